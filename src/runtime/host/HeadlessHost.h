@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/host/Host.h"
+
+namespace rt {
+
+/// A host without a window: a virtual clock, seeded randomness, and a record of what the app asked of the outside.
+class HeadlessHost : public Host {
+ public:
+  explicit HeadlessHost(HostOptions options = {}) : Host(std::move(options)) {}
+
+  /// The virtual clock, which only its user moves.
+  double nowMs = 0;
+  /// The wall clock at the app's start: Monday 2024-01-15, noon in the time zone below.
+  double startedAtMs = 1'705'291'200'000;
+  int zoneMinutes = 8 * 60;
+  std::uint64_t seed = 1;
+
+  std::vector<std::string> logLines;
+  std::vector<std::string> browsed;
+  std::string clipboardText;
+  Cursor cursor = Cursor::Arrow;
+  bool hasQuit = false;
+
+  double elapsedMs() const override { return nowMs; }
+  double wallClockMs() const override { return startedAtMs + nowMs; }
+  int utcOffsetMinutes(double) const override { return zoneMinutes; }
+  double random() override;
+
+  void log(Severity severity, std::string_view line) override;
+  void setCursor(Cursor shape) override { cursor = shape; }
+  std::string clipboard() override { return clipboardText; }
+  void setClipboard(std::string_view text) override { clipboardText = text; }
+  void browse(std::string_view address, std::string_view) override { browsed.emplace_back(address); }
+  void quit() override { hasQuit = true; }
+};
+
+}  // namespace rt
