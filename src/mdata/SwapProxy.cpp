@@ -32,9 +32,7 @@ SwapProxy::SwapProxy() : Proxy(NAME), socket_(rt::make<SwapSocket>()), codec_(Se
   codec_.onConverted = {this, &SwapProxy::onMessage};
 }
 
-void SwapProxy::onRemove() {
-  if (socket_) socket_->close();
-}
+void SwapProxy::onRemove() { socket_->close(); }
 
 void SwapProxy::connect() {
   socket_->getSocketConnectOptions();
@@ -58,9 +56,8 @@ void SwapProxy::opeProxyHandler(const SocketInfo& address) {
 }
 
 void SwapProxy::close() {
-  if (socket_) socket_->close();
+  socket_->close();
   codec_.onConverted = nullptr;
-  socket_.reset();
   swapHooks().reloadself();
 }
 

@@ -24,7 +24,6 @@ class SwapProxy : public rt::Proxy {
   /// Closes the connection for good and asks for a reload of the app.
   void close();
 
-  /// Empty after `close`.
   const rt::Ref<SwapSocket>& socket() const { return socket_; }
 
   /// Offers a received message to MessageFactory or else as "swap_socket_str_" + id, and then to `Core::msg()`.

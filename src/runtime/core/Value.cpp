@@ -246,8 +246,4 @@ bool deepEqual(const Value& a, const Value& b) {
   return true;
 }
 
-Bytes toBytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-std::string_view asText(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
-
 }  // namespace rt

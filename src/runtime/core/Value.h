@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/Bytes.h"
 #include "runtime/core/Object.h"
 
 namespace rt {
 
 class Value;
 class ValueMap;
-using Bytes = std::vector<std::uint8_t>;
 using ValueList = std::vector<Value>;
 
 /// A moment, in milliseconds since 1970 (UTC).
@@ -200,8 +200,5 @@ double roundHalfUp(double number);
 
 /// Equal in content, at every depth. Objects are compared by identity.
 bool deepEqual(const Value& a, const Value& b);
-
-Bytes toBytes(std::string_view text);
-std::string_view asText(const Bytes& bytes);
 
 }  // namespace rt

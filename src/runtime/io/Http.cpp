@@ -10,7 +10,6 @@
 #include "runtime/codec/CodecError.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Log.h"
-#include "runtime/host/Host.h"
 
 namespace rt::http {
 namespace {
@@ -186,14 +185,5 @@ RequestId post(std::string_view address, std::string_view contentType, ByteView 
 }
 
 void cancel(RequestId id) { instance<Transfers>().drop(id); }
-
-bool openInBrowser(std::string_view address, std::string_view window) {
-  if (!url::isWeb(address)) {
-    log("an address that is not http or https was not opened");
-    return false;
-  }
-  host().browse(url::encode(address), window);
-  return true;
-}
 
 }  // namespace rt::http

@@ -42,7 +42,4 @@ RequestId post(std::string_view address, std::string_view contentType, ByteView 
 /// No callback of the request runs afterwards. Does nothing for one that has ended.
 void cancel(RequestId id);
 
-/// Shows a page in the player's browser. Anything but an http or https address is refused, with false.
-bool openInBrowser(std::string_view address, std::string_view window = "_blank");
-
 }  // namespace rt::http
