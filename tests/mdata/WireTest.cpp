@@ -82,7 +82,8 @@ const char* const kManifestBytes =
 TEST(Wire, OneFieldListReadsAndWrites) {
   DataStream stream(hex(kManifestBytes));
   Manifest manifest = Manifest::readData(stream);
-  EXPECT_EQ(std::tie(manifest.page, manifest.open, manifest.ip, manifest.line, manifest.motto), std::tuple(-2, true, "1.", "中", "m"));
+  EXPECT_EQ(std::tie(manifest.page, manifest.open, manifest.ip, manifest.line, manifest.motto),
+            std::tuple(-2, true, "1.", "中", "m"));
   EXPECT_EQ(manifest.silver(), -5);
   EXPECT_EQ(manifest.crew.at(0)->level(), 9);
   EXPECT_EQ(manifest.crew.at(0)->name(), "a");
@@ -93,7 +94,8 @@ TEST(Wire, OneFieldListReadsAndWrites) {
   EXPECT_EQ(wire::bytes(std::as_const(manifest)), hex(kManifestBytes + std::string("01000000")));
   manifest.result = 3;
   EXPECT_EQ(wire::bytes(manifest), hex("00000000 0000 03000000"));
-  EXPECT_EQ(wire::bytes(wire::text<2>("a"), wire::countedText("a"), wire::repeat(manifest.slots, 3, wire::u8)), hex("6100 0000  01000000 6100  ff 03 00"));
+  EXPECT_EQ(wire::bytes(wire::text<2>("a"), wire::countedText("a"), wire::repeat(manifest.slots, 3, wire::u8)),
+            hex("6100 0000  01000000 6100  ff 03 00"));
 }
 
 TEST(Wire, ShortBodiesAndFalseCountsEndInAnError) {

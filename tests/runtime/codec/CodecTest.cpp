@@ -18,7 +18,8 @@ ByteView firstHalf(const Bytes& bytes) { return ByteView(bytes).first(bytes.size
 
 TEST(Compression, UnpacksWithinItsBoundAndRefusesCutData) {
   const Bytes plain(100000, 7);
-  for (const auto& [packed, unpack] : {std::pair{zlib::deflate(plain), &zlib::inflate}, {lzma::compress(plain), &lzma::decompress}}) {
+  for (const auto& [packed, unpack] :
+       {std::pair{zlib::deflate(plain), &zlib::inflate}, {lzma::compress(plain), &lzma::decompress}}) {
     EXPECT_EQ(unpack(packed, plain.size()), plain);
     EXPECT_THROW(unpack(packed, plain.size() - 1), CodecError);
     EXPECT_THROW(unpack(firstHalf(packed), plain.size()), CodecError);
@@ -60,8 +61,9 @@ TEST(ImageCodec, KeepsChannelsAndPremultipliedAlpha) {
   EXPECT_EQ(decodeImage(encodePng(source)).argb, source.argb);
 
   // One pixel of straight red at half alpha.
-  const Bytes halfRed = hex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
-"0000000d49444154789c63f8cfc0d00000048101802c55ceb00000000049454e44ae426082");
+  const Bytes halfRed =
+      hex("89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c489"
+          "0000000d49444154789c63f8cfc0d00000048101802c55ceb00000000049454e44ae426082");
   EXPECT_THAT(decodeImage(halfRed).argb, testing::ElementsAre(0x80800000));
 
   const Pixels photo = decodeImage(encodeJpeg({17, 9, std::vector<std::uint32_t>(17 * 9, 0xFFC08040)}));
@@ -77,14 +79,16 @@ TEST(ImageCodec, RefusesCutAndOversizedFiles) {
   EXPECT_THROW(decodeImage(jpeg), CodecError);
   EXPECT_THROW(decodeImage(firstHalf(encodePng(source))), CodecError);
   EXPECT_THROW(decodeImage(asBytes("GIF89a")), CodecError);
-  EXPECT_THROW(decodeImage(encodePng({kMaxImageSide + 1, 1, std::vector<std::uint32_t>(kMaxImageSide + 1)})), CodecError);
+  EXPECT_THROW(decodeImage(encodePng({kMaxImageSide + 1, 1, std::vector<std::uint32_t>(kMaxImageSide + 1)})),
+               CodecError);
 }
 
 TEST(Json, KeepsMemberOrderAndRefusesJunk) {
   const auto text = R"({"z":[1,2.5,null,true],"a":{"名":"x\"\n"},"e":[]})";
   EXPECT_EQ(json::write(json::parse(text)), text);
   EXPECT_EQ(json::write(json::parse(R"({"a":[1]})"), 1), "{\n \"a\": [\n  1\n ]\n}");
-  for (const std::string& junk : {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
+  for (const std::string& junk :
+       {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
     EXPECT_THROW(json::parse(junk), CodecError);
   }
 }

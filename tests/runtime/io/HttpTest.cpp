@@ -15,7 +15,8 @@ class HttpTest : public kesra::test::AppTest {
   HttpTest() {
     server.Get("/big file", [](const auto&, auto& answer) { answer.set_content(std::string(3000000, 'x'), "a/b"); });
     server.Get("/go", [](const auto& request, auto& answer) { answer.set_redirect(request.get_param_value("to")); });
-    server.Post("/echo", [](const auto& request, auto& answer) { answer.set_content(request.get_param_value("k"), "a/b"); });
+    server.Post("/echo",
+                [](const auto& request, auto& answer) { answer.set_content(request.get_param_value("k"), "a/b"); });
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     serving = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -38,7 +39,9 @@ class HttpTest : public kesra::test::AppTest {
 
 TEST_F(HttpTest, GetsWithProgressAndPostsAForm) {
   std::pair<double, double> progress;
-  http::get(base + "/go?to=/big%2520file", collect(), {this, [&](double loaded, double total) { progress = {loaded, total}; }});
+  http::get(base + "/go?to=/big%2520file", collect(), {this, [&](double loaded, double total) {
+                                                         progress = {loaded, total};
+                                                       }});
   settle();
   http::post(base + "/echo", {{"k", "海 &=+"}}, collect());
   settle();
@@ -52,7 +55,8 @@ TEST_F(HttpTest, EveryFailureIsAnsweredOnceAndLater) {
   const kesra::test::LoopbackPeer down(kesra::test::LoopbackPeer::State::Down);
   package.write("secret", "x");
   const std::string file = "file://" + package.path() + "/secret";
-  for (const auto& address : {base + "/missing", "http://127.0.0.1:" + std::to_string(down.port()), file, base + "/go?to=" + file}) {
+  for (const auto& address :
+       {base + "/missing", "http://127.0.0.1:" + std::to_string(down.port()), file, base + "/go?to=" + file}) {
     answers.clear();
     http::get(address, collect());
     EXPECT_TRUE(answers.empty());

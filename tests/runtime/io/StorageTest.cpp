@@ -63,7 +63,8 @@ TEST_F(StorageTest, SqlBindsItsValuesAndRollsBackAFailedTransaction) {
     EXPECT_THROW(database.transaction([&] {
       database.execute("DELETE FROM t");
       database.execute("INSERT INTO missing VALUES(1)");
-    }), IoError);
+    }),
+                 IoError);
     EXPECT_THROW(database.execute("SELECT 1; DELETE FROM t"), IoError);
     EXPECT_THROW(database.execute("SELECT ?"), IoError);
   }

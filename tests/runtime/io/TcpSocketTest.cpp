@@ -18,8 +18,8 @@ class TcpSocketTest : public kesra::test::AppTest {
     socket->onData = {this, [this](ByteView bytes) { events.emplace_back(asText(bytes)); }};
     socket->onClose = {this, [this] { events.push_back("close"); }};
     socket->onFailure = {this, [this](TcpSocket::Failure failure, const std::string& reason) {
-      events.push_back(failure == TcpSocket::Failure::Security ? "security" : reason);
-    }};
+                           events.push_back(failure == TcpSocket::Failure::Security ? "security" : reason);
+                         }};
   }
 
   void connectTo(int port, const char* hostName = "127.0.0.1") {
@@ -68,7 +68,8 @@ TEST_F(TcpSocketTest, ThePolicyFileDecidesWhichPortsMayBeReached) {
     policyServer.accept();
     const Bytes asked = policyServer.receive(23);
     const std::string ports = "5," + std::to_string(peer.port()) + "-65535";
-    policyServer.send(asBytes("<cross-domain-policy><allow-access-from domain='*' to-ports='" + ports + "'/></cross-domain-policy>" + '\0'));
+    policyServer.send(asBytes("<cross-domain-policy><allow-access-from domain='*' to-ports='" + ports +
+                              "'/></cross-domain-policy>" + '\0'));
     return asked;
   });
   socket->loadPolicyFile("xmlsocket://127.0.0.1:" + std::to_string(policyServer.port()));
