@@ -1,0 +1,160 @@
+#include "runtime/display/Painter.h"
+
+#include <limits>
+
+#include "runtime/display/Container.h"
+#include "runtime/display/raster/Blit.h"
+#include "runtime/display/raster/Effects.h"
+
+namespace rt {
+namespace {
+
+/// Up to this many pixels a node is flattened whole; beyond, only what can be seen of it.
+constexpr std::int64_t kSmallLayerArea = 512 * 512;
+/// What is kept of a turned node, for which there is no simple telling what can be seen.
+constexpr PixelBox kLargestTurnedLayer{-2048, -2048, 2048, 2048};
+
+}  // namespace
+
+void Painter::paint(Node& node, const Transform& transform, const ColorTransform& colors) const {
+  if (target_.box.empty()) return;
+  if (node.mask_ && !setup_.options.asMask) {
+    paintMasked(node, transform, colors);
+  } else {
+    paintUnmasked(node, transform, colors);
+  }
+}
+
+void Painter::paintMasked(Node& node, const Transform& transform, const ColorTransform& colors) const {
+  const auto fromGlobal = node.toGlobal().inverse();
+  if (!fromGlobal) return;
+  Node& mask = *node.mask_;
+  const Transform maskTransform = mask.toGlobal().then(*fromGlobal).then(transform);
+  if (const auto box = boxOfPlainMask(mask, maskTransform)) {
+    clippedTo(*box).paintUnmasked(node, transform, colors);
+    return;
+  }
+  const double ratio = setup_.options.pixelRatio;
+  const PixelBox box = target_.box.intersected(contentExtent(mask, maskTransform, ratio));
+  if (box.empty()) return;
+  raster::Layer content(box);
+  raster::Layer outline(box);
+  Painter(content.surface(), setup_).paintUnmasked(node, transform, colors);
+  Painter(outline.surface(), {setup_.viewport, {ratio, true}}).paintScrolled(mask, maskTransform, {});
+  raster::keepMasked(content.surface(), outline.surface());
+  raster::blend(target_, content.surface());
+}
+
+// Nearly every mask is one upright rectangle, which needs no layers.
+std::optional<PixelBox> Painter::boxOfPlainMask(const Node& mask, const Transform& transform) {
+  if (!transform.isUpright() || !mask.children_.empty() || mask.scrollRect_) return std::nullopt;
+  if (!mask.ownShapeIsBox()) return std::nullopt;
+  return snappedBox(transform.map(mask.bounds()));
+}
+
+void Painter::paintUnmasked(Node& node, const Transform& transform, const ColorTransform& colors) const {
+  if (isFlattened(node, transform) && !setup_.options.asMask) {
+    paintFlattened(node, transform, colors);
+  } else {
+    paintScrolled(node, transform, colors);
+  }
+}
+
+void Painter::paintFlattened(Node& node, const Transform& transform, const ColorTransform& colors) const {
+  const double ratio = setup_.options.pixelRatio;
+  const Route route = routeOf(transform, ratio);
+  const bool turned = !transform.isAffine();
+  const PixelBox seen =
+      turned ? kLargestTurnedLayer : setup_.viewport.moved(-snapped(transform.tx), -snapped(transform.ty));
+  const auto& kept = node.flattened_;
+  if (!kept || kept->transform != route.toLayer || kept->pixelRatio != ratio || !kept->valid.contains(seen)) {
+    flatten(node, route.toLayer, seen);
+  }
+  raster::drawImage(target_, kept->layer.surface(), route.toTarget, colors, turned);
+}
+
+void Painter::flatten(Node& node, const Transform& toLayer, const PixelBox& wanted) const {
+  constexpr int kFar = std::numeric_limits<int>::max();
+  const double ratio = setup_.options.pixelRatio;
+  const raster::Reach reach = raster::reachOf(node.filters_, ratio);
+  PixelBox box = layerExtent(node, toLayer, ratio);
+  PixelBox valid{-kFar, -kFar, kFar, kFar};
+  if (box.area() > kSmallLayerArea && !wanted.contains(box)) {
+    box = box.intersected(wanted.grown(reach.x, reach.y));
+    valid = wanted;
+  }
+  raster::Layer layer(box);
+  Painter(layer.surface(), {box, {ratio}}).paintScrolled(node, toLayer, {});
+  raster::applyFilters(layer.surface(), node.filters_, ratio);
+  node.flattened_ = std::make_unique<FlattenedNode>(FlattenedNode{toLayer, ratio, valid, std::move(layer)});
+}
+
+void Painter::paintScrolled(Node& node, const Transform& transform, const ColorTransform& colors) const {
+  if (!node.scrollRect_) {
+    paintContent(node, transform, colors);
+    return;
+  }
+  const Rect window = transform.map(*node.scrollRect_);
+  if (transform.isUpright()) {
+    clippedTo(snappedBox(window)).paintContent(node, transform, colors);
+    return;
+  }
+  const PixelBox box = target_.box.intersected(enclosingBox(window));
+  raster::Layer content(box);
+  raster::Layer outline(box);
+  Painter(content.surface(), setup_).paintContent(node, transform, colors);
+  Canvas(outline.surface(), transform, {}, {}).fillRect(*node.scrollRect_, 0);
+  raster::keepMasked(content.surface(), outline.surface());
+  raster::blend(target_, content.surface());
+}
+
+void Painter::paintContent(Node& node, const Transform& transform, const ColorTransform& colors) const {
+  if (target_.box.empty()) return;
+  Canvas canvas(target_, transform, colors, setup_.options);
+  node.paintOwn(canvas);
+  for (const Ref<Node>& handle : node.children_) {
+    Node& child = *handle;
+    if (setup_.onScreen && !child.screenBox_.overlaps(target_.box)) continue;
+    if (setup_.options.asMask) {
+      if (child.visible_ && !child.masked_) paint(child, child.toParent().then(transform), colors);
+    } else if (isShown(child)) {
+      paint(child, child.toParent().then(transform), child.colors_.then(colors));
+    }
+  }
+}
+
+Painter::Route Painter::routeOf(const Transform& transform, double pixelRatio) {
+  if (transform.isAffine()) {
+    return {{transform.a, transform.b, transform.c, transform.d},
+            Transform::translation(snapped(transform.tx), snapped(transform.ty))};
+  }
+  return {Transform::scaling(pixelRatio, pixelRatio),
+          Transform::scaling(1 / pixelRatio, 1 / pixelRatio).then(transform)};
+}
+
+PixelBox Painter::extent(const Node& node, const Transform& transform, double pixelRatio) {
+  if (!isFlattened(node, transform)) return contentExtent(node, transform, pixelRatio);
+  const Route route = routeOf(transform, pixelRatio);
+  return enclosingBox(route.toTarget.map(toRect(layerExtent(node, route.toLayer, pixelRatio))));
+}
+
+PixelBox Painter::ownExtent(const Node& node, const Transform& transform) {
+  // Snapping moves edges by up to a pixel, and a hairline is a pixel wide at any scale.
+  const auto bounds = node.ownBounds();
+  return bounds ? enclosingBox(transform.map(*bounds)).grown(2, 2) : PixelBox{};
+}
+
+PixelBox Painter::contentExtent(const Node& node, const Transform& transform, double pixelRatio) {
+  PixelBox box = ownExtent(node, transform);
+  for (const Ref<Node>& child : node.children_) {
+    if (child->visible_) box = box.united(extent(*child, child->toParent().then(transform), pixelRatio));
+  }
+  return node.scrollRect_ ? box.intersected(enclosingBox(transform.map(*node.scrollRect_))) : box;
+}
+
+PixelBox Painter::layerExtent(const Node& node, const Transform& toLayer, double pixelRatio) {
+  const raster::Reach reach = raster::reachOf(node.filters_, pixelRatio);
+  return contentExtent(node, toLayer, pixelRatio).grown(reach.x, reach.y);
+}
+
+}  // namespace rt

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runtime/display/Canvas.h"
+#include "runtime/display/Node.h"
+
+namespace rt {
+
+/// A node with filters, or turned under perspective, drawn into pixels of its own. They are kept until the node's
+/// content changes, so moving or fading it costs one blend.
+struct FlattenedNode {
+  Transform transform;  ///< From the node to the layer.
+  double pixelRatio;
+  PixelBox valid;  ///< Beyond this the layer may lack what filters would have brought in from outside.
+  raster::Layer layer;
+};
+
+/// Draws a tree of nodes: for the screen, for bitmaps and for layers alike.
+class Painter {
+ public:
+  struct Setup {
+    /// All that is being drawn, of which the target may be a strip.
+    PixelBox viewport;
+    Canvas::Options options = {};
+    /// Whether the nodes' screen boxes are fresh and refer to this target.
+    bool onScreen = false;
+  };
+
+  Painter(const raster::Surface& target, const Setup& setup) : target_(target), setup_(setup) {}
+
+  /// `transform` and `colors` are the whole way from the node to the target, the node's own included.
+  void paint(Node& node, const Transform& transform, const ColorTransform& colors) const;
+
+  /// The pixels that paint() may touch.
+  static PixelBox extent(const Node& node, const Transform& transform, double pixelRatio);
+  static PixelBox ownExtent(const Node& node, const Transform& transform);
+  static bool isShown(const Node& node) { return node.visible_ && !node.masked_ && !node.colors_.hidesAll(); }
+  static bool isFlattened(const Node& node, const Transform& transform) {
+    return !node.filters_.empty() || !transform.isAffine();
+  }
+
+ private:
+  /// The two legs of a flattened node's way to the target.
+  struct Route {
+    Transform toLayer;
+    Transform toTarget;
+  };
+
+  static Route routeOf(const Transform& transform, double pixelRatio);
+  static PixelBox contentExtent(const Node& node, const Transform& transform, double pixelRatio);
+  static PixelBox layerExtent(const Node& node, const Transform& toLayer, double pixelRatio);
+  static std::optional<PixelBox> boxOfPlainMask(const Node& mask, const Transform& transform);
+
+  Painter clippedTo(const PixelBox& box) const { return {target_.clipped(box), setup_}; }
+  void paintMasked(Node& node, const Transform& transform, const ColorTransform& colors) const;
+  void paintUnmasked(Node& node, const Transform& transform, const ColorTransform& colors) const;
+  void paintFlattened(Node& node, const Transform& transform, const ColorTransform& colors) const;
+  void flatten(Node& node, const Transform& toLayer, const PixelBox& wanted) const;
+  void paintScrolled(Node& node, const Transform& transform, const ColorTransform& colors) const;
+  void paintContent(Node& node, const Transform& transform, const ColorTransform& colors) const;
+
+  raster::Surface target_;
+  Setup setup_;
+};
+
+}  // namespace rt

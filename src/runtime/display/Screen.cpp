@@ -1,0 +1,75 @@
+#include "runtime/display/Screen.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Painter.h"
+#include "runtime/display/raster/Blit.h"
+#include "runtime/display/raster/PixelMath.h"
+
+namespace rt {
+
+Screen::Screen(Node& root, Size size, double pixelRatio, std::uint32_t backgroundColor)
+    : root_(root),
+      pixelRatio_(pixelRatio),
+      background_(backgroundColor | raster::kOpaque),
+      bitmap_(make<Bitmap>(snapped(size.width * pixelRatio), snapped(size.height * pixelRatio), false, background_)),
+      box_{0, 0, bitmap_->width(), bitmap_->height()},
+      damage_(box_) {
+  root_.placementChanged();
+  damage_.add(box_);
+}
+
+const std::vector<PixelBox>& Screen::render() {
+  const Transform toScreen = Transform::scaling(pixelRatio_, pixelRatio_);
+  guarded("drawing", [&] { survey(root_, toScreen, box_, false); });
+  damage_.takeStrips(redrawn_);
+  for (const PixelBox& strip : redrawn_) {
+    const raster::Surface target = raster::Surface{bitmap_->editPixels().data(), box_.width(), box_}.clipped(strip);
+    raster::fill(target, background_);
+    if (!Painter::isShown(root_)) continue;
+    guarded("drawing", [&] {
+      Painter(target, {box_, {pixelRatio_}, true}).paint(root_, root_.toParent().then(toScreen), root_.colors_);
+    });
+  }
+  return redrawn_;
+}
+
+void Screen::survey(Node& node, const Transform& parentToScreen, const PixelBox& clip, bool damaged) {
+  const Node::Staleness staleness = std::exchange(node.staleness_, Node::Staleness::None);
+  if (staleness == Node::Staleness::None && !damaged) return;
+
+  const PixelBox before = node.screenBox_;
+  const PixelBox vacated = std::exchange(node.vacatedBox_, {});
+  bool whole = damaged || staleness == Node::Staleness::Whole;
+  // A mask has a box too: when an ancestor moves it, what it lets through has to be redrawn.
+  if (!Painter::isShown(node) && !node.masked_) {
+    node.screenBox_ = {};
+  } else if (const Transform transform = node.toParent().then(parentToScreen);
+             node.masked_ || Painter::isFlattened(node, transform)) {
+    node.screenBox_ = Painter::extent(node, transform, pixelRatio_).intersected(clip);
+    whole = true;
+  } else {
+    node.screenBox_ = surveyContent(node, transform, clip, whole);
+  }
+
+  if (!whole) {
+    damage_.add(vacated);
+  } else if (!damaged) {
+    damage_.add(before);
+    damage_.add(node.screenBox_);
+  }
+}
+
+PixelBox Screen::surveyContent(Node& node, const Transform& transform, PixelBox clip, bool damaged) {
+  if (node.scrollRect_) clip = clip.intersected(enclosingBox(transform.map(*node.scrollRect_)));
+  PixelBox box = Painter::ownExtent(node, transform).intersected(clip);
+  for (const Ref<Node>& handle : node.children_) {
+    Node& child = *handle;
+    if (damaged || child.staleness_ != Node::Staleness::None) survey(child, transform, clip, damaged);
+    box = box.united(child.screenBox_);
+  }
+  return box;
+}
+
+}  // namespace rt

@@ -1,0 +1,182 @@
+#include "runtime/display/raster/Blit.h"
+
+#include <pixman.h>
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "runtime/display/raster/BlendRows.h"
+#include "runtime/display/raster/Effects.h"
+#include "runtime/display/raster/PixelMath.h"
+
+namespace rt::raster {
+namespace {
+
+/// pixman computes in 16.16 fixed point; a picture larger than this on screen is warped by hand.
+constexpr int kLargestStretch = 8192;
+
+using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+PixmanImage adoptImage(pixman_image_t* image) {
+  if (image == nullptr) {
+    throw std::bad_alloc();
+  }
+  return {image, &pixman_image_unref};
+}
+
+PixmanImage imageOf(const Surface& surface) {
+  return adoptImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, surface.box.width(), surface.box.height(), surface.pixels,
+                                             surface.stride * static_cast<int>(sizeof(Pixel))));
+}
+
+PixmanImage imageOf(Pixel pixel) {
+  const auto channel = [pixel](int shift) { return static_cast<std::uint16_t>((pixel >> shift & 0xFF) * 0x101); };
+  const pixman_color_t color{channel(16), channel(8), channel(0), channel(24)};
+  return adoptImage(pixman_image_create_solid_fill(&color));
+}
+
+/// `sourceX` and `sourceY` give the source pixel that meets the target's first one.
+void composite(pixman_op_t op, const Surface& target, const PixmanImage& source, int sourceX = 0, int sourceY = 0) {
+  pixman_image_composite32(op, source.get(), nullptr, imageOf(target).get(), sourceX, sourceY, 0, 0, 0, 0,
+                           target.box.width(), target.box.height());
+}
+
+void blendMirrorable(const Surface& target, const Surface& source, const ColorTransform& colors, bool mirrored) {
+  if (colors.onlyFades()) {
+    blendRows(target, source, toLevel(colors.alphaMultiplier * 255), mirrored);
+    return;
+  }
+  Layer layer(target.box.intersected(source.box));
+  blendRows(layer.surface(), source, 255, mirrored);
+  recolor(layer.surface(), colors);
+  blendRows(target, layer.surface(), 255, false);
+}
+
+/// Fills `target` with its part of `source` stretched over `box`.
+void stretch(pixman_op_t op, const Surface& target, const Surface& source, const PixelBox& box,
+             const Transform& direction, bool smooth) {
+  const auto axis = [](int sourceSize, int size, double sign) {
+    const pixman_fixed_t step = pixman_double_to_fixed(static_cast<double>(sourceSize) / size);
+    return sign < 0 ? std::pair{-step, pixman_int_to_fixed(sourceSize)} : std::pair{step, 0};
+  };
+  const auto [stepX, startX] = axis(source.box.width(), box.width(), direction.a);
+  const auto [stepY, startY] = axis(source.box.height(), box.height(), direction.d);
+  const pixman_transform_t toSource{{{stepX, 0, startX}, {0, stepY, startY}, {0, 0, pixman_fixed_1}}};
+  const PixmanImage image = imageOf(source);
+  pixman_image_set_transform(image.get(), &toSource);
+  pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
+  pixman_image_set_filter(image.get(), smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+  composite(op, target, image, target.box.left - box.left, target.box.top - box.top);
+}
+
+Pixel pixelOrNothing(const Surface& source, int x, int y) {
+  return source.box.contains({x, y, x + 1, y + 1}) ? *source.at(x, y) : 0;
+}
+
+/// `weight` is the share of `to`, out of 256.
+Pixel mixed(Pixel from, Pixel to, unsigned weight) {
+  const auto mixPair = [weight](Pixel first, Pixel second) {
+    return ((first & 0x00FF00FF) * (256 - weight) + (second & 0x00FF00FF) * weight) & 0xFF00FF00;
+  };
+  return mixPair(from, to) >> 8 | mixPair(from >> 8, to >> 8);
+}
+
+Pixel sample(const Surface& source, double x, double y, bool smooth) {
+  const PixelBox& box = source.box;
+  if (!(x > box.left - 1 && x < box.right + 1 && y > box.top - 1 && y < box.bottom + 1)) {
+    return 0;
+  }
+  // In 256ths of a pixel, counted from a little outside the box so that the cut rounds down.
+  const double centre = smooth ? 0.5 : 0;
+  const int fineX = static_cast<int>((x - centre - box.left + 2) * 256);
+  const int fineY = static_cast<int>((y - centre - box.top + 2) * 256);
+  const int column = fineX / 256 - 2 + box.left;
+  const int row = fineY / 256 - 2 + box.top;
+  if (!smooth) {
+    return pixelOrNothing(source, column, row);
+  }
+  const auto along = [&](int line) {
+    return mixed(pixelOrNothing(source, column, line), pixelOrNothing(source, column + 1, line), fineX % 256);
+  };
+  return mixed(along(row), along(row + 1), fineY % 256);
+}
+
+/// Fills `target` with `source` under any transform, perspective included.
+void warp(const Surface& target, const Surface& source, const Transform& back, bool smooth) {
+  for (int y = target.box.top; y < target.box.bottom; ++y) {
+    Pixel* out = target.at(target.box.left, y);
+    const double middleY = y + 0.5;
+    for (int x = target.box.left; x < target.box.right; ++x, ++out) {
+      const double middleX = x + 0.5;
+      const double gain = 1 / (back.wx * middleX + back.wy * middleY + back.w);
+      if (gain > 0) {
+        *out = sample(source, (back.a * middleX + back.c * middleY + back.tx) * gain,
+                      (back.b * middleX + back.d * middleY + back.ty) * gain, smooth);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void fill(const Surface& target, Pixel pixel) {
+  for (int y = target.box.top; y < target.box.bottom; ++y) {
+    std::fill_n(target.at(target.box.left, y), target.box.width(), pixel);
+  }
+}
+
+void blendColor(const Surface& target, Pixel pixel) {
+  if (alphaOf(pixel) == 255) {
+    fill(target, pixel);
+  } else if (pixel != 0 && !target.box.empty()) {
+    composite(PIXMAN_OP_OVER, target, imageOf(pixel));
+  }
+}
+
+void copy(const Surface& target, const Surface& source) {
+  const PixelBox box = target.box.intersected(source.box);
+  for (int y = box.top; y < box.bottom; ++y) {
+    std::copy_n(source.at(box.left, y), box.width(), target.at(box.left, y));
+  }
+}
+
+void blend(const Surface& target, const Surface& source, const ColorTransform& colors) {
+  blendMirrorable(target, source, colors, false);
+}
+
+void keepMasked(const Surface& target, const Surface& mask) {
+  const PixelBox box = target.box.intersected(mask.box);
+  if (!box.empty()) {
+    composite(PIXMAN_OP_IN_REVERSE, target.clipped(box), imageOf(mask.clipped(box)));
+  }
+}
+
+void drawImage(const Surface& target, const Surface& source, const Transform& transform, const ColorTransform& colors,
+               bool smooth) {
+  const bool upright = transform.isUpright();
+  const Rect area = transform.map(toRect(source.box));
+  const PixelBox box = upright ? snappedBox(area) : enclosingBox(area);
+  const Surface shown = target.clipped(box);
+  if (shown.box.empty()) {
+    return;
+  }
+  if (upright && transform.d > 0 && box.width() == source.box.width() && box.height() == source.box.height()) {
+    blendMirrorable(shown, {source.pixels, source.stride, box}, colors, transform.a < 0);
+    return;
+  }
+  const bool stretches = upright && std::max(box.width(), box.height()) <= kLargestStretch;
+  if (stretches && colors == ColorTransform{}) {
+    stretch(PIXMAN_OP_OVER, shown, source, box, transform, smooth);
+    return;
+  }
+  Layer layer(shown.box);
+  if (stretches) {
+    stretch(PIXMAN_OP_SRC, layer.surface(), source, box, transform, smooth);
+  } else if (const auto back = transform.inverse()) {
+    warp(layer.surface(), source, *back, smooth);
+  }
+  blend(shown, layer.surface(), colors);
+}
+
+}  // namespace rt::raster

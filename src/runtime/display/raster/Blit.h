@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Transform.h"
+#include "runtime/display/raster/Surface.h"
+
+/// Moving pixels between surfaces. Two surfaces meet where their boxes overlap.
+namespace rt::raster {
+
+/// Replaces every pixel.
+void fill(const Surface& target, Pixel pixel);
+/// Lays one colour over every pixel.
+void blendColor(const Surface& target, Pixel pixel);
+/// Replaces pixels. The two must not share memory.
+void copy(const Surface& target, const Surface& source);
+/// Lays `source` over `target`.
+void blend(const Surface& target, const Surface& source, const ColorTransform& colors = {});
+/// Keeps as much of each pixel as the mask's alpha says.
+void keepMasked(const Surface& target, const Surface& mask);
+
+/// Lays `source` over `target`; `transform` leads from the plane of one to that of the other.
+/// An upright picture has its edges snapped to whole pixels.
+void drawImage(const Surface& target, const Surface& source, const Transform& transform, const ColorTransform& colors,
+               bool smooth);
+
+}  // namespace rt::raster
