@@ -63,3 +63,11 @@ function(kesra_tests name)
   target_link_libraries(${name}_tests PRIVATE kesra_support GTest::gmock_main ${ARGN})
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# Compiles one folder of the target optimised in every preset: for pixel loops, which are unusable otherwise.
+function(kesra_always_optimize target folder)
+  string(REPLACE "/" "[/_]" pattern ${folder})
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "${pattern}[/_][^/]*$")
+  set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -O3)
+endfunction()

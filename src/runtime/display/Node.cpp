@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/core/App.h"
+#include "runtime/display/MaskWatch.h"
 #include "runtime/display/Painter.h"
 #include "runtime/display/Picker.h"
 #include "runtime/display/Stage.h"
@@ -127,6 +129,7 @@ void Node::setMask(Ref<Node> mask) {
   }
   mask_ = std::move(mask);
   if (mask_) {
+    instance<MaskWatch>().watch(this);
     mask_->masked_ = this;
     mask_->placementChanged();
   }
@@ -172,14 +175,12 @@ void Node::place(double& property, double value) {
 
 void Node::contentChanged() {
   flattened_.reset();
-  markStale(Staleness::Whole);
+  placementChanged();
 }
 
 // The node's flattened pixels survive: they know under which transform they were made.
-void Node::placementChanged() { markStale(Staleness::Whole); }
-
-void Node::markStale(Staleness staleness) {
-  staleness_ = std::max(staleness_, staleness);
+void Node::placementChanged() {
+  staleness_ = Staleness::Whole;
   for (Node* node = this; node; node = node->parent_.get()) {
     if (node != this) {
       node->staleness_ = std::max(node->staleness_, Staleness::Inside);
@@ -201,6 +202,12 @@ Transform Node::toGlobal() const {
   Transform total = toParent();
   for (const Node* node = parent_.get(); node; node = node->parent_.get()) total = total.then(node->toParent());
   return total;
+}
+
+std::optional<Transform> Node::fromMask() const {
+  const auto fromGlobal = toGlobal().inverse();
+  if (!fromGlobal) return std::nullopt;
+  return mask_->toGlobal().then(*fromGlobal);
 }
 
 Transform Node::projected() const {

@@ -169,6 +169,7 @@ class Node : public EventTarget {
   friend class Container;
   friend class Graphics;
   friend class KeyboardInput;
+  friend class MaskWatch;
   friend class Painter;
   friend class Picker;
   friend class PointerInput;
@@ -180,11 +181,12 @@ class Node : public EventTarget {
 
   void place(double& property, double value);
   void placementChanged();
-  void markStale(Staleness staleness);
 
   /// From the node's coordinates to its parent's, and to the global ones.
   Transform toParent() const;
   Transform toGlobal() const;
+  /// From the mask's coordinates to the node's; none when the node is flattened to nothing.
+  std::optional<Transform> fromMask() const;
   Transform projected() const;
   Matrix unplacedMatrix() const;
   std::optional<Rect> localBounds() const;

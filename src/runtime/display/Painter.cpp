@@ -26,10 +26,10 @@ void Painter::paint(Node& node, const Transform& transform, const ColorTransform
 }
 
 void Painter::paintMasked(Node& node, const Transform& transform, const ColorTransform& colors) const {
-  const auto fromGlobal = node.toGlobal().inverse();
-  if (!fromGlobal) return;
+  const auto fromMask = node.fromMask();
+  if (!fromMask) return;
   Node& mask = *node.mask_;
-  const Transform maskTransform = mask.toGlobal().then(*fromGlobal).then(transform);
+  const Transform maskTransform = fromMask->then(transform);
   if (const auto box = boxOfPlainMask(mask, maskTransform)) {
     clippedTo(*box).paintUnmasked(node, transform, colors);
     return;

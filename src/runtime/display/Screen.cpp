@@ -1,8 +1,10 @@
 #include "runtime/display/Screen.h"
 
+#include "runtime/core/App.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/MaskWatch.h"
 #include "runtime/display/Painter.h"
 #include "runtime/display/raster/Blit.h"
 #include "runtime/display/raster/PixelMath.h"
@@ -22,6 +24,7 @@ Screen::Screen(Node& root, Size size, double pixelRatio, std::uint32_t backgroun
 
 const std::vector<PixelBox>& Screen::render() {
   const Transform toScreen = Transform::scaling(pixelRatio_, pixelRatio_);
+  instance<MaskWatch>().markMoved();
   guarded("drawing", [&] { survey(root_, toScreen, box_, false); });
   damage_.takeStrips(redrawn_);
   for (const PixelBox& strip : redrawn_) {
@@ -42,11 +45,9 @@ void Screen::survey(Node& node, const Transform& parentToScreen, const PixelBox&
   const PixelBox before = node.screenBox_;
   const PixelBox vacated = std::exchange(node.vacatedBox_, {});
   bool whole = damaged || staleness == Node::Staleness::Whole;
-  // A mask has a box too: when an ancestor moves it, what it lets through has to be redrawn.
-  if (!Painter::isShown(node) && !node.masked_) {
+  if (!Painter::isShown(node)) {
     node.screenBox_ = {};
-  } else if (const Transform transform = node.toParent().then(parentToScreen);
-             node.masked_ || Painter::isFlattened(node, transform)) {
+  } else if (const Transform transform = node.toParent().then(parentToScreen); Painter::isFlattened(node, transform)) {
     node.screenBox_ = Painter::extent(node, transform, pixelRatio_).intersected(clip);
     whole = true;
   } else {

@@ -1,0 +1,266 @@
+#include <numbers>
+#include <random>
+
+#include "runtime/display/DisplayTest.h"
+
+namespace rt {
+namespace {
+
+using Drawing = DisplayTest;
+
+TEST_F(Drawing, PicturesSnapMirrorStretchAndShowRegions) {
+  const auto colors = strip({kRed, kRed, kGreen, kBlue, kBlue, kBlue, kWhite, kRed, kGreen, kGreen, kWhite});
+  const auto picture = add<Picture>(stage(), colors);
+  picture->setX(1.6);
+  EXPECT_EQ(row(0, 0, 14), "..RRGBBBWRGGW.");
+  picture->setScaleX(-1);
+  picture->setX(10.2);
+  EXPECT_EQ(row(0, 0, 12), "GGRWBBBGRR..");
+
+  picture->showRegion(colors, {1, 0, 3, 1});
+  picture->setScaleX(-2);
+  EXPECT_EQ(row(0, 3, 8), ".BBGGRR.");
+  picture->setScaleX(3);
+  EXPECT_EQ(row(0, 9, 11), ".RRRGGGBBB.");
+  picture->setSmoothing(true);
+  EXPECT_THAT(row(0, 9, 11), testing::MatchesRegex("[.]R+[?G]+B+[.]")) << "nothing from outside the region bleeds in";
+
+  picture->setSmoothing(false);
+  picture->setRotation(90);
+  picture->setX(10);
+  EXPECT_EQ(row(7, 8, 3), ".B.");
+  colors->dispose();
+  EXPECT_EQ(row(7, 8, 3), "...");
+}
+
+TEST_F(Drawing, AlphaAndColourTransformsAddUpDownTheTree) {
+  stage()->setBackgroundColor(0x000064);
+  const auto parent = add(stage());
+  const auto picture = add<Picture>(parent, make<Bitmap>(11, 1, true, 0x80FF0000));
+  addBox(parent, {0, 5, 11, 1}, kRed, 0.5);
+  const auto expectAll = [&](std::uint32_t color) {
+    EXPECT_EQ(shown(0, 0), color);
+    EXPECT_EQ(shown(10, 0), color) << "the end of a row is blended by another loop";
+    EXPECT_EQ(shown(0, 5), color);
+  };
+  expectAll(0x800032);
+  parent->setAlpha(0.5);
+  expectAll(0x40004B);
+  parent->setColorTransform({.redMultiplier = 0, .greenOffset = 100});
+  expectAll(0x003232);
+  picture->setColorTransform({.greenOffset = 100});
+  EXPECT_EQ(shown(0, 0), 0x006432u);
+}
+
+TEST_F(Drawing, BitmapFillsTileAndStretchedSlicesLeaveNoSeam) {
+  const auto source = strip({kRed, kGreen, kBlue});
+  const auto fill = [&](double firstPixel, double width, bool repeat) {
+    const auto shape = add<Shape>(stage());
+    shape->graphics().beginBitmapFill(source, Matrix::translation(-firstPixel, 0), repeat);
+    shape->graphics().drawRect(0, 0, width, 1);
+    return shape;
+  };
+  fill(1, 7, true)->setPosition(0.7, 5);
+  EXPECT_EQ(row(5, 0, 9), ".GBRGBRG.");
+
+  fill(0, 1, false)->setX(0.3);
+  const auto middle = fill(1, 1, false);
+  middle->setX(1.3);
+  middle->setWidth(4.4);
+  fill(2, 1, false)->setX(5.7);
+  EXPECT_EQ(row(0, 0, 8), "RGGGGGB.");
+}
+
+TEST_F(Drawing, StrokesAreSharpAndGradientsRunTheWayTheyAreTold) {
+  Graphics& pen = add<Shape>(stage())->graphics();
+  pen.lineStyle(1, kGreen);
+  pen.beginFill(kRed);
+  pen.drawRect(2, 2, 4, 10);
+  pen.endFill();
+  EXPECT_EQ(row(6, 0, 8), "..GRRRG.");
+
+  pen.noLine();
+  pen.beginGradientFill(Gradient::across({20, 0, 10, 100}, std::numbers::pi / 2, {{kRed, 1, 127}, {kBlue, 1, 255}}));
+  pen.drawRect(20, 0, 10, 120);
+  EXPECT_EQ(shown(25, 40), kRed);
+  EXPECT_NEAR(shown(25, 75) & 0xFF, 130, 3);
+  EXPECT_EQ(shown(25, 110), kBlue);
+}
+
+TEST_F(Drawing, MasksAndScrollRectanglesCut) {
+  const auto list = add(stage());
+  add<Picture>(list, strip({kRed, kGreen, kBlue, kWhite, kRed, kGreen}))->setScaleY(100);
+  list->setX(2);
+  list->setScrollRect(Rect{1, 0, 4, 100});
+  EXPECT_EQ(row(50, 0, 8), "..GBWR..");
+
+  const auto mask = addBox<Shape>(nullptr, {3, 0, 2, 100}, kRed, 0);
+  list->setMask(mask);
+  EXPECT_EQ(row(50, 0, 8), "...BW...");
+  mask->graphics().beginFill(kRed, 0);
+  mask->graphics().drawRect(-1, 60, 1, 10);
+  EXPECT_EQ(row(50, 0, 8), "...BW...");
+  EXPECT_EQ(row(65, 0, 8), "..GBW...");
+}
+
+TEST_F(Drawing, FiltersGiveTheirPixels) {
+  struct Case {
+    Filter filter;
+    const char* pixels;
+  };
+  const Case cases[] = {
+      {GlowFilter{.color = kRed, .blurX = 3, .blurY = 3, .strength = 9}, "..RWWWWWWR.."},
+      {GlowFilter{.color = kRed, .blurX = 3, .blurY = 3, .strength = 10, .quality = 2}, ".RRWWWWWWRR."},
+      {GlowFilter{.color = kRed, .blurX = 3, .blurY = 3, .strength = 9, .inner = true}, "...RWWWWR..."},
+      {GlowFilter{.color = kRed, .blurX = 3, .blurY = 3, .strength = 9, .knockout = true}, "..R......R.."},
+      {DropShadowFilter{.distance = 2, .angle = 0, .color = kBlue, .blurX = 0, .blurY = 0}, "...WWWWWWBB."},
+      {DropShadowFilter{.distance = 2, .angle = 0, .color = kBlue, .blurX = 0, .inner = true}, "...BBWWWW..."},
+      {DropShadowFilter{.distance = 2, .angle = 180, .color = kBlue, .blurX = 0, .hideObject = true}, ".BBBBBB....."},
+      {BlurFilter{3, 0}, "..??WWWW??.."},
+      {ColorMatrixFilter{{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, -255, 0, 0, 0, 1, 0}}, "...GGGGGG..."},
+  };
+  const auto box = addBox(stage(), {3, 10, 6, 40});
+  for (const Case& c : cases) {
+    box->setFilters({c.filter});
+    EXPECT_EQ(row(30, 0, 12), c.pixels);
+  }
+  box->setFilters({BlurFilter{3, 0}});
+  EXPECT_EQ(shown(2, 30), 0x555555u);
+  addBox(box, {0, 0, 6, 40}, kRed);
+  box->setFilters({ColorMatrixFilter::saturation(0)});
+  EXPECT_EQ(shown(5, 30), 0x363636u);
+}
+
+TEST_F(Drawing, ADenseScreenHasMorePixelsForTheSameStage) {
+  addBox(stage(), {1.5, 10, 2, 20})->setFilters({DropShadowFilter{1, 0, kRed, 1, 0, 0}});
+  stage()->setPixelRatio(2);
+  EXPECT_EQ(stage()->screen()->width(), 400);
+  EXPECT_EQ(row(30, 0, 10), "...WWWWRR.");
+}
+
+TEST_F(Drawing, BitmapsCopyBlendAndDrawSubtrees) {
+  const auto source = Bitmap::fromArgb(2, 1, {0x80FF0000, 0xFF00FF00});
+  const auto target = make<Bitmap>(4, 1, true, 0xFF0000FF);
+  target->copyPixels(source, {-1, 0, 2, 9}, {-1, 0});
+  target->copyPixels(source, source->rect(), {3, 0}, true);
+  target->copyPixels(target, {0, 0, 2, 1}, {1, 0});
+  EXPECT_THAT(target->pixels(), testing::ElementsAre(0x80800000, 0x80800000, 0xFF0000FF, 0xFF80007F));
+  EXPECT_EQ(target->getPixel32(0, 0), 0x80FF0000);
+  EXPECT_EQ(target->getPixel32(4, 0), 0u);
+
+  const auto tree = addBox(nullptr, {70, 70, 1, 1}, kRed);
+  addBox(tree, {1, 0, 5, 1}, kGreen);
+  tree->setVisible(false);
+  target->fillRect(target->rect(), 0);
+  target->draw(tree, Matrix::scaling(2, 1), {}, Rect{1, 0, 2, 1});
+  EXPECT_THAT(target->pixels(), testing::ElementsAre(0, 0xFFFF0000, 0xFF00FF00, 0));
+
+  EXPECT_THROW(make<Bitmap>(-1, 1), RangeError);
+  EXPECT_THROW(make<Bitmap>(16000, 16000), RangeError);
+}
+
+TEST_F(Drawing, OnlyWhatChangedIsRedrawn) {
+  addBox(stage(), {0, 0, 200, 150}, kBlue);
+  const auto picture = add<Picture>(add(stage()), make<Bitmap>(10, 10));
+  picture->setPosition(100, 100);
+  stage()->render();
+  picture->setX(100);
+  EXPECT_TRUE(stage()->render().empty());
+
+  picture->bitmap()->setPixel32(0, 0, 0xFFFF0000);
+  const std::vector<PixelBox> redrawn = stage()->render();
+  ASSERT_EQ(redrawn.size(), 1u);
+  EXPECT_LT(redrawn[0].area(), 15 * 15);
+  EXPECT_EQ(shown(100, 100), kRed);
+}
+
+/// Changes a tree at random, in every way that the screen has to notice.
+class Meddler {
+ public:
+  explicit Meddler(unsigned seed) : random_(seed) {
+    for (int i = 0; i < 14; ++i) nodes_.push_back(make<Container>());
+    for (const auto& node : nodes_) {
+      redraw(node);
+      stage()->addChild(node);
+    }
+  }
+
+  void meddle() {
+    const Ref<Container> node = anyNode();
+    const Ref<Container> other = anyNode();
+    switch (below(16)) {
+      case 0:
+        return node->setVisible(below(4) != 0);
+      case 1:
+        return node->setAlpha(below(5) / 3.0);
+      case 2:
+        return node->setScaleX(std::array{1.0, -1.0, 0.7, 9.0}[below(4)]);
+      case 3:
+        return node->setRotation(below(3) == 0 ? real(360) : 0);
+      case 4:
+        return node->setRotationY(below(4) == 0 ? real(40) : 0);
+      case 5:
+        return node->setFilters(below(3) == 0 ? Filters{DropShadowFilter{.color = 0xFFFF00}} : Filters{});
+      case 6:
+        return node->setScrollRect(below(3) == 0 ? std::optional(Rect{real(20), real(20), 60, 50}) : std::nullopt);
+      case 7:
+        return node->setMask(below(3) == 0 && !node->isWithin(*other) ? other : nullptr);
+      case 8:
+        return other->isWithin(*node) ? node->detach() : other->addChild(node);
+      case 9:
+        return stage()->addChildAt(node, 0);
+      case 10:
+        return stage()->addChild(node);
+      case 11:
+        return redraw(node);
+      case 12:
+        return bitmap_->fillRect({real(30), real(30), 12, 12}, static_cast<std::uint32_t>(random_()));
+      default:
+        return node->setPosition(real(120) - 10, real(90) - 10);
+    }
+  }
+
+ private:
+  unsigned below(unsigned count) { return random_() % count; }
+  double real(double limit) { return below(1000) * limit / 1000; }
+  Ref<Container> anyNode() { return nodes_[below(nodes_.size())]; }
+
+  void redraw(const Ref<Container>& node) {
+    node->graphics().clear();
+    if (below(2) == 0) {
+      node->graphics().beginBitmapFill(bitmap_);
+    } else {
+      node->graphics().beginFill(below(0xFFFFFF), 0.8);
+    }
+    node->graphics().drawRect(0, 0, 10 + below(30), 10 + below(30));
+  }
+
+  std::mt19937 random_;
+  std::vector<Ref<Container>> nodes_;
+  Ref<Bitmap> bitmap_ = make<Bitmap>(40, 40, true, 0xC0208040);
+};
+
+/// The smoothing of a slanted edge differs a little with where a strip cuts it.
+bool looksTheSame(std::uint32_t first, std::uint32_t second) {
+  const auto gap = [&](int shift) { return std::abs(int(first >> shift & 0xFF) - int(second >> shift & 0xFF)); };
+  return first == second || std::max({gap(0), gap(8), gap(16)}) <= 20;
+}
+
+TEST_F(Drawing, AScreenKeptUpToDateEqualsOneDrawnAfresh) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    stage()->removeChildren();
+    Meddler meddler(seed);
+    for (int step = 0; step < 150; ++step) {
+      meddler.meddle();
+      if (step % 3 == 0) meddler.meddle();
+      stage()->render();
+      const auto fresh = make<Bitmap>(200, 150, false);
+      fresh->draw(stage());
+      ASSERT_TRUE(std::ranges::equal(stage()->screen()->pixels(), fresh->pixels(), looksTheSame))
+          << "seed " << seed << ", step " << step;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rt
