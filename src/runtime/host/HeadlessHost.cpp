@@ -2,6 +2,13 @@
 
 namespace rt {
 
+void HeadlessHost::answerDialog(bool confirmed) {
+  if (dialogs.empty()) throw Error("no native dialog is shown");
+  const auto onAnswer = dialogs.front().onAnswer;
+  dialogs.pop_front();
+  onAnswer(confirmed);
+}
+
 double HeadlessHost::random() {
   // SplitMix64: the same run on every machine.
   std::uint64_t bits = seed += 0x9E3779B97F4A7C15;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "runtime/host/Host.h"
+#include "runtime/host/NativeDialog.h"
+#include "runtime/host/SilentAudio.h"
 
 namespace rt {
 
@@ -24,7 +27,13 @@ class HeadlessHost : public Host {
   std::vector<std::string> browsed;
   std::string clipboardText;
   Cursor cursor = Cursor::Arrow;
+  SilentAudio loudspeaker{*this};
+  /// The native dialogs that wait for an answer; the first is the one on screen.
+  std::deque<NativeDialog> dialogs;
   bool hasQuit = false;
+
+  /// Presses a button of the first dialog. Throws when none is shown.
+  void answerDialog(bool confirmed);
 
   double elapsedMs() const override { return nowMs; }
   double wallClockMs() const override { return startedAtMs + nowMs; }
@@ -35,6 +44,8 @@ class HeadlessHost : public Host {
   void setCursor(Cursor shape) override { cursor = shape; }
   std::string clipboard() override { return clipboardText; }
   void setClipboard(std::string_view text) override { clipboardText = text; }
+  AudioDevice& audio() override { return loudspeaker; }
+  void showDialog(NativeDialog dialog) override { dialogs.push_back(std::move(dialog)); }
   void browse(std::string_view address, std::string_view) override { browsed.emplace_back(address); }
   void quit() override { hasQuit = true; }
 };

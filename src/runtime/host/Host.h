@@ -8,12 +8,17 @@
 
 namespace rt {
 
+class AudioDevice;
+struct NativeDialog;
+
 /// What a host is started with.
 struct HostOptions {
   Size screen{1250, 650};
   std::string packageFolder;
   std::string storageFolder;
   std::map<std::string, std::string> launchParameters;
+  /// Whether the app runs inside a web page that takes script calls.
+  bool inPage = false;
 };
 
 /// Everything outside the process. Files, SQLite, TCP and HTTP are not here: they are real under every host.
@@ -39,6 +44,8 @@ class Host {
   virtual void setCursor(Cursor cursor) = 0;
   virtual std::string clipboard() = 0;
   virtual void setClipboard(std::string_view text) = 0;
+  virtual AudioDevice& audio() = 0;
+  virtual void showDialog(NativeDialog dialog) = 0;
   /// Shows an address in the browser. The caller has checked that it is http or https.
   virtual void browse(std::string_view address, std::string_view window) = 0;
   /// Ends the app after the present turn.
