@@ -16,7 +16,7 @@ struct SwapSettings {
   int FEPTryTimes = 5;
   int isNeedPolicy = 0;
   int policyport = 83;
-  /// The channel operator's home page, which a hosting page is told of when no connection comes about.
+  /// The channel operator's home page, which a hosting page is told of when no connection comes about; may be empty.
   std::string homePage;
 };
 

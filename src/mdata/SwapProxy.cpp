@@ -6,6 +6,7 @@
 #include "mdata/Wire.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/Host.h"
+#include "runtime/host/Page.h"
 
 namespace kesra {
 namespace {
@@ -95,6 +96,7 @@ void SwapProxy::onGiveUp(rt::TcpSocket::Failure failure) {
   rt::sendNotification(SwapNoteStr::SOCEKT_IO_ERROR);
   rt::sendNotification(SwapNoteStr::SHOW_INFO_TIP, "无法连接服务器");
   swapHooks().showInfoTxt("无法连接服务器..");
+  if (rt::page::isAvailable()) rt::page::call("getAlert", {"无法连接服务器...", swapHooks().settings().homePage});
 }
 
 void SwapProxy::onClosedByServer() {

@@ -178,13 +178,14 @@ TEST_F(ConnectionTest, MovingToTheFrontEndDropsTheOldFramesWithoutAnAlert) {
 
 TEST_F(ConnectionTest, AKickClosesTheConnectionAndOnlyTheGameMastersIsPassedOn) {
   for (const int id : {30239, 4216, 2}) listenTo(id);
+  listenTo("SHOW_INFO_TIP");
   connect();
   push(frameOf(30239, 0) + frameOf(2, 0));
-  EXPECT_THAT(takeHeard(), ElementsAre("你被GM踢下线了", "30239"));
+  EXPECT_THAT(takeHeard(), ElementsAre("SHOW_INFO_TIP", "你被GM踢下线了", "30239"));
   connect();
   push(frameOf(4216, 0));
   wire::send(10005);
-  EXPECT_THAT(heard, ElementsAre("你被踢下线了", "服务器链接无效，请重新登录"));
+  EXPECT_THAT(heard, ElementsAre("SHOW_INFO_TIP", "你被踢下线了", "服务器链接无效，请重新登录"));
 }
 
 TEST_F(ConnectionTest, ALostConnectionOrAnImpossibleLengthEndsInAnAlertThatExits) {

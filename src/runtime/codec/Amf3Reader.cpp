@@ -2,7 +2,6 @@
 #include <array>
 #include <bit>
 #include <deque>
-#include <iterator>
 
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Amf3Format.h"
@@ -184,6 +183,7 @@ class Reader {
     Level& level = levels_[depth];
     level.names = shape.sealed;
     level.values.clear();
+    level.values.reserve(level.model.size());
     for (std::size_t i = 0; i < shape.sealed.size(); ++i) level.values.push_back(member(depth));
     if (shape.dynamic) {
       for (Name name = text(); !name.empty(); name = text()) {
@@ -197,8 +197,8 @@ class Reader {
   Value takeMap(Level& level) {
     const auto same = [](Name a, Name b) { return a.data() == b.data() ? a.size() == b.size() : a == b; };
     if (level.model.isMap() && std::ranges::equal(level.names, level.modelNames, same)) {
-      return ValueMap(level.model.map(),
-                      ValueList(std::move_iterator(level.values.begin()), std::move_iterator(level.values.end())));
+      level.values.shrink_to_fit();
+      return ValueMap(level.model.map(), std::move(level.values));
     }
     ValueMap map;
     for (std::size_t i = 0; i < level.names.size(); ++i) map.set(spend(level.names[i]), std::move(level.values[i]));
