@@ -34,6 +34,9 @@ class Node : public EventTarget {
 
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  /// The key of the layout item that the node was made from. Windows rename their widgets; this stays.
+  const std::string& key() const { return key_; }
+  void setKey(std::string key) { key_ = std::move(key); }
 
   // Place in the tree
 
@@ -214,7 +217,7 @@ class Node : public EventTarget {
   std::unique_ptr<FlattenedNode> flattened_;
   std::optional<Rect> scrollRect_;
   std::optional<Perspective> perspective_;
-  std::string name_;
+  std::string name_, key_;
 };
 
 }  // namespace rt
