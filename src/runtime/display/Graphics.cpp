@@ -13,16 +13,9 @@ namespace {
 
 /// How far toward the corner the control points of a quarter ellipse lie.
 constexpr double kQuarterArcPull = 0.5522847498;
-constexpr int kCurveSamples = 16;
 
 Point between(const Point& from, const Point& to, double share) {
   return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
-}
-
-Point pointOnCurve(const Point& from, const PathStep& curve, double t) {
-  const Point middle = between(curve.control1, curve.control2, t);
-  return between(between(between(from, curve.control1, t), middle, t),
-                 between(middle, between(curve.control2, curve.to, t), t), t);
 }
 
 }  // namespace
@@ -97,12 +90,6 @@ void Graphics::moveTo(double x, double y) {
 
 void Graphics::lineTo(double x, double y) { extend({PathStep::Kind::Line, {x, y}}); }
 
-void Graphics::curveTo(double controlX, double controlY, double x, double y) {
-  const Point control{controlX, controlY};
-  const Point to{x, y};
-  extend({PathStep::Kind::Curve, to, between(pen_, control, 2. / 3), between(to, control, 2. / 3)});
-}
-
 void Graphics::drawRect(double x, double y, double width, double height) {
   if (!std::isfinite(x + y + width + height)) {
     return;
@@ -175,11 +162,9 @@ void Graphics::extendFigure(Figure& figure, const PathStep& step) {
   const auto cover = [&](const Point& point) {
     figure.bounds = united(figure.bounds, Rect{point.x - width / 2, point.y - width / 2, width, width});
   };
+  // The only curves are quarter ellipses, which stay within the box of their ends.
   cover(pen_);
   cover(step.to);
-  for (int i = 1; step.kind == PathStep::Kind::Curve && i < kCurveSamples; ++i) {
-    cover(pointOnCurve(pen_, step, static_cast<double>(i) / kCurveSamples));
-  }
   bounds_ = united(bounds_, figure.bounds);
 }
 

@@ -39,8 +39,6 @@ class Graphics {
 
   void moveTo(double x, double y);
   void lineTo(double x, double y);
-  /// A quadratic curve.
-  void curveTo(double controlX, double controlY, double x, double y);
   void drawRect(double x, double y, double width, double height);
   void drawRoundRect(double x, double y, double width, double height, double radius);
   void drawEllipse(double x, double y, double width, double height);

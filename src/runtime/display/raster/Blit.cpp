@@ -13,8 +13,8 @@
 namespace rt::raster {
 namespace {
 
-/// pixman computes in 16.16 fixed point; a picture larger than this on screen is warped by hand.
-constexpr int kLargestStretch = 8192;
+/// pixman computes in 16.16 fixed point; a picture that needs larger numbers, or perspective, is warped by hand.
+constexpr double kFixedPointLimit = 16384;
 
 using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
 
@@ -53,19 +53,29 @@ void blendMirrorable(const Surface& target, const Surface& source, const ColorTr
   blendRows(target, layer.surface(), 255, false);
 }
 
-/// Fills `target` with its part of `source` stretched over `box`.
-void stretch(pixman_op_t op, const Surface& target, const Surface& source, const PixelBox& box,
-             const Transform& direction, bool smooth) {
-  const auto axis = [](int sourceSize, int size, double sign) {
-    const pixman_fixed_t step = pixman_double_to_fixed(static_cast<double>(sourceSize) / size);
-    return sign < 0 ? std::pair{-step, pixman_int_to_fixed(sourceSize)} : std::pair{step, 0};
-  };
-  const auto [stepX, startX] = axis(source.box.width(), box.width(), direction.a);
-  const auto [stepY, startY] = axis(source.box.height(), box.height(), direction.d);
-  const pixman_transform_t toSource{{{stepX, 0, startX}, {0, stepY, startY}, {0, 0, pixman_fixed_1}}};
+/// From the corner of `box`, over which an upright picture is stretched, to the corner of the source.
+Transform stretchedBack(const Surface& source, const PixelBox& box, const Transform& direction) {
+  const Rect size = toRect(source.box);
+  return {std::copysign(size.width / box.width(), direction.a), 0, 0, std::copysign(size.height / box.height(), direction.d),
+          direction.a < 0 ? size.width : 0, direction.d < 0 ? size.height : 0};
+}
+
+bool fitsFixedPoint(const Transform& back, const PixelBox& box) {
+  const Rect limits{-kFixedPointLimit, -kFixedPointLimit, 2 * kFixedPointLimit, 2 * kFixedPointLimit};
+  const Rect area = toRect({0, 0, box.width(), box.height()});
+  return back.isAffine() && limits.contains(area) && limits.contains(back.map(area));
+}
+
+/// Gives `target` its part of a picture that lies in `box`. `back` leads from that box's corner to the source's.
+void resample(pixman_op_t op, const Surface& target, const Surface& source, const PixelBox& box, const Transform& back,
+              bool smooth) {
+  const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
+  const pixman_transform_t toSource{{{fixed(back.a), fixed(back.c), fixed(back.tx)},
+                                     {fixed(back.b), fixed(back.d), fixed(back.ty)},
+                                     {0, 0, pixman_fixed_1}}};
   const PixmanImage image = imageOf(source);
   pixman_image_set_transform(image.get(), &toSource);
-  pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
+  pixman_image_set_repeat(image.get(), back.isUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
   pixman_image_set_filter(image.get(), smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
   composite(op, target, image, target.box.left - box.left, target.box.top - box.top);
 }
@@ -165,15 +175,22 @@ void drawImage(const Surface& target, const Surface& source, const Transform& tr
     blendMirrorable(shown, {source.pixels, source.stride, box}, colors, transform.a < 0);
     return;
   }
-  const bool stretches = upright && std::max(box.width(), box.height()) <= kLargestStretch;
-  if (stretches && colors == ColorTransform{}) {
-    stretch(PIXMAN_OP_OVER, shown, source, box, transform, smooth);
+  const auto back = transform.inverse();
+  if (!back) return;
+  const Transform cornerToCorner =
+      upright ? stretchedBack(source, box, transform)
+              : Transform::translation(box.left, box.top)
+                    .then(*back)
+                    .then(Transform::translation(-source.box.left, -source.box.top));
+  const bool fits = fitsFixedPoint(cornerToCorner, box);
+  if (fits && colors == ColorTransform{}) {
+    resample(PIXMAN_OP_OVER, shown, source, box, cornerToCorner, smooth);
     return;
   }
   Layer layer(shown.box);
-  if (stretches) {
-    stretch(PIXMAN_OP_SRC, layer.surface(), source, box, transform, smooth);
-  } else if (const auto back = transform.inverse()) {
+  if (fits) {
+    resample(PIXMAN_OP_SRC, layer.surface(), source, box, cornerToCorner, smooth);
+  } else {
     warp(layer.surface(), source, *back, smooth);
   }
   blend(shown, layer.surface(), colors);

@@ -1,5 +1,6 @@
 #include "runtime/display/raster/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,30 +11,58 @@ namespace {
 
 constexpr double kWidestBlur = 255;
 constexpr double kFarthestShadow = 255;
+constexpr double kHeaviestWeight = 4096;
 constexpr int kMostPasses = 15;
 
 template <class Change>
 void changeEachPixel(const Surface& surface, Change change) {
+  const int width = surface.box.width();
   for (int y = surface.box.top; y < surface.box.bottom; ++y) {
     Pixel* row = surface.at(surface.box.left, y);
-    for (int x = 0; x < surface.box.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       row[x] = change(row[x]);
     }
   }
 }
 
-struct Channels {
-  double red, green, blue, alpha;
+/// A colour matrix whose weights are held so small that no sum overflows an int.
+using Weights = std::array<float, 20>;
 
-  static Channels of(Pixel pixel) {
-    const double alpha = alphaOf(pixel);
-    const double gain = 255 / alpha;
-    return {(pixel >> 16 & 0xFF) * gain, (pixel >> 8 & 0xFF) * gain, (pixel & 0xFF) * gain, alpha};
+Weights weightsOf(const std::array<double, 20>& matrix) {
+  Weights weights;
+  std::ranges::transform(matrix, weights.begin(), [](double weight) {
+    return std::isnan(weight) ? 0.f : static_cast<float>(std::clamp(weight, -kHeaviestWeight, kHeaviestWeight));
+  });
+  return weights;
+}
+
+// Free of branches, so that the compiler does several pixels at once.
+#if defined(__x86_64__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void mixChannelsOfRow(Pixel* row, int count, const Weights weights) {
+  for (int x = 0; x < count; ++x) {
+    const int pixel = static_cast<int>(row[x]);
+    const int alpha = pixel >> 24 & 0xFF;
+    const float gain = 255.f / static_cast<float>(std::max(alpha, 1));
+    const float red = static_cast<float>(pixel >> 16 & 0xFF) * gain;
+    const float green = static_cast<float>(pixel >> 8 & 0xFF) * gain;
+    const float blue = static_cast<float>(pixel & 0xFF) * gain;
+    const auto mixed = [&](int channel) __attribute__((always_inline)) {
+      const float* w = &weights[channel * 5];
+      const float level = red * w[0] + green * w[1] + blue * w[2] + static_cast<float>(alpha) * w[3] + w[4];
+      return static_cast<Pixel>(std::min(std::max(static_cast<int>(level + .5f), 0), 255));
+    };
+    row[x] = scaled(kOpaque | mixed(0) << 16 | mixed(1) << 8 | mixed(2), mixed(3) * std::min(alpha, 1));
   }
-  Pixel pixel() const {
-    return premultiplied(toLevel(alpha) << 24 | toLevel(red) << 16 | toLevel(green) << 8 | toLevel(blue));
+}
+
+void mixChannels(const Surface& surface, const std::array<double, 20>& matrix) {
+  const Weights weights = weightsOf(matrix);
+  for (int y = surface.box.top; y < surface.box.bottom; ++y) {
+    mixChannelsOfRow(surface.at(surface.box.left, y), surface.box.width(), weights);
   }
-};
+}
 
 /// A box blur of any real width: the two outermost samples count in part.
 class BoxKernel {
@@ -87,17 +116,27 @@ class BoxKernel {
 
 int passesOf(int quality) { return std::clamp(quality, 0, kMostPasses); }
 
-/// Blurs tightly packed rows of `channels` bytes to a pixel.
-void blur(std::uint8_t* bytes, const PixelBox& box, int channels, const BlurFilter& filter, double scale) {
-  BoxKernel across(filter.blurX, scale);
-  BoxKernel down(filter.blurY, scale);
-  const int rowBytes = box.width() * channels;
-  for (int pass = 0; pass < passesOf(filter.quality); ++pass) {
-    for (std::ptrdiff_t y = 0; y < box.height(); ++y) {
-      across.run(bytes + y * rowBytes, box.width(), channels);
-    }
-    down.run(bytes, box.height(), rowBytes);
+/// Blurs the columns of tightly packed rows and then swaps rows with columns. Columns, because neighbouring ones can
+/// be summed at once; done twice, it has blurred both ways.
+template <class Sample>
+void blurDownAndTranspose(std::vector<Sample>& samples, int width, int height, BoxKernel kernel, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    kernel.run(reinterpret_cast<std::uint8_t*>(samples.data()), height, width * static_cast<int>(sizeof(Sample)));
   }
+  std::vector<Sample> turned(samples.size());
+  Sample* out = turned.data();
+  const Sample* in = samples.data();
+  for (int x = 0; x < width; ++x) {
+    for (std::ptrdiff_t y = 0; y < height; ++y) *out++ = in[y * width + x];
+  }
+  samples = std::move(turned);
+}
+
+template <class Sample>
+void blur(std::vector<Sample>& samples, const PixelBox& box, const BlurFilter& filter, double scale) {
+  const int passes = passesOf(filter.quality);
+  blurDownAndTranspose(samples, box.width(), box.height(), BoxKernel(filter.blurY, scale), passes);
+  blurDownAndTranspose(samples, box.height(), box.width(), BoxKernel(filter.blurX, scale), passes);
 }
 
 DropShadowFilter asShadow(const GlowFilter& glow) {
@@ -131,25 +170,13 @@ Reach filterReach(const DropShadowFilter& filter, double scale) {
 
 Reach filterReach(const GlowFilter& filter, double scale) { return filterReach(asShadow(filter), scale); }
 
-void applyFilter(const Surface& surface, const ColorMatrixFilter& filter, double) {
-  changeEachPixel(surface, [&filter](Pixel pixel) -> Pixel {
-    if (alphaOf(pixel) == 0) {
-      return 0;
-    }
-    const Channels in = Channels::of(pixel);
-    const auto row = [&](int index) {
-      const double* weights = &filter.matrix[index * 5];
-      return in.red * weights[0] + in.green * weights[1] + in.blue * weights[2] + in.alpha * weights[3] + weights[4];
-    };
-    return Channels{row(0), row(1), row(2), row(3)}.pixel();
-  });
-}
+void applyFilter(const Surface& surface, const ColorMatrixFilter& filter, double) { mixChannels(surface, filter.matrix); }
 
 void applyFilter(const Surface& surface, const BlurFilter& filter, double scale) {
   std::vector<Pixel> packed;
   packed.reserve(surface.box.area());
   changeEachPixel(surface, [&packed](Pixel pixel) { return packed.emplace_back(pixel); });
-  blur(reinterpret_cast<std::uint8_t*>(packed.data()), surface.box, sizeof(Pixel), filter, scale);
+  blur(packed, surface.box, filter, scale);
   changeEachPixel(surface, [next = packed.begin()](Pixel) mutable { return *next++; });
 }
 
@@ -164,7 +191,7 @@ std::vector<std::uint8_t> silhouette(const Surface& surface, const DropShadowFil
     const std::ptrdiff_t start = std::ptrdiff_t{y - box.top} * box.width() + moved.box.left - box.left;
     std::transform(row, row + moved.box.width(), plane.begin() + start, alphaOf);
   }
-  blur(plane.data(), box, 1, blurOf(shadow), scale);
+  blur(plane, box, blurOf(shadow), scale);
   return plane;
 }
 
@@ -206,18 +233,16 @@ void makeOpaque(const Surface& surface) {
 }
 
 Pixel recolored(Pixel pixel, const ColorTransform& colors) {
-  if (alphaOf(pixel) == 0) {
-    return 0;
-  }
-  const Channels in = Channels::of(pixel);
-  return Channels{
-      in.red * colors.redMultiplier + colors.redOffset, in.green * colors.greenMultiplier + colors.greenOffset,
-      in.blue * colors.blueMultiplier + colors.blueOffset, in.alpha * colors.alphaMultiplier + colors.alphaOffset}
-      .pixel();
+  if (colors.onlyFades()) return scaled(pixel, toLevel(colors.alphaMultiplier * 255));
+  recolor({&pixel, 1, {0, 0, 1, 1}}, colors);
+  return pixel;
 }
 
 void recolor(const Surface& surface, const ColorTransform& colors) {
-  changeEachPixel(surface, [&colors](Pixel pixel) { return recolored(pixel, colors); });
+  mixChannels(surface, {colors.redMultiplier, 0, 0, 0, colors.redOffset,      //
+                        0, colors.greenMultiplier, 0, 0, colors.greenOffset,  //
+                        0, 0, colors.blueMultiplier, 0, colors.blueOffset,    //
+                        0, 0, 0, colors.alphaMultiplier, colors.alphaOffset});
 }
 
 Reach reachOf(const Filters& filters, double scale) {
