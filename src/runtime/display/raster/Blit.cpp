@@ -56,8 +56,12 @@ void blendMirrorable(const Surface& target, const Surface& source, const ColorTr
 /// From the corner of `box`, over which an upright picture is stretched, to the corner of the source.
 Transform stretchedBack(const Surface& source, const PixelBox& box, const Transform& direction) {
   const Rect size = toRect(source.box);
-  return {std::copysign(size.width / box.width(), direction.a), 0, 0, std::copysign(size.height / box.height(), direction.d),
-          direction.a < 0 ? size.width : 0, direction.d < 0 ? size.height : 0};
+  return {std::copysign(size.width / box.width(), direction.a),
+          0,
+          0,
+          std::copysign(size.height / box.height(), direction.d),
+          direction.a < 0 ? size.width : 0,
+          direction.d < 0 ? size.height : 0};
 }
 
 bool fitsFixedPoint(const Transform& back, const PixelBox& box) {
@@ -177,11 +181,10 @@ void drawImage(const Surface& target, const Surface& source, const Transform& tr
   }
   const auto back = transform.inverse();
   if (!back) return;
-  const Transform cornerToCorner =
-      upright ? stretchedBack(source, box, transform)
-              : Transform::translation(box.left, box.top)
-                    .then(*back)
-                    .then(Transform::translation(-source.box.left, -source.box.top));
+  const Transform cornerToCorner = upright ? stretchedBack(source, box, transform)
+                                           : Transform::translation(box.left, box.top)
+                                                 .then(*back)
+                                                 .then(Transform::translation(-source.box.left, -source.box.top));
   const bool fits = fitsFixedPoint(cornerToCorner, box);
   if (fits && colors == ColorTransform{}) {
     resample(PIXMAN_OP_OVER, shown, source, box, cornerToCorner, smooth);

@@ -170,7 +170,9 @@ Reach filterReach(const DropShadowFilter& filter, double scale) {
 
 Reach filterReach(const GlowFilter& filter, double scale) { return filterReach(asShadow(filter), scale); }
 
-void applyFilter(const Surface& surface, const ColorMatrixFilter& filter, double) { mixChannels(surface, filter.matrix); }
+void applyFilter(const Surface& surface, const ColorMatrixFilter& filter, double) {
+  mixChannels(surface, filter.matrix);
+}
 
 void applyFilter(const Surface& surface, const BlurFilter& filter, double scale) {
   std::vector<Pixel> packed;
@@ -239,10 +241,26 @@ Pixel recolored(Pixel pixel, const ColorTransform& colors) {
 }
 
 void recolor(const Surface& surface, const ColorTransform& colors) {
-  mixChannels(surface, {colors.redMultiplier, 0, 0, 0, colors.redOffset,      //
-                        0, colors.greenMultiplier, 0, 0, colors.greenOffset,  //
-                        0, 0, colors.blueMultiplier, 0, colors.blueOffset,    //
-                        0, 0, 0, colors.alphaMultiplier, colors.alphaOffset});
+  mixChannels(surface, {colors.redMultiplier,
+                        0,
+                        0,
+                        0,
+                        colors.redOffset,  //
+                        0,
+                        colors.greenMultiplier,
+                        0,
+                        0,
+                        colors.greenOffset,  //
+                        0,
+                        0,
+                        colors.blueMultiplier,
+                        0,
+                        colors.blueOffset,  //
+                        0,
+                        0,
+                        0,
+                        colors.alphaMultiplier,
+                        colors.alphaOffset});
 }
 
 Reach reachOf(const Filters& filters, double scale) {
