@@ -21,15 +21,22 @@ SDL_Rect wholePixels(const Rect& area) {
   return {round(area.x), round(area.y), round(area.width), round(area.height)};
 }
 
+/// Wayland comes first, since it tells the display's density. Left to itself without a display, SDL would print
+/// complaints of its own and settle for a driver that shows nothing.
+bool startVideo() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 SdlWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Without a display SDL settles for a driver that shows nothing.
-  const auto isBlind = [](std::string_view driver) { return driver == "offscreen" || driver == "dummy"; };
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isBlind(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))) {
+  if (!startVideo()) {
     SDL_Quit();
     throw Error("there is no display to open a window on");
   }
