@@ -124,7 +124,7 @@ TEST_F(DesktopWindowTest, IsClickedTypedIntoAskedAndLeft) {
   click(350, 290);
   ASSERT_TRUE(says("answer 1"));
   EXPECT_THAT(probe->output(), testing::Not(testing::HasSubstr("click 10 10")));
-  ASSERT_TRUE(shows(350, 290, 0x00C000));
+  ASSERT_TRUE(shows(630, 470, 0x00C000)) << "the veil is gone";
 
   onWindow("windowsize --sync %1 1280 960");
   ASSERT_TRUE(shows(430, 45, 0xFFFFFF));
