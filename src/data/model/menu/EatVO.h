@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/core/App.h"
+#include "runtime/core/Property.h"
+
+namespace kesra {
+
+/// The free feedings left, shown by the feast window and the left menu.
+struct EatVO : rt::Object {
+  static rt::Ref<EatVO> getInstance() { return &rt::instance<EatVO>(); }
+
+  rt::Property<int> freeNum;
+};
+
+}  // namespace kesra
