@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/core/App.h"
 #include "runtime/core/Value.h"
 
 namespace rt {
@@ -18,9 +19,10 @@ enum : int { kWeb = 1, kAndroid = 2, kIos = 3, kDesktop = 4 };
 /// The settings of a config.xml: the shipped one, or the chosen server's. Each field is named as its key.
 class ClientConfigVO : public rt::Object {
  public:
-  static rt::Ref<ClientConfigVO> getInstance();
+  static rt::Ref<ClientConfigVO> getInstance() { return &rt::instance<ClientConfigVO>(); }
 
-  /// Overwrites every key from the root element; a missing one becomes empty or 0.
+  /// Overwrites every key from the root element; a missing one becomes empty or 0. From now on the connection takes
+  /// its settings from here.
   void parse(const rt::Xml& config);
   bool isInit() const { return isInit_; }
 

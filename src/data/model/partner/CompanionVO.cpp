@@ -83,7 +83,8 @@ CompanionVO::StatTerms CompanionVO::termsOf(int kind) const {
               .growth = hpUpNum,
               .treasure = s.treasurePropHp,
               .rank = s.militoryRankPropHp,
-              .otherFlat = s.equipBaseHp + s.succinctPropHp + s.taozhuangPropHp + s.foodPropHp + s.lilianPropHp + s.inbornHp,
+              .otherFlat =
+                  s.equipBaseHp + s.succinctPropHp + s.taozhuangPropHp + s.foodPropHp + s.lilianPropHp + s.inbornHp,
               .percent = s.conchPropHp + s.inbornPropHp};
     default:
       return {};

@@ -43,16 +43,11 @@ class SumSlot {
 // Each source honours the codes of its table and no others.
 
 constexpr SumSlot kRefiningSums[] = {
-    {PropType::kStrength, &BonusSums::succinctPropStr},
-    {PropType::kTechnique, &BonusSums::succinctPropTec},
-    {PropType::kAgility, &BonusSums::succinctPropAgi},
-    {PropType::kHp, &BonusSums::succinctPropHp},
-    {PropType::kCrit, &BonusSums::succinctPropCrit},
-    {PropType::kCritResistance, &BonusSums::succinctPropUprising},
-    {PropType::kBreak, &BonusSums::succinctPropWreck},
-    {PropType::kBlock, &BonusSums::succinctPropParry},
-    {PropType::kHit, &BonusSums::succinctPropHit},
-    {PropType::kDodge, &BonusSums::succinctPropDodge},
+    {PropType::kStrength, &BonusSums::succinctPropStr}, {PropType::kTechnique, &BonusSums::succinctPropTec},
+    {PropType::kAgility, &BonusSums::succinctPropAgi},  {PropType::kHp, &BonusSums::succinctPropHp},
+    {PropType::kCrit, &BonusSums::succinctPropCrit},    {PropType::kCritResistance, &BonusSums::succinctPropUprising},
+    {PropType::kBreak, &BonusSums::succinctPropWreck},  {PropType::kBlock, &BonusSums::succinctPropParry},
+    {PropType::kHit, &BonusSums::succinctPropHit},      {PropType::kDodge, &BonusSums::succinctPropDodge},
 };
 
 constexpr SumSlot kSetSums[] = {

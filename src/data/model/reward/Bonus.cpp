@@ -36,7 +36,8 @@ std::string describeItem(int itemID, const std::string& count, bool named) {
 std::string colouredItemName(int itemID) {
   const auto item = XMLHelper::getItemVO(itemID);
   if (!item || item->Item_Quality == 0) return {};
-  return fmt::format("<font color='#{:x}'>{}</font>", XMLHelper::getColorByQuality(item->Item_Quality), item->Item_Name);
+  return fmt::format("<font color='#{:x}'>{}</font>", XMLHelper::getColorByQuality(item->Item_Quality),
+                     item->Item_Name);
 }
 
 bool Bonus::carriesValues() const {

@@ -25,14 +25,10 @@ constexpr int kPartnerAlreadyThere = 2;
 
 /// The kinds whose body is an amount and a new total.
 constexpr std::pair<int, double BonusResult::*> kRewardTotals[] = {
-    {BonusType::kSilver, &BonusResult::coinSilver},
-    {BonusType::kGold, &BonusResult::coinGold},
-    {BonusType::kGiftGold, &BonusResult::scrollPoint},
-    {BonusType::kBounty, &BonusResult::reputation},
-    {BonusType::kVigour, &BonusResult::currentVigour},
-    {BonusType::kTraining, &BonusResult::currentLilian},
-    {BonusType::kFavour, &BonusResult::favourTotal},
-    {BonusType::kOrangeFavour, &BonusResult::orangeFavourTotal},
+    {BonusType::kSilver, &BonusResult::coinSilver},    {BonusType::kGold, &BonusResult::coinGold},
+    {BonusType::kGiftGold, &BonusResult::scrollPoint}, {BonusType::kBounty, &BonusResult::reputation},
+    {BonusType::kVigour, &BonusResult::currentVigour}, {BonusType::kTraining, &BonusResult::currentLilian},
+    {BonusType::kFavour, &BonusResult::favourTotal},   {BonusType::kOrangeFavour, &BonusResult::orangeFavourTotal},
     {BonusType::kBreakthrough, &BonusResult::gangjin},
 };
 

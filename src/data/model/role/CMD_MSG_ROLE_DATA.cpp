@@ -21,7 +21,8 @@ constexpr int kGoldRelicActivity = 123;
 constexpr int kSecondMoneyRankActivity = 124;
 constexpr int kRankingActivities[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kRechargeActivities[] = {167, 168};
-constexpr int kPlainActivities[] = {133, 134, 164, 169, 170, 171, 174, 175, 202, 203, 211, 212, 217, 219, 230, 231, 232};
+constexpr int kPlainActivities[] = {133, 134, 164, 169, 170, 171, 174, 175, 202,
+                                    203, 211, 212, 217, 219, 230, 231, 232};
 
 void readEntry(wire::Reader& io, auto& entry) { io(entry); }
 void readEntry(wire::Reader& io, CMD_MSG_ROLE_DATA::Freeze& entry) { io(entry.type, entry.num); }

@@ -164,10 +164,10 @@ class CMD_MSG_ROLE_DATA : public rt::Object {
   Property<std::uint32_t> timeBonusID;  ///< The step reached in the online reward.
   Property<int> hasFishingNum;
   Property<std::uint32_t> totalRevealerTimes;
-  Property<int> blessNum;                                ///< Clicks in the blessing event.
-  Property<int> blessingNum{0, atLeast<int, 0>};         ///< The credit lottery's blessing value.
+  Property<int> blessNum;                               ///< Clicks in the blessing event.
+  Property<int> blessingNum{0, atLeast<int, 0>};        ///< The credit lottery's blessing value.
   Property<double> integralNum{0, atLeast<double, 0>};  ///< Credit points.
-  Property<int> todayZhenBao, allZhenBao;                ///< Treasure purchases.
+  Property<int> todayZhenBao, allZhenBao;               ///< Treasure purchases.
   Property<int> ZhenBaolength;
   ListProperty<int> ZhenBaoArr;  ///< Their claimed rewards.
   int siegeMD5 = 0;              ///< Mixed into the signature of a siege request.
