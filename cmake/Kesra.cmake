@@ -71,3 +71,10 @@ function(kesra_always_optimize target folder)
   list(FILTER sources INCLUDE REGEX "${pattern}[/_][^/]*$")
   set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS "-O3;-fno-trapping-math")
 endfunction()
+
+# kesra_module(worldmap fight): a feature module, and the other modules whose models it uses.
+function(kesra_module name)
+  list(TRANSFORM ARGN PREPEND kesra_)
+  kesra_library(${name} kesra_world ${ARGN})
+  target_link_libraries(kesra_modules INTERFACE kesra_${name})
+endfunction()

@@ -15,6 +15,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # With optimisation g++ 12 raises these inside the standard library's own strings and vectors.
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
                       -Wno-maybe-uninitialized)
+  # It cannot follow the counts that keep a handle's target alive.
+  add_compile_options($<$<CONFIG:Release>:-Wno-use-after-free>)
   # A unity batch includes its .cpp files, which this warning mistakes for headers.
   add_compile_options(-Wno-subobject-linkage)
 endif()
