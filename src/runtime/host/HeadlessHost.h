@@ -32,6 +32,12 @@ class HeadlessHost : public Host {
   std::deque<NativeDialog> dialogs;
   bool hasQuit = false;
 
+  /// These two may change at any time.
+  void setLaunchParameter(const std::string& name, std::string value) {
+    options_.launchParameters[name] = std::move(value);
+  }
+  void setInPage(bool inPage) { options_.inPage = inPage; }
+
   /// Presses a button of the first dialog. Throws when none is shown.
   void answerDialog(bool confirmed);
 

@@ -51,7 +51,7 @@ class Host {
   /// Ends the app after the present turn.
   virtual void quit() = 0;
 
- private:
+ protected:
   HostOptions options_;
 };
 

@@ -9,30 +9,25 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-/// An app whose host has options of the test's choosing.
-class StandInTest : public testing::Test, public Object {
+class StandInTest : public kesra::test::AppTest {
  protected:
-  void start(HostOptions options) {
-    app.emplace(host.emplace(std::move(options)));
-    extension = make<NativeExtension>("com.valtek.ANEManager", "aneutilmanager");
+  StandInTest() {
     extension->on(Status, {this, [this](StatusEvent& status) { statuses.emplace_back(status.code, status.level); }});
   }
 
-  std::optional<HeadlessHost> host;
-  std::optional<App> app;
-  Ref<NativeExtension> extension;
+  Ref<NativeExtension> extension = make<NativeExtension>("com.valtek.ANEManager", "aneutilmanager");
   std::vector<std::pair<std::string, std::string>> statuses;
 };
 
 TEST_F(StandInTest, ALoginIsAnsweredLaterWithTheLaunchAccount) {
   const std::string account = "路\"飞\\$";
-  start({.launchParameters = {{"account", account}}});
+  host.setLaunchParameter("account", account);
   extension->call("init_orbel_SDK");
   extension->call("login_orbel_SDK", {true, true});
   extension->call("qrvLogin");
   EXPECT_TRUE(statuses.empty());
 
-  app->turn();
+  settle();
   ASSERT_THAT(statuses, ElementsAre(Pair("GET_ORBEL_SDK_INFO_USERINFO", testing::_), Pair("LOGINQRV", account)));
   const Value data = json::parse(statuses[0].second)["data"];
   EXPECT_EQ(toText(data["user"]["id"]), account);
@@ -43,25 +38,24 @@ TEST_F(StandInTest, ALoginIsAnsweredLaterWithTheLaunchAccount) {
 }
 
 TEST_F(StandInTest, DialogsAndPaymentsAnswerAsThePlayerChose) {
-  start({});
   extension->call("show_dialog_win", {"标题", "内容", "取消", "继续"});
   extension->call("PAY_ORBEL_SDK");
-  EXPECT_EQ(host->dialogs.front().confirmLabel, "继续");
-  host->answerDialog(true);
-  host->answerDialog(false);
-  app->turn();
+  EXPECT_EQ(host.dialogs.front().confirmLabel, "继续");
+  host.answerDialog(true);
+  host.answerDialog(false);
+  settle();
   EXPECT_THAT(statuses, ElementsAre(Pair(testing::_, "1"), Pair("GET_ORBEL_SDK_INFO_PAY", R"({"error_code":-1})")));
   EXPECT_THROW(page::call("alert", {"no page"}), Error);
 }
 
 TEST_F(StandInTest, ThePageOpensOnlyWebAddresses) {
-  start({.inPage = true});
+  host.setInPage(true);
   page::call("createa", {"file:///etc/passwd"});
   page::call("createa", {"http://forum.example/a b"});
   page::call("getAlert", {"无法连接服务器...", "https://home.example/"});
-  EXPECT_EQ(host->dialogs.front().text, "无法连接服务器...");
-  host->answerDialog(true);
-  EXPECT_THAT(host->browsed, ElementsAre("http://forum.example/a%20b", "https://home.example/"));
+  EXPECT_EQ(host.dialogs.front().text, "无法连接服务器...");
+  host.answerDialog(true);
+  EXPECT_THAT(host.browsed, ElementsAre("http://forum.example/a%20b", "https://home.example/"));
 }
 
 }  // namespace
