@@ -205,12 +205,11 @@ void MovieClip::advanceTime(double seconds) {
   if (disposed_ && playing_) throw DisposedError();
   if (!playing_ || !(seconds > 0) || totalTime() == 0 || !std::isfinite(totalTime())) return;
 
-  const int previousFrame = currentFrame_;
-  int steps = 0;
+  Passage passage{currentFrame_};
   if (currentTime_ == totalTime()) {
     if (!loop_) return;
     // It rested at its end, and loops again.
-    steps = numFrames() - std::exchange(currentFrame_, 0);
+    passage.steps = numFrames() - std::exchange(currentFrame_, 0);
     currentTime_ = 0;
   }
 
@@ -218,43 +217,52 @@ void MovieClip::advanceTime(double seconds) {
   while (currentTime_ >= frames_[currentFrame_].end()) {
     if (currentFrame_ < lastFrame()) {
       ++currentFrame_;
-      ++steps;
-      continue;
-    }
-    const unsigned takeovers = takeovers_;
-    if (hasListener(FZEvent::MOVIE_COMPLETED)) dispatch(FZEvent(FZEvent::MOVIE_COMPLETED));
-    if (takeovers != takeovers_) {
-      if (!playing_ && !frames_.empty()) restAtEnd();
+    } else if (!announceEnd(passage)) {
       return;
-    }
-    if (!playing_ || !loop_) {
+    } else if (playing_ && loop_ && totalTime() > 0) {
+      currentTime_ -= totalTime();
+      currentFrame_ = 0;
+    } else {
       restAtEnd();
       break;
     }
-    currentTime_ -= totalTime();
-    currentFrame_ = 0;
-    ++steps;
+    ++passage.steps;
   }
-  if (steps > 0) finishAdvance(previousFrame, steps);
+
+  if (passage.steps == 0) return;
+  showPicture();
+  if (runPassedScripts(passage, passage.steps - 1)) runScriptAndSound();
+}
+
+bool MovieClip::announceEnd(Passage& passage) {
+  if (!hasListener(FZEvent::MOVIE_COMPLETED)) return true;
+  // The listener may switch the clip, so the frames left behind get their turn first.
+  if (!runPassedScripts(passage, loop_ ? passage.steps : passage.steps - 1)) return false;
+
+  const unsigned takeovers = takeovers_;
+  dispatch(FZEvent(FZEvent::MOVIE_COMPLETED));
+  if (takeovers == takeovers_) return true;
+  if (!playing_ && !frames_.empty()) restAtEnd();
+  return false;
+}
+
+bool MovieClip::runPassedScripts(Passage& passage, int count) {
+  if (count <= 0) return true;
+  const unsigned takeovers = takeovers_;
+  // However many passes a stall spans, each script runs once.
+  const int frames = std::min(count, numFrames() - (count < passage.steps ? 1 : 0));
+  for (int step = count - frames + 1; step <= count; ++step) {
+    runScript((passage.from + step) % numFrames());
+    if (takeovers != takeovers_) return false;
+  }
+  passage = {(passage.from + count) % numFrames(), passage.steps - count};
+  return true;
 }
 
 void MovieClip::restAtEnd() {
   currentTime_ = totalTime();
   currentFrame_ = lastFrame();
   showPicture();
-}
-
-void MovieClip::finishAdvance(int previousFrame, int steps) {
-  showPicture();
-  // Hits and ends of animations hang on single frames, so those passed over get their turn too: once each.
-  const unsigned takeovers = takeovers_;
-  const int passedOver = scripts_.empty() ? 0 : std::min(steps - 1, numFrames());
-  for (int step = 1; step <= passedOver; ++step) {
-    const int frame = (previousFrame + step) % numFrames();
-    if (frame != currentFrame_) runScript(frame);
-    if (takeovers != takeovers_) return;
-  }
-  runScriptAndSound();
 }
 
 void MovieClip::showPicture() {

@@ -121,6 +121,11 @@ class MovieClip : public Graph, public IAnimatable {
     double end() const { return start + duration; }
   };
   struct Script;
+  /// The frames that an advance has entered and whose scripts are still due.
+  struct Passage {
+    int from = 0;
+    int steps = 0;
+  };
 
   int lastFrame() const { return numFrames() - 1; }
   int checkedIndex(int index) const;
@@ -129,8 +134,10 @@ class MovieClip : public Graph, public IAnimatable {
   void playTextures(const TextureList& textures);
   void playSymbol(std::string_view name);
 
+  /// Both give false when a callback took over, which ends the advance.
+  bool announceEnd(Passage& passage);
+  bool runPassedScripts(Passage& passage, int count);
   void restAtEnd();
-  void finishAdvance(int previousFrame, int steps);
   void showPicture();
   void runScriptAndSound();
   void runScript(int frame);
