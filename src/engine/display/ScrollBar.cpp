@@ -205,7 +205,8 @@ void ScrollBar::hideSliderIfIdle() {
 }
 
 rt::Size ScrollBar::bigBackgroundSize() const {
-  return horizontal_ ? rt::Size{width(), height() + kBigBackgroundRim} : rt::Size{width() + kBigBackgroundRim, height()};
+  return horizontal_ ? rt::Size{width(), height() + kBigBackgroundRim}
+                     : rt::Size{width() + kBigBackgroundRim, height()};
 }
 
 void ScrollBar::onArrowResize() {

@@ -14,7 +14,8 @@ void ArtButton::onMade() {
   ArtClip::onMade();
   setButtonMode(true);
   setMouseChildren(false);
-  for (const auto& [event, frame] : kButtonFrameOfEvent) on(event, {this, [this, frame = frame] { gotoAndStop(frame); }});
+  for (const auto& [event, frame] : kButtonFrameOfEvent)
+    on(event, {this, [this, frame = frame] { gotoAndStop(frame); }});
 }
 
 }  // namespace rt

@@ -88,7 +88,8 @@ decltype(Part::content) readContent(const Xml& element, const ArtFile& file) {
   if (element.name() == "text") return readText(element);
   if (element.name() == "instance") return InstancePart{element.attr("symbol")};
   if (element.name() != "box") refuse(element, "no kind of part");
-  return BoxPart{readSize(element), readColor(element, "color").value_or(0), readNumber(element, "opacity").value_or(1)};
+  return BoxPart{readSize(element), readColor(element, "color").value_or(0),
+                 readNumber(element, "opacity").value_or(1)};
 }
 
 Symbol readSymbol(const Xml& element, const ArtFile& file) {
