@@ -14,11 +14,15 @@ function(kesra_subdirectories)
 endfunction()
 
 # Gives the target every .cpp below the current folder, main.cpp aside, in unity batches that never span folders.
+# Further arguments name subfolders to leave out.
 # The batches name their files by relative path, so that ccache serves them to every checkout.
 function(kesra_sources target)
   set(batch_size 8)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(folder ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/${folder}/[^/]*$")
+  endforeach()
   if(NOT KESRA_UNITY)
     target_sources(${target} PRIVATE ${sources})
     return()

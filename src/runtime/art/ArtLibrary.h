@@ -19,6 +19,9 @@ struct ArtFile;
 ///     auto bar = rt::ArtLibrary::makeInstalled("com.valtek.swc.ks.LoadingMC");
 class ArtLibrary : public Object {
  public:
+  /// What the name of a library's file ends in.
+  static constexpr std::string_view kExtension = ".art";
+
   /// Both throw CodecError. An image is decoded when it is first shown.
   static Ref<ArtLibrary> load(ByteView file);
   explicit ArtLibrary(ArtFile file);

@@ -1,0 +1,230 @@
+#include "sandbox/packer/Layouts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "sandbox/packer/LayoutItems.h"
+#include "sandbox/packer/XmlSource.h"
+
+namespace sandbox {
+namespace {
+
+using container::Type;
+
+const std::string kAtlasFolder = "images/valtekui/";
+const std::string kClipFolder = "images/mcFiles/";
+constexpr int kPublicPictureUse = 2, kLayoutIndexUse = 15;
+
+/// Turns one <layout> into the client's form, and plans the files that it needs.
+class LayoutCompiler {
+ public:
+  LayoutCompiler(Plan& plan, const XmlSource& source, pugi::xml_node layout, const Screen& screen)
+      : plan_(plan), source_(source), layout_(layout), module_(layout.attribute("module").value()) {
+    if (module_.empty()) throw SourceError(source.placeOf(layout), "<layout module=\"...\"> is expected");
+    placement_ = {.remote = layout.attribute("remote").as_bool(),
+                  .perScreen = layout.attribute("screens").as_bool(),
+                  .screen = screen};
+  }
+
+  std::string compile() {
+    forEachItem(layout_, &LayoutCompiler::drawItem);
+    forEachItem(layout_, &LayoutCompiler::linkItem);
+    atlas_.arrange();
+    const std::string element = describe();
+    planFiles();
+    if (const pugi::xml_attribute file = layout_.attribute("file")) {
+      plan_.addXml(source_.placeOf(layout_), file.value(), element, placement_);
+    }
+    return element;
+  }
+
+ private:
+  void forEachItem(pugi::xml_node container, void (LayoutCompiler::*visit)(pugi::xml_node)) {
+    for (pugi::xml_node item : container.children()) {
+      blaming(source_.placeOf(item), [&] { (this->*visit)(item); });
+      forEachItem(item, visit);
+    }
+  }
+
+  /// Puts the item's own art where its type looks for it, and names it in `n`.
+  void drawItem(pugi::xml_node item) {
+    completeItem(item);
+    if (!item.attribute("art")) return;
+    const Place place = source_.placeOf(item);
+    const std::string type = item.attribute("t").value();
+    const Art art = plan_.studio().art(type == "pgb" ? barArtOf(item) : artOf(item), place);
+    item.remove_attribute("art");
+
+    // Names are matched by prefix and by substring, so a made-up one must not resemble any other.
+    const size_t hash = plan_.fingerprint("", art.frames);
+    const bool shared = type == "pgb" || type == "cmc";
+    setDefault(item, "n", shared ? fmt::format("{}{:016x}", type, hash) : fmt::format("~{}~", hash % 1'000'000'000));
+    const std::string name = item.attribute("n").value();
+    if (type == "pgb") {
+      plan_.addTexture(place, name, art);
+    } else if (type == "cmc") {
+      plan_.addClip(place, kClipFolder + name, art, {});
+    } else if (const auto [drawn, isNew] = drawn_.emplace(name, hash); isNew) {
+      atlas_.add(name, takesTextureList(type) || type == "texture" ? art : Art{{unsuffixed(art.frames.front())}, {}});
+    } else if (drawn->second != hash) {
+      throw std::runtime_error("this layout already has another texture " + name);
+    }
+  }
+
+  static Frame unsuffixed(const Frame& frame) { return {frame.drawing, frame.variables}; }
+
+  /// Checks that the item's `n` will be found, and collects what the mouse build wants as whole entries.
+  void linkItem(pugi::xml_node item) {
+    const std::string type = item.attribute("t").value(), name = item.attribute("n").value();
+    if (name.empty() || type == "texture") return;
+    if (type == "cmc") {
+      if (std::ranges::count(clipNames_, name) == 0) clipNames_.push_back(name);
+      plan_.clip(kClipFolder + name);
+    } else if (type == "pgb") {
+      linkBar(item, name);
+    } else {
+      const Frame& frame = findTexture(atlasFor(name), name, takesTextureList(type));
+      if (type == "image") pictures_.emplace(name, frame);
+      if (type == "sor" || item.attribute("sor").as_bool()) completeGrid(item, frame.width(), frame.height());
+    }
+  }
+
+  void linkBar(pugi::xml_node item, const std::string& name) {
+    std::vector<std::string> parts = {"_l", "_m", "_r"};
+    if (item.attribute("hasbg").as_bool()) parts.push_back("_b");
+    if (item.attribute("hasfore").as_bool()) parts.push_back("_f");
+    for (const std::string& part : parts) {
+      pictures_.emplace(name + part + ".png", findTexture(plan_.publicAtlas(), name + part, false));
+    }
+  }
+
+  const Atlas& atlasFor(const std::string& name) const {
+    const auto contains = [&](const Atlas::Region& region) { return region.name.find(name) != std::string::npos; };
+    return std::ranges::any_of(atlas_.regions(), contains) ? atlas_ : plan_.publicAtlas();
+  }
+
+  const Frame& findTexture(const Atlas& atlas, const std::string& name, bool byPrefix) const {
+    for (const Atlas::Region& region : atlas.regions()) {
+      if (byPrefix ? region.name.starts_with(name) : region.name == name) return region.frame;
+    }
+    throw std::runtime_error(&atlas == &atlas_ ? "a texture of this layout contains \"" + name + "\" and hides it"
+                                               : "the public atlas has no texture " + name);
+  }
+
+  std::string describe() {
+    pugi::xml_document document;
+    pugi::xml_node element = document.append_child("element");
+    element.append_attribute("module") = module_.c_str();
+    pugi::xml_node atlas = element.append_child("TextureAtlas");
+    atlas.append_attribute("imagePath") = (module_ + ".png").c_str();
+    atlas.append_attribute("loadintype") = layout_.attribute("loadintype").as_int();
+    atlas_.describe(atlas);
+    pugi::xml_node root = element.append_child("rec");
+    root.append_attribute("x") = layout_.attribute("x").as_int();
+    root.append_attribute("y") = layout_.attribute("y").as_int();
+    for (pugi::xml_node item : layout_.children()) {
+      if (item.name() != std::string_view("texture")) root.append_copy(item);
+    }
+    return toText(document);
+  }
+
+  void planFiles() {
+    Placement onServer = placement_;
+    onServer.remote = true;
+    Job job{source_.placeOf(layout_),
+            {OutputFile::requestedAs(kAtlasFolder + module_ + ".png", Type::Image, placement_),
+             OutputFile::requestedAs(kAtlasFolder + module_ + ".qdat", Type::Bundle, onServer)},
+            "",
+            atlas_.frames(),
+            {}};
+    for (const auto& [name, frame] : pictures_) {
+      job.inputs += name + " ";
+      job.frames.push_back(frame);
+    }
+    std::vector<std::pair<std::string, Art>> clips;
+    for (const std::string& name : clipNames_) {
+      const Art& art = clips.emplace_back(name, plan_.clip(kClipFolder + name)).second;
+      job.inputs += name + outlineOf(art);
+      for (const Frame& frame : art.frames) job.frames.push_back(frame);
+    }
+    job.make = [module = module_, atlas = atlas_, pictures = pictures_, clips](Easel& easel) {
+      const std::string atlasImage = container::image(module + ".png", atlas.png(easel));
+      std::vector<std::string> entries = {atlasImage};
+      for (const auto& [name, frame] : pictures) entries.push_back(container::image(name, easel.draw(frame).png()));
+      for (const auto& [name, art] : clips) {
+        const Clip clip = Clip::of(art, name, easel);
+        entries.push_back(container::atlas(name, clip.xml, clip.png));
+      }
+      return std::vector{atlasImage, container::group(Type::Bundle, module, entries)};
+    };
+    plan_.add(std::move(job));
+  }
+
+  Plan& plan_;
+  const XmlSource& source_;
+  pugi::xml_node layout_;
+  std::string module_;
+  Placement placement_;
+  Atlas atlas_;
+  std::map<std::string, size_t> drawn_;
+  std::map<std::string, Frame> pictures_;
+  std::vector<std::string> clipNames_;
+};
+
+/// The text of the layout index for each design size, by the size's name.
+using Indexes = std::map<std::string, std::string>;
+
+void planLayoutFile(Plan& plan, const std::string& file, Indexes& indexes, std::map<std::string, Place>& modules) {
+  const bool anyPerScreen = readFile(file).find(" screens=") != std::string::npos;
+  for (const Screen& screen : Screen::choose(anyPerScreen)) {
+    const XmlSource source(file, screen.variables());
+    for (pugi::xml_node layout : source.root().children()) {
+      const bool perScreen = layout.attribute("screens").as_bool();
+      if (!perScreen && screen.name() != Screen().name()) continue;
+      const Place place = source.placeOf(layout);
+      const Place& first = modules.emplace(layout.attribute("module").value(), place).first->second;
+      if (first.text() != place.text()) {
+        plan.warn(place.text() + ": warning: this module already has a layout at " + first.text());
+        continue;
+      }
+      const std::string element = LayoutCompiler(plan, source, layout, screen).compile();
+      for (const Screen& served : perScreen ? std::vector{screen} : Screen::choose(true))
+        indexes[served.name()] += element;
+    }
+  }
+}
+
+/// Plans the picture, and gives the layout that describes it.
+std::string planPublicAtlas(Plan& plan) {
+  Atlas atlas = plan.publicAtlas();
+  atlas.arrange();
+  const Placement placement{.group = 2, .use = kPublicPictureUse, .title = "界面图片"};
+  plan.add({{},
+            {OutputFile::requestedAs(kAtlasFolder + "Public.png", Type::Image, placement)},
+            "",
+            atlas.frames(),
+            [atlas](Easel& easel) { return std::vector{container::image("Public.png", atlas.png(easel))}; }});
+
+  pugi::xml_document document;
+  pugi::xml_node element = document.append_child("element");
+  element.append_attribute("module") = "com.quorin.swc.Public";
+  atlas.describe(element.append_child("TextureAtlas"));
+  element.append_child("rec");
+  return toText(document);
+}
+
+}  // namespace
+
+void planLayouts(Plan& plan, const std::vector<std::string>& files) {
+  Indexes indexes;
+  std::map<std::string, Place> modules;
+  for (const std::string& file : files) planLayoutFile(plan, file, indexes, modules);
+  const std::string publicLayout = planPublicAtlas(plan);
+  for (const Screen& screen : Screen::choose(true)) {
+    plan.addXml({}, "xml/modules.xml", "<modules>" + publicLayout + indexes[screen.name()] + "</modules>",
+                {.perScreen = true, .screen = screen, .group = 1, .use = kLayoutIndexUse, .title = "界面布局"});
+  }
+}
+
+}  // namespace sandbox

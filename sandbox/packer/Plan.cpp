@@ -1,0 +1,102 @@
+#include "sandbox/packer/Plan.h"
+
+#include <fmt/format.h>
+
+namespace sandbox {
+namespace {
+
+std::string withScreenFolder(const OutputFile& file) {
+  return file.placement.perScreen ? "screensize/" + file.placement.screen.name() + "/" + file.path : file.path;
+}
+
+std::string clashWarning(const Place& place, const std::string& what, const Place& first) {
+  return fmt::format("{}: warning: {} is already made differently at {}", place.text(), what, first.text());
+}
+
+}  // namespace
+
+std::vector<Screen> Screen::choose(bool all) {
+  if (!all) return {Screen{}};
+  return {{1250, 650}, {960, 640}, {1024, 768}, {1136, 640}, {800, 480}, {960, 540}, {1920, 1080}};
+}
+
+std::string Screen::name() const { return fmt::format("{}x{}", width, height); }
+
+Variables Screen::variables() const {
+  return {{"W", std::to_string(width)}, {"H", std::to_string(height)}, {"screen", name()}};
+}
+
+OutputFile OutputFile::requestedAs(const std::string& path, container::Type type, const Placement& placement) {
+  const bool complete = type == container::Type::Library || path.find(".dat") != std::string::npos;
+  return {complete ? path : path + ".dat", type, placement};
+}
+
+std::string OutputFile::location() const {
+  return (placement.remote ? "server/assets/" : "package/assets/") + withScreenFolder(*this);
+}
+
+void Plan::add(Job job) {
+  for (const OutputFile& file : job.files) {
+    const auto taken = jobByFile_.find(withScreenFolder(file));
+    if (taken == jobByFile_.end()) continue;
+    const Job& first = jobs_[taken->second];
+    if (fingerprint(first.inputs, first.frames) != fingerprint(job.inputs, job.frames)) {
+      warn(clashWarning(job.place, file.path, first.place));
+    }
+    return;
+  }
+  for (const OutputFile& file : job.files) jobByFile_[withScreenFolder(file)] = jobs_.size();
+  jobs_.push_back(std::move(job));
+}
+
+void Plan::addBytes(const Place& place, const OutputFile& file, std::string bytes) {
+  add({place, {file}, bytes, {}, [bytes](Easel&) { return std::vector{bytes}; }});
+}
+
+void Plan::addXml(const Place& place, const std::string& path, const std::string& text, const Placement& placement) {
+  add({place, {OutputFile::requestedAs(path, container::Type::Xml, placement)}, text, {}, [=](Easel&) {
+         return std::vector{container::xml(path, text)};
+       }});
+}
+
+void Plan::addClip(const Place& place, const std::string& path, const Art& art, const Placement& placement) {
+  clips_.emplace(path, art);
+  const OutputFile file = OutputFile::requestedAs(path + ".valtek", container::Type::Data, placement);
+  add({place, {file}, outlineOf(art), art.frames, [art, name = stemOf(path)](Easel& easel) {
+         const Clip clip = Clip::of(art, name, easel);
+         return std::vector{container::atlas(name, clip.xml, clip.png)};
+       }});
+}
+
+void Plan::addTexture(const Place& place, const std::string& name, const Art& art) {
+  const auto [entry, isNew] = textures_.try_emplace(name, place, art);
+  const auto& [firstPlace, firstArt] = entry->second;
+  if (isNew) {
+    publicAtlas_.add(name, art);
+  } else if (fingerprint("", firstArt.frames) != fingerprint("", art.frames)) {
+    warn(clashWarning(place, "the texture " + name, firstPlace));
+  }
+}
+
+const Art& Plan::clip(const std::string& path) const {
+  const auto found = clips_.find(path);
+  if (found == clips_.end()) throw std::runtime_error("no manifest makes the clip " + path);
+  return found->second;
+}
+
+size_t Plan::fingerprint(const std::string& inputs, const std::vector<Frame>& frames) const {
+  std::string all = inputs;
+  for (const Frame& frame : frames) all += studio_.svg(frame);
+  return std::hash<std::string>()(all);
+}
+
+std::string outlineOf(const Art& art) {
+  std::string outline = art.frames.front().text("offsetX") + "," + art.frames.front().text("offsetY");
+  for (const Frame& frame : art.frames) outline += " " + frame.suffix;
+  for (const Action& action : art.actions) {
+    outline += fmt::format(" {}:{}-{}@{}", action.key, action.from, action.to, action.hitFrames);
+  }
+  return outline;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sandbox/common/Sheet.h"
+#include "sandbox/packer/Atlas.h"
+#include "sandbox/packer/Containers.h"
+
+namespace sandbox {
+
+/// One of the client's design sizes.
+struct Screen {
+  int width = 1250;
+  int height = 650;
+
+  /// All seven, or only the usual one.
+  static std::vector<Screen> choose(bool all);
+  std::string name() const;
+  /// W, H and screen ("1250x650").
+  Variables variables() const;
+};
+
+/// Where a file lies and when the client loads it.
+struct Placement {
+  /// Only on the asset server, not in the package.
+  bool remote = false;
+  /// One copy for each design size; `screen` says which this is.
+  bool perScreen = false;
+  Screen screen;
+  bool cached = false;
+  /// The loading group that fetches it at the start, and the slot that it then fills (Files_Type).
+  int group = 0;
+  int use = 0;
+  /// Shown on the loading bar.
+  std::string title = "资源文件";
+};
+
+struct OutputFile {
+  /// Under assets/, as the version-control table spells it.
+  std::string path;
+  container::Type type = container::Type::Data;
+  Placement placement;
+
+  /// The file that the client reads when it is asked for `path`.
+  static OutputFile requestedAs(const std::string& path, container::Type type, const Placement& placement);
+  /// Under the packer's output folder.
+  std::string location() const;
+};
+
+/// Files that are made together. They are made again only when `inputs` or the SVG of a frame has changed.
+struct Job {
+  Place place;
+  std::vector<OutputFile> files;
+  std::string inputs;
+  std::vector<Frame> frames;
+  /// Gives the bytes of each file. Jobs run side by side.
+  std::function<std::vector<std::string>(Easel&)> make;
+};
+
+/// Everything that the content asks to be made.
+class Plan {
+ public:
+  /// Of two jobs for one file the first holds; when they differ that is a warning.
+  void add(Job job);
+  void addBytes(const Place& place, const OutputFile& file, std::string bytes);
+  void addXml(const Place& place, const std::string& path, const std::string& text, const Placement& placement);
+  /// `path` has no extension.
+  void addClip(const Place& place, const std::string& path, const Art& art, const Placement& placement);
+  /// Adds to the public atlas.
+  void addTexture(const Place& place, const std::string& name, const Art& art);
+  void warn(const std::string& line) { warnings_.push_back(line); }
+
+  Studio& studio() { return studio_; }
+  const Studio& studio() const { return studio_; }
+  const std::vector<Job>& jobs() const { return jobs_; }
+  const Atlas& publicAtlas() const { return publicAtlas_; }
+  /// Throws when no such clip was added.
+  const Art& clip(const std::string& path) const;
+  const std::vector<std::string>& warnings() const { return warnings_; }
+
+  size_t fingerprint(const std::string& inputs, const std::vector<Frame>& frames) const;
+
+ private:
+  Studio studio_;
+  std::vector<Job> jobs_;
+  std::map<std::string, size_t> jobByFile_;
+  Atlas publicAtlas_;
+  std::map<std::string, std::pair<Place, Art>> textures_;
+  std::map<std::string, Art> clips_;
+  std::vector<std::string> warnings_;
+};
+
+/// What an atlas of the art says beyond its pictures, as a job's input.
+std::string outlineOf(const Art& art);
+
+}  // namespace sandbox

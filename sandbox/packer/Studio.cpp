@@ -1,0 +1,205 @@
+#include "sandbox/packer/Studio.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <pugixml.hpp>
+
+namespace sandbox {
+namespace {
+
+constexpr int kDeepestDraw = 16;
+
+/// What every drawing has without declaring it.
+const Variables kCommonParameters = {{"w", "64"},    {"h", "64"},      {"frames", "1"},  {"frame", ""},
+                                     {"hold", "1"},  {"pad", "0"},     {"suffixes", ""}, {"actions", ""},
+                                     {"action", ""}, {"offsetX", "0"}, {"offsetY", "0"}, {"viewBox", ""},
+                                     {"i", "0"},     {"t", "0"}};
+
+void checkArguments(const Drawing& drawing, const Call& call) {
+  std::vector<std::string> names;
+  for (const auto& parameter : drawing.parameters) names.push_back(parameter.first);
+  for (const auto& [name, value] : call.arguments) {
+    if (kCommonParameters.contains(name) || std::ranges::count(names, name) > 0) continue;
+    throw std::runtime_error(fmt::format("{} has no parameter {}; it has {}", call.name, name, fmt::join(names, ", ")));
+  }
+}
+
+Frame fillIn(const Drawing& drawing, const Variables& arguments) {
+  Variables variables = arguments;
+  variables.insert(kCommonParameters.begin(), kCommonParameters.end());
+  for (const auto& [name, fallback] : drawing.parameters) {
+    if (!arguments.contains(name)) variables[name] = fallback.expand(variables).text;
+  }
+  return {drawing, std::move(variables)};
+}
+
+/// Adds a run of frames in which `i` counts up and `t` goes from 0 towards 1; each pose is held for `hold` frames.
+void addRun(Art& art, const Frame& first, Variables arguments, int count) {
+  const int hold = std::max(1, first.number("hold"));
+  for (int i = 0; i < count; ++i) {
+    arguments["i"] = std::to_string(i - i % hold);
+    arguments["t"] = fmt::format("{:.4f}", double(i - i % hold) / count);
+    art.frames.push_back(fillIn(first.drawing, arguments));
+  }
+}
+
+/// An action is written `key,alias,alias:frames@hit,hit`.
+void addAction(Art& art, const Frame& first, Variables arguments, const std::string& word) {
+  const std::vector<std::string> sides = split(word, ':');
+  if (sides.size() != 2 || sides[0].empty() || sides[1].empty()) {
+    throw std::runtime_error("an action is key:frames or key:frames@hits, not " + word);
+  }
+  const std::vector<std::string> keys = split(sides[0], ','), timing = split(sides[1], '@');
+  const int from = int(art.frames.size()) + 1, count = int(numberOf(timing[0]));
+  arguments["action"] = keys[0];
+  addRun(art, first, arguments, count);
+  for (const std::string& key : keys) {
+    if (!key.empty()) art.actions.push_back({key, from, from + count, timing.size() > 1 ? timing[1] : ""});
+  }
+}
+
+/// `glyph=sword|coin|ship` gives one frame for each.
+std::vector<Frame> alternatives(const Drawing& drawing, const Variables& arguments) {
+  size_t count = 0;
+  for (const auto& [name, value] : arguments) count = std::max(count, split(value, '|').size());
+  std::vector<Frame> frames;
+  for (size_t i = 0; count > 1 && i < count; ++i) {
+    Variables chosen = arguments;
+    for (auto& [name, value] : chosen) {
+      if (const auto choices = split(value, '|'); !choices.empty()) value = choices[i % choices.size()];
+    }
+    frames.push_back(fillIn(drawing, chosen));
+  }
+  return frames;
+}
+
+Art makeFrames(const Drawing& drawing, const Variables& arguments) {
+  Art art{alternatives(drawing, arguments), {}};
+  if (!art.frames.empty()) return art;
+  const Frame first = fillIn(drawing, arguments);
+  if (!first.text("frame").empty()) {
+    addRun(art, first, arguments, std::max(first.number("frames"), first.number("frame") + 1));
+    return {{art.frames.at(size_t(first.number("frame")))}, {}};
+  }
+  if (arguments.contains("action") || arguments.contains("i") || arguments.contains("t")) {
+    if (!arguments.contains("frames")) return {{first}, {}};
+  } else {
+    for (const std::string& word : splitWords(first.text("actions"))) addAction(art, first, arguments, word);
+  }
+  if (art.frames.empty()) addRun(art, first, arguments, std::max(1, first.number("frames")));
+  return art;
+}
+
+/// Numbers are padded, because atlases sort their names as text.
+void nameFrames(std::vector<Frame>& frames) {
+  if (frames.size() == 1) return;
+  const std::vector<std::string> given = split(frames[0].text("suffixes"), ',');
+  const int digits = std::max(frames[0].number("pad"), int(std::to_string(frames.size() - 1).size()));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    frames[i].suffix = i < given.size() ? given[i] : fmt::format("{:0{}}", i, digits);
+  }
+}
+
+double takeNumber(Variables& arguments, const std::string& name) {
+  const auto taken = arguments.extract(name);
+  return taken ? numberOf(taken.mapped()) : 0;
+}
+
+/// The content folder's <feature>/ that holds a drawing.
+std::string featureOf(const Drawing& drawing) {
+  return drawing.place.file.substr(0, drawing.place.file.rfind("/art/") + 1);
+}
+
+}  // namespace
+
+std::string withOwnIds(std::string svg, int copy) {
+  for (const char* lead : {" id=\"", "url(#", "href=\"#"}) {
+    svg = replaceAll(std::move(svg), lead, fmt::format("{}c{}-", lead, copy));
+  }
+  return svg;
+}
+
+int Frame::number(std::string_view parameter) const { return int(std::ceil(numberOf(text(parameter)))); }
+
+const std::string& Frame::text(std::string_view parameter) const { return variables.find(parameter)->second; }
+
+void Studio::add(const std::string& file, std::string_view source) {
+  const size_t open = source.find("<svg"), close = source.rfind("</svg>");
+  size_t bodyStart = open;
+  for (bool quoted = false; bodyStart < source.size() && (quoted || source[bodyStart] != '>'); ++bodyStart) {
+    quoted ^= source[bodyStart] == '"';
+  }
+  pugi::xml_document root;
+  if (close == source.npos || bodyStart >= close ||
+      !root.load_string(fmt::format("{}/>", source.substr(open, bodyStart - open)).c_str())) {
+    throw SourceError({file}, "<svg name=\"default\" ...> and </svg> are expected");
+  }
+  const Place place{file, 1 + int(std::ranges::count(source.substr(0, bodyStart), '\n'))};
+  Drawing drawing{place, {}, {source.substr(bodyStart + 1, close - bodyStart - 1), place, Template::Escape::Xml}};
+  for (const pugi::xml_attribute attribute : root.first_child().attributes()) {
+    const std::string name = attribute.name();
+    drawing.parameters.emplace_back(name == "width" || name == "height" ? name.substr(0, 1) : name,
+                                    Template(attribute.value(), place, Template::Escape::None));
+  }
+  drawings_.emplace(stemOf(file), std::move(drawing));
+}
+
+const Drawing& Studio::find(const std::string& name, const Place& place) const {
+  const auto [first, last] = drawings_.equal_range(name);
+  if (first == last) throw std::runtime_error("there is no drawing " + name + ".svg");
+  const auto distance = [&](const auto& entry) {
+    const std::string feature = featureOf(entry.second);
+    return place.file.starts_with(feature) ? 0 : feature.ends_with("/skin/") ? 1 : 2;
+  };
+  return std::ranges::min_element(first, last, {}, distance)->second;
+}
+
+Art Studio::art(const Call& call, const Place& place) const {
+  return blaming(place, [&] {
+    const Drawing& drawing = find(call.name, place);
+    checkArguments(drawing, call);
+    Art art = makeFrames(drawing, call.arguments);
+    nameFrames(art.frames);
+    for (Frame& frame : art.frames) {
+      if (frame.width() < 1 || frame.height() < 1) throw std::runtime_error(call.name + " has no size");
+      frame.variables.emplace("@asker", place.file);
+    }
+    return art;
+  });
+}
+
+std::string Studio::svg(const Frame& frame) const {
+  int copies = 0;
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                     R"(width="{}" height="{}" font-family="WenQuanYi Micro Hei, sans-serif" )"
+                     R"(stroke-linejoin="round" stroke-linecap="round">{}</svg>)",
+                     frame.width(), frame.height(), element(frame, 0, copies));
+}
+
+std::string Studio::element(const Frame& frame, int depth, int& copies) const {
+  if (depth > kDeepestDraw) throw std::runtime_error("a drawing draws itself");
+  const auto draw = [&](const Call& call) { return embed(call, frame, depth + 1, copies); };
+  const std::string body = frame.drawing.body.expand(frame.variables, draw).text;
+  if (frame.text("viewBox").empty()) return body;
+  return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" overflow="visible">{}</svg>)", frame.width(),
+                     frame.height(), frame.text("viewBox"), body);
+}
+
+std::string Studio::embed(Call call, const Frame& host, int depth, int& copies) const {
+  const double x = takeNumber(call.arguments, "x"), y = takeNumber(call.arguments, "y");
+  const double fit = takeNumber(call.arguments, "fit");
+  // A name handed in as a parameter, such as a glyph, means what it means to whoever asked for the host.
+  const bool handedIn = std::ranges::any_of(host.variables, [&](const auto& v) { return v.second == call.name; });
+  const Drawing& drawing = find(call.name, handedIn ? Place{host.text("@asker")} : host.drawing.place);
+  checkArguments(drawing, call);
+  call.arguments.emplace("@asker", host.text("@asker"));
+  const Frame frame = fillIn(drawing, call.arguments);
+  const double scale = fit > 0 ? fit / std::max(frame.width(), frame.height()) : 1;
+  const std::string content = element(frame, depth, copies);
+  return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", x, y, scale,
+                     withOwnIds(content, ++copies));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,110 @@
+#include "sandbox/packer/TableSets.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "runtime/codec/Amf3.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kDataTablesUse = 1;
+
+void addSheetAndIndex(rt::ValueMap& set, const Sheet& sheet) {
+  rt::ValueMap rows, index;
+  for (const Row& row : sheet.rows()) {
+    // The index holds the very rows of the sheet: the client compares them by identity.
+    const rt::Value shared = rt::ValueMap();
+    for (const Cell& cell : row.cells) {
+      shared.map().set(cell.column, cell.isNumber ? rt::Value(*parseNumber(cell.text)) : rt::Value(cell.text));
+      rt::Value& entry = index[cell.column + "_" + cell.text];
+      if (entry.isNone()) entry = rt::ValueList();
+      entry.list().push_back(shared);
+    }
+    rows.set(row.key, shared);
+  }
+  set.set(sheet.name(), std::move(rows));
+  set.set(sheet.name() + "_field", std::move(index));
+}
+
+Cell numberCell(std::string column, int value) { return {std::move(column), std::to_string(value), true}; }
+
+Row fileRow(const OutputFile& file, int id) {
+  const Placement& placement = file.placement;
+  return {file.path,
+          {numberCell("ID", id),
+           numberCell("Group_Id", placement.group),
+           {"Path", file.path},
+           numberCell("Files_Type", placement.use),
+           numberCell("FileType", int(file.type)),
+           {"Files_Name", placement.title},
+           {"Version", "1"},
+           numberCell("FlagID", 0),
+           numberCell("Catch", placement.cached),
+           numberCell("URL_Type", placement.remote ? 2 : 1),
+           numberCell("ScreenSize", placement.perScreen),
+           numberCell("LoadLv", 0),
+           numberCell("FileStatus", 0)},
+          {}};
+}
+
+Sheet listFiles(const Plan& plan, const Sheet& groups) {
+  Sheet files("LoadingControl_LoadingFiles");
+  for (const Job& job : plan.jobs()) {
+    for (const OutputFile& file : job.files) {
+      const int group = file.placement.group;
+      if (group != 0 && !groups.has(std::to_string(group))) throw SourceError(job.place, "there is no such group");
+      if (!files.has(file.path)) files.add(fileRow(file, int(files.rows().size()) + 1));
+    }
+  }
+  return files;
+}
+
+void listMembers(Sheet& groups, const Sheet& files) {
+  for (const Row& group : std::vector(groups.rows())) {
+    std::vector<std::string> ids;
+    for (const Row& file : files.where("Group_Id", group.number("Group_Id"))) ids.push_back(file.text("ID"));
+    groups.add({group.key, {{"Resource_ID", fmt::to_string(fmt::join(ids, ","))}}, {}});
+  }
+}
+
+Sheet& sheetNamed(std::vector<Sheet>& sheets, const std::string& name) {
+  const auto found = std::ranges::find(sheets, name, &Sheet::name);
+  return found == sheets.end() ? sheets.emplace_back(name) : *found;
+}
+
+}  // namespace
+
+std::vector<Sheet> readSheets(Plan& plan, const std::vector<std::string>& files) {
+  std::vector<Sheet> sheets;
+  for (const std::string& file : files) sheetNamed(sheets, stemOf(file)).addCsv(readFile(file), file);
+  for (const Sheet& sheet : sheets) {
+    for (const std::string& clash : sheet.clashes()) plan.warn(clash);
+  }
+  return sheets;
+}
+
+std::string encodeTableSet(const std::vector<Sheet>& sheets) {
+  rt::ValueMap set;
+  for (const Sheet& sheet : sheets) addSheetAndIndex(set, sheet);
+  return container::deflate(std::string(rt::asText(rt::amf3::encode(std::move(set)))));
+}
+
+void planTables(Plan& plan, const std::vector<std::string>& csvFiles) {
+  std::vector<Sheet> design, control;
+  for (Sheet& sheet : readSheets(plan, csvFiles)) {
+    (sheet.name().starts_with("LoadingControl_") ? control : design).push_back(std::move(sheet));
+  }
+  plan.addBytes({}, {"xml/tables.dat", container::Type::Data, {.group = 1, .use = kDataTablesUse, .title = "游戏数据"}},
+                encodeTableSet(design));
+
+  sheetNamed(control, "LoadingControl_LoadingConfig");
+  Sheet& groups = sheetNamed(control, "LoadingControl_LoadingGroups");
+  Sheet files = listFiles(plan, groups);
+  listMembers(groups, files);
+  control.push_back(std::move(files));
+  plan.addBytes({}, {"xml/loadConfig.dat", container::Type::Data, {}}, encodeTableSet(control));
+}
+
+}  // namespace sandbox

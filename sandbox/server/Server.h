@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "sandbox/server/GameServer.h"
+#include "sandbox/server/WebServer.h"
+
+namespace sandbox {
+
+/// All that a client needs around it: the game servers, the web services, and a package that leads to them.
+class Server : public GameServer {
+ public:
+  /// Fills the empty `packageFolder` with this run's configuration and with links to the build's packed content.
+  explicit Server(std::string packageFolder);
+
+  WebServer& web() { return web_; }
+  /// The config.xml of a scenario's server.
+  std::string configXml(Scenario scenario) const;
+
+  /// Takes a file out of the package and off the asset server. The path is the one that the client asks for.
+  void failFile(const std::string& path);
+
+ private:
+  /// Turns the links on the way to a path into folders of links, so that this one entry can be replaced.
+  std::string vacate(const std::string& path) const;
+
+  std::string packageFolder_;
+  WebServer web_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,179 @@
+#include "support/driver/Driver.h"
+
+#include <fmt/format.h>
+
+#include "runtime/codec/ImageCodec.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/Folders.h"
+#include "support/driver/SandboxTest.h"
+#include "support/driver/StageSearch.h"
+
+namespace kesra::test {
+
+void Driver::launch(rt::Size screen) {
+  rt::stage()->resize(screen);
+  if (!rt::guarded("start", [&] { test_.startClient(); })) throw rt::Error("the client did not start");
+  test_.frames();
+}
+
+void Driver::click(std::string_view key) { clickAt(reach(key)); }
+
+void Driver::click(const rt::Ref<rt::Node>& node) {
+  clickAt(reach(search::pathOf(node), [&] { return node; }));
+}
+
+void Driver::clickText(std::string_view part) {
+  clickAt(reach(fmt::format("the text \"{}\"", part), [&] { return search::byText(part); }));
+}
+
+void Driver::clickAt(rt::Point point) {
+  pressAt(point);
+  release();
+}
+
+void Driver::hover(std::string_view key) {
+  rt::stage()->pointerMove(reach(key));
+  test_.frames();
+}
+
+void Driver::press(std::string_view key) { pressAt(reach(key)); }
+
+void Driver::pressAt(rt::Point point) {
+  rt::stage()->pointerMove(point);
+  rt::stage()->pointerPress(point);
+  test_.frames();
+}
+
+void Driver::release() {
+  rt::stage()->pointerRelease(rt::stage()->pointerPosition());
+  test_.frames();
+  test_.settle();
+}
+
+void Driver::drag(std::string_view key, rt::Point by) {
+  const rt::Point from = reach(key);
+  dragFrom(from, {from.x + by.x, from.y + by.y});
+}
+
+void Driver::drag(std::string_view fromKey, std::string_view toKey) {
+  const rt::Point from = reach(fromKey);
+  dragFrom(from, search::middleOf(waitFor(toKey)));
+}
+
+void Driver::dragFrom(rt::Point from, rt::Point to) {
+  constexpr int kSteps = 8;
+  pressAt(from);
+  for (int step = 1; step <= kSteps; ++step) {
+    rt::stage()->pointerMove({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+    test_.frames();
+  }
+  release();
+}
+
+void Driver::wheel(std::string_view key, int lines) {
+  rt::stage()->pointerWheel(reach(key), lines);
+  test_.frames();
+}
+
+void Driver::type(std::string_view key, const std::string& text) {
+  click(key);
+  const auto box = rt::stage()->focus().as<rt::TextBox>();
+  if (!box) throw rt::Error(fmt::format("\"{}\" takes no text", key));
+  box->setSelection(0, int(box->text().size()));
+  if (text.empty()) return pressKey(rt::key::Backspace);
+  rt::stage()->textInput(text);
+  test_.frames();
+}
+
+void Driver::pressKey(int keyCode) {
+  rt::stage()->keyDown(keyCode);
+  rt::stage()->keyUp(keyCode);
+  test_.frames();
+  test_.settle();
+}
+
+void Driver::wait(rt::Millis time) { test_.advance(time); }
+
+void Driver::waitUntil(const std::string& what, const std::function<bool()>& done, rt::Millis patience) {
+  const double deadline = test_.host.nowMs + patience.count();
+  for (test_.settle(); !done(); test_.settle()) {
+    if (test_.host.nowMs >= deadline) throw rt::Error("waited in vain for " + what);
+    test_.frames();
+  }
+}
+
+rt::Ref<rt::Node> Driver::waitFor(std::string_view key, rt::Millis patience) {
+  waitUntil(
+      fmt::format("\"{}\"", key), [&] { return sees(key); }, patience);
+  return find(key);
+}
+
+void Driver::waitUntilGone(std::string_view key, rt::Millis patience) {
+  waitUntil(
+      fmt::format("\"{}\" to go", key), [&] { return !sees(key); }, patience);
+}
+
+void Driver::waitForText(std::string_view part, rt::Millis patience) {
+  waitUntil(
+      fmt::format("the text \"{}\"", part), [&] { return seesText(part); }, patience);
+}
+
+void Driver::waitForRequest(int id, rt::Millis patience) {
+  waitUntil(
+      fmt::format("request {}", id), [&] { return test_.server.countReceived(id) > 0; }, patience);
+}
+
+rt::Point Driver::reach(std::string_view key) {
+  return reach(fmt::format("\"{}\"", key), [&] { return find(key); });
+}
+
+rt::Point Driver::reach(const std::string& what, const Search& search) {
+  std::optional<rt::Point> point;
+  try {
+    waitUntil(what, [&] {
+      const auto node = search();
+      point = node ? search::openPointOf(node) : std::nullopt;
+      return point.has_value();
+    });
+  } catch (const rt::Error&) {
+    const auto node = search();
+    if (!node) throw;
+    const rt::Point middle = search::middleOf(node);
+    throw rt::Error(fmt::format("{} is shown, but a press at {}, {} goes to {}", what, middle.x, middle.y,
+                                search::pathOf(rt::stage()->pointerTargetAt(middle))));
+  }
+  return *point;
+}
+
+rt::Ref<rt::Node> Driver::find(std::string_view key) const {
+  const search::Nodes matches = search::byKey(key);
+  for (const auto& match : matches) {
+    if (match->parent() == matches.back()->parent()) return match;
+  }
+  return {};
+}
+
+std::vector<rt::Ref<rt::Node>> Driver::findAll(std::string_view key) const { return search::byKey(key); }
+
+bool Driver::seesText(std::string_view part) const { return bool(search::byText(part)); }
+
+std::string Driver::textOf(std::string_view key) {
+  return fmt::to_string(fmt::join(search::textsIn(waitFor(key)), "\n"));
+}
+
+std::vector<std::string> Driver::texts() const { return search::textsIn(rt::stage()); }
+
+std::string Driver::outline() const { return search::outlineOf(rt::stage()); }
+
+void Driver::screenshot(const std::string& name) {
+  rt::stage()->render();
+  const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
+  const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
+  sandbox::writeFile(fmt::format("{}/../screenshots/{}.png", sandbox::kPackedFolder, name),
+                     rt::asText(rt::encodePng(pixels)));
+}
+
+}  // namespace kesra::test

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/Clock.h"
+#include "runtime/display/Node.h"
+#include "sandbox/server/Scenario.h"
+
+namespace kesra::test {
+
+class SandboxTest;
+using sandbox::Scenario;
+
+/// The player's hands and eyes: real pointer and key events in, the stage out.
+///
+/// A key is a search down the stage by layout keys and node names, among what is shown: "body.list" is a "list"
+/// anywhere below a "body". "tab.2" is the third match in drawing order; without an index the first copy in the topmost
+/// container is meant. Whatever needs a widget or a text waits for it in game time, and ends the test when it never
+/// comes.
+class Driver {
+ public:
+  static constexpr rt::Millis kPatience{20'000};
+
+  explicit Driver(SandboxTest& test) : test_(test) {}
+
+  /// Starts the client, on a screen of that size.
+  void launch(rt::Size screen = {1250, 650});
+  /// From the launch to the town, or for a new account to the creation of its character.
+  void logIn(Scenario scenario = Scenario::Veteran, rt::Size screen = {1250, 650});
+
+  /// Goes through hit testing, so a hidden or covered widget fails.
+  void click(std::string_view key);
+  void click(const rt::Ref<rt::Node>& node);
+  /// Clicks the topmost text that contains `part`.
+  void clickText(std::string_view part);
+  void clickAt(rt::Point point);
+  void hover(std::string_view key);
+  /// Holds the pointer down on the widget until release().
+  void press(std::string_view key);
+  void release();
+  void drag(std::string_view key, rt::Point by);
+  void drag(std::string_view fromKey, std::string_view toKey);
+  void dragFrom(rt::Point from, rt::Point to);
+  void wheel(std::string_view key, int lines);
+  /// Clicks an input field and replaces its text.
+  void type(std::string_view key, const std::string& text);
+  void pressKey(int keyCode);
+
+  void wait(rt::Millis time);
+  void waitUntil(const std::string& what, const std::function<bool()>& done, rt::Millis patience = kPatience);
+  rt::Ref<rt::Node> waitFor(std::string_view key, rt::Millis patience = kPatience);
+  void waitUntilGone(std::string_view key, rt::Millis patience = kPatience);
+  void waitForText(std::string_view part, rt::Millis patience = kPatience);
+  /// Until the server has received a request of that id.
+  void waitForRequest(int id, rt::Millis patience = kPatience);
+
+  /// Empty when no such widget is shown.
+  rt::Ref<rt::Node> find(std::string_view key) const;
+  /// Every shown match, in drawing order.
+  std::vector<rt::Ref<rt::Node>> findAll(std::string_view key) const;
+  bool sees(std::string_view key) const { return bool(find(key)); }
+  bool seesText(std::string_view part) const;
+  /// The texts in and below a widget, joined by line breaks.
+  std::string textOf(std::string_view key);
+  /// Every text that is shown. Lettering that is part of a picture is not among them.
+  std::vector<std::string> texts() const;
+  /// The names and texts that are shown, as an indented tree.
+  std::string outline() const;
+
+  /// Saves build/<preset>/screenshots/<name>.png.
+  void screenshot(const std::string& name);
+
+ private:
+  using Search = std::function<rt::Ref<rt::Node>()>;
+
+  /// Waits until a press on the node that `search` finds would reach it, and says where.
+  rt::Point reach(const std::string& what, const Search& search);
+  rt::Point reach(std::string_view key);
+  void pressAt(rt::Point point);
+
+  SandboxTest& test_;
+};
+
+}  // namespace kesra::test
