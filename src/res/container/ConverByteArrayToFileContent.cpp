@@ -1,0 +1,128 @@
+#include "res/container/ConverByteArrayToFileContent.h"
+
+#include "engine/textures/TextureAtlas.h"
+#include "engine/utils/ValtekDebug.h"
+#include "res/container/AtlasSource.h"
+#include "res/container/BaseFileInfoVO.h"
+#include "res/container/BigEndianReader.h"
+#include "res/container/ConvertToBitmapUtil.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/codec/Compression.h"
+#include "runtime/core/App.h"
+#include "runtime/display/Bitmap.h"
+
+namespace kesra {
+
+namespace {
+
+bool isImageEntry(const ValtekFileInfoVO& entry) {
+  return entry.fileType == ContentType::kPicture || entry.fileType == ContentType::kImage;
+}
+
+bool holdsRawPixels(const ValtekFileInfoVO& entry) {
+  return entry.isCompress == ValtekFileInfoVO::kCompressed && entry.groupType == ValtekFileInfoVO::kRawPixels;
+}
+
+bool takesItsOwnTurn(const rt::Ref<BaseFileInfoVO>& record) {
+  const auto entry = record.as<ValtekFileInfoVO>();
+  return entry && (entry->fileType == ContentType::kLibrary || (isImageEntry(*entry) && !holdsRawPixels(*entry)));
+}
+
+rt::Bytes unpackedPayload(const ValtekFileInfoVO& entry) {
+  if (entry.compressType == ValtekFileInfoVO::kZlib) return rt::zlib::inflate(entry.fileBa);
+  if (entry.compressType == ValtekFileInfoVO::kLzma) return rt::lzma::decompress(entry.fileBa);
+  return entry.fileBa;
+}
+
+rt::Ref<rt::Bitmap> decodeImageEntry(const ValtekFileInfoVO& entry) {
+  if (entry.isCompress == ValtekFileInfoVO::kEncodedImage) return ConvertToBitmapUtil::decode(entry.fileBa);
+  if (entry.isCompress != ValtekFileInfoVO::kCompressed) throw rt::CodecError("unknown form of image");
+  const rt::Bytes unpacked = unpackedPayload(entry);
+  return holdsRawPixels(entry) ? BigEndianReader(unpacked).pixels() : ConvertToBitmapUtil::decode(unpacked);
+}
+
+rt::Value decodeXmlEntry(const ValtekFileInfoVO& entry) {
+  const rt::Bytes text = unpackedPayload(entry);
+  try {
+    return rt::Xml::parse(rt::ByteView(text)).toValue();
+  } catch (const rt::CodecError&) {
+    ValtekDebug::log(rt::asText(text));
+    return {};
+  }
+}
+
+rt::Value decodeSingle(const ValtekFileInfoVO& entry) {
+  if (entry.fileType == ContentType::kLibrary) return rt::ArtLibrary::load(unpackedPayload(entry));
+  if (isImageEntry(entry)) return decodeImageEntry(entry);
+  if (entry.fileType == ContentType::kXml) return decodeXmlEntry(entry);
+  return entry.fileBa;
+}
+
+void decodeEntry(const rt::Ref<BaseFileInfoVO>& entry) {
+  if (!entry) throw rt::CodecError("an entry of the group is damaged");
+  if (entry->isRaw()) return;
+  if (const auto single = entry.as<ValtekFileInfoVO>()) {
+    single->fileContent = decodeSingle(*single);
+  } else if (entry->fileType == ContentType::kAtlas) {
+    const auto source = AtlasSource::of(entry);
+    if (!source) throw rt::CodecError("an atlas group lacks its XML or its image");
+    entry->fileContent = source->makeAtlas();
+  }
+}
+
+}  // namespace
+
+void ConverByteArrayToFileContent::load() {
+  entries_.clear();
+  position_ = 0;
+  hasFailed_ = false;
+  waitingOwner_ = callback_.owner();
+  listEntries(record_);
+  // The atlas of the outermost group is for its readers to build.
+  if (record_.is<ValtekGroupFileInfoVO>()) entries_.pop_back();
+  decodeRemaining();
+}
+
+void ConverByteArrayToFileContent::dispose() {
+  callback_ = {};
+  waitingOwner_.reset();
+  record_.reset();
+  entries_.clear();
+}
+
+void ConverByteArrayToFileContent::listEntries(const rt::Ref<BaseFileInfoVO>& record) {
+  if (const auto group = record.as<ValtekGroupFileInfoVO>()) {
+    for (const auto& entry : group->fileList) listEntries(entry);
+  }
+  entries_.push_back(record);
+}
+
+void ConverByteArrayToFileContent::decodeRemaining() {
+  while (!hasFailed_ && position_ < entries_.size()) {
+    if (takesItsOwnTurn(entries_[position_])) {
+      rt::post({this, &ConverByteArrayToFileContent::decodeDeferred});
+      return;
+    }
+    decodeNext();
+  }
+  callback_(this);
+  waitingOwner_.reset();
+  emit(rt::Complete);
+}
+
+void ConverByteArrayToFileContent::decodeDeferred() {
+  if (!record_) return;
+  decodeNext();
+  decodeRemaining();
+}
+
+void ConverByteArrayToFileContent::decodeNext() {
+  try {
+    decodeEntry(entries_.at(position_++));
+  } catch (const std::exception& error) {
+    ValtekDebug::log(std::string("文件格式错误,") + error.what());
+    hasFailed_ = true;
+  }
+}
+
+}  // namespace kesra
