@@ -9,7 +9,7 @@ namespace kesra::EquipData {
 namespace {
 
 struct EquipStore {
-  std::vector<EquipList> lists;
+  std::map<int, EquipList> lists;
 };
 
 constexpr int kSlotOrder[] = {EquipType::kWeapon, EquipType::kAccessory, EquipType::kShoes,
@@ -41,18 +41,13 @@ void putInSlotOrder(const EquipList& list) {
 
 }  // namespace
 
-std::vector<EquipList>& companionEquipList() { return rt::instance<EquipStore>().lists; }
+std::map<int, EquipList>& companionEquipList() { return rt::instance<EquipStore>().lists; }
 
 void addCompanionEquipVO(const EquipList& list) {
   const int partnerId = wearerOf(list);
   putInSlotOrder(list);
-  auto& lists = companionEquipList();
-  if (const auto stored = std::ranges::find(lists, partnerId, wearerOf); stored != lists.end()) {
-    *stored = list;
-    return;
-  }
-  lists.push_back(list);
-  CompanionData::backCommonPartnerVO(partnerId);
+  const bool isFirst = companionEquipList().insert_or_assign(partnerId, list).second;
+  if (isFirst) CompanionData::backCommonPartnerVO(partnerId);
 }
 
 void changeOneEquipVO(const rt::Ref<EquipVO>& equip) {
@@ -66,8 +61,8 @@ void changeOneEquipVO(const rt::Ref<EquipVO>& equip) {
 
 EquipList backCompanionEquipVO(int partnerId) {
   const auto& lists = companionEquipList();
-  const auto stored = std::ranges::find(lists, partnerId, wearerOf);
-  return stored == lists.end() ? EquipList() : *stored;
+  const auto stored = lists.find(partnerId);
+  return stored == lists.end() ? EquipList() : stored->second;
 }
 
 }  // namespace kesra::EquipData

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "data/model/equip/EquipVO.h"
 
@@ -8,7 +8,8 @@
 /// legs, with a blank piece in a slot that nothing fills. Pieces need their table fields before they come here.
 namespace kesra::EquipData {
 
-std::vector<EquipList>& companionEquipList();
+/// By partner record id.
+std::map<int, EquipList>& companionEquipList();
 
 /// Puts the list in slot order and stores it in place of its partner's former one. A partner's first list also has
 /// its stats computed.
