@@ -1,0 +1,72 @@
+#include "ui/utils/NumHelper.h"
+
+#include <charconv>
+
+#include "engine/display/Image.h"
+#include "engine/textures/TextureAtlas.h"
+#include "runtime/codec/Digest.h"
+#include "runtime/core/App.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Text.h"
+
+namespace kesra::NumHelper {
+namespace {
+
+constexpr int kLargestDrawnNumber = 100000;
+
+struct DigitAtlas {
+  rt::Ref<TextureAtlas> atlas;
+};
+
+rt::Ref<Texture> digitTexture(std::string_view prefix, char digit) {
+  const std::string name = std::string(prefix) + '0' + digit;
+  const auto& atlas = rt::instance<DigitAtlas>().atlas;
+  rt::Ref<Texture> texture = atlas ? atlas->getTexture(name) : nullptr;
+  if (!texture) rt::reportMissing("texture", name);
+  return texture;
+}
+
+}  // namespace
+
+void init(const rt::Xml& atlas, const rt::Ref<rt::Picture>& bitmap) {
+  initTextureAtlas(rt::make<TextureAtlas>(Texture::fromBitmap(bitmap), atlas));
+}
+
+void initTextureAtlas(const rt::Ref<TextureAtlas>& atlas) { rt::instance<DigitAtlas>().atlas = atlas; }
+
+rt::Ref<Graph> getNum(int number, std::string_view prefix, double gap) {
+  if (number > kLargestDrawnNumber) throw rt::RangeError("数字已经超过十万了");
+  const auto digits = rt::make<Graph>();
+  const std::string text = std::to_string(number);
+  for (std::size_t i = number < 0 ? 1 : 0; i < text.size(); ++i) {
+    const auto image = rt::make<Image>(digitTexture(prefix, text[i]));
+    image->setX(static_cast<double>(i) * gap);
+    digits->addChild(image);
+  }
+  return digits;
+}
+
+std::string fixZero(double number) { return (number < 10 ? "0" : "") + rt::toText(number); }
+
+std::string systemChange(std::string_view text, int radix, int targetRadix) {
+  for (const int base : {radix, targetRadix}) {
+    if (base < 2 || base > 36) throw rt::RangeError("no such radix: " + std::to_string(base));
+  }
+  text = rt::text::trimmed(text);
+  if (radix == 16 && (text.starts_with("0x") || text.starts_with("0X"))) text.remove_prefix(2);
+  long long number = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), number, radix).ec != std::errc()) return "NaN";
+  char digits[66];
+  return {digits, std::to_chars(std::begin(digits), std::end(digits), number, targetRadix).ptr};
+}
+
+std::string numberToString(double id1, int id2, int id3) {
+  return rt::toHex(rt::toBytes(rt::toText(id1) + "_" + std::to_string(id2) + "_" + std::to_string(id3)));
+}
+
+int stringToInt(std::string_view digit) {
+  const auto value = digit.size() == 1 ? std::string_view("0123456789abcdef").find(digit) : std::string_view::npos;
+  return value == std::string_view::npos ? 0 : static_cast<int>(value);
+}
+
+}  // namespace kesra::NumHelper

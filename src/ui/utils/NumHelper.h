@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Object.h"
+
+namespace rt {
+class Picture;
+class Xml;
+}  // namespace rt
+
+namespace kesra {
+
+class Graph;
+class TextureAtlas;
+
+/// Numbers as digit images, and as texts in other forms.
+namespace NumHelper {
+
+/// Both set the atlas that the digit images come from.
+void init(const rt::Xml& atlas, const rt::Ref<rt::Picture>& bitmap);
+void initTextureAtlas(const rt::Ref<TextureAtlas>& atlas);
+
+/// One image per digit, `gap` apart; the texture of 5 is `prefix` + "05". A minus sign leaves its place empty.
+/// Throws above 100000.
+rt::Ref<Graph> getNum(int number, std::string_view prefix = "lvnumber", double gap = 10);
+
+/// With a leading "0" below 10.
+std::string fixZero(double number);
+/// The leading digits of the text in another radix (2 to 36), in lowercase; "NaN" when there are none.
+std::string systemChange(std::string_view text, int radix, int targetRadix);
+/// "id1_id2_id3" as two hexadecimal digits a character, as replay links carry it.
+std::string numberToString(double id1, int id2, int id3);
+/// One lowercase hexadecimal digit; anything else gives 0.
+int stringToInt(std::string_view digit);
+
+}  // namespace NumHelper
+}  // namespace kesra

@@ -1,0 +1,63 @@
+#include "ui/utils/SoundManager.h"
+
+#include "runtime/core/App.h"
+#include "runtime/sound/SoundMixer.h"
+#include "ui/utils/SoundFacade.h"
+
+namespace kesra {
+
+rt::Ref<SoundManager> SoundManager::instance() { return &rt::instance<SoundManager>(); }
+
+void SoundManager::registerBGM(const std::string& url) {
+  if (!url.empty()) m_BgmTypeList_.insert(url);
+}
+
+void SoundManager::registerSE(const std::string& url) {
+  if (!url.empty()) m_SeTypeList_.insert(url);
+}
+
+void SoundManager::PlayBgm(const std::string& url, bool loop, bool newChannel) {
+  if (const auto facade = facadeOf(url)) return facade->play(0, loop, newChannel);
+  const bool isMusic = m_BgmTypeList_.contains(url);
+  if (!isMusic && !m_SeTypeList_.contains(url)) return;
+  const SoundFacade::Options options{.bufferTime = 60, .loop = loop, .volume = isMusic ? m_stBgm : m_stSe};
+  m_SoundList_[url] = rt::make<SoundFacade>(url, options);
+}
+
+bool SoundManager::isPlayingBgm(const std::string& url) const {
+  const auto facade = facadeOf(url);
+  return facade && facade->isPlaying();
+}
+
+void SoundManager::StopBgm(const std::string& url) {
+  if (const auto facade = facadeOf(url)) facade->stop();
+}
+
+void SoundManager::stopAllSound() {
+  for (const auto& [url, facade] : m_SoundList_) facade->stop();
+}
+
+void SoundManager::StopAllSe() { rt::instance<rt::SoundMixer>().stopAll(); }
+
+void SoundManager::SetBgmVolume(double volume) {
+  setVolumes(m_BgmTypeList_, volume);
+  m_stBgm = volume;
+}
+
+void SoundManager::SetSeVolume(double volume) {
+  setVolumes(m_SeTypeList_, volume);
+  m_stSe = volume;
+}
+
+rt::Ref<SoundFacade> SoundManager::facadeOf(const std::string& url) const {
+  const auto found = m_SoundList_.find(url);
+  return found == m_SoundList_.end() ? nullptr : found->second;
+}
+
+void SoundManager::setVolumes(const std::set<std::string>& urls, double volume) {
+  for (const std::string& url : urls) {
+    if (const auto facade = facadeOf(url)) facade->setVolume(volume);
+  }
+}
+
+}  // namespace kesra
