@@ -21,7 +21,7 @@ class FetchTest : public ResTest {
 };
 
 TEST_F(FetchTest, PathRulesFollowTheVersionTable) {
-  for (const char* kept : {"a/b.data/c", "a/config.xml.bak", "maps/1.kart"}) {
+  for (const char* kept : {"a/b.data/c", "a/config.xml.bak", "maps/1.art"}) {
     EXPECT_EQ(FileInfoVO::addExtensionStrToPath(kept), kept);
   }
   listFile("bg.png.dat", {{"Version", "7"}, {"Catch", 1}, {"ScreenSize", 1}, {"Files_Name", "背景"}});

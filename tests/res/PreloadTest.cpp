@@ -101,7 +101,7 @@ TEST_F(PreloadTest, APlayersFigureReplacesThePlaceholderAndKeepsTwoNodes) {
 
 TEST_F(PreloadTest, MapTilesLoadInOrderPastAMissingOneAndStopAtAReset) {
   server.put("t1.png.dat", {files::encodedImage(2, 2)});
-  ship("t3.kart", library(R"(<clip name="valtek_all"/>)"));
+  ship("t3.art", library(R"(<clip name="valtek_all"/>)"));
   const auto tiles = SceneLoaderManager::getInstance();
   tiles->load({this, [this] { story.push_back("done"); }});
   tiles->addPreLoad(record("t1", PreloadVO::kImage, "old scene"));
@@ -117,17 +117,17 @@ TEST_F(PreloadTest, MapTilesLoadInOrderPastAMissingOneAndStopAtAReset) {
 }
 
 TEST_F(PreloadTest, TheCreationScreenComesFromItsLibrary) {
-  ship("good.kart", library(R"(<clip name="com.valtek.ks.CreatRole"/>)"));
-  ship("bad.kart", library(R"(<clip name="Other"/>)"));
+  ship("good.art", library(R"(<clip name="com.valtek.ks.CreatRole"/>)"));
+  ship("bad.art", library(R"(<clip name="Other"/>)"));
   expectFault("CreatRole");
-  for (const std::string path : {"good.kart", "bad.kart"}) {
+  for (const std::string path : {"good.art", "bad.art"}) {
     const auto request = rt::make<LoadCreateResVO>();
     request->resPath = path;
     request->callback = {this, [this, path](const rt::Ref<rt::ArtClip>& clip) { story.push_back(clip ? path : ""); }};
     NetHelper::getCreateRoleResource(request);
   }
   settle();
-  EXPECT_THAT(story, ElementsAre("good.kart"));
+  EXPECT_THAT(story, ElementsAre("good.art"));
   EXPECT_THAT(infoTexts, ElementsAre(testing::StartsWith("error: ")));
 }
 

@@ -75,13 +75,13 @@ TEST_F(QueueTest, EachKindOfFileComesBackAsItsContent) {
   ship("atlas", files::bundle(2));
   ship("group", files::group(9, {files::xml("<a/>")}));
   ship("table", files::single(7, "rows"));
-  ship("art.kart", library(R"(<clip name="Gull"/>)"));
+  ship("art.art", library(R"(<clip name="Gull"/>)"));
   ship("symbols", files::group(26, {files::xml("<TextureAtlas/>"), library(R"(<clip name="valtek_wait"/>)")}));
   EXPECT_EQ(load(FileType::kImage, "picture")->image()->width(), 4);
   EXPECT_EQ(load(FileType::kBundle, "atlas")->atlas()->getNames().size(), 2u);
   EXPECT_EQ(load(FileType::kData, "group")->group()->fileNum, 1);
   EXPECT_EQ(rt::asText(load(FileType::kData, "table")->fileData.bytes()), "rows");
-  EXPECT_TRUE(load(FileType::kLibrary, "art.kart")->library()->hasSymbol("Gull"));
+  EXPECT_TRUE(load(FileType::kLibrary, "art.art")->library()->hasSymbol("Gull"));
   EXPECT_TRUE(load(FileType::kData, "symbols")->atlas()->getMCByNodeName("wait"));
   expectFault("no loader for type 2");
   EXPECT_TRUE(load(2, "table")->fileData.isNone());

@@ -15,7 +15,7 @@ rt::Ref<rt::Node> SWFDataLoader::contentOf(const rt::Ref<rt::ArtLibrary>& librar
 }
 
 void SWFDataLoader::startLoad() {
-  const std::string path = plv()->path() + std::string(FileInfoVO::kLibraryExtension);
+  const std::string path = plv()->path() + std::string(rt::ArtLibrary::kExtension);
   const auto fetcher = rt::make<ValtekFileLoader>();
   fetcher_ = fetcher;
   fetcher->fileVO = FileVO::createFileGraphVO(FileType::kLibrary, plv()->key() + "swf", path);

@@ -14,7 +14,7 @@
 namespace kesra {
 
 std::string FileInfoVO::addExtensionStrToPath(std::string_view path) {
-  constexpr std::string_view kMarksOfACompletePath[] = {kLibraryExtension, ".dat", "config.xml"};
+  constexpr std::string_view kMarksOfACompletePath[] = {rt::ArtLibrary::kExtension, ".dat", "config.xml"};
   for (const std::string_view mark : kMarksOfACompletePath) {
     if (rt::text::contains(path, mark)) return std::string(path);
   }

@@ -31,7 +31,6 @@ inline constexpr int kBundle = 11;
 class FileInfoVO : public BasicVO {
  public:
   static constexpr std::string_view SCREENSIZEDIC = "screensize/";
-  static constexpr std::string_view kLibraryExtension = ".kart";
   /// Where local copies lie, in the app's storage and in its package alike.
   static constexpr std::string_view kLocalRoot = "assets/";
 
