@@ -24,8 +24,9 @@ struct HandlerKind {
 };
 
 constexpr HandlerKind kWidgetHandlers[] = {
-    {"onClick", rt::Click},     {"onDoubleClick", rt::DoubleClick}, {"onMouseOver", rt::Over}, {"onMouseUp", rt::Release},
-    {"onMouseDown", rt::Press}, {"onMouseMove", rt::Move},          {"onMouseOut", rt::Out},
+    {"onClick", rt::Click},     {"onDoubleClick", rt::DoubleClick}, {"onMouseOver", rt::Over},
+    {"onMouseUp", rt::Release}, {"onMouseDown", rt::Press},         {"onMouseMove", rt::Move},
+    {"onMouseOut", rt::Out},
 };
 
 constexpr HandlerKind kStageHandlers[] = {
@@ -88,7 +89,8 @@ void drawOutline(const rt::Ref<rt::Node>& widget, const std::string& key) {
 
 std::string declaredType(const LayoutDic::Entry& entry, int copy) {
   if (entry.nested) return copy < 0 ? "rt::Ref<LayoutDic>" : "std::map<int, rt::Ref<LayoutDic>>";
-  const std::string one = fmt::format("rt::Ref<{}>", entry.widgets.empty() ? "rt::Node" : rt::typeName(*entry.widgets[0]));
+  const std::string one =
+      fmt::format("rt::Ref<{}>", entry.widgets.empty() ? "rt::Node" : rt::typeName(*entry.widgets[0]));
   return entry.widgets.size() == 1 ? one : fmt::format("std::vector<{}>", one);
 }
 
@@ -270,8 +272,8 @@ std::string displayToString(const rt::Ref<rt::Node>& node, int depth) {
   if (!node) return {};
   std::string dump;
   for (int i = 0; i < depth; ++i) dump += "|\t";
-  dump += fmt::format("{} = [{}]({},{},{},{})\n", node->name(), rt::typeName(*node), node->x(), node->y(), node->width(),
-                      node->height());
+  dump += fmt::format("{} = [{}]({},{},{},{})\n", node->name(), rt::typeName(*node), node->x(), node->y(),
+                      node->width(), node->height());
   if (const auto container = node.as<rt::Container>()) {
     for (int i = 0; i < container->numChildren(); ++i) dump += displayToString(container->getChildAt(i), depth + 1);
   }

@@ -14,7 +14,8 @@ namespace kesra::AutoAddListener {
 
 /// Fills the owner's fields and subscribes its handlers; the owner is the window unless given. Also gives empty text
 /// widgets their key as text, names every widget after its field and copy, and switches double clicks on.
-void addListenerAndParams(const rt::Ref<rt::Node>& window, const rt::Ref<LayoutDic>& dic, rt::Ref<IAutoBound> owner = {});
+void addListenerAndParams(const rt::Ref<rt::Node>& window, const rt::Ref<LayoutDic>& dic,
+                          rt::Ref<IAutoBound> owner = {});
 /// Undoes the binding for the window, the stage, the timers and the dictionary's first level only.
 void removeListenerAndParam(const rt::Ref<rt::Node>& window, const rt::Ref<LayoutDic>& dic,
                             rt::Ref<IAutoBound> owner = {});

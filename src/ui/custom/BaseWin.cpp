@@ -46,7 +46,8 @@ void releaseWidgets(LayoutDic& dic) {
 
 }  // namespace
 
-BaseWin::BaseWin(std::string_view name) : panelCon(rt::make<Graph>()), panelContainer(rt::make<Graph>()), winName_(name) {
+BaseWin::BaseWin(std::string_view name)
+    : panelCon(rt::make<Graph>()), panelContainer(rt::make<Graph>()), winName_(name) {
   Graph::addChild(panelCon);
   Graph::addChild(panelContainer);
 }

@@ -18,8 +18,8 @@ namespace kesra {
 ///     table.onFrame = {this, &FightWin::onFrame};
 ///   }
 ///
-/// A field's name is "m_" and the keys of its sub-dictionaries and its widget, with nothing between them. A handler's is
-/// onClick, onDoubleClick, onMouseOver, onMouseUp, onMouseDown, onMouseMove or onMouseOut, then the same keys, each
+/// A field's name is "m_" and the keys of its sub-dictionaries and its widget, with nothing between them. A handler's
+/// is onClick, onDoubleClick, onMouseOver, onMouseUp, onMouseDown, onMouseMove or onMouseOut, then the same keys, each
 /// after a "_". The stage's are onDefaultMouseClick, ...DoubleClick, ...Down, ...Up and ...Move.
 class BindingTable {
  public:

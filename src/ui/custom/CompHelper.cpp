@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "data/utils/XMLHelper.h"
-#include "engine/display/MovieClip.h"
 #include "engine/display/Button.h"
 #include "engine/display/CLoading.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
@@ -58,8 +58,8 @@ struct InitCode {
       const bool several = entry.widgets.size() > 1;
       declarations += several ? fmt::format("std::vector<rt::Ref<{}>> {};\n", type, field)
                               : fmt::format("rt::Ref<{}> {};\n", type, field);
-      lookUps += fmt::format("{0}{1} = CompHelper::getComp{2}<{3}>({0}dic, \"{4}\");\n", owner, field, several ? "s" : "",
-                             type, path + entry.key);
+      lookUps += fmt::format("{0}{1} = CompHelper::getComp{2}<{3}>({0}dic, \"{4}\");\n", owner, field,
+                             several ? "s" : "", type, path + entry.key);
     }
   }
 };

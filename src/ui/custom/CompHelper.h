@@ -46,8 +46,8 @@ void setCompXY(const Dic& dic, std::string_view key, int x, int y);
 void setFrame(const Dic& dic, std::string_view key, int frame);
 
 /// Plays the clip of `path` + ".xml" and ".png" beside the widget. Unless it loops, it disposes itself at its end.
-rt::Ref<MovieClipLoader> playEffectMovie(const Dic& dic, std::string_view key, std::string_view path, double offsetX = 0,
-                                         double offsetY = 0, bool loop = false);
+rt::Ref<MovieClipLoader> playEffectMovie(const Dic& dic, std::string_view key, std::string_view path,
+                                         double offsetX = 0, double offsetY = 0, bool loop = false);
 
 /// Logs a declaration and a look-up for each widget: a start for writing a window class.
 void traceCompInitCode(const Dic& dic, std::string_view prefix = {}, bool withNumberedCopies = false);

@@ -20,7 +20,8 @@ namespace kesra {
 
 rt::Ref<LayoutDic> DisplayUIHelper::initComponent(const rt::Ref<ModuleDataFileVO>& files) {
   files_ = files;
-  const rt::Ref<LayoutDic> dic = buildContainer(files->layoutXML, *files->baseContainer, files->moduleXML.attr("module"));
+  const rt::Ref<LayoutDic> dic =
+      buildContainer(files->layoutXML, *files->baseContainer, files->moduleXML.attr("module"));
   files->dispose();
   dic->mdf = files;
   return dic;

@@ -27,7 +27,7 @@ void FileDataVO::load() {
   rt::ByteView image = reader.rest();
   if (fileType == kAtlas) {
     const std::uint32_t xmlLength = reader.u32(), imageLength = reader.u32();
-    xml = rt::Xml::parse(rt::inflate(reader.take(xmlLength)));
+    xml = rt::Xml::parse(rt::zlib::inflate(reader.take(xmlLength)));
     image = reader.take(imageLength);
   }
   converter_ = rt::make<ConvertToBitmapUtil>();

@@ -46,9 +46,9 @@ template <class AnyButton>
 rt::Ref<AnyButton> labelled(rt::Ref<AnyButton> button, const StateList& states, const std::string& label,
                             const std::optional<rt::TextFormat>& format, const rt::Filters& labelFilters) {
   if (format) button->setTextFormat(*format);
-  if (!label.empty()) button->setLabel(label);
+  if (!label.empty()) button->setText(label);
   button->setStateList(states);
-  button->setTextFilters(labelFilters);
+  button->setTextFilter(labelFilters);
   button->setButtonMode(true);
   return button;
 }
@@ -77,9 +77,9 @@ rt::Ref<Image> createImage(const rt::Ref<Texture>& texture, rt::Point at, const 
 
 rt::Ref<Graph> createGraphCon(rt::Point at, const std::string& name) { return placed(rt::make<Graph>(), at, name); }
 
-rt::Ref<Button> createButton(const TextureList& textures, const StateList& states, rt::Point at, const std::string& name,
-                             const std::string& label, const std::optional<rt::TextFormat>& format,
-                             const rt::Filters& labelFilters) {
+rt::Ref<Button> createButton(const TextureList& textures, const StateList& states, rt::Point at,
+                             const std::string& name, const std::string& label,
+                             const std::optional<rt::TextFormat>& format, const rt::Filters& labelFilters) {
   return placed(labelled(rt::make<Button>(textures), states, label, format, labelFilters), at, name);
 }
 

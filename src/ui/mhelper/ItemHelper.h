@@ -36,9 +36,9 @@ using Item = ItemObjDataVO;
 
 rt::Ref<Image> createImage(const rt::Ref<Texture>& texture, rt::Point at, const std::string& name);
 rt::Ref<Graph> createGraphCon(rt::Point at, const std::string& name);
-rt::Ref<Button> createButton(const TextureList& textures, const StateList& states, rt::Point at, const std::string& name,
-                             const std::string& label = {}, const std::optional<rt::TextFormat>& format = {},
-                             const rt::Filters& labelFilters = {});
+rt::Ref<Button> createButton(const TextureList& textures, const StateList& states, rt::Point at,
+                             const std::string& name, const std::string& label = {},
+                             const std::optional<rt::TextFormat>& format = {}, const rt::Filters& labelFilters = {});
 rt::Ref<ToggleButton> createToggleButton(const TextureList& textures, const StateList& states, rt::Point at,
                                          const std::string& name, const std::string& label = {},
                                          const std::optional<rt::TextFormat>& format = {},

@@ -30,10 +30,20 @@ constexpr Attribute<int> kWholeAttributes[] = {
 };
 
 constexpr Attribute<double> kRealAttributes[] = {
-    {"w", &Item::w},   {"h", &Item::h},   {"startx", &Item::startx},       {"starty", &Item::starty},
-    {"pw", &Item::pw}, {"ph", &Item::ph}, {"fillcolor", &Item::fillcolor}, {"fillalpha", &Item::fillalpha},
-    {"lf", &Item::lf}, {"rf", &Item::rf}, {"sx", &Item::sx},               {"sy", &Item::sy},
-    {"sw", &Item::sw}, {"sh", &Item::sh},
+    {"w", &Item::w},
+    {"h", &Item::h},
+    {"startx", &Item::startx},
+    {"starty", &Item::starty},
+    {"pw", &Item::pw},
+    {"ph", &Item::ph},
+    {"fillcolor", &Item::fillcolor},
+    {"fillalpha", &Item::fillalpha},
+    {"lf", &Item::lf},
+    {"rf", &Item::rf},
+    {"sx", &Item::sx},
+    {"sy", &Item::sy},
+    {"sw", &Item::sw},
+    {"sh", &Item::sh},
 };
 
 }  // namespace

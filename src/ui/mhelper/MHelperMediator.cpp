@@ -2,8 +2,9 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "engine/utils/ValtekDebug.h"
-#include "res/ResNote.h"
 #include "res/container/BaseFileInfoVO.h"
+#include "res/loading/ResCommand.h"
+#include "res/loading/ResMediator.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/core/Log.h"
@@ -67,10 +68,10 @@ void MHelperMediator::start() {
   }
   const rt::Ref<ResVO> request = loadRequest(files);
   const bool dims = request->isNeedShowLoading;
-  rt::sendNotification(ResNote::RES_COMMAND, rt::ValueList{request});
+  rt::sendNotification(ResCommand::NAME, rt::ValueList{request});
   if (dims && busy_) {
-    rt::sendNotification(ResNote::LOCK_LOADING_BG);
-    rt::sendNotification(ResNote::SHOW_LOADING_ICO);
+    rt::sendNotification(ResMediator::LOCK_LOADING_BG);
+    rt::sendNotification(ResMediator::SHOW_LOADING_ICO);
   }
 }
 
@@ -104,8 +105,8 @@ void MHelperMediator::onFiles(const rt::Notification& note) {
     isWebBuild() ? files->parse(answer->fileList.at(0)->group()) : files->parseResVO(answer);
   });
   finish();
-  rt::sendNotification(ResNote::UNLOCK_LOADING_BG);
-  rt::sendNotification(ResNote::HIDE_LOADING_ICO);
+  rt::sendNotification(ResMediator::UNLOCK_LOADING_BG);
+  rt::sendNotification(ResMediator::HIDE_LOADING_ICO);
   serveQueue();
 }
 

@@ -78,7 +78,9 @@ rt::Ref<rt::Node> getChildByKey(std::string_view key, const rt::Ref<LayoutDic>& 
   return index >= 0 && index < std::ssize(match.widgets) ? match.widgets[index] : nullptr;
 }
 
-Widgets getChildrenByKey(std::string_view key, const rt::Ref<LayoutDic>& dic) { return matchWithPath(key, dic).widgets; }
+Widgets getChildrenByKey(std::string_view key, const rt::Ref<LayoutDic>& dic) {
+  return matchWithPath(key, dic).widgets;
+}
 
 rt::Ref<LayoutDic> getChildDic(std::string_view key, const rt::Ref<LayoutDic>& dic) {
   const rt::Ref<LayoutDic> nested = dic->findSub(key);
@@ -152,7 +154,8 @@ rt::Ref<rt::Node> clone(const rt::Ref<rt::Node>& node) {
   if (!copy) {
     copy = emptyNodeLike(node);
     const auto sprite = node.as<Sprite>();
-    for (int i = 0; sprite && i < sprite->numChildren(); ++i) copy.cast<Sprite>()->addChild(clone(sprite->getChildAt(i)));
+    for (int i = 0; sprite && i < sprite->numChildren(); ++i)
+      copy.cast<Sprite>()->addChild(clone(sprite->getChildAt(i)));
   }
   copy->setPosition(node->position());
   copy->setName(node->name());
@@ -206,8 +209,6 @@ rt::Ref<TipDataVO> createSimpleTipVO(std::string_view text) {
   return rt::make<TipDataVO>(TipKind::kText, lines);
 }
 
-Settings& settings() { return rt::instance<Settings>(); }
-
 void delayCall(rt::Callback<void(const rt::Value&)> function, rt::Millis time, rt::Value btn) {
   const auto call = rt::make<DelayedCall>();
   call->owner = function.owner();
@@ -217,7 +218,7 @@ void delayCall(rt::Callback<void(const rt::Value&)> function, rt::Millis time, r
 }
 
 void navigate(std::optional<std::string> url, std::string_view target) {
-  rt::openInBrowser(url.value_or(settings().homePage), target);
+  rt::openInBrowser(url.value_or(clientConfig()->homePageUrl), target);
 }
 
 void exitApp() { rt::host().quit(); }

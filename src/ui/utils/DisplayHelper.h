@@ -8,7 +8,6 @@
 #include "runtime/core/Callback.h"
 #include "runtime/core/Clock.h"
 #include "ui/mhelper/LayoutDic.h"
-#include "ui/utils/InfoText.h"
 
 namespace rt {
 class Picture;
@@ -90,13 +89,6 @@ rt::Ref<TipDataVO> createSimpleTipVO(std::string_view text);
 void showVipLevelStr(const rt::Ref<Graph>& widget, std::string_view key, std::string_view myCustonStr = "-1");
 
 // The app
-
-/// What differs between the operators' builds. The start-up fills it in.
-struct Settings {
-  std::string gameTitle = "Kesra";
-  std::string homePage;
-};
-Settings& settings();
 
 void delayCall(rt::Callback<void(const rt::Value& btn)> function, rt::Millis time = 1000ms, rt::Value btn = {});
 /// Opens an http or https address; without one, the operator's home page.

@@ -7,7 +7,8 @@ rt::Rect fit(const rt::Rect& screen) {
   for (const rt::Size& size : kDesignSizes) {
     if (size.width > screen.width) continue;
     const bool betterWidth = size.width > best.width || best.width > screen.width;
-    const bool betterHeight = size.height > best.height || (best.height > screen.height && size.height <= screen.height);
+    const bool betterHeight =
+        size.height > best.height || (best.height > screen.height && size.height <= screen.height);
     if (betterWidth || (size.width == best.width && betterHeight)) best = size;
   }
   return {(screen.width - best.width) / 2, (screen.height - best.height) / 2, best.width, best.height};

@@ -56,7 +56,8 @@ void AlertBox::show(const AlertBoxVO& question) {
 void AlertBox::saveState() {
   const auto box = instance();
   if (!box || box->question_.uniqueflag.empty() || !box->question_.checkBoxFlag) return;
-  if (box->cbBtn_ && box->cbBtn_->selected()) rt::LocalStore::open(CHECK_STATE)->set(box->question_.uniqueflag, rt::now());
+  if (box->cbBtn_ && box->cbBtn_->isSelected())
+    rt::LocalStore::open(CHECK_STATE)->set(box->question_.uniqueflag, rt::now());
 }
 
 void AlertBox::setBoxVisible(bool visible) {

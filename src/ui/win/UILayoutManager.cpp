@@ -4,6 +4,7 @@
 
 #include "engine/FZObj.h"
 #include "engine/display/Graph.h"
+#include "res/native/PlatInfoVO.h"
 #include "res/native/ValtekANEManager.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Text.h"
@@ -23,11 +24,12 @@ const UILayoutKey::Row& keyRow(std::string_view key) {
 }
 
 bool closes(const UILayoutKey::Row& opening, std::string_view shownKey) {
-  return opening.isExt == 0 || (opening.isExt == 1 && !opening.ext.empty() && !rt::text::contains(opening.ext, shownKey));
+  return opening.isExt == 0 ||
+         (opening.isExt == 1 && !opening.ext.empty() && !rt::text::contains(opening.ext, shownKey));
 }
 
 void onQuitAnswer(const std::string& level) {
-  if (rt::toInt(level) == 1) DisplayHelper::exitApp();
+  if (rt::toInt(level) == ValtekANEManager::kConfirmed) DisplayHelper::exitApp();
 }
 
 }  // namespace
@@ -63,8 +65,8 @@ void UILayoutManager::removeAll() {
 
 void UILayoutManager::removeItemByIndex(int index) {
   if (index >= 0 && index < std::ssize(queneList)) return removeItem(queneList[index].key);
-  ValtekANEManager::getInstance()->showAlert("退出确认", "您确定要退出" + DisplayHelper::settings().gameTitle + "?", "继续",
-                                             "退出", &onQuitAnswer);
+  ValtekANEManager::getInstance()->showAlert(
+      &onQuitAnswer, "退出确认", "您确定要退出" + PlatInfoVO::getInstance()->gameTitle + "?", "继续", "退出");
 }
 
 void UILayoutManager::centerOneWin(const rt::Ref<rt::Node>& node) {
@@ -85,7 +87,9 @@ void UILayoutManager::alignComponents(const rt::Ref<rt::Container>& graph, int g
   }
 }
 
-bool UILayoutManager::isListed(std::string_view key) const { return std::ranges::count(queneList, key, &Entry::key) > 0; }
+bool UILayoutManager::isListed(std::string_view key) const {
+  return std::ranges::count(queneList, key, &Entry::key) > 0;
+}
 
 void UILayoutManager::close(std::string key) {
   const auto entry = std::ranges::find(queneList, key, &Entry::key);
