@@ -1,0 +1,125 @@
+#include "sandbox/packer/Packer.h"
+
+#include <filesystem>
+
+#include "res/container/BaseFileInfoVO.h"
+#include "res/version/LoadConfigDatHelper.h"
+#include "runtime/art/ArtClip.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/codec/Compression.h"
+#include "runtime/codec/Xml.h"
+#include "sandbox/common/Sources.h"
+#include "sandbox/server/Folders.h"
+#include "support/AppTest.h"
+
+namespace kesra::test {
+namespace {
+
+using testing::HasSubstr;
+
+class PackerTest : public AppTest {
+ protected:
+  PackerTest() {
+    content.write("base/sheets/LoadingControl_LoadingGroups.csv", "Group_Id\n1\n2\n");
+    content.write(
+        "base/art/dot.svg",
+        R"(<svg w="20" h="20" color="#f00"><rect x="{{4 + i}}" y="6" width="5" height="5" fill="{{color}}"/></svg>)");
+  }
+
+  sandbox::PackReport pack() { return sandbox::pack(content.path(), output.path()); }
+  rt::Bytes packed(const std::string& path) {
+    return rt::toBytes(sandbox::readFile(output.path() + "/package/assets/" + path));
+  }
+
+  TempFolder content, output;
+};
+
+TEST_F(PackerTest, RowsOfSeveralFeaturesMakeOneIndexedSheet) {
+  content.write("a/sheets/Shop.csv", "*Kind,*Level,Name,Code\n2,1,\"Rum, dark\",007\n");
+  content.write("b/sheets/Shop.csv", "*Kind,*Level,Price\n2,1,1.5\n2,2,30\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const rt::Value tables = LoadConfigDatHelper::decode(packed("xml/tables.dat"));
+  const rt::ValueMap rum{{"Kind", 2}, {"Level", 1}, {"Name", "Rum, dark"}, {"Code", "007"}, {"Price", 1.5}};
+  EXPECT_TRUE(rt::deepEqual(tables["Shop"]["2_1"], rum));
+  EXPECT_EQ(tables["Shop_field"]["Kind_2"].size(), 2u);
+  EXPECT_EQ(tables["Shop_field"]["Level_2"][0].identity(), tables["Shop"]["2_2"].identity());
+
+  content.write("c/sheets/Shop.csv", "*Kind,*Level,Price\n2,2,31\n");
+  EXPECT_THAT(pack().warnings, testing::ElementsAre(HasSubstr("c/sheets/Shop.csv:2: warning: Price")));
+}
+
+TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
+  content.write("a/manifest.txt", "for n in 1..3: image i/{{n}}.png dot\nimage far.png dot @remote @group=2 # why\n");
+  pack();
+  EXPECT_EQ(pack().filesWritten, 0);
+  const rt::Value table = LoadConfigDatHelper::decode(packed("xml/loadConfig.dat"));
+  EXPECT_THAT(rt::toText(table["LoadingControl_LoadingGroups"]["2"]["Resource_ID"]),
+              testing::StartsWith(rt::toText(table["LoadingControl_LoadingFiles"]["far.png.dat"]["ID"]) + ","));
+
+  content.write("a/manifest.txt",
+                "for n in 1..3: image i/{{n}}.png dot w={{n == 2 ? 9 : 20}}\nimage far.png dot @remote @group=2\n");
+  EXPECT_EQ(pack().filesWritten, 1);
+
+  EXPECT_TRUE(std::filesystem::exists(output.path() + "/server/assets/far.png.dat"));
+  content.write("a/manifest.txt", "");
+  pack();
+  EXPECT_THAT(sandbox::filesUnder(output.path() + "/server"), testing::IsEmpty());
+}
+
+TEST_F(PackerTest, ActionsBecomeNodesOverTrimmedFrames) {
+  content.write("a/manifest.txt", "clip hero dot actions='wait:2 1002,7:4@3' hold=2 offsetY=-20\n");
+  pack();
+
+  const auto bundle = BaseFileInfoVO::parse(packed("hero.valtek.dat")).cast<ValtekGroupFileInfoVO>();
+  const rt::Xml xml = rt::Xml::parse(rt::zlib::inflate(bundle->fileList.at(0).cast<ValtekFileInfoVO>()->fileBa));
+  const auto frames = xml.child("TextureAtlas").children();
+  ASSERT_EQ(frames.size(), 6u);
+  EXPECT_EQ(xml.child("TextureAtlas").integer("offsetY"), -20);
+  EXPECT_EQ(std::tuple(frames[4].integer("frameX"), frames[4].integer("width")), std::tuple(-6, 5));
+  const rt::Xml alias = xml.child("nodes").children().at(2);
+  EXPECT_EQ(std::tuple(alias.integer("key"), alias.integer("from"), alias.integer("to"), alias.integer("blood")),
+            std::tuple(7, 3, 7, 3));
+}
+
+TEST_F(PackerTest, ALibraryHoldsInnerSymbolsAndOneCopyForEachScreen) {
+  content.write("a/manifest.txt", "library art Art.xml\n");
+  content.write("a/Art.xml", R"(<library><clip name="Panel" screens="1">
+    <clip name="mark" x="{{W / 2}}" stopped="1" art="dot color=#f00|#0f0|#00f"/>
+    <button name="ok" art="dot frames=4"/>
+  </clip></library>)");
+  pack();
+
+  const auto file = BaseFileInfoVO::parse(packed("art" + std::string(rt::ArtLibrary::kExtension)));
+  const auto panel = rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->fileBa)->instantiate("Panel800x480");
+  const auto mark = panel->getChildByName("mark").cast<rt::ArtClip>();
+  EXPECT_EQ(mark->x(), 400);
+  EXPECT_EQ(mark->totalFrames(), 3);
+  EXPECT_TRUE(panel->getChildByName("ok"));
+}
+
+TEST_F(PackerTest, ABadSourceIsNamedWithItsLine) {
+  const struct {
+    const char *file, *text, *error;
+  } kCases[] = {
+      {"manifest.txt", "\nimage a.png blot", "manifest.txt:2: error: there is no drawing blot"},
+      {"manifest.txt", "image a.png dot colour=#000", "manifest.txt:1: error: dot has no parameter colour"},
+      {"manifest.txt", "image a.png dot @group=9", "manifest.txt:1: error: there is no such group"},
+      {"sheets/S.csv", "A,B\n1,2\n3", "S.csv:3: error: 1 cells for 2 columns"},
+      {"sheets/S.csv", "A\n1\n1", "S.csv:3: error: the key 1 is taken"},
+      {"art/x.svg", "<svg>\n{{if 1}}</svg>", "x.svg:2: error: {{end}} is missing"},
+      {"layouts/L.xml", "<layout module='m'>{{for n in 1..5}}\n<rec/>{{end}}\n<image n='gone'/></layout>",
+       "L.xml:3: error: the public atlas has no texture gone"},
+      {"layouts/L.xml", "<layout module='m'>\n<rec x='{{nobody}}'/></layout>", "L.xml:2: error: unknown variable"},
+  };
+  for (const auto& bad : kCases) {
+    content.write(std::string("bad/") + bad.file, bad.text);
+    EXPECT_THAT([&] { pack(); }, testing::ThrowsMessage<sandbox::SourceError>(HasSubstr(bad.error)));
+    std::filesystem::remove_all(content.path() + "/bad");
+  }
+}
+
+TEST(Content, NoTwoFeaturesDisagree) { EXPECT_THAT(sandbox::findClashes(sandbox::kContentFolder), testing::IsEmpty()); }
+
+}  // namespace
+}  // namespace kesra::test
