@@ -18,6 +18,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
+#include "ui/mhelper/MHelperMediator.h"
 
 namespace kesra::test {
 namespace {
@@ -50,6 +51,7 @@ void ContentTest::loadContent(Scenario scenario) {
 
   rt::facade().registerCommand<ResCommand>(ResCommand::NAME);
   rt::facade().registerProxy(rt::make<ResProxy>());
+  rt::facade().registerMediator(rt::make<MHelperMediator>());
 
   const rt::Value table = LoadConfigDatHelper::decode(rt::Storage::package().read(LoadConfigDatHelper::kPath));
   resources()->ALL_FILE_VERSION_DIC = table["LoadingControl_LoadingFiles"];
