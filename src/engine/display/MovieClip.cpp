@@ -17,7 +17,10 @@ namespace {
 constexpr std::string_view kSymbolPrefix = "valtek_";
 constexpr const char* kInvalidFrame = "Invalid frame id";
 
-double frameDurationAt(double rate) { return rate > 0 ? 1 / rate : std::numeric_limits<double>::max(); }
+/// A frame's duration at a rate of 0: as near to the largest number as still lets durations be added and scaled back.
+constexpr double kEndlessDuration = std::numeric_limits<double>::max() / 0x1p32;
+
+double frameDurationAt(double rate) { return rate > 0 ? 1 / rate : kEndlessDuration; }
 
 }  // namespace
 
@@ -185,10 +188,6 @@ void MovieClip::setFps(double rate) {
   updateStartTimes();
 
   currentTime_ = atEnd ? totalTime() : currentTime_ / former * defaultDuration_;
-  // At a rate of 0 the times overflow, and the place within the frame is lost.
-  if (!std::isfinite(currentTime_) || rate <= 0 || former == frameDurationAt(0)) {
-    currentTime_ = frames_[currentFrame_].start;
-  }
 }
 
 void MovieClip::setDisabled(bool disabled) {
@@ -203,7 +202,7 @@ void MovieClip::setDisabled(bool disabled) {
 
 void MovieClip::advanceTime(double seconds) {
   if (disposed_ && playing_) throw DisposedError();
-  if (!playing_ || !(seconds > 0) || totalTime() == 0 || !std::isfinite(totalTime())) return;
+  if (!playing_ || !(seconds > 0) || totalTime() == 0) return;
 
   Passage passage{currentFrame_};
   if (currentTime_ == totalTime()) {

@@ -35,7 +35,6 @@ void PushButton::addChildren() {
   back_->setFilters({getShadow(2, true)});
   face_->setFilters({getShadow(1)});
   face_->setPosition(1, 1);
-  skin_->setMouseChildren(false);
   for (const rt::Ref<Sprite>& part : {back_, face_, rt::Ref<Sprite>(skin_), rt::Ref<Sprite>(caption_)}) {
     part->setMouseEnabled(false);
     addChild(part);

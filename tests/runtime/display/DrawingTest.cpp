@@ -1,7 +1,7 @@
 #include <numbers>
 #include <random>
 
-#include "runtime/display/DisplayTest.h"
+#include "support/DisplayTest.h"
 
 namespace rt {
 namespace {

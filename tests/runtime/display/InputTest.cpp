@@ -1,4 +1,4 @@
-#include "runtime/display/DisplayTest.h"
+#include "support/DisplayTest.h"
 
 namespace rt {
 namespace {
