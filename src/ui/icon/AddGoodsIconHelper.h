@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/core/Callback.h"
+#include "runtime/core/Value.h"
+
+namespace kesra {
+
+class Graph;
+class PreloadVO;
+
+/// Fills an icon slot with a picture, the frame of its quality and its tip.
+class AddGoodsIconHelper : public rt::Object {
+ public:
+  using Arrived = rt::Callback<void(const rt::Ref<PreloadVO>&)>;
+
+  static rt::Ref<AddGoodsIconHelper> getInstance();
+
+  /// `goods` is a `GoodDataVO`, an `EquipVO` or the name of a partner's portrait; anything else gives the bare frame,
+  /// which `isKuang` false leaves out. There is one `fun` for all pictures on their way: that of the latest call.
+  void addGoodsIcon(const rt::Ref<Graph>& graph, const rt::Value& goods, Arrived fun = {}, bool isTips = false,
+                    bool isKuang = true);
+
+  /// Icons to be disposed together. Those of `addGoodsIcon` are not among them.
+  std::vector<rt::Ref<Graph>> goodsIcons, equipIcons;
+  void disposeGoodsData();
+  void disposeEquipData();
+
+ private:
+  void requestPicture(const rt::Ref<Graph>& graph, const std::string& path, int itemId = 0);
+  void onPicture(const rt::Ref<PreloadVO>& record);
+
+  Arrived fun_;
+};
+
+}  // namespace kesra

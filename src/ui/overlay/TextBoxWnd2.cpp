@@ -1,0 +1,101 @@
+#include "ui/overlay/TextBoxWnd2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/App.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
+#include "ui/overlay/InfoTextLook.h"
+#include "ui/utils/ScreenClass.h"
+
+namespace kesra {
+namespace {
+
+constexpr int kLinePitch = 18;
+constexpr std::size_t kMostLines = TextBoxWnd2::TEXTHEIGHT / kLinePitch;
+
+// In thirtieths of a second.
+constexpr int kBasicTotalTime = 70;
+constexpr int kBasicBlurEndTime = 60;
+constexpr int kTimePerLine = 3;
+constexpr int kDisappearTotalTime = 35;
+
+rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup) {
+  auto line = rt::make<rt::TextBox>();
+  line->setDefaultTextFormat({.size = 18, .color = 0xFFD700, .bold = false});
+  line->setFilters({kInfoTextOutline});
+  line->setAutoSize(rt::AutoSize::Left);
+  line->setHtmlText(markup);
+  return line;
+}
+
+}  // namespace
+
+rt::Ref<TextBoxWnd2> TextBoxWnd2::instance() { return &rt::instance<TextBoxWnd2>(); }
+
+void TextBoxWnd2::onMade() {
+  Sprite::onMade();
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  band_ = rt::make<rt::Picture>();
+  addChild(band_);
+}
+
+void TextBoxWnd2::displayText(const std::vector<std::string>& texts) {
+  if (texts.empty() || texts.front().empty()) return;
+  lines_ = texts;
+  if (lines_.size() > kMostLines) {
+    lines_.resize(kMostLines);
+    lines_.back() = "。。。。。";
+  }
+  drawLines();
+
+  const int count = static_cast<int>(lines_.size());
+  totalTime_ = kBasicTotalTime + kTimePerLine * count;
+  blurEndTime_ = kBasicBlurEndTime + kTimePerLine * count;
+  startTime_ = rt::elapsedMs();
+
+  const auto root = rt::stage();
+  top_ = static_cast<int>(root->stageHeight() / 2 - 8 * count - 100);
+  band_->setPosition((root->stageWidth() - band_->width()) / 2, top_);
+  root->addChild(this);
+  setAlpha(0);
+  on(rt::EnterFrame, {this, &TextBoxWnd2::step});
+}
+
+void TextBoxWnd2::drawLines() {
+  const int zoom = isFullHdScreen() ? 2 : 1;
+  const auto pixels = rt::make<rt::Bitmap>(TEXTWIDTH * zoom, TEXTHEIGHT * zoom);
+  double bottom = 0;
+  double y = 0;
+  for (const std::string& markup : lines_) {
+    const auto line = layOutBandLine(markup);
+    const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
+    pixels->draw(line, rt::Matrix::translation(x, y));
+    bottom = std::max(bottom, y + line->height() + kInfoTextOutline.blurY);
+    y += kLinePitch * zoom;
+  }
+  // The empty rows below would cost as much to blur and to fade as the text.
+  band_->showRegion(pixels, pixels->rect().intersection({0, 0, pixels->rect().width, std::ceil(bottom)}));
+}
+
+void TextBoxWnd2::step() {
+  const int left = static_cast<int>(totalTime_ - (rt::elapsedMs() - startTime_) * 30 / 1000);
+  if (left <= 0) {
+    off(rt::EnterFrame, {this, &TextBoxWnd2::step});
+    lines_.clear();
+    detach();
+    return;
+  }
+  const int blur = left - blurEndTime_;
+  setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
+  const double fade = std::max(0, kDisappearTotalTime - left) / static_cast<double>(kDisappearTotalTime);
+  setAlpha(1 - fade * fade);
+  band_->setY(top_ - kDisappearTotalTime * fade);
+}
+
+}  // namespace kesra

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+
+namespace rt {
+class Picture;
+}
+
+namespace kesra {
+
+/// The one band in which floating texts blur in, hold, and fade out upwards.
+class TextBoxWnd2 : public Sprite {
+ public:
+  /// Both are doubled on a stage 1920 wide.
+  static constexpr int TEXTWIDTH = 800;
+  static constexpr int TEXTHEIGHT = 300;
+
+  static rt::Ref<TextBoxWnd2> instance();
+
+  /// Shows up to 16 lines of markup in place of the present batch. Does nothing when the first is empty.
+  void displayText(const std::vector<std::string>& texts);
+
+  /// The markup of the lines on show, which exist on the screen as pixels only; empty while the band is hidden.
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ protected:
+  void onMade() override;
+
+ private:
+  void drawLines();
+  void step();
+
+  rt::Ref<rt::Picture> band_;
+  std::vector<std::string> lines_;
+  /// In thirtieths of a second, counted down.
+  int totalTime_ = 0;
+  int blurEndTime_ = 0;
+  double startTime_ = 0;
+  int top_ = 0;
+};
+
+}  // namespace kesra
