@@ -18,6 +18,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
+#include "ui/UiHooks.h"
 #include "ui/mhelper/MHelperMediator.h"
 
 namespace kesra::test {
@@ -47,6 +48,7 @@ void ContentTest::loadContent(Scenario scenario) {
   engine->init(rt::stage());
   engine->viewPort = {0, 0, engine->stageWidth, engine->stageHeight};
   engine->initAnimationHandler(root);
+  installUiHooks();
   clientConfig()->parse(rt::Xml::parse(server.configXml(scenario)));
 
   rt::facade().registerCommand<ResCommand>(ResCommand::NAME);
