@@ -144,7 +144,7 @@ rt::Ref<ScaleBitmap> createScaleBitmap(const rt::Ref<Texture>& texture, const It
 }
 
 rt::Ref<DelScaleBitmap> createDelScaleBitmap(const rt::Ref<Texture>& texture, const Item& item, rt::Point at) {
-  const auto frame = rt::make<DelScaleBitmap>(pixelsOf(texture));
+  const auto frame = rt::make<DelScaleBitmap>(texture ? texture->bitmapData() : rt::make<rt::Bitmap>(1, 1));
   if (texture) {
     frame->setScale9Grid(rt::Rect{item.sx, item.sy, item.sw, item.sh});
     frame->setSize(item.w, item.h);

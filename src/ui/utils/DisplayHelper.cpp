@@ -4,6 +4,7 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/tips/TipDataVO.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/display/DelScaleBitmap.h"
 #include "engine/display/MovieClip.h"
@@ -19,6 +20,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/Page.h"
+#include "ui/FeatureHooks.h"
 #include "ui/mhelper/DisplayUIHelper.h"
 
 namespace kesra::DisplayHelper {
@@ -207,6 +209,13 @@ rt::Ref<TipDataVO> createSimpleTipVO(std::string_view text) {
   const auto lines = rt::make<SimpleTipsVO>();
   lines->arr.emplace_back(text);
   return rt::make<TipDataVO>(TipKind::kText, lines);
+}
+
+void showVipLevelStr(const rt::Ref<Graph>& widget, std::string_view key, std::string_view myCustonStr) {
+  const int level = std::max(1, XMLHelper::getVipLevelByKey(key));
+  widget->setObj(createSimpleTipVO(myCustonStr == "-1" ? fmt::format("需要达到VIP{}开启", level) : myCustonStr));
+  featureHooks().showTip(widget);
+  widget->setMouseEnabled(true);
 }
 
 void delayCall(rt::Callback<void(const rt::Value&)> function, rt::Millis time, rt::Value btn) {
