@@ -10,6 +10,8 @@ struct EatVO : rt::Object {
   static rt::Ref<EatVO> getInstance() { return &rt::instance<EatVO>(); }
 
   rt::Property<int> freeNum;
+  /// Set once the login has read the first food reply. Until then the feast leaves those replies alone.
+  bool foodFirst = false;
 };
 
 }  // namespace kesra

@@ -1,0 +1,58 @@
+#include "shell/ModuleTable.h"
+
+#include <algorithm>
+
+#include "modules/scene/controller/SceneCommand.h"
+#include "modules/scene/view/SceneMediator.h"
+#include "res/icon/QelModuleInitCommand.h"
+#include "shell/createrole/CreateRoleCommand.h"
+#include "shell/login/LoginCommand.h"
+
+namespace kesra::ModuleTable {
+namespace {
+
+using scene::direct;
+using scene::ModuleRow;
+using scene::row;
+using enum scene::Place;
+using enum scene::Builds;
+
+// The main module starts these and gives them their containers. The player context menu, the broadcast bar and the
+// story scripts belong here too.
+constexpr ModuleRow kHosted[] = {
+    row<login::LoginCommand>(login::LoginCommand::LOGIN_INIT_CMD),
+    row<createrole::CreateRoleCommand>(createrole::CreateRoleCommand::CREATEROLE_INIT_COMMAND),
+    row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
+};
+
+// The order is fixed: panels stack in it, and a module that starts is heard only by those before it.
+//
+// World map, idle fighting, VIP board, older main menu, task tracker, faction war, jump game, blessing, bag, treasures,
+// fight, icon loading, tasks, daily tasks, arena, timed combat, feast, training, rankings, consumption ranking,
+// partners, partner skills, inheritance, formation, equipment, guild, sign-in, mail, gold draw, friends,
+// confirm-spending, guild battle, ship, activity board, fishing, capture, deep-sea hunt, player information, tavern,
+// activity windows, quantity dialog, revive tips, confirm box, partner tip, tips, main menu, prize wheel, settings
+// (touch only), stage challenge, activity list (touch only), log book, shops, exploration, cross-server war, quiz,
+// the two recharge rankings, aura, treasure purchase, mission guide.
+constexpr ModuleRow kWithTheScene[] = {
+    direct(scene::SceneMediator::registerMainMenuModule),
+    row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    direct(scene::SceneMediator::regsiterConsume),
+};
+
+// NPC dialog, chat box.
+constexpr std::span<const ModuleRow> kOnEntering;
+
+}  // namespace
+
+scene::Modules sceneModules() { return {kWithTheScene, kOnEntering}; }
+
+bool start(std::string_view notification, const rt::Value& body) {
+  for (const auto table : {std::span<const ModuleRow>(kHosted), sceneModules().withTheScene}) {
+    const auto found = std::ranges::find(table, notification, &ModuleRow::notification);
+    if (found != table.end()) return found->start(body);
+  }
+  return false;
+}
+
+}  // namespace kesra::ModuleTable

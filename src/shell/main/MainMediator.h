@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/mvc/Mediator.h"
+
+namespace kesra {
+struct CMD_MSG_Account;
+class DataStream;
+}  // namespace kesra
+
+namespace kesra::main {
+
+class AntiAddiction;
+class MainPanel;
+
+/// Leads the login from the account push to the scene, and hosts the modules that lie outside the scene. Each handler
+/// acts on its own message alone: the order is the server's.
+class MainMediator : public rt::Mediator {
+ public:
+  static constexpr char NAME[] = "MainMediator";
+
+  explicit MainMediator(const rt::Ref<MainPanel>& panel);
+
+  void onRegister() override;
+
+ private:
+  void listenTo(int messageID, rt::NotificationHandler handler);
+  void startModule(const rt::Notification& note);
+
+  void readAccountRoleInfo(const rt::Notification& note);
+  void onResourcesReady();
+  void sendPlayerID() const;
+  void readRoleData(const rt::Notification& note);
+  void storeRoleData(DataStream& body);
+  static void readLobbies(const rt::Notification& note);
+  static void enterFirstLobby();
+  void onLobbyEntered() const;
+
+  const rt::Ref<MainPanel> panel_;
+  const rt::Ref<AntiAddiction> antiAddiction_;
+  rt::Ref<CMD_MSG_Account> accountData_;
+  /// Whether the last account push listed a character.
+  bool playerTrue_ = false;
+  bool firstRequestsSent_ = false;
+  double loginClockMs_ = 0;
+};
+
+}  // namespace kesra::main

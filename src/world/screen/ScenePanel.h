@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/display/Graph.h"
+
+namespace kesra {
+
+struct SceneEvent;
+class SceneMapWin;
+
+/// The whole game screen: a fixed stack of containers in which the modules' windows live.
+class ScenePanel : public Graph {
+ public:
+  /// Empty until the scene module has started.
+  static rt::Ref<ScenePanel> instance();
+
+  // The stack, from the bottom up; below it lies only the scene map.
+  const rt::Ref<Graph> basePopCon = rt::make<Graph>();  ///< Screens that take the scene's place.
+  const rt::Ref<Graph> fightCon = rt::make<Graph>();
+  const rt::Ref<Graph> mainMenuCon = rt::make<Graph>();
+  rt::Ref<Graph> worldMapCon = rt::make<Graph>();
+  rt::Ref<Graph> forcesWarCon = rt::make<Graph>();
+  const rt::Ref<Graph> taskTracerLayer = rt::make<Graph>();  ///< In the touch builds also the chat box.
+  const rt::Ref<Graph> popCon = rt::make<Graph>();           ///< The windows of most modules.
+  const rt::Ref<Graph> chatCon = rt::make<Graph>();          ///< The mouse build's chat box.
+  const rt::Ref<Graph> npcCon = rt::make<Graph>();
+  const rt::Ref<Graph> tipCon = rt::make<Graph>();
+  const rt::Ref<Graph> maskLayer = rt::make<Graph>();  ///< The tutorial's cover.
+
+  /// Just above the scene map window.
+  const rt::Ref<Graph> worldBossContainer = rt::make<Graph>();
+
+  const rt::Ref<SceneMapWin>& sceneMapWin();
+
+  /// Made on first use, in `mainMenuCon`. It follows the right edge of a stage that is narrower than the design.
+  const rt::Ref<Graph>& allMenuCon();
+  void setAllMenuCon(const rt::Ref<Graph>& container) { allMenuCon_ = container; }
+  /// Made on first use, on top of `popCon`.
+  const rt::Ref<Graph>& consumePanel();
+
+  /// `act` gets the id of each NPC that the player has walked up to.
+  void presetNpcAct(rt::Callback<void(int npcID)> act) { npcAct_ = std::move(act); }
+
+ protected:
+  void onMade() override;
+
+ private:
+  void onNpcAction(const SceneEvent& event);
+  void alignAllMenuCon();
+
+  const rt::Ref<Graph> mapCon_ = rt::make<Graph>();
+  rt::Ref<SceneMapWin> sceneMapWin_;
+  rt::Ref<Graph> allMenuCon_, consumePanel_;
+  double allMenuBaseX_ = 0;
+  rt::Callback<void(int)> npcAct_;
+};
+
+}  // namespace kesra
