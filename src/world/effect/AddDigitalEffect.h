@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "world/effect/RootedEffect.h"
+
+namespace kesra {
+
+class TextField;
+
+/// Numbers that stay for two seconds: a gain rises in green, a loss is tossed away in red.
+class AddDigitalEffect : public RootedEffect {
+ public:
+  static rt::Ref<AddDigitalEffect> instance();
+
+  void init(const rt::Ref<rt::Container>& root) override;
+  /// 0 shows nothing.
+  void playNumberEffect(int number, double startX, double startY, int size = 18);
+
+ private:
+  struct Number {
+    rt::Ref<TextField> text;
+    /// Pixels in 30 ms.
+    rt::Point speed;
+    int value = 0;
+    double startMs = 0, lastStepMs = 0;
+
+    void moveTo(double nowMs);
+  };
+
+  void step();
+
+  std::vector<Number> numbers_;
+};
+
+}  // namespace kesra
