@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/core/App.h"
+
+namespace rt {
+class Node;
+}
+
+namespace kesra {
+
+/// What the scene asks of the world map, which installs these. Without it each does nothing and never calls back.
+struct WorldmapHooks {
+  using Done = rt::Callback<>;
+
+  // Maps and stages
+  rt::Callback<void(int mapID, int entranceType, const Done&)> enterMap;
+  /// The stage being played; 0 for none.
+  rt::Callback<int()> stageID;
+  /// Forgets that stage and its monsters.
+  rt::Callback<> clearStage;
+  rt::Callback<> nextInstanceFlag;
+  /// How many instance stages the map has.
+  rt::Callback<int(int mapID)> countInstances;
+
+  // The window
+  rt::Callback<bool()> isShown;
+  /// "linemap", "story" or "entranceTran".
+  rt::Callback<void(std::string_view panel, const Done&)> showPanel;
+  rt::Callback<> hidePanels;
+  rt::Callback<void(const Done&)> resetShip;
+  rt::Callback<void(int mapID, const Done&)> moveShipByMapID;
+
+  // What a route's guide arrow points at
+  /// Selects that many instances on the entrance panel. Gives its repeat control if there is a fight to be had.
+  rt::Callback<rt::Ref<rt::Node>(int count)> selectInstances;
+  /// Scrolls the story list to the stage. If it is listed, its item comes to the front, takes over from the list's own
+  /// guide, and is returned.
+  rt::Callback<rt::Ref<rt::Node>(int stageID)> focusStage;
+};
+
+inline WorldmapHooks& worldmapHooks() { return rt::instance<WorldmapHooks>(); }
+
+}  // namespace kesra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/core/App.h"
+
+namespace kesra {
+
+class Sprite;
+
+/// What the layers of every scene share.
+struct GameSceneConfig {
+  static constexpr std::string_view SCENE_MAP_PATH = "images/scene/scenemap/";
+
+  static GameSceneConfig& get() { return rt::instance<GameSceneConfig>(); }
+  /// With its closing slash.
+  static std::string folderOf(int sceneID);
+  /// The pre-load type of tiles and titles: plain pictures or art libraries, as the client's settings say.
+  static int preloadType();
+
+  /// The marker that is left at a walk's target, and the one under a held pointer.
+  rt::Ref<Sprite> cursor1, cursor2;
+};
+
+}  // namespace kesra
