@@ -1,7 +1,12 @@
 #include "ui/UiHooks.h"
 
+#include "data/model/ModelHooks.h"
+#include "engine/display/Graph.h"
 #include "mdata/SwapHooks.h"
 #include "res/UiServices.h"
+#include "ui/overlay/WaitHelper.h"
+#include "ui/show/BackgroundHelp.h"
+#include "ui/show/PowerMCHelp.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/GameManager.h"
 #include "ui/utils/NumHelper.h"
@@ -19,13 +24,34 @@ void showConnectionAlert(const SwapAlert& alert) {
   AlertBox::show(question);
 }
 
+void showPlainText(const std::string& text) { DisplayHelper::showInfoTxt(text); }
+
+void showModelText(const ModelHooks::InfoText& text) {
+  DisplayHelper::showInfoTxt(text.markup,
+                             {.fs = text.size, .tc = text.color, .mod = text.unlimited, .num = text.limit});
+}
+
+void presentPartner(const ModelHooks::NewPartner& partner) {
+  BackgroundHelp::getInstance()->startBlack(partner.caption, nullptr, partner.icon64, partner.name, partner.quality);
+}
+
 }  // namespace
 
 void installUiHooks() {
   swapHooks().showAlert = &showConnectionAlert;
   swapHooks().showStatusInfo = &DisplayHelper::showStatusInfo;
   swapHooks().reloadself = &GameManager::reloadself;
+  swapHooks().showInfoTxt = &showPlainText;
+
   uiServices().initTextureAtlas = &NumHelper::initTextureAtlas;
+  uiServices().showInfoTxt = &showPlainText;
+  uiServices().showWait = {WaitHelper::getInstance(), &WaitHelper::showWait};
+  uiServices().removeWait = {WaitHelper::getInstance(), &WaitHelper::removeWait};
+
+  modelHooks().showInfoTxt = &showModelText;
+  modelHooks().clearInfoTxt = [] { DisplayHelper::tipsRootList().clear(); };
+  modelHooks().showPowerRise = [](int power) { rt::make<PowerMCHelp>(power); };
+  modelHooks().presentNewPartner = &presentPartner;
 }
 
 }  // namespace kesra

@@ -79,7 +79,6 @@ class CoverFlow : public rt::Container {
   void determineLayout();
   void animate();
   void depthSort();
-  bool covers(const rt::PointerEvent& event) const;
   void onPress(const rt::PointerEvent& event);
   void onRelease(const rt::PointerEvent& event);
   void endSwipe();

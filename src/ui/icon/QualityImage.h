@@ -18,6 +18,7 @@ class QualityImage : public Graph {
 
  protected:
   void onMade() override;
+  rt::Ref<Graph> makeClone() const override;
 
  private:
   rt::Ref<StateImage> frame_;

@@ -28,7 +28,6 @@ class ParaCurveHelp : public Graph {
   rt::Ref<Sprite> goods_;
   rt::Point speed_;
   double floor_;
-  bool hasLanded_ = false;
   std::string goodsName_;
   int indexNum_;
   Landed landed_;

@@ -28,6 +28,7 @@ class PowerMCHelp : public Graph {
   void fetchClip(rt::Ref<TextureAtlas> PowerMcData::*cache, std::string_view path, const rt::Ref<Graph>& box,
                  Player play);
   void playFirstClip(const rt::Ref<MovieClip>& clip);
+  void endFirstClip(const rt::Ref<MovieClip>& clip);
   void startSecondClip();
   void playSecondClip(const rt::Ref<MovieClip>& clip);
   void finish();

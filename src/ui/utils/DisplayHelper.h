@@ -7,7 +7,9 @@
 #include "res/util/DisplayUtil.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Clock.h"
+#include "ui/icon/QualityImage.h"
 #include "ui/mhelper/LayoutDic.h"
+#include "ui/utils/InfoText.h"
 
 namespace rt {
 class Picture;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/common/Sources.h"
+#include "ui/overlay/TextBoxWnd2.h"
 
 namespace kesra::test::search {
 namespace {
@@ -22,7 +24,19 @@ void collectShown(const rt::Ref<rt::Node>& node, Nodes& shown) {
   for (const auto& child : childrenOf(node)) collectShown(child, shown);
 }
 
+/// The floating texts are on the screen as pixels only.
+std::string plainTextOf(const TextBoxWnd2& band) {
+  std::vector<std::string> lines;
+  rt::TextBox reader;
+  for (const std::string& markup : band.lines()) {
+    reader.setHtmlText(markup);
+    lines.push_back(reader.text());
+  }
+  return rt::text::join(lines, "\n");
+}
+
 std::string ownText(const rt::Ref<rt::Node>& node) {
+  if (const auto band = node.as<TextBoxWnd2>()) return plainTextOf(*band);
   const auto box = node.as<rt::TextBox>();
   return box ? box->text() : "";
 }
