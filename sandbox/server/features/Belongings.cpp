@@ -1,0 +1,53 @@
+// What the client asks for as soon as it has the character.
+
+#include <algorithm>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFreeFeedings = 3;
+constexpr int kFreeIdentity = 2;
+
+void sendBag(Player& player, Request& request) {
+  const auto& bag = player.state<Character>().bag;
+  Body body = Player::head().u32(0, bag.size());
+  for (const Stack& stack : bag) body.append(stack.record());
+  request.reply(body);
+}
+
+void sendPartners(Player& player, Request& request) {
+  const auto& partners = player.state<Character>().partners;
+  Body body = Player::head().u32(0).u32(1, partners.at(0).skill).u32(partners.size());
+  for (const Partner& partner : partners) body.append(partner.record(player));
+  request.reply(body.u32(0));
+}
+
+void sendEquipment(Player& player, Request& request) {
+  request.skipHead();
+  const int partnerId = request.u32();
+  const auto& partners = player.state<Character>().partners;
+  const auto partner = std::ranges::find(partners, partnerId, &Partner::id);
+  if (partner == partners.end()) return request.reply(Player::head().u32(partnerId, 1));
+  request.reply(Player::head().u32(partnerId, 0).u64(0, 0).append(partner->equipment()));
+}
+
+void sendRechargeState(Player& player, Request& request) {
+  const Character& character = player.state<Character>();
+  request.reply(
+      Player::head().u32(0).u64(character.vipPoints, character.gold).u32(character.vipLevel, character.vigourMax));
+}
+
+const Feature kBelongings([](Routes& on) {
+  on.request(10054, sendBag);
+  on.request(10166, sendPartners);
+  on.request(10186, sendEquipment);
+  on.reply(10209, Player::head().u32(0, kFreeFeedings, 0));
+  on.request(10288, sendRechargeState);
+  on.reply(10246, Player::head().u32(kFreeIdentity).zeros(8 * 4).u64(0).zeros(3 * 4));
+});
+
+}  // namespace
+}  // namespace sandbox

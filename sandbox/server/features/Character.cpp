@@ -1,0 +1,140 @@
+#include "sandbox/server/features/Character.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+constexpr int kFirstPartnerId = 5001, kFirstStackId = 8001, kFirstPieceItem = 3001;
+constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+
+}  // namespace
+
+std::int64_t experienceAt(const Player& player, int level) {
+  return player.sheet("MonsterSystem_UpgradeExp").row(level).number("Exp");
+}
+
+Body Partner::record(const Player& player) const {
+  return Body()
+      .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
+      .u64(experienceAt(player, level) + 50)
+      .u32(0, 0, 0, 0)  // inheritance, power, expedition team and place
+      .u32(0)           // treasures
+      .u32(templateId)  // look
+      .u32(0);          // aura styles
+}
+
+Body Partner::equipment() const {
+  Body body = Body().u32(pieces.size());
+  for (int part = 1; const Piece& piece : pieces) {
+    body.u32(piece.id, piece.itemId, id, part++, piece.quality, piece.level);
+    body.u32(0, 0, 0);  // refined properties, sockets, skill
+  }
+  return body;
+}
+
+Character::Character(const Player& player) {
+  if (player.isVeteran()) becomeVeteran(player);
+}
+
+void Character::create(const Player& player, int mainTemplate, const std::string& chosenName) {
+  exists = true;
+  name = chosenName;
+  templateId = mainTemplate;
+  silver = 2000;
+  partners.clear();
+  addPartner(player, mainTemplate, /*quality=*/std::min(1 + level / 25, 6), /*slot=*/1);
+  unlockFeatures(player);
+}
+
+void Character::becomeVeteran(const Player& player) {
+  level = 80;
+  create(player, 1001, "怒涛杰克");
+  vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12;
+  silver = 1'280'000, gold = 8600, giftGold = 450, prestige = 14'000, favour = 900, practice = 3600;
+  vigour = 86, vigourMax = 120;
+
+  addPartner(player, 1101, 5, 2);
+  addPartner(player, 1102, 4, 3);
+  addPartner(player, 1104, 4, 5);
+  addPartner(player, 1105, 3, 6);
+  addPartner(player, 1103, 2);
+  for (const auto& [itemId, count] :
+       {std::pair{2001, 12}, {2002, 30}, {2003, 2}, {2004, 6}, {2005, 4}, {2006, 120}, {2007, 15}, {2008, 3}}) {
+    addItem(itemId, count);
+  }
+}
+
+void Character::unlockFeatures(const Player& player) {
+  for (const Row& feature : player.sheet("ScriptSystem_MainMenuTemp").rows()) {
+    if (feature.number("flag_lv") <= level) flags.insert(std::stoi(feature.key));
+  }
+}
+
+Partner& Character::addPartner(const Player& player, int partnerTemplate, int quality, int slot) {
+  Partner partner{.id = partners.empty() ? kFirstPartnerId : partners.back().id + 1,
+                  .templateId = partnerTemplate,
+                  .level = std::max(level - 2 * int(partners.size()), 1),
+                  .quality = quality,
+                  .skill = player.sheet("MonsterSystem_PartnerTemp").row(partnerTemplate).number("Default_Skill"),
+                  .slot = slot};
+  for (int part = 0; part < std::ssize(partner.pieces); ++part) {
+    partner.pieces[part] = {partner.id * 10 + part, kFirstPieceItem + part, quality, (partner.level + 1) / 2};
+  }
+  return partners.emplace_back(partner);
+}
+
+Stack& Character::addItem(int itemId, int count) {
+  auto stack = std::ranges::find(bag, itemId, &Stack::itemId);
+  if (stack == bag.end()) stack = bag.insert(stack, {bag.empty() ? kFirstStackId : bag.back().id + 1, itemId, 0});
+  stack->count += count;
+  return *stack;
+}
+
+Body Character::flagBits() const {
+  std::string bits(kFlagBytes, '\0');
+  for (const int flag : flags) bits.at(flag / 8) |= char(1 << flag % 8);
+  return Body(bits);
+}
+
+Body Character::partnerLists() const {
+  Body lineUp, all;
+  int lineUpCount = 0;
+  for (const Partner& partner : partners) {
+    all.append(partner.summary());
+    if (partner.slot == 0) continue;
+    lineUp.append(partner.summary());
+    ++lineUpCount;
+  }
+  return Body().u32(partners.at(0).id, lineUpCount).append(lineUp).u32(partners.size()).append(all);
+}
+
+Body Character::push(const Player& player) const {
+  const std::int64_t now = player.nowMs();
+  Body body;
+  body.u32(Player::kCharacterId, templateId).text(32, name);
+  body.u32(level, vipLevel, partners.at(0).quality, kAccountId, 0);
+  body.u64(now - 30 * kDayMs, now, now, now);       // created, and three times of storing
+  body.u32(0, 0, playedSeconds, 0, 0, templateId);  // play times; the template again
+  body.u64(experienceAt(player, level) + 50, silver, gold, giftGold);
+  body.u32(vigour, vigourMax).u64(now).u32(0);  // last refill, purchases
+  body.u64(prestige, prestige).u32(mapId, guildId).text(32, guildName);
+  body.u32(0, 10, 0).u64(now);  // daily tasks: done, limit, refreshes, last refresh
+  body.u32(0);                  // frozen balances
+  body.sized(flagBits());
+  body.u32(1, 0, 60);  // one bag tab and its size
+  body.append(partnerLists());
+  body.u32(0, 0, shipId, shipLevel).u64(0).u32(0);  // achievement, title; ship experience; power
+  body.u32(0);                                      // buffs
+  body.u32(rank).u64(favour, practice).u32(0);      // arena purchases
+  body.u32(0);                                      // training stages
+  body.u32(0).u64(0, 0, 0).u32(0).u64(0);       // fishing, hunts, workshop cool-down, online reward, arena cool-down
+  body.u32(0, shipLevel, 0, 0);                 // aid, ship unlock level, tavern drinks and favours
+  body.u32(0).u64(now).u32(0);                  // VIP gift day, its start, points from rewards
+  body.u64(0).u32(0).u64(now - 60 * kDayMs);    // orange favour, blessings, the server's opening
+  body.u32(faction, 0, 0).u64(0);               // siege signature, lottery blessing, credit points
+  body.u32(templateId, 0).u64(0).u32(0, 0, 0);  // look, world title, breakthrough points, treasure purchases
+  return Player::head().u32(0).sized(body);
+}
+
+}  // namespace sandbox

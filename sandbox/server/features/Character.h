@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <set>
+
+#include "sandbox/server/Player.h"
+
+namespace sandbox {
+
+/// A piece that a partner wears.
+struct Piece {
+  int id = 0, itemId = 0, quality = 1, level = 1;
+};
+
+struct Partner {
+  int id = 0;  ///< This partner; `templateId` is its row.
+  int templateId = 0, level = 1, quality = 1, skill = 0;
+  int slot = 0;  ///< In the line-up, from 1; 0 outside it.
+  std::array<Piece, 6> pieces;
+
+  /// The short and the full wire form.
+  Body summary() const { return Body().u32(templateId, id, quality); }
+  Body record(const Player& player) const;
+  /// A count and the pieces.
+  Body equipment() const;
+};
+
+/// One stack of the bag.
+struct Stack {
+  int id = 0, itemId = 0, count = 0;
+
+  Body record() const { return Body().u32(id, itemId, Player::kCharacterId, 0, 0, count, 0).u64(0).u32(0); }
+};
+
+/// The player's character: `player.state<Character>()`. A test may change it in `server.prepare`.
+struct Character {
+  static constexpr int kAccountId = 501;
+  static constexpr int kFlagBytes = 64;
+
+  /// The veteran, or for a new account a character that does not exist yet.
+  explicit Character(const Player& player);
+
+  /// Starts afresh as that main character, at level 1.
+  void create(const Player& player, int mainTemplate, const std::string& chosenName);
+  Partner& addPartner(const Player& player, int partnerTemplate, int quality, int slot = 0);
+  /// The stack that holds the item afterwards.
+  Stack& addItem(int itemId, int count);
+
+  /// The body of push 30001.
+  Body push(const Player& player) const;
+
+  bool exists = false;
+  std::string name;
+  int templateId = 0, level = 1, vipLevel = 0, rank = 1;
+  std::int64_t silver = 0, gold = 0, giftGold = 0, prestige = 0, favour = 0, practice = 0, vipPoints = 0;
+  int vigour = 100, vigourMax = 100;
+  int mapId = 1;
+  int guildId = 0;
+  std::string guildName;
+  int faction = 0;
+  int shipId = 1, shipLevel = 1;
+  /// -1 when the anti-addiction rules do not apply.
+  int playedSeconds = -1;
+  std::set<int> flags;
+  /// The main character comes first.
+  std::vector<Partner> partners;
+  std::vector<Stack> bag;
+
+ private:
+  void becomeVeteran(const Player& player);
+  void unlockFeatures(const Player& player);
+  Body flagBits() const;
+  Body partnerLists() const;
+};
+
+/// The total experience at which a level begins.
+std::int64_t experienceAt(const Player& player, int level);
+
+}  // namespace sandbox
