@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "res/animation/MovieClipLoader.h"
+
+/// The fight's few ways with the registry's clip players. Any player may be empty, since its key may be unknown.
+namespace kesra::fight::FightClips {
+
+rt::Ref<MovieClipLoader> player(const std::string& key);
+/// A player that is added to `parent` when there is one.
+rt::Ref<MovieClipLoader> addPlayer(rt::Container& parent, const std::string& key);
+/// A player that rests on one frame of its sheet.
+rt::Ref<MovieClipLoader> still(const std::string& key, int frame);
+
+/// The clip behind an action that has been shown; empty while the art is loading, and for a plain picture.
+rt::Ref<MovieClip> movieOf(const rt::Ref<MovieClipLoader>& player,
+                           const std::string& action = MovieClipLoader::kInstance);
+/// Shows and plays a one-movie player, or hides and stops it.
+void setRunning(const rt::Ref<MovieClipLoader>& player, bool running);
+void destroyChildren(rt::Container& layer);
+
+}  // namespace kesra::fight::FightClips

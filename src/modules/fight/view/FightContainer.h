@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+#include "modules/fight/playback/IBattlefield.h"
+#include "modules/fight/view/BattleSlots.h"
+#include "modules/fight/view/SkillCues.h"
+#include "runtime/display/InputEvents.h"
+#include "ui/basic/IReleasable.h"
+
+namespace rt {
+class Picture;
+}
+
+namespace kesra {
+class GameScene;
+}
+
+namespace kesra::fight {
+
+class BattleShips;
+class Curtain;
+class FighterDisplayer;
+class MsgGameData;
+class SkillPlates;
+struct MsgBattleStartPlayer;
+
+/// The battlefield of one fight: its layers, the fighters on it, and the effects that are nobody's in particular.
+/// The shake and the inverted colours act on the app's root, so on every window.
+class FightContainer : public Sprite, public IBattlefield, public IReleasable {
+ public:
+  /// The scene of a replay page, which has no live one.
+  static rt::Weak<GameScene>& m_GameScene();
+
+  /// Set before the fighters are made. The event's current target is the fighter.
+  rt::Callback<void(rt::PointerEvent&)> m_OnMouseOver, m_OnMouseOut;
+
+  /// Takes the layout file's root element.
+  void initPosition(const rt::Xml& layout);
+  /// Also puts the app's root back in its place and colours.
+  void release() override;
+
+  // Fighters
+  void initStartFighter(const MsgBattleStartTeam& left, const MsgBattleStartTeam& right) override;
+  void clearFighter() override;
+  rt::Ref<FighterDisplayer> findFighter(int fighterID) const;
+  rt::Ref<IFighter> fighter(int fighterID) const override;
+  void setCurrMoveFighter(int fighterID) override;
+  /// Draws the fighters that stand lower in front.
+  void flushFighterLayer();
+  void updateAllBufferRoundNum() override;
+
+  // Places
+  std::optional<rt::Point> getPositionPoint(int fighterID) const override;
+  std::optional<rt::Point> getAtkPositionPoint(int fighterID) const override;
+  rt::Point toStage(rt::Point point) const override { return localToGlobal(point); }
+  int getFirstFighterID(bool bRight) const { return slots_.getFirstFighterID(bRight); }
+  bool isLeft(int fighterID) const override { return slots_.isLeft(fighterID); }
+  bool isReinforceFighter(int fighterID) const override { return slots_.isReinforceFighter(fighterID); }
+  void setFighterPosition(int fighterID, int position, bool bRight) override;
+
+  // Skills
+  void playSkillBG() override { setBlackBGVisible(true); }
+  /// Also shows every fighter.
+  void clearSkillBG() override;
+  void playMonsterSkillPlate(const std::string& firstKey, const std::string& secondKey, bool bRight,
+                             rt::Callback<> onEnd) override;
+  void playSkillNameEffect(int skillID, int fighterID, bool bRight) override;
+  void playSkillBGEffect(const std::vector<TimedCue>& effectList, rt::Callback<> onSkillPlayEnd = {}) override;
+  void onSkillMovePlayEnd() override { cues_.onSkillMovePlayEnd(); }
+
+  // Effects that run by themselves
+  void setBlackBGVisible(bool visible);
+  void setWhiteBGVisible(bool visible);
+  void blackMaskIn(bool in);
+  void whiteMaskIn(bool in);
+  void antiSceneColor(bool inverted);
+  void startQuack() override { m_QuackIndex %= 2; }
+  void starkCritMask() override;
+  void playCritEffect();
+  void playCrit(int comboCount) override;
+  void playTotalDamage(int damage) override;
+  void playShip(const MsgGameData& record, int battleSceneType);
+
+ private:
+  static constexpr int kShakeIdle = 1000;
+
+  void onMade() override;
+  void addBackground();
+  void addLayers();
+  void addTeam(const MsgBattleStartTeam& team, bool bRight);
+  void addFighterByMsg(const MsgBattleStartPlayer& record, const MsgBattleStartTeam& team, bool bRight);
+  rt::Ref<FighterDisplayer> addFighter(int fighterID, int partnerID, int imageID, int position, bool bRight, int anger);
+  /// Empty while the battlefield is not on the stage.
+  rt::Ref<rt::Node> appRoot() const;
+
+  void onFrame();
+  void skillBGEffectOnFrame();
+  void runSkillBG(const TimedCue& cue);
+  void plateOnFrame();
+  void earthQuackOnFrame();
+  void showAndFade(rt::Container& layer, const rt::Ref<rt::Container>& group);
+
+  BattleSlots slots_;
+  /// From back to front.
+  std::vector<rt::Ref<FighterDisplayer>> m_FighterList;
+  rt::Ref<FighterDisplayer> m_CurrMoveFighter;
+
+  // From bottom to top.
+  rt::Ref<rt::Picture> m_BattleBackGround, m_BattleMiddleLayer, m_BattleFrontLayer;
+  rt::Ref<Sprite> critMastContainer;
+  rt::Ref<Curtain> m_WhiteBG, m_BlackBG;
+  rt::Ref<SkillPlates> m_PlateLayer;
+  rt::Ref<Sprite> m_FighterLayer;
+  rt::Ref<Curtain> m_WhiteMask, m_BlackMask;
+  rt::Ref<Sprite> m_critContainer, m_damageContainer, m_effectCritContainer, skillNameEffectContainer;
+  rt::Ref<Sprite> m_EffectLayer, m_BufferLayer, m_HPLayer;
+  rt::Ref<BattleShips> shipContainer;
+
+  SkillCues cues_;
+  rt::Callback<> m_OnPlayPlateEnd;
+  int m_QuackIndex = kShakeIdle;
+};
+
+}  // namespace kesra::fight
