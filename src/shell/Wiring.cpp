@@ -2,15 +2,23 @@
 
 #include "runtime/core/App.h"
 #include "shell/ModuleTable.h"
-#include "shell/game/GameCommand.h"
+#include "shell/ValtekPayMentWin.h"
 #include "ui/UiHooks.h"
+#include "ui/utils/DataHelper.h"
 
 namespace kesra {
+namespace {
+
+void showPaymentWin(const rt::Ref<rt::Container>& container, const DataHelper::OnAmount& onAmount) {
+  ValtekPayMentWin::getInstance()->show(container, onAmount);
+}
+
+}  // namespace
 
 void wireClient() {
   installUiHooks();
   rt::instance<scene::Modules>() = ModuleTable::sceneModules();
-  rt::facade().registerCommand<game::GameCommand>(game::GameCommand::GAME_INIT_CMD);
+  DataHelper::getInstance()->showPaymentWin = &showPaymentWin;
 }
 
 }  // namespace kesra

@@ -5,6 +5,7 @@
 #include "res/UiServices.h"
 #include "res/container/BigEndianReader.h"
 #include "runtime/codec/CodecError.h"
+#include "runtime/codec/Compression.h"
 
 namespace kesra {
 
@@ -76,5 +77,11 @@ rt::Ref<BaseFileInfoVO> parseContainer(rt::ByteView file, int depth) {
 }  // namespace
 
 rt::Ref<BaseFileInfoVO> BaseFileInfoVO::parse(const rt::Bytes& file) { return parseContainer(file, 0); }
+
+rt::Bytes ValtekFileInfoVO::unpackedPayload() const {
+  if (compressType == kZlib) return rt::zlib::inflate(fileBa);
+  if (compressType == kLzma) return rt::lzma::decompress(fileBa);
+  return fileBa;
+}
 
 }  // namespace kesra

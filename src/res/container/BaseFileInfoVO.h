@@ -66,6 +66,9 @@ class ValtekFileInfoVO : public BaseFileInfoVO {
   int groupType = 0;
   /// The payload as stored.
   rt::Bytes fileBa;
+
+  /// The payload with its compression undone. Throws rt::CodecError.
+  rt::Bytes unpackedPayload() const;
 };
 
 /// A list of nested containers.

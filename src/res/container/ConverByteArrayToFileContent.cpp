@@ -7,7 +7,6 @@
 #include "res/container/BigEndianReader.h"
 #include "res/container/ConvertToBitmapUtil.h"
 #include "runtime/art/ArtLibrary.h"
-#include "runtime/codec/Compression.h"
 #include "runtime/core/App.h"
 #include "runtime/display/Bitmap.h"
 
@@ -28,21 +27,15 @@ bool takesItsOwnTurn(const rt::Ref<BaseFileInfoVO>& record) {
   return entry && (entry->fileType == ContentType::kLibrary || (isImageEntry(*entry) && !holdsRawPixels(*entry)));
 }
 
-rt::Bytes unpackedPayload(const ValtekFileInfoVO& entry) {
-  if (entry.compressType == ValtekFileInfoVO::kZlib) return rt::zlib::inflate(entry.fileBa);
-  if (entry.compressType == ValtekFileInfoVO::kLzma) return rt::lzma::decompress(entry.fileBa);
-  return entry.fileBa;
-}
-
 rt::Ref<rt::Bitmap> decodeImageEntry(const ValtekFileInfoVO& entry) {
   if (entry.isCompress == ValtekFileInfoVO::kEncodedImage) return ConvertToBitmapUtil::decode(entry.fileBa);
   if (entry.isCompress != ValtekFileInfoVO::kCompressed) throw rt::CodecError("unknown form of image");
-  const rt::Bytes unpacked = unpackedPayload(entry);
+  const rt::Bytes unpacked = entry.unpackedPayload();
   return holdsRawPixels(entry) ? BigEndianReader(unpacked).pixels() : ConvertToBitmapUtil::decode(unpacked);
 }
 
 rt::Value decodeXmlEntry(const ValtekFileInfoVO& entry) {
-  const rt::Bytes text = unpackedPayload(entry);
+  const rt::Bytes text = entry.unpackedPayload();
   try {
     return rt::Xml::parse(rt::ByteView(text)).toValue();
   } catch (const rt::CodecError&) {
@@ -52,7 +45,7 @@ rt::Value decodeXmlEntry(const ValtekFileInfoVO& entry) {
 }
 
 rt::Value decodeSingle(const ValtekFileInfoVO& entry) {
-  if (entry.fileType == ContentType::kLibrary) return rt::ArtLibrary::load(unpackedPayload(entry));
+  if (entry.fileType == ContentType::kLibrary) return rt::ArtLibrary::load(entry.unpackedPayload());
   if (isImageEntry(entry)) return decodeImageEntry(entry);
   if (entry.fileType == ContentType::kXml) return decodeXmlEntry(entry);
   return entry.fileBa;

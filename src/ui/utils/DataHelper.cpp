@@ -135,7 +135,7 @@ void DataHelper::pay(const PayMentVO& payment) {
       .accessToken = channel->getOrbelTokenId(),
       .channelUserId = channel->getOrbelUserId(),
       .productName = "充值",
-      .appName = channel->gameTitle,
+      .appName = channel->gameTitle(),
       .appUserName = role()->roleName(),
       .appUserId = channel->getOrbelUserId(),
       .extra1 = serverId,

@@ -66,7 +66,7 @@ void UILayoutManager::removeAll() {
 void UILayoutManager::removeItemByIndex(int index) {
   if (index >= 0 && index < std::ssize(queneList)) return removeItem(queneList[index].key);
   ValtekANEManager::getInstance()->showAlert(
-      &onQuitAnswer, "退出确认", "您确定要退出" + PlatInfoVO::getInstance()->gameTitle + "?", "继续", "退出");
+      &onQuitAnswer, "退出确认", "您确定要退出" + PlatInfoVO::getInstance()->gameTitle() + "?", "继续", "退出");
 }
 
 void UILayoutManager::centerOneWin(const rt::Ref<rt::Node>& node) {

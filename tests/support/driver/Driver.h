@@ -28,6 +28,10 @@ class Driver {
 
   /// Starts the client, on a screen of that size.
   void launch(rt::Size screen = {1250, 650});
+  /// Taps the title screen, which logs in to the channel, and waits for the list.
+  void openServerList();
+  /// Picks the scenario's server, and waits for the game-server login.
+  void pickServer(Scenario scenario);
   /// From the launch to the town, or for a new account to the creation of its character.
   void logIn(Scenario scenario = Scenario::Veteran, rt::Size screen = {1250, 650});
 

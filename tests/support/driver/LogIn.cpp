@@ -1,4 +1,3 @@
-#include "runtime/display/Stage.h"
 #include "support/driver/SandboxTest.h"
 
 namespace kesra::test {
@@ -8,15 +7,21 @@ constexpr int kLogInRequest = 10004;
 
 }  // namespace
 
+void Driver::openServerList() {
+  click("pressStart");
+  waitFor("recommended");
+}
+
+void Driver::pickServer(Scenario scenario) {
+  const auto loginsBefore = test_.server.countReceived(kLogInRequest);
+  clickText(sandbox::serverName(scenario));
+  waitUntil("the game-server login", [&] { return test_.server.countReceived(kLogInRequest) > loginsBefore; });
+}
+
 void Driver::logIn(Scenario scenario, rt::Size screen) {
   launch(screen);
-  const std::string_view entry = sandbox::serverName(scenario);
-  waitUntil("the server list", [&] {
-    if (!seesText(entry)) clickAt({screen.width / 2, screen.height / 2});
-    return seesText(entry);
-  });
-  clickText(entry);
-  waitForRequest(kLogInRequest);
+  openServerList();
+  pickServer(scenario);
 }
 
 }  // namespace kesra::test

@@ -1,0 +1,76 @@
+#include "shell/applogin/AIRLoginMediator.h"
+
+#include "data/model/ClientConfigVO.h"
+#include "res/shared/ResourceVO.h"
+#include "runtime/mvc/Facade.h"
+#include "shell/ane/Channel.h"
+#include "shell/applogin/AIRInterfaceHelper.h"
+#include "shell/applogin/AIRLoginEvent.h"
+#include "shell/applogin/AIRLoginPanel.h"
+#include "shell/applogin/LoginDBHelper.h"
+#include "shell/applogin/ServerInfoManager.h"
+#include "shell/applogin/ServiceWin.h"
+#include "shell/applogin/StatusComponent.h"
+#include "shell/game/GameCommand.h"
+
+namespace kesra::applogin {
+
+AIRLoginMediator::AIRLoginMediator(const rt::Ref<AIRLoginPanel>& panel) : Mediator(NAME, panel) {}
+
+rt::Ref<AIRLoginPanel> AIRLoginMediator::panel() const { return viewComponent().cast<AIRLoginPanel>(); }
+
+void AIRLoginMediator::onRegister() {
+  const auto answers = AIRInterfaceHelper::getInstance();
+  answers->on(AIRLoginEvent::ANDROID_ACTION_EVENT, {this, &AIRLoginMediator::onChannelAction});
+  answers->on(AIRLoginEvent::ENTER_GAME_ERROR, {this, [] { StatusComponent::getStance()->hide(); }});
+  answers->on(AIRLoginEvent::JUMP_TO_SERVICE, {this, [this] { panel()->serviceWin()->loginSucess(); }});
+  answers->on(AIRLoginEvent::JUMP_TO_LOGIN, {this, [this] { panel()->serviceWin()->hide(); }});
+  answers->on(AIRLoginEvent::LOGIN_BACK, {this, [this] { panel()->showPrompt(); }});
+  ServerInfoManager::getInstance()->on(AIRLoginEvent::START_GAME, {this, &AIRLoginMediator::onServerPicked});
+}
+
+void AIRLoginMediator::dispose() {
+  AIRInterfaceHelper::getInstance()->offAll(this);
+  ServerInfoManager::getInstance()->offAll(this);
+}
+
+void AIRLoginMediator::onChannelAction(const AIRLoginEvent& event) {
+  if (event.actionType == AIRLoginEvent::kUserRecordAction) channelUser_ = AirLoginUserInfo::parse(event.data);
+}
+
+void AIRLoginMediator::onServerPicked(const AIRLoginEvent& event) {
+  server_ = event.data;
+  LoginDBHelper::getInstance()->updateLoginUserAccount(server_);
+  ServerInfoManager::getInstance()->getServerConfigInfo(rt::toText(server_["serverId"]), rt::toText(server_["platId"]),
+                                                        rt::toText(server_["url"]), rt::toText(server_["xmlVersion"]),
+                                                        {this, &AIRLoginMediator::onServerConfig});
+}
+
+void AIRLoginMediator::onServerConfig(const rt::Xml& config) {
+  clientConfig()->parse(config);
+  channel::init(clientConfig()->checkuserurl);
+  ServerInfoManager::getInstance()->getLoginSignWithConfigInfo(
+      resources()->USER_INFO.value().name, rt::toText(server_["serverId"]), rt::toText(server_["platId"]),
+      clientConfig()->checkuserurl + "login", {this, &AIRLoginMediator::onSign});
+}
+
+void AIRLoginMediator::onSign(const SignInfo& sign) {
+  StatusComponent::getStance()->hide();
+  if (sign.result == SignInfo::kAccepted) return handOver(sign.userId);
+  StatusComponent::getStance()->showBriefly("获取登陆信息出错");
+}
+
+void AIRLoginMediator::handOver(const std::string& userId) {
+  resources()->USER_INFO = {.name = userId};
+  channelUser_.reset();
+  rt::facade().registerCommand<game::GameCommand>(game::GameCommand::GAME_INIT_CMD);
+  rt::sendNotification(game::GameCommand::GAME_INIT_CMD, panel()->parent());
+
+  StatusComponent::getStance()->dispose();
+  panel()->dispose();
+  panel()->detach();
+  dispose();
+  LoginDBHelper::dispose();
+}
+
+}  // namespace kesra::applogin

@@ -1,0 +1,218 @@
+// From the launch to the game-server login.
+
+#include <fmt/format.h>
+
+#include "runtime/display/InputEvents.h"
+#include "runtime/host/NativeDialog.h"
+#include "runtime/io/Storage.h"
+#include "sandbox/server/Settings.h"
+#include "support/driver/Journey.h"
+
+namespace kesra::test {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class StartupJourney : public Journey {
+ protected:
+  void answer(std::string_view question, bool goOn) {
+    player.waitUntil(std::string(question), [&] { return !host.dialogs.empty(); });
+    EXPECT_THAT(host.dialogs.front().text, HasSubstr(question));
+    host.answerDialog(goOn);
+    settle();
+  }
+
+  void offerApp(std::string_view appVersion, std::string_view downUrl = "https://market.example/kesra") {
+    server.web().replaceAnswer(
+        "getPlatResource",
+        fmt::format(R"([{{"appVersion":"{}","downUrl":"{}","fileVersion":[]}}])", appVersion, downUrl));
+  }
+
+  std::string stored(std::string_view path) const { return rt::Storage::app().readText(path); }
+};
+
+TEST_F(StartupJourney, TheTitleScreenLeadsThroughTheSignToTheGameServer) {
+  host.setLaunchParameter("account", "a&b 船长");
+  player.launch();
+  player.waitFor("pressStart");
+  player.screenshot("title");
+  player.openServerList();
+  player.screenshot("server-list");
+  EXPECT_THAT(player.textOf("recommended"), HasSubstr("网页群岛"));
+  player.pickServer(Scenario::Veteran);
+
+  const auto requests = server.web().requests();
+  EXPECT_THAT(requests.at(0), EndsWith("getPlatResource?platId=33"));
+  EXPECT_THAT(requests.at(1), EndsWith("getServerlist?platId=33"));
+  EXPECT_EQ(requests.at(2), "/assets/xml/33/2/config.xml?versions=1");
+  EXPECT_THAT(requests.at(3), testing::MatchesRegex("/ServerList/login.user_id=a%26b%20%E8%88%B9%E9%95%BF&agent=33&"
+                                                    "is_adult=1&server_id=2&pid=33&time=[0-9]{13}&sign=[0-9a-f]{32}"));
+  EXPECT_FALSE(player.sees("loginStatus"));
+  EXPECT_FALSE(player.sees("lastBtn"));
+  EXPECT_FALSE(logged("stand-in")) << "the access token";
+  EXPECT_FALSE(logged(sandbox::settings::kSignKey));
+}
+
+TEST_F(StartupJourney, TwoPatchesAreAppliedAndNotAskedForAgain) {
+  server.web().offerPatch("v2", {{"assets/notes/a.txt", "old"}, {"assets/notes/b.txt", "kept"}});
+  server.web().offerPatch("v3", {{"assets/notes/a.txt", "new"}});
+  player.launch();
+  player.screenshot("version-check");
+  answer("发现游戏资源有更新", false);
+  EXPECT_TRUE(std::exchange(host.hasQuit, false));
+  EXPECT_FALSE(rt::Storage::app().exists("assets"));
+
+  restart();
+  player.launch();
+  answer("发现游戏资源有更新", true);
+  player.waitFor("pressStart");
+  EXPECT_EQ(stored("assets/notes/a.txt"), "new");
+  EXPECT_EQ(stored("assets/notes/b.txt"), "kept");
+
+  restart();
+  player.launch();
+  player.waitFor("pressStart");
+  EXPECT_TRUE(host.dialogs.empty());
+}
+
+TEST_F(StartupJourney, ABadArchiveWritesNothingAndTheUpdateResumesThere) {
+  server.web().offerPatch("v2", {{"assets/first.txt", "1"}});
+  server.web().offerPatch("v3", {{"assets/second.txt", "2"}, {"other/../../escaped.txt", "3"}});
+  player.launch();
+  answer("发现游戏资源有更新", true);
+  answer("无法完成资源更新", false);
+  EXPECT_TRUE(std::exchange(host.hasQuit, false));
+  EXPECT_FALSE(rt::Storage::app().exists("assets/second.txt"));
+  EXPECT_THAT(stored("assets/version.xml"), HasSubstr(R"(fileVersion="v2")"));
+
+  restart();
+  server.web().replaceAnswer("v2.qzip", std::nullopt);
+  server.web().replaceAnswer("v3.qzip", std::nullopt);
+  player.launch();
+  answer("发现游戏资源有更新", true);
+  player.waitForText("文件同步中( 1/1 )，请稍候……");
+  server.web().replaceAnswer("v3.qzip", "");
+  answer("无法完成资源更新", true);
+  player.waitFor("pressStart");
+  EXPECT_THAT(stored("assets/version.xml"), HasSubstr(R"(fileVersion="v3")"));
+}
+
+TEST_F(StartupJourney, AnOutdatedAppIsSentToTheMarketIfThatIsAWebAddress) {
+  for (const char* address : {"file:///etc/passwd", "https://market.example/kesra"}) {
+    offerApp("v9", address);
+    player.launch();
+    answer("发现新版本，需本到应用市场更新", true);
+    EXPECT_TRUE(std::exchange(host.hasQuit, false));
+    restart();
+  }
+  EXPECT_THAT(host.browsed, testing::ElementsAre("https://market.example/kesra"));
+}
+
+TEST_F(StartupJourney, AnUpdatedAppDropsTheVersionFileOfItsPredecessor) {
+  std::string outdated = rt::Storage::package().readText("assets/version.xml");
+  outdated.insert(outdated.find("appVersion=\"") + 12, "before-");
+  storage.write("assets/version.xml", outdated);
+  player.launch();
+  player.waitFor("pressStart");
+  EXPECT_FALSE(rt::Storage::app().exists("assets/version.xml"));
+}
+
+TEST_F(StartupJourney, TheLastServerIsRemembered) {
+  player.launch();
+  player.openServerList();
+  EXPECT_EQ(player.textOf("lastBtn"), " ");
+  player.click("lastBtn");
+  EXPECT_FALSE(player.sees("loginStatus"));
+  player.pickServer(Scenario::Veteran);
+
+  restart();
+  player.launch({800, 480});
+  player.openServerList();
+  EXPECT_EQ(player.textOf("lastBtn"), "老船长湾");
+  player.screenshot("server-list-small");
+  player.click("lastBtn");
+  player.waitUntil("the second login", [&] { return server.countReceived(10004) == 2; });
+}
+
+TEST_F(StartupJourney, ALongListIsSortedByNumberAndScrolls) {
+  std::vector<std::string> servers;
+  for (int id = 1; id <= 20; ++id) {
+    servers.push_back(fmt::format(R"({{"serverId":{0},"serverName":"第{0}海域","status":{1},"platId":33,"url":"{2}"}})",
+                                  id, 1 + id % 5, server.web().origin()));
+  }
+  server.web().replaceAnswer("getServerlist", fmt::format("[{}]", fmt::join(servers, ",")));
+  player.launch({1024, 768});
+  player.openServerList();
+  EXPECT_THAT(player.textOf("scrollContainer"), testing::StartsWith("第20海域\n第19海域"));
+  player.screenshot("server-list-long");
+
+  for (int pull = 0; pull < 3; ++pull) player.dragFrom({512, 540}, {512, 360});
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("loginStatus")) << "a drag is no pick";
+  player.clickText("第2海域");
+  player.waitForRequest(10004);
+}
+
+TEST_F(StartupJourney, AfterEveryDeadServiceThePlayerCanTryAgain) {
+  server.web().replaceAnswer("getPlatResource", std::nullopt);
+  player.launch();
+  server.web().replaceAnswer("getPlatResource", "<html>");
+  answer("无法获取版本信息", true);
+  server.web().restoreAnswers();
+  answer("无法获取版本信息", true);
+
+  server.web().replaceAnswer("getServerlist", std::nullopt);
+  player.click("pressStart");
+  player.waitForText("读取服务器列表出错");
+  server.web().restoreAnswers();
+  player.openServerList();
+
+  const struct {
+    std::string service;
+    std::optional<std::string> answer;
+    std::string text;
+  } failures[] = {
+      {"config.xml", std::nullopt, "获取CONFIG IOErrorEvent！"},
+      {"config.xml", "<config", "获取CONFIG出错！"},
+      {"/login", "3", "获取登陆信息出错"},
+      {"/login", std::nullopt, "获取登陆信息出错"},
+  };
+  for (const auto& failure : failures) {
+    server.web().replaceAnswer(failure.service, failure.answer);
+    player.clickText("初航港");
+    player.waitForText(failure.text);
+    player.waitUntilGone("loginStatus", 1100ms);
+    server.web().restoreAnswers();
+  }
+  EXPECT_FALSE(player.sees("pressStart"));
+  player.pickServer(Scenario::Veteran);
+}
+
+TEST_F(StartupJourney, ACancelledChannelLoginBringsThePromptBack) {
+  host.setLaunchParameter("account", "");
+  player.launch();
+  player.click("pressStart");
+  player.waitForText("登陆失败");
+  player.waitFor("pressStart");
+  host.setLaunchParameter("account", "captain");
+  player.openServerList();
+}
+
+TEST_F(StartupJourney, TheBackKeyAsksBeforeQuittingAndTypedWordsShowTheMonitor) {
+  player.launch();
+  player.waitFor("pressStart");
+  player.pressKey(rt::key::Back);
+  answer("您确定要退出Kesra?", false);
+  EXPECT_FALSE(host.hasQuit);
+
+  for (const char key : std::string_view("XSHOWFP")) player.pressKey(key);
+  EXPECT_FALSE(logged("disCount:"));
+  player.pressKey('S');
+  EXPECT_TRUE(logged("disCount:"));
+
+  player.pressKey(rt::key::Back);
+  answer("您确定要退出Kesra?", true);
+  EXPECT_TRUE(host.hasQuit);
+}
+
+}  // namespace kesra::test

@@ -1,0 +1,121 @@
+#include "engine/utils/ValtekDebug.h"
+#include "res/shared/ResourceVO.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/ChannelStandIn.h"
+#include "runtime/io/Http.h"
+#include "shell/applogin/AIRInterfaceHelper.h"
+#include "shell/applogin/AIRLoginEvent.h"
+#include "shell/applogin/LogoWin.h"
+#include "support/driver/Journey.h"
+#include "ui/utils/DataHelper.h"
+
+namespace kesra::test {
+namespace {
+
+using applogin::AIRInterfaceHelper;
+using applogin::AIRLoginEvent;
+
+/// What lies beside the road through the title screen.
+class TitleScreen : public Journey {
+ protected:
+  void SetUp() override {
+    player.launch();
+    player.waitFor("pressStart");
+  }
+
+  /// The frames until the logo screen ends, with a tap in each of the given frames.
+  int playLogos(std::initializer_list<int> taps) {
+    const auto logos = rt::make<applogin::LogoWin>();
+    rt::stage()->addChild(logos);
+    int ends = 0, frame = 0;
+    applogin::LogoHelper::getInstance()->on(AIRLoginEvent::LOAD_BACKGROUND, {this, [&] { ++ends; }});
+    for (; ends == 0 && frame < 1000; ++frame) {
+      if (std::ranges::count(taps, frame) > 0) {
+        rt::stage()->pointerPress({10, 10});
+        rt::stage()->pointerRelease({10, 10});
+      }
+      frames();
+    }
+    player.wait(2s);
+    EXPECT_EQ(ends, 1);
+    applogin::LogoHelper::getInstance()->offAll(this);
+    logos->dispose();
+    return frame;
+  }
+};
+
+TEST_F(TitleScreen, EveryChannelsAnswerEndsInALoginOrARefusal) {
+  using Helper = AIRInterfaceHelper;
+  const char* const orbel = "GET_ORBEL_SDK_INFO_USERINFO";
+  const struct {
+    void (Helper::*handler)(Helper::Text, Helper::Text);
+    const char *code, *level, *outcome;
+  } answers[] = {
+      {&Helper::getOrbelResultParse, orbel, R"({"data":{"token":{"access_token":"secret"},"user":{"id":41}}})", "41"},
+      {&Helper::getOrbelResultParse, orbel, "-1", "back"},
+      {&Helper::getOrbelResultParse, orbel, "{secret", "back"},
+      {&Helper::getOrbelResultParse, "pemb_login", "7", ""},
+      {&Helper::pembResultParse, "pemb_login", "a-1", "a-1"},
+      {&Helper::pembResultParse, "pemb_login", "-1 timeout", "back"},
+      {&Helper::pzResultParse, "ane_pzsdk_login", R"({"result":"1","msg":"uid:12345:x"})", "12345"},
+      {&Helper::pzResultParse, "ane_pzsdk_login", R"({"result":1,"msg":"12345"})", "back"},
+      {&Helper::wrzResultParse, "login_wrzgame_sdk", R"({"result":1,"msg":"w"})", "w"},
+      {&Helper::cvResultParse, "login_cv_sdk", R"({"result":0,"msg":"c"})", "back"},
+      {&Helper::fenResultParse, "ACTION_ON_FENWICKSDK", R"({"result":0,"uid":"f"})", "f"},
+      {&Helper::fenResultParse, "ACTION_ON_FENWICKSDK", R"({"uid":"f"})", "back"},
+      {&Helper::qrvAnalyzeBack, "LOGINQRV", "secret", "secret"},
+      {&Helper::qrvAnalyzeBack, "LOGINQRV", "-1", ""},
+      {&Helper::qrvAnalyzeBack, "LEAVEPLATFORM", "-1", "back"},
+  };
+  ValtekDebug::setIsDebug(true);
+  const auto parser = Helper::getInstance();
+  std::string outcome;
+  parser->on(AIRLoginEvent::JUMP_TO_SERVICE, {this, [&] { outcome += resources()->USER_INFO.value().name; }});
+  parser->on(AIRLoginEvent::LOGIN_BACK, {this, [&] { outcome += "back"; }});
+  for (const auto& answer : answers) {
+    (*parser.*answer.handler)(answer.code, answer.level);
+    EXPECT_EQ(std::exchange(outcome, ""), answer.outcome) << answer.code << " " << answer.level;
+  }
+  parser->completeHandler({"", 200, rt::toBytes(R"({"state":{"code":"1"},"data":{"kmbid":9}})")});
+  EXPECT_EQ(outcome, "9");
+  EXPECT_FALSE(logged("secret"));
+  settle();
+}
+
+TEST_F(TitleScreen, ATapDuringTheLastPetalsFadeLeavesTheServerListAlone) {
+  player.openServerList();
+  AIRInterfaceHelper::getInstance()->qrvAnalyzeBack("result_qrvLoginout", "1");
+  EXPECT_FALSE(player.sees("recommended"));
+  AIRInterfaceHelper::getInstance()->qrvAnalyzeBack("LEAVEPLATFORM", "-1");
+  player.openServerList();
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("pressStart"));
+}
+
+TEST_F(TitleScreen, EachLogoFadesInHoldsAndFadesOutUnlessItIsTapped) {
+  constexpr int kFade = 34, kHold = 40, kOneLogo = kFade + kHold + kFade;
+  EXPECT_NEAR(playLogos({}), 2 * kOneLogo, 2);
+  EXPECT_NEAR(playLogos({10, 12}), 20 + kOneLogo, 2);
+  EXPECT_NEAR(playLogos({kOneLogo + kFade + 5}), kOneLogo + kFade + 5 + 30, 2);
+}
+
+TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
+  player.openServerList();
+  DataHelper::getInstance()->enterPaymentToAccount();
+  for (const char* refused : {"0.9", "-3", "ten", "4294967297"}) {
+    player.type("inputTxt", refused);
+    player.click("payBtn");
+    player.waitForText("输入整数大于零的整数");
+    EXPECT_TRUE(host.dialogs.empty()) << refused;
+  }
+  player.type("inputTxt", "12.5");
+  player.screenshot("top-up");
+  player.click("payBtn");
+  EXPECT_FALSE(player.sees("ValtekPaymentWin"));
+  EXPECT_EQ(rt::instance<rt::ChannelStandIn>().calls().back().arguments.back().text(), "1200");
+  host.answerDialog(true);
+  player.waitForText("充值成功");
+}
+
+}  // namespace
+}  // namespace kesra::test
