@@ -7,6 +7,7 @@
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
 #include "shell/login/LoginCommand.h"
+#include "ui/tips/TipsCommand.h"
 
 namespace kesra::ModuleTable {
 namespace {
@@ -35,9 +36,9 @@ constexpr ModuleRow kHosted[] = {
 // (touch only), stage challenge, activity list (touch only), log book, shops, exploration, cross-server war, quiz,
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
-    direct(scene::SceneMediator::registerMainMenuModule),
-    row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
-    direct(scene::SceneMediator::regsiterConsume),
+    direct(scene::SceneMediator::registerMainMenuModule), row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    direct(scene::SceneMediator::regsiterConsume),        direct(scene::SceneMediator::registerPersonTip),
+    row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
 };
 
 // NPC dialog, chat box.

@@ -9,7 +9,7 @@
 #include "res/request/ResVO.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Log.h"
-#include "ui/mhelper/WaitHelper.h"
+#include "ui/overlay/WaitHelper.h"
 
 namespace kesra::game {
 namespace {

@@ -16,6 +16,7 @@
 #include "res/shared/ResourceVO.h"
 #include "res/version/LoadConfigDatHelper.h"
 #include "res/version/LoadFilesVO.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/CodecError.h"
 #include "runtime/core/Log.h"
@@ -173,6 +174,7 @@ void LoadingGroups::onGroupLoaded(const rt::Notification& note) {
 }
 
 void LoadingGroups::judgeFileVO(const FileVO& file) {
+  if (const auto library = file.library()) library->install();
   ResourceVO& shared = *resources();
   switch (static_cast<FileUse>(rt::toInt(file.data))) {
     case FileUse::Tables:

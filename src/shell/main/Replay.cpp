@@ -5,8 +5,10 @@
 #include "runtime/host/Page.h"
 #include "shell/ModuleTable.h"
 #include "shell/main/MainPanel.h"
+#include "ui/tips/TipsCommand.h"
 #include "ui/utils/DisplayHelper.h"
 #include "world/scene/GameScene.h"
+#include "world/scene/layer/BaseLayer.h"
 
 namespace kesra::main {
 
@@ -16,7 +18,7 @@ void gotoReplay(MainPanel& panel) {
   const auto scene = rt::make<GameScene>();
   panel.addChild(scene);
   panel.addChild(scene->sceneFight());
-  ModuleTable::start("tips_init_cmd", panel.addContainer());
+  ModuleTable::start(TipsCommand::TIPS_INIT_CMD, panel.addContainer());
   ModuleTable::start("fight_module_init_cmd", scene->sceneFight());
   ModuleTable::start(QelModuleInitCommand::NAME);
 

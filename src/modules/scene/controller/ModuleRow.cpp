@@ -4,6 +4,7 @@
 #include "ui/basic/Requests.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
+#include "world/scene/layer/BaseLayer.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::scene {
@@ -36,7 +37,7 @@ rt::Value bodyFor(Place place, ScenePanel& screen) {
     case Place::Chat:
       return isWebBuild() ? screen.chatCon : screen.taskTracerLayer;
     case Place::SceneFight:
-      return screen.sceneMapWin()->gameScene()->sceneFight();
+      return screen.sceneMapWin()->gameScene->sceneFight();
     case Place::NewSprite:
       return newBaseSprite(screen);
     case Place::Stage:

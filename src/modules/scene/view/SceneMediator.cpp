@@ -9,6 +9,7 @@
 #include "runtime/core/App.h"
 #include "runtime/core/Log.h"
 #include "ui/basic/ViewMediator.h"
+#include "ui/tips/PersonTips.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/SceneEventType.h"
@@ -25,6 +26,8 @@ void SceneMediator::regsiterConsume(ScenePanel& screen) {
   screen.addChildAt(AlertBox::instance(), screen.getChildIndex(screen.popCon));
   AlertBox::instance()->requestLayout(AlertBox::kLayout, "consume");
 }
+
+void SceneMediator::registerPersonTip(ScenePanel& screen) { screen.addChild(PersonTips::getInstance()); }
 
 SceneMediator::SceneMediator(const rt::Ref<ScenePanel>& panel) : rt::Mediator(NAME, panel), panel_(panel) {
   listen(MainType::SHOW, {this, &SceneMediator::onShow});

@@ -20,6 +20,7 @@ class SceneMediator : public rt::Mediator {
   /// The rows of the module table that need no command.
   static void registerMainMenuModule(ScenePanel& screen);
   static void regsiterConsume(ScenePanel& screen);
+  static void registerPersonTip(ScenePanel& screen);
 
   explicit SceneMediator(const rt::Ref<ScenePanel>& panel);
 

@@ -1,0 +1,72 @@
+#include "world/screen/ScenePanel.h"
+
+#include <algorithm>
+
+#include "data/model/event/SceneEvent.h"
+#include "runtime/core/App.h"
+#include "runtime/display/Stage.h"
+#include "ui/overlay/MaskHelper.h"
+#include "ui/overlay/WaitHelper.h"
+#include "world/scene/SceneMapWin.h"
+
+namespace kesra {
+namespace {
+
+constexpr double kMenuDesignWidth = 1250;
+
+struct TheScenePanel {
+  rt::Weak<ScenePanel> panel;
+};
+
+}  // namespace
+
+rt::Ref<ScenePanel> ScenePanel::instance() { return rt::instance<TheScenePanel>().panel.lock(); }
+
+void ScenePanel::onMade() {
+  Graph::onMade();
+  rt::instance<TheScenePanel>().panel = this;
+  for (const auto& container : {mapCon_, basePopCon, fightCon, mainMenuCon, worldMapCon, forcesWarCon, taskTracerLayer,
+                                popCon, chatCon, npcCon, tipCon, maskLayer}) {
+    addChild(container);
+  }
+  sceneMapWin();
+  mapCon_->addChild(worldBossContainer);
+  mapCon_->addChild(rt::make<Graph>());  // A second place for fights, below the base screens.
+  WaitHelper::getInstance()->reg(popCon);
+  MaskHelper::instance()->m_Mask = maskLayer;
+}
+
+const rt::Ref<SceneMapWin>& ScenePanel::sceneMapWin() {
+  if (!sceneMapWin_) {
+    sceneMapWin_ = rt::make<SceneMapWin>();
+    sceneMapWin_->on(SceneEvent::SCENE_NPC_ACTION_EVENT, {this, &ScenePanel::onNpcAction});
+    mapCon_->addChild(sceneMapWin_);
+  }
+  return sceneMapWin_;
+}
+
+const rt::Ref<Graph>& ScenePanel::allMenuCon() {
+  if (!allMenuCon_) {
+    allMenuCon_ = rt::make<Graph>();
+    allMenuBaseX_ = allMenuCon_->x();
+    rt::stage()->on(rt::Resize, {this, &ScenePanel::alignAllMenuCon});
+  }
+  if (allMenuCon_->parent() != mainMenuCon) mainMenuCon->addChild(allMenuCon_);
+  return allMenuCon_;
+}
+
+const rt::Ref<Graph>& ScenePanel::consumePanel() {
+  if (!consumePanel_) {
+    consumePanel_ = rt::make<Graph>();
+    popCon->addChild(consumePanel_);
+  }
+  return consumePanel_;
+}
+
+void ScenePanel::onNpcAction(const SceneEvent& event) { npcAct_(rt::toInt(event.data)); }
+
+void ScenePanel::alignAllMenuCon() {
+  if (allMenuCon_) allMenuCon_->setX(allMenuBaseX_ + std::min(rt::stage()->stageWidth() - kMenuDesignWidth, 0.0));
+}
+
+}  // namespace kesra
