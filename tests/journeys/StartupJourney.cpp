@@ -38,7 +38,7 @@ TEST_F(StartupJourney, TheTitleScreenLeadsThroughTheSignToTheGameServer) {
   player.screenshot("title");
   player.openServerList();
   player.screenshot("server-list");
-  EXPECT_THAT(player.textOf("recommended"), HasSubstr("网页群岛"));
+  EXPECT_THAT(player.textOf("recommended"), HasSubstr("初航港"));
   player.pickServer(Scenario::Veteran);
 
   const auto requests = server.web().requests();

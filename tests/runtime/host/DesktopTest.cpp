@@ -12,12 +12,14 @@
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 #include "support/Tone.h"
+#include "support/VirtualDisplay.h"
 
 namespace rt {
 namespace {
 
 using kesra::test::ChildProcess;
 using kesra::test::TempFolder;
+using kesra::test::VirtualDisplay;
 using Words = std::vector<std::string>;
 
 Words probeCommand(const Words& variables, const Words& options) {
@@ -54,51 +56,32 @@ TEST(DesktopStart, WhatPreventsItIsSaidInOneLine) {
 /// The probe in a window of 640 x 480, in the middle of a display of its own.
 class DesktopWindowTest : public testing::Test {
  protected:
-  static constexpr int kDisplayWidth = 1280;
-  static constexpr int kDisplayHeight = 960;
-
   void start(const std::string& audioDriver) {
     folder.write("tone.mp3.dat", kesra::test::toneFile(100));
-    std::optional<std::string> number;
-    while ((number = xServer.readLine()) && number->find_first_not_of("0123456789") != std::string::npos) {
-    }
-    ASSERT_TRUE(number) << xServer.output();
-    display = "DISPLAY=:" + *number;
-    probe.emplace(probeCommand({display, "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+    probe.emplace(probeCommand({display.variable(), "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                                 "SDL_AUDIODRIVER=" + audioDriver, "SDL_DISKAUDIOFILE=" + folder.path() + "/played"},
                                {"--package", folder.path(), "--storage", folder.path(), "--screen", "640x480"}));
     ASSERT_TRUE(probe->awaitLine("ready")) << probe->output();
-    onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
+    display.onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
   }
-
-  void xdotool(const std::string& words) {
-    ChildProcess tool({"env", display, "sh", "-c", "xdotool " + words});
-    ASSERT_EQ(tool.finish(), 0) << tool.output();
-  }
-  void onWindow(const std::string& words) { xdotool("search --sync --name Kesra " + words); }
-  void click(int x, int y) { xdotool(fmt::format("mousemove {} {} click 1", x, y)); }
 
   testing::AssertionResult says(std::string_view line) {
     if (probe->awaitLine(line)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << probe->output();
   }
 
-  /// Waits until the display, whose pixels end the server's frame-buffer file, has the colour at that point.
+  /// Waits until the display has the colour at that point.
   testing::AssertionResult shows(int x, int y, std::uint32_t color) {
     std::uint32_t pixel = 0;
     for (int attempt = 0; attempt < 1000; ++attempt, std::this_thread::sleep_for(20ms)) {
-      const Bytes file = Storage(folder.path()).read("Xvfb_screen0");
-      std::memcpy(&pixel, &file.at(file.size() - sizeof pixel * ((kDisplayHeight - y) * kDisplayWidth - x)),
-                  sizeof pixel);
-      if ((pixel & 0xFFFFFF) == color) return testing::AssertionSuccess();
+      pixel = display.pixel(x, y);
+      if (pixel == color) return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << fmt::format("the pixel is {:08X}", pixel);
+    return testing::AssertionFailure() << fmt::format("the pixel is {:06X}", pixel);
   }
 
   TempFolder folder;
-  ChildProcess xServer{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder.path(), "-screen",
-                        "0", fmt::format("{}x{}x24", kDisplayWidth, kDisplayHeight)}};
-  std::string display;
+  VirtualDisplay display{1280, 960};
   std::optional<ChildProcess> probe;
 };
 
@@ -107,37 +90,37 @@ TEST_F(DesktopWindowTest, IsClickedTypedIntoAskedAndLeft) {
   ASSERT_TRUE(shows(200, 25, 0xFFFFFF));
   ASSERT_TRUE(shows(630, 470, 0x00C000));
 
-  click(100, 30);
+  display.click(100, 30);
   ASSERT_TRUE(says("click 100 30"));
-  xdotool("key A h o y x BackSpace");
+  display.xdotool("key A h o y x BackSpace");
   ASSERT_TRUE(says("text Ahoyx"));
   ASSERT_TRUE(says("text Ahoy"));
-  xdotool("key ctrl+a ctrl+c End ctrl+v");
+  display.xdotool("key ctrl+a ctrl+c End ctrl+v");
   ASSERT_TRUE(says("text AhoyAhoy"));
 
-  xdotool("key F1");
+  display.xdotool("key F1");
   ASSERT_TRUE(says("tone ended")) << "without a sound device";
 
-  xdotool("key Escape");
+  display.xdotool("key Escape");
   ASSERT_TRUE(shows(350, 290, 0x1A66D9)) << "the confirming button";
-  click(10, 10);
-  click(350, 290);
+  display.click(10, 10);
+  display.click(350, 290);
   ASSERT_TRUE(says("answer 1"));
   EXPECT_THAT(probe->output(), testing::Not(testing::HasSubstr("click 10 10")));
   ASSERT_TRUE(shows(630, 470, 0x00C000)) << "the veil is gone";
 
-  onWindow("windowsize --sync %1 1280 960");
+  display.onWindow("windowsize --sync %1 1280 960");
   ASSERT_TRUE(shows(430, 45, 0xFFFFFF));
-  click(1000, 800);
+  display.click(1000, 800);
   ASSERT_TRUE(says("click 500 400"));
 
-  xdotool("key shift+Escape");  // A back key that nobody prevents leaves the app.
+  display.xdotool("key shift+Escape");  // A back key that nobody prevents leaves the app.
   EXPECT_EQ(probe->finish(), 0) << probe->output();
 }
 
 TEST_F(DesktopWindowTest, PlaysASoundAsOftenAndAsLoudAsAsked) {
   ASSERT_NO_FATAL_FAILURE(start("disk"));
-  xdotool("key F1");
+  display.xdotool("key F1");
   ASSERT_TRUE(says("tone ended"));
   probe.reset();
 

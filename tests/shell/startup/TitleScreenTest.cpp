@@ -12,6 +12,8 @@
 namespace kesra::test {
 namespace {
 
+constexpr int kLobbyRequest = 10006;
+
 using applogin::AIRInterfaceHelper;
 using applogin::AIRLoginEvent;
 
@@ -101,6 +103,8 @@ TEST_F(TitleScreen, EachLogoFadesInHoldsAndFadesOutUnlessItIsTapped) {
 
 TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
   player.openServerList();
+  player.pickServer(Scenario::Veteran);
+  player.waitForRequest(kLobbyRequest);
   DataHelper::getInstance()->enterPaymentToAccount();
   for (const char* refused : {"0.9", "-3", "ten", "4294967297"}) {
     player.type("inputTxt", refused);
@@ -109,6 +113,7 @@ TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
     EXPECT_TRUE(host.dialogs.empty()) << refused;
   }
   player.type("inputTxt", "12.5");
+  player.wait(5s);
   player.screenshot("top-up");
   player.click("payBtn");
   EXPECT_FALSE(player.sees("ValtekPaymentWin"));

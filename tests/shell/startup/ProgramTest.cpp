@@ -1,0 +1,76 @@
+// The real program, in a real window and in real time.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "runtime/core/Clock.h"
+#include "sandbox/server/Server.h"
+#include "support/VirtualDisplay.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace std::chrono;
+
+std::string programPath() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("kesra"); }
+
+class Program : public testing::Test {
+ protected:
+  /// Serves, and clicks the point a few times a second, until `done`. Says whether that came in time.
+  bool clickUntil(int x, int y, const std::function<bool()>& done) {
+    const auto deadline = steady_clock::now() + 90s;
+    for (int turn = 0; !done(); ++turn, std::this_thread::sleep_for(5ms)) {
+      if (steady_clock::now() > deadline) return false;
+      if (turn % 60 == 0) display.click(x, y);
+      server.poll(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    }
+    return true;
+  }
+
+  bool wasAskedFor(std::string_view part) {
+    return std::ranges::any_of(server.web().requests(),
+                               [&](const std::string& target) { return target.find(part) != std::string::npos; });
+  }
+
+  TempFolder package, storage;
+  sandbox::Server server{package.path()};
+  VirtualDisplay display{1250, 650};
+};
+
+TEST_F(Program, IsClickedFromTheTitleScreenToAWalkInTheTownAndLeft) {
+  constexpr int kPositionReport = 10163;
+  ChildProcess client({"env", "-u", "WAYLAND_DISPLAY", display.variable(), "SDL_VIDEODRIVER=x11",
+                       "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy",
+                       programPath(), "--package", package.path(), "--storage", storage.path()});
+  display.onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
+
+  ASSERT_TRUE(clickUntil(100, 600, [&] { return wasAskedFor("getServerlist"); })) << "the title screen";
+  ASSERT_TRUE(clickUntil(625, 330, [&] { return wasAskedFor("/2/config.xml"); })) << "the second server";
+  ASSERT_TRUE(clickUntil(800, 520, [&] { return server.countReceived(kPositionReport) > 0; })) << "the town's ground";
+
+  display.xdotool("key Escape");
+  constexpr int kQuitX = 655, kQuitY = 375;
+  ASSERT_TRUE(clickUntil(kQuitX, kQuitY, [&] {
+    return server.traffic().connectionsClosed == server.traffic().connectionsOpened;
+  })) << "the quit dialog";
+  EXPECT_EQ(client.finish(), 0);
+  EXPECT_EQ(client.output(), "") << "every fault is printed";
+  EXPECT_THAT(server.faults().take(), testing::IsEmpty());
+}
+
+TEST(ProgramStart, APackageWithoutItsFilesIsRefusedInOneLine) {
+  const TempFolder empty;
+  ChildProcess client({"env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", programPath(), "--package",
+                       empty.path(), "--storage", empty.path()});
+  EXPECT_EQ(client.finish(), 1);
+  EXPECT_THAT(client.output(), testing::HasSubstr("assets/PlatConfig.xml"));
+  EXPECT_EQ(std::ranges::count(client.output(), '\n'), 1) << client.output();
+}
+
+}  // namespace
+}  // namespace kesra::test
