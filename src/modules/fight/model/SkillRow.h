@@ -40,4 +40,7 @@ class SkillRow {
 /// The row of a buffer type, or none.
 rt::Value bufferRow(int bufferID);
 
+/// The effect that a cell names; an empty cell or a 0 names none.
+std::string effectKey(const rt::Value& cell);
+
 }  // namespace kesra::fight
