@@ -45,15 +45,9 @@ void sendCrossServerReplay(const FightStart& start) {
 }
 
 constexpr Sender kSenders[] = {
-    {STAGE, sendStage},
-    {ARENA, sendArena},
-    {WORLD_BOSS, sendWorldBoss},
-    {SIEGE, sendSiege},
-    {CAPTURE, sendCapture},
-    {ISLAND_WAR, sendIslandWar},
-    {GUILD_BOSS, sendGuildBoss},
-    {REPLAY, sendReplay},
-    {CROSS_SERVER_REPLAY, sendCrossServerReplay},
+    {STAGE, sendStage},          {ARENA, sendArena},     {WORLD_BOSS, sendWorldBoss},
+    {SIEGE, sendSiege},          {CAPTURE, sendCapture}, {ISLAND_WAR, sendIslandWar},
+    {GUILD_BOSS, sendGuildBoss}, {REPLAY, sendReplay},   {CROSS_SERVER_REPLAY, sendCrossServerReplay},
 };
 
 }  // namespace

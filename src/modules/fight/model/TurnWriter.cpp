@@ -160,7 +160,8 @@ void TurnWriter::add(const MsgHealthSkillEvent& turn) {
   begin(Role::LeadsSupport, heals.empty() ? 0 : heals.back().m_UserFighterID, turn.m_TurnNum);
   std::vector<TargetEntry> targets;
   for (const auto& heal : heals) {
-    targets.push_back({.defID = heal.m_RecoverFighterID, .HP = heal.m_AddHP, .bHP = true, .HPType = DigitStyle::Healing});
+    targets.push_back(
+        {.defID = heal.m_RecoverFighterID, .HP = heal.m_AddHP, .bHP = true, .HPType = DigitStyle::Healing});
   }
   showSupport(turn.m_SkillID, turn.m_bReiforceUse, std::move(targets));
 
@@ -229,8 +230,11 @@ void TurnWriter::add(const MsgPassivityAttackSkillEvent& turn) {
 void TurnWriter::add(const MsgGuardBufferEvent& turn) {
   actAlone(turn.m_FighterID);
   if (!changeTargets(turn.m_FighterID, [&](TargetEntry& target) { target.HP -= turn.m_SubHP; })) {
-    addTarget(
-        {.defID = turn.m_FighterID, .HP = -turn.m_SubHP, .bHP = true, .bBruise = true, .atkState = AttackState::Guarded});
+    addTarget({.defID = turn.m_FighterID,
+               .HP = -turn.m_SubHP,
+               .bHP = true,
+               .bBruise = true,
+               .atkState = AttackState::Guarded});
   }
   state_.updateFighterHP(turn.m_FighterID, -turn.m_SubHP);
 }

@@ -12,8 +12,8 @@ class SkillPlay;
 
 /// Plays a fight's steps on the battlefield, one after the other, and sends FightFlowLogicEvent::DIE_POINT.
 ///
-/// Steps run from one loop, so a step that ends at once does not deepen the stack. Each gets an end function of its own,
-/// which does nothing once another step has begun: what a skip or a replay cut short cannot move the new list on.
+/// Steps run from one loop, so a step that ends at once does not deepen the stack. Each gets an end function of its
+/// own, which does nothing once another step has begun: what a skip or a replay cut short cannot move the new list on.
 class FlowLogicController : public rt::EventTarget {
  public:
   explicit FlowLogicController(rt::Ref<IFightLoader> loader) : m_LoadingManager(std::move(loader)) {}
