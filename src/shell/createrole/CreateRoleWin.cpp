@@ -39,6 +39,7 @@ void CreateRoleWin::setUpNameField() {
   playerName_->setHeight(kNameFieldHeight);
   playerName_->setType(rt::TextType::Input);
   playerName_->setSelectable(true);
+  playerName_->setMouseEnabled(true);
   playerName_->setMultiline(false);
   playerName_->setRestrict("0-9a-zA-Z\u4E00-\u9FA5");
   playerName_->setMaxChars(kNameLimit);

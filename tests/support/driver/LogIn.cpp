@@ -1,9 +1,17 @@
+#include "runtime/mvc/Facade.h"
 #include "support/driver/SandboxTest.h"
 
 namespace kesra::test {
 namespace {
 
 constexpr int kLogInRequest = 10004;
+/// For the first replies to come, and the entrance effects to end.
+constexpr rt::Millis kArrivalTime{500};
+
+struct Arrival : rt::Object {
+  void note() { happened = true; }
+  bool happened = false;
+};
 
 }  // namespace
 
@@ -22,6 +30,18 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
   launch(screen);
   openServerList();
   pickServer(scenario);
+  if (scenario == Scenario::NewAccount) {
+    waitFor("playerName");
+  } else {
+    waitForTown();
+  }
+}
+
+void Driver::waitForTown() {
+  const auto arrival = rt::make<Arrival>();
+  rt::facade().observe("SHOW_BASE_MAIN", {arrival, &Arrival::note});
+  waitUntil("the town", [&] { return arrival->happened; });
+  wait(kArrivalTime);
 }
 
 }  // namespace kesra::test

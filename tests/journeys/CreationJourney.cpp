@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "res/container/BaseFileInfoVO.h"
+#include "runtime/art/ArtClip.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/io/Storage.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/Journey.h"
+
+namespace kesra::test {
+namespace {
+
+class CreationJourney : public Journey {
+ protected:
+  /// The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
+  void openMouseWindow() {
+    server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().exists = false; });
+    const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
+    rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
+    player.launch();
+    player.openServerList();
+    player.pickServer(Scenario::MouseVeteran);
+    player.waitFor("playerName");
+  }
+
+  rt::Ref<rt::ArtClip> art(const std::string& name) { return player.waitFor(name).cast<rt::ArtClip>(); }
+
+  /// The cards, from the top down.
+  std::vector<rt::Ref<rt::ArtClip>> strip() {
+    const auto clip = player.waitFor("playerName")->parent().cast<rt::ArtClip>();
+    std::vector<rt::Ref<rt::ArtClip>> cards;
+    for (int i = 0; i < 7; ++i) cards.push_back(clip->clip("card" + std::to_string(i)));
+    std::ranges::sort(cards, {}, [](const auto& card) { return card->y(); });
+    return cards;
+  }
+
+  static int characterOn(const rt::Ref<rt::ArtClip>& card) {
+    constexpr int kByIconFrame[] = {1001, 1003, 1004, 1005, 1002, 1006};
+    constexpr const char* kIconByFace[] = {"small.roleIcon", "big.roleIcon", "light.roleIcon"};
+    return kByIconFrame[card->clip(kIconByFace[card->currentFrame() - 1])->currentFrame() - 1];
+  }
+
+  int createdCharacter() { return static_cast<int>(server.received(10011).words().at(2)); }
+};
+
+TEST_F(CreationJourney, ANewcomerGetsACharacterAfterOneRefusedName) {
+  player.logIn(Scenario::NewAccount);
+  EXPECT_THAT(player.textOf("playerName"), testing::Not(testing::AnyOf("", "请输入角色名")));
+  player.wait(3s);
+  player.screenshot("creation-touch");
+
+  player.type("playerName", "海盗王");
+  player.click("startGame");
+  player.waitForText("该名字已被使用");
+  EXPECT_EQ(server.countReceived(10011), 0);
+  player.click("startGame");
+  player.waitForText("角色名字中含有非法字符 请重新输入");
+
+  const int character = characterOn(strip()[3]);
+  player.type("playerName", "小水手<b>阿七一二三");
+  player.click("startGame");
+  player.waitForTown();
+  EXPECT_EQ(server.received(10011), Body().u32(0, 0, character).text(64, "小水手b阿七"));
+  EXPECT_EQ(role()->roleType(), character);
+  EXPECT_EQ(role()->level(), 1);
+  player.screenshot("town-newcomer");
+  for (const auto& [type, count] : census()) EXPECT_THAT(type, testing::Not(testing::HasSubstr("createrole::")));
+}
+
+TEST_F(CreationJourney, ARefusedCreationOffersAnotherName) {
+  player.logIn(Scenario::NewAccount, {800, 480});
+  server.replaceNextReply(10011, [](auto&, sandbox::Request& request) { request.reply(40011, Body().u32(0, 3)); });
+  player.type("playerName", "abc");
+  player.click("startGame");
+  player.waitForText("角色名存在非法字符，请重新输入");
+  EXPECT_THAT(player.textOf("playerName"), testing::Not(testing::AnyOf("", "abc")));
+  player.screenshot("creation-refused");
+  player.click("startGame");
+  player.waitForTown();
+}
+
+TEST_F(CreationJourney, TheStripBringsTheCardTouchedLastToTheCentre) {
+  player.logIn(Scenario::NewAccount);
+  const double centre = strip()[3]->y();
+
+  // Each turn: a card is touched, and after a while, perhaps in mid-step, another.
+  for (const auto& [first, after, second] :
+       {std::tuple{6, 3000ms, 3}, {1, 3000ms, 1}, {6, 150ms, 1}, {1, 450ms, 5}, {5, 100ms, 6}, {2, 100ms, 0}}) {
+    strip()[first]->dispatch(rt::PointerEvent(rt::Click));
+    player.wait(after);
+    const auto touched = strip()[second];
+    touched->dispatch(rt::PointerEvent(rt::Click));
+    player.wait(3s);
+
+    EXPECT_EQ(touched->y(), centre);
+    const auto cards = strip();
+    for (int i = 1; i < 7; ++i) {
+      EXPECT_GT(cards[i]->y(), cards[i - 1]->y() + 80);
+      EXPECT_EQ(characterOn(cards[i]) - 1001, (characterOn(cards[i - 1]) - 1000) % 6);
+    }
+  }
+
+  const auto chosen = strip()[4];
+  player.click(chosen);
+  player.click("startGame");
+  EXPECT_EQ(server.countReceived(10037), 0) << "the strip is still turning";
+  player.wait(2s);
+  const int character = characterOn(chosen);
+  player.click("startGame");
+  player.waitForRequest(10011);
+  EXPECT_EQ(createdCharacter(), character);
+}
+
+TEST_F(CreationJourney, TheMouseBuildCreatesTheCharacterHighlightedAtTheStart) {
+  openMouseWindow();
+  constexpr int kCharacters[2][3] = {{1004, 1001, 1003}, {1005, 1002, 1006}};
+  const int sex = art("circleChoice1")->currentFrame() - 1;
+  int cube = 0;
+  while (art("cubeChoice" + std::to_string(cube))->currentFrame() != 2) ++cube;
+  ASSERT_NE(kCharacters[sex][cube], 1001) << "this seed cannot tell the highlighted character from the fallback";
+
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForRequest(10011);
+  EXPECT_EQ(createdCharacter(), kCharacters[sex][cube]);
+}
+
+TEST_F(CreationJourney, TheMouseBuildChoosesBySexAndCube) {
+  openMouseWindow();
+  player.click("circleChoice1");
+  player.click("cubeChoice2");
+  EXPECT_FALSE(player.sees("general0"));
+
+  player.wait(14s);
+  EXPECT_FALSE(player.seesText("白鲸阿诺")) << "only the newest eight tips stay";
+  EXPECT_TRUE(player.seesText("珊瑚小七"));
+  player.hover("rdmBtn");
+  player.screenshot("creation-mouse");
+
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  EXPECT_EQ(createdCharacter(), 1006);
+}
+
+}  // namespace
+}  // namespace kesra::test

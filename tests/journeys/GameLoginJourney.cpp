@@ -1,0 +1,145 @@
+#include "data/model/ModelLocator.h"
+#include "data/model/connect/CMD_MSG_Account.h"
+#include "data/model/equip/EquipData.h"
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/menu/EatVO.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/role/GetIdentityVO.h"
+#include "data/utils/XMLHelper.h"
+#include "engine/FZObj.h"
+#include "runtime/display/InputEvents.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/Journey.h"
+#include "ui/utils/RectangleUtil.h"
+#include "ui/win/AlertBox.h"
+#include "world/screen/ScenePanel.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Character;
+using sandbox::Player;
+
+class GameLoginJourney : public Journey {
+ protected:
+  /// Those of `ids` that the server has received, in order.
+  std::vector<int> requestsAmong(std::initializer_list<int> ids) const {
+    std::vector<int> found;
+    for (const auto& request : server.requests()) {
+      if (std::ranges::count(ids, request.id)) found.push_back(request.id);
+    }
+    return found;
+  }
+
+  void pushAccountChange(int type) {
+    server.push(30226, Player::head().u32(type, Character::kAccountId, 0, 0));
+    player.wait(200ms);
+  }
+};
+
+TEST_F(GameLoginJourney, TheVeteranArrivesWithAllHisBelongings) {
+  player.logIn(Scenario::Veteran);
+
+  EXPECT_EQ(server.received(10004),
+            Body().text(32, "player").text(32, "0").text(32, "0").u32(Player::kSerial, /*platform*/ 1));
+  EXPECT_THAT(requestsAmong({10004, 10009, 10010, 10013, 10005, 10006}),
+              testing::ElementsAre(10004, 10009, 10010, 10013, 10005, 10006));
+  EXPECT_THAT(server.received(10010), Words(Player::kCharacterId));
+  EXPECT_EQ(server.received(10006), Body().u16(1));
+
+  EXPECT_EQ(role()->roleName(), "怒涛杰克");
+  EXPECT_EQ(role()->level(), 80);
+  EXPECT_EQ(role()->vipExp(), 5200);
+  EXPECT_EQ(ModelLocator::getInstance()->getVO(ModelKey::ACCOUNT_DATA).cast<CMD_MSG_Account>()->serverID, 2);
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(2001), 12);
+  EXPECT_EQ(CompanionData::exItemBaseVOList().size(), 6u);
+  EXPECT_EQ(EquipData::backCompanionEquipVO(5002).at(0)->equipItemId, 3001);
+  EXPECT_EQ(EatVO::getInstance()->freeNum(), 3);
+  EXPECT_EQ(XMLHelper::getRoleIdentity()->identity(), GetIdentityVO::kFree);
+
+  const auto screen = ScenePanel::instance();
+  EXPECT_EQ(screen->getChildIndex(screen->popCon), 10) << "above the scene's two layers and the confirm box";
+  for (const auto& [type, count] : census()) EXPECT_THAT(type, testing::Not(testing::HasSubstr("login::Login")));
+}
+
+TEST_F(GameLoginJourney, AnAccountChangeFetchesWhatItMadeStale) {
+  player.logIn(Scenario::Veteran);
+  Character& character = server.player().state<Character>();
+  const auto record = role();
+
+  character.bag.resize(1);
+  pushAccountChange(7);
+  EXPECT_EQ(GoodsVO::getInstance()->allgoodsArr.size(), 1u);
+
+  character.gold = 9999, character.vipLevel = 6;
+  pushAccountChange(9);
+  EXPECT_EQ(role()->gold(), 9999);
+  EXPECT_EQ(role()->VIPlevel(), 6);
+
+  character.silver = 7;
+  server.forgetRequests();
+  pushAccountChange(1);
+  EXPECT_EQ(role(), record);
+  EXPECT_EQ(role()->silver(), 7);
+  EXPECT_THAT(requestsAmong({10009, 10010, 10054, 10166, 10013}), testing::ElementsAre(10009, 10010));
+}
+
+TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord) {
+  player.logIn(Scenario::Veteran);
+  const auto identity = XMLHelper::getRoleIdentity();
+  server.replaceNextReply(10246, Player::head().u32(GetIdentityVO::kMaster, /*exp*/ 40).zeros(48));
+  server.push(30223, Player::head());
+  player.waitUntil("the new standing", [&] { return identity->identity() == GetIdentityVO::kMaster; });
+  EXPECT_EQ(identity->exp(), 40);
+}
+
+TEST_F(GameLoginJourney, AProbeIsAnsweredAndAKickExplained) {
+  player.logIn(Scenario::Veteran);
+  server.push(1);
+  player.waitForRequest(2);
+
+  server.push(30003, Player::head());
+  player.waitForText("该账号在异处登录 您已被迫下线");
+  player.click("cancelBtn");
+  EXPECT_TRUE(host.browsed.empty());
+
+  server.push(30239);
+  player.waitForText("该账号被GM踢下线");
+  EXPECT_FALSE(player.sees("checkbox"));
+  player.screenshot("kicked");
+  player.click("okBtn");
+  EXPECT_THAT(host.browsed, testing::ElementsAre(testing::EndsWith("/pages/qrv")));
+}
+
+TEST_F(GameLoginJourney, ALostConnectionEndsTheApp) {
+  player.logIn(Scenario::MouseVeteran);
+  server.player().disconnect();
+  player.waitForText("服务器连接断开");
+  player.click("okBtn");
+  EXPECT_TRUE(host.hasQuit);
+}
+
+TEST_F(GameLoginJourney, ALoginBarredForPlayTimeSaysSo) {
+  server.replaceNextReply(10004, [](Player& visitor, sandbox::Request&) { visitor.push(30220); });
+  player.launch();
+  player.openServerList();
+  player.pickServer(Scenario::Veteran);
+  player.waitForText("防沉迷时间内无法登陆");
+  EXPECT_EQ(server.countReceived(10009), 0);
+}
+
+class DesignSizeJourney : public Journey, public testing::WithParamInterface<rt::Size> {};
+
+TEST_P(DesignSizeJourney, TheTownIsReached) {
+  player.logIn(Scenario::Veteran, GetParam());
+  EXPECT_EQ(FZObj::getInstance()->stageWidth, GetParam().width);
+  EXPECT_EQ(FZObj::getInstance()->stageHeight, GetParam().height);
+  player.waitForText("怒涛杰克");
+  player.screenshot("town-" + rt::toText(GetParam().width) + "x" + rt::toText(GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DesignSizeJourney, testing::ValuesIn(RectangleUtil::kDesignSizes));
+
+}  // namespace
+}  // namespace kesra::test
