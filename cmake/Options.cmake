@@ -1,6 +1,7 @@
 # How everything is compiled and linked.
 
 option(KESRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KESRA_FUZZ "Trace coverage, and build kesra-fuzz" OFF)
 option(KESRA_UNITY "Compile the files of one folder in small batches" ON)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -25,6 +26,10 @@ if(KESRA_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+if(KESRA_FUZZ)
+  add_compile_options(-fsanitize-coverage=trace-pc,trace-cmp)
 endif()
 
 # Relative paths let several checkouts share one cache.
