@@ -72,7 +72,7 @@ inline constexpr EventType<PointerEvent> Release{"release"};
 inline constexpr EventType<PointerEvent> Click{"click"};
 /// Takes the place of a second Click on a node with doubleClickEnabled.
 inline constexpr EventType<PointerEvent> DoubleClick{"doubleClick"};
-inline constexpr EventType<PointerEvent> Move{"move"};
+inline constexpr EventType<PointerEvent> Move{"pointerMove"};
 inline constexpr EventType<PointerEvent> Wheel{"wheel"};
 /// The node under the pointer changed. These two bubble, so a parent hears them between its children too.
 inline constexpr EventType<PointerEvent> Over{"over"};

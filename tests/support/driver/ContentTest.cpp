@@ -11,6 +11,7 @@
 #include "mdata/SwapNoteStr.h"
 #include "res/loading/ResCommand.h"
 #include "res/loading/ResProxy.h"
+#include "res/preload/NetHelper.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "res/version/LoadConfigDatHelper.h"
@@ -20,6 +21,7 @@
 #include "runtime/mvc/Facade.h"
 #include "ui/UiHooks.h"
 #include "ui/mhelper/MHelperMediator.h"
+#include "ui/utils/DisplayHelper.h"
 
 namespace kesra::test {
 namespace {
@@ -39,6 +41,12 @@ const std::map<int, void (*)(const FileVO&)> kSlots = {
     {17, [](const FileVO& file) { resources()->SHADOW_BITMAP[1] = file.image(); }},
 };
 
+/// Pictures and animations only: the queue of libraries is the shell's.
+int preLoadPicture(const rt::Ref<PreloadVO>& request) {
+  NetHelper::getInstance()->loadPersonalAnimation(request);
+  return 0;
+}
+
 }  // namespace
 
 void ContentTest::loadContent(Scenario scenario) {
@@ -49,6 +57,7 @@ void ContentTest::loadContent(Scenario scenario) {
   engine->viewPort = {0, 0, engine->stageWidth, engine->stageHeight};
   engine->initAnimationHandler(root);
   installUiHooks();
+  DisplayHelper::setLoadFunc(&preLoadPicture, [](int) {});
   clientConfig()->parse(rt::Xml::parse(server.configXml(scenario)));
 
   rt::facade().registerCommand<ResCommand>(ResCommand::NAME);

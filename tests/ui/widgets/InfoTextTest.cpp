@@ -1,0 +1,76 @@
+#include "runtime/text/TextBox.h"
+#include "ui/overlay/TextBoxWnd2.h"
+#include "ui/utils/InfoText.h"
+#include "ui/widgets/WidgetTest.h"
+
+namespace kesra::test {
+namespace {
+
+using DisplayHelper::showInfoTxt;
+
+struct InfoTextTest : WidgetTest {
+  std::vector<std::string> nextBatch() {
+    frames();
+    std::vector<std::string> texts;
+    for (const std::string& markup : band->lines()) {
+      rt::TextBox reader;
+      reader.setHtmlText(markup);
+      texts.push_back(reader.text());
+    }
+    return texts;
+  }
+
+  rt::Ref<TextBoxWnd2> band = TextBoxWnd2::instance();
+};
+
+TEST_F(InfoTextTest, ABatchHoldsTheLatestPendingTexts) {
+  std::vector<int> powers;
+  showInfoTxt("a", {.powerFun = {this, [&](int power) { powers.push_back(power); }}, .power = 7});
+  for (const char* text : {"b", "  ", "d"}) showInfoTxt(text);
+  EXPECT_THAT(nextBatch(), ElementsAre("b", "d"));
+  showInfoTxt("e", {.num = 5});
+  EXPECT_THAT(nextBatch(), ElementsAre("b", "d", "e"));
+
+  DisplayHelper::tipsRootList().clear();
+  showInfoTxt(std::vector<std::string>(20, "x"), {.mod = true});
+  const auto batch = nextBatch();
+  ASSERT_EQ(batch.size(), 16u);
+  EXPECT_EQ(batch.back(), "。。。。。");
+
+  advance(2s);
+  showInfoTxt("alone");
+  EXPECT_THAT(nextBatch(), ElementsAre("alone"));
+  advance(3s);
+  EXPECT_THAT(powers, ElementsAre(7));
+  EXPECT_EQ(rt::stage()->numChildren(), 0);
+}
+
+TEST_F(InfoTextTest, TheBandBlursInHoldsAndRisesAsItFades) {
+  band->displayText({"一", "二", "三"});
+  frames();
+  EXPECT_EQ(band->globalBounds().topLeft(), (rt::Point{225, 201}));
+  EXPECT_EQ(band->filters().size(), 1u);
+  EXPECT_EQ(rt::stage()->pointerTargetAt({625, 210}), rt::stage());
+  advance(1s);
+  EXPECT_THAT(band->filters(), IsEmpty());
+  EXPECT_EQ(band->alpha(), 1);
+  advance(1s);
+  EXPECT_NEAR(band->alpha(), 0.75, 0.05);
+  EXPECT_NEAR(band->globalBounds().y, 201 - 17.5, 1.5);
+  advance(700ms);
+  EXPECT_FALSE(band->parent());
+}
+
+TEST_F(InfoTextTest, DoubledTextsGetADoubledPitch) {
+  FZObj::getInstance()->stageWidth = 1920;
+  showInfoTxt("一");
+  frames();
+  const double oneLine = band->height();
+  EXPECT_GT(oneLine, 36);
+  showInfoTxt("二");
+  frames();
+  EXPECT_EQ(band->height(), oneLine + 36);
+}
+
+}  // namespace
+}  // namespace kesra::test
