@@ -89,6 +89,7 @@ class TextBox : public Node {
   void setMultiline(bool multiline) { multiline_ = multiline; }
   /// Colours; none by default.
   void setBackground(std::optional<std::uint32_t> color);
+  std::optional<std::uint32_t> border() const { return border_; }
   void setBorder(std::optional<std::uint32_t> color);
 
   // Measures, in the box's coordinates. A line that does not exist throws RangeError.

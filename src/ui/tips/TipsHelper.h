@@ -12,7 +12,7 @@ class Node;
 /// Persistent tips of plain lines, for any widget. Every function takes an empty handle, and then does nothing.
 namespace kesra::TipsHelper {
 
-/// Gives the widget a tip without lines. One that is no Graph is wrapped in one, in place; its `obj` then leads there.
+/// Gives the widget a tip without lines. One that is no Graph is wrapped in one, in place, so it needs a parent.
 void addTips(const rt::Ref<rt::Node>& widget);
 /// Only after `addTips`.
 void setTips(const rt::Ref<rt::Node>& widget, std::vector<std::string> lines);

@@ -33,12 +33,10 @@ class TextEffect : public RootedEffect {
     std::uint32_t color = 0;
     rt::Seconds time{0};
     std::string htmlText;
-    bool borderShown = false;
   };
 
   void checkTexts();
   void blinkBorder(const Watch& watch);
-  void toggleBorder(const rt::Weak<rt::TextBox>& field);
 
   std::vector<Watch> watches_;
   rt::Ref<rt::Timer> checkTimer_;

@@ -1,0 +1,39 @@
+#include "ui/story/StageArrow.h"
+
+#include "engine/text/TextField.h"
+#include "runtime/display/Picture.h"
+#include "ui/list/ListPanelItem.h"
+#include "ui/utils/ScreenClass.h"
+
+namespace kesra {
+
+StageArrow::StageArrow(const rt::Ref<rt::Bitmap>& image)
+    : image_(rt::make<rt::Picture>(image)), label_(rt::make<TextField>()) {
+  label_->setSelectable(false);
+  label_->setHeight(40);
+  label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+  addChild(image_);
+  addChild(label_);
+}
+
+void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
+  const int HD = isFullHdScreen() ? 2 : 1;
+  label_->setWidth(120 * HD);
+  label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
+  label_->setText("当前任务关卡");
+  on(rt::EnterFrame, {this, &StageArrow::bob});
+  setVisible(true);
+
+  const bool inGraph = control->parent().is<Graph>();
+  if (!inGraph && !control.is<ListPanelItem>()) return;
+  image_->setScaleX(mirrored ? -1 : 1);
+  label_->setPosition(mirrored ? (inGraph ? -125 : -120) * HD : 5, (inGraph ? 15 : 16) * HD);
+  control->addChild(this);
+}
+
+void StageArrow::bob() {
+  setX(x() + (cartoonIndex_ < 10 ? 1 : -1));
+  cartoonIndex_ = (cartoonIndex_ + 1) % 20;
+}
+
+}  // namespace kesra

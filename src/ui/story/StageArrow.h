@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/display/Container.h"
+
+namespace rt {
+class Bitmap;
+class Picture;
+}  // namespace rt
+
+namespace kesra {
+
+class TextField;
+
+/// The world map's bobbing arrow at the stage of the present task.
+class StageArrow : public rt::Container {
+ public:
+  explicit StageArrow(const rt::Ref<rt::Bitmap>& image);
+
+  /// Becomes a child of a control that stands in a Graph or is a list cell. The image points to the right unless it is
+  /// `mirrored`.
+  void showOn(const rt::Ref<rt::Container>& control, bool mirrored);
+
+ private:
+  void bob();
+
+  const rt::Ref<rt::Picture> image_;
+  const rt::Ref<TextField> label_;
+  int cartoonIndex_ = 0;
+};
+
+}  // namespace kesra

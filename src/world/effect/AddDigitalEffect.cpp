@@ -1,0 +1,58 @@
+#include "world/effect/AddDigitalEffect.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/TextField.h"
+#include "runtime/core/App.h"
+#include "runtime/display/Container.h"
+
+namespace kesra {
+namespace {
+
+constexpr double kNumberLifeMs = 2000;
+constexpr double kNumberStepMs = 30;
+constexpr double kLossGravity = 0.1;
+
+}  // namespace
+
+rt::Ref<AddDigitalEffect> AddDigitalEffect::instance() { return &rt::instance<AddDigitalEffect>(); }
+
+void AddDigitalEffect::init(const rt::Ref<rt::Container>& root) {
+  RootedEffect::init(root);
+  root->on(rt::EnterFrame, {this, &AddDigitalEffect::step});
+}
+
+void AddDigitalEffect::playNumberEffect(int number, double startX, double startY, int size) {
+  if (number == 0) return;
+  const bool gain = number > 0;
+
+  const auto text = rt::make<TextField>();
+  text->setDefaultTextFormat({.size = size, .color = gain ? 0x00FF00 : 0xFF0000, .bold = false});
+  text->setText(fmt::format("{:+}", number));
+  text->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20, .quality = 2}});
+  text->setWidth(text->length() * (size + 2));
+  text->setPosition(startX, startY);
+  root_->addChild(text);
+
+  const rt::Point tossed{rt::random() * 6 - 3, -rt::random() * 2};
+  numbers_.push_back({text, gain ? rt::Point{0, -1} : tossed, number, rt::now().ms, rt::now().ms});
+}
+
+void AddDigitalEffect::step() {
+  const double now = rt::now().ms;
+  std::erase_if(numbers_, [now](const Number& number) {
+    if (now - number.startMs < kNumberLifeMs) return false;
+    number.text->detach();
+    return true;
+  });
+  for (Number& number : numbers_) number.moveTo(now);
+}
+
+void AddDigitalEffect::Number::moveTo(double nowMs) {
+  const double steps = (nowMs - lastStepMs) / kNumberStepMs;
+  text->setPosition(text->position() + speed * steps);
+  if (value < 0) speed.y += kLossGravity * steps;
+  lastStepMs = nowMs;
+}
+
+}  // namespace kesra
