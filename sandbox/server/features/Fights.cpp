@@ -1,0 +1,188 @@
+#include "sandbox/server/features/Fights.h"
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+// Rows of content/fight/sheets and content/crew/sheets.
+enum Skill {
+  kPlainAttack = 1002,
+  kWaveCut = 2001,
+  kVolley,
+  kTide,
+  kAnchor,
+  kSeaBreeze,
+  kPowderRain,
+  kShieldWall = 2011,
+  kWarCry,
+  kRiposte,
+  kParry,
+  kBroadside,
+};
+enum BuffType { kPoison = 1, kStun, kRegeneration, kRage, kShoved = 23 };
+
+Fighter crewFighter(const Player& player, int id, int partnerId, int position, int level = 76, int quality = 4) {
+  return {.id = id,
+          .partnerId = partnerId,
+          .position = position,
+          .hpMax = 400 + 100 * level,
+          .anger = 50,
+          .skill = player.sheet("MonsterSystem_PartnerTemp").row(partnerId).number("Default_Skill"),
+          .level = level,
+          .quality = quality};
+}
+
+/// The winners take turns, and each blow fells a loser. Before that the first loser gets one in.
+void writeRout(FightRecord& fight, const Team& winners, const Team& losers) {
+  const Fighter &champion = winners.fighters.at(0), &boldest = losers.fighters.at(0);
+  fight.round().attack({.user = boldest.id, .angerLeft = 75}, {{champion.id, champion.hpMax / 5}});
+  for (std::size_t turn = 0; turn < losers.fighters.size(); ++turn) {
+    const Fighter &striker = winners.fighters[turn % winners.fighters.size()], &target = losers.fighters[turn];
+    const bool isLast = turn + 1 == losers.fighters.size();
+    const bool usesSkill = isLast && striker.monsterId == 0 && striker.skill != kSeaBreeze;
+    fight.attack({.user = striker.id, .skill = usesSkill ? striker.skill : kPlainAttack, .angerLeft = usesSkill ? 0 : 75},
+                 {{target.id, target.hp, isLast ? Blow::Critical : Blow::Hit}});
+  }
+}
+
+void answerArena(Player& player, Request& request) {
+  request.skipHead();
+  FightRecord fight = longFight(player);
+  const bool isReplay = request.u32() == 0;
+  if (!isReplay) fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
+  fight.pushTo(player);
+}
+
+void answerReplay(Player& player, Request& request) {
+  request.skip(4);
+  FightRecord fight = longFight(player);
+  fight.id = request.u64();
+  fight.pushTo(player);
+}
+
+const Feature kFights([](Routes& on) {
+  on.request(10171, answerArena);
+  on.request(10277, answerReplay);
+  on.request(10354, answerReplay);
+});
+
+}  // namespace
+
+Team playerTeam(Player& player) {
+  const Character& character = player.state<Character>();
+  Team team{.characterId = Player::kCharacterId,
+            .name = character.name,
+            .vipLevel = character.vipLevel,
+            .shipId = character.shipId,
+            .shipLevel = character.shipLevel};
+  for (const Partner& partner : character.partners) {
+    if (partner.slot == 0) continue;
+    const int id = int(team.fighters.size()) + 1;
+    team.fighters.push_back(crewFighter(player, id, partner.templateId, partner.slot, partner.level, partner.quality));
+    team.power += 30 * partner.level * partner.quality;
+  }
+  return team;
+}
+
+Team monsterTeam(const Player& player, int battleDataId) {
+  const Row& group = player.sheet("BattleSystem_BattleDataTemp").row(battleDataId);
+  Team team;
+  int position = 0;
+  for (const std::string place : {"F", "M1", "M2", "M3", "D1", "D2", "D3"}) {
+    ++position;
+    const int monsterId = group.number("MonsterData_" + place);
+    if (monsterId <= 0) continue;
+    const Row& monster = player.sheet("MonsterSystem_BattleMonsterTemp").row(monsterId);
+    const int level = std::max({group.number("Lv_" + place), monster.number("Lv"), 1});
+    team.fighters.push_back({.id = kFirstFoe + int(team.fighters.size()),
+                             .partnerId = monster.number("Partner_ID"),
+                             .position = position,
+                             .hpMax = std::max(monster.number("HP"), 100 * level),
+                             .skill = kPlainAttack,
+                             .level = level,
+                             .quality = monster.number("monster_Quality"),
+                             .monsterId = monsterId});
+    team.power += 90 * level;
+  }
+  return team;
+}
+
+Team rivalTeam(const Player& player) {
+  return {.characterId = 100202,
+          .name = "黑帆莫莉",
+          .power = 43'860,
+          .vipLevel = 3,
+          .shipId = 2,
+          .shipLevel = 23,
+          .reinforcement = 1103,
+          .fighters = {crewFighter(player, kFirstFoe, 1107, 1), crewFighter(player, kFirstFoe + 1, 1005, 2, 76, 5),
+                       crewFighter(player, kFirstFoe + 2, 1106, 4), crewFighter(player, kFirstFoe + 3, 1108, 5),
+                       crewFighter(player, kFirstFoe + 4, 1105, 7, 76, 3)}};
+}
+
+FightRecord shortWin(Player& player, Team foes) {
+  FightRecord fight(playerTeam(player), std::move(foes));
+  writeRout(fight, fight.attackers, fight.defenders);
+  return fight;
+}
+
+FightRecord loss(Player& player, Team foes) {
+  FightRecord fight(playerTeam(player), std::move(foes));
+  writeRout(fight, fight.defenders, fight.attackers);
+  return fight;
+}
+
+FightRecord longFight(Player& player) {
+  enum { captain = 1, anchor, gunner, doctor, bomber };
+  enum { brute = kFirstFoe, rival, gull, siren, sapper };
+  constexpr int reinforcement = 0;  // The client puts its own id in.
+  using enum Blow;
+
+  const int mainTemplate = player.state<Character>().templateId;
+  Team crew = playerTeam(player);
+  crew.name = crew.name.empty() ? "无名船长" : crew.name;
+  crew.reinforcement = 1103;
+  crew.fighters = {crewFighter(player, captain, mainTemplate != 0 ? mainTemplate : 1001, 1),
+                   crewFighter(player, anchor, 1101, 2), crewFighter(player, gunner, 1102, 4),
+                   crewFighter(player, doctor, 1104, 5), crewFighter(player, bomber, 1105, 7)};
+  crew.fighters[0].anger = 100;
+  FightRecord fight(crew, rivalTeam(player));
+  fight.id = 7'000'000'123;
+
+  fight.round()
+      .attack({.user = captain, .skill = kWaveCut, .buffs = {{brute, kStun, 0, 6}}}, {{brute, 2400, Critical, 300}})
+      .guard(anchor, kShieldWall, 1, {captain, gunner})
+      .attack({.user = gull, .angerLeft = 75}, {{gunner, 600}})
+      .guardHit(kShieldWall, {anchor, 450})
+      .attack({.user = gunner, .angerLeft = 100}, {{gull, 0, Dodged}})
+      .attack({.user = siren, .skill = kTide, .close = false, .buffs = {{doctor, kPoison}, {bomber, kPoison}}},
+              {{doctor, 2100}, {bomber, 2700}})
+      .addBuffs({.user = bomber, .skill = kWarCry, .angerLeft = 25, .buffs = {{captain, kRage}, {bomber, kRage}}})
+      .buffAnger(kRage, captain, 60, /*attached=*/true);
+
+  fight.round()
+      .buffHp(kPoison, {doctor, -300})
+      .buffAnger(kRage, bomber, 75)
+      .heal({.user = doctor, .skill = kSeaBreeze, .buffs = {{bomber, kRegeneration}}}, {{doctor, 1500}, {bomber, 1500}})
+      .buffHp(kRegeneration, {bomber, 240}, /*attached=*/true)
+      .attack({.user = brute, .angerLeft = 75}, {{captain, 900}})
+      .counter(captain, kRiposte, {brute, 1100})
+      .attack({.user = rival, .angerLeft = 100}, {{anchor, 500}})
+      .block(anchor, kParry, {rival, 800})
+      .attack({.user = gunner, .skill = kVolley, .close = false}, {{rival, 3300}, {gull, 4200, Critical}})
+      .reinforce(rival)
+      .attack({.user = reinforcement, .skill = kWaveCut}, {{gunner, 7400}})
+      .areaDamage(kBroadside, {{brute, 900}, {rival, 900}, {gull, 900}, {siren, 900}, {sapper, 900}});
+
+  fight.round()
+      .attack({.user = anchor, .skill = kAnchor, .buffs = {{brute, kShoved, 0, 1, {3}}}}, {{brute, 1200}})
+      .reinforce(captain)
+      .attack({.user = reinforcement, .skill = kTide, .close = false}, {{siren, 7100}, {sapper, 7100}})
+      .attack({.user = bomber, .skill = kPowderRain, .close = false},
+              {{brute, 2100}, {rival, 3000, Critical}, {gull, 2900, Critical}});
+  return fight;
+}
+
+}  // namespace sandbox
