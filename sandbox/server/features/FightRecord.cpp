@@ -114,7 +114,9 @@ FightRecord& FightRecord::areaDamage(int skill, const std::vector<Amount>& losse
   return addTurn(kAreaDamage, body);
 }
 
-FightRecord& FightRecord::reinforce(int fighterOfThatSide) { return addTurn(kReinforce, Body().u32(fighterOfThatSide)); }
+FightRecord& FightRecord::reinforce(int fighterOfThatSide) {
+  return addTurn(kReinforce, Body().u32(fighterOfThatSide));
+}
 
 FightRecord& FightRecord::counter(int user, int skill, Amount loss) {
   changeHp(loss.target, -loss.hp);
@@ -166,7 +168,10 @@ Body FightRecord::book(Player& player, const Spoils& spoils) {
 
   // Nobody levels up from a fight here.
   const std::int64_t experience = experienceAt(player, character.level) + 50 + experienceWon;
-  return Body().u64(spoils.silver, character.silver, spoils.experience, experience).u32(character.level).append(rewards.body());
+  return Body()
+      .u64(spoils.silver, character.silver, spoils.experience, experience)
+      .u32(character.level)
+      .append(rewards.body());
 }
 
 FightRecord& FightRecord::grant(Player& player, const Spoils& spoils) {

@@ -42,8 +42,9 @@ void writeRout(FightRecord& fight, const Team& winners, const Team& losers) {
     const Fighter &striker = winners.fighters[turn % winners.fighters.size()], &target = losers.fighters[turn];
     const bool isLast = turn + 1 == losers.fighters.size();
     const bool usesSkill = isLast && striker.monsterId == 0 && striker.skill != kSeaBreeze;
-    fight.attack({.user = striker.id, .skill = usesSkill ? striker.skill : kPlainAttack, .angerLeft = usesSkill ? 0 : 75},
-                 {{target.id, target.hp, isLast ? Blow::Critical : Blow::Hit}});
+    fight.attack(
+        {.user = striker.id, .skill = usesSkill ? striker.skill : kPlainAttack, .angerLeft = usesSkill ? 0 : 75},
+        {{target.id, target.hp, isLast ? Blow::Critical : Blow::Hit}});
   }
 }
 

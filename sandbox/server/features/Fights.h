@@ -20,7 +20,8 @@ inline constexpr int kFirstFoe = 101;
 FightRecord shortWin(Player& player, Team foes);
 /// The foes fell the player's team.
 FightRecord loss(Player& player, Team foes);
-/// Three rounds against the rival, with every kind of turn and effect; the player's side wins. It has a line-up of its own.
+/// Three rounds against the rival, with every kind of turn and effect; the player's side wins. It has a line-up of its
+/// own.
 FightRecord longFight(Player& player);
 
 }  // namespace sandbox

@@ -333,7 +333,8 @@ void FightMsgAndCompMediator::onNoFightData() {
   rt::sendNotification(FightNote::PASSING_THROUGH_END);
 }
 
-/// The module that asked has the last word on the screen; one that knows no refusal is told of a fight without a record.
+/// The module that asked has the last word on the screen; one that knows no refusal is told of a fight without a
+/// record.
 void FightMsgAndCompMediator::onBadFightData() {
   if (!m_FightMain) return;
   if (clearsTown(*m_GameStartMsg)) showTownspeople(true);

@@ -18,8 +18,8 @@ namespace {
 bool isChallengeStage(int stageID) {
   constexpr int kChallengeChapter = 2;
   const rt::Value stage = XMLHelper::findDataByKey("SceneSystem_ChapterInfo", {"Stage_ID"}, {stageID});
-  return stage &&
-         rt::toInt(XMLHelper::findData("SceneSystem_ChapterMap", stage["Chapter_ID"])["ChapterType"]) == kChallengeChapter;
+  return stage && rt::toInt(XMLHelper::findData("SceneSystem_ChapterMap", stage["Chapter_ID"])["ChapterType"]) ==
+                      kChallengeChapter;
 }
 
 void readNothing(const rt::Value&, FightStart&) {}
@@ -84,7 +84,8 @@ constexpr StartRoute kStartRoutes[] = {
     captureRoute(MainType::START_FIGHT_ROBH, MainType::RETURN_FIGHT_ROBH_OVER),
     captureRoute(MainType::START_FIGHT_ROBF, MainType::RETURN_FIGHT_ROBF_OVER),
 
-    {FightNote::LINK_REPLAY_START, FightRequest::REPLAY, FightNote::LINK_REPLAY_END, "", StartKind::Replay, 0, readLink},
+    {FightNote::LINK_REPLAY_START, FightRequest::REPLAY, FightNote::LINK_REPLAY_END, "", StartKind::Replay, 0,
+     readLink},
     {FightNote::UNION_BATTLE_START, FightRequest::REPLAY, FightNote::UNION_BATTLE_END, "", StartKind::Replay,
      BattleScene::kWarReplay, readFightID},
     {FightNote::FORCES_WAR_START, FightRequest::REPLAY, FightNote::FORCES_WAR_END, "", StartKind::Replay,
