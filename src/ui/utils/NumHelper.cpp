@@ -60,8 +60,8 @@ std::string systemChange(std::string_view text, int radix, int targetRadix) {
   return {digits, std::to_chars(std::begin(digits), std::end(digits), number, targetRadix).ptr};
 }
 
-std::string numberToString(double id1, int id2, int id3) {
-  return rt::toHex(rt::toBytes(rt::toText(id1) + "_" + std::to_string(id2) + "_" + std::to_string(id3)));
+std::string numberToString(std::int64_t id1, int id2, int id3) {
+  return rt::toHex(rt::toBytes(std::to_string(id1) + "_" + std::to_string(id2) + "_" + std::to_string(id3)));
 }
 
 int stringToInt(std::string_view digit) {

@@ -31,7 +31,7 @@ std::string fixZero(double number);
 /// The leading digits of the text in another radix (2 to 36), in lowercase; "NaN" when there are none.
 std::string systemChange(std::string_view text, int radix, int targetRadix);
 /// "id1_id2_id3" as two hexadecimal digits a character, as replay links carry it.
-std::string numberToString(double id1, int id2, int id3);
+std::string numberToString(std::int64_t id1, int id2, int id3);
 /// One lowercase hexadecimal digit; anything else gives 0.
 int stringToInt(std::string_view digit);
 

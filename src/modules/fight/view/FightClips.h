@@ -7,6 +7,9 @@
 /// The fight's few ways with the registry's clip players. Any player may be empty, since its key may be unknown.
 namespace kesra::fight::FightClips {
 
+/// The action of a player that is to show nothing.
+inline constexpr char kNothing[] = "null";
+
 rt::Ref<MovieClipLoader> player(const std::string& key);
 /// A player that is added to `parent` when there is one.
 rt::Ref<MovieClipLoader> addPlayer(rt::Container& parent, const std::string& key);

@@ -98,7 +98,6 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   void runSkillBG(const TimedCue& cue);
   void plateOnFrame();
   void earthQuackOnFrame();
-  void showAndFade(rt::Container& layer, const rt::Ref<rt::Container>& group);
 
   BattleSlots slots_;
   /// From back to front.

@@ -21,6 +21,8 @@ class HPBar;
 /// given it returns, and may call the fighter again.
 class FighterDisplayer : public Sprite, public IFighter, public IReleasable {
  public:
+  static constexpr char kPartnerSheet[] = "MonsterSystem_PartnerTemp";
+
   explicit FighterDisplayer(int fighterID);
 
   /// Lent to the battlefield, which shows them above all fighters. They are placed in its coordinates.
@@ -73,6 +75,8 @@ class FighterDisplayer : public Sprite, public IFighter, public IReleasable {
   bool bFlying() const { return flight_ == Flight::Flying; }
 
  private:
+  static constexpr char kWait[] = "wait", kMove[] = "move", kBruise[] = "bruise", kWin[] = "win";
+
   struct Move {
     rt::Point target;
     rt::Callback<> onEnd;
@@ -92,7 +96,8 @@ class FighterDisplayer : public Sprite, public IFighter, public IReleasable {
   void slowFrame();
   void whiteEffectOnFrame();
   void onSkillMoviePlayingEnd();
-  void endSkill();
+  /// Forgets the skill that is playing, and gives its end function.
+  rt::Callback<> dropSkill();
 
   void playNextMove();
   void moveToDistanceOnFrame();

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <optional>
-
 #include "runtime/core/Object.h"
 
 namespace rt {
 class Container;
-class TextBox;
 }  // namespace rt
 
 namespace kesra {
 class GameScene;
 }
 
-/// All that the fight's view takes from the scene under it.
+/// The scene that lies under a fight.
 namespace kesra::fight::SceneLink {
 
 /// The scene that a replay page makes for itself; it serves when there is no live one.
@@ -22,10 +19,5 @@ rt::Weak<GameScene>& replayScene();
 rt::Ref<rt::Container> interBG();
 /// 0 without a scene.
 int sceneID();
-
-/// Gives the label the style of the scene's names. False when the scene has stored none.
-bool applyNameStyle(rt::TextBox& label);
-/// Where a partner's name stands, from its feet.
-std::optional<int> nameY(int partnerID);
 
 }  // namespace kesra::fight::SceneLink

@@ -21,8 +21,6 @@ class SkillPlates : public Sprite {
   void clear();
 
  private:
-  void place(int frame);
-
   rt::Ref<MovieClipLoader> m_CurrPlateDisplay1, m_CurrPlateDisplay2;
   bool m_CurrPlatebRight = false;
   double startMs_ = 0;

@@ -1,0 +1,200 @@
+#include "modules/fight/view/FightContainer.h"
+
+#include "engine/text/TextField.h"
+#include "modules/fight/model/MsgGameData.h"
+#include "modules/fight/model/SkillRow.h"
+#include "modules/fight/view/BattleShips.h"
+#include "modules/fight/view/Curtain.h"
+#include "modules/fight/view/FightClips.h"
+#include "modules/fight/view/FighterDisplayer.h"
+#include "modules/fight/view/SkillPlates.h"
+#include "runtime/tween/Tween.h"
+#include "ui/custom/AutoAddListener.h"
+#include "ui/utils/NumHelper.h"
+#include "ui/utils/ScreenClass.h"
+
+namespace kesra::fight {
+namespace {
+
+/// The root's y, frame by frame, at strength 1.
+constexpr int m_QuackQueue[] = {-13, 13, -12, 12, -8, 8, -4, 4, 0, 0, 0, 0, 0, 0};
+constexpr rt::ColorTransform kInverted{-1, -1, -1, 1, 255, 255, 255, 0};
+constexpr double kBannerWidthWhileLoading = 137;
+
+// The frames of the counters' sheet.
+constexpr int kComboDigits = 0, kDamageDigits = 10, kComboWord = 20, kDamageWord = 21;
+
+void addCounterSign(rt::Container& group, int frame, double x, double y = 0) {
+  const auto sign = FightClips::still("comboDigital", frame);
+  if (!sign) return;
+  sign->setPosition(x, y);
+  group.addChild(sign);
+}
+
+void fadeAndDestroy(const rt::Ref<rt::Node>& node, rt::Seconds duration, rt::Seconds delay = {}) {
+  const rt::Callback<> destroy{node, [node = rt::Weak(node)] { AutoAddListener::destoryObj(node); }};
+  rt::tween(node, duration, {.alpha = 0}, {.delay = delay, .onComplete = destroy});
+}
+
+/// In place of the layer's last counter, centred; it stands for a second and fades in another.
+void showCounter(rt::Container& layer, const rt::Ref<Sprite>& group) {
+  FightClips::destroyChildren(layer);
+  group->setX(-group->width() / 2);
+  layer.addChild(group);
+  fadeAndDestroy(group, 1s, 1s);
+}
+
+rt::Ref<Sprite> makeSkillBanner(const std::string& skillName, bool bRight) {
+  const auto banner = rt::make<Sprite>();
+  const auto picture = FightClips::addPlayer(*banner, "baozhanImg");
+  const double width = picture && picture->width() > 0 ? picture->width() : kBannerWidthWhileLoading;
+  if (picture && bRight) {
+    picture->setScaleX(-1);
+    picture->setX(width);
+  }
+  const auto text = rt::make<TextField>();
+  text->setAutoSize(rt::AutoSize::Center);
+  text->setText(skillName);
+  text->setTextColor(0xFFFFFF);
+  text->setFilters({rt::GlowFilter{.color = 0, .blurX = 2, .blurY = 2, .strength = 20}});
+  text->setPosition(width / 2 - text->width() / 2, 16);
+  banner->addChild(text);
+  return banner;
+}
+
+}  // namespace
+
+void FightContainer::onFrame() {
+  flushFighterLayer();
+  m_WhiteMask->maskOnFrame();
+  m_BlackMask->maskOnFrame();
+  skillBGEffectOnFrame();
+  shipContainer->mouseOnFrame({mouseX(), mouseY()});
+  plateOnFrame();
+  earthQuackOnFrame();
+  shipContainer->shipOnFrame();
+}
+
+void FightContainer::clearSkillBG() {
+  for (const auto& display : m_FighterList) display->setVisible(true);
+  setBlackBGVisible(false);
+}
+
+void FightContainer::playMonsterSkillPlate(const std::string& firstKey, const std::string& secondKey, bool bRight,
+                                           rt::Callback<> onEnd) {
+  m_PlateLayer->start(firstKey, secondKey, bRight);
+  m_OnPlayPlateEnd = std::move(onEnd);
+}
+
+void FightContainer::plateOnFrame() {
+  if (!m_PlateLayer->plateOnFrame()) return;
+  setBlackBGVisible(false);
+  std::exchange(m_OnPlayPlateEnd, {})();
+}
+
+void FightContainer::playSkillNameEffect(int skillID, int fighterID, bool bRight) {
+  FightClips::destroyChildren(*skillNameEffectContainer);
+  const auto user = findFighter(fighterID);
+  const SkillRow skill(skillID);
+  if (!user || !skill) return;
+  const auto banner = makeSkillBanner(rt::toText(skill.row()["Skill_Name"]), bRight);
+  banner->setPosition(user->x() - banner->width() / 2, user->y() - user->partnerHeight());
+  skillNameEffectContainer->addChild(banner);
+  fadeAndDestroy(banner, 1.5s);
+}
+
+void FightContainer::playSkillBGEffect(const std::vector<TimedCue>& effectList, rt::Callback<> onSkillPlayEnd) {
+  cues_.start(effectList, std::move(onSkillPlayEnd));
+}
+
+void FightContainer::skillBGEffectOnFrame() {
+  for (const TimedCue& cue : cues_.takeDue()) runSkillBG(cue);
+  if (cues_.finish()) m_OnSkillBGEffectPlayAllEnd();
+}
+
+void FightContainer::runSkillBG(const TimedCue& cue) {
+  const auto display = findFighter(cue.fighterID);
+  switch (cue.type) {
+    case CueType::BlackBG:
+      return setBlackBGVisible(cue.bOpen);
+    case CueType::WhiteBG:
+      return setWhiteBGVisible(cue.bOpen);
+    case CueType::BlackMask:
+      return blackMaskIn(cue.bOpen);
+    case CueType::WhiteMask:
+      return whiteMaskIn(cue.bOpen);
+    case CueType::AntiColor:
+      return antiSceneColor(cue.bOpen);
+    case CueType::Effect:
+      if (display) display->playEffect(cue.skillEffect, {.scale = cue.scale});
+      return;
+    case CueType::Displacement:
+      if (!display || display->bFlying()) return;
+      display->moveTo(rt::toInt(display->x() + (isLeft(cue.fighterID) ? cue.movePix : -cue.movePix)),
+                      rt::toInt(display->y()), {}, rt::toInt(cue.moveTotalTime), false);
+      return;
+  }
+}
+
+void FightContainer::setBlackBGVisible(bool visible) { m_BlackBG->setVisible(visible); }
+
+void FightContainer::setWhiteBGVisible(bool visible) { m_WhiteBG->setVisible(visible); }
+
+void FightContainer::blackMaskIn(bool in) { m_BlackMask->fade(in); }
+
+void FightContainer::whiteMaskIn(bool in) { m_WhiteMask->fade(in); }
+
+void FightContainer::antiSceneColor(bool inverted) {
+  if (const auto root = appRoot()) root->setColorTransform(inverted ? kInverted : rt::ColorTransform{});
+}
+
+void FightContainer::earthQuackOnFrame() {
+  if (m_QuackIndex >= std::ssize(m_QuackQueue)) return;
+  if (const auto root = appRoot()) root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
+}
+
+void FightContainer::starkCritMask() {
+  if (const auto flash = FightClips::addPlayer(*critMastContainer, "fullEffectCrit")) fadeAndDestroy(flash, 0.5s);
+}
+
+void FightContainer::playCritEffect() {
+  FightClips::destroyChildren(*m_effectCritContainer);
+  const auto clip = FightClips::addPlayer(*m_effectCritContainer, "redNighe");
+  if (!clip) return;
+  clip->setPosition(-120, -60);
+  clip->setMovEndCallBack(MovieClipLoader::kInstance,
+                          [](const rt::Ref<MovieClipLoader>& ended) { AutoAddListener::destoryObj(ended); });
+}
+
+void FightContainer::playCrit(int comboCount) {
+  const double gap = isLargeScreen() ? 70 : 35;
+  const auto group = rt::make<Sprite>();
+  double x = 0;
+  for (const char digit : NumHelper::fixZero(comboCount)) {
+    addCounterSign(*group, kComboDigits + digit - '0', x);
+    x += gap;
+  }
+  addCounterSign(*group, kComboWord, x);
+  playCritEffect();
+  showCounter(*m_critContainer, group);
+}
+
+void FightContainer::playTotalDamage(int damage) {
+  const bool large = isLargeScreen();
+  const auto group = rt::make<Sprite>();
+  addCounterSign(*group, kDamageWord, 0, -2);
+  double x = large ? 100 : 70;
+  for (const char digit : std::to_string(std::max(damage, 0))) {
+    addCounterSign(*group, kDamageDigits + digit - '0', x);
+    x += large ? 28 : 14;
+  }
+  if (large) group->setY(50);
+  showCounter(*m_damageContainer, group);
+}
+
+void FightContainer::playShip(const MsgGameData& record, int battleSceneType) {
+  shipContainer->addShip(*record.m_LeftStartData, true, battleSceneType);
+  shipContainer->addShip(*record.m_RightStartData, false, battleSceneType);
+}
+
+}  // namespace kesra::fight
