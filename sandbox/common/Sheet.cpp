@@ -103,7 +103,9 @@ void Sheet::merge(Row& row, const Row& more) {
     const auto known = std::ranges::find(row.cells, cell.column, &Cell::column);
     if (known == row.cells.end()) {
       row.cells.push_back(cell);
-    } else if (known->text != cell.text) {
+    } else if (known->text.empty()) {
+      *known = cell;
+    } else if (!cell.text.empty() && known->text != cell.text) {
       clashes_.push_back(fmt::format("{}: warning: {} of row {} is already \"{}\" at {}", more.place.text(),
                                      cell.column, row.key, known->text, row.place.text()));
     }

@@ -49,7 +49,7 @@ class Sheet {
   const Row& row(const std::string& key) const;
   const Row& row(int key) const { return row(std::to_string(key)); }
   std::vector<Row> where(std::string_view column, int value) const;
-  /// Cells that two files fill differently; the first file holds.
+  /// Cells that two files fill differently; the first file holds. An empty cell gives way to any other.
   const std::vector<std::string>& clashes() const { return clashes_; }
 
  private:
