@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/scene/controller/SceneCommand.h"
+#include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
@@ -42,7 +43,9 @@ constexpr ModuleRow kWithTheScene[] = {
 };
 
 // NPC dialog, chat box.
-constexpr std::span<const ModuleRow> kOnEntering;
+constexpr ModuleRow kOnEntering[] = {
+    row<scene::NpcDialogCommand>(scene::NpcDialogCommand::NPCDIALOG_INIT_CMD, NpcCon),
+};
 
 }  // namespace
 

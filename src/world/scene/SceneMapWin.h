@@ -33,8 +33,6 @@ struct StageMonster {
 /// monsters. There is one; see `SceneUtils::gameSceneInstance`. It raises SceneEvent::SCENE_NPC_ACTION_EVENT.
 class SceneMapWin : public BaseWin {
  public:
-  /// Sent with the type "scene" when the first map can be shown.
-  static constexpr std::string_view MINI_MAP_CREATE_COMPLETE = "miniMapCreateComplete";
   /// Sent whenever a figure of the own player is ready.
   static constexpr std::string_view CURRENT_PLAYER_IS_INIT = "currentPlayerIsInit";
   /// Raised on the EventHelper: the player wants to leave a stage for the world map.

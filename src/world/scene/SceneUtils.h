@@ -37,6 +37,9 @@ rt::Ref<TownMapVO> townInfo(int mapID);
 /// Whether the stage is an instance, fought in waves.
 bool isTranscript(int stageID);
 
+/// Hides the sign that says that a route is being followed.
+void hideAutoWay();
+
 /// Takes the player to the default town of the current map. Nothing happens unless the server lets him in.
 void goHome(rt::Callback<> onComplete = {});
 

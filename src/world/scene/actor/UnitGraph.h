@@ -59,7 +59,7 @@ class UnitGraph : public AUnitItem {
   void dead() override;
   void bruise() override;
   void showAll();
-  /// Plays the pose that `movieState` names.
+  /// For a clip that has just come: plays the pose that `movieState` names, unless the graphic was cleared meanwhile.
   void restorePose();
   /// Mirrors the clip as `unitVO` says.
   void showDirect();
@@ -94,7 +94,7 @@ class UnitGraph : public AUnitItem {
   void play();
   /// Rests on the last frame.
   void stop();
-  /// Takes the clips off the animation clock, which `dispose` does not.
+  /// Takes the looping clips off the animation clock, which `dispose` does not. The next pose starts again.
   void clear();
 
   // Hooks. Each runs once and is then forgotten, even if it was set again from inside itself.
@@ -134,6 +134,7 @@ class UnitGraph : public AUnitItem {
   void popPeakStep();
 
   rt::Ref<MovieClip> lifeBar_, angerClip_;
+  bool cleared_ = false;
   rt::Callback<> onHit_, onStrikeEnd_, onBuffered_, onBruiseEnd_, onAngerEnd_, onEffectEnd_, onShake_;
   rt::Callback<> onToDie_, onAntiBack_;
   rt::Callback<void(const rt::Ref<UnitGraph>&)> onDead_;

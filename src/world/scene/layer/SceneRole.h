@@ -72,8 +72,8 @@ class SceneRole : public BaseLayer {
   /// Applies a push of the other players. A limit above 0 becomes the new limit.
   void OSD(const rt::Ref<MessageVO>& push, int limit = 0);
   void setOSDMaxNumber(int limit = kDefaultPlayerLimit) { playerLimit_ = limit; }
-  /// Removes the other players and ignores pushes of them, until `showOtherPlayerOSD`.
-  void hideOtherPlayerOSD();
+  /// While they are hidden, a push only decides whether the own position is reported.
+  void hideOtherPlayerOSD() { showsOthers_ = false; }
   void showOtherPlayerOSD() { showsOthers_ = true; }
   /// Has that scene point reported as the own position.
   void sendRoleCrood(rt::Point point) const;

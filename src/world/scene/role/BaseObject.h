@@ -36,7 +36,7 @@ class BaseObject : public Graph, public IRole {
   rt::Property<rt::Point> place;
 
   virtual void init() {}
-  /// Removes every distance trigger. The role layer ends an object with it.
+  /// Ends the walk and removes every distance trigger. The role layer ends an object with it.
   virtual void clear();
   virtual void levelUpEffectPlay() {}
 

@@ -22,16 +22,12 @@ class Figure : public BaseObject {
   void strideToward(rt::Point point);
   /// Walks there in that pose, and goes back to waiting before `onComplete` runs.
   void walkAndRest(rt::Point point, rt::Callback<> onComplete, double speed);
-  /// Whether `clear` has ended the figure; its picture may still arrive afterwards.
-  bool isCleared() const { return cleared_; }
-  void revive() { cleared_ = false; }
 
  private:
   void arrive();
 
   rt::Ref<ActorGraph> character_;
   rt::Callback<> onArrival_;
-  bool cleared_ = false;
 };
 
 }  // namespace kesra

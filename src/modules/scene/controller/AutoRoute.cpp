@@ -1,0 +1,101 @@
+#include "modules/scene/controller/AutoRoute.h"
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/event/SceneEvent.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "ui/story/PlotHelper.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/WorldmapHooks.h"
+#include "world/scene/layer/SceneRole.h"
+
+namespace kesra::scene {
+namespace {
+
+constexpr int kSeaChartMap = 5000;
+constexpr char kLineMapPanel[] = "linemap";
+// These two also name the guide arrows on them.
+constexpr char kStoryPanel[] = "story";
+constexpr char kInstancePanel[] = "entranceTran";
+
+/// Reaching it raises "hit_transfer", on which the route goes on.
+void walkToPortal() { SceneUtils::gameSceneInstance()->startAutoFightMonser(); }
+
+}  // namespace
+
+void AutoRoute::start(const RouteTarget& target) {
+  target_ = target;
+  if (target.type == RouteTarget::Type::Story || target.type == RouteTarget::Type::Instance) startToStage();
+  if (target.type == RouteTarget::Type::Npc) startToNpc();
+}
+
+void AutoRoute::startToStage() {
+  if (worldmapHooks().isShown()) return openWorldmap();
+  if (SceneUtils::mapType(SceneUtils::currentMapID()) <= SceneUtils::kTownMap) return walkToPortal();
+  if (worldmapHooks().stageID() != target_->value) return openWorldmap();
+  SceneUtils::gameSceneInstance()->autoFightMonser = 1;
+  walkToPortal();
+}
+
+void AutoRoute::startToNpc() {
+  if (role()->mapID() != target_->mapID) return walkToPortal();
+  SceneUtils::sceneRole()->callNPC(target_->value, [](int npcID) {
+    SceneEvent::dispatch(SceneUtils::gameSceneInstance(), SceneEvent::SCENE_NPC_ACTION_EVENT, npcID);
+    SceneUtils::hideAutoWay();
+  });
+}
+
+void AutoRoute::openWorldmap() {
+  const WorldmapHooks& worldmap = worldmapHooks();
+  if (!target_) {
+    worldmap.enterMap(kSeaChartMap, 0, {});
+    worldmap.showPanel(kLineMapPanel, {});
+  } else if (worldmap.isShown()) {
+    enterTargetMap();
+  } else {
+    worldmap.showPanel(kLineMapPanel, {this, &AutoRoute::enterTargetMap});
+  }
+}
+
+void AutoRoute::enterTargetMap() {
+  if (!target_) return;
+  const int mapID = target_->mapID;
+  if (role()->mapID() == mapID) return afterEntry();
+
+  const rt::Callback<> enter{this, [this, mapID] {
+                               worldmapHooks().enterMap(mapID, 0, {this, &AutoRoute::afterEntry});
+                             }};
+  const rt::Callback<> sail{this, [mapID, enter] { worldmapHooks().moveShipByMapID(mapID, enter); }};
+  worldmapHooks().hidePanels();
+  worldmapHooks().showPanel(kLineMapPanel, {this, [sail] { worldmapHooks().resetShip(sail); }});
+}
+
+void AutoRoute::afterEntry() {
+  SceneUtils::hideAutoWay();
+  if (!target_) return;
+  const int instances = worldmapHooks().countInstances(role()->mapID());
+  if (target_->type == RouteTarget::Type::Instance && instances > 0) {
+    worldmapHooks().showPanel(kInstancePanel, {this, [this, instances] { pointAtInstances(instances); }});
+  } else {
+    worldmapHooks().showPanel(kStoryPanel, {this, &AutoRoute::pointAtStage});
+  }
+}
+
+void AutoRoute::pointAtInstances(int count) {
+  using Arrow = PlotHelper::GuidePoint;
+  target_.reset();
+  const auto repeatControl = worldmapHooks().selectInstances(count).as<rt::Container>();
+  if (!repeatControl) return;
+  const Arrow arrow = isWebBuild() ? Arrow{Arrow::kRight, {293, 221}} : Arrow{Arrow::kLeft, {-95, 225}};
+  PlotHelper::getInstance()->addGuide(kInstancePanel, repeatControl, arrow.point, arrow.side);
+}
+
+void AutoRoute::pointAtStage() {
+  const auto target = std::exchange(target_, {});
+  const auto item = target ? worldmapHooks().focusStage(target->value).as<rt::Container>() : nullptr;
+  if (!item) return;
+  const auto arrow = PlotHelper::getInstance()->getGuiPoint(item);
+  PlotHelper::getInstance()->addGuide(kStoryPanel, item, arrow.point, arrow.side);
+}
+
+}  // namespace kesra::scene
