@@ -19,6 +19,8 @@ using scene::row;
 using enum scene::Place;
 using enum scene::Builds;
 
+// clang-format off
+
 // The main module starts these and gives them their containers. The player context menu, the broadcast bar and the
 // story scripts belong here too.
 constexpr ModuleRow kHosted[] = {
@@ -37,8 +39,10 @@ constexpr ModuleRow kHosted[] = {
 // (touch only), stage challenge, activity list (touch only), log book, shops, exploration, cross-server war, quiz,
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
-    direct(scene::SceneMediator::registerMainMenuModule), row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
-    direct(scene::SceneMediator::regsiterConsume),        direct(scene::SceneMediator::registerPersonTip),
+    direct(scene::SceneMediator::registerMainMenuModule),
+    row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    direct(scene::SceneMediator::regsiterConsume),
+    direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
 };
 
@@ -46,6 +50,8 @@ constexpr ModuleRow kWithTheScene[] = {
 constexpr ModuleRow kOnEntering[] = {
     row<scene::NpcDialogCommand>(scene::NpcDialogCommand::NPCDIALOG_INIT_CMD, NpcCon),
 };
+
+// clang-format on
 
 }  // namespace
 
