@@ -8,8 +8,8 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/display/StateImage.h"
 #include "res/preload/PreloadVO.h"
-#include "ui/FeatureHooks.h"
 #include "ui/icon/QualityImage.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
 
 namespace kesra {
@@ -24,7 +24,7 @@ int frameQualityOf(const EquipVO& equip) { return equip.quality == 13 ? 8 : equi
 void attachIconTip(const rt::Ref<Graph>& slot, int kind, const rt::Value& goods) {
   slot->setObj(rt::make<TipDataVO>(kind, goods));
   if (kind != TipKind::kEquipment && isWebBuild()) slot->setScrollRect(rt::Rect{0, 0, 50, 50});
-  featureHooks().showTip(slot);
+  if (const auto tips = TipsVO::getInstance()->bagTipsWin) tips->showTip(slot);
 }
 
 void disposeIcons(std::vector<rt::Ref<Graph>>& icons) {

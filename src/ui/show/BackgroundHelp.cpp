@@ -17,6 +17,7 @@
 #include "runtime/tween/Tween.h"
 #include "ui/FeatureHooks.h"
 #include "ui/motion/LocalAndGlobal.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/ScreenClass.h"
 
@@ -110,7 +111,7 @@ void BackgroundHelp::startMc() {
   isWaiting_ = false;
   playing_ = pending_;
   target_ = partnerButtonPoint();
-  featureHooks().hideOrShowGuide(0);
+  PlotHelper::getInstance()->hideOrShowGuide(0);
 
   const rt::Ref<rt::Container> host = playing_.parent ? playing_.parent.lock() : rt::Ref<rt::Container>(rt::stage());
   host->addChild(this);
@@ -187,7 +188,7 @@ void BackgroundHelp::finish() {
   off(rt::EnterFrame, {this, &BackgroundHelp::step});
   setVisible(false);
   resetCard();
-  featureHooks().hideOrShowGuide(1);
+  PlotHelper::getInstance()->hideOrShowGuide(1);
 }
 
 }  // namespace kesra

@@ -20,8 +20,8 @@
 #include "runtime/display/Shape.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/Page.h"
-#include "ui/FeatureHooks.h"
 #include "ui/mhelper/DisplayUIHelper.h"
+#include "ui/tips/TipsVO.h"
 
 namespace kesra::DisplayHelper {
 namespace {
@@ -214,7 +214,7 @@ rt::Ref<TipDataVO> createSimpleTipVO(std::string_view text) {
 void showVipLevelStr(const rt::Ref<Graph>& widget, std::string_view key, std::string_view myCustonStr) {
   const int level = std::max(1, XMLHelper::getVipLevelByKey(key));
   widget->setObj(createSimpleTipVO(myCustonStr == "-1" ? fmt::format("需要达到VIP{}开启", level) : myCustonStr));
-  featureHooks().showTip(widget);
+  if (const auto tips = TipsVO::getInstance()->bagTipsWin) tips->showTip(widget);
   widget->setMouseEnabled(true);
 }
 

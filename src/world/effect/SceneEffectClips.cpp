@@ -4,7 +4,6 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/display/MovieClip.h"
-#include "engine/textures/Texture.h"
 #include "engine/textures/TextureAtlas.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/InputEvents.h"
@@ -22,18 +21,16 @@ std::string bundleOfEffect(int id) {
 }
 
 rt::Ref<MovieClip> effectClipOf(const rt::Ref<TextureAtlas>& atlas) {
-  const auto clip = rt::make<MovieClip>(atlas ? atlas->getTextures() : TextureList(), SceneEffect::kClipRate);
+  const auto clip = atlas ? atlas->mc(SceneEffect::kClipRate) : rt::make<MovieClip>();
   clip->setMouseEnabled(false);
   clip->setMouseChildren(false);
   return clip;
 }
 
-rt::Point centredOnScreen(const rt::Ref<TextureAtlas>& atlas) {
-  const auto first = atlas ? atlas->getTextureByIndex(0) : nullptr;
-  const rt::Rect frame = first ? first->frame() : rt::Rect{};
+rt::Point centredOnScreen(const MovieClip& clip) {
   const rt::Rect view = FZObj::getInstance()->viewPort;
-  return {(rt::toInt(rt::stage()->stageWidth() - frame.width) >> 1) + view.x,
-          (rt::toInt(rt::stage()->stageHeight() - frame.height) >> 1) + view.y};
+  return {(rt::toInt(rt::stage()->stageWidth() - clip.frameWidth()) >> 1) + view.x,
+          (rt::toInt(rt::stage()->stageHeight() - clip.frameHeight()) >> 1) + view.y};
 }
 
 /// Runs `step` once, when the clip shows its last frame.
@@ -63,7 +60,7 @@ void SceneEffect::playAnimation(std::string_view picturePath, std::string_view, 
 void SceneEffect::playLoaded(const rt::Ref<TextureAtlas>& atlas, const ClipPlay& play) {
   const auto clip = effectClipOf(atlas);
   releaseWhenDropped(clip);
-  clip->setPosition(play.point ? *play.point : centredOnScreen(atlas));
+  clip->setPosition(play.point ? *play.point : centredOnScreen(*clip));
   startInRoot(clip, play);
   play.onStart(clip);
 }

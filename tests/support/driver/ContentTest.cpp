@@ -21,6 +21,8 @@
 #include "runtime/mvc/Facade.h"
 #include "ui/UiHooks.h"
 #include "ui/mhelper/MHelperMediator.h"
+#include "ui/tips/TipsCommand.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
 
 namespace kesra::test {
@@ -83,6 +85,14 @@ void ContentTest::loadGroups(const rt::Value& files) {
   }
   request->send();
   player.waitUntil("the loading groups", [&] { return bool(request->data); });
+}
+
+void ContentTest::startTips() {
+  const auto layer = rt::make<Graph>();
+  rt::stage()->addChild(layer);
+  rt::facade().registerCommand<TipsCommand>(TipsCommand::TIPS_INIT_CMD);
+  rt::sendNotification(TipsCommand::TIPS_INIT_CMD, layer);
+  player.waitUntil("the tip window", [] { return TipsVO::getInstance()->bagTipsWin->isInit(); });
 }
 
 void ContentTest::connect() {

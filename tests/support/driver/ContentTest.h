@@ -13,6 +13,8 @@ class ContentTest : public SandboxTest {
   void loadContent(Scenario scenario = Scenario::Veteran);
   /// Goes through the handshake to the front-end server, after loadContent(). It does not log in.
   void connect();
+  /// Puts the tip window on the stage above `root`, after loadContent(), and waits until it is built.
+  void startTips();
 
   /// On the stage from loadContent() on: the place for what is tested.
   rt::Ref<rt::Container> root;

@@ -33,8 +33,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
-#include "ui/FeatureHooks.h"
 #include "ui/custom/AutoAddListener.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/SoundManager.h"
@@ -164,7 +164,7 @@ void FightMsgAndCompMediator::start(const rt::Ref<FightStart>& record) {
   LevelFileManager::getInstance()->setIsPause(true);
   m_CurrEffect = rt::make<AlphaOutSceneEffect>(appRoot());
   GameResXMLManager::instance()->release();
-  featureHooks().hideOrShowGuide(0);
+  PlotHelper::getInstance()->hideOrShowGuide(0);
   closeWalking(true);
 
   openView();

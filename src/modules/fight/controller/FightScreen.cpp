@@ -13,7 +13,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/tween/Tween.h"
-#include "ui/FeatureHooks.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/utils/DisplayHelper.h"
 
 namespace kesra::fight {
@@ -54,7 +54,7 @@ void FightScreen::keepInOrder() {
   DisplayHelper::showStatusInfo(false);
   rt::sendNotification(MainType::SHOW, {}, MainType::CHAT);
   placeWindow();
-  featureHooks().hideOrShowGuide(0);
+  PlotHelper::getInstance()->hideOrShowGuide(0);
 }
 
 void FightScreen::placeWindow() {
