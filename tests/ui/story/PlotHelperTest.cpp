@@ -1,0 +1,86 @@
+#include "ui/story/PlotHelper.h"
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/event/SceneEvent.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Graph.h"
+#include "runtime/display/Bitmap.h"
+#include "support/AppTest.h"
+#include "support/Tables.h"
+#include "ui/win/UILayoutManager.h"
+
+namespace kesra::test {
+namespace {
+
+struct PlotHelperTest : AppTest {
+  PlotHelperTest() {
+    putGrid("ScriptSystem_StageScript", {"Stage", "Trigger", "Order", "Script_ID"}, {{7, 1, -1, 11}, {7, 2, 3, 12}}, 3);
+    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
+    role()->flagBit = rt::make<BitArray>(rt::Bytes(8));
+    clientConfig()->plotswitch = 1;
+    plots->loadXML = {this, [this](int id) { story += "load " + std::to_string(id) + ";"; }};
+  }
+
+  rt::Callback<> note(const std::string& text) {
+    return {this, [this, text] { story += text + ";"; }};
+  }
+
+  const rt::Ref<PlotHelper> plots = PlotHelper::getInstance();
+  std::string story;
+};
+
+TEST_F(PlotHelperTest, APlotRunsOnceAndHoldsTheWindowsMeanwhile) {
+  EXPECT_FALSE(plots->checkPoint(7, PlotTrigger::kMonsterTouched, note("fight"), 1));
+  EXPECT_TRUE(plots->checkPoint(7, PlotTrigger::kBeforeStage, note("enter")));
+  EXPECT_TRUE(UILayoutManager::getInstance()->stopAdd);
+  plots->completeScript();
+  plots->completeScript();
+  EXPECT_FALSE(UILayoutManager::getInstance()->stopAdd);
+
+  role()->flagBit()->setBitAt(11, true);
+  EXPECT_FALSE(plots->checkPoint(7, PlotTrigger::kBeforeStage, note("again")));
+  clientConfig()->plotswitch = 0;
+  EXPECT_TRUE(plots->checkPoint(7, PlotTrigger::kBeforeStage, note("skipped")));
+  EXPECT_EQ(story, "load 11;enter;skipped;");
+}
+
+TEST_F(PlotHelperTest, AContinuationMayStartTheNextPlot) {
+  SceneEvent touch(SceneEvent::HIT_MONSTER);
+  touch.monsterOrder = 3;
+  EventHelper::getInstance()->on(SceneEvent::HIT_MONSTER,
+                                 {this, [this](SceneEvent& event) { story += std::to_string(event.monsterOrder); }});
+  plots->startScript(11, {this, [&] { plots->startScript(12, PlotHelper::raising(touch)); }});
+  plots->completeScript();
+  plots->completeScript();
+  EXPECT_EQ(story, "load 11;load 12;3");
+}
+
+TEST_F(PlotHelperTest, TheArrowBobsOnTheSideThatHasRoom) {
+  const auto map = rt::make<Graph>(), list = rt::make<Graph>(), first = rt::make<Graph>(), second = rt::make<Graph>();
+  map->addChild(list);
+  list->addChild(first);
+  list->addChild(second);
+  first->setX(149);
+  second->setX(150);
+  EXPECT_EQ(plots->getGuiPoint(second).side, PlotHelper::GuidePoint::kLeft);
+  const auto [side, point] = plots->getGuiPoint(first);
+
+  plots->initBitmap(rt::make<rt::Bitmap>(130, 50));
+  plots->addGuide("story", first, point, side);
+  EXPECT_EQ(list->getChildIndex(first), 1);
+  const auto arrow = first->getChildAt(0).cast<rt::Container>();
+  EXPECT_EQ(arrow->getChildAt(0)->scaleX(), -1);
+  frames(10);
+  EXPECT_EQ(arrow->x(), point.x + 10);
+  frames(10);
+  EXPECT_EQ(arrow->position(), point);
+
+  plots->addGuide("entranceTran", second, point, side);
+  plots->removeGuide("story");
+  EXPECT_EQ(arrow->parent(), second);
+  plots->removeGuide("entranceTran");
+  EXPECT_FALSE(arrow->parent());
+}
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,181 @@
+#include "data/model/ClientConfigVO.h"
+#include "engine/display/MovieClip.h"
+#include "runtime/display/Picture.h"
+#include "world/effect/AlphaOutSceneEffect.h"
+#include "world/effect/EffectTest.h"
+#include "world/effect/GlassInfo.h"
+#include "world/effect/GlassSceneEffect.h"
+#include "world/effect/OneArmBanditEffect.h"
+#include "world/effect/RectMask.h"
+
+namespace kesra::test {
+namespace {
+
+using SceneEffectsTest = EffectTest;
+
+TEST_F(SceneEffectsTest, TheHatClosesOnTheOldSceneAndOpensOnTheNew) {
+  EffectHelper::sceneEffect()->hatScene(complete);
+  paintScene(kSand);
+  EXPECT_EQ(shownAt(1249, 0), kSea) << "the open hat covers the corners";
+  advance(1050ms);
+  player.screenshot("effect-hat");
+  EXPECT_EQ(shownAt(625, 325), kSea);
+  EXPECT_EQ(shownAt(5, 5), 0u);
+  advance(600ms);
+  EXPECT_EQ(shownAt(625, 325), kSand);
+  EXPECT_NE(shownAt(5, 5), kSand);
+  advance(1500ms);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, CellsVanishAtTheirSpeed) {
+  struct Case {
+    double width, height;
+    int speed, ticks;
+  };
+  for (const auto [width, height, speed, ticks] : {Case{40, 40, 80, 7}, {1250, 1, 50, 14}, {125, 650, 5, 3}}) {
+    completions = 0;
+    EffectHelper::sceneEffect()->boxOut(width, height, speed, complete);
+    paintScene(kSand);
+    advance(50ms * (ticks / 2));
+    if (width == 40) player.screenshot("effect-cells");
+    advance(50ms * (ticks - ticks / 2) - 1ms);
+    EXPECT_EQ(completions, 0) << ticks;
+    advance(2ms);
+    EXPECT_EQ(completions, 1) << ticks;
+    EXPECT_TRUE(isTidy());
+  }
+}
+
+TEST_F(SceneEffectsTest, TheOldSceneIsTornApart) {
+  EffectHelper::sceneEffect()->splitOpen({.xPeak = 20, .yPeak = 30, .xRand = 20, .yRand = 20}, complete);
+  paintScene(kSand);
+  advance(200ms);
+  player.screenshot("effect-split");
+  EXPECT_EQ(shownAt(625, 325), kSand);
+  EXPECT_NE(shownAt(10, 325), kSand);
+  EXPECT_NE(shownAt(1240, 325), kSand);
+  advance(1301ms);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, AColourLayerTakesThePointerUntilItLeaves) {
+  const auto unseen =
+      EffectHelper::sceneEffect()->colorScene(0xFF0000, {.alpha = 0, .waitTime = 1s, .onComplete = complete});
+  advance(2900ms);
+  EXPECT_EQ(rt::stage()->pointerTargetAt({5, 5}), unseen);
+  advance(300ms);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(isTidy());
+
+  paintScene(0);
+  EffectHelper::sceneEffect()->colorScene(0xFFFF0000, {.alpha = 0.5, .holder = addBlock({300, 200})});
+  advance(5s);
+  EXPECT_NEAR(shownAt(0, 0) >> 16, 64, 1) << "it stays, at the square of its alpha, over the whole stage";
+}
+
+TEST_F(SceneEffectsTest, TheScreenFreezesShakesAndGreys) {
+  const auto effects = EffectHelper::sceneEffect();
+  effects->staticScene(1s);
+  paintScene(kSand);
+  EXPECT_EQ(shownAt(25, 45), kSea);
+  effects->shake(0.1s);
+  EXPECT_EQ(shownAt(25, 55), kSea);
+  advance(190ms);
+  EXPECT_EQ(shownAt(25, 45), kShallows);
+  advance(1s);
+  EXPECT_TRUE(isTidy());
+
+  effects->grayScene(true);
+  advance(2100ms);
+  EXPECT_EQ(shownAt(5, 5) >> 16, shownAt(5, 5) & 0xFF);
+}
+
+TEST_F(SceneEffectsTest, AMaskLetsThePointerThroughItsHoleOnly) {
+  const auto mask = EffectHelper::sceneEffect()->rectMask();
+  mask->add("step", {0, 0, 10, 10});
+  mask->add("step", {100, 100, 50, 50});
+  EXPECT_EQ(rt::stage()->pointerTargetAt({120, 120}), scene);
+  EXPECT_NE(rt::stage()->pointerTargetAt({90, 120}), scene);
+  mask->remove("other");
+  mask->remove("step");
+  EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, ClipsEndOnceAndLeaveTheClock) {
+  rt::Weak<MovieClip> clip;
+  const ClipCallback remember{this, [&](const rt::Ref<MovieClip>& started) { clip = started; }};
+  const ClipCallback count{this, [this] { ++completions; }};
+  EffectHelper::sceneEffect()->playXmlEffect(EffectId::kTrainingBall, {.onStart = remember, .onEnd = count});
+  settle();
+  EXPECT_EQ(clip->position(), (rt::Point{545, 260}));
+  advance(7s);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(clip);
+
+  EffectHelper::icoEffect()->MCMoveToPointByXML(EffectId::kButtonFlash, {.autoRemove = true}, true, remember);
+  advance(3s);
+  EXPECT_FALSE(clip) << "a looping clip that was taken away is freed";
+
+  expectFault("nothing");
+  EffectHelper::sceneEffect()->playAnimation("nothing.png", "", {.onEnd = count});
+  advance(30s);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(clipsOnTheClock(), 0);
+  EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, TheMouseBuildFadesByFrames) {
+  rt::make<AlphaOutSceneEffect>(rt::make<Graph>());
+  clientConfig()->platform = Platform::kWeb;
+  rt::make<AlphaOutSceneEffect>(root);
+  paintScene(kSand);
+  frames(16);
+  EXPECT_NE(shownAt(5, 5), kSand);
+  frames(1);
+  EXPECT_EQ(shownAt(5, 5), kSand);
+  frames(49);
+  EXPECT_FALSE(isTidy());
+  frames(1);
+  EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, TheGlassBreaksIntoShardsThatCoverItAndFall) {
+  const rt::Weak<GlassSceneEffect> glass = rt::make<GlassSceneEffect>(root);
+  paintScene(kSand);
+  int shards = 0, area = 0;
+  for (const auto& child : root->children()) {
+    if (const auto shard = child.as<GlassInfo>()) ++shards, area += shard->getArea();
+  }
+  EXPECT_GT(shards, 190);
+  EXPECT_NEAR(area, 1250 * 650, 4000);
+  frames(3);
+  player.screenshot("effect-glass");
+  advance(2s);
+  EXPECT_TRUE(isTidy());
+  EXPECT_FALSE(glass);
+}
+
+TEST_F(SceneEffectsTest, TheReelsStopOnTheirAwardsSpinAfterSpin) {
+  const auto colorOfIcon = [](int icon) { return 0x102030u + icon * 0x180C04u; };
+  const auto strip = rt::make<rt::Bitmap>(40, 500);
+  for (int icon = 0; icon < 10; ++icon) strip->fillRect({0, icon * 50.0, 40, 50}, 0xFF000000 | colorOfIcon(icon));
+  const auto reels = rt::make<OneArmBanditEffect>(scene, strip, std::vector<rt::Point>{{0, 0}, {50, 0}, {100, 0}}, 10,
+                                                  complete, std::vector{100, 200, 300});
+  for (const std::vector<int>& awards : {std::vector{9, 0, 4}, {0, 7, 4}}) {
+    completions = 0;
+    reels->start(awards);
+    frames(300);
+    EXPECT_EQ(completions, 0);
+    frames(400);
+    EXPECT_EQ(completions, 1);
+    for (int reel = 0; reel < 3; ++reel) {
+      for (const int y : {2, 47}) EXPECT_EQ(shownAt(reel * 50 + 20, y), colorOfIcon(awards[reel])) << reel;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kesra::test
