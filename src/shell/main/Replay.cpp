@@ -1,5 +1,6 @@
 #include "shell/main/Replay.h"
 
+#include "modules/fight/view/FightContainer.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "res/loading/ResMediator.h"
 #include "runtime/host/Page.h"
@@ -16,6 +17,7 @@ bool isReplay() { return !rt::launchParameter("fighterID").value_or("").empty();
 
 void gotoReplay(MainPanel& panel) {
   const auto scene = rt::make<GameScene>();
+  fight::FightContainer::m_GameScene() = scene;
   panel.addChild(scene);
   panel.addChild(scene->sceneFight());
   ModuleTable::start(TipsCommand::TIPS_INIT_CMD, panel.addContainer());
