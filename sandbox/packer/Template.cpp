@@ -13,6 +13,16 @@ std::string valueOfWord(const std::string& word, const Variables& variables) {
   return quoted ? word.substr(1, word.size() - 2) : word;
 }
 
+/// What a loop's variables stand for in each round. Several of them take the words of a table in turn.
+std::vector<Variables> loopRounds(const std::string& header, const std::string& list, const Variables& variables) {
+  const std::vector<std::string> names = splitWords(header);
+  const std::vector<std::string> values = names.size() == 1 ? listValues(list, variables) : splitWords(list);
+  if (names.empty() || values.size() % names.size() != 0) throw std::runtime_error("the table's last row is not whole");
+  std::vector<Variables> rounds(values.size() / names.size());
+  for (size_t i = 0; i < values.size(); ++i) rounds[i / names.size()][names[i % names.size()]] = values[i];
+  return rounds;
+}
+
 std::string escapeXml(std::string text) {
   return replaceAll(replaceAll(replaceAll(std::move(text), "&", "&amp;"), "<", "&lt;"), "\"", "&quot;");
 }
@@ -105,7 +115,7 @@ class Template::Parser {
   Piece directive(const std::string& tag) {
     if (tag.starts_with("draw ")) return {Kind::Draw, place_, tag.substr(5)};
     if (tag.starts_with("let ")) return binding(Kind::Let, tag.substr(4), "=");
-    if (tag.starts_with("for ")) return withBody(binding(Kind::For, tag.substr(4), " in "));
+    if (tag.starts_with("for ")) return withBody(binding(Kind::For, replaceAll(tag.substr(4), "\n", " "), " in "));
     if (tag.starts_with("if ")) return withBody({Kind::If, place_, tag.substr(3)});
     return {Kind::Value, place_, tag};
   }
@@ -165,8 +175,8 @@ void Template::expand(const Piece& piece, Variables& variables, const Draw& draw
         expandAll(isTrue(value()) ? piece.body : piece.otherwise);
         break;
       case Piece::Kind::For:
-        for (const std::string& item : listValues(piece.text, variables)) {
-          variables[piece.variable] = item;
+        for (const Variables& round : loopRounds(piece.variable, piece.text, variables)) {
+          for (const auto& [name, item] : round) variables[name] = item;
           expandAll(piece.body);
         }
         break;

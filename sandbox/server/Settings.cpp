@@ -13,7 +13,7 @@ std::string versionXml(const std::string& origin) {
 
 std::string platConfigXml() {
   return fmt::format(R"(<info platName="Corvel" cp_id="1" game_id="1" server_id="1" channel_id="1" cp_key="sb0000"
-      sign_key="{}"/>
+      sign_key="{}" recharge_key="5a4d0b0c5a4d0b0c5a4d0b0c5a4d0b0c"/>
 )",
                      kSignKey);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -44,6 +45,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::regsiterConsume),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
+    row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
 };
 
 // NPC dialog, chat box.

@@ -4,7 +4,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 
-namespace kesra::BtnStateVO {
+namespace kesra {
 namespace {
 
 struct SharedButtons {
@@ -14,13 +14,13 @@ struct SharedButtons {
 
 }  // namespace
 
-int HIDEBTNSATE() { return rt::instance<SharedButtons>().showsOthers; }
+int BtnStateVO::HIDEBTNSATE() { return rt::instance<SharedButtons>().showsOthers; }
 
-void setHIDEBTNSATE(int state) {
+void BtnStateVO::setHIDEBTNSATE(int state) {
   rt::instance<SharedButtons>().showsOthers = state;
   if (const auto roles = SceneUtils::sceneRole(); roles && state == 0) roles->removeOhterPlayer();
 }
 
-rt::Weak<Graph>& companionBtn() { return rt::instance<SharedButtons>().companion; }
+rt::Weak<Graph>& BtnStateVO::companionBtn() { return rt::instance<SharedButtons>().companion; }
 
-}  // namespace kesra::BtnStateVO
+}  // namespace kesra

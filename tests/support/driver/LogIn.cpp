@@ -1,6 +1,5 @@
 #include "runtime/mvc/Facade.h"
 #include "support/driver/SandboxTest.h"
-#include "world/screen/CoreHelper.h"
 
 namespace kesra::test {
 namespace {
@@ -41,9 +40,6 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
 void Driver::waitForTown() {
   const auto arrival = rt::make<Arrival>();
   rt::facade().observe("SHOW_BASE_MAIN", {arrival, &Arrival::note});
-  rt::facade().observe("InitNewMainMenu", [] {
-    if (!rt::facade().hasCommand("NewMainMenuCommander")) CoreHelper::getInstance()->enterScene();
-  });
   waitUntil("the town", [&] { return arrival->happened; });
   wait(kArrivalTime);
 }

@@ -1,0 +1,27 @@
+#include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+
+#include "modules/newmainmenu/controller/MessageCommands.h"
+#include "modules/newmainmenu/model/MenuNote.h"
+#include "modules/newmainmenu/model/NewMainMenuProxy.h"
+#include "modules/newmainmenu/view/NewMainMenuPanel.h"
+#include "modules/newmainmenu/view/mediator/NewMainMenuMediator.h"
+#include "runtime/mvc/Facade.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "ui/utils/SoundManager.h"
+
+namespace kesra::newmainmenu {
+
+void NewMainMenuCommand::execute(const rt::Notification& note) {
+  rt::facade().registerProxy(rt::make<NewMainMenuProxy>());
+  const auto panel = rt::make<NewMainMenuPanel>();
+  note.body.cast<rt::Container>()->addChild(panel);
+  rt::facade().registerMediator(rt::make<NewMainMenuMediator>(panel));
+  rt::facade().registerCommand<NewMainMenuSendMsgCommand>(MenuNote::SEND_MESSAGE);
+  registerReplyCommands();
+
+  const double volume = PlayerSwitches::isSoundOn() ? 1 : 0;
+  SoundManager::instance()->SetBgmVolume(volume);
+  SoundManager::instance()->SetSeVolume(volume);
+}
+
+}  // namespace kesra::newmainmenu

@@ -1,0 +1,73 @@
+#include "modules/newmainmenu/view/secondarybutton/ButtonList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modules/newmainmenu/view/ButtonMotion.h"
+#include "runtime/display/Container.h"
+#include "ui/list/MouseScrollbar.h"
+
+namespace kesra::newmainmenu {
+namespace {
+
+constexpr double kColumnWidth = 90, kColumnTop = 6;
+constexpr int kColumnHeight = 363;
+/// Five buttons fit.
+constexpr int kLongestStillColumn = 375;
+
+MouseScrollbarOptions columnScrolling() {
+  const double k = viewScale();
+  return {.area = {0, kColumnTop, kColumnWidth * k, kColumnHeight * k},
+          .maxPixel = kColumnHeight,
+          .moveAccelerate = 10,
+          .useMask = true,
+          .ring = true,
+          .hearStagePresses = false};
+}
+
+}  // namespace
+
+void ButtonList::add(const rt::Ref<rt::Node>& button) {
+  if (!button) return;
+  buttons_.push_back(button);
+  layoutPlaces_.push_back(button->position());
+}
+
+bool ButtonList::contains(const rt::Ref<rt::Node>& button) const { return std::ranges::count(buttons_, button) > 0; }
+
+int ButtonList::shownCount() const {
+  return static_cast<int>(std::ranges::count_if(buttons_, [](const auto& button) { return button->visible(); }));
+}
+
+bool ButtonList::step(bool snap) {
+  bool moving = false;
+  for (int n = 0; const auto& button : buttons_) {
+    if (button->visible()) moving |= stepTowards(*button, placeOf(n++), snap);
+  }
+  return moving;
+}
+
+rt::Point ButtonGrid::placeOf(int n) const {
+  const int row = n / perRow_, column = n % perRow_;
+  return {first_.x - column * cell_.width, first_.y + row * cell_.height};
+}
+
+ButtonColumn::ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight)
+    : viewRoot_(viewRoot), scroller_(rt::make<MouseScrollbar>(viewRoot, columnScrolling())), rowHeight_(rowHeight) {}
+
+bool ButtonColumn::step(bool snap) {
+  for (const auto& button : buttons_) {
+    if (button->visible() && button->parent() != viewRoot_) viewRoot_->addChild(button);
+  }
+  const bool moving = ButtonList::step(snap);
+  scroller_->setMaxPixel(shownCount() * rowHeight_);
+  return moving;
+}
+
+rt::Point ButtonColumn::placeOf(int n) const {
+  const int length = scroller_->maxPixel();
+  if (length <= kLongestStillColumn * viewScale()) return ButtonList::placeOf(n);
+  return {0, std::fmod(length - scroller_->value() + n * rowHeight_, length) - rowHeight_};
+}
+
+}  // namespace kesra::newmainmenu

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/core/Geometry.h"
+#include "runtime/core/Object.h"
+
+namespace rt {
+class Container;
+class Node;
+}  // namespace rt
+
+namespace kesra {
+class MouseScrollbar;
+}
+
+namespace kesra::newmainmenu {
+
+/// Buttons in an order. Those that show close up, into the places that the layout gave the first ones.
+class ButtonList : public rt::Object {
+ public:
+  /// An empty handle takes no place.
+  void add(const rt::Ref<rt::Node>& button);
+  bool contains(const rt::Ref<rt::Node>& button) const;
+  int shownCount() const;
+  /// Moves the buttons one frame on. True while any was away from its place.
+  virtual bool step(bool snap);
+
+ protected:
+  /// The place of the n-th button that shows.
+  virtual rt::Point placeOf(int n) const { return layoutPlaces_.at(n); }
+
+  std::vector<rt::Ref<rt::Node>> buttons_;
+
+ private:
+  std::vector<rt::Point> layoutPlaces_;
+};
+
+/// The mouse build's rows, which grow leftwards and downwards.
+class ButtonGrid : public ButtonList {
+ public:
+  ButtonGrid(rt::Point first, rt::Size cell, int perRow) : first_(first), cell_(cell), perRow_(perRow) {}
+
+ protected:
+  rt::Point placeOf(int n) const override;
+
+ private:
+  rt::Point first_;
+  rt::Size cell_;
+  int perRow_;
+};
+
+/// The inside of a folding menu. With more buttons than fit, it is a ring that a swipe turns.
+class ButtonColumn : public ButtonList {
+ public:
+  /// Masks `viewRoot`, into which each button moves when it first shows.
+  ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight);
+
+  bool step(bool snap) override;
+  MouseScrollbar& scroller() const { return *scroller_; }
+
+ protected:
+  rt::Point placeOf(int n) const override;
+
+ private:
+  rt::Ref<rt::Container> viewRoot_;
+  rt::Ref<MouseScrollbar> scroller_;
+  int rowHeight_;
+};
+
+}  // namespace kesra::newmainmenu

@@ -1,0 +1,61 @@
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+
+#include <algorithm>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndFlagControlExecutor.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndInitExecutor.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndMenuControlExecutor.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndStateExecutor.h"
+
+namespace kesra::newmainmenu {
+
+void NewSecondaryButtonWnd::onMade() {
+  ButtonBar::onMade();
+  addExecutor<NewSecondaryButtonWndInitExecutor>(this);
+  flagControl_ = addExecutor<NewSecondaryButtonWndFlagControlExecutor>(this);
+  menuControl_ = addExecutor<NewSecondaryButtonWndMenuControlExecutor>(this);
+  state_ = addExecutor<NewSecondaryButtonWndStateExecutor>(this);
+}
+
+void NewSecondaryButtonWnd::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {
+  m_LastSceneVO = scene;
+  flagControl_->updateCurrFlagDisplay(scene, flag);
+}
+
+bool NewSecondaryButtonWnd::bMove() const { return flagControl_->isMoving(); }
+
+void NewSecondaryButtonWnd::clearScrollMove() { flagControl_->clearScrollMove(); }
+
+void NewSecondaryButtonWnd::openMenu(FoldingMenuId id) { menuControl_->open(menu(id)); }
+
+void NewSecondaryButtonWnd::miniAllMenu() { menuControl_->miniAllMenu(); }
+
+void NewSecondaryButtonWnd::update_concealBtn() { state_->update_concealBtn(); }
+
+void NewSecondaryButtonWnd::updateBlessing() {
+  showPart("serviveEnterSp.treasuresMC", role()->blessNum() < 1);
+  flushAllMovieClipVisible();
+}
+
+void NewSecondaryButtonWnd::update_ActivityStatus(const rt::Ref<MessageVO20150>&) {}
+
+void NewSecondaryButtonWnd::update_SpreeStatus(const rt::Ref<MessageVO20157>&) {}
+
+void NewSecondaryButtonWnd::onRecieveOnlineReward() {}
+
+void NewSecondaryButtonWnd::updateCurrTime(double, int, int) {}
+
+std::string NewSecondaryButtonWnd::layoutKey(std::string_view key) const {
+  if (isWebBuild()) return std::string(key);
+  const std::string_view slot = key.substr(0, key.find('.'));
+  for (const FoldingMenuKeys& keys : foldingMenuKeys()) {
+    if (std::ranges::count(keys.members, slot, &MenuMember::key) > 0) {
+      return std::string(keys.view) + "." + std::string(key);
+    }
+  }
+  return std::string(key);
+}
+
+}  // namespace kesra::newmainmenu

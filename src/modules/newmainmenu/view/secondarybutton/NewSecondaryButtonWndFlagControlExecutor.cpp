@@ -1,0 +1,135 @@
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndFlagControlExecutor.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "data/model/ClientConfigVO.h"
+#include "modules/newmainmenu/view/ButtonMotion.h"
+#include "modules/newmainmenu/view/secondarybutton/ButtonList.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "ui/list/MouseScrollbar.h"
+
+namespace kesra::newmainmenu {
+namespace {
+
+using FlagControl = NewSecondaryButtonWndFlagControlExecutor;
+
+constexpr rt::Rect kFlyInBox{0, 300, 600, 100};
+/// In the touch builds these stand outside the menus, and close up among themselves.
+constexpr std::string_view kLooseButtons[] = {"SetSp", "guildBossSp", "worldBossSp", "buttonSiegeSp"};
+
+}  // namespace
+
+FlagControl::NewSecondaryButtonWndFlagControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window) : Executor(window) {
+  window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &FlagControl::start});
+  window->on(rt::EnterFrame, {this, &FlagControl::step});
+  window->on(rt::Press, {this, &FlagControl::onPress});
+}
+
+void FlagControl::start() { isWebBuild() ? makeGrids() : makeTouchLists(); }
+
+void FlagControl::makeGrids() {
+  const auto events = rt::make<ButtonGrid>(window_->m_BasicBtnPoint, rt::Size{73, 74}, 10);
+  for (const SecondarySlot& slot : eventSlots()) events->add(window_->part(slot.key));
+  events->add(window_->part(kHolidaySlot));
+  const auto small = rt::make<ButtonGrid>(window_->m_BasicBtnPoint2, rt::Size{40, 48}, 4);
+  for (const SecondarySlot& slot : smallSlots()) small->add(window_->part(slot.key));
+  lists_ = {events, small};
+  contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
+}
+
+void FlagControl::makeTouchLists() {
+  const auto loose = rt::make<ButtonList>();
+  for (const std::string_view key : kLooseButtons) loose->add(window_->part(key));
+  lists_ = {loose};
+
+  for (std::size_t i = 0; i < contents_.size(); ++i) {
+    const auto& viewRoot = window_->menus[i].viewRoot;
+    if (!viewRoot) continue;
+    const auto column = rt::make<ButtonColumn>(viewRoot, window_->m_BtnHeight);
+    for (const MenuMember& member : foldingMenuKeys()[i].members) column->add(window_->part(member.key));
+    contents_[i] = column;
+    columns_.push_back(column);
+    lists_.push_back(column);
+  }
+
+  const auto roots = rt::make<ButtonList>();
+  for (const FoldingMenu& menu : std::views::reverse(window_->menus)) roots->add(menu.root);
+  lists_.push_back(roots);
+}
+
+void FlagControl::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {
+  if (lists_.empty()) return;
+  bool anyShown = false;
+  for (const auto slots : {eventSlots(), smallSlots(), fixedSlots()}) anyShown |= gate(slots, scene, flag);
+  anyShown |= gateHoliday(scene);
+  for (std::size_t i = 0; i < contents_.size(); ++i) {
+    window_->menus[i].root->setVisible(contents_[i] && contents_[i]->shownCount() > 0);
+  }
+  if (!anyShown) window_->setVisible(false);
+  snaps_ = flag == kNoFlag;
+  step();
+  mobileMovieUpdate();
+  window_->flushAllMovieClipVisible();
+}
+
+bool FlagControl::gate(std::span<const SecondarySlot> slots, const rt::Ref<SceneButtonVO>& scene, int flag) {
+  bool anyShown = false;
+  for (const SecondarySlot& slot : slots) {
+    const auto element = window_->part(slot.key);
+    if (!element) continue;
+    if (slot.gate.apply(element, scene) == flag) flyIn(element);
+    anyShown |= element->visible();
+  }
+  return anyShown;
+}
+
+bool FlagControl::gateHoliday(const rt::Ref<SceneButtonVO>& scene) {
+  const auto button = window_->part(kHolidaySlot);
+  if (!button) return false;
+  if (window_->parent()) button->setVisible(!scene);
+  flyIn(button);
+  return button->visible();
+}
+
+void FlagControl::flyIn(const rt::Ref<rt::Node>& button) {
+  const bool isBroughtBack = std::ranges::any_of(lists_, [&](const auto& list) { return list->contains(button); });
+  if (isBroughtBack) scatter(*button, *window_, kFlyInBox);
+}
+
+void FlagControl::step() {
+  isMoving_ = false;
+  for (const auto& list : lists_) isMoving_ |= list->step(snaps_);
+  window_->m_bMovingLastClick =
+      std::ranges::any_of(columns_, [](const auto& column) { return column->scroller().bMovingLastClick(); });
+}
+
+void FlagControl::onPress() {
+  for (const auto& column : columns_) column->scroller().onMouseDown();
+}
+
+void FlagControl::mobileMovieUpdate() {
+  for (const FoldingMenuKeys& keys : foldingMenuKeys()) {
+    const auto calls = [this](const MenuMember& member) { return wantsAttention(member); };
+    window_->showPart(keys.hint, isTouchBuild() && std::ranges::any_of(keys.members, calls));
+  }
+}
+
+bool FlagControl::wantsAttention(const MenuMember& member) const {
+  const auto button = window_->part(member.key);
+  if (member.hint.empty() || !button || !button->visible()) return false;
+  const auto hint = window_->part(member.hint);
+  return hint && (hint->visible() || window_->atTheFlashList(hint));
+}
+
+void FlagControl::clearScrollMove() {
+  for (const auto& column : columns_) column->scroller().clearMovement();
+}
+
+void FlagControl::release() {
+  Executor::release();
+  for (const auto& column : std::exchange(columns_, {})) column->scroller().release();
+  lists_.clear();
+}
+
+}  // namespace kesra::newmainmenu

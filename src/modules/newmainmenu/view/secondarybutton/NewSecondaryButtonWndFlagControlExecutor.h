@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
+#include "ui/custom/Executor.h"
+
+namespace kesra::newmainmenu {
+
+class ButtonColumn;
+class ButtonList;
+class NewSecondaryButtonWnd;
+
+/// Decides which of the secondary bar's buttons show, and moves them to their places: in two grids in the mouse build,
+/// in the folding menus in the touch builds.
+class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryButtonWnd> {
+ public:
+  explicit NewSecondaryButtonWndFlagControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window);
+
+  void updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag);
+  void clearScrollMove();
+  bool isMoving() const { return isMoving_; }
+  void release() override;
+
+ private:
+  void start();
+  void makeGrids();
+  void makeTouchLists();
+  /// These two are true when anything shows.
+  bool gate(std::span<const SecondarySlot> slots, const rt::Ref<SceneButtonVO>& scene, int flag);
+  bool gateHoliday(const rt::Ref<SceneButtonVO>& scene);
+  /// A button that no list would bring back stays where it is.
+  void flyIn(const rt::Ref<rt::Node>& button);
+  void step();
+  void onPress();
+  /// Gives each folded menu its hint when a button inside wants attention.
+  void mobileMovieUpdate();
+  bool wantsAttention(const MenuMember& member) const;
+
+  std::vector<rt::Ref<ButtonList>> lists_;
+  /// Those of them that scroll.
+  std::vector<rt::Ref<ButtonColumn>> columns_;
+  /// For each folding menu, the list without which it hides.
+  std::array<rt::Ref<ButtonList>, 3> contents_;
+  bool snaps_ = true, isMoving_ = false;
+};
+
+}  // namespace kesra::newmainmenu

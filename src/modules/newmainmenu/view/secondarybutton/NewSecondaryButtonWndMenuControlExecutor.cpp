@@ -1,0 +1,58 @@
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndMenuControlExecutor.h"
+
+#include <algorithm>
+
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "runtime/display/Stage.h"
+
+namespace kesra::newmainmenu {
+namespace {
+
+using MenuControl = NewSecondaryButtonWndMenuControlExecutor;
+
+void setOpen(const FoldingMenu& menu, bool open) {
+  if (menu.view) menu.view->setVisible(open);
+  if (menu.panel) menu.panel->setVisible(!open);
+}
+
+/// The border is outside.
+bool isPointerInside(const FoldingMenu& menu) {
+  const double x = menu.root->mouseX() - menu.view->x(), y = menu.root->mouseY() - menu.view->y();
+  return x > 0 && x < menu.view->width() && y > 0 && y < menu.view->height();
+}
+
+}  // namespace
+
+MenuControl::NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window) : Executor(window) {
+  window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &MenuControl::start});
+}
+
+void MenuControl::start() { rt::stage()->on(rt::Press, {this, &MenuControl::onStagePress}); }
+
+void MenuControl::open(const FoldingMenu& menu) {
+  setOpen(menu, true);
+  window_->flushAllMovieClipVisible();
+}
+
+void MenuControl::miniAllMenu() {
+  if (std::ranges::any_of(window_->menus, [](const FoldingMenu& menu) { return !menu.panel; })) return;
+  for (const FoldingMenu& menu : window_->menus) setOpen(menu, false);
+  window_->flushAllMovieClipVisible();
+}
+
+void MenuControl::onStagePress() {
+  bool foldedAny = false;
+  for (const FoldingMenu& menu : window_->menus) {
+    if (!menu.view || isPointerInside(menu)) continue;
+    foldedAny |= menu.view->visible();
+    setOpen(menu, false);
+  }
+  if (foldedAny) window_->flushAllMovieClipVisible();
+}
+
+void MenuControl::release() {
+  Executor::release();
+  rt::stage()->offAll(this);
+}
+
+}  // namespace kesra::newmainmenu
