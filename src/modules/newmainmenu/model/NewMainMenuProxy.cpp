@@ -48,7 +48,8 @@ void takePurchase(const Msg20086VigorBuyResultMessageVO& totals) {
   character->silver = totals.silver;
   character->giftGold = totals.coupon;
   character->vigourBuy += 1;
-  const auto line = fmt::format("<font color='#{:06x}'>获得{}点活力</font>", Constrant::getInstance()->COLOR_fff799, gain);
+  const auto line =
+      fmt::format("<font color='#{:06x}'>获得{}点活力</font>", Constrant::getInstance()->COLOR_fff799, gain);
   rt::sendNotification(MenuNote::SYSTEM_CHAT, line, "0");
   DisplayHelper::showInfoTxt("购买成功");
   rt::sendNotification(ACTIVITY_SEND_MESSAGE, rt::make<MessageVO10150>());
@@ -139,10 +140,12 @@ void NewMainMenuProxy::onRecieve(const Msg30228IslandWarCloseMessageVO& push) {
   }
   role()->islandsWarState = 0;
   leave(TimedEvent::IslandWar);
-  const char* outcome = push.result == push.Result_AttackWin
-                            ? "<font color='#ff9900'>【活动】今日夺岛战结果：攻方胜利<br></br></font><font color='#ffea00'>"
-                            : "<font color='#ff9900'>【活动】今日夺岛战结果：守方胜利<br></br></font><font color='#ffea00'>";
-  rt::sendNotification(MenuNote::SYSTEM_CHAT, outcome + guild + "</font>成功占领岛屿，请再接再厉！</font>", kAllChatTabs);
+  const char* outcome =
+      push.result == push.Result_AttackWin
+          ? "<font color='#ff9900'>【活动】今日夺岛战结果：攻方胜利<br></br></font><font color='#ffea00'>"
+          : "<font color='#ff9900'>【活动】今日夺岛战结果：守方胜利<br></br></font><font color='#ffea00'>";
+  rt::sendNotification(MenuNote::SYSTEM_CHAT, outcome + guild + "</font>成功占领岛屿，请再接再厉！</font>",
+                       kAllChatTabs);
   m_Data->m_bIslandBattle = false;
   eventsChanged();
 }

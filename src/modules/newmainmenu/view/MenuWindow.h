@@ -46,7 +46,8 @@ class MenuWindow : public BaseWin {
 
   /// Raises EVENT_WNDLOAD_OK.
   void init() override;
-  /// The init executor's last step: raises EVENT_LOAD_AND_INIT_WND_OK, which reaches the panel even from a hidden window.
+  /// The init executor's last step: raises EVENT_LOAD_AND_INIT_WND_OK, which reaches the panel even from a hidden
+  /// window.
   void announceInitialised();
   /// Releases the executors, in the order in which they were made.
   void terminate(const rt::Ref<BasicVO>&) override;

@@ -1,10 +1,10 @@
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWndInitExecutor.h"
 
 #include "data/model/ClientConfigVO.h"
-#include "ui/FeatureHooks.h"
-#include "world/screen/BtnStateVO.h"
 #include "modules/newmainmenu/view/mainbutton/MainBarSlots.h"
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
+#include "ui/FeatureHooks.h"
+#include "world/screen/BtnStateVO.h"
 
 namespace kesra::newmainmenu {
 namespace {

@@ -56,7 +56,8 @@ struct CooldownSkip {
   }
 };
 
-constexpr CooldownSkip kArenaSkip{"消除竞技场冷却时间", "金币来消除竞技场冷却时间吗？", "uniqueKeyBatchPvp1", "PVP_CD_COST"};
+constexpr CooldownSkip kArenaSkip{"消除竞技场冷却时间", "金币来消除竞技场冷却时间吗？", "uniqueKeyBatchPvp1",
+                                  "PVP_CD_COST"};
 constexpr CooldownSkip kStrengtheningSkip{"消除强化冷却时间", "金币来消除强化冷却时间吗？", "uniqueKeyBatchPvp2",
                                           "EQUIP_CD_COST"};
 

@@ -117,7 +117,8 @@ void NewMainMenuOnLoadAndInitOKEventListener::handle(rt::Event&) {
 
 void NewMainMenuOnLoadAndInitOKEventListener::showWindows() {
   using namespace MainType;
-  for (const char* type : {MAINBUTTON, SECONDARYBUTTON, MENU_LEFT, PLAYERHEAD, CHAT}) rt::sendNotification(SHOW, {}, type);
+  for (const char* type : {MAINBUTTON, SECONDARYBUTTON, MENU_LEFT, PLAYERHEAD, CHAT})
+    rt::sendNotification(SHOW, {}, type);
   for (const char* type : {MAINBUTTON, SECONDARYBUTTON, PLAYERHEAD, MENU_LEFT}) panel_->refresh(panel_->windowOf(type));
   if (const auto scene = NewMainMenuProxy::state().m_CurrSceneVO) MenuManageVO::sendMenuManage(scene->SceneId);
 }

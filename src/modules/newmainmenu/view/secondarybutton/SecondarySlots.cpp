@@ -51,12 +51,9 @@ constexpr SecondarySlot kEventSlots[] = {
 };
 
 constexpr SecondarySlot kSmallSlots[] = {
-    {"concealBtnSp", {&Scene::hiddenFlag}},
-    {"taskPanelSp", {&Scene::TaskFlag, "任务"}},
-    {"friendsBtnSp", {&Scene::FriendFlag, "好友"}},
-    {"giftBagBtnSp", {&Scene::Button35}},
-    {"homePageSp", {&Scene::Button49, "主页按钮"}},
-    {"luntanSp", {&Scene::Button48, "论坛按钮"}},
+    {"concealBtnSp", {&Scene::hiddenFlag}},         {"taskPanelSp", {&Scene::TaskFlag, "任务"}},
+    {"friendsBtnSp", {&Scene::FriendFlag, "好友"}}, {"giftBagBtnSp", {&Scene::Button35}},
+    {"homePageSp", {&Scene::Button49, "主页按钮"}}, {"luntanSp", {&Scene::Button48, "论坛按钮"}},
     {"gmButtonSp", {&Scene::Button47, "GM按钮"}},
 };
 
@@ -113,8 +110,10 @@ constexpr MenuMember kDailyMembers[] = {
 
 constexpr FoldingMenuKeys kFoldingMenus[] = {
     {"oneButtonView", "oneMinPanel", "oneMinPanel.jiangLiLeiSp.jiangLiLei", "oneMinPanel.jiangLiLeiSp.jiangLi", {}},
-    {"twoButtonView", "twoMinPanel", "twoMinPanel.huoDongLeiSp.huoDongLei", "twoMinPanel.huoDongLeiSp.huoDong", kActivityMembers},
-    {"threeButtonView", "threeMinPanel", "threeMinPanel.riChangLeiSp.riChangLei", "threeMinPanel.riChangLeiSp.riChang", kDailyMembers},
+    {"twoButtonView", "twoMinPanel", "twoMinPanel.huoDongLeiSp.huoDongLei", "twoMinPanel.huoDongLeiSp.huoDong",
+     kActivityMembers},
+    {"threeButtonView", "threeMinPanel", "threeMinPanel.riChangLeiSp.riChangLei", "threeMinPanel.riChangLeiSp.riChang",
+     kDailyMembers},
 };
 
 }  // namespace
