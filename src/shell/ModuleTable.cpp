@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+#include "modules/fight/controller/FightCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -41,6 +42,7 @@ constexpr ModuleRow kHosted[] = {
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
+    row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     direct(scene::SceneMediator::regsiterConsume),
     direct(scene::SceneMediator::registerPersonTip),

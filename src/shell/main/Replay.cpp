@@ -1,5 +1,6 @@
 #include "shell/main/Replay.h"
 
+#include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightContainer.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "res/loading/ResMediator.h"
@@ -21,10 +22,10 @@ void gotoReplay(MainPanel& panel) {
   panel.addChild(scene);
   panel.addChild(scene->sceneFight());
   ModuleTable::start(TipsCommand::TIPS_INIT_CMD, panel.addContainer());
-  ModuleTable::start("fight_module_init_cmd", scene->sceneFight());
+  ModuleTable::start(fight::FightNote::FIGHT_MODULE_INIT_CMD, scene->sceneFight());
   ModuleTable::start(QelModuleInitCommand::NAME);
 
-  rt::sendNotification("FightStart");
+  rt::sendNotification(fight::FightNote::LINK_REPLAY_START);
   DisplayHelper::showStatusInfo(false);
   rt::sendNotification(ResMediator::HIDDEN_BIG_BG, 0);
 }
