@@ -101,14 +101,14 @@ class PlaybackTest : public RecordTest {
   }
 
   /// Plays for six seconds, which is past the opening and a few turns.
-  const std::vector<std::string>& play(const LiteralRecord& record) {
+  const std::vector<std::string>& playRecord(const LiteralRecord& record) {
     field->lines.clear();
     engine->startFlow(record.read(), field, {});
     engine->playNextMovie();
     advance(6s);
     return field->lines;
   }
-  const std::vector<std::string>& play(std::vector<WordList> turns) { return play({.rounds = {std::move(turns)}}); }
+  const std::vector<std::string>& play(std::vector<WordList> turns) { return playRecord({.rounds = {std::move(turns)}}); }
 
   rt::Ref<PaperField> field = rt::make<PaperField>();
   rt::Ref<FlowLogicController> engine = rt::make<FlowLogicController>(field);
@@ -140,7 +140,7 @@ TEST_F(PlaybackTest, OnlyADeathOnTheRightReportsWherePracticePointsCameFrom) {
   engine->on(FightFlowLogicEvent::DIE_POINT, {this, [&](FightFlowLogicEvent& e) { places.push_back(e.point.x); }});
   const WordList killBoth{10, 1002, 2, 2, 100, 12, 100};
   play({killBoth});
-  play({.rewards = {1, 16, 9, 109, 0}, .rounds = {{killBoth}}});
+  playRecord({.rewards = {1, 16, 9, 109, 0}, .rounds = {{killBoth}}});
   EXPECT_THAT(places, ElementsAre(1200));
 }
 
