@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"

@@ -40,10 +40,12 @@ TEST_F(MsgGameDataTest, EveryStackReachesTheBagAndOnlyACountedFightChangesTheCha
   LiteralRecord fight = stageClearance();
   fight.stageEnd[0] = 0;
   fight.read()->applyResults();
-  EXPECT_EQ(std::tuple(role()->vigour(), role()->silver(), role()->exp(), role()->level()), std::tuple(55, 530, 320, 3));
+  EXPECT_EQ(std::tuple(role()->vigour(), role()->silver(), role()->exp(), role()->level()),
+            std::tuple(55, 530, 320, 3));
 
   stageClearance().read()->applyResults();
-  EXPECT_EQ(std::tuple(role()->vigour(), role()->silver(), role()->exp(), role()->level()), std::tuple(55, 600, 620, 4));
+  EXPECT_EQ(std::tuple(role()->vigour(), role()->silver(), role()->exp(), role()->level()),
+            std::tuple(55, 600, 620, 4));
   EXPECT_EQ(GoodsVO::getInstance()->numberById(50), 12);
 }
 

@@ -108,7 +108,9 @@ class PlaybackTest : public RecordTest {
     advance(6s);
     return field->lines;
   }
-  const std::vector<std::string>& play(std::vector<WordList> turns) { return playRecord({.rounds = {std::move(turns)}}); }
+  const std::vector<std::string>& play(std::vector<WordList> turns) {
+    return playRecord({.rounds = {std::move(turns)}});
+  }
 
   rt::Ref<PaperField> field = rt::make<PaperField>();
   rt::Ref<FlowLogicController> engine = rt::make<FlowLogicController>(field);
@@ -131,7 +133,10 @@ TEST_F(PlaybackTest, ASkillIsSharedOutOverItsHits) {
 }
 
 TEST_F(PlaybackTest, StepsForFightersWhoAreNotThereDoNotHoldUpTheFight) {
-  play({{1, 1, 20, 1, 0, 0, 1, 55, 11, 1, 5, 0, 0}, {1, 2, 1002, 1, 0, 0, 1, 1, 56, 1, 5, 0, 0}, {12, 0, 3, 57, 5}, {13, 0, 3, 58, 5}});
+  play({{1, 1, 20, 1, 0, 0, 1, 55, 11, 1, 5, 0, 0},
+        {1, 2, 1002, 1, 0, 0, 1, 1, 56, 1, 5, 0, 0},
+        {12, 0, 3, 57, 5},
+        {13, 0, 3, 58, 5}});
   EXPECT_EQ(ends, 1);
 }
 

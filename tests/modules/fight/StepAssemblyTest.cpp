@@ -38,7 +38,8 @@ struct StepText {
     return line + when(s.causeTotalDamage.has_value(), fmt::format("total {}", s.causeTotalDamage.value_or(0)));
   }
   std::string operator()(const EffectDamageStep& s) const {
-    std::string line = "area " + style(s.HPType) + " " + s.defEffect + when(s.bQuack, fmt::format("shake{}", s.quackType));
+    std::string line =
+        "area " + style(s.HPType) + " " + s.defEffect + when(s.bQuack, fmt::format("shake{}", s.quackType));
     for (const auto& e : s.defList) line += fmt::format(" [{} {}]", e.fighterID, e.damageHP);
     return line;
   }
@@ -51,13 +52,19 @@ struct StepText {
   std::string operator()(const PlateStep& s) const { return fmt::format("plates {} by {}", s.skillID, s.atkFighterID); }
   std::string operator()(const EffectStep& s) const { return fmt::format("effect {} {}", s.atkFighterID, s.effectID); }
   std::string operator()(const WaitStep& s) const { return fmt::format("wait {}", s.waitTime); }
-  std::string operator()(const DelBufferStep& s) const { return fmt::format("end {} on {}", s.bufferID, s.atkFighterID); }
-  std::string operator()(const DieStep& s) const { return fmt::format("{} {}", s.bHeavyAttack ? "fly" : "die", s.atkFighterID); }
+  std::string operator()(const DelBufferStep& s) const {
+    return fmt::format("end {} on {}", s.bufferID, s.atkFighterID);
+  }
+  std::string operator()(const DieStep& s) const {
+    return fmt::format("{} {}", s.bHeavyAttack ? "fly" : "die", s.atkFighterID);
+  }
   std::string operator()(const UpdateHPStep& s) const { return fmt::format("hp {} {}", s.atkFighterID, s.HP); }
   std::string operator()(const UpdateAngerStep& s) const { return fmt::format("anger {} {}", s.atkFighterID, s.anger); }
   std::string operator()(const WinStep& s) const { return fmt::format("win {}", fmt::join(s.fighterIDs, ",")); }
   std::string operator()(const RoundEndStep&) const { return "round"; }
-  std::string operator()(const ChangePosStep& s) const { return fmt::format("place {} at {}", s.fighterID, s.position); }
+  std::string operator()(const ChangePosStep& s) const {
+    return fmt::format("place {} at {}", s.fighterID, s.position);
+  }
 };
 
 std::string storyOf(const StepList& steps) {
@@ -85,8 +92,9 @@ const WordList kPlainHit{1, 1, 1002, 1, 0, 35, 1, 1, 11, 1, 40, 0, 0};
 
 TEST_F(StepAssemblyTest, AWholeFightAndItsEndingAfterASkip) {
   LiteralRecord fight{.rounds = {{{1, 1, 1003, 1, 0, 35, 1, 1, 11, 2, 90, 30, 0}}}};
-  fight.attackers = LiteralRecord::team(LiteralRecord::kOwnID, 'A', {1, 1010, 0},
-                                        joined({{2}, LiteralRecord::fighter(1, 1001, 1), LiteralRecord::fighter(2, 1010, 2)}));
+  fight.attackers =
+      LiteralRecord::team(LiteralRecord::kOwnID, 'A', {1, 1010, 0},
+                          joined({{2}, LiteralRecord::fighter(1, 1001, 1), LiteralRecord::fighter(2, 1010, 2)}));
   const auto record = fight.read();
   const std::string story = storyOf(fightSteps(*record));
   EXPECT_EQ(story, kOpening +
@@ -136,7 +144,8 @@ TEST_F(StepAssemblyTest, EachTurnTypeGivesItsSteps) {
        "area skill spark shake2 [11 5] [12 6]; wait 300; hp 11 95; hp 12 94; wait 150; (back)"},
       {"buffers on their own",
        {{12, 0, 3, 2, -8}, {13, 0, 3, 1, 25}},
-       "digits 2 -8 plain fumes; hp 2 92; wait 150; home 2; (back); effect 1 fumes; anger 1 35; wait 150; home 1; (back)"},
+       "digits 2 -8 plain fumes; hp 2 92; wait 150; home 2; (back); effect 1 fumes; anger 1 35; wait 150; home 1; "
+       "(back)"},
       {"attached turns without a skill only change the state",
        {{2, 1002, 11, 1, 15}, {12, 1, 3, 2, -8}},
        "hp 1 85; wait 150; (back); hp 2 92; wait 150; home 2; (back)"},
@@ -176,10 +185,10 @@ TEST_F(StepAssemblyTest, TheSkillRowsColumnsBecomeTimedCues) {
   const StepList steps = fightSteps(*LiteralRecord{.rounds = {{{1, 1, 30, 2, 0, 0, 1, 1, 11, 1, 5, 0, 0}}}}.read());
   StepLines cues;
   for (const TimedCue& cue : std::get<SkillStep>(*std::ranges::find(steps, PLAY_SKILL, kindOf)).effectList) {
-    const std::string what = cue.type == CueType::Effect ? fmt::format("{} {} {}", cue.fighterID, cue.skillEffect, cue.scale)
-                             : cue.type == CueType::Displacement
-                                 ? fmt::format("{} {}px {}ms", cue.fighterID, cue.movePix, cue.moveTotalTime)
-                                 : fmt::format("{}", cue.bOpen);
+    const std::string what =
+        cue.type == CueType::Effect         ? fmt::format("{} {} {}", cue.fighterID, cue.skillEffect, cue.scale)
+        : cue.type == CueType::Displacement ? fmt::format("{} {}px {}ms", cue.fighterID, cue.movePix, cue.moveTotalTime)
+                                            : fmt::format("{}", cue.bOpen);
     cues.push_back(fmt::format("{}@{} {}", int(cue.type), cue.runTime, what));
   }
   EXPECT_THAT(cues, testing::ElementsAre("1@0 true", "1@500 false", "2@500 true", "2@1000 false", "4@250 true",
