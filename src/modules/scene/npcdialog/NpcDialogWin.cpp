@@ -35,6 +35,7 @@ std::vector<NpcDialogWin::Trade> NpcDialogWin::trades() {
 
 void NpcDialogWin::init() {
   BaseWin::init();
+  setName("npcDialog");
   for (const Trade& trade : trades()) {
     const auto press = [this, action = trade.action] {
       (this->*action)();
