@@ -44,11 +44,11 @@ void writeNameAndLevel(TipSheet& sheet, const std::string& name, int quality, in
 
 void writeDescription(TipSheet& sheet, std::string_view label, const std::string& description, double indent) {
   if (description.empty()) return;
-  sheet.text(label, TipColor::kWhite);
+  sheet.text(label, TipFormat::whiteFormat);
   const auto value = sheet.blank(kValueColumn + indent);
   value->setMultiline(true);
   value->setHtmlText(description);
-  value->setTextFormat({.color = TipColor::kBlue});
+  value->setTextFormat(TipFormat::blueFormat);
   sheet.wrap(value, kDescriptionWidth + indent, kDescriptionWidth + indent);
   sheet.widenTo(value->x() + value->width());
   sheet.endLine(value);
@@ -95,12 +95,12 @@ void writeBaseStat(TipSheet& sheet, const EquipVO& piece) {
 }
 
 void writeExtraProperties(TipSheet& sheet, const EquipVO& piece) {
-  sheet.endLine(sheet.text("附加属性 : ", TipColor::kWhite));
+  sheet.endLine(sheet.text("附加属性 : ", TipFormat::whiteFormat));
   for (const auto& extra : piece.attrList) {
     const auto property = propertyRow(extra->propertyId);
     if (!property) continue;
-    const auto name = sheet.text(property->Prop_Desc, TipColor::kGreen, kIndent);
-    sheet.text(propertyAmount(*property, extra->value), TipColor::kGreen, 70);
+    const auto name = sheet.text(property->Prop_Desc, TipFormat::greenFormat, kIndent);
+    sheet.text(propertyAmount(*property, extra->value), TipFormat::greenFormat, 70);
     sheet.endLine(name);
   }
 }
@@ -127,7 +127,7 @@ void writeShell(TipSheet& sheet, const EquipInlay& inlay, const ItemVO& shell) {
 }
 
 void writeShells(TipSheet& sheet, const EquipVO& piece) {
-  sheet.endLine(sheet.text("贝镶嵌属性 : ", TipColor::kWhite));
+  sheet.endLine(sheet.text("贝镶嵌属性 : ", TipFormat::whiteFormat));
   int rows = 0;
   for (const EquipSocket& socket : piece.stoneList) {
     if (rows == kShellRows || !socket.equipInlay || socket.equipInlay->hasStone != 1) continue;
@@ -136,7 +136,7 @@ void writeShells(TipSheet& sheet, const EquipVO& piece) {
     writeShell(sheet, *socket.equipInlay, *shell);
     ++rows;
   }
-  for (; rows < kShellRows; ++rows) sheet.endLine(sheet.text("未镶嵌", TipColor::kGray, kIndent));
+  for (; rows < kShellRows; ++rows) sheet.endLine(sheet.text("未镶嵌", TipFormat::grayFormat, kIndent));
 }
 
 std::string setEffects(const rt::Value& propertyIds) {
@@ -162,10 +162,10 @@ void writeSet(TipSheet& sheet, const EquipVO& piece) {
       XMLHelper::findDataByKey("Equipmentystem_Set", {"Partner_ID", "Quality"}, {piece.monsterId, piece.quality});
   if (set.isNone()) return;
   const auto worn = std::ranges::count(piece.equipQualityList, piece.quality);
-  sheet.endLine(sheet.text(fmt::format("套装（{}/6）", worn), TipColor::kWhite));
+  sheet.endLine(sheet.text(fmt::format("套装（{}/6）", worn), TipFormat::whiteFormat));
   for (const auto& [pieces, column, opening] : kTiers) {
-    const std::uint32_t color = worn >= pieces && worn <= 6 ? TipColor::kCream : TipColor::kGray;
-    sheet.endLine(sheet.text(std::string(opening) + setEffects(set[column]), color, kIndent));
+    const auto& format = worn >= pieces && worn <= 6 ? TipFormat::textEqFormat6 : TipFormat::grayFormat;
+    sheet.endLine(sheet.text(std::string(opening) + setEffects(set[column]), format, kIndent));
   }
 }
 
@@ -196,24 +196,25 @@ rt::Size writeEquipmentTip(TipSheet& sheet, const EquipVO& piece) {
 rt::Size writeGoodsTip(TipSheet& sheet, const GoodDataVO& goods) {
   constexpr std::array<std::string_view, 4> kTypes{"材料", "贝类", "道具", "宝箱"};
   const double indent = isWebBuild() ? 0 : 5;
-  const auto writeRow = [&](std::string_view label, std::string_view value, std::uint32_t color, double extraWidth) {
-    sheet.text(label, TipColor::kWhite);
-    const auto field = sheet.text(value, color, kValueColumn + indent);
+  const auto writeRow = [&](std::string_view label, std::string_view value, const rt::TextFormat& format,
+                            double extraWidth) {
+    sheet.text(label, TipFormat::whiteFormat);
+    const auto field = sheet.text(value, format, kValueColumn + indent);
     sheet.widenTo((kValueColumn + extraWidth) * sheet.HD + field->width());
     sheet.endLine(field);
   };
 
   if (!goods.name.empty()) sheet.endLine(sheet.title(goods.name, goods.quality));
-  if (goods.type != 0) writeRow("类        型:", wordOfType(kTypes, goods.type), TipColor::kYellow, 0);
+  if (goods.type != 0) writeRow("类        型:", wordOfType(kTypes, goods.type), TipFormat::yellowFormat, 0);
   if (goods.level != 0) {
     const std::string level = goods.level == kAnyLevel ? "无" : fmt::format("{}级", goods.level);
-    writeRow("使用等级:", level, colorOfUseLevel(goods.level), 0);
+    writeRow("使用等级:", level, {.color = colorOfUseLevel(goods.level)}, 0);
   }
   writeDescription(sheet, "描        述:", goods.desc, indent);
   if (goods.sell > 0) {
-    writeRow("售出价格:", rt::toText(goods.sell), TipColor::kYellow, indent);
+    writeRow("售出价格:", rt::toText(goods.sell), TipFormat::yellowFormat, indent);
   } else if (goods.sell != kNoPriceLine) {
-    writeRow("售出价格:", "不可出售", TipColor::kRed, indent);
+    writeRow("售出价格:", "不可出售", TipFormat::textRedFormat, indent);
   }
   return sheet.size(25);
 }

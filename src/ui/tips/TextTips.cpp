@@ -63,24 +63,25 @@ rt::Size writeLinesTip(TipSheet& sheet, const SimpleTipsVO& lines) {
 }
 
 rt::Size writeTrainingPointTip(TipSheet& sheet, const ExperiencePointVO& point) {
-  const auto writeAt = [&sheet](double y, std::string_view text, std::uint32_t color) {
+  const auto writeAt = [&sheet](double y, std::string_view text, const rt::TextFormat& format) {
     sheet.goToLine(y);
-    sheet.widenTo(sheet.text(text, color)->width());
+    sheet.widenTo(sheet.text(text, format)->width());
   };
   const bool teaches = point.ExperiencePoint_Type == kTeachesSkill;
 
-  if (!point.ExperiencePoint_Name.empty()) writeAt(10, "【" + point.ExperiencePoint_Name + "】", TipColor::kYellow);
+  if (!point.ExperiencePoint_Name.empty())
+    writeAt(10, "【" + point.ExperiencePoint_Name + "】", TipFormat::yellowFormat);
   if (!teaches) {
-    writeAt(25, trainingEffectText(point), TipColor::kGreen);
+    writeAt(25, trainingEffectText(point), TipFormat::greenFormat);
   } else if (const auto skill = XMLHelper::findRow<MonsterSkillTempVO>(point.ExperiencePoint_Value)) {
-    writeAt(25, "主角获得技能：\n[" + skill->Skill_Name + "]", TipColor::kGreen);
-    writeAt(55, skill->SkillBuff_Desc, TipColor::kWhite);
+    writeAt(25, "主角获得技能：\n[" + skill->Skill_Name + "]", TipFormat::greenFormat);
+    writeAt(55, skill->SkillBuff_Desc, TipFormat::whiteFormat);
   }
 
   if (point.Condition != 0) {
     const bool locked = point.ExperiencePoint_ID > role()->practiceNum();
     writeAt(teaches ? 85 : 55, locked ? fmt::format("需要{}点历练值", point.Cost) : "已解锁",
-            locked && role()->practice() < point.Cost ? TipColor::kRed : TipColor::kGreen);
+            locked && role()->practice() < point.Cost ? TipFormat::textRedFormat : TipFormat::greenFormat);
   }
   return {sheet.size(40).width, (teaches ? 115.0 : 85.0) * sheet.HD};
 }
@@ -109,26 +110,24 @@ rt::Size writeFoodTip(TipSheet& sheet, const FoodDataVO& food) {
     sheet.endLine(left);
   };
   const auto writeGain = [&](double gain) {
-    const auto name = sheet.text(food.name, TipColor::kGreen);
-    joinLine(name,
-             sheet.text("+" + rt::toText(gain) + (food.foodsID == kPercentFood ? "%" : ""), TipColor::kGreen, 30));
+    const auto name = sheet.text(food.name, TipFormat::greenFormat);
+    joinLine(name, sheet.text("+" + rt::toText(gain) + (food.foodsID == kPercentFood ? "%" : ""),
+                              TipFormat::greenFormat, 30));
   };
 
-  const auto dish = sheet.text(food.desc + " :", TipColor::kYellow);
+  const auto dish = sheet.text(food.desc + " :", TipFormat::yellowFormat);
   if (food.lvExp == 0) {
-    const auto top = sheet.text("当前已达到最高级", TipColor::kGreen);
-    top->setTextFormat({.font = "宋体", .bold = true});
-    joinLine(dish, top);
+    joinLine(dish, sheet.text("当前已达到最高级", TipFormat::greenTitalFormat));
   } else {
     const std::string progress = rt::toText(food.foodsExp - food.upLvExp) + "/" + rt::toText(food.lvExp - food.upLvExp);
-    joinLine(dish, sheet.text(progress, TipColor::kWhite));
+    joinLine(dish, sheet.text(progress, TipFormat::whiteFormat));
   }
 
-  const auto heading = sheet.text("当前提升所有出战伙伴", TipColor::kWhite);
+  const auto heading = sheet.text("当前提升所有出战伙伴", TipFormat::whiteFormat);
   sheet.widenTo(heading->width());
   sheet.endLine(heading);
   writeGain(food.prop);
-  sheet.endLine(sheet.text("下级提升所有出战伙伴", TipColor::kWhite));
+  sheet.endLine(sheet.text("下级提升所有出战伙伴", TipFormat::whiteFormat));
   writeGain(food.nextProp);
   return {sheet.size(30).width, 120.0 * sheet.HD};
 }

@@ -59,10 +59,10 @@ TipSheet::Field TipSheet::blank(double x) {
   return field;
 }
 
-TipSheet::Field TipSheet::text(std::string_view text, std::uint32_t color, double x) {
+TipSheet::Field TipSheet::text(std::string_view text, const rt::TextFormat& format, double x) {
   const Field field = blank(x);
   field->setText(text);
-  field->setTextFormat({.color = color});
+  field->setTextFormat(format);
   return field;
 }
 
@@ -73,9 +73,11 @@ TipSheet::Field TipSheet::html(std::string_view markup, double x) {
 }
 
 TipSheet::Field TipSheet::title(std::string_view text, int quality, double x) {
-  const Field field = this->text(text, XMLHelper::getColorByQuality(quality), x);
-  field->setTextFormat({.font = "宋体", .size = tipTypeSize(14) * HD, .bold = true});
-  return field;
+  return this->text(text, colorFormatBack(quality, 14), x);
+}
+
+rt::TextFormat TipSheet::colorFormatBack(int quality, double size) const {
+  return {.font = "宋体", .size = tipTypeSize(size) * HD, .color = XMLHelper::getColorByQuality(quality), .bold = true};
 }
 
 void TipSheet::wrap(const Field& field, double limit, double width) const {

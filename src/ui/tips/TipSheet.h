@@ -9,19 +9,31 @@
 
 namespace kesra {
 
-/// The colours of tip texts.
+/// The colours of texts in markup.
 namespace TipColor {
-inline constexpr std::uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFEA00, kBlue = 0x93D1EA, kRed = 0xFF0000;
-inline constexpr std::uint32_t kGreen = 0x12F019, kGray = 0xA1A1A1, kCream = 0xFFF799;
+inline constexpr std::uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFEA00, kRed = 0xFF0000, kGreen = 0x12F019;
+inline constexpr std::uint32_t kCream = 0xFFF799;
 }  // namespace TipColor
+
+/// The looks of plain texts. Their size is the field's own.
+namespace TipFormat {
+inline const rt::TextFormat whiteFormat{.color = TipColor::kWhite};
+inline const rt::TextFormat yellowFormat{.color = TipColor::kYellow};
+inline const rt::TextFormat blueFormat{.color = 0x93D1EA};
+inline const rt::TextFormat textRedFormat{.color = TipColor::kRed};
+inline const rt::TextFormat greenFormat{.color = TipColor::kGreen};
+inline const rt::TextFormat greenTitalFormat{.font = "宋体", .color = TipColor::kGreen, .bold = true};
+inline const rt::TextFormat grayFormat{.color = 0xA1A1A1};
+inline const rt::TextFormat textEqFormat6{.color = TipColor::kCream};
+}  // namespace TipFormat
 
 /// The text in a font tag of that colour.
 std::string inColor(std::uint32_t color, std::string_view text);
 
 /// What a tip is written on: pooled text fields, put down line by line, and four separators.
 ///
-///   const auto label = sheet.text("售出价格:", TipColor::kWhite);
-///   sheet.endLine(sheet.text(price, TipColor::kYellow, 75));
+///   const auto label = sheet.text("售出价格:", TipFormat::whiteFormat);
+///   sheet.endLine(sheet.text(price, TipFormat::yellowFormat, 75));
 ///
 /// Arguments are in tip units, each of which is `HD` pixels; what the fields report is in pixels.
 class TipSheet : public rt::Object {
@@ -39,7 +51,7 @@ class TipSheet : public rt::Object {
   void clear();
 
   // Each puts a field on the present line.
-  Field text(std::string_view text, std::uint32_t color, double x = kLeft);
+  Field text(std::string_view text, const rt::TextFormat& format, double x = kLeft);
   Field html(std::string_view markup, double x = kLeft);
   /// An empty field, for settings that must come before the text.
   Field blank(double x = kLeft);
@@ -62,6 +74,8 @@ class TipSheet : public rt::Object {
   double height() const { return bottom_ + kTop * HD; }
 
  private:
+  rt::TextFormat colorFormatBack(int quality, double size) const;
+
   rt::Weak<rt::Container> window_;
   std::vector<rt::Ref<rt::Node>> lineArr;
   SimpleObjectPool<TextField> sop;

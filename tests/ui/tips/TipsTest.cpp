@@ -177,7 +177,7 @@ TEST_P(TipsTest, TheOtherKindsShowTheirLines) {
     return row;
   };
   const auto food = rt::make<FoodDataVO>();
-  food->desc = "烤海王类";
+  food->desc = "炭烤墨鱼";
   food->name = "暴击";
   food->foodsID = 19;
   food->upLvExp = 100;
@@ -208,7 +208,7 @@ TEST_P(TipsTest, TheOtherKindsShowTheirLines) {
       {"skill", TipKind::kTrainingPoint, point(3), "主角获得技能：|[沉锚击]|抡起铁锚，砸向前排的敌人|需要800点历练值"},
       {"mail", TipKind::kGuild, rt::make<TipsVOType4>("<font color='#ff9900'>邮件附件</font>", "1,2,3,4,5,6,7,8,9,10"),
        "邮件附件|1|2|3|4|5|6|7|8|9"},
-      {"food", TipKind::kFood, food, "烤海王类 :|30/200|当前提升所有出战伙伴|暴击|+1.5%|下级提升所有出战伙伴|暴击|+2%"},
+      {"food", TipKind::kFood, food, "炭烤墨鱼 :|30/200|当前提升所有出战伙伴|暴击|+1.5%|下级提升所有出战伙伴|暴击|+2%"},
       {"monster", TipKind::kMonster, monster, "Lv.12|生命 : 3400|天赋 : 硬壳|技能 : 横扫|说明 : " + monster->skillText},
       {"lines", TipKind::kText, lines, "体力 每半小时恢复5点|上限200点|" + lines->arr[1]},
   };

@@ -155,6 +155,7 @@ TEST_F(SmallEffectsTest, TheBallsFillTheTrainingBox) {
 
   advance(3s);
   balls->close();
+  frames();
   EXPECT_EQ(root->numChildren(), 1);
   EXPECT_EQ(balls->numChildren(), 0);
   EXPECT_EQ(clipsOnTheClock(), 1) << "only the box's glow";
