@@ -6,6 +6,8 @@
 #include "runtime/host/NativeDialog.h"
 #include "runtime/io/Storage.h"
 #include "sandbox/server/Settings.h"
+#include "shell/version/VersionXMLParse.h"
+#include "support/LoopbackPeer.h"
 #include "support/driver/Journey.h"
 
 namespace kesra::test {
@@ -95,6 +97,25 @@ TEST_F(StartupJourney, ABadArchiveWritesNothingAndTheUpdateResumesThere) {
   answer("无法完成资源更新", true);
   player.waitFor("pressStart");
   EXPECT_THAT(stored("assets/version.xml"), HasSubstr(R"(fileVersion="v3")"));
+}
+
+TEST_F(StartupJourney, ASilentVersionServiceIsAskedAgainAfterThirtySeconds) {
+  // The first request goes to a port that takes it and never answers, the second to the sandbox.
+  const LoopbackPeer silent;
+  const auto versionFile = version::VersionXMLParse::getInstance();
+  const rt::Xml info = versionFile->shipped();
+  storage.write(
+      "assets/version.xml",
+      info.copy().setAttr("versionUrl", fmt::format("http://127.0.0.1:{}/?platId", silent.port())).toString());
+  startClient();
+  versionFile->getXML().setAttr("versionUrl", info.attr("versionUrl"));
+
+  host.nowMs += 29'900;
+  app->turn();
+  EXPECT_THAT(server.web().requests(), testing::IsEmpty());
+  host.nowMs += 100;
+  app->turn();
+  player.waitFor("pressStart");
 }
 
 TEST_F(StartupJourney, AnOutdatedAppIsSentToTheMarketIfThatIsAWebAddress) {

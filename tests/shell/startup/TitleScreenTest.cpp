@@ -12,8 +12,6 @@
 namespace kesra::test {
 namespace {
 
-constexpr int kLobbyRequest = 10006;
-
 using applogin::AIRInterfaceHelper;
 using applogin::AIRLoginEvent;
 
@@ -104,7 +102,7 @@ TEST_F(TitleScreen, EachLogoFadesInHoldsAndFadesOutUnlessItIsTapped) {
 TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
   player.openServerList();
   player.pickServer(Scenario::Veteran);
-  player.waitForRequest(kLobbyRequest);
+  player.waitForTown();
   DataHelper::getInstance()->enterPaymentToAccount();
   for (const char* refused : {"0.9", "-3", "ten", "4294967297"}) {
     player.type("inputTxt", refused);
