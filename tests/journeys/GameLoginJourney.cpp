@@ -51,7 +51,8 @@ TEST_F(GameLoginJourney, TheVeteranArrivesWithAllHisBelongings) {
   EXPECT_EQ(role()->roleName(), "怒涛杰克");
   EXPECT_EQ(role()->level(), 80);
   EXPECT_EQ(role()->vipExp(), 5200);
-  EXPECT_EQ(ModelLocator::getInstance()->getVO(ModelKey::ACCOUNT_DATA).cast<CMD_MSG_Account>()->serverID, 2);
+  EXPECT_EQ(ModelLocator::getInstance()->getVO(ModelKey::ACCOUNT_DATA).cast<CMD_MSG_Account>()->serverID,
+            int(Scenario::Veteran));
   EXPECT_EQ(GoodsVO::getInstance()->numberById(2001), 12);
   EXPECT_EQ(CompanionData::exItemBaseVOList().size(), 6u);
   EXPECT_EQ(EquipData::backCompanionEquipVO(5002).at(0)->equipItemId, 3001);
@@ -135,7 +136,7 @@ TEST_P(DesignSizeJourney, TheTownIsReached) {
   player.logIn(Scenario::Veteran, GetParam());
   EXPECT_EQ(FZObj::getInstance()->stageWidth, GetParam().width);
   EXPECT_EQ(FZObj::getInstance()->stageHeight, GetParam().height);
-  player.waitForText("怒涛杰克");
+  EXPECT_TRUE(player.sees("worldmap"));
   player.screenshot("town-" + rt::toText(GetParam().width) + "x" + rt::toText(GetParam().height));
 }
 

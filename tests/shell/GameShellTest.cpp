@@ -1,6 +1,7 @@
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/FZObj.h"
 #include "engine/display/Graph.h"
 #include "engine/utils/ValtekDebug.h"
@@ -133,6 +134,7 @@ TEST_F(GameShellTest, WithoutItsTablesTheGameSaysSoAndDoesNotConnect) {
 TEST_F(GameShellTest, MenusThatWereHiddenComeBackOnlyOnAPlainOrder) {
   startShell();
   player.waitFor("enter");
+  ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
   record(MainType::SHOW);
   const auto shows = [this](std::string_view order, const rt::Value& body) {
     heard.clear();

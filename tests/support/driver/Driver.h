@@ -32,7 +32,7 @@ class Driver {
   void openServerList();
   /// Picks the scenario's server, and waits for the game-server login.
   void pickServer(Scenario scenario);
-  /// Until the loading screen has given way to the main screen. Call it before that happens.
+  /// Until the loading screen has given way to the main screen.
   void waitForTown();
   /// From the launch to the town, or for a new account to the creation of its character.
   void logIn(Scenario scenario = Scenario::Veteran, rt::Size screen = {1250, 650});

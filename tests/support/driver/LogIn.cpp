@@ -5,13 +5,8 @@ namespace kesra::test {
 namespace {
 
 constexpr int kLogInRequest = 10004;
-/// For the first replies to come, and the entrance effects to end.
-constexpr rt::Millis kArrivalTime{500};
-
-struct Arrival : rt::Object {
-  void note() { happened = true; }
-  bool happened = false;
-};
+/// The touch builds fade the town in under a layer that takes all input.
+constexpr rt::Millis kArrivalTime{3200};
 
 }  // namespace
 
@@ -38,9 +33,8 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
 }
 
 void Driver::waitForTown() {
-  const auto arrival = rt::make<Arrival>();
-  rt::facade().observe("SHOW_BASE_MAIN", {arrival, &Arrival::note});
-  waitUntil("the town", [&] { return arrival->happened; });
+  // The NPC dialog is the first module that starts when the player enters the scene.
+  waitUntil("the town", [] { return rt::facade().hasCommand("npcdialog_init_cmd"); });
   wait(kArrivalTime);
 }
 
