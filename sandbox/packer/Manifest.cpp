@@ -56,7 +56,8 @@ void planXml(const Order& order) {
 void planSound(const Order& order) {
   Call call = Call::parse(order.source);
   const double beat = numberOf(call.arguments.emplace("beat", "0.25").first->second);
-  order.plan.addBytes(order.place, {order.target, Type::Data, order.placement}, synthesize(call.name, beat));
+  order.plan.addBytes(order.place, OutputFile::requestedAs(order.target, Type::Data, order.placement),
+                      synthesize(call.name, beat));
 }
 
 void planTableSet(const Order& order) {
