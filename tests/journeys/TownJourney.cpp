@@ -1,0 +1,307 @@
+#include "data/model/event/EventHelper.h"
+#include "data/model/event/SceneEvent.h"
+#include "data/model/menu/MainMenuManage.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/FZObj.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Town.h"
+#include "support/driver/Journey.h"
+#include "ui/picture/TFImage.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/WorldmapHooks.h"
+#include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
+#include "world/scene/role/NPC.h"
+#include "world/scene/role/OtherPlayer.h"
+#include "world/scene/role/TransferMC.h"
+#include "world/screen/BtnStateVO.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Stroller;
+
+constexpr rt::Point kTownStart{760, 900};
+constexpr int kBarmaid = 10101, kSmith = 10102, kTrader = 10104, kIceSeller = 10105;
+constexpr int kShoreScene = 101;
+
+/// Hears what the scene tells the other modules.
+struct TownEars : rt::Object {
+  void hear(const rt::Notification& note) { notes.push_back(note.name + note.type); }
+  void touch(const SceneEvent& event) { touches.push_back({event.monsterFlag, event.monsterOrder}); }
+
+  std::vector<std::string> notes;
+  std::vector<std::pair<int, int>> touches;
+};
+
+class TownJourney : public Journey, public testing::WithParamInterface<Scenario> {
+ protected:
+  void enterQuietTown() {
+    server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+    player.logIn(GetParam());
+    ears = rt::make<TownEars>();
+  }
+
+  void showOthers() {
+    PlayerSwitches::setHidesOtherPlayers(false);
+    BtnStateVO::setHIDEBTNSATE(1);
+    roles()->startOSD();
+  }
+
+  void meet(const std::vector<Stroller>& strollers, rt::Millis time = 100ms) {
+    pushStrollers(server.player(), strollers);
+    player.wait(time);
+  }
+
+  void tapGround(rt::Point point) { player.clickAt(roles()->localToGlobal(point)); }
+  void overhear(std::string_view name) { rt::facade().observe(name, {ears, &TownEars::hear}); }
+  bool isMouseBuild() const { return GetParam() == Scenario::MouseVeteran; }
+  void screenshot(const std::string& name) { player.screenshot(name + (isMouseBuild() ? "-mouse" : "-touch")); }
+
+  static rt::Ref<SceneRole> roles() { return SceneUtils::sceneRole(); }
+  static rt::Ref<CurrentPlayer> me() { return SceneUtils::currentPlayer(); }
+  static int clipsOnTheClock() { return FZObj::getInstance()->mJuggler->length(); }
+
+  rt::Ref<TownEars> ears;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Builds, TownJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& run) { return run.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+TEST_P(TownJourney, WalkingKeepsToTheGroundMovesTheCameraAndIsReported) {
+  enterQuietTown();
+  const rt::Point arrival = me()->position();
+  tapGround({900, 700});
+  player.wait(1s);
+  EXPECT_EQ(me()->position(), arrival) << "the sea is no ground";
+
+  const double cameraBefore = roles()->x();
+  tapGround({1060, 930});
+  player.wait(200ms);
+  EXPECT_EQ(me()->character()->movieState, UnitGraph::kMoving);
+  player.wait(5s);
+  EXPECT_EQ(me()->position(), (rt::Point{1060, 930}));
+  EXPECT_EQ(me()->character()->movieState, UnitGraph::kWaiting);
+  EXPECT_LT(roles()->x(), cameraBefore);
+  EXPECT_NEAR(roles()->localToGlobal(me()->position()).x, 625, 2);
+  EXPECT_THAT(server.received(10163), Words(0, 1060, isMouseBuild() ? 930 : 40930));
+
+  // A held pointer leads on as the ground scrolls under it; let go over the sea, it stops the walk.
+  const rt::Point ahead = roles()->localToGlobal({1200, 900});
+  rt::stage()->pointerPress(ahead);
+  player.wait(1500ms);
+  rt::stage()->pointerRelease(ahead - rt::Point{0, 200});
+  const rt::Point stop = me()->position();
+  EXPECT_GT(stop.x, 1400);
+  player.wait(1s);
+  EXPECT_EQ(me()->position(), stop);
+  EXPECT_EQ(me()->character()->movieState, UnitGraph::kWaiting);
+}
+
+TEST_P(TownJourney, AReleaseOnAnotherPlayerEndsTheHold) {
+  enterQuietTown();
+  showOthers();
+  meet({{.id = 7, .name = "挡路的", .x = 600, .y = 940}});
+  rt::stage()->pointerPress(roles()->localToGlobal({900, 900}));
+  rt::stage()->pointerRelease(roles()->localToGlobal({600, 900}));
+  player.wait(3s);
+  EXPECT_EQ(me()->position(), (rt::Point{600, 900}));
+  EXPECT_EQ(me()->character()->movieState, UnitGraph::kWaiting);
+}
+
+TEST_P(TownJourney, OtherPlayersComeMoveAndGo) {
+  enterQuietTown();
+  showOthers();
+  const int clipsBefore = clipsOnTheClock();
+  Stroller anne{.id = 7, .name = "<b>安妮", .look = 1002, .quality = 5, .title = 1, .aura = 3, .x = 600, .y = 950};
+  const Stroller joe{.id = 8, .name = "老乔", .look = 1003, .x = 950, .y = 930};
+  meet({anne, joe, {.id = sandbox::Player::kCharacterId}});
+  const auto figure = roles()->searchOtherPlayer(7);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->position(), (rt::Point{600, 950}));
+  EXPECT_EQ(figure->character()->playerName->text(), "<b>安妮");
+  EXPECT_FALSE(roles()->searchOtherPlayer(sandbox::Player::kCharacterId));
+  EXPECT_GT(roles()->getChildIndex(figure), roles()->getChildIndex(roles()->searchOtherPlayer(8)));
+
+  anne.x = 450;
+  anne.y = 880;
+  meet({anne, joe}, 200ms);
+  EXPECT_EQ(figure->character()->movieState, UnitGraph::kMoving);
+  player.wait(1s);
+  EXPECT_EQ(figure->position(), (rt::Point{450, 880}));
+  EXPECT_LT(roles()->getChildIndex(figure), roles()->getChildIndex(roles()->searchOtherPlayer(8)));
+
+  overhear(OtherPlayer::CALL_OTHER_PLAYERS);
+  const rt::Point standing = me()->position();
+  player.click(roles()->searchOtherPlayer(8));
+  player.wait(500ms);
+  EXPECT_THAT(ears->notes, testing::ElementsAre("callOtherPlayers"));
+  EXPECT_EQ(me()->position(), standing);
+
+  anne.outfit = 1104;
+  meet({anne});
+  EXPECT_FALSE(figure->parent()) << "a new look is a new figure";
+  EXPECT_TRUE(roles()->searchOtherPlayer(7));
+  EXPECT_FALSE(roles()->searchOtherPlayer(8));
+  const rt::Weak<OtherPlayer> last = roles()->searchOtherPlayer(7);
+  meet({}, 1s);
+  EXPECT_FALSE(last);
+  EXPECT_LE(clipsOnTheClock(), clipsBefore);
+}
+
+TEST_P(TownJourney, TheServerLimitsTheReportsAndTheSceneTheCrowd) {
+  enterQuietTown();
+  showOthers();
+  roles()->setOSDMaxNumber(1);
+  meet({{.id = 7, .x = 300, .y = 950}, {.id = 8, .x = 400, .y = 950}});
+  EXPECT_FALSE(roles()->searchOtherPlayer(8));
+
+  for (const int levelsShort : {1, 0}) {
+    server.push(30036, sandbox::Player::head().u32(role()->VIPlevel(), role()->level() + levelsShort, 0, 0));
+    player.wait(100ms);
+    server.forgetRequests();
+    player.wait(3100ms);
+    EXPECT_EQ(server.countReceived(10163) > 0, levelsShort == 0);
+  }
+}
+
+TEST_P(TownJourney, AVeteranFindsTheHarbourLively) {
+  player.logIn(GetParam());
+  showOthers();
+  player.wait(8s);
+  EXPECT_TRUE(roles()->searchOtherPlayer(200001));
+  screenshot("town");
+}
+
+TEST_P(TownJourney, AnNpcIsWalkedUpToAndOffersHisTrade) {
+  enterQuietTown();
+  overhear("SHOW_EQUIP");
+  player.click(roles()->searchNPC(kSmith));
+  player.waitForText("铁匠布隆");
+  EXPECT_NEAR(rt::distance(me()->position(), roles()->searchNPC(kSmith)->position()), 50, 2);
+  EXPECT_FALSE(player.sees("tavernBtn"));
+  player.wait(200ms);
+  screenshot("npc-dialog");
+  player.click("intensifyBtn.intensify");
+  EXPECT_THAT(ears->notes, testing::ElementsAre("SHOW_EQUIP"));
+  EXPECT_FALSE(player.sees("talkText"));
+
+  // By a task's route, and without her portrait.
+  server.failFile("images/dialogue/barmaid.png");
+  expectFault("barmaid.png");
+  rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", kBarmaid}, {"mapID", 1}});
+  player.waitForText("老板娘玛戈");
+  EXPECT_TRUE(player.sees("tavernBtn"));
+  EXPECT_FALSE(player.sees("intensifyBtn"));
+  player.click("npcDialog.close");
+  EXPECT_FALSE(player.sees("talkText"));
+}
+
+TEST_P(TownJourney, EventNpcsComeWithTheirEvents) {
+  enterQuietTown();
+  overhear("show");
+  overhear("SHOW_SNOW_INIT");
+  MainMenuManage::getInstance()->setDuihuan_flag(true);
+  MainMenuManage::getInstance()->setXuegao_flag(false);
+  EXPECT_FALSE(roles()->searchNPC(kTrader));
+  EXPECT_TRUE(roles()->searchNPC(kIceSeller));
+
+  rt::sendNotification("NPC_ACT", kTrader);
+  rt::sendNotification("NPC_ACT", kIceSeller);
+  player.click("ExchangeBtn.intensify");
+  EXPECT_THAT(ears->notes, testing::IsSupersetOf({"showswap", "SHOW_SNOW_INIT"}));
+}
+
+TEST_P(TownJourney, ANewLookTakesOverThePlace) {
+  enterQuietTown();
+  tapGround({900, 880});
+  player.wait(2s);
+  const int oldLook = role()->imageID();
+  for (const int look : {1104, oldLook}) {
+    const auto earlier = me();
+    role()->imageID = look;
+    player.wait(300ms);
+    EXPECT_NE(me(), earlier);
+    EXPECT_FALSE(earlier->parent());
+    EXPECT_EQ(me()->position(), (rt::Point{900, 880}));
+    EXPECT_EQ(me()->getInitPoint(), kTownStart);
+  }
+  tapGround({700, 880});
+  player.wait(2s);
+  EXPECT_EQ(me()->x(), 700);
+}
+
+TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
+  enterQuietTown();
+  std::vector<std::string> asked;
+  worldmapHooks().enterMap = {ears, [&](int mapID) { asked.push_back(std::to_string(mapID)); }};
+  worldmapHooks().showPanel = {ears, [&](std::string_view panel) { asked.emplace_back(panel); }};
+
+  const auto portal = SceneUtils::gameSceneInstance()->transferMC;
+  me()->setPoint({1900, 900});
+  player.wait(8s);
+  screenshot("town-portal");
+  tapGround(portal->position());
+  player.waitUntil("the portal", [&] { return !portal->visible(); });
+  player.wait(500ms);
+  EXPECT_THAT(asked, testing::ElementsAre("5000", "linemap"));
+  EXPECT_EQ(me()->position(), kTownStart);
+}
+
+TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
+  enterQuietTown();
+  const auto window = SceneUtils::gameSceneInstance();
+  rt::sendNotification("SWITCH_SCENE", kShoreScene);
+  EXPECT_FALSE(rt::stage()->mouseChildren());
+  player.waitUntil("the transition's end", [] { return rt::stage()->mouseChildren(); });
+  roles()->removeNPC();
+  me()->initPoint(rt::Point{220, 900});
+
+  // The touch is caught before the world map would start a fight from it.
+  const auto intercept = [this](SceneEvent& event) {
+    ears->touch(event);
+    event.stopImmediatePropagation();
+  };
+  EventHelper::getInstance()->on(SceneEvent::HIT_MONSTER, {ears, intercept}, {.priority = 1});
+  window->autoFightMonser = 2;
+  window->updateSceneMonster({{5001, 6001, {850, 900}, 80, 200, 31, 2}});
+  const auto group = roles()->searchMonster(6001);
+  const auto crab = group->getMonsterInstanceList().at(0);
+  player.wait(400ms);
+  EXPECT_NE(crab->position(), rt::Point{});
+  player.wait(12s);
+  EXPECT_LE(crab->position().length(), 81);
+  EXPECT_TRUE(ears->touches.empty());
+
+  group->closeMove();
+  crab->addHP();
+  crab->setHP(30);
+  const rt::Point shell = crab->localToGlobal({0, -30});
+  isMouseBuild() ? rt::stage()->pointerMove(shell) : rt::stage()->pointerPress(shell);
+  player.waitForText("破浪斩");
+  player.wait(300ms);
+  screenshot("stage-monster");
+  rt::stage()->pointerRelease({5, 300});
+  group->autoMove();
+
+  // Out of its reach while it wanders, but near enough to be chased.
+  tapGround({640, 900});
+  player.waitUntil("the touch", [&] { return !ears->touches.empty(); });
+  const rt::Point caught = me()->position();
+  tapGround({300, 900});
+  player.wait(2s);
+  EXPECT_THAT(ears->touches, testing::ElementsAre(std::pair(31, 2)));
+  EXPECT_EQ(me()->position(), caught);
+  EXPECT_EQ(window->autoFightMonser, 1);
+}
+
+}  // namespace kesra::test
