@@ -76,6 +76,7 @@ TEST_F(CreationJourney, ARefusedCreationOffersAnotherName) {
   player.click("startGame");
   player.waitForText("角色名存在非法字符，请重新输入");
   EXPECT_THAT(player.textOf("playerName"), testing::Not(testing::AnyOf("", "abc")));
+  player.wait(600ms);
   player.screenshot("creation-refused");
   player.click("startGame");
   player.waitForTown();

@@ -108,6 +108,7 @@ TEST_F(GameLoginJourney, AProbeIsAnsweredAndAKickExplained) {
   server.push(30239);
   player.waitForText("该账号被GM踢下线");
   EXPECT_FALSE(player.sees("checkbox"));
+  player.wait(5s);
   player.screenshot("kicked");
   player.click("okBtn");
   EXPECT_THAT(host.browsed, testing::ElementsAre(testing::EndsWith("/pages/qrv")));
