@@ -257,6 +257,27 @@ TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
   EXPECT_EQ(me()->position(), kTownStart);
 }
 
+TEST_P(TownJourney, ARouteToAStageGoesThroughThePortalAndSailsThere) {
+  enterQuietTown();
+  using Done = const rt::Callback<>&;
+  std::vector<std::string> steps;
+  const auto step = [&](std::string what, Done done = {}) {
+    steps.push_back(std::move(what));
+    done();
+  };
+  worldmapHooks() = {
+      .enterMap = {ears, [&](int map, int, Done done) { step("enter " + std::to_string(map), done); }},
+      .showPanel = {ears, [&](std::string_view panel, Done done) { step(std::string(panel), done); }},
+      .resetShip = {ears, [&](Done done) { step("reset", done); }},
+      .moveShipByMapID = {ears, [&](int, Done done) { step("sail", done); }},
+      .focusStage = {ears, [&](int stage) { return step("stage " + std::to_string(stage)), rt::Ref<rt::Node>(); }},
+  };
+
+  rt::sendNotification("searchWorldmapStory", rt::ValueMap{{"type", "1"}, {"value", "77"}, {"mapID", 2}});
+  player.waitUntil("the portal", [&] { return !steps.empty(); });
+  EXPECT_THAT(steps, testing::ElementsAre("linemap", "linemap", "reset", "sail", "enter 2", "story", "stage 77"));
+}
+
 TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   enterQuietTown();
   const auto window = SceneUtils::gameSceneInstance();
