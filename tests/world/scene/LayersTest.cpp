@@ -35,8 +35,8 @@ class SceneLayersTest : public ContentTest {
 }  // namespace
 
 TEST_F(SceneLayersTest, TilesOverlapByAPixelAndBreakIntoRows) {
-  const std::pair<int, rt::Size> layouts[] = {{0, {3067, 100}}, {1, {512, 600}}, {2, {512, 600}},
-                                              {3, {1534, 200}}, {4, {1023, 300}}};
+  const std::pair<int, rt::Size> layouts[] = {
+      {0, {3067, 100}}, {1, {512, 600}}, {2, {512, 600}}, {3, {1534, 200}}, {4, {1023, 300}}};
   std::vector<std::string> sizes;
   for (int tile = 0; tile < 6; ++tile) sizes.insert(sizes.end(), {"512", "100"});
   for (const auto& [rowCount, size] : layouts) {
@@ -53,7 +53,7 @@ TEST_F(SceneLayersTest, TilesOverlapByAPixelAndBreakIntoRows) {
 TEST_F(SceneLayersTest, ALayerScrollsInProportionToItsSize) {
   const struct {
     double layer, scene, focus, x;
-  } cases[] = {{2500, 2500, 1875, -1250}, {3750, 2500, 1875, -2500}, {3750, 2500, 300, 0},  {1875, 2500, 1000, -187},
+  } cases[] = {{2500, 2500, 1875, -1250}, {3750, 2500, 1875, -2500}, {3750, 2500, 300, 0}, {1875, 2500, 1000, -187},
                {2500, 2500, 9000, -1250}, {1250, 2500, 1875, 0},     {2000, 1250, 1000, 0}};
   for (const auto& each : cases) {
     const auto layer = rt::make<BaseLayer>();
