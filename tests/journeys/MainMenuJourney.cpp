@@ -1,0 +1,127 @@
+#include <fmt/core.h>
+
+#include <span>
+
+#include "data/model/event/EventHelper.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "support/driver/Journey.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kActivityTimeRequest = 10304, kFlagReport = 10145;
+constexpr int kArenaFlag = 16;
+
+class MainMenuJourney : public Journey, public testing::WithParamInterface<Scenario> {
+ protected:
+  void enterTown() { player.logIn(GetParam()); }
+  bool isTouch() const { return GetParam() == Scenario::Veteran; }
+  void screenshot(std::string_view name) { player.screenshot(fmt::format("{}-{}", name, isTouch() ? "touch" : "mouse")); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, MainMenuJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
+
+TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
+  server.prepare([](sandbox::Player& player) { player.state<sandbox::Character>().guildId = 9; });
+  enterTown();
+  player.wait(11s);
+
+  std::vector<int> burst, activities;
+  for (const sandbox::Message& request : server.requests()) {
+    if (burst.empty() && request.id != 10342) continue;
+    if (request.id == 10103) break;
+    if (request.id == kActivityTimeRequest) {
+      activities.push_back(int(request.body.words().at(1)));
+    } else {
+      burst.push_back(request.id);
+    }
+  }
+  // These two go out only through the modules that own them.
+  std::erase_if(burst, [](int id) { return id == 10157 || id == 10214; });
+  EXPECT_THAT(burst, testing::ElementsAre(10342, 10193, 10222, 10240, 10285, 10283, 10261, 10273, 10331, 10333, 10318));
+  ASSERT_EQ(activities.size(), 45);
+  EXPECT_THAT(std::span(activities).first(4), testing::ElementsAre(301, 302, 303, 83));
+  EXPECT_EQ(std::ranges::count(activities, 167), 2);
+  EXPECT_EQ(server.countReceived(10342), 1);
+  EXPECT_EQ(server.countReceived(kFlagReport), 0);
+  EXPECT_THAT(server.received(10103), Words(0, 9));
+}
+
+TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
+  enterTown();
+  for (const char* key : {"companion", "mybag", "Gj", "worldmap", "activity"}) EXPECT_TRUE(player.sees(key)) << key;
+  for (const char* key : {"fishing", "athleticsSp", "playerEXP", "luntan"}) EXPECT_NE(player.sees(key), isTouch()) << key;
+  EXPECT_EQ(player.sees("riChangLei"), isTouch());
+  EXPECT_NE(player.textOf("mapNameText"), "");
+  screenshot("menu");
+}
+
+TEST_P(MainMenuJourney, AnUnlockedButtonFliesIn) {
+  server.prepare([](sandbox::Player& player) {
+    auto& character = player.state<sandbox::Character>();
+    character.level = character.partners.front().level = 11;
+    character.flags.erase(kArenaFlag);
+  });
+  enterTown();
+  ASSERT_FALSE(player.sees("jingji"));
+
+  role()->flagBit()->setBitAt(kArenaFlag, true);
+  EventHelper::getInstance()->dispatch(rt::DataEvent(EventHelper::PLAYER_HEAD_PIRATE_SHIP, "16"));
+  const auto arena = player.waitFor("jingji");
+  EXPECT_LT(arena->globalBounds().y, 360);
+  player.wait(3s);
+  EXPECT_EQ(arena->globalBounds().y, player.waitFor("mybag")->globalBounds().y);
+}
+
+TEST_P(MainMenuJourney, AFeatureThatTheLevelHasEarnedIsReportedAtTheLogin) {
+  server.prepare([](sandbox::Player& player) { player.state<sandbox::Character>().flags.erase(kArenaFlag); });
+  enterTown();
+  EXPECT_TRUE(player.sees("jingji"));
+  EXPECT_EQ(server.countReceived(kFlagReport), 1);
+  EXPECT_THAT(server.received(kFlagReport), Words(0, 0, kArenaFlag));
+}
+
+TEST_P(MainMenuJourney, AnEventPushBringsItsButtonAndTakesItAway) {
+  enterTown();
+  EXPECT_FALSE(player.sees("worldBoss"));
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  server.push(30043, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.hover("worldBoss");
+  player.hover("buttonSiege");
+  screenshot("menu-events");
+
+  server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+  player.waitUntilGone("worldBoss");
+  EXPECT_TRUE(player.sees("buttonSiege"));
+}
+
+using MainMenuScreens = Journey;
+
+TEST_F(MainMenuScreens, ANewCharacterHasOnlyTheFirstButtons) {
+  player.logIn(Scenario::NewAccount);
+  player.click("startGame");
+  player.waitForTown();
+  for (const char* key : {"companion", "mybag", "email", "worldmap"}) EXPECT_TRUE(player.sees(key)) << key;
+  for (const char* key : {"jingji", "guild", "riChangLei"}) EXPECT_FALSE(player.sees(key)) << key;
+  player.screenshot("menu-newcomer");
+}
+
+TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSize) {
+  constexpr rt::Size kSizes[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
+  for (const rt::Size size : kSizes) {
+    player.logIn(Scenario::Veteran, size);
+    player.click("riChangLei");
+    const rt::Rect screen{0, 0, size.width, size.height};
+    for (const char* key : {"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}) {
+      EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
+    }
+    player.screenshot(fmt::format("menu-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+}  // namespace
+}  // namespace kesra::test

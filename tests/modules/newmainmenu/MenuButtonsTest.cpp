@@ -1,0 +1,241 @@
+#include "MenuTest.h"
+#include "data/model/connect/CMD_MSG_Account.h"
+#include "data/model/menu/MainMenuManage.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/MenuSheets.h"
+#include "data/utils/XMLHelper.h"
+#include "engine/display/StateImage.h"
+#include "modules/newmainmenu/view/NewMainMenuPanel.h"
+#include "modules/newmainmenu/view/mainbutton/MainBarSlots.h"
+#include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
+#include "modules/newmainmenu/view/mediator/ButtonActions.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "runtime/codec/Digest.h"
+#include "sandbox/server/features/Events.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "world/screen/BtnStateVO.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace newmainmenu;
+using Expected = std::pair<const char*, const char*>;
+
+constexpr Expected kMainBarClicks[] = {
+    {"corsair", "ShipPanelShow"},
+    {"email", "show mail"},
+    {"guild", "show union"},
+    {"intensify", "SHOW_EQUIP"},
+    {"heChengBtn", "SHOW_TELM"},
+    {"mybag", "show bag"},
+    {"jingji", "show arena"},
+    {"lineup", "show lineup"},
+    {"wpBingQi", "show treasure"},
+    {"experience", "show experience"},
+    {"ibSkill", "InitPartnerSkillWnd -1"},
+    {"Gj", "show gangjin"},
+    {"renWuTask", "show Task"},
+    {"haoYouFriends", "show friends"},
+    {"gamingBtn", "show eat"},
+    {"zhengduo", "show rob"},
+    {"companion", "show companion"},
+};
+
+constexpr Expected kOtherClicks[] = {
+    {"worldmap", "show world_map"},
+    {"evydaytask", "show dailyTask"},
+    {"dailybonus", "show Dailybonus"},
+    {"taskPanel", "show Task"},
+    {"fishing", "show fishing"},
+    {"friendsBtn", "show friends"},
+    {"treasureHunt", "show revealer"},
+    {"everyday", "DailyActivityPanelShowNotification"},
+    {"activity", "ActivityModPanelShowNote record"},
+    {"Continuous", "show continuous"},
+    {"giftBagBtn", "ActivityModPanelShowNote SpreeWin"},
+    {"designation", "msg10206; msg10207; dailybonus_data 10214"},
+    {"logBookBtn", "show log -1"},
+    {"worldBoss", "show activity 1"},
+    {"guildBoss", "show activity 2"},
+    {"buttonSiege", "show activity 3"},
+    {"firstCZBtn", "ActivityModPanelShowNote RechargeWin"},
+    {"secondaryCZBtn", "ActivityModPanelShowNote SecondRechargeWin"},
+    {"advanceVip.advanceVip", "ActivityModPanelShowNote VipAwardWin"},
+    {"weixinBtn", "ActivityModPanelShowNote WeixinWIn"},
+    {"turnplateBtn", "OpenTurnPlateWnd 1"},
+    {"turnplateBtna", "OpenTurnPlateWnd 2"},
+    {"jumpDudur", "show acitvity_mali"},
+    {"serviveEnter", "show activity_resurrect"},
+    {"GoldMains", "show activity_gold"},
+    {"tiaoZhanBtn", "OpenPassingThroughWnd; hide warcraft_small"},
+    {"iconPirate", "SHOW_EXPLORE_MAP"},
+    {"chargerank.chargerank", "show charge_rank"},
+    {"chargerank2.chargerank2", "show charge_rank_two"},
+    {"Shop.Shop", "show shop"},
+    {"Rank", "show rank"},
+    {"InfluenceBattle", "show forces_war_entry"},
+    {"Credit", "show integral -1"},
+    {"CashRank", "show consume_rank"},
+    {"SecondCashRankSP.SecondCashRank", "show consume_rank_1"},
+    {"ThirdCashRankSP.SecondCashRank", "show consume_rank_2"},
+    {"HanRen", "show hanren"},
+    {"ChiJiu", "show chijiu"},
+    {"Set", "OpenOptionWnd"},
+    {"GuoQing", "show fuli"},
+    {"CrossServerbtn", "show crossServerWarEntry"},
+    {"ZhaoMu", "show shegnjiang_zhaomu"},
+    {"ZhenBao", "show zhenbao"},
+    {"intensify.1", "SHOW_EQUIP"},
+    {"scrambleSp", "show rob"},
+    {"cateMachine", "show eat"},
+    {"athletics", "show arena"},
+};
+
+class MenuButtons : public MenuTest {
+ protected:
+  void SetUp() override {
+    overhear({"show", "hide", "ShipPanelShow", "SHOW_EQUIP", "SHOW_TELM", "InitPartnerSkillWnd", "OpenTurnPlateWnd",
+              "DailyActivityPanelShowNotification", "ActivityModPanelShowNote", "OpenQelActivityWnd", "msg10206",
+              "msg10207", "dailybonus_data", "OpenPassingThroughWnd", "SHOW_EXPLORE_MAP", "OpenOptionWnd"});
+  }
+
+  std::string clickOn(std::string_view key) {
+    heard();
+    player.click(key);
+    return heard();
+  }
+
+  rt::Ref<rt::Node> secondary(std::string_view key) const { return menu->secondaryButtonWnd()->part(key); }
+};
+
+void openEveryActivity(sandbox::Player& player) {
+  auto& events = player.state<sandbox::Events>();
+  events.activities = {83, 87, 113, 123, 124, 133, 167, 168, 170, 211, 213, 214, 219, 301, 302, 303};
+  events.worldBoss = events.siege = sandbox::Events::kOpen;
+}
+
+TEST_F(MenuButtons, EveryButtonOfTheMouseBuildSendsItsNotification) {
+  server.prepare(openEveryActivity);
+  openMenu(Scenario::MouseVeteran);
+  MainMenuManage& hidden = *MainMenuManage::getInstance();
+  hidden.dailyBonus_flag = hidden.designation_flag = hidden.continuousTime_flag = hidden.unionBoss_flag = false;
+  hidden.firstCharge_flag = hidden.secondCharge_flag = hidden.mobileGift_flag = false;
+  role()->vipDayInterval = 0;
+  rt::sendNotification("updateVIPAwardBtn");
+  player.screenshot("menu-every-button");
+  // With every event on at once, the grid's later rows lie over the row below it.
+  secondary("worldBossSp")->setY(400);
+  secondary("buttonSiegeSp")->setY(400);
+
+  for (const auto& [key, sent] : kMainBarClicks) EXPECT_EQ(clickOn(std::string(key) + ".0"), sent) << key;
+  for (const auto& [key, sent] : kOtherClicks) EXPECT_EQ(clickOn(key), sent) << key;
+  player.click("luntan");
+  EXPECT_THAT(host.browsed, testing::ElementsAre(testing::EndsWith("/pages/bbs")));
+}
+
+TEST_F(MenuButtons, TheCarouselBringsEveryButtonToTheMiddleAndASwipeOpensNothing) {
+  openMenu();
+  for (int slot = 0; const auto& [key, sent] : kMainBarClicks) {
+    rt::sendNotification("GotoBtnScrollIndexByName", mainBarSlots()[slot++].gate.menuName);
+    frames();
+    EXPECT_EQ(player.waitFor(key)->globalBounds().x, 1050 / 2 + 65) << key;
+    EXPECT_EQ(clickOn(key), sent);
+  }
+
+  const auto partners = player.waitFor("companionSp");
+  const double before = partners->x();
+  player.drag("companion", rt::Point{-120, 0});
+  EXPECT_EQ(heard(), "");
+  player.wait(1s);
+  EXPECT_LT(partners->x(), before - 100);
+  EXPECT_EQ(clickOn("companion"), "show companion");
+}
+
+TEST_F(MenuButtons, AFoldingMenuScrollsAndFoldsOnAChoiceOrAPressElsewhere) {
+  openMenu();
+  EXPECT_FALSE(player.sees("fishing"));
+  player.click("riChangLei");
+  const double before = secondary("fishingSp")->y();
+  heard();
+  player.drag("fishing", rt::Point{0, -40});
+  player.wait(1s);
+  EXPECT_EQ(heard(), "");
+  EXPECT_LT(secondary("fishingSp")->y(), before - 30);
+  EXPECT_EQ(clickOn("fishing"), "show fishing");
+  EXPECT_FALSE(player.sees("threeButtonView"));
+
+  player.click("riChangLei");
+  player.click("huoDongLei");
+  EXPECT_FALSE(player.sees("threeButtonView"));
+  EXPECT_TRUE(player.sees("twoButtonView"));
+  player.clickAt({500, 300});
+  EXPECT_FALSE(player.sees("twoButtonView"));
+  EXPECT_EQ(clickOn("activity"), "OpenQelActivityWnd");
+}
+
+TEST_F(MenuButtons, TheScenesRowDecidesWhatShows) {
+  openMenu(Scenario::MouseVeteran);
+  rt::sendNotification("main_menu_manage", XMLHelper::getSceneButtonVO(8));
+  EXPECT_TRUE(player.sees("mybag"));
+  EXPECT_TRUE(player.sees("mapNameText"));
+  for (const char* key : {"jingji", "worldmap", "GuoQing", "athletics"}) EXPECT_FALSE(player.sees(key)) << key;
+
+  rt::sendNotification("main_menu_manage", XMLHelper::getSceneButtonVO(7));
+  EXPECT_FALSE(menu->mainButtonWnd()->isOnStage());
+  EXPECT_FALSE(menu->secondaryButtonWnd()->isOnStage());
+
+  rt::sendNotification("main_menu_manage");
+  for (const char* key : {"jingji", "worldmap", "GuoQing", "athletics"}) EXPECT_TRUE(player.sees(key)) << key;
+}
+
+TEST_F(MenuButtons, TheMailButtonFlashesUntilTheMailIsRead) {
+  openMenu(Scenario::MouseVeteran);
+  const auto mail = menu->mainButtonWnd()->part<StateImage>("emailSp.email");
+  const auto unlit = mail->texture();
+  rt::sendNotification("show", {}, "hasNewMail");
+  player.waitUntil("the lit button", [&] { return mail->texture() != unlit; }, 300ms);
+  player.waitUntil("the unlit button", [&] { return mail->texture() == unlit; }, 300ms);
+  player.wait(200ms);
+  rt::sendNotification("show", {}, "noNewMail");
+  for (int frame = 0; frame < 15; ++frame, frames()) ASSERT_EQ(mail->texture(), unlit);
+}
+
+TEST_F(MenuButtons, TheSelectedSwitchHidesTheOtherPlayersAndIsStored) {
+  openMenu(Scenario::MouseVeteran);
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 0);
+  player.click("concealBtn");
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 1);
+  EXPECT_FALSE(PlayerSwitches::hidesOtherPlayers());
+  player.click("concealBtn");
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 0);
+  EXPECT_TRUE(PlayerSwitches::hidesOtherPlayers());
+}
+
+TEST_F(MenuButtons, TheCrossServerButtonFollowsTheWarsStage) {
+  openMenu(Scenario::MouseVeteran);
+  const auto pushStage = [&](int stage) {
+    server.push(30256, Body().u32(0, stage).u64(0));
+    frames();
+    return secondary("CrossServerbtnSp.CrossServer")->visible();
+  };
+  EXPECT_TRUE(secondary("CrossServerbtnSp.CrossServer")->visible());
+  EXPECT_FALSE(pushStage(1));
+  EXPECT_TRUE(pushStage(16));
+  EXPECT_FALSE(pushStage(17));
+  EXPECT_FALSE(pushStage(20));
+  EXPECT_EQ(clickOn("CrossServerbtn"), "");
+  EXPECT_FALSE(pushStage(99));
+  EXPECT_EQ(clickOn("CrossServerbtn"), "show crossServerWarEntry");
+}
+
+TEST(TopUpAddress, SignsTheRawNameAndEncodesIt) {
+  CMD_MSG_Account account;
+  account.serverID = 7;
+  account.accountName = "a&b c";
+  EXPECT_EQ(topUpAddress("https://pay.example/go", account, "key"),
+            "https://pay.example/go?gameId=50&gateWayId=s7&uid=a%26b%20c&sign=" +
+                rt::md5(std::string_view("gameId=50&gateWayId=s7&uid=a&b c&key")));
+}
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,135 @@
+#include "MenuTest.h"
+#include "data/model/ServerClock.h"
+#include "data/model/daily/DailyBonusMessages.h"
+#include "data/model/menu/MainMenuManage.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "modules/newmainmenu/view/NewMainMenuPanel.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "runtime/core/Clock.h"
+
+namespace kesra::test {
+namespace {
+
+using testing::HasSubstr;
+
+class MenuState : public MenuTest {
+ protected:
+  void SetUp() override {
+    openMenu(Scenario::MouseVeteran);
+    overhear({"System_Chat", "BroadCastNoteShow", "hide", "rankActivityEnd"});
+  }
+
+  std::string receive(int id, const Body& body) {
+    server.push(id, body);
+    frames();
+    return heard();
+  }
+
+  std::string relay(std::string_view name, const rt::Value& body) {
+    rt::sendNotification(name, body);
+    return heard();
+  }
+
+  /// The ends are in seconds from now.
+  std::string receiveTimes(int activity, int start, int end) {
+    return receive(20304, Body().u32(0, activity, 0).u64(serverNow() + start * 1000, serverNow() + end * 1000, 0, 0));
+  }
+};
+
+TEST_F(MenuState, APurchaseKeepsAllSixtyFourBitsOfTheMoney) {
+  constexpr std::int64_t kFortune = 5'000'000'000;
+  role()->vigour = 30;
+  const int boughtBefore = role()->vigourBuy();
+  EXPECT_EQ(receive(20086, Body().u32(0, 0, 0).u64(kFortune, kFortune + 1).u32(80).u64(kFortune + 2)),
+            "System_Chat 0 <font color='#fff799'>获得50点活力</font>");
+  EXPECT_EQ(role()->silver(), kFortune);
+  EXPECT_EQ(role()->gold(), kFortune + 1);
+  EXPECT_EQ(role()->giftGold(), kFortune + 2);
+  EXPECT_EQ(role()->vigourBuy(), boughtBefore + 1);
+
+  receive(20086, Body().u32(0, 0, 2).u64(0, 0).u32(0).u64(0));
+  player.waitForText("您的货币不足");
+  EXPECT_EQ(role()->vigour(), 80);
+}
+
+TEST_F(MenuState, TheIslandWarIsAnnouncedAndItsWinnersNameEscaped) {
+  EXPECT_THAT(relay("msg20240", rt::ValueMap{{"open", 1}}), HasSubstr("夺岛战"));
+  EXPECT_EQ(relay("msg20240", rt::ValueMap{{"open", 1}}), "");
+  EXPECT_THAT(receive(30217, Body().u32(0, 0, 1, 0)), HasSubstr("夺岛战"));
+  EXPECT_TRUE(player.sees("everydayActivity"));
+
+  const std::string ending = receive(30228, Body().u32(0, 2).text(32, "<b>"));
+  EXPECT_THAT(ending, testing::AllOf(HasSubstr("飘起了&lt;b&gt;"), HasSubstr("hide activity 4"), HasSubstr("守方胜利")));
+  EXPECT_THAT(ending, testing::Not(HasSubstr("<b>")));
+  EXPECT_FALSE(player.sees("everydayActivity"));
+}
+
+TEST_F(MenuState, AnActivitysButtonLastsAsLongAsItRuns) {
+  receiveTimes(113, -5, 5);
+  EXPECT_TRUE(player.sees("chargerank"));
+  player.wait(16s);
+  EXPECT_FALSE(player.sees("chargerank"));
+  EXPECT_THAT(heard(), HasSubstr("rankActivityEnd"));
+}
+
+TEST_F(MenuState, AConsumptionRankingWarnsOnceFiveMinutesBeforeItsEnd) {
+  receiveTimes(175, -5, 180);
+  player.wait(2s);
+  EXPECT_EQ(heard(), "");
+
+  receiveTimes(175, -5, 303);
+  player.wait(2s);
+  EXPECT_EQ(heard(), "");
+  player.wait(3s);
+  EXPECT_THAT(heard(), HasSubstr("还有5分钟"));
+  player.wait(3s);
+  EXPECT_EQ(heard(), "");
+}
+
+TEST_F(MenuState, TheGuildBossShowsWhileChallengesAreLeft) {
+  EXPECT_THAT(relay("msg20261", rt::ValueMap{{"isBoss", 1}, {"atBossNum", 2}}), HasSubstr("已被召唤"));
+  EXPECT_TRUE(player.sees("guildBoss"));
+  EXPECT_EQ(relay("msg20261", rt::ValueMap{{"isBoss", 1}, {"atBossNum", 3}}), "");
+  EXPECT_FALSE(player.sees("guildBoss"));
+}
+
+TEST_F(MenuState, TheDailyRewardsShowUntilTheyAreClaimed) {
+  const auto bonuses = rt::make<Msg30214>();
+  bonuses->canVipReward = 1;
+  bonuses->canMRankReward = 1;
+  relay("msg30214", bonuses);
+  EXPECT_TRUE(player.sees("dailybonus") && player.sees("designation"));
+  relay("msg20207", rt::make<Msg20207>());
+  relay("dailyBonusHide", {});
+  EXPECT_FALSE(player.sees("dailybonus") || player.sees("designation"));
+}
+
+TEST_F(MenuState, TheVipGiftWaitsOnEachDayThatHasOne) {
+  constexpr double kHourMs = 3'600'000;
+  const auto waits = [](double firstHoursAgo, int lastClaimedDay) {
+    role()->firstVipIntervalTime = rt::now().ms - firstHoursAgo * kHourMs;
+    role()->vipDayInterval = lastClaimedDay;
+    rt::sendNotification("updateVIPAwardBtn");
+    return !MainMenuManage::getInstance()->advanceVip_flag;
+  };
+  EXPECT_TRUE(waits(1000, 0));
+  EXPECT_FALSE(waits(11, 1)) << "it is noon, so that was today";
+  EXPECT_TRUE(waits(13, 1));
+  EXPECT_FALSE(waits(13, 2));
+  EXPECT_FALSE(waits(24 * 3, 3)) << "there is no fourth gift";
+}
+
+TEST_F(MenuState, RebuildingTheMenuFreesTheOldWindows) {
+  const rt::Weak<rt::Node> old = menu->secondaryButtonWnd();
+  const rt::Weak<rt::Node> oldClip = menu->secondaryButtonWnd()->part("CrossServerbtnSp.CrossServer");
+  MainMenuManage::getInstance()->setCallback(&rt::sendNotification);
+  rt::sendNotification("InitNewMainMenu");
+  player.waitUntil("the new menu", [&] { return menu->m_bAllLoadOK; });
+  player.wait(2s);
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(oldClip);
+  EXPECT_EQ(menu->numChildren(), 4);
+}
+
+}  // namespace
+}  // namespace kesra::test
