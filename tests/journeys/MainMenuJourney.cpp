@@ -18,7 +18,9 @@ class MainMenuJourney : public Journey, public testing::WithParamInterface<Scena
  protected:
   void enterTown() { player.logIn(GetParam()); }
   bool isTouch() const { return GetParam() == Scenario::Veteran; }
-  void screenshot(std::string_view name) { player.screenshot(fmt::format("{}-{}", name, isTouch() ? "touch" : "mouse")); }
+  void screenshot(std::string_view name) {
+    player.screenshot(fmt::format("{}-{}", name, isTouch() ? "touch" : "mouse"));
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, MainMenuJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
@@ -52,7 +54,8 @@ TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
 TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
   enterTown();
   for (const char* key : {"companion", "mybag", "Gj", "worldmap", "activity"}) EXPECT_TRUE(player.sees(key)) << key;
-  for (const char* key : {"fishing", "athleticsSp", "playerEXP", "luntan"}) EXPECT_NE(player.sees(key), isTouch()) << key;
+  for (const char* key : {"fishing", "athleticsSp", "playerEXP", "luntan"})
+    EXPECT_NE(player.sees(key), isTouch()) << key;
   EXPECT_EQ(player.sees("riChangLei"), isTouch());
   EXPECT_NE(player.textOf("mapNameText"), "");
   screenshot("menu");
@@ -110,7 +113,8 @@ TEST_F(MainMenuScreens, ANewCharacterHasOnlyTheFirstButtons) {
 }
 
 TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSize) {
-  constexpr rt::Size kSizes[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
+  constexpr rt::Size kSizes[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                 {1136, 640}, {1250, 650}, {1920, 1080}};
   for (const rt::Size size : kSizes) {
     player.logIn(Scenario::Veteran, size);
     player.click("riChangLei");

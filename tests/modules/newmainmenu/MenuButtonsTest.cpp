@@ -123,9 +123,6 @@ TEST_F(MenuButtons, EveryButtonOfTheMouseBuildSendsItsNotification) {
   role()->vipDayInterval = 0;
   rt::sendNotification("updateVIPAwardBtn");
   player.screenshot("menu-every-button");
-  // With every event on at once, the grid's later rows lie over the row below it.
-  secondary("worldBossSp")->setY(400);
-  secondary("buttonSiegeSp")->setY(400);
 
   for (const auto& [key, sent] : kMainBarClicks) EXPECT_EQ(clickOn(std::string(key) + ".0"), sent) << key;
   for (const auto& [key, sent] : kOtherClicks) EXPECT_EQ(clickOn(key), sent) << key;
@@ -193,8 +190,10 @@ TEST_F(MenuButtons, TheMailButtonFlashesUntilTheMailIsRead) {
   const auto mail = menu->mainButtonWnd()->part<StateImage>("emailSp.email");
   const auto unlit = mail->texture();
   rt::sendNotification("show", {}, "hasNewMail");
-  player.waitUntil("the lit button", [&] { return mail->texture() != unlit; }, 300ms);
-  player.waitUntil("the unlit button", [&] { return mail->texture() == unlit; }, 300ms);
+  player.waitUntil(
+      "the lit button", [&] { return mail->texture() != unlit; }, 300ms);
+  player.waitUntil(
+      "the unlit button", [&] { return mail->texture() == unlit; }, 300ms);
   player.wait(200ms);
   rt::sendNotification("show", {}, "noNewMail");
   for (int frame = 0; frame < 15; ++frame, frames()) ASSERT_EQ(mail->texture(), unlit);

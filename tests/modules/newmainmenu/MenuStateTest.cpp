@@ -59,7 +59,8 @@ TEST_F(MenuState, TheIslandWarIsAnnouncedAndItsWinnersNameEscaped) {
   EXPECT_TRUE(player.sees("everydayActivity"));
 
   const std::string ending = receive(30228, Body().u32(0, 2).text(32, "<b>"));
-  EXPECT_THAT(ending, testing::AllOf(HasSubstr("飘起了&lt;b&gt;"), HasSubstr("hide activity 4"), HasSubstr("守方胜利")));
+  EXPECT_THAT(ending,
+              testing::AllOf(HasSubstr("飘起了&lt;b&gt;"), HasSubstr("hide activity 4"), HasSubstr("守方胜利")));
   EXPECT_THAT(ending, testing::Not(HasSubstr("<b>")));
   EXPECT_FALSE(player.sees("everydayActivity"));
 }
