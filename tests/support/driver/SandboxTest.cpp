@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/core/Text.h"
 #include "runtime/core/Log.h"
 #include "runtime/io/TcpSocket.h"
 
@@ -67,7 +68,8 @@ void SandboxTest::attachServer() { rt::instance<ServerPump>().attach(server); }
 
 void SandboxTest::showLastMoment() {
   constexpr size_t kLogLines = 15;
-  const std::string name = std::string("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string_view test = testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string name = "failed-" + rt::text::replaceAll(test, "/", "-");
   rt::guarded("screenshot", [&] { player.screenshot(name); });
   std::cout << "The stage showed (see screenshots/" << name << ".png):\n"
             << player.outline() << "The log ended with:\n";

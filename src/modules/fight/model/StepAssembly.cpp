@@ -18,7 +18,7 @@ class Assembly {
  public:
   explicit Assembly(const MsgGameData& record) : record_(record), state_(record, steps_) {}
 
-  void addFight() {
+  void addToFlowList() {
     // On a replay the first start values come before the fighters are on the field, so they are given twice.
     state_.reset();
     addWait(kAroundLineUpMs);
@@ -126,14 +126,14 @@ class Assembly {
 StepList fightSteps(const MsgGameData& record) {
   if (!record.hasFight()) return {};
   Assembly assembly(record);
-  assembly.addFight();
+  assembly.addToFlowList();
   return assembly.takeSteps();
 }
 
 StepList endingSteps(const MsgGameData& record) {
   if (!record.hasFight()) return {};
   Assembly assembly(record);
-  assembly.addFight();
+  assembly.addToFlowList();
   assembly.replaceWithEnding();
   return assembly.takeSteps();
 }

@@ -37,7 +37,7 @@ std::string bufferEffect(int bufferID) { return effectKey(bufferRow(bufferID)["B
 }  // namespace
 
 void TurnWriter::write(const Turn& turn) {
-  std::visit([this](const auto& event) { add(event); }, turn);
+  std::visit([this](const auto& event) { addToFlowList(event); }, turn);
 }
 
 bool TurnWriter::attaches(const Turn& next) const {
@@ -137,7 +137,7 @@ void TurnWriter::addBuffers(const std::vector<MsgBaseAddBufferSkillEvent>& buffe
 
 // ---- Skills
 
-void TurnWriter::add(const MsgAttackSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgAttackSkillEvent& turn) {
   const auto& hits = turn.m_AttackBehaveList;
   const int skillID = turn.m_SkillID == kSecondPlainAttack ? kPlainAttack : turn.m_SkillID;
   begin(Role::LeadsAttack, hits.empty() ? 0 : hits.back().m_AttackerFighterID, turn.m_TurnNum);
@@ -155,7 +155,7 @@ void TurnWriter::add(const MsgAttackSkillEvent& turn) {
   addBuffers(turn.m_BufferList, skillID);
 }
 
-void TurnWriter::add(const MsgHealthSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgHealthSkillEvent& turn) {
   const auto& heals = turn.m_RecoverList;
   begin(Role::LeadsSupport, heals.empty() ? 0 : heals.back().m_UserFighterID, turn.m_TurnNum);
   std::vector<TargetEntry> targets;
@@ -170,7 +170,7 @@ void TurnWriter::add(const MsgHealthSkillEvent& turn) {
   addBuffers(turn.m_BufferList, turn.m_SkillID);
 }
 
-void TurnWriter::add(const MsgAddBufferSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgAddBufferSkillEvent& turn) {
   begin(Role::LeadsSupport, turn.m_FighterID, turn.m_TurnNum);
   std::vector<TargetEntry> targets;
   for (const auto& buffer : turn.m_BufferList) targets.push_back({.defID = buffer.m_DefenderFighterID});
@@ -180,7 +180,7 @@ void TurnWriter::add(const MsgAddBufferSkillEvent& turn) {
   state_.updateFighterAnger(actingFighter_, turn.m_LeftAnger);
 }
 
-void TurnWriter::add(const MsgGuardSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgGuardSkillEvent& turn) {
   begin(Role::Alone, SkillRow(turn.m_SkillID) ? turn.m_UserFighterID : 0, turn.m_TurnNum);
   std::vector<TargetEntry> targets;
   for (const int fighterID : turn.m_TargetList) targets.push_back({.defID = fighterID});
@@ -191,7 +191,7 @@ void TurnWriter::add(const MsgGuardSkillEvent& turn) {
   }
 }
 
-void TurnWriter::add(const MsgBlewSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgBlewSkillEvent& turn) {
   if (const SkillRow skill(turn.m_SkillID); skill) {
     steps_.push_back(EffectDamageStep{turn.m_DamageList, skill.digitStyle(), skill.targetEffect(), skill.shakes(),
                                       skill.shakeType()});
@@ -202,7 +202,7 @@ void TurnWriter::add(const MsgBlewSkillEvent& turn) {
 
 // ---- Answers to an attack
 
-void TurnWriter::add(const MsgBlockSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgBlockSkillEvent& turn) {
   const SkillRow skill(turn.m_SkillID);
   const std::size_t blockAt = steps_.size();
   if (skill) {
@@ -218,7 +218,7 @@ void TurnWriter::add(const MsgBlockSkillEvent& turn) {
   if (skill) std::get<SkillStep>(steps_[blockAt]).defFighterIDs.front().bDie = !state_.isAlive(turn.m_TargetFighterID);
 }
 
-void TurnWriter::add(const MsgPassivityAttackSkillEvent& turn) {
+void TurnWriter::addToFlowList(const MsgPassivityAttackSkillEvent& turn) {
   changeTargets(turn.m_AttackerFighterID, [&](TargetEntry& target) {
     target.skillID = turn.m_SkillID;
     target.atkState = AttackState::Countered;
@@ -227,7 +227,7 @@ void TurnWriter::add(const MsgPassivityAttackSkillEvent& turn) {
   state_.updateFighterHP(turn.m_DefenderFighterID, -turn.m_Damage);
 }
 
-void TurnWriter::add(const MsgGuardBufferEvent& turn) {
+void TurnWriter::addToFlowList(const MsgGuardBufferEvent& turn) {
   actAlone(turn.m_FighterID);
   if (!changeTargets(turn.m_FighterID, [&](TargetEntry& target) { target.HP -= turn.m_SubHP; })) {
     addTarget({.defID = turn.m_FighterID,
@@ -241,7 +241,7 @@ void TurnWriter::add(const MsgGuardBufferEvent& turn) {
 
 // ---- Buffers at work
 
-void TurnWriter::add(const MsgHealthBufferEvent& turn) {
+void TurnWriter::addToFlowList(const MsgHealthBufferEvent& turn) {
   actAlone(turn.m_FighterID);
   const bool heals = turn.m_AddHP >= 0;
   if (turn.m_bAttachBuffer == 1) {
@@ -258,7 +258,7 @@ void TurnWriter::add(const MsgHealthBufferEvent& turn) {
   state_.updateFighterHP(turn.m_FighterID, turn.m_AddHP);
 }
 
-void TurnWriter::add(const MsgAddSkillPointBufferEvent& turn) {
+void TurnWriter::addToFlowList(const MsgAddSkillPointBufferEvent& turn) {
   actAlone(turn.m_FighterID);
   if (turn.m_bAttachBuffer == 1) {
     addTarget({.defID = turn.m_FighterID,

@@ -25,17 +25,17 @@ class TurnWriter {
  private:
   enum class Role { Alone, LeadsAttack, LeadsSupport };
 
-  void add(const MsgAttackSkillEvent& turn);
-  void add(const MsgHealthSkillEvent& turn);
-  void add(const MsgAddBufferSkillEvent& turn);
-  void add(const MsgGuardSkillEvent& turn);
-  void add(const MsgBlockSkillEvent& turn);
-  void add(const MsgPassivityAttackSkillEvent& turn);
-  void add(const MsgGuardBufferEvent& turn);
-  void add(const MsgBlewSkillEvent& turn);
-  void add(const MsgHealthBufferEvent& turn);
-  void add(const MsgAddSkillPointBufferEvent& turn);
-  void add(const MsgReiforcementSkillEvent&) {}
+  void addToFlowList(const MsgAttackSkillEvent& turn);
+  void addToFlowList(const MsgHealthSkillEvent& turn);
+  void addToFlowList(const MsgAddBufferSkillEvent& turn);
+  void addToFlowList(const MsgGuardSkillEvent& turn);
+  void addToFlowList(const MsgBlockSkillEvent& turn);
+  void addToFlowList(const MsgPassivityAttackSkillEvent& turn);
+  void addToFlowList(const MsgGuardBufferEvent& turn);
+  void addToFlowList(const MsgBlewSkillEvent& turn);
+  void addToFlowList(const MsgHealthBufferEvent& turn);
+  void addToFlowList(const MsgAddSkillPointBufferEvent& turn);
+  void addToFlowList(const MsgReiforcementSkillEvent&) {}
 
   void begin(Role role, int actingFighter, int turnNumber);
   /// Names the acting fighter, unless the turn is attached to another.

@@ -129,13 +129,22 @@ void FlowLogicController::playFirstStep() {
   // A step that fails is passed over, so that the fight still comes to its end.
   const auto end = stepEnd();
   GoOn next = GoOn::AtOnce;
-  rt::guarded("fight step", [&] { next = std::visit([this](const auto& typed) { return play(typed); }, step); });
+  rt::guarded("fight step", [&] { next = play(step); });
   if (next == GoOn::AtOnce) end();
+}
+
+FlowLogicController::GoOn FlowLogicController::play(const Step& step) {
+  using Self = FlowLogicController;
+  static constexpr std::tuple kHandlers{&Self::playMov, &Self::playSkill, &Self::playPlate, &Self::playEffect, &Self::playWait, &Self::addBuffer, &Self::delBuffer, &Self::playDie, &Self::updateHP, &Self::updateAnger, &Self::playWin, &Self::playEffectDamage, &Self::playRoundEnd, &Self::playHP, &Self::playChangePos};
+  const auto handle = [this]<class Kind>(const Kind& typed) {
+    return (this->*std::get<GoOn (Self::*)(const Kind&)>(kHandlers))(typed);
+  };
+  return std::visit(handle, step);
 }
 
 // ---- Steps that take time
 
-FlowLogicController::GoOn FlowLogicController::play(const MovStep& step) {
+FlowLogicController::GoOn FlowLogicController::playMov(const MovStep& step) {
   const int fighterID = step.atkFighterID;
   m_FightContainer->setCurrMoveFighter(fighterID);
   if (step.bGameStartMove) m_FightContainer->clearSkillBG();
@@ -171,7 +180,7 @@ void FlowLogicController::onArrival(const rt::Ref<IFighter>& mover, int fighterI
   mover->setMotionBlur(false);
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const SkillStep& step) {
+FlowLogicController::GoOn FlowLogicController::playSkill(const SkillStep& step) {
   m_FightContainer->setCurrMoveFighter(step.atkFighterID);
   if (m_CurrSkillObj) m_CurrSkillObj->abandon();
   m_CurrSkillObj = rt::make<SkillPlay>(step, m_FightContainer);
@@ -179,7 +188,7 @@ FlowLogicController::GoOn FlowLogicController::play(const SkillStep& step) {
   return GoOn::OnEnd;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const PlateStep& step) {
+FlowLogicController::GoOn FlowLogicController::playPlate(const PlateStep& step) {
   ValtekDebug::log("playPlate");
   m_FightContainer->setCurrMoveFighter(step.atkFighterID);
   m_FightContainer->playSkillBG();
@@ -195,7 +204,7 @@ FlowLogicController::GoOn FlowLogicController::play(const PlateStep& step) {
   return plates ? GoOn::OnEnd : GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const EffectStep& step) {
+FlowLogicController::GoOn FlowLogicController::playEffect(const EffectStep& step) {
   m_FightContainer->setCurrMoveFighter(step.atkFighterID);
   const auto fighter = m_FightContainer->fighter(step.atkFighterID);
   if (!fighter) return GoOn::AtOnce;
@@ -203,7 +212,7 @@ FlowLogicController::GoOn FlowLogicController::play(const EffectStep& step) {
   return GoOn::OnEnd;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const HPStep& step) {
+FlowLogicController::GoOn FlowLogicController::playHP(const HPStep& step) {
   const auto fighter = m_FightContainer->fighter(step.fighterID);
   if (!fighter) return GoOn::AtOnce;
   fighter->playBlood(amountOf(step.HP), step.HPType);
@@ -213,26 +222,26 @@ FlowLogicController::GoOn FlowLogicController::play(const HPStep& step) {
   return GoOn::OnEnd;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const WaitStep& step) {
+FlowLogicController::GoOn FlowLogicController::playWait(const WaitStep& step) {
   m_EndWaitTime = rt::elapsedMs() + step.waitTime;
   return GoOn::OnEnd;
 }
 
 // ---- Steps that go on at once
 
-FlowLogicController::GoOn FlowLogicController::play(const AddBufferStep& step) {
+FlowLogicController::GoOn FlowLogicController::addBuffer(const AddBufferStep& step) {
   if (const auto fighter = m_FightContainer->fighter(step.atkFighterID)) {
     fighter->addBuffer(step.buffXML, bufferTipLines(step), step.roundNum);
   }
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const DelBufferStep& step) {
+FlowLogicController::GoOn FlowLogicController::delBuffer(const DelBufferStep& step) {
   if (const auto fighter = m_FightContainer->fighter(step.atkFighterID)) fighter->delBuffer(step.bufferID);
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const DieStep& step) {
+FlowLogicController::GoOn FlowLogicController::playDie(const DieStep& step) {
   m_FightContainer->setCurrMoveFighter(step.atkFighterID);
   if (const auto fighter = m_FightContainer->fighter(step.atkFighterID)) {
     reportDiePoint(step.atkFighterID);
@@ -250,7 +259,7 @@ void FlowLogicController::reportDiePoint(int fighterID) {
   dispatch(event);
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const UpdateHPStep& step) {
+FlowLogicController::GoOn FlowLogicController::updateHP(const UpdateHPStep& step) {
   if (const auto fighter = m_FightContainer->fighter(step.atkFighterID)) {
     fighter->m_Data.HPMax = step.HPMax;
     showHP(*fighter, step.HP);
@@ -258,12 +267,12 @@ FlowLogicController::GoOn FlowLogicController::play(const UpdateHPStep& step) {
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const UpdateAngerStep& step) {
+FlowLogicController::GoOn FlowLogicController::updateAnger(const UpdateAngerStep& step) {
   if (const auto fighter = m_FightContainer->fighter(step.atkFighterID)) showAnger(*fighter, step.anger);
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const WinStep& step) {
+FlowLogicController::GoOn FlowLogicController::playWin(const WinStep& step) {
   for (const int fighterID : step.fighterIDs) {
     if (const auto fighter = m_FightContainer->fighter(fighterID)) {
       fighter->playWin();
@@ -273,7 +282,7 @@ FlowLogicController::GoOn FlowLogicController::play(const WinStep& step) {
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const EffectDamageStep& step) {
+FlowLogicController::GoOn FlowLogicController::playEffectDamage(const EffectDamageStep& step) {
   for (const auto& entry : step.defList) {
     const auto fighter = m_FightContainer->fighter(entry.fighterID);
     if (!fighter) continue;
@@ -286,12 +295,12 @@ FlowLogicController::GoOn FlowLogicController::play(const EffectDamageStep& step
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const RoundEndStep&) {
+FlowLogicController::GoOn FlowLogicController::playRoundEnd(const RoundEndStep&) {
   m_FightContainer->updateAllBufferRoundNum();
   return GoOn::AtOnce;
 }
 
-FlowLogicController::GoOn FlowLogicController::play(const ChangePosStep& step) {
+FlowLogicController::GoOn FlowLogicController::playChangePos(const ChangePosStep& step) {
   if (m_FightContainer->fighter(step.fighterID)) {
     m_FightContainer->setFighterPosition(step.fighterID, step.position, !m_FightContainer->isLeft(step.fighterID));
   }

@@ -46,21 +46,22 @@ class FlowLogicController : public rt::EventTarget {
   void playFirstStep();
   rt::Callback<> stepEnd();
 
-  GoOn play(const MovStep& step);
-  GoOn play(const SkillStep& step);
-  GoOn play(const PlateStep& step);
-  GoOn play(const EffectStep& step);
-  GoOn play(const WaitStep& step);
-  GoOn play(const AddBufferStep& step);
-  GoOn play(const DelBufferStep& step);
-  GoOn play(const DieStep& step);
-  GoOn play(const UpdateHPStep& step);
-  GoOn play(const UpdateAngerStep& step);
-  GoOn play(const WinStep& step);
-  GoOn play(const EffectDamageStep& step);
-  GoOn play(const RoundEndStep& step);
-  GoOn play(const HPStep& step);
-  GoOn play(const ChangePosStep& step);
+  GoOn play(const Step& step);
+  GoOn playMov(const MovStep& step);
+  GoOn playSkill(const SkillStep& step);
+  GoOn playPlate(const PlateStep& step);
+  GoOn playEffect(const EffectStep& step);
+  GoOn playWait(const WaitStep& step);
+  GoOn addBuffer(const AddBufferStep& step);
+  GoOn delBuffer(const DelBufferStep& step);
+  GoOn playDie(const DieStep& step);
+  GoOn updateHP(const UpdateHPStep& step);
+  GoOn updateAnger(const UpdateAngerStep& step);
+  GoOn playWin(const WinStep& step);
+  GoOn playEffectDamage(const EffectDamageStep& step);
+  GoOn playRoundEnd(const RoundEndStep& step);
+  GoOn playHP(const HPStep& step);
+  GoOn playChangePos(const ChangePosStep& step);
 
   std::optional<rt::Point> destinationOf(const MovStep& step) const;
   void onArrival(const rt::Ref<IFighter>& mover, int fighterID, bool atHome);

@@ -1,0 +1,216 @@
+#include "data/model/MainType.h"
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/fight/model/MsgGameData.h"
+#include "modules/fight/view/FightContainer.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FighterDisplayer.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Fights.h"
+#include "support/driver/Journey.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace fight;
+using sandbox::Player;
+
+constexpr int kStageFight = 10000, kArenaFight = 10171, kStoredFight = 10277;
+constexpr rt::Millis kLongestFight{90'000};
+
+/// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
+class FightJourney : public Journey, public testing::WithParamInterface<Scenario> {
+ protected:
+  void enterTown() {
+    player.logIn(GetParam());
+    listen();
+  }
+
+  void listen() {
+    for (const char* name :
+         {FightNote::RECORD_RECEIVED, FightNote::PLAYBACK_END, FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE,
+          FightNote::PASSING_THROUGH_END, MainType::RETURN_FIGHT_PVP_OVER, MainType::RETURN_FIGHT_PVP_ERROR,
+          MainType::RETURN_FIGHT_PVE_ERROR, MainType::MENU_ALL_SHOW}) {
+      rt::facade().observe(name, {this, [this](const rt::Notification& note) { heard[note.name].push_back(note.body); }});
+    }
+  }
+
+  void waitToHear(const std::string& name, std::size_t times = 1) {
+    player.waitUntil(name, [&] { return heard[name].size() >= times; }, kLongestFight);
+  }
+
+  /// The next arena fight is this one.
+  void arrange(std::function<Body(Player&)> record) {
+    server.replaceNextReply(kArenaFight, [record](Player& p, sandbox::Request&) { p.push(30033, record(p)); });
+  }
+
+  void startArenaFight() {
+    const std::size_t before = heard[FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE].size();
+    rt::sendNotification(MainType::START_FIGHT_PVP, 3);
+    waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, before + 1);
+  }
+
+  void leaveResult() {
+    player.wait(1100ms);
+    player.clickAt({60, 320});
+    player.waitUntil("the fight to close", [] { return !view(); });
+  }
+
+  void expectFinalHP() {
+    const auto record = heard[FightNote::RECORD_RECEIVED].back().cast<MsgGameData>();
+    for (const auto& [fighterID, hp] : record->m_FighterFinalHPList) {
+      EXPECT_EQ(view()->m_FightMapRoot->findFighter(fighterID)->m_Data.HP, hp) << "fighter " << fighterID;
+    }
+  }
+
+  void screenshot(const std::string& name) {
+    player.screenshot("fight-" + name + (GetParam() == Scenario::Veteran ? "" : "-mouse"));
+  }
+
+  static rt::Ref<FightMain> view() { return rt::facade().retrieveMediator<FightMsgAndCompMediator>()->fightMain(); }
+
+  std::map<std::string, std::vector<rt::Value>> heard;
+};
+
+INSTANTIATE_TEST_SUITE_P(, FightJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
+  enterTown();
+  const double silver = role()->silver();
+  const int iron = GoodsVO::getInstance()->numberById(2006);
+
+  startArenaFight();
+  rt::sendNotification(MainType::START_FIGHT_PVP, 4);
+  EXPECT_FALSE(player.sees("jumpFight"));
+  player.waitForText("破浪斩");
+  player.wait(600ms);
+  screenshot("skill");
+  EXPECT_TRUE(player.sees("jumpFight"));
+  player.waitForText("连环铳", kLongestFight);
+  player.wait(650ms);
+  screenshot("combo");
+
+  waitToHear(FightNote::PLAYBACK_END);
+  expectFinalHP();
+  EXPECT_FALSE(player.sees("jumpFight"));
+  player.wait(1s);
+  screenshot("won");
+  leaveResult();
+
+  EXPECT_EQ(server.countReceived(kArenaFight), 1);
+  EXPECT_EQ(heard[FightNote::PLAYBACK_END].size(), 1u);
+  EXPECT_EQ(heard[MainType::RETURN_FIGHT_PVP_OVER], heard[FightNote::RECORD_RECEIVED]);
+  EXPECT_EQ(role()->silver(), silver + 2400);
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(2006), iron + 3);
+
+  player.wait(5s);
+  for (const auto& [type, count] : census()) {
+    EXPECT_THAT(type, testing::Not(testing::ContainsRegex("fight::(FightMain|FightContainer|Fighter|.*Wnd|SkillPlay)")));
+  }
+}
+
+TEST_P(FightJourney, ASkipAtAnyMomentEndsOnceWithTheFinalHP) {
+  enterTown();
+  startArenaFight();
+  player.click("jumpFight");
+  std::size_t playbacks = 1;
+  // The replays show the button at once. The moments fall into waits, walks, plates, hits and deaths.
+  for (const auto moment : {0ms, 1600ms, 3400ms, 4000ms, 4600ms, 5300ms, 7700ms, 12'100ms, 21'500ms}) {
+    waitToHear(FightNote::PLAYBACK_END, playbacks);
+    player.wait(900ms);
+    expectFinalHP();
+    ASSERT_EQ(heard[FightNote::PLAYBACK_END].size(), playbacks++);
+    player.click("returnPlay");
+    player.wait(moment);
+    player.click("jumpFight");
+  }
+  player.wait(5s);
+  expectFinalHP();
+  EXPECT_EQ(heard[FightNote::PLAYBACK_END].size(), playbacks);
+  EXPECT_FALSE(player.sees("jumpFight"));
+  EXPECT_EQ(server.countReceived(kArenaFight), 1);
+}
+
+TEST_P(FightJourney, ALostFightIsPlayedEvenWithoutSomeOfItsArt) {
+  for (const char* file : {"animation/role/Animation1107", "animation/effect/struckeffect", "animation/monBlood"}) {
+    server.failFile(std::string(file) + ".valtek");
+    expectFault(file);
+  }
+  enterTown();
+  arrange([](Player& p) { return sandbox::loss(p, sandbox::rivalTeam(p)).body(); });
+  startArenaFight();
+  waitToHear(FightNote::PLAYBACK_END);
+  expectFinalHP();
+  player.wait(1s);
+  screenshot("lost");
+  leaveResult();
+  EXPECT_EQ(heard[MainType::RETURN_FIGHT_PVP_OVER].at(0).cast<MsgGameData>()->m_GameResult, kLost);
+}
+
+TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
+  enterTown();
+  server.replaceNextReply(kStageFight, Player::head().u32(2));
+  rt::sendNotification(MainType::START_FIGHT_PVE, rt::ValueMap{{"stageID", 1}, {"monsterFlag", 1}});
+  waitToHear(MainType::RETURN_FIGHT_PVE_ERROR);
+  EXPECT_FALSE(view());
+  EXPECT_EQ(heard[FightNote::PASSING_THROUGH_END].size(), 1u);
+
+  arrange([](Player&) { return Player::head().u32(2, 0); });
+  rt::sendNotification(MainType::START_FIGHT_PVP, 3);
+  player.waitForText("战斗不存在");
+  EXPECT_FALSE(heard[MainType::RETURN_FIGHT_PVP_OVER].at(0).cast<MsgGameData>()->hasFight());
+
+  // A record that is cut short pays nothing.
+  const double silver = role()->silver();
+  expectFault("fight record");
+  heard.clear();
+  arrange([](Player& p) {
+    const std::string whole = sandbox::longFight(p).grant(p, {.silver = 500}).body().bytes();
+    return Body(whole.substr(0, whole.size() - 4));
+  });
+  rt::sendNotification(MainType::START_FIGHT_PVP, 3);
+  waitToHear(MainType::RETURN_FIGHT_PVP_ERROR);
+  EXPECT_FALSE(view());
+  EXPECT_FALSE(heard[MainType::MENU_ALL_SHOW].empty());
+  EXPECT_EQ(role()->silver(), silver);
+
+  arrange([](Player& p) { return sandbox::shortWin(p, sandbox::rivalTeam(p)).body(); });
+  startArenaFight();
+  waitToHear(FightNote::PLAYBACK_END);
+  expectFinalHP();
+}
+
+TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
+  enterTown();
+  startArenaFight();
+  player.click("jumpFight");
+  player.click("copyURL");
+  const std::string link = host.clipboardText;
+  ASSERT_THAT(link, testing::HasSubstr("?fighterID="));
+
+  restart();
+  heard.clear();
+  host.setLaunchParameter("fighterID", link.substr(link.find('=') + 1));
+  player.launch();
+  listen();
+  player.openServerList();
+  player.clickText(sandbox::serverName(Scenario::MouseVeteran));
+  waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+  EXPECT_EQ(server.received(kStoredFight), Body().u32(0).u64(7'000'000'123));
+  player.waitForText("破浪斩");
+  screenshot("link");
+  waitToHear(FightNote::PLAYBACK_END);
+  expectFinalHP();
+
+  // There is nothing behind a replay page's result to return to.
+  player.wait(1100ms);
+  player.clickAt({60, 320});
+  player.wait(1s);
+  EXPECT_TRUE(player.sees("returnPlay"));
+}
+
+}  // namespace
+}  // namespace kesra::test
