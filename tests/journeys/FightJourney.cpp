@@ -17,7 +17,8 @@ namespace {
 using namespace fight;
 using sandbox::Player;
 
-constexpr int kStageFight = 10000, kArenaFight = 10171, kStoredFight = 10277;
+constexpr int kArenaFight = 10171, kBossFight = 10188, kStoredFight = 10277;
+constexpr rt::Point kOpenSky{60, 200};
 constexpr rt::Millis kLongestFight{90'000};
 
 /// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
@@ -32,7 +33,7 @@ class FightJourney : public Journey, public testing::WithParamInterface<Scenario
     for (const char* name :
          {FightNote::RECORD_RECEIVED, FightNote::PLAYBACK_END, FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE,
           FightNote::PASSING_THROUGH_END, MainType::RETURN_FIGHT_PVP_OVER, MainType::RETURN_FIGHT_PVP_ERROR,
-          MainType::RETURN_FIGHT_PVE_ERROR, MainType::MENU_ALL_SHOW}) {
+          MainType::RETURN_FIGHT_BOSS_ERROR, MainType::MENU_ALL_SHOW}) {
       rt::facade().observe(name, {this, [this](const rt::Notification& note) { heard[note.name].push_back(note.body); }});
     }
   }
@@ -54,7 +55,7 @@ class FightJourney : public Journey, public testing::WithParamInterface<Scenario
 
   void leaveResult() {
     player.wait(1100ms);
-    player.clickAt({60, 320});
+    player.clickAt(kOpenSky);
     player.waitUntil("the fight to close", [] { return !view(); });
   }
 
@@ -85,6 +86,12 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   startArenaFight();
   rt::sendNotification(MainType::START_FIGHT_PVP, 4);
   EXPECT_FALSE(player.sees("jumpFight"));
+  player.wait(2s);
+  player.click(view()->m_FightMapRoot->findFighter(2));
+  player.waitForText("沉锚击");
+  player.clickAt(kOpenSky);
+  EXPECT_FALSE(player.seesText("沉锚击")) << "the fighter's tip stays";
+
   player.waitForText("破浪斩");
   player.wait(600ms);
   screenshot("skill");
@@ -152,16 +159,16 @@ TEST_P(FightJourney, ALostFightIsPlayedEvenWithoutSomeOfItsArt) {
 
 TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   enterTown();
-  server.replaceNextReply(kStageFight, Player::head().u32(2));
-  rt::sendNotification(MainType::START_FIGHT_PVE, rt::ValueMap{{"stageID", 1}, {"monsterFlag", 1}});
-  waitToHear(MainType::RETURN_FIGHT_PVE_ERROR);
+  server.replaceNextReply(kBossFight, Player::head().u32(2));
+  rt::sendNotification(MainType::START_FIGHT_BOSS);
+  waitToHear(MainType::RETURN_FIGHT_BOSS_ERROR);
   EXPECT_FALSE(view());
-  EXPECT_EQ(heard[FightNote::PASSING_THROUGH_END].size(), 1u);
 
   arrange([](Player&) { return Player::head().u32(2, 0); });
   rt::sendNotification(MainType::START_FIGHT_PVP, 3);
   player.waitForText("战斗不存在");
   EXPECT_FALSE(heard[MainType::RETURN_FIGHT_PVP_OVER].at(0).cast<MsgGameData>()->hasFight());
+  EXPECT_EQ(heard[FightNote::PASSING_THROUGH_END].size(), 1u);
 
   // A record that is cut short pays nothing.
   const double silver = role()->silver();
@@ -200,14 +207,14 @@ TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
   player.clickText(sandbox::serverName(Scenario::MouseVeteran));
   waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
   EXPECT_EQ(server.received(kStoredFight), Body().u32(0).u64(7'000'000'123));
-  player.waitForText("破浪斩");
-  screenshot("link");
+  player.wait(3400ms);
+  screenshot("plates");
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();
 
   // There is nothing behind a replay page's result to return to.
   player.wait(1100ms);
-  player.clickAt({60, 320});
+  player.clickAt(kOpenSky);
   player.wait(1s);
   EXPECT_TRUE(player.sees("returnPlay"));
 }
