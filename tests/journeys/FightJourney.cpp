@@ -184,7 +184,7 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   EXPECT_FALSE(heard[MainType::MENU_ALL_SHOW].empty());
   EXPECT_EQ(role()->silver(), silver);
 
-  arrange([](Player& p) { return sandbox::shortWin(p, sandbox::rivalTeam(p)).body(); });
+  arrange([](Player& p) { return sandbox::shortWin(p, sandbox::monsterTeam(p, 6002)).body(); });
   startArenaFight();
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();

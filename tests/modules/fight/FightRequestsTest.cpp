@@ -10,6 +10,7 @@
 #include "modules/fight/model/IslandWarSide.h"
 #include "res/animation/GameResXMLManager.h"
 #include "runtime/codec/Digest.h"
+#include "ui/overlay/TextBoxWnd2.h"
 
 namespace kesra::test {
 namespace {
@@ -116,8 +117,13 @@ TEST_F(FightRequestsTest, AnIslandDefenderIsShownOnlyTheFightThatFelledIt) {
   role()->roleID = LiteralRecord::kOtherID;
   islandWarSide().isAttack = true;
   push({.mode = 6, .bFight = 0});
-  push({.mode = 6, .finalHP = {2, 11, 0, 12, 25}});
+  push({.mode = 6,
+        .attackers = LiteralRecord::team(5, '<', {0}, joined({{1}, LiteralRecord::fighter(1, 1001, 1)})),
+        .finalHP = {2, 11, 0, 12, 25}});
   EXPECT_FALSE(proxy->m_StartMsg);
+  frames(2);
+  EXPECT_THAT(TextBoxWnd2::instance()->lines(),
+              testing::Contains(testing::ContainsRegex("#ff00'>&lt;</font>.*对你造成</font>175<.*伤害</font>")));
 
   push({.mode = 6});
   const auto record = proxy->m_GameData.m_MsgGameData;

@@ -30,9 +30,6 @@ class FlowLogicController : public rt::EventTarget {
   /// Ends a wait whose time has passed.
   void onFrame();
 
-  bool isSkipping() const { return phase_ == Phase::Ending; }
-  bool hasEnded() const { return phase_ == Phase::Ended; }
-
   /// Once for each playback, after its last step.
   rt::Callback<> m_OnAllFlowEnd;
 
