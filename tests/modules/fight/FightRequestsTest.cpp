@@ -123,7 +123,7 @@ TEST_F(FightRequestsTest, AnIslandDefenderIsShownOnlyTheFightThatFelledIt) {
   EXPECT_FALSE(proxy->m_StartMsg);
   frames(2);
   EXPECT_THAT(TextBoxWnd2::instance()->lines(),
-              testing::Contains(testing::ContainsRegex("#ff00'>&lt;</font>.*对你造成</font>175<.*伤害</font>")));
+              testing::Contains(testing::ContainsRegex("#00FF00[^>]*>&lt;<.*>对你造成<.*>175<.*>伤害<")));
 
   push({.mode = 6});
   const auto record = proxy->m_GameData.m_MsgGameData;
