@@ -34,12 +34,14 @@ class FightJourney : public Journey, public testing::WithParamInterface<Scenario
          {FightNote::RECORD_RECEIVED, FightNote::PLAYBACK_END, FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE,
           FightNote::PASSING_THROUGH_END, MainType::RETURN_FIGHT_PVP_OVER, MainType::RETURN_FIGHT_PVP_ERROR,
           MainType::RETURN_FIGHT_BOSS_ERROR, MainType::MENU_ALL_SHOW}) {
-      rt::facade().observe(name, {this, [this](const rt::Notification& note) { heard[note.name].push_back(note.body); }});
+      rt::facade().observe(name,
+                           {this, [this](const rt::Notification& note) { heard[note.name].push_back(note.body); }});
     }
   }
 
   void waitToHear(const std::string& name, std::size_t times = 1) {
-    player.waitUntil(name, [&] { return heard[name].size() >= times; }, kLongestFight);
+    player.waitUntil(
+        name, [&] { return heard[name].size() >= times; }, kLongestFight);
   }
 
   /// The next arena fight is this one.
@@ -115,7 +117,8 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
 
   player.wait(5s);
   for (const auto& [type, count] : census()) {
-    EXPECT_THAT(type, testing::Not(testing::ContainsRegex("fight::(FightMain|FightContainer|Fighter|.*Wnd|SkillPlay)")));
+    EXPECT_THAT(type,
+                testing::Not(testing::ContainsRegex("fight::(FightMain|FightContainer|Fighter|.*Wnd|SkillPlay)")));
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "runtime/core/Text.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Text.h"
 #include "runtime/io/TcpSocket.h"
 
 namespace kesra::test {

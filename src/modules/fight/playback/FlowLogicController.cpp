@@ -135,7 +135,10 @@ void FlowLogicController::playFirstStep() {
 
 FlowLogicController::GoOn FlowLogicController::play(const Step& step) {
   using Self = FlowLogicController;
-  static constexpr std::tuple kHandlers{&Self::playMov, &Self::playSkill, &Self::playPlate, &Self::playEffect, &Self::playWait, &Self::addBuffer, &Self::delBuffer, &Self::playDie, &Self::updateHP, &Self::updateAnger, &Self::playWin, &Self::playEffectDamage, &Self::playRoundEnd, &Self::playHP, &Self::playChangePos};
+  static constexpr std::tuple kHandlers{
+      &Self::playMov,   &Self::playSkill,        &Self::playPlate,    &Self::playEffect, &Self::playWait,
+      &Self::addBuffer, &Self::delBuffer,        &Self::playDie,      &Self::updateHP,   &Self::updateAnger,
+      &Self::playWin,   &Self::playEffectDamage, &Self::playRoundEnd, &Self::playHP,     &Self::playChangePos};
   const auto handle = [this]<class Kind>(const Kind& typed) {
     return (this->*std::get<GoOn (Self::*)(const Kind&)>(kHandlers))(typed);
   };
