@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "runtime/core/Clock.h"
@@ -37,13 +38,22 @@ class Program : public testing::Test {
                                [&](const std::string& target) { return target.find(part) != std::string::npos; });
   }
 
+  /// The first is where the character arrives; any other comes of walking.
+  std::size_t placesReported() const {
+    constexpr int kPositionReport = 10163;
+    std::set<decltype(sandbox::Body().words())> places;
+    for (const auto& request : server.requests()) {
+      if (request.id == kPositionReport) places.insert(request.body.words());
+    }
+    return places.size();
+  }
+
   TempFolder package, storage;
   sandbox::Server server{package.path()};
   VirtualDisplay display{1250, 650};
 };
 
 TEST_F(Program, IsClickedFromTheTitleScreenToAWalkInTheTownAndLeft) {
-  constexpr int kPositionReport = 10163;
   ChildProcess client({"env", "-u", "WAYLAND_DISPLAY", display.variable(), "SDL_VIDEODRIVER=x11",
                        "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", "SDL_AUDIODRIVER=dummy",
                        programPath(), "--package", package.path(), "--storage", storage.path()});
@@ -51,7 +61,7 @@ TEST_F(Program, IsClickedFromTheTitleScreenToAWalkInTheTownAndLeft) {
 
   ASSERT_TRUE(clickUntil(100, 600, [&] { return wasAskedFor("getServerlist"); })) << "the title screen";
   ASSERT_TRUE(clickUntil(625, 330, [&] { return wasAskedFor("/2/config.xml"); })) << "the second server";
-  ASSERT_TRUE(clickUntil(800, 520, [&] { return server.countReceived(kPositionReport) > 0; })) << "the town's ground";
+  ASSERT_TRUE(clickUntil(800, 520, [&] { return placesReported() > 1; })) << "the town's ground";
 
   display.xdotool("key Escape");
   constexpr int kQuitX = 655, kQuitY = 375;
