@@ -9,12 +9,14 @@
 #include "engine/textures/TextureAtlas.h"
 #include "mdata/SwapCommands.h"
 #include "mdata/SwapNoteStr.h"
+#include "res/container/BaseFileInfoVO.h"
 #include "res/loading/ResCommand.h"
 #include "res/loading/ResProxy.h"
 #include "res/preload/NetHelper.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "res/version/LoadConfigDatHelper.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
@@ -59,6 +61,8 @@ void ContentTest::loadContent(Scenario scenario) {
   engine->viewPort = {0, 0, engine->stageWidth, engine->stageHeight};
   engine->initAnimationHandler(root);
   installUiHooks();
+  const auto startupArt = BaseFileInfoVO::parse(rt::Storage::package().read("assets/startup.art"));
+  rt::ArtLibrary::load(startupArt.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
   DisplayHelper::setLoadFunc(&preLoadPicture, [](int) {});
   clientConfig()->parse(rt::Xml::parse(server.configXml(scenario)));
 

@@ -1,0 +1,259 @@
+#include "BattlefieldFixture.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/MovieClip.h"
+#include "modules/fight/model/SkillRow.h"
+#include "modules/fight/playback/FightFlowLogicEvent.h"
+#include "modules/fight/view/BufferIcons.h"
+#include "modules/fight/view/FightClips.h"
+#include "modules/fight/view/FloatingNumbers.h"
+#include "modules/fight/view/FlyPath.h"
+#include "modules/fight/view/HPBar.h"
+#include "ui/custom/AutoAddListener.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace fight;
+using testing::ElementsAre;
+using testing::Pair;
+using BattlefieldTest = BattlefieldFixture;
+
+/// The x and the frame of each clip player in the node.
+std::vector<std::pair<double, int>> signsOf(const rt::Ref<rt::Node>& group) {
+  std::vector<std::pair<double, int>> signs;
+  for (const auto& sign : group.cast<rt::Container>()->children()) {
+    signs.emplace_back(sign->x(), FightClips::movieOf(sign.cast<MovieClipLoader>())->currentFrame());
+  }
+  return signs;
+}
+
+void preload(const char* key) { FightClips::player(key); }
+
+TEST_F(BattlefieldTest, FightersTakeTheirSlots) {
+  takeTheField();
+  EXPECT_EQ(field->getPositionPoint(2), rt::Point(110, 402));
+  EXPECT_EQ(field->getAtkPositionPoint(2), rt::Point(210, 402));
+  EXPECT_EQ(field->getAtkPositionPoint(3), rt::Point(410, 410));
+  EXPECT_EQ(field->getPositionPoint(99), std::nullopt);
+  EXPECT_EQ(fighter(20)->position(), rt::Point(-200, 407));
+  EXPECT_EQ(fighter(21)->position(), rt::Point(1450, 415));
+  EXPECT_EQ(field->getAtkPositionPoint(21), rt::Point(760, 415));
+  EXPECT_TRUE(fighter(1)->visible());
+  EXPECT_FALSE(fighter(2)->visible());
+  EXPECT_EQ(fighter(3)->getDir(), -1);
+
+  fighter(1)->setY(500.2);
+  fighter(3)->setY(500.9);
+  for (const int mover : {1, 3, 1}) {
+    field->setCurrMoveFighter(mover);
+    frames();
+    EXPECT_EQ(layer("fighters")->children().back(), fighter(mover));
+  }
+}
+
+TEST_F(BattlefieldTest, PlatesSlideInFromTheAttackersEdgeAndEndOnTime) {
+  takeTheField();
+  field->playSkillBG();
+  field->playMonsterSkillPlate("unknown", "Plate1007", true, note('e'));
+  advance(440ms);
+  EXPECT_EQ(layer("plates")->getChildAt(0)->globalBounds().right(), 1250);
+  advance(420ms);
+  EXPECT_EQ(calls, "");
+  advance(200ms);
+  EXPECT_EQ(calls, "e");
+  EXPECT_EQ(layer("plates")->getChildAt(0)->x(), 1250);
+  EXPECT_FALSE(player.sees("blackBG"));
+}
+
+TEST_F(BattlefieldTest, ASkillEndsAfterItsMovieAndItsLastCue) {
+  takeTheField();
+  field->m_OnSkillBGEffectPlayAllEnd = note('a');
+  field->playSkillBGEffect({{.type = CueType::AntiColor, .runTime = 2000, .bOpen = true}}, note('x'));
+  field->playSkillBGEffect({{.type = CueType::Displacement, .fighterID = 3, .movePix = 40, .moveTotalTime = 100},
+                            {.type = CueType::BlackMask, .bOpen = false}},
+                           note('s'));
+  field->onSkillMovePlayEnd();
+  advance(540ms);
+  EXPECT_EQ(fighter(3)->x(), 675 - 40);
+  EXPECT_NEAR(player.find("blackMask")->alpha(), 0.5, 0.05);
+  advance(1400ms);
+  EXPECT_FALSE(player.sees("blackMask"));
+  EXPECT_EQ(calls, "");
+  advance(200ms);
+  EXPECT_EQ(calls, "sa");
+  EXPECT_EQ(root->colorTransform().redMultiplier, -1);
+}
+
+TEST_F(BattlefieldTest, ReleaseStopsAShakeAndLeavesNothingBehind) {
+  takeTheField();
+  field->m_QuackLevel = 3;
+  field->startQuack();
+  frames(3);
+  EXPECT_EQ(root->y(), -36);
+  field->startQuack();
+  frames();
+  EXPECT_EQ(root->y(), 39);
+  field->antiSceneColor(true);
+  field->playCrit(3);
+  fighter(1)->playBlood(5);
+  fighter(1)->addBuffer(bufferRow(2), {}, 1);
+
+  const rt::Weak<rt::Object> watched[] = {view, field, fighter(1), fighter(1)->m_BufferLayer};
+  field.reset();
+  AutoAddListener::destoryObj(std::exchange(view, nullptr));
+  GameResXMLManager::instance()->release();
+  advance(3s);
+  EXPECT_EQ(root->y(), 0);
+  EXPECT_EQ(root->colorTransform(), rt::ColorTransform{});
+  for (const auto& object : watched) EXPECT_FALSE(object);
+}
+
+TEST_F(BattlefieldTest, NumbersAreSpeltFromTheirSheetsAndGoAgain) {
+  takeTheField();
+  field->playCrit(7);
+  field->playTotalDamage(305);
+  const auto floating = fighter(1)->m_BloodLayer;
+  fighter(1)->playBlood(120, DigitStyle::Critical);
+  fighter(1)->playBlood(0, DigitStyle::Healing);
+  frames(3);
+  EXPECT_THAT(signsOf(layer("combo")->getChildAt(0)), ElementsAre(Pair(0, 0), Pair(35, 7), Pair(70, 20)));
+  EXPECT_THAT(signsOf(layer("totalDamage")->getChildAt(0)),
+              ElementsAre(Pair(0, 21), Pair(70, 13), Pair(84, 10), Pair(98, 15)));
+  EXPECT_THAT(signsOf(floating->getChildAt(0)), ElementsAre(Pair(-25, 0), Pair(-50, 2), Pair(-75, 1)));
+  EXPECT_THAT(signsOf(floating->getChildAt(1)), ElementsAre(Pair(-20, 30)));
+  advance(2s);
+  for (const auto& emptied :
+       {layer("combo"), layer("totalDamage"), layer("critEffect"), rt::Ref<rt::Container>(floating)}) {
+    EXPECT_EQ(emptied->numChildren(), 0);
+  }
+}
+
+TEST_F(BattlefieldTest, TheTrailingBarFollowsDamageButNotHealing) {
+  takeTheField();
+  const auto barsAfter = [&](double hp, int frameCount) {
+    fighter(1)->setHP(hp);
+    frames(frameCount);
+    const auto bars = signsOf(fighter(1)->m_HPLayer);
+    return std::pair(bars[1].second, bars[0].second);
+  };
+  EXPECT_THAT(barsAfter(0.5, 2), Pair(25, 6));
+  EXPECT_THAT(barsAfter(-3, 30), Pair(50, 50));
+  EXPECT_THAT(barsAfter(2, 1), Pair(0, 0));
+}
+
+TEST_F(BattlefieldTest, EverySkillAndEffectReportsItsEndOnce) {
+  preload("slash");
+  takeTheField();
+  const auto callsOf = [&](auto play) {
+    calls.clear();
+    play();
+    advance(2s);
+    return calls;
+  };
+  const auto captain = fighter(1);
+  EXPECT_EQ(callsOf([&] { captain->playSkillMovie(2001, note('e'), note('h')); }), "hhhe");
+  EXPECT_EQ(callsOf([&] { captain->playSkillMovie(77, note('e'), note('h')); }), "eh");
+  EXPECT_EQ(callsOf([&] { fighter(20)->playSkillMovie(2001, note('e'), note('h')); }), "eh");
+  EXPECT_EQ(callsOf([&] {
+              captain->playSkillMovie(2001, note('e'), note('h'));
+              captain->playBruise();
+            }),
+            "e");
+  EXPECT_EQ(callsOf([&] {
+              captain->playEffect("slash", {.onEnd = note('1')});
+              frames(3);
+              captain->playEffect("slash", {.onEnd = note('2')});
+              captain->playEffect("unknown", {.onEnd = note('u')});
+            }),
+            "u12");
+  EXPECT_EQ(callsOf([&] { captain->playWin(note('w')); }), "w");
+  EXPECT_EQ(captain->m_EffectLayer->numChildren(), 0);
+}
+
+TEST_F(BattlefieldTest, MovesQueueAndKeepTheirEnds) {
+  takeTheField();
+  const auto walker = fighter(1);
+  walker->moveTo(576, 450, note('0'));
+  EXPECT_EQ(calls, "0");
+  walker->moveTo(275, 450, {this, [&] { walker->moveTo(275, 150, note('2')); }});
+  advance(170ms);
+  EXPECT_GT(walker->x(), 275);
+  EXPECT_EQ(walker->getDir(), -1);
+  advance(300ms);
+  EXPECT_EQ(walker->position(), rt::Point(275, 150));
+  EXPECT_EQ(calls, "02");
+}
+
+TEST_F(BattlefieldTest, BuffersReplaceCountDownAndEndWithADeath) {
+  takeTheField();
+  const auto victim = fighter(1);
+  for (const int type : {2, 1, 2, 23}) victim->addBuffer(bufferRow(type), {"名", "剩余回合数：2"}, 2);
+  field->updateAllBufferRoundNum();
+  victim->delBuffer(1);
+  ASSERT_EQ(victim->m_BufferLayer->numChildren(), 1);
+  const auto icon = victim->m_BufferLayer->getChildAt(0).cast<Sprite>();
+  EXPECT_EQ(icon->x(), -50);
+  EXPECT_EQ(icon->obj().cast<TipDataVO>()->data.cast<SimpleTipsVO>()->arr[1], "剩余回合数：1");
+
+  victim->playDie(note('d'));
+  victim->playDie(note('x'));
+  advance(700ms);
+  EXPECT_EQ(calls, "d");
+  EXPECT_EQ(victim->alpha(), 0);
+  EXPECT_EQ(victim->m_BufferLayer->numChildren() + victim->m_EffectLayer->numChildren(), 0);
+}
+
+TEST_F(BattlefieldTest, AFighterIsKnockedOffTheScreenOnce) {
+  takeTheField();
+  const auto victim = fighter(3);
+  victim->playFlyAway();
+  frames(12);
+  EXPECT_FALSE(victim->bFlying());
+  frames();
+  EXPECT_TRUE(victim->bFlying());
+  advance(3s);
+  const rt::Point rest = victim->position();
+  EXPECT_FALSE(rt::Rect(0, 0, 1250, 650).contains(rest));
+  victim->playFlyAway();
+  advance(3s);
+  EXPECT_EQ(victim->position(), rest);
+}
+
+TEST(FlyPath, BouncesOffTheNearestBorderAndLeaves) {
+  EXPECT_THAT(flyPath({700, 400}, {0.8, -0.6}, 3, {1100, 650}),
+              ElementsAre(testing::FieldsAre(1100, 100, 141), testing::FieldsAre(966, 0, 47),
+                          testing::FieldsAre(-700, 1250, 589)));
+}
+
+TEST_F(BattlefieldTest, TheFightPassWaitsForTheDefaultOneAndSurvivesAMissingFile) {
+  std::vector<std::string> progress;
+  loader->eventDispatcher()->on(FightFlowLogicEvent::UPDATE_LOADING_VALUE,
+                                {this, [&](FightFlowLogicEvent& event) { progress.push_back(event.value); }});
+  expectFault("nowhere");
+  GameResXMLManager::instance()->getResourceByKey("boxAnim")->bmp = "animation/nowhere.png";
+  record->m_bStageEnd = 1;
+  loader->startDefaultLoading();
+  loader->startLoading(*record, note('1'));
+  EXPECT_EQ(calls, "");
+  advance(20s);
+  EXPECT_EQ(calls, "1");
+  EXPECT_THAT(progress, testing::IsSupersetOf({"1/10", "10/10", "1/2", "2/2"}));
+  EXPECT_THAT(GameResXMLManager::instance()->getResourceByKey("PartnerAnimation_1101")->keyList,
+              ElementsAre("wait", "move"));
+
+  loader->release();
+  loader->startLoading(*record, note('2'));
+  EXPECT_EQ(calls, "12");
+}
+
+TEST_F(BattlefieldTest, AFightThatEndsWhileLoadingIsNeverCalledBack) {
+  loader->startDefaultLoading();
+  loader->startLoading(*record, note('x'));
+  loader->release();
+  loader->startDefaultLoading();
+  advance(1s);
+  EXPECT_EQ(calls, "");
+}
+
+}  // namespace
+}  // namespace kesra::test
