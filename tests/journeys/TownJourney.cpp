@@ -278,6 +278,32 @@ TEST_P(TownJourney, ARouteToAStageGoesThroughThePortalAndSailsThere) {
   EXPECT_THAT(steps, testing::ElementsAre("linemap", "linemap", "reset", "sail", "enter 2", "story", "stage 77"));
 }
 
+TEST_P(TownJourney, TheRewardsOfALevelUpAreApplied) {
+  enterQuietTown();
+  constexpr int kSilverReward = 1;
+  const std::int64_t total = static_cast<std::int64_t>(role()->silver()) + 500;
+  server.push(30037, sandbox::Player::head().u32(0, 1, kSilverReward, 500).u64(total));
+  player.wait(100ms);
+  EXPECT_EQ(role()->silver(), total);
+}
+
+TEST_P(TownJourney, TheWayHomeRebuildsTheTownAndOpensWalking) {
+  enterQuietTown();
+  rt::sendNotification("SWITCH_SCENE", kShoreScene);
+  roles()->clear();
+  roles()->closeMove(true);
+  player.wait(2s);
+
+  worldmapHooks().enterMap = [](int, int, const rt::Callback<>& done) { done(); };
+  rt::sendNotification("returncity");
+  player.wait(2s);
+  EXPECT_EQ(me()->position(), kTownStart);
+  EXPECT_TRUE(roles()->searchNPC(kSmith));
+  tapGround({900, 880});
+  player.wait(1s);
+  EXPECT_EQ(me()->position(), (rt::Point{900, 880}));
+}
+
 TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   enterQuietTown();
   const auto window = SceneUtils::gameSceneInstance();

@@ -74,8 +74,8 @@ TEST_F(ServerTest, TheWebServicesLeadFromThePackageToASignedLogin) {
   EXPECT_EQ(rt::json::parse(get(version.attr("versionUrl") + "=33"))[0]["appVersion"].text(),
             version.attr("appVersion"));
 
-  const rt::Value entry = rt::json::parse(get(version.attr("serverListUrl") + "33"))[2];
-  const rt::Xml config = rt::Xml::parse(get(entry["url"].text() + "/assets/xml/33/3/config.xml?versions=1"));
+  const rt::Value entry = rt::json::parse(get(version.attr("serverListUrl") + "33"))[0];
+  const rt::Xml config = rt::Xml::parse(get(entry["url"].text() + "/assets/xml/33/1/config.xml?versions=1"));
   EXPECT_EQ(config.child("platform").child("item").text(), "1");
 
   const std::string key = rt::Xml::parse(rt::Storage::package().read("assets/PlatConfig.xml")).attr("sign_key");
