@@ -106,7 +106,7 @@ void getEquipStrongCost(const rt::Ref<EquipVO>& equip) {
   const rt::Value row =
       findData("Equipmentystem_LvUpCost", key(equip->quality, equip->Equipment_Type, equip->level + 1));
   equip->needMoneyType = rt::toInt(row["Cost_CashTpye"]);
-  equip->needMoney = rt::toInt(row["Cost_Cash"]);
+  equip->needMoney = row.isNone() ? 0 : rt::toNumber(row["Cost_Cash"]);
 }
 
 void getPropsLabel(const Records<PropertyTempVO>& props) {

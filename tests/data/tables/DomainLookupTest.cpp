@@ -42,7 +42,7 @@ TEST_F(DomainLookupTest, EquipmentIsCompletedAndPricedByQualityTypeAndNextLevel)
   putGrid("Equipmentystem_Equipment", {"Quality", "Id", "Equipment_Name", "Equipment_Type", "HP_Increase"},
           {{2, 500, "Cutlass", 3, 40}}, 2);
   putGrid("Equipmentystem_LvUpCost", {"Quality", "Equipment_Type", "Lv", "Cost_CashTpye", "Cost_Cash"},
-          {{2, 3, 10, 1, 900}}, 3);
+          {{2, 3, 10, 1, 3e9}}, 3);
   const auto unknown = rt::make<EquipVO>(), cutlass = rt::make<EquipVO>();
   unknown->equipItemId = cutlass->equipItemId = 500;
   cutlass->quality = 2;
@@ -54,7 +54,7 @@ TEST_F(DomainLookupTest, EquipmentIsCompletedAndPricedByQualityTypeAndNextLevel)
 
   cutlass->level = 9;
   XMLHelper::getEquipStrongCost(cutlass);
-  EXPECT_EQ(std::pair(cutlass->needMoneyType, cutlass->needMoney), std::pair(1, 900.0));
+  EXPECT_EQ(std::pair(cutlass->needMoneyType, cutlass->needMoney), std::pair(1, 3e9)) << "a price may pass 32 bits";
   cutlass->level = 10;
   XMLHelper::getEquipStrongCost(cutlass);
   EXPECT_EQ(std::pair(cutlass->needMoneyType, cutlass->needMoney), std::pair(0, 0.0));
