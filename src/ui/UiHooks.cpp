@@ -1,3 +1,4 @@
+#include "ui/story/PlotHelper.h"
 #include "ui/UiHooks.h"
 
 #include "data/model/ModelHooks.h"
@@ -52,6 +53,7 @@ void installUiHooks() {
   modelHooks().clearInfoTxt = [] { DisplayHelper::tipsRootList().clear(); };
   modelHooks().showPowerRise = [](int power) { rt::make<PowerMCHelp>(power); };
   modelHooks().presentNewPartner = &presentPartner;
+  modelHooks().showGuide = [] { PlotHelper::getInstance()->hideOrShowGuide(1); };
 }
 
 }  // namespace kesra

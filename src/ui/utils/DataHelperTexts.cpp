@@ -8,6 +8,7 @@
 #include "runtime/codec/Json.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Text.h"
+#include "runtime/text/Markup.h"
 #include "ui/utils/DataHelper.h"
 #include "ui/utils/NumHelper.h"
 
@@ -83,7 +84,7 @@ std::vector<rt::Ref<TextObjVO>> DataHelper::transformTextToObj(std::string_view 
   };
   for (const auto& [words, color] : splitStoryRuns(text)) {
     if (color) {
-      const auto record = add(words == "1" ? role()->roleName() : words);
+      const auto record = add(words == "1" ? rt::escapeMarkup(role()->roleName()) : words);
       record->color = *color;
       record->isB = record->isU = true;
     } else {

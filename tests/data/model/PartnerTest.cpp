@@ -239,6 +239,13 @@ TEST_F(Partners, AChangeOfPowerIsShownUnlessItIsSilentFood) {
           "<font color='#ffd700'><font color='#3399ff'>Mira</font> 战斗力<font color='#12F019'>+34</font></font>"));
 }
 
+TEST_F(Partners, ThePlayersNameIsNoMarkupInAChangeOfPower) {
+  role()->roleName = "<b>Ada";
+  recruit(kHero, kHeroTemplate);
+  CompanionData::changeCompanionVO(kHero, CompanionChange::Experience, 300);
+  EXPECT_THAT(shown, ElementsAre(testing::HasSubstr(">&lt;b&gt;Ada</font>")));
+}
+
 TEST_F(Partners, NoPartnerOutgrowsTheCharacter) {
   const auto mira = recruit(kMira, kMiraTemplate);
   mira->level = 3;

@@ -2,11 +2,13 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/event/SceneEvent.h"
+#include "data/model/reward/BonusResult.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Graph.h"
 #include "runtime/display/Bitmap.h"
 #include "support/AppTest.h"
 #include "support/Tables.h"
+#include "ui/UiHooks.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra::test {
@@ -28,6 +30,13 @@ struct PlotHelperTest : AppTest {
   const rt::Ref<PlotHelper> plots = PlotHelper::getInstance();
   std::string story;
 };
+
+TEST_F(PlotHelperTest, ARewardListBringsTheGuideBack) {
+  installUiHooks();
+  plots->hideOrShowGuide = {this, [this](int show) { story += "guide " + std::to_string(show) + ";"; }};
+  BonusResult::showBonusRtips(BonusList());
+  EXPECT_EQ(story, "guide 1;");
+}
 
 TEST_F(PlotHelperTest, APlotRunsOnceAndHoldsTheWindowsMeanwhile) {
   EXPECT_FALSE(plots->checkPoint(7, PlotTrigger::kMonsterTouched, note("fight"), 1));

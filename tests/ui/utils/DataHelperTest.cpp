@@ -87,6 +87,9 @@ TEST_F(DataHelperTest, GroupsInAStoryTextBecomeColouredRuns) {
   std::string runs;
   for (const auto& run : DataHelper::transformTextToObj(text)) runs += run->value + (run->isU ? run->color : "") + "|";
   EXPECT_EQ(runs, "嗨|Ada#FF0000|{|x|}|!|{|");
+
+  role()->roleName = "<b>";
+  EXPECT_EQ(DataHelper::transformTextToObj(text).at(1)->value, "&lt;b&gt;");
 }
 
 TEST_F(DataHelperTest, RowsAreMatchedOnTheirTextsAndSortedOnTheirNumbers) {

@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/Text.h"
+#include "runtime/text/Markup.h"
 
 namespace kesra {
 namespace {
@@ -280,7 +281,7 @@ void CompanionVO::announcePower(int before) const {
                                             : fmt::format("</font> 战斗力<font color='#12F019'>+{}", power - before);
   modelHooks().showInfoTxt({
       .markup = fmt::format("<font color='#ffd700'><font color='#{:x}'>{}{}</font></font>",
-                            XMLHelper::getColorByQualityByPartner(quality), name, change),
+                            XMLHelper::getColorByQualityByPartner(quality), rt::escapeMarkup(name), change),
       .limit = static_cast<int>(CompanionData::exItemBaseVOList().size()),
   });
 }

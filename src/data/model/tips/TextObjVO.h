@@ -8,7 +8,7 @@ namespace kesra {
 
 /// One run of a story dialogue's text.
 struct TextObjVO : BaseVO {
-  std::string value;
+  std::string value;  ///< Goes into the markup as it is.
   std::string color = "#FFFFFF";
   bool isU = false;  ///< Underlined.
   bool isB = false;  ///< Bold, which the markup does not show.
