@@ -1,5 +1,5 @@
-#include "ui/story/PlotHelper.h"
 #include "ui/UiHooks.h"
+#include "ui/story/PlotHelper.h"
 
 #include "data/model/ModelHooks.h"
 #include "engine/display/Graph.h"
