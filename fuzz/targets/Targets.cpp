@@ -1,5 +1,8 @@
 #include "fuzz/targets/Targets.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/FZObj.h"
 #include "engine/display/MovieClip.h"
 #include "engine/textures/Texture.h"
@@ -7,6 +10,8 @@
 #include "mdata/SecurePackage.h"
 #include "mdata/SwapSocket.h"
 #include "mdata/Wire.h"
+#include "modules/fight/model/MsgGameData.h"
+#include "modules/fight/model/StepAssembly.h"
 #include "res/container/BaseFileInfoVO.h"
 #include "res/container/ConverByteArrayToFileContent.h"
 #include "runtime/art/ArtClip.h"
@@ -19,8 +24,11 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/io/File.h"
 #include "runtime/text/TextBox.h"
+#include "shell/version/VersionFile.h"
 #include "support/ResourceFiles.h"
+#include "support/Tables.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/mhelper/DisplayUIHelper.h"
 #include "ui/mhelper/ModuleDataFileVO.h"
@@ -173,6 +181,39 @@ Seeds markupSeeds() {
       "<a href='event:7'><u><b>link</b></u></a></br><span class='c'><i>😀</p>"};
 }
 
+// Patch archives
+
+void takePatch(rt::ByteView input) {
+  for (const version::EFile& file : version::VersionFile::decode(input).files) {
+    const std::filesystem::path place = (std::filesystem::path("/storage") / file.path).lexically_normal();
+    if (!place.string().starts_with("/storage/")) std::abort();
+  }
+}
+
+Seeds patchSeeds() {
+  const std::string record = std::string("\0\x0C", 2) + "assets/a.xml" + files::u32(1) + files::u32(0) + "<a/>";
+  const std::string whole = "VALTEKPAK" + files::u32(record.size() + 4) + record;
+  return {whole + whole};
+}
+
+// Fight records, as far as their steps
+
+constexpr int kPlainSkill = 1002, kSpecialSkill = 2001;
+
+void takeFightRecord(rt::ByteView input) {
+  test::putGrid("MonsterSystem_MonsterSkillTemp",
+                {"Skill_ID", "Skill_Type", "Skill_Plate", "SpecialEffect_Target", "Effect_Type", "Shake_Effect"},
+                {{kPlainSkill, 0, "", "struck", 0, 0}, {kSpecialSkill, 1, "band,face", "slash", 1, 1}});
+  test::putSheet("MonsterSystem_BuffEffectTemp", {}, {});
+  DataStream body(input);
+  const fight::MsgGameData record(body);
+  fight::fightSteps(record);
+  fight::endingSteps(record);
+}
+
+/// Two rounds from the sandbox's builder: an attack and its counter, a heal, a guard, and area damage that wins.
+Seeds fightRecordSeeds() { return {textOf(rt::readFile(KESRA_FIGHT_SEED))}; }
+
 constexpr Target kTargets[] = {
     {"frames", takeFrames, frameSeeds},
     {"amf3", takeAmf3, amf3Seeds},
@@ -181,17 +222,19 @@ constexpr Target kTargets[] = {
     {"atlas", takeAtlas, atlasSeeds},
     {"layout", takeLayout, layoutSeeds},
     {"markup", takeMarkup, markupSeeds},
+    {"patch", takePatch, patchSeeds},
+    {"fight-record", takeFightRecord, fightRecordSeeds},
 };
 
 }  // namespace
 
 std::span<const Target> targets() { return kTargets; }
 
-bool feed(const Target& target, rt::ByteView input) {
+std::vector<rt::Fault> feed(const Target& target, rt::ByteView input) {
   rt::HeadlessHost host({.screen = {96, 64}});
   const rt::App app(host);
   rt::guarded(target.name, [&] { target.take(input); });
-  return rt::faultCount() == 0;
+  return rt::takeFaults();
 }
 
 }  // namespace kesra::fuzz

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/core/Bytes.h"
+#include "runtime/core/Log.h"
 
 namespace kesra::fuzz {
 
@@ -22,7 +23,7 @@ struct Target {
 
 std::span<const Target> targets();
 
-/// Hands the input to the target in a fresh app. False when it was refused, or led to a fault that the game survives.
-bool feed(const Target& target, rt::ByteView input);
+/// Hands the input to the target in a fresh app. Gives the faults that the game survived, a refusal among them.
+std::vector<rt::Fault> feed(const Target& target, rt::ByteView input);
 
 }  // namespace kesra::fuzz

@@ -10,8 +10,10 @@ namespace {
 
 TEST(FuzzTargetTest, EverySeedIsSoundInput) {
   for (const Target& target : targets()) {
-    for (const std::string& seed : target.seeds())
-      EXPECT_TRUE(feed(target, rt::toBytes(seed))) << target.name << ": " << seed;
+    for (const std::string& seed : target.seeds()) {
+      for (const rt::Fault& fault : feed(target, rt::toBytes(seed)))
+        ADD_FAILURE() << target.name << ": " << fault.detail;
+    }
   }
 }
 
