@@ -9,8 +9,6 @@
 #include "engine/textures/TextureAtlas.h"
 #include "res/UiServices.h"
 #include "res/shared/ResourceVO.h"
-#include "runtime/art/ArtFile.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/text/TextBox.h"
 #include "support/driver/ContentTest.h"
 #include "ui/FeatureHooks.h"
@@ -137,11 +135,9 @@ TEST_F(ShowsTest, TheGuideLetsOnlyItsTargetBePressed) {
 }
 
 TEST_F(ShowsTest, TheStartSheetTakesAClickAnywhereUntilItIsCleared) {
-  const char* art = R"(<library><clip name="PressStart"><text w="200" h="50"/></clip></library>)";
-  rt::make<rt::ArtLibrary>(rt::ArtFile{rt::Xml::parse(art)})->install();
   const auto sheet = ClickStartManager::getInstance();
   root->addChild(sheet);
-  EXPECT_EQ(sheet->getChildAt(0)->position(), (rt::Point{525, 300}));
+  EXPECT_EQ(sheet->getChildAt(0)->globalBounds().center(), (rt::Point{625, 325}));
   int starts = 0;
   sheet->setCallback({this, [&] { ++starts; }});
   player.clickAt({5, 5});
