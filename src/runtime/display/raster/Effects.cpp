@@ -174,12 +174,22 @@ void applyFilter(const Surface& surface, const ColorMatrixFilter& filter, double
   mixChannels(surface, filter.matrix);
 }
 
-void applyFilter(const Surface& surface, const BlurFilter& filter, double scale) {
+void blurPixels(const Surface& surface, const BlurFilter& filter, double scale) {
   std::vector<Pixel> packed;
   packed.reserve(surface.box.area());
   changeEachPixel(surface, [&packed](Pixel pixel) { return packed.emplace_back(pixel); });
   blur(packed, surface.box, filter, scale);
   changeEachPixel(surface, [next = packed.begin()](Pixel) mutable { return *next++; });
+}
+
+void applyFilter(const Surface& surface, const BlurFilter& filter, double scale) {
+  if (BoxKernel(filter.blurY, scale).reach() > 0) return blurPixels(surface, filter, scale);
+  // A sideways blur mixes no rows, so it goes band by band, in buffers that stay in the cache.
+  constexpr int kBandRows = 16;
+  for (PixelBox band = surface.box; band.top < surface.box.bottom; band.top += kBandRows) {
+    band.bottom = band.top + kBandRows;
+    blurPixels(surface.clipped(band), filter, scale);
+  }
 }
 
 /// The surface's alpha, moved and blurred as the shadow asks.
