@@ -7,6 +7,7 @@
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
+#include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
 #include "shell/login/LoginCommand.h"
@@ -41,6 +42,7 @@ constexpr ModuleRow kHosted[] = {
 // (touch only), stage challenge, activity list (touch only), log book, shops, exploration, cross-server war, quiz,
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
+    row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),

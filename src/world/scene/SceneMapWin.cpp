@@ -12,6 +12,7 @@
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/MenuSheets.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/text/TextField.h"
@@ -30,6 +31,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/WorldmapHooks.h"
+#include "world/scene/actor/MonsterManage.h"
 #include "world/scene/actor/NpcManage.h"
 #include "world/scene/actor/UnitGraph.h"
 #include "world/scene/layer/CursorMC.h"
@@ -294,6 +296,15 @@ void SceneMapWin::onPortal() {
 }
 
 // ---- NPCs and monsters
+
+void SceneMapWin::updateSceneByStageID(int stageID) {
+  const auto monsters = MonsterManage::getInstance()->seachMonsterData(stageID);
+  if (monsters.empty()) return XMLHelper::reportMissingRow(ChapterInfoVO::kSheet, stageID);
+  roles()->clear();
+  updateScene(monsters.front()->Scene_ID);
+  rt::sendNotification(MainType::HIDE, {}, MainType::CHAT);
+  rt::sendNotification(MainType::CLOSE_MAINMENU_SOME_WIN);
+}
 
 void SceneMapWin::createNpc(int mapID) {
   const int ownMap = SceneUtils::currentMapID();

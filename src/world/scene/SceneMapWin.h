@@ -58,6 +58,8 @@ class SceneMapWin : public BaseWin {
   void updateScene(int sceneID);
   /// A map without a town row is reported, and the scene stays.
   void updateSceneByTownID(int mapID);
+  /// Shows the empty scene of the stage's first monster, without the chat and the town's menus.
+  void updateSceneByStageID(int stageID);
   /// Sets the own player's start point, and puts it into the area in which players appear.
   void initRoleInfo(bool atRandom = true);
   /// Shows the town's NPCs whose features are open; -1 is the current map.

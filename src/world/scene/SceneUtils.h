@@ -15,6 +15,8 @@ namespace SceneUtils {
 
 /// The `Map_Type` of a town; a stage map's is higher.
 inline constexpr int kTownMap = 1;
+/// The map that a character is on while he looks at the sea chart.
+inline constexpr int kSeaChartMap = 5000;
 
 // Each of these is empty until the scene has come that far.
 rt::Ref<SceneMapWin> gameSceneInstance();

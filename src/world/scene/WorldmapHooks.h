@@ -13,6 +13,7 @@ namespace kesra {
 /// What the scene asks of the world map, which installs these. Without it each does nothing and never calls back.
 struct WorldmapHooks {
   using Done = rt::Callback<>;
+  using Found = rt::Callback<void(const rt::Ref<rt::Node>&)>;
 
   // Maps and stages
   rt::Callback<void(int mapID, int entranceType, const Done&)> enterMap;
@@ -33,8 +34,8 @@ struct WorldmapHooks {
   rt::Callback<void(int mapID, const Done&)> moveShipByMapID;
 
   // What a route's guide arrow points at
-  /// Selects that many instances on the entrance panel. Gives its repeat control if there is a fight to be had.
-  rt::Callback<rt::Ref<rt::Node>(int count)> selectInstances;
+  /// Selects that many instances on the entrance panel. Answers with its repeat control, if there is a fight to be had.
+  rt::Callback<void(int count, const Found&)> selectInstances;
   /// Scrolls the story list to the stage. If it is listed, its item comes to the front, takes over from the list's own
   /// guide, and is returned.
   rt::Callback<rt::Ref<rt::Node>(int stageID)> focusStage;

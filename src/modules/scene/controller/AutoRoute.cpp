@@ -12,7 +12,6 @@
 namespace kesra::scene {
 namespace {
 
-constexpr int kSeaChartMap = 5000;
 constexpr char kLineMapPanel[] = "linemap";
 // These two also name the guide arrows on them.
 constexpr char kStoryPanel[] = "story";
@@ -48,7 +47,7 @@ void AutoRoute::startToNpc() {
 void AutoRoute::openWorldmap() {
   const WorldmapHooks& worldmap = worldmapHooks();
   if (!target_) {
-    worldmap.enterMap(kSeaChartMap, 0, {});
+    worldmap.enterMap(SceneUtils::kSeaChartMap, 0, {});
     worldmap.showPanel(kLineMapPanel, {});
   } else if (worldmap.isShown()) {
     enterTargetMap();
@@ -82,12 +81,12 @@ void AutoRoute::afterEntry() {
 }
 
 void AutoRoute::pointAtInstances(int count) {
-  using Arrow = PlotHelper::GuidePoint;
   target_.reset();
-  const auto repeatControl = worldmapHooks().selectInstances(count).as<rt::Container>();
-  if (!repeatControl) return;
-  const Arrow arrow = isWebBuild() ? Arrow{Arrow::kRight, {293, 221}} : Arrow{Arrow::kLeft, {-95, 225}};
-  PlotHelper::getInstance()->addGuide(kInstancePanel, repeatControl, arrow.point, arrow.side);
+  worldmapHooks().selectInstances(count, [](const rt::Ref<rt::Node>& repeatControl) {
+    using Arrow = PlotHelper::GuidePoint;
+    const Arrow arrow = isWebBuild() ? Arrow{Arrow::kRight, {293, 221}} : Arrow{Arrow::kLeft, {-95, 225}};
+    PlotHelper::getInstance()->addGuide(kInstancePanel, repeatControl.cast<rt::Container>(), arrow.point, arrow.side);
+  });
 }
 
 void AutoRoute::pointAtStage() {

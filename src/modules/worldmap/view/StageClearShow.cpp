@@ -1,0 +1,239 @@
+#include "modules/worldmap/view/StageClearShow.h"
+
+#include <fmt/format.h>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/MainType.h"
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/reward/BonusResult.h"
+#include "data/model/reward/BonusType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "data/utils/XMLHelper.h"
+#include "engine/FZObj.h"
+#include "engine/display/StateImage.h"
+#include "engine/text/TextField.h"
+#include "engine/textures/TextureAtlas.h"
+#include "mdata/Core.h"
+#include "modules/fight/model/MsgGameData.h"
+#include "modules/worldmap/model/WorldmapUtils.h"
+#include "res/preload/PreloadVO.h"
+#include "res/shared/ResourceVO.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/InputEvents.h"
+#include "ui/icon/AddGoodsIconHelper.h"
+#include "ui/overlay/WaitHelper.h"
+#include "ui/story/PlotHelper.h"
+#include "ui/utils/DisplayHelper.h"
+#include "ui/win/Win.h"
+#include "ui/win/WinInstance.h"
+#include "world/effect/EffectHelper.h"
+#include "world/effect/GO.h"
+#include "world/effect/LLBox.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/screen/ScenePanel.h"
+
+namespace kesra::worldmap {
+namespace {
+
+constexpr int kBoxClosed = 0, kBoxOpen = 1;
+constexpr char kBoxGuideAnchor[] = "2101";
+constexpr double kBannerStartX = 800;
+constexpr double kRewardIconSize = 48;
+/// Where the rewards appear, seen from the box; and where on the stage they fly to.
+constexpr rt::Point kBoxMouth{70, 60}, kRewardGoal{60, 40};
+
+void allowInput(rt::Container& container, bool allowed) {
+  container.setMouseEnabled(allowed);
+  container.setMouseChildren(allowed);
+}
+
+/// In the touch builds the chat box would lie over the show.
+void showTouchChat(bool shown) {
+  if (!isWebBuild()) rt::sendNotification(shown ? MainType::SHOW : MainType::HIDE, {}, MainType::CHAT);
+}
+
+}  // namespace
+
+/// Its icon is the first of `texture`, `goods` and `file` that it has.
+struct StageClearShow::Reward {
+  std::string label;
+  double count = 0;
+  std::uint32_t color = 0xFFFFFF;
+  std::string texture;
+  rt::Ref<GoodDataVO> goods;
+  std::string file;
+};
+
+void StageClearShow::onMade() { stageclearWin_ = Core::win().get(kLayout, {this, &StageClearShow::onBuilt}); }
+
+void StageClearShow::onBuilt() {
+  WaitHelper::getInstance()->reg(stageclearWin_);
+  banner_ = stageclearWin_->widget("stageclear.clear");
+  box_ = stageclearWin_->widget<StateImage>("stageclear.box");
+  for (const auto& icon : stageclearWin_->widgets<Graph>("stageclear.iocnbox")) {
+    const int index = static_cast<int>(slots_.size());
+    slots_.push_back({icon, stageclearWin_->widget<TextField>("stageclear.iconboxtext", index)});
+  }
+
+  const auto placeOf = [](const rt::Node& node) { return rt::Rect{node.x(), node.y(), node.width(), node.height()}; };
+  windowX_ = stageclearWin_->x();
+  bannerX_ = banner_->x();
+  firstIcon_ = placeOf(*slots_.at(0).icon);
+  firstText_ = placeOf(*slots_.at(0).text);
+}
+
+void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
+  record_ = record;
+  const auto scene = SceneUtils::gameSceneInstance();
+  const auto player = SceneUtils::currentPlayer();
+  scene->go->setVisible(false);
+  player->initPoint();
+  scene->gameScene->alignCenterMove(player->position(), 0);
+
+  allowInput(*scene, false);
+  showTouchChat(false);
+  rt::after(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
+}
+
+void StageClearShow::onOpen() {
+  allowInput(*SceneUtils::gameSceneInstance(), true);
+  const auto popCon = ScenePanel::instance()->popCon;
+  dim_ = EffectHelper::sceneEffect()->colorScene(0x333333, {.alpha = 0.3, .inTime = 0.7s, .holder = popCon});
+  popCon->addChild(stageclearWin_);
+
+  box_->selectState(kBoxClosed);
+  box_->setVisible(true);
+  box_->setButtonMode(true);
+  box_->on(rt::Click, {this, &StageClearShow::onBoxClick});
+  for (const Slot& slot : slots_) {
+    slot.icon->setVisible(false);
+    slot.text->setVisible(false);
+  }
+  playEntrance();
+  rt::after(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
+}
+
+/// The window, the banner and the box, each after the other.
+void StageClearShow::playEntrance() {
+  stageclearWin_->setX(FZObj::getInstance()->stageWidth);
+  stageclearWin_->setAlpha(0.5);
+  rt::tween(stageclearWin_, 0.5s, {.x = windowX_, .alpha = 1});
+
+  banner_->setVisible(false);
+  banner_->setX(kBannerStartX);
+  rt::after(500ms, {this, [this] { banner_->setVisible(true); }});
+  rt::tween(banner_, 1s, {.x = bannerX_}, {.ease = rt::ease::elasticOut, .delay = 0.5s});
+
+  box_->setAlpha(0);
+  rt::tween(box_, 1s, {.alpha = 1}, {.delay = 1.5s});
+}
+
+void StageClearShow::onBoxClick() {
+  box_->off(rt::Click, {this, &StageClearShow::onBoxClick});
+  box_->selectState(kBoxOpen);
+  box_->setButtonMode(false);
+  rt::after(100ms, {this, &StageClearShow::showRewards});
+  rt::after(500ms, {this, [this] { box_->setVisible(false); }});
+  rt::after(4000ms, {this, &StageClearShow::finish});
+}
+
+std::vector<StageClearShow::Reward> StageClearShow::listRewards() const {
+  std::vector<Reward> rewards{{.label = "沙银", .count = record_->m_StageRewardGold, .texture = "coin48"},
+                              {.label = "经验", .count = record_->m_StageRewardExp, .texture = "exp48"}};
+  for (const auto& bonus : record_->m_StageBonusList) {
+    const double count = bonus->dataBonus;
+    if (bonus->bonusType == BonusType::kGiftGold) {
+      rewards.push_back({.label = "礼金", .count = count, .color = 0xFFFF00, .file = "images/map/giftIcon48"});
+    } else if (bonus->bonusType == BonusType::kItem && bonus->goods) {
+      const auto goods = GoodsVO::idTransformationGoods(bonus->goods->itemID);
+      if (!goods) continue;
+      goods->maxNum = bonus->dataBonus;
+      rewards.push_back(
+          {.label = goods->name, .count = count, .color = XMLHelper::getColorByQuality(goods->quality), .goods = goods});
+    }
+  }
+  return rewards;
+}
+
+void StageClearShow::showRewards() {
+  allowInput(*SceneUtils::gameSceneInstance(), true);
+  PlotHelper::getInstance()->hideOrShowGuide(1);
+  for (const auto& bonus : record_->m_StageBonusList) {
+    if (bonus->bonusType == BonusType::kStage) WorldmapUtils::addStage(bonus->dataBonus);
+  }
+
+  const std::vector<Reward> rewards = listRewards();
+  const int shown = static_cast<int>(std::min(rewards.size(), slots_.size()));
+  for (int index = 0; index < shown; ++index) {
+    // The row ends two texts' widths right of where the first text begins in the layout.
+    const rt::Point shift{(2 - shown + index) * firstText_.width, 0};
+    fillSlot(slots_[index], rewards[index]);
+    flyOut(slots_[index].icon, firstIcon_.topLeft() + shift);
+    flyOut(slots_[index].text, firstText_.topLeft() + shift);
+  }
+}
+
+void StageClearShow::fillSlot(const Slot& slot, const Reward& reward) const {
+  slot.text->setHtmlText(fmt::format("<font color='#{:06x}'>{}</font><font color='#FFF799'> X {}</font>", reward.color,
+                                     reward.label, rt::toText(reward.count)));
+  slot.icon->removeChildren();
+  slot.icon->setScale(1);
+
+  const auto cell = rt::make<Graph>();
+  slot.icon->addChild(cell);
+  rt::Size size{kRewardIconSize, kRewardIconSize};
+  if (!reward.texture.empty()) {
+    const auto image = rt::make<Image>(resources()->PUBLIC_TEXTUREATLAS->getTexture(reward.texture));
+    cell->addChild(image);
+    size = {image->width(), image->height()};
+  } else if (reward.goods) {
+    AddGoodsIconHelper::getInstance()->addGoodsIcon(cell, reward.goods, {}, true);
+  } else {
+    DisplayHelper::setPreLoad(PreloadVO::createVO(cell, reward.file, PreloadVO::kImage));
+  }
+  cell->setPosition((firstIcon_.width - size.width) / 2, (firstIcon_.height - size.height) / 2);
+}
+
+/// Out of the box to its place, off to the corner of the screen, and back unseen.
+void StageClearShow::flyOut(const rt::Ref<rt::Node>& piece, rt::Point place) const {
+  const rt::Point goal = piece->parent()->globalToLocal(kRewardGoal);
+  piece->setVisible(true);
+  piece->setPosition(box_->position() + kBoxMouth);
+  piece->setAlpha(0.3);
+
+  rt::tween(piece, 1s, {.x = place.x, .y = place.y, .alpha = 1});
+  rt::tween(piece, 1s, {.x = goal.x, .y = goal.y, .rotation = 360}, {.ease = rt::ease::quadIn, .delay = 2s});
+  rt::tween(piece, 1.05s, {.blur = rt::BlurFilter{.blurX = 10, .blurY = 0}, .removeFilter = true}, {.delay = 2s});
+  rt::tween(piece, 0.5s, {.alpha = 0}, {.delay = 3s});
+  rt::tween(piece, 0.1s, {.x = place.x, .y = place.y}, {.delay = 3.5s});
+}
+
+void StageClearShow::finish() {
+  std::exchange(dim_, nullptr)->detach();
+  showTouchChat(true);
+  applyRewards();
+  record_.reset();
+
+  const auto scene = SceneUtils::gameSceneInstance();
+  if (WorldmapUtils::seachWordMapInfo(role()->mapID())) {
+    scene->backWorldmap();
+    if (const auto controls = scene->dic->find<rt::Container>("allIAO")) allowInput(*controls, true);
+    SceneUtils::currentPlayer()->initPoint();
+  }
+  scene->ll->show(false);
+  stageclearWin_->setVisible(false);
+}
+
+/// The silver and the experience are in the fight's totals already.
+void StageClearShow::applyRewards() const {
+  for (const auto& bonus : record_->m_StageBonusList) {
+    for (const auto& stack : bonus->goodsList) GoodsVO::getInstance()->addGoods(stack);
+    if (bonus->bonusType == BonusType::kGiftGold) role()->giftGold += bonus->dataBonus;
+  }
+}
+
+}  // namespace kesra::worldmap

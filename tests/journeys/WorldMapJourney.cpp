@@ -1,0 +1,322 @@
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/idle/OnHookDataVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
+#include "engine/display/Button.h"
+#include "modules/worldmap/model/StageUtils.h"
+#include "modules/worldmap/model/WorldmapNote.h"
+#include "modules/worldmap/model/WorldmapUtils.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/WorldMap.h"
+#include "support/driver/Journey.h"
+#include "ui/win/AlertBox.h"
+#include "world/effect/LLEffect.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monsters.h"
+#include "world/scene/role/TransferMC.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Character;
+using sandbox::Voyage;
+using testing::_;
+using testing::ElementsAre;
+using namespace worldmap;
+
+constexpr int kFightRequest = 10000;
+/// Where the portals of the town and of the stages stand, near enough.
+constexpr double kPortalX = 2220;
+constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano = 2004;
+constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
+
+/// Keeps what the world map tells the modules that come after it.
+struct MapEars : rt::Object {
+  void hear(const rt::Notification& note) { bodies.push_back(note.body); }
+
+  std::vector<rt::Value> bodies;
+};
+
+class WorldMapJourney : public Journey, public testing::WithParamInterface<Scenario> {
+ protected:
+  void openChart() {
+    player.logIn(GetParam());
+    player.click("worldmap");
+    player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
+  }
+
+  /// An island's key is a number, which the driver would take for an index.
+  rt::Ref<rt::Node> island(int mapID) {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(mapID));
+  }
+
+  void sailTo(int mapID) {
+    player.click(island(mapID));
+    player.waitFor("entrance");
+  }
+
+  void openStageList(int mapID) {
+    openChart();
+    sailTo(mapID);
+    player.click("storyMode.enter");
+    player.waitForText("【第1话】");
+  }
+
+  void waitForStage() {
+    player.waitUntil("a monster", [] { return rt::stage()->mouseChildren() && !monsters().empty(); });
+  }
+
+  /// Taps the ground ahead, again and again.
+  void walkUntil(const std::string& what, const std::function<bool()>& there) {
+    for (int taps = 0; taps < 20 && !there(); ++taps) {
+      const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, kPortalX);
+      player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
+      player.wait(700ms);
+    }
+    ASSERT_TRUE(there()) << "never reached " << what;
+  }
+
+  void touchMonster() {
+    const auto before = server.countReceived(kFightRequest);
+    walkUntil("the monster", [&] { return server.countReceived(kFightRequest) > before; });
+  }
+
+  void leaveResult() {
+    player.waitUntil("the fight's end", [this] { return playbackEnds->bodies.size() > fightsLeft; }, 60s);
+    ++fightsLeft;
+    player.wait(3s);
+    player.clickAt({625, 200});
+    player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
+  void fightMonster() {
+    if (!playbackEnds) playbackEnds = overhear("onFightMoviePlayAllEnd");
+    touchMonster();
+    leaveResult();
+  }
+
+  void openBox() {
+    player.waitFor("stageclear.box");
+    player.wait(2600ms);
+    player.click("stageclear.box");
+  }
+
+  rt::Ref<MapEars> overhear(std::string_view name) {
+    const auto ears = rt::make<MapEars>();
+    rt::facade().observe(name, {ears, &MapEars::hear});
+    return ears;
+  }
+
+  void screenshot(const std::string& name) {
+    player.screenshot("worldmap-" + name + (GetParam() == Scenario::MouseVeteran ? "-mouse" : "-touch"));
+  }
+
+  Character& character() { return server.player().state<Character>(); }
+  Voyage& voyage() { return server.player().state<Voyage>(); }
+  static std::vector<rt::Ref<Monsters>> monsters() { return SceneUtils::sceneRole()->getAllMonster(); }
+
+  rt::Ref<MapEars> playbackEnds;
+  std::size_t fightsLeft = 0;
+};
+
+TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
+  openChart();
+  EXPECT_THAT(server.received(10122), Words(0, 0, 5000));
+  player.wait(1s);
+  screenshot("chart");
+  sailTo(kVolcano);
+  player.waitForText("海歌塞琳");
+  player.wait(500ms);
+  screenshot("entrance");
+  player.click("storyMode.enter");
+  player.waitForText("熔岩栈道");
+  EXPECT_FALSE(player.seesText("【第3话】"));
+
+  const auto chapterRequests = server.countReceived(10164);
+  const double giftGold = role()->giftGold();
+  const int roasts = GoodsVO::getInstance()->numberById(2002), rums = GoodsVO::getInstance()->numberById(2001);
+  player.click("goFight.1");
+  waitForStage();
+  screenshot("stage");
+  fightMonster();
+  EXPECT_THAT(server.received(kFightRequest), Words(_, sandbox::Player::kCharacterId, kLavaPath, 1));
+  fightMonster();
+  EXPECT_THAT(server.received(kFightRequest), Words(_, _, kLavaPath, 2));
+
+  player.waitFor("stageclear.box");
+  player.wait(2600ms);
+  screenshot("box");
+  player.click("stageclear.box");
+  player.waitForText("沙银 X 3000");
+  player.wait(1200ms);
+  screenshot("rewards");
+  EXPECT_TRUE(player.seesText("朗姆酒 X 2"));
+  EXPECT_EQ(role()->giftGold(), giftGold);
+
+  player.waitForText("火山口决战");
+  player.wait(1200ms);
+  screenshot("next-stage");
+  EXPECT_EQ(WorldmapUtils::getTGCount(kLavaPath), 1);
+  EXPECT_EQ(server.countReceived(10164), chapterRequests);
+  // Everything was applied, and once.
+  EXPECT_EQ(role()->silver(), character().silver);
+  EXPECT_EQ(role()->giftGold(), character().giftGold);
+  EXPECT_EQ(role()->vigour(), character().vigour);
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(2002), roasts + 2);
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(2001), rums + 2);
+
+  player.click("gb");
+  player.waitUntilGone("wmapline");
+  EXPECT_EQ(SceneUtils::gameScene()->sceneInfo()->Scene_ID, 1);
+  EXPECT_EQ(StageUtils::stageID(), 0);
+  player.waitFor("worldmap");
+}
+
+TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
+  openStageList(kVolcano);
+  player.click("goFight.1");
+  waitForStage();
+
+  server.replaceNextReply(kFightRequest, sandbox::Player::head().u32(13));
+  touchMonster();
+  player.waitForText("其他错误13");
+  player.wait(2s);
+  EXPECT_EQ(server.countReceived(kFightRequest), 1u);
+
+  voyage().defeatsToCome = 1;
+  fightMonster();
+  EXPECT_LT(SceneUtils::currentPlayer()->x(), 250);
+  fightMonster();
+  EXPECT_THAT(server.received(kFightRequest), Words(_, _, kLavaPath, 1));
+  EXPECT_EQ(StageUtils::getMonsterData()->Monster_Order, 2);
+}
+
+TEST_P(WorldMapJourney, AnInstanceIsResumedFoughtThroughItsPortalAndReset) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave, .beaten = 1};
+  });
+  openChart();
+  sailTo(kPalmIsland);
+  player.click("transcriptFB");
+  player.waitForText("1/3");
+  player.wait(500ms);
+  screenshot("instance");
+  EXPECT_FALSE(player.find("diffrent")->mouseEnabled());
+
+  player.click("enter_repeat");
+  waitForStage();
+  fightMonster();
+  EXPECT_THAT(server.received(kFightRequest), Words(_, _, kSeaCave, 2));
+  EXPECT_TRUE(monsters().empty());
+  walkUntil("the next wave", [] { return !monsters().empty(); });
+  fightMonster();
+  openBox();
+
+  player.waitForText("3/3");
+  EXPECT_FALSE(player.sees("enter_repeat"));
+  player.click("repeatMode.refresh");
+  player.waitForText("0/3");
+  EXPECT_EQ(player.textOf("enter_Number"), "1 / 3");
+  player.click("diffrent");
+  player.waitForText("0/4");
+}
+
+TEST_P(WorldMapJourney, ALaterResetIsPaidForAfterAQuestion) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<Voyage>().runs[kSkullReef] = {.resets = 1, .stageId = kGhostDock, .beaten = 2};
+  });
+  openChart();
+  sailTo(kSkullReef);
+  player.click("transcriptFB");
+  player.click("repeatMode.refresh");
+  player.waitForText("副本免费重置次数为 0 ，需要花费 50 金币，才能重置!");
+  EXPECT_EQ(server.countReceived(10275), 0u);
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("2 / 3");
+
+  // The mode is kept from island to island, but for one without an instance.
+  player.click("entrance.close");
+  sailTo(kMistyBay);
+  EXPECT_TRUE(player.sees("storyMode"));
+  EXPECT_FALSE(player.find("transcriptFB")->mouseEnabled());
+}
+
+TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting) {
+  openChart();
+  sailTo(kPalmIsland);
+  player.click("pageBox.rightarrow");
+  player.waitForText("火药桶托比");
+  player.click("storyMode.enter");
+  player.waitForText("【第9话】");
+  player.wait(1500ms);
+  screenshot("stage-list");
+  player.click("allRound.leftarrow");
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("【第9话】"));
+
+  role()->vigour = 4;
+  player.click("goFight.0");
+  player.waitForText("活力值不足，进入失败");
+  role()->vigour = 5;
+  const auto idle = overhear(WorldmapNote::ON_HOOK_PANEL_SHOW);
+  player.click("autoFight.0");
+  EXPECT_EQ(idle->bodies.at(0).cast<OnHookDataVO>()->GetStageID(), 200101);
+  EXPECT_FALSE(player.sees("fightExt"));
+
+  player.click(island(1));
+  player.waitUntilGone("wmapline");
+  player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
+}
+
+TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
+  openStageList(kVolcano);
+  player.click("goFight.1");
+  waitForStage();
+  const auto scene = SceneUtils::gameSceneInstance();
+  const auto firstClear = overhear(WorldmapNote::CURRENT_STAGE_TG);
+  scene->autoFightMonser = -1;
+  scene->startAutoFightMonser();
+  player.waitUntil("a practice ball", [&] { return scene->llEffect->length() > 0; }, 60s);
+  player.wait(500ms);
+  screenshot("practice");
+
+  player.waitFor("stageclear.box", 90s);
+  openBox();
+  player.waitUntil("the story's turn", [&] { return !firstClear->bodies.empty(); });
+  EXPECT_THAT(firstClear->bodies[0].list(), ElementsAre(kLavaPath, kVolcano, 1));
+}
+
+class NewcomersVoyage : public WorldMapJourney {};
+
+TEST_F(NewcomersVoyage, TheTownsPortalLeadsToTheFirstStage) {
+  player.logIn(Scenario::NewAccount);
+  player.click("startGame");
+  player.waitForTown();
+  walkUntil("the chart", [this] { return player.sees("wmapline"); });
+  player.waitUntil("the first island", [this] { return island(kPalmIsland)->visible(); });
+  EXPECT_FALSE(island(kSkullReef)->visible());
+  player.screenshot("worldmap-newcomer");
+
+  sailTo(kPalmIsland);
+  player.click("storyMode.enter");
+  player.click("autoFight");
+  player.waitForText("未通关的关卡，不允许挂机");
+  player.click("goFight");
+  waitForStage();
+  fightMonster();
+  openBox();
+  player.waitForText("漂流的水手");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, WorldMapJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+}  // namespace
+}  // namespace kesra::test
