@@ -89,7 +89,8 @@ class WorldMapJourney : public Journey, public testing::WithParamInterface<Scena
   }
 
   void leaveResult() {
-    player.waitUntil("the fight's end", [this] { return playbackEnds->bodies.size() > fightsLeft; }, 60s);
+    player.waitUntil(
+        "the fight's end", [this] { return playbackEnds->bodies.size() > fightsLeft; }, 60s);
     ++fightsLeft;
     player.wait(3s);
     player.clickAt({625, 200});
@@ -199,9 +200,8 @@ TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
 }
 
 TEST_P(WorldMapJourney, AnInstanceIsResumedFoughtThroughItsPortalAndReset) {
-  server.prepare([](sandbox::Player& visitor) {
-    visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave, .beaten = 1};
-  });
+  server.prepare(
+      [](sandbox::Player& visitor) { visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave, .beaten = 1}; });
   openChart();
   sailTo(kPalmIsland);
   player.click("transcriptFB");
@@ -283,7 +283,8 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
   const auto firstClear = overhear(WorldmapNote::CURRENT_STAGE_TG);
   scene->autoFightMonser = -1;
   scene->startAutoFightMonser();
-  player.waitUntil("a practice ball", [&] { return scene->llEffect->length() > 0; }, 60s);
+  player.waitUntil(
+      "a practice ball", [&] { return scene->llEffect->length() > 0; }, 60s);
   player.wait(500ms);
   screenshot("practice");
 

@@ -62,10 +62,13 @@ void installHooks(WorldmapWin& window) {
   hooks.nextInstanceFlag = [] { StageUtils::nextInstanceFlag(); };
   hooks.countInstances = [](int mapID) { return static_cast<int>(WorldmapUtils::getMapTranID(mapID).size()); };
   hooks.isShown = {&window, &WorldmapWin::visible};
-  hooks.showPanel = {&window, [&window](std::string_view name, const Done& done) { window.show(viewNamed(name), done); }};
+  hooks.showPanel = {&window,
+                     [&window](std::string_view name, const Done& done) { window.show(viewNamed(name), done); }};
   hooks.hidePanels = {&window, [&window] { window.hide(); }};
   hooks.resetShip = [](const Done& done) { LineMapProxy::getInstance()->sp()->resetShip(done); };
-  hooks.moveShipByMapID = [](int mapID, const Done& done) { LineMapProxy::getInstance()->moveShipByMapID(mapID, done); };
+  hooks.moveShipByMapID = [](int mapID, const Done& done) {
+    LineMapProxy::getInstance()->moveShipByMapID(mapID, done);
+  };
   hooks.selectInstances = &selectInstances;
   hooks.focusStage = &focusStage;
 }

@@ -152,8 +152,10 @@ std::vector<StageClearShow::Reward> StageClearShow::listRewards() const {
       const auto goods = GoodsVO::idTransformationGoods(bonus->goods->itemID);
       if (!goods) continue;
       goods->maxNum = bonus->dataBonus;
-      rewards.push_back(
-          {.label = goods->name, .count = count, .color = XMLHelper::getColorByQuality(goods->quality), .goods = goods});
+      rewards.push_back({.label = goods->name,
+                         .count = count,
+                         .color = XMLHelper::getColorByQuality(goods->quality),
+                         .goods = goods});
     }
   }
   return rewards;

@@ -174,7 +174,8 @@ void StageFightLoop::onReplay() { stageScene()->llEffect->hide(); }
 void StageFightLoop::onFightOver(const rt::Notification& note) {
   const auto record = note.body.as<fight::MsgGameData>();
   // The goods are in the bag already, and the fight module is about to apply whatever is left in the list.
-  if (record) std::erase_if(record->m_BonusList, [](const auto& bonus) { return bonus->bonusType == BonusType::kItem; });
+  if (record)
+    std::erase_if(record->m_BonusList, [](const auto& bonus) { return bonus->bonusType == BonusType::kItem; });
   stageScene()->isFightState = false;
   lendSceneToFight(false);
   pveOverFn(record);
@@ -204,7 +205,8 @@ void StageFightLoop::pveOverFn(const Record& record) {
 void StageFightLoop::scriptHandler(const Record& record) {
   const rt::Callback<> goOn{this, [this, record] { afterFight(record); }};
   if (clientConfig()->plotswitch != 0) showFiguresAndArrow(false);
-  if (!PlotHelper::getInstance()->checkPoint(StageUtils::stageID(), PlotTrigger::kFightWon, goOn, monsterOrder_)) goOn();
+  if (!PlotHelper::getInstance()->checkPoint(StageUtils::stageID(), PlotTrigger::kFightWon, goOn, monsterOrder_))
+    goOn();
 }
 
 void StageFightLoop::afterFight(const Record& record) {

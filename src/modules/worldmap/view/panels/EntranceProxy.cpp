@@ -57,8 +57,8 @@ void EntranceProxy::setUI(const LayoutDic& dic) {
   const auto boxes = dic.all("entrance.dropped.droutItemBox");
   dropBoxSize_ = {boxes.at(0)->width(), boxes.at(0)->height()};
   leastDropBoxes_ = isWebBuild() ? kWebDropBoxes : boxes.size();
-  drops_ = ListPanel::bind(boxes,
-                           {.onItemInitCall = {this, &EntranceProxy::fillDropBox}, .type = ListPanel::kHorizontal});
+  drops_ =
+      ListPanel::bind(boxes, {.onItemInitCall = {this, &EntranceProxy::fillDropBox}, .type = ListPanel::kHorizontal});
   if (!isWebBuild()) drops_->showPagePoint(dic.get<StateImage>("entrance.pagePoint"));
 }
 
@@ -98,8 +98,9 @@ void EntranceProxy::updateTabs() {
 
 void EntranceProxy::centre() {
   const auto engine = FZObj::getInstance();
-  entrance_->setPosition(std::floor((engine->nativeStage->stageWidth() - entrance_->width()) / 2) - engine->viewPort.x,
-                         std::floor((engine->nativeStage->stageHeight() - entrance_->height()) / 2) - engine->viewPort.y);
+  entrance_->setPosition(
+      std::floor((engine->nativeStage->stageWidth() - entrance_->width()) / 2) - engine->viewPort.x,
+      std::floor((engine->nativeStage->stageHeight() - entrance_->height()) / 2) - engine->viewPort.y);
 }
 
 void EntranceProxy::updateMapName() {
@@ -109,8 +110,8 @@ void EntranceProxy::updateMapName() {
     if (!map || map->Chapter_Title.empty()) continue;
     const auto picture = rt::make<Graph>();
     title->addChild(picture);
-    DisplayHelper::setPreLoad(
-        PreloadVO::createVO(picture, "images/scene/chapterTitle/" + map->Chapter_Title, PreloadVO::kImage, &centreTitle));
+    DisplayHelper::setPreLoad(PreloadVO::createVO(picture, "images/scene/chapterTitle/" + map->Chapter_Title,
+                                                  PreloadVO::kImage, &centreTitle));
   }
 }
 

@@ -26,8 +26,8 @@ void EntranceStoryProxy::setUI(const LayoutDic& dic) {
 
   for (const auto& frame : panel->all<Graph>("comCard")) {
     const auto parts = panel->sub("comCard", static_cast<int>(cards_.size()));
-    cards_.push_back({frame, parts->get<Graph>("headimage"), parts->get<TextField>("bName"),
-                      parts->get<TextField>("goodOpinion")});
+    cards_.push_back(
+        {frame, parts->get<Graph>("headimage"), parts->get<TextField>("bName"), parts->get<TextField>("goodOpinion")});
   }
   pageBar_ = rt::make<PageBar>();
   pageBar_->initComponents(panel->get<Graph>("pageBox"));

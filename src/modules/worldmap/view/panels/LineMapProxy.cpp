@@ -23,8 +23,9 @@ void LineMapProxy::setUI(const LayoutDic& dic) {
   const auto maplineData = dic.sub("wmapline");
   const auto rows = XMLHelper::objectToArray(XMLHelper::getXMLData(WorldMapVO::kSheet, "Map_Index>0"), "Map_Index");
   for (const auto& map : XMLHelper::readList<WorldMapVO>(rows)) {
-    maplineListProxy_.push_back(rt::make<LineMapListProxy>(
-        map, maplineData->find(rt::toText(map->Map_ID)), LineMapListProxy::Clicked{this, &LineMapProxy::onIslandClick}));
+    maplineListProxy_.push_back(
+        rt::make<LineMapListProxy>(map, maplineData->find(rt::toText(map->Map_ID)),
+                                   LineMapListProxy::Clicked{this, &LineMapProxy::onIslandClick}));
   }
   ship_->resetShip({this, &LineMapProxy::onShipLoaded});
 }

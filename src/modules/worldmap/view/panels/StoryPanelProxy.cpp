@@ -58,8 +58,8 @@ void StoryPanelProxy::setUI(const LayoutDic& dic) {
   const auto panel = dic.sub("fightExt");
   const auto templates = panel->all("allRound.roundRec.fightRoom");
   leastCells_ = templates.size();
-  list_ =
-      ListPanel::bind(templates, {.onItemInitCall = {this, &StoryPanelProxy::fillCell}, .type = ListPanel::kHorizontal});
+  list_ = ListPanel::bind(templates,
+                          {.onItemInitCall = {this, &StoryPanelProxy::fillCell}, .type = ListPanel::kHorizontal});
   if (!isWebBuild()) list_->showPagePoint(panel->get<StateImage>("allRound.roundRec.pagePoint"));
 
   panel->get("allRound.leftarrow")->on(rt::Click, {list_, &ListPanel::nextPage});
@@ -100,9 +100,9 @@ void StoryPanelProxy::updateStoryPanel() {
 
 void StoryPanelProxy::fillCell(const rt::Ref<ListPanelItem>& cell) {
   const auto slot = cell->getData().unbox<StageSlot>();
-  const auto card = rt::make<StoryRoomListProxy>(cell->ui<Graph>(),
-                                                 StoryRoomListProxy::Action{this, &StoryPanelProxy::onFight},
-                                                 StoryRoomListProxy::Action{this, &StoryPanelProxy::onIdleFight});
+  const auto card =
+      rt::make<StoryRoomListProxy>(cell->ui<Graph>(), StoryRoomListProxy::Action{this, &StoryPanelProxy::onFight},
+                                   StoryRoomListProxy::Action{this, &StoryPanelProxy::onIdleFight});
   card->ui()->setVisible(true);
   card->setData(slot.stageID == 0 ? nullptr : WorldmapUtils::getStageInfo(slot.stageID));
   if (card->data()) card->setCount(slot.ordinal + 1);

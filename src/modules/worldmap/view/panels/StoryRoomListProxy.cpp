@@ -61,7 +61,8 @@ void StoryRoomListProxy::onMade() {
 
 void StoryRoomListProxy::dispose() {
   if (!ui_) return;
-  for (const auto& widget : {part<rt::Node>("roundFight"), button("goFight"), button("autoFight")}) widget->offAll(this);
+  for (const auto& widget : {part<rt::Node>("roundFight"), button("goFight"), button("autoFight")})
+    widget->offAll(this);
   ui_.reset();
   data_.reset();
   baseFrame_.reset();
