@@ -36,8 +36,8 @@ void clearItems(const rt::Ref<rt::Container>& container, std::string_view names)
 }
 
 rt::Ref<rt::Node> disableStage(const rt::Ref<rt::Stage>& stage) {
-  const auto sheet = rt::make<rt::Container>();
-  sheet->graphics().beginFill(0x000000, 0);
+  const auto sheet = rt::make<Sprite>();
+  sheet->graphics().beginFill(0xFF6600, 0);
   sheet->graphics().drawRect(0, 0, stage->stageWidth(), stage->stageHeight());
   sheet->graphics().endFill();
   stage->addChild(sheet);

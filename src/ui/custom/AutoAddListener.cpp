@@ -123,12 +123,14 @@ class Binder {
   void bindLevel(LayoutDic& dic, const std::string& prefix, const std::string& path) {
     for (LayoutDic::Entry& entry : dic.entries()) {
       const std::string name = prefix + entry.key;
-      entry.unwrapped = entry.widgets.size() == 1;
+      // A single widget that was bound before keeps its text, even an empty one.
+      const bool showsKey = !std::exchange(entry.unwrapped, entry.widgets.size() == 1);
       storeField(entry, name);
       if (entry.nested) bindLevel(*entry.nested, name, path + "_" + entry.key);
 
       for (int copy = 0; const auto& widget : entry.widgets) {
-        if (const auto text = widget.as<TextField>(); text && text->text().empty()) text->setText(entry.key);
+        if (const auto text = widget.as<TextField>(); text && showsKey && text->text().empty())
+          text->setText(entry.key);
         if (table_.m_bDebugComponentName && entry.unwrapped) drawOutline(widget, entry.key);
         wireWidget(widget, path + "_" + entry.key);
         adopt(widget, fmt::format("{}{}", name, copy++));

@@ -43,7 +43,7 @@ void ModuleDataFileVO::init(int platform) {
   baseContainer->setPosition(layoutXML.integer("x"), layoutXML.integer("y"));
   moduleTextureXML = moduleXML.child("TextureAtlas");
   if (platform == Platform::kWeb) moduleData = getBitmapByFileName(moduleTextureXML.attr("imagePath"));
-  // The picture may be the memory cache's, so the atlas gets a copy and the picture is dropped rather than emptied.
+  // The picture may be the memory cache's, so it is dropped rather than emptied.
   if (const auto sheet = std::exchange(moduleData, nullptr)) {
     mTextureAtlas = rt::make<TextureAtlas>(Texture::fromBitmapData(sheet), moduleTextureXML);
   }

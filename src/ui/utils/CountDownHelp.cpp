@@ -4,9 +4,9 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/ServerClock.h"
-#include "engine/FZObj.h"
 #include "engine/display/Graph.h"
 #include "runtime/text/TextBox.h"
+#include "ui/motion/LocalAndGlobal.h"
 #include "ui/utils/NumHelper.h"
 #include "ui/utils/QTimer.h"
 
@@ -99,18 +99,16 @@ void CountDownHelp::refreshDigits() {
   const auto digits = NumHelper::getNum(rt::toInt((left - 1) / 1000), form.prefix, form.gap);
   digits->setName(form.name);
   parent->addChild(digits);
-  placeDigits(*digits);
+  placeDigits(digits);
 }
 
-void CountDownHelp::placeDigits(rt::Node& digits) const {
+void CountDownHelp::placeDigits(const rt::Ref<rt::Node>& digits) const {
   if (smallDigits_ || isWebBuild()) {
-    digits.setX(stateImage_->x() + (smallDigits_ ? 0 : 100));
-    digits.setY(stateImage_->y());
+    digits->setPosition(stateImage_->x() + (smallDigits_ ? 0 : 100), stateImage_->y());
     return;
   }
-  const auto engine = FZObj::getInstance();
-  digits.setX((engine->stageWidth - digits.width()) / 2 - digits.parent()->x());
-  digits.setY((engine->stageHeight - digits.height()) / 2);
+  LocalAndGlobal::center(digits, {}, /*raw=*/true);
+  digits->setX(digits->x() - digits->parent()->x());
 }
 
 }  // namespace kesra

@@ -38,7 +38,7 @@ class CountDownHelp : public rt::Object {
   double lengthOf(double endTime) const;
   void refreshText();
   void refreshDigits();
-  void placeDigits(rt::Node& digits) const;
+  void placeDigits(const rt::Ref<rt::Node>& digits) const;
 
   rt::Ref<QTimer> clock_;
   rt::Weak<rt::TextBox> field_;

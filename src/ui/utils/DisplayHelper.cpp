@@ -22,6 +22,7 @@
 #include "runtime/host/Page.h"
 #include "ui/mhelper/DisplayUIHelper.h"
 #include "ui/tips/TipsVO.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::DisplayHelper {
 namespace {
@@ -140,8 +141,10 @@ void disposeMCComponent(const rt::Ref<rt::Container>& container) {
   if (!container) return;
   for (int i = container->numChildren() - 1; i >= 0; --i) {
     const rt::Ref<rt::Node> child = container->getChildAt(i);
-    if (const auto sprite = child.as<Sprite>()) {
-      FZObj::getInstance()->mJuggler->remove(sprite.as<MovieClip>());
+    if (const auto clip = child.as<MovieClip>()) {
+      FZObj::getInstance()->mJuggler->remove(clip);
+      clip->removeFromParent();
+    } else if (const auto sprite = child.as<Sprite>()) {
       sprite->removeFromParent();
       disposeMCComponent(sprite);
     } else if (const auto disposable = child.as<IDataVO>()) {
@@ -178,7 +181,7 @@ void toggleEnableComponent(const rt::Ref<rt::Container>& container, bool isEnabl
 }
 
 void setTxtStyle(const rt::Ref<rt::TextBox>& text) {
-  const bool large = FZObj::getInstance()->stageWidth == 1920;
+  const bool large = isFullHdScreen();
   const rt::TextFormat format{.size = large ? 36 : 11, .color = 0xFFFFFF, .bold = true};
   text->setDefaultTextFormat(format);
   text->setTextFormat(format);

@@ -61,7 +61,10 @@ void AlertBox::saveState() {
 }
 
 void AlertBox::setBoxVisible(bool visible) {
-  if (instance()) instance()->setVisible(visible);
+  const auto box = instance();
+  if (!box) return;
+  if (!visible) box->waitsForLayout_ = false;
+  box->setVisible(visible);
 }
 
 bool AlertBox::getVisble() { return instance() && instance()->visible(); }

@@ -12,8 +12,7 @@ void Win::clean(std::string_view name) {
   const auto found = winLib_.find(name);
   if (found == winLib_.end()) return;
   const rt::Ref<WinInstance> window = found->second;
-  window->close();
-  window->dispose();
+  window->retire();
   winLib_.erase(window->NAME());
 }
 

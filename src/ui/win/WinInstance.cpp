@@ -33,7 +33,15 @@ void WinInstance::close(rt::Callback<> then) {
   onClose_();
 }
 
+void WinInstance::retire() {
+  startInit_ = true;
+  close();
+  dispose();
+  retired_ = true;
+}
+
 void WinInstance::init() {
+  if (retired_) return dispose();
   onInitComplete_();
   BaseWin::init();
 }
@@ -48,6 +56,7 @@ void WinInstance::whenReady(rt::Callback<> then) {
 }
 
 void WinInstance::ready() {
+  if (retired_) return;
   width_ = width();
   height_ = height();
   onOpen_();

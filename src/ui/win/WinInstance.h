@@ -19,6 +19,8 @@ class WinInstance : public BaseWin {
   void open(rt::Callback<> then = {});
   void close(rt::Callback<> then = {});
   void init() override;
+  /// Closes and disposes the window for good: a build that is still under way reaches none of the owner's handlers.
+  void retire();
 
   /// The size at the first ready step, or the one that was set; setting scales nothing.
   double width() const override { return width_ != 0 ? width_ : contentWidth(); }
@@ -48,7 +50,7 @@ class WinInstance : public BaseWin {
   rt::Callback<> onInitComplete_, onOpen_, onClose_;
   std::vector<rt::Callback<>> backCall_;
   double width_ = 0, height_ = 0;
-  bool startInit_ = false;
+  bool startInit_ = false, retired_ = false;
 };
 
 }  // namespace kesra

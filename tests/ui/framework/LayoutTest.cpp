@@ -166,7 +166,10 @@ TEST_F(LayoutTest, HandlersAndFieldsAreBoundByNameAndOnlyTheFirstLevelIsUnbound)
   loadContent();
   const auto window = build<BoundWin>(kSampler);
   window->widget<TextField>("cell.1.name")->setText("");
-  for (int twice = 0; twice < 2; ++twice) AutoAddListener::addListenerAndParams(window, window->dic);
+  AutoAddListener::addListenerAndParams(window, window->dic);
+  window->widget<TextField>("cell.0.name")->setText("");
+  AutoAddListener::addListenerAndParams(window, window->dic);
+  EXPECT_EQ(window->widget<TextField>("cell.0.name")->text(), "");
   EXPECT_EQ(window->m_tab.at(2)->name(), "tab2");
   EXPECT_EQ(window->m_cell_rec_.at(1), window->dic->sub("cell", 1));
   EXPECT_EQ(window->m_cell_rec_1name->text(), "name");
@@ -206,6 +209,18 @@ TEST_F(LayoutTest, ARegistryWindowIsBuiltOnceAndRunsItsCallbacksInOrder) {
   Core::win().clean(kSampler);
   EXPECT_EQ(order, "io12oc");
   EXPECT_NE(Core::win().get(kSampler), window);
+}
+
+TEST_F(LayoutTest, ARegistryWindowCleanedDuringItsBuildCallsNobodyAndStaysDisposed) {
+  loadContent();
+  int calls = 0;
+  const rt::Callback<> count(this, [&] { ++calls; });
+  const auto window = Core::win().get(kSampler, count, count);
+  window->open(count);
+  Core::win().clean(kSampler);
+  player.wait(1s);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(window->dic);
 }
 
 }  // namespace
