@@ -57,6 +57,8 @@ void page::call(std::string_view function, const ValueList& arguments) {
     instance<PageAlerts>().show(toText(list[0]));
   } else if (function == "getAlert") {
     instance<PageAlerts>().show(toText(list[0]), toText(list[1]));
+  } else if (function == "window.location.reload") {
+    log("the hosting page was asked to reload");
   } else {
     log(fmt::format("the hosting page has no function {}", function));
   }

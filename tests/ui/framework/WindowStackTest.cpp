@@ -2,6 +2,7 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/utils/Util.h"
+#include "res/native/ValtekANEHelper.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -64,10 +65,12 @@ TEST_F(WindowStackTest, AThirdWindowPushesTheOldestOutAndACutSceneLetsNoneIn) {
   EXPECT_EQ(rt::stage()->numChildren(), 0);
 }
 
-TEST_F(WindowStackTest, WithNoWindowTheBackKeyAsksWhetherToQuit) {
+TEST_F(WindowStackTest, WithNoWindowTheBackKeyAsksWhetherToQuitAndOnlyTheDialogAnswers) {
   for (const bool confirm : {false, true}) {
     stack->removeItemByIndex();
+    ValtekANEHelper::getInstance()->dispatch(ANESyncEvent("login", "1"));
     settle();
+    EXPECT_FALSE(host.hasQuit);
     host.answerDialog(confirm);
     settle();
     EXPECT_EQ(host.hasQuit, confirm);

@@ -6,6 +6,7 @@
 #include "engine/display/Button.h"
 #include "mdata/WireMessage.h"
 #include "support/AppTest.h"
+#include "ui/utils/DisplayHelper.h"
 
 namespace kesra::test {
 namespace {
@@ -54,6 +55,20 @@ TEST_F(GameManagerTest, RepliesSetTheVigourAndBlinkTheButtonsOfTheirType) {
   advance(1s);
   EXPECT_EQ(button->blinks, 0);
   EXPECT_EQ(std::pair(role()->vigourBuy(), role()->vigour()), std::pair(4, 90));
+}
+
+TEST_F(GameManagerTest, OnlyWebAddressesReachTheBrowserAndAReloadOnlyTheHostingPage) {
+  const auto reloads = [&] { return std::ranges::count(host.logLines, "the hosting page was asked to reload"); };
+  GameManager::reloadself();
+  EXPECT_EQ(reloads(), 0);
+  host.setInPage(true);
+  GameManager::reloadself();
+  EXPECT_EQ(reloads(), 1);
+
+  for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "https://home.example/"}) {
+    DisplayHelper::navigate(address);
+  }
+  EXPECT_EQ(host.browsed, std::vector<std::string>{"https://home.example/"});
 }
 
 }  // namespace
