@@ -74,6 +74,17 @@ TEST_F(LoadingPanelTest, TheBarGlidesToItsPercentAndRewindsWhenHidden) {
   EXPECT_EQ(bar()->position(), (rt::Point{600, 300}));
 }
 
+TEST_F(LoadingPanelTest, TipsTurnFromTheStartUntilTheyAreSwitchedOff) {
+  int tips = 0;
+  LoadingBarManager::getInstance()->on(LoadingBarManager::NextTip, {this, [&] { ++tips; }});
+  advance(9s);
+  rt::sendNotification("HIDE_LOADING_TIPS");
+  advance(9s);
+  EXPECT_EQ(tips, 2);
+  rt::sendNotification("SHOW_LOADING_TIPS");
+  EXPECT_EQ(tips, 3);
+}
+
 TEST_F(LoadingPanelTest, TheStatusLineLoopsFadesAndComesBack) {
   uiServices().showStatusInfoFunc(true, "连接中");
   std::vector<std::string> ticks;

@@ -1,4 +1,5 @@
 #include "ResTest.h"
+#include "data/model/equip/EquipVO.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/MovieClip.h"
@@ -72,6 +73,10 @@ TEST_F(PreloadTest, AnIconIsDroppedWhenItsSlotWentToAnotherItem) {
     goods->itemID = itemInSlot;
     icon->g->setObj(rt::make<TipDataVO>(TipKind::kGoods, goods));
   }
+  const auto outdated = record("gem", PreloadVO::kImage, "now holds equipment");
+  outdated->itemId = 7;
+  submit(outdated);
+  outdated->g->setObj(rt::make<TipDataVO>(TipKind::kEquipment, rt::make<EquipVO>()));
   settle();
   EXPECT_THAT(story, ElementsAre("7"));
   EXPECT_EQ(containers["8"]->numChildren(), 0);

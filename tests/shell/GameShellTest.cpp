@@ -4,16 +4,21 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/FZObj.h"
 #include "engine/display/Graph.h"
+#include "engine/display/Sprite.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/utils/ValtekDebug.h"
 #include "mdata/SwapNoteStr.h"
+#include "res/container/AtlasSource.h"
 #include "res/container/BaseFileInfoVO.h"
 #include "res/preload/PreloadVO.h"
 #include "res/request/ResVO.h"
+#include "res/shared/ObjectResourceVO.h"
 #include "res/shared/ResourceVO.h"
 #include "res/version/LoadConfigDatHelper.h"
 #include "res/version/LoadFilesVO.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/codec/Xml.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
@@ -21,6 +26,7 @@
 #include "shell/Wiring.h"
 #include "shell/game/GameCommand.h"
 #include "shell/game/GameType.h"
+#include "support/ResourceFiles.h"
 #include "support/driver/SandboxTest.h"
 #include "ui/utils/DisplayHelper.h"
 
@@ -148,6 +154,37 @@ TEST_F(GameShellTest, MenusThatWereHiddenComeBackOnlyOnAPlainOrder) {
   ASSERT_EQ(shows(MainType::MENU_ALL_HIDE, rt::ValueMap{{"chatShow", true}}), 1u);
   EXPECT_EQ(heard[0].type, MainType::CHAT);
   EXPECT_EQ(shows(MainType::MENU_ALL_SHOW, 2), 0u);
+}
+
+TEST_F(GameShellTest, AnObjectResourceIsLoadedOnceAndEachRequesterGetsItsOwnPixels) {
+  startShell();
+  player.waitFor("enter");
+  storage.write("assets/crate.xml.dat", files::xml("<crate/>"));
+  storage.write("assets/crate.png.dat", files::encodedImage(4, 4));
+  resources()->PRETT_2 =
+      AtlasSource{rt::Xml::parse(R"(<a><SubTexture name="a" x="0" y="0" width="2" height="2"/></a>)"),
+                  rt::make<rt::Bitmap>(2, 2), nullptr}
+          .makeAtlas();
+  const auto holder = rt::make<Sprite>();
+  int answers = 0;
+  const auto ask = [&](bool isOnlyXML) {
+    const auto request = rt::make<ObjectResourceVO>();
+    request->resourcePath = "crate";
+    request->isOnlyXML = isOnlyXML;
+    request->preShowType = 2;
+    request->fatherCom = holder;
+    request->callback = {this, [&] { ++answers; }};
+    DisplayHelper::getRoleResource(request);
+    return request;
+  };
+  EXPECT_TRUE(ask(true)->xml);
+  const auto loaded = ask(false);
+  EXPECT_EQ(holder->numChildren(), 1) << "the wait clip";
+  settle();
+  const auto kept = ask(false);
+  EXPECT_EQ(answers, 3);
+  EXPECT_EQ(holder->numChildren(), 0);
+  EXPECT_TRUE(loaded->bd && kept->bd && loaded->bd != kept->bd);
 }
 
 TEST_F(GameShellTest, ACancelledLibraryNeverReachesItsContainer) {

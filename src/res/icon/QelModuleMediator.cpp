@@ -6,6 +6,7 @@
 #include "engine/FZObj.h"
 #include "engine/display/MovieClip.h"
 #include "engine/textures/TextureAtlas.h"
+#include "mdata/MessageVO.h"
 #include "res/animation/AnimationManager.h"
 #include "res/animation/GameResXMLManager.h"
 #include "res/request/ResVO.h"
@@ -20,6 +21,12 @@ namespace {
 
 constexpr std::string_view kWaitClipBundle = "animation/com.quorin.swc.CARD48";
 constexpr int kWaitClipFps = 24;
+
+/// A network message stands for the data of its body.
+rt::Value bodyOf(const rt::Notification& notification) {
+  const auto message = notification.body.as<MessageVO>();
+  return message ? rt::Value(message->contentData.bytes()) : notification.body;
+}
 
 bool canCarryIcon(const rt::Ref<rt::Node>& widget) { return widget && widget->parent(); }
 
@@ -72,7 +79,7 @@ void QelModuleMediator::loadFile(const std::string& xmlPath, const std::string& 
 }
 
 void QelModuleMediator::onFilesLoaded(const rt::Notification& notification) {
-  const auto request = notification.body.cast<ResVO>();
+  const auto request = bodyOf(notification).cast<ResVO>();
   const auto xml = request->fileOfType(FileType::kXml);
   const auto image = request->fileOfType(FileType::kImage);
   GameResXMLManager::instance()->onFileLoadComplete(xml ? xml->fileData : rt::Value(),
@@ -82,7 +89,7 @@ void QelModuleMediator::onFilesLoaded(const rt::Notification& notification) {
 void QelModuleMediator::onWaitAtlas(const rt::Ref<AnimationFileVO>& answer) { waitAtlas_ = answer->textureAtlas; }
 
 void QelModuleMediator::onSetIcon(const rt::Notification& notification) {
-  const auto request = notification.body.cast<IconRequest>();
+  const auto request = bodyOf(notification).cast<IconRequest>();
   request->type = "icon";
   if (const auto shown = findShown(request->comp); shown != shown_.end()) {
     if (shown->url == request->url) return;
@@ -123,7 +130,7 @@ void QelModuleMediator::loadNextIcon() {
 
 void QelModuleMediator::onIconLoaded(const rt::Notification& notification) {
   if (!loading_) return;
-  const auto bitmap = notification.body.cast<ResVO>()->fileOfType(FileType::kImage)->image();
+  const auto bitmap = bodyOf(notification).cast<ResVO>()->fileOfType(FileType::kImage)->image();
   if (bitmap) buffer_[loading_->url] = bitmap;
   show(bitmap);
   loadNextIcon();

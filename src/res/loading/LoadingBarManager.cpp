@@ -4,11 +4,14 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Timer.h"
 #include "runtime/text/TextBox.h"
 
 namespace kesra {
 
 namespace {
+constexpr rt::Millis kTipInterval{4000};
+
 rt::Ref<LoadingBarManager>& currentBarManager() { return rt::instance<rt::Ref<LoadingBarManager>>(); }
 }  // namespace
 
@@ -18,7 +21,10 @@ rt::Ref<LoadingBarManager> LoadingBarManager::getInstance() {
 }
 
 void LoadingBarManager::dispose() {
-  if (const auto manager = std::exchange(currentBarManager(), nullptr)) manager->detach();
+  if (const auto manager = std::exchange(currentBarManager(), nullptr)) {
+    manager->setIsShowTips(false);
+    manager->detach();
+  }
 }
 
 void LoadingBarManager::onMade() {
@@ -27,6 +33,7 @@ void LoadingBarManager::onMade() {
   addChild(bar_);
   addChild(circle_);
   toggle(LoadingControlBar::kBar);
+  tipsTimer_ = rt::every(kTipInterval, {this, &LoadingBarManager::nextTip});
 }
 
 void LoadingBarManager::toggle(int mode) {
@@ -43,6 +50,12 @@ void LoadingBarManager::showPercentTxt(int percent) {
 void LoadingBarManager::align(std::string_view horizontal, std::string_view vertical) {
   bar_->align(horizontal, vertical);
   circle_->align(horizontal, vertical);
+}
+
+void LoadingBarManager::setIsShowTips(bool shown) {
+  if (!shown) return tipsTimer_->stop();
+  tipsTimer_->start();
+  nextTip();
 }
 
 void LoadingBarManager::setVisible(bool visible) { loadingBar()->setVisible(visible && isWebBuild()); }

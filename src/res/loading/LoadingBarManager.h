@@ -2,11 +2,18 @@
 
 #include "res/loading/LoadingControlBar.h"
 
+namespace rt {
+class Timer;
+}
+
 namespace kesra {
 
 /// The loading bar and the loading circle behind one switch. Visibility and position are those of the current one.
 class LoadingBarManager : public rt::Container {
  public:
+  /// Raised every four seconds while tips are on. The game has no tip texts, so the bar itself shows nothing for it.
+  static constexpr rt::EventType<> NextTip{"nextTip"};
+
   static rt::Ref<LoadingBarManager> getInstance();
   /// The next `getInstance` makes a new one.
   static void dispose();
@@ -24,15 +31,19 @@ class LoadingBarManager : public rt::Container {
   void setY(double y) override;
   double y() const override { return loadingBar()->y(); }
 
-  // The art has no tips, icon or retry button for these to show.
-  void setIsShowTips(bool) {}
+  /// On from the start. Switching it on raises `NextTip` at once.
+  void setIsShowTips(bool shown);
+
+  // The art has no icon or retry button for these to show.
   void setIsShowICO(bool) {}
   void setIsShowRepeatButton(bool) {}
 
  private:
   void onMade() override;
+  void nextTip() { emit(NextTip); }
 
   rt::Ref<LoadingControlBar> bar_, circle_;
+  rt::Ref<rt::Timer> tipsTimer_;
   int mode_ = LoadingControlBar::kBar;
 };
 

@@ -1,5 +1,6 @@
 #include "res/preload/PreloadVO.h"
 
+#include "data/model/equip/EquipVO.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/FZObj.h"
@@ -79,7 +80,9 @@ void PreloadVO::dispose() {
 bool PreloadVO::isContainerGivenAway() const {
   if (itemId == 0 || !g) return false;
   const auto tip = g->obj().as<TipDataVO>();
-  const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+  if (!tip) return false;
+  if (const auto equipment = tip->data.as<EquipVO>()) return equipment->equipItemId != itemId;
+  const auto goods = tip->data.as<GoodDataVO>();
   return goods && goods->itemID != itemId;
 }
 

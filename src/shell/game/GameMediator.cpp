@@ -14,6 +14,7 @@
 #include "shell/game/GameType.h"
 #include "shell/game/LibraryPreloader.h"
 #include "shell/game/LoadingGroups.h"
+#include "shell/game/ObjectResourceService.h"
 #include "shell/main/MainCommand.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/GameManager.h"
@@ -31,7 +32,8 @@ GameMediator::GameMediator(const rt::Ref<GamePanel>& panel)
     : rt::Mediator(NAME, panel),
       panel_(panel),
       groups_(rt::make<LoadingGroups>()),
-      preloader_(rt::make<LibraryPreloader>()) {
+      preloader_(rt::make<LibraryPreloader>()),
+      objectResources_(rt::make<ObjectResourceService>()) {
   listen(GameType::START_GAME_APP, {this, &GameMediator::startMainModule});
   listen("app_config_xml_back", {this, &GameMediator::passXMLRes});
   listen("pre_load_files_back", {preloader_, &LibraryPreloader::onLoaded});
@@ -58,6 +60,7 @@ void GameMediator::onRegister() {
 
 void GameMediator::installServices() {
   DisplayHelper::setLoadFunc({preloader_, &LibraryPreloader::preLoadFunc}, {preloader_, &LibraryPreloader::cancel});
+  DisplayHelper::setGetStoragyFunc({objectResources_, &ObjectResourceService::getObjectResourceHandler});
   DisplayHelper::setManageSocket([] { rt::sendNotification(SwapNoteStr::CLOSE_SOCKET_COMMAND); });
   GameManager::getInstance()->setSendMessageHandler([](const rt::Ref<MessageVO>& message) { wire::send(message); });
 }

@@ -11,6 +11,7 @@ namespace kesra::game {
 class GamePanel;
 class LibraryPreloader;
 class LoadingGroups;
+class ObjectResourceService;
 
 /// Installs the shell's services, starts the loading groups and then the main module, and relays the orders that show
 /// and hide the pieces of the main screen.
@@ -36,6 +37,7 @@ class GameMediator : public rt::Mediator {
   const rt::Ref<GamePanel> panel_;
   const rt::Ref<LoadingGroups> groups_;
   const rt::Ref<LibraryPreloader> preloader_;
+  const rt::Ref<ObjectResourceService> objectResources_;
   bool menusShown_ = false;
 };
 
