@@ -9,15 +9,6 @@
 #include "runtime/text/TextBox.h"
 
 namespace kesra {
-namespace {
-
-void setArrowUsable(const rt::Ref<Button>& arrow, bool usable) {
-  if (!arrow) return;
-  arrow->setDisabled(!usable);
-  arrow->setMouseEnabled(usable);
-}
-
-}  // namespace
 
 void PageBar::initComponents(const rt::Ref<rt::Container>& container) {
   txtPage_ = container->getChildByName("textPage").cast<rt::TextBox>();
@@ -59,9 +50,10 @@ void PageBar::onNext() {
 
 void PageBar::showPage() {
   if (txtPage_) txtPage_->setText(fmt::format("{}/{}", currentPage_, totalPage_ == 0 ? 1 : totalPage_));
-  if (isNeedDisableBtn_) {
-    setArrowUsable(preBtn_, currentPage_ != 1);
-    setArrowUsable(nexBtn_, currentPage_ < totalPage_);
+  if (isNeedDisableBtn_ && preBtn_ && nexBtn_) {
+    preBtn_->setDisabled(currentPage_ == 1);
+    preBtn_->setMouseEnabled(currentPage_ != 1);
+    nexBtn_->setDisabled(currentPage_ >= totalPage_);
   }
   emit(PAGE_CHANGE);
   callback_();

@@ -49,12 +49,21 @@ void WaitHelper::showWait(const rt::Ref<rt::Node>& node) {
   const rt::Rect box = container->getBounds(container->parent());
   waitUI_->setPosition(box.x + wholeHalf(std::min(box.width, engine->stageWidth)) - container->x(),
                        box.y + wholeHalf(std::min(box.height, engine->stageHeight)) - container->y());
+  waits_.push_back({node, container});
   container->setMouseChildren(false);
   container->addChild(waitUI_);
 }
 
 void WaitHelper::removeWait(const rt::Ref<rt::Node>& node) {
-  const auto container = pass(node);
+  // A window that closed meanwhile, or a list cell that scrolled away, no longer leads to the container it blocked.
+  for (const Wait& wait : std::vector(waits_)) {
+    if (wait.node == node) unblock(wait.container.lock());
+  }
+  unblock(pass(node));
+}
+
+void WaitHelper::unblock(const rt::Ref<rt::Container>& container) {
+  std::erase_if(waits_, [&](const Wait& wait) { return !wait.container || wait.container == container; });
   if (!container) return;
   // In another container the spinner stands for a wait that is still going on.
   if (pass(waitUI_) == container) waitUI_->detach();

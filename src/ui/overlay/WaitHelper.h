@@ -32,17 +32,24 @@ class WaitHelper : public rt::Object {
 
   /// There is one spinner, which stands in the container that waited last.
   void showWait(const rt::Ref<rt::Node>& node);
-  /// Waits are not counted: this ends all of the container's.
+  /// Waits are not counted: this ends all of the container's, also when the node has left it since `showWait`.
   void removeWait(const rt::Ref<rt::Node>& node);
 
   int state() const { return state_; }
   void setState(int state) { state_ = state; }
 
  private:
+  struct Wait {
+    rt::Weak<rt::Node> node;
+    rt::Weak<rt::Container> container;
+  };
+
+  void unblock(const rt::Ref<rt::Container>& container);
   void onSpinnerLoaded(const rt::Ref<AnimationFileVO>& file);
 
   int state_ = kNotYet;
   std::vector<rt::Weak<rt::Container>> registered_;
+  std::vector<Wait> waits_;
   rt::Ref<Graph> waitUI_;
 };
 

@@ -87,8 +87,12 @@ void ControlledAnimationSprite::play() {
 
 void ControlledAnimationSprite::freeAtlasIfDetached() {
   if (parent() || !atlas_) return;
-  if (mc_) clock_->remove(mc_);
-  std::exchange(atlas_, nullptr)->dispose();
+  // Let go of, not disposed: sprites that were loaded together share one atlas, and the others still switch in it.
+  atlas_.reset();
+  if (const auto clip = std::exchange(mc_, nullptr)) {
+    clock_->remove(clip);
+    clip->removeFromParent();
+  }
 }
 
 }  // namespace kesra

@@ -113,6 +113,20 @@ TEST_F(ShowsTest, EveryWaitingWindowIsBlockedUntilItsOwnWaitEnds) {
   EXPECT_FALSE(spinner->parent());
 }
 
+TEST_F(ShowsTest, AWindowThatClosesWhileItWaitsDoesNotLeaveItsLayerBlocked) {
+  const auto layer = makeBlock(rt::stage(), {0, 0, 400, 300});
+  const auto window = makeBlock(layer, {10, 10, 100, 100});
+  const auto waiting = WaitHelper::getInstance();
+  waiting->reg(layer);
+  waiting->showWait(window);
+  ASSERT_FALSE(layer->mouseChildren());
+
+  window->detach();
+  waiting->removeWait(window);
+  EXPECT_TRUE(layer->mouseChildren());
+  EXPECT_EQ(layer->numChildren(), 1);
+}
+
 TEST_F(ShowsTest, TheGuideLetsOnlyItsTargetBePressed) {
   const auto button = makeBlock(makeBlock(root, {100, 100, 1, 1}), {100, 0, 40, 30});
   const auto layer = rt::make<Sprite>();
@@ -189,6 +203,24 @@ TEST_F(ShowsTest, AKeyedAnimationPlaysTheLastKeyAndLeavesTheClockWithItsSprite) 
   sprite.reset();
   player.wait(1100ms);
   EXPECT_EQ(clipsOnTheClock(), 0);
+}
+
+TEST_F(ShowsTest, AKeyedAnimationThatEndsLeavesTheSharedAtlasToTheOthers) {
+  const auto ending = ControlledAnimationSprite::paseUrlData("animation/role/Animation1001.png");
+  const auto staying = ControlledAnimationSprite::paseUrlData("animation/role/Animation1001.png");
+  for (const auto& sprite : {ending, staying}) {
+    root->addChild(sprite);
+    sprite->goTo("wait");
+  }
+  frames(3);
+  const auto clipOf = [](const auto& sprite) { return sprite->getChildAt(0).template cast<MovieClip>(); };
+  ASSERT_EQ(clipOf(ending)->textureAtlas(), clipOf(staying)->textureAtlas());
+
+  ending->detach();
+  frames(40);
+  staying->goTo("move");
+  EXPECT_GT(clipOf(staying)->numFrames(), 0);
+  EXPECT_EQ(clipsOnTheClock(), 1);
 }
 
 TEST_F(ShowsTest, ASlotGetsItsPictureFrameAndTip) {
