@@ -2,6 +2,7 @@
 #include "data/model/event/SceneEvent.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -12,7 +13,6 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
-#include "world/scene/WorldmapHooks.h"
 #include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
@@ -242,40 +242,43 @@ TEST_P(TownJourney, ANewLookTakesOverThePlace) {
 
 TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
   enterQuietTown();
-  std::vector<std::string> asked;
-  worldmapHooks().enterMap = {ears, [&](int mapID) { asked.push_back(std::to_string(mapID)); }};
-  worldmapHooks().showPanel = {ears, [&](std::string_view panel) { asked.emplace_back(panel); }};
-
   const auto portal = SceneUtils::gameSceneInstance()->transferMC;
   me()->setPoint({1900, 900});
   player.wait(8s);
   screenshot("town-portal");
   tapGround(portal->position());
   player.waitUntil("the portal", [&] { return !portal->visible(); });
-  player.wait(500ms);
-  EXPECT_THAT(asked, testing::ElementsAre("5000", "linemap"));
+  player.waitFor("wmapline");
+  player.waitUntil("the sea", [] { return role()->mapID() == SceneUtils::kSeaChartMap; });
   EXPECT_EQ(me()->position(), kTownStart);
 }
 
-TEST_P(TownJourney, ARouteToAStageGoesThroughThePortalAndSailsThere) {
+TEST_P(TownJourney, ARouteGoesThroughThePortalAndSailsToItsStageOrInstance) {
+  constexpr int kPalmIsland = 2001, kFirstStage = 200101, kSkullReef = 2002, kGhostDock = 200251;
   enterQuietTown();
-  using Done = const rt::Callback<>&;
-  std::vector<std::string> steps;
-  const auto step = [&](std::string what, Done done = {}) {
-    steps.push_back(std::move(what));
-    done();
-  };
-  worldmapHooks() = {
-      .enterMap = {ears, [&](int map, int, Done done) { step("enter " + std::to_string(map), done); }},
-      .showPanel = {ears, [&](std::string_view panel, Done done) { step(std::string(panel), done); }},
-      .resetShip = {ears, [&](Done done) { step("reset", done); }},
-      .moveShipByMapID = {ears, [&](int, Done done) { step("sail", done); }},
-      .focusStage = {ears, [&](int stage) { return step("stage " + std::to_string(stage)), rt::Ref<rt::Node>(); }},
-  };
+  rt::sendNotification("searchWorldmapStory",
+                       rt::ValueMap{{"type", "1"}, {"value", kFirstStage}, {"mapID", kPalmIsland}});
+  player.waitForText("【第1话】");
+  EXPECT_EQ(role()->mapID(), kPalmIsland);
 
-  rt::sendNotification("searchWorldmapStory", rt::ValueMap{{"type", "1"}, {"value", "77"}, {"mapID", 2}});
-  player.waitUntil("the portal", [&] { return !steps.empty(); });
-  EXPECT_THAT(steps, testing::ElementsAre("linemap", "linemap", "reset", "sail", "enter 2", "story", "stage 77"));
+  // With the chart open there is no walk.
+  rt::sendNotification("searchWorldmapStory",
+                       rt::ValueMap{{"type", "4"}, {"value", kGhostDock}, {"mapID", kSkullReef}});
+  player.waitFor("enter_repeat");
+  EXPECT_EQ(role()->mapID(), kSkullReef);
+  player.wait(1s);
+}
+
+TEST_P(TownJourney, EveryTransitionGivesThePointerBack) {
+  enterQuietTown();
+  for (int effect = 0; effect <= 6; ++effect) {
+    const int next = effect % 2 == 0 ? kShoreScene : 1;
+    XMLHelper::getData("SceneSystem_SceneInfo", next).map().set("Scene_Effect", effect);
+    rt::sendNotification("SWITCH_SCENE", next);
+    EXPECT_EQ(rt::stage()->mouseChildren(), effect == 6) << "there is no transition 6";
+    player.waitUntil("the end of transition " + std::to_string(effect),
+                     [] { return rt::stage()->mouseChildren() && roles()->alpha() == 1; });
+  }
 }
 
 TEST_P(TownJourney, TheRewardsOfALevelUpAreApplied) {
@@ -294,7 +297,6 @@ TEST_P(TownJourney, TheWayHomeRebuildsTheTownAndOpensWalking) {
   roles()->closeMove(true);
   player.wait(2s);
 
-  worldmapHooks().enterMap = [](int, int, const rt::Callback<>& done) { done(); };
   rt::sendNotification("returncity");
   player.wait(2s);
   EXPECT_EQ(me()->position(), kTownStart);

@@ -40,7 +40,7 @@ void CurrentPlayer::onCharacterLoaded() {
   character()->setRoleName(own.roleName(), NpcManage::getInstance()->seachPartnerData(partnerID_));
   own.quality.bind({this, &CurrentPlayer::showQuality});
   own.militaryRank.bind({this, &Player::setRoleRankName});
-  setWorldRank(own.worldRank);
+  setWorldRank(own.worldRank);  // The record announces no change of this one.
   setRoleEffect(own.gangjinType);
   onComplete_();
 }
