@@ -197,6 +197,12 @@ TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
   fightMonster();
   EXPECT_THAT(server.received(kFightRequest), Words(_, _, kLavaPath, 1));
   EXPECT_EQ(StageUtils::getMonsterData()->Monster_Order, 2);
+
+  // The stage can be given up.
+  player.click("worldmap");
+  player.click("gb");
+  player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
+  EXPECT_TRUE(monsters().empty());
 }
 
 TEST_P(WorldMapJourney, AnInstanceIsResumedFoughtThroughItsPortalAndReset) {
@@ -287,6 +293,7 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
       "a practice ball", [&] { return scene->llEffect->length() > 0; }, 60s);
   player.wait(500ms);
   screenshot("practice");
+  EXPECT_TRUE(player.sees("trainingBox"));
 
   player.waitFor("stageclear.box", 90s);
   openBox();
@@ -295,6 +302,7 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
 }
 
 class NewcomersVoyage : public WorldMapJourney {};
+class VeteransVoyage : public WorldMapJourney {};
 
 TEST_F(NewcomersVoyage, TheTownsPortalLeadsToTheFirstStage) {
   player.logIn(Scenario::NewAccount);
@@ -314,6 +322,58 @@ TEST_F(NewcomersVoyage, TheTownsPortalLeadsToTheFirstStage) {
   fightMonster();
   openBox();
   player.waitForText("漂流的水手");
+}
+
+TEST_F(VeteransVoyage, ATasksLinkSailsToItsStageOrInstance) {
+  player.logIn(Scenario::Veteran, {800, 480});
+  WorldmapUtils::addGuideToStory(kVolcano, kLavaPath);
+  player.waitForText("熔岩栈道");
+  EXPECT_EQ(role()->mapID(), kVolcano);
+  player.wait(1s);
+  player.screenshot("worldmap-stage-list-small");
+
+  rt::sendNotification("Automatic_Search_SceneMap",
+                       rt::ValueMap{{"type", 4}, {"value", kGhostDock}, {"mapID", kSkullReef}});
+  player.waitForText("0/3");
+  EXPECT_EQ(role()->mapID(), kSkullReef);
+  player.screenshot("worldmap-instance-small");
+}
+
+TEST_F(VeteransVoyage, AHardRunInProgressFixesTheDifficultyAndIsCountedByIt) {
+  // As many are beaten as the normal instance has in all.
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave + 1, .beaten = 3};
+  });
+  player.logIn(Scenario::Veteran);
+  rt::sendNotification("show", rt::ValueMap{{"mapID", kPalmIsland}, {"type", 2}}, "world_map");
+  player.waitForText("3/4");
+  EXPECT_FALSE(player.find("tipInfo.normal")->mouseEnabled());
+  player.click("enter_repeat");
+  waitForStage();
+  EXPECT_EQ(StageUtils::getMonsterData()->Monster_Order, 4);
+}
+
+TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
+  player.logIn(Scenario::NewAccount);
+  player.click("startGame");
+  player.waitForTown();
+  player.click("worldmap");
+  player.waitUntil("the first island", [this] { return island(kPalmIsland)->visible(); });
+  EXPECT_EQ(WorldmapUtils::checkEnterStage(200403).msg, "需要等级30");
+  EXPECT_EQ(WorldmapUtils::checkEnterStage(200401).msg, "需要通过关卡 亡者的宝藏");
+
+  for (const int stage : {200204, kGhostDock, 200204}) WorldmapUtils::addStage(stage);
+  rt::sendNotification("reset_worldmap");
+  EXPECT_TRUE(island(kSkullReef)->visible());
+  EXPECT_THAT(WorldmapUtils::searchMap(kSkullReef)->levelArray, ElementsAre(200204));
+  EXPECT_THAT(WorldmapUtils::getMapTranID(kSkullReef), ElementsAre(kGhostDock));
+  EXPECT_FALSE(WorldmapUtils::checkEnterStage(200401).result);
+  WorldmapUtils::setTGCount(200204);
+  EXPECT_TRUE(WorldmapUtils::checkEnterStage(200401).result);
+
+  rt::sendNotification("get_fight_repeat", "4294967301");
+  player.waitForRequest(10277);
+  EXPECT_THAT(server.received(10277), Words(0, 5, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WorldMapJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
