@@ -1,11 +1,14 @@
 #include <algorithm>
 
+#include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "res/container/BaseFileInfoVO.h"
+#include "res/shared/ResourceVO.h"
 #include "runtime/art/ArtClip.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/io/Storage.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/Journey.h"
 
@@ -82,6 +85,16 @@ TEST_F(CreationJourney, ARefusedCreationOffersAnotherName) {
   player.waitForTown();
 }
 
+TEST_F(CreationJourney, AHostsRefusedChoiceLeavesTheChoiceToThePlayer) {
+  player.launch();
+  player.openServerList();
+  rt::facade().observe(MainType::REMOVE, {this, [] { resources()->USER_INFO = {.name = "海盗王"}; }});
+  player.pickServer(Scenario::NewAccount);
+  player.waitForText("该名字已被使用");
+  player.click("startGame");
+  player.waitForTown();
+}
+
 TEST_F(CreationJourney, TheStripBringsTheCardTouchedLastToTheCentre) {
   player.logIn(Scenario::NewAccount);
   const double centre = strip()[3]->y();
@@ -128,8 +141,13 @@ TEST_F(CreationJourney, TheMouseBuildCreatesTheCharacterHighlightedAtTheStart) {
   EXPECT_EQ(createdCharacter(), kCharacters[sex][cube]);
 }
 
-TEST_F(CreationJourney, TheMouseBuildChoosesBySexAndCube) {
+TEST_F(CreationJourney, TheMouseBuildChoosesBySexAndCubeAfterOneRefusedName) {
   openMouseWindow();
+  player.type("playerName", "海盗王");
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForText("该名字已被使用");
+  player.click("rdmBtn");
   player.click("circleChoice1");
   player.click("cubeChoice2");
   EXPECT_FALSE(player.sees("general0"));

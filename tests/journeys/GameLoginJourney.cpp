@@ -95,8 +95,11 @@ TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord)
   EXPECT_EQ(identity->exp(), 40);
 }
 
-TEST_F(GameLoginJourney, AProbeIsAnsweredAndAKickExplained) {
-  player.logIn(Scenario::Veteran);
+class ConnectionJourney : public Journey, public testing::WithParamInterface<Scenario> {};
+INSTANTIATE_TEST_SUITE_P(BothBuilds, ConnectionJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
+
+TEST_P(ConnectionJourney, AProbeIsAnsweredAndAKickExplained) {
+  player.logIn(GetParam());
   server.push(1);
   player.waitForRequest(2);
 
@@ -109,13 +112,13 @@ TEST_F(GameLoginJourney, AProbeIsAnsweredAndAKickExplained) {
   player.waitForText("该账号被GM踢下线");
   EXPECT_FALSE(player.sees("checkbox"));
   player.wait(5s);
-  player.screenshot("kicked");
+  player.screenshot(GetParam() == Scenario::Veteran ? "kicked" : "kicked-mouse");
   player.click("okBtn");
   EXPECT_THAT(host.browsed, testing::ElementsAre(testing::EndsWith("/pages/qrv")));
 }
 
-TEST_F(GameLoginJourney, ALostConnectionEndsTheApp) {
-  player.logIn(Scenario::MouseVeteran);
+TEST_P(ConnectionJourney, ALostConnectionEndsTheApp) {
+  player.logIn(GetParam());
   server.player().disconnect();
   player.waitForText("服务器连接断开");
   player.click("okBtn");

@@ -129,13 +129,16 @@ TEST_F(StartupJourney, AnOutdatedAppIsSentToTheMarketIfThatIsAWebAddress) {
   EXPECT_THAT(host.browsed, testing::ElementsAre("https://market.example/kesra"));
 }
 
-TEST_F(StartupJourney, AnUpdatedAppDropsTheVersionFileOfItsPredecessor) {
+TEST_F(StartupJourney, AnUpdatedAppDropsThePatchesOfItsPredecessor) {
   std::string outdated = rt::Storage::package().readText("assets/version.xml");
   outdated.insert(outdated.find("appVersion=\"") + 12, "before-");
   storage.write("assets/version.xml", outdated);
-  player.launch();
-  player.waitFor("pressStart");
+  storage.write("assets/PlatConfig.xml", R"(<info sign_key="outdated"/>)");
+  storage.write("assets/xml/loadConfig.dat", "outdated");
+  storage.write("assets/images/downloaded.dat", "hides nothing");
+  player.logIn(Scenario::Veteran);
   EXPECT_FALSE(rt::Storage::app().exists("assets/version.xml"));
+  EXPECT_EQ(stored("assets/images/downloaded.dat"), "hides nothing");
 }
 
 TEST_F(StartupJourney, TheLastServerIsRemembered) {
@@ -207,6 +210,20 @@ TEST_F(StartupJourney, AfterEveryDeadServiceThePlayerCanTryAgain) {
   }
   EXPECT_FALSE(player.sees("pressStart"));
   player.pickServer(Scenario::Veteran);
+}
+
+TEST_F(StartupJourney, ADeadGameServerIsReportedInBothBuilds) {
+  const LoopbackPeer dead(LoopbackPeer::State::Down);
+  for (const Scenario scenario : {Scenario::Veteran, Scenario::MouseVeteran}) {
+    server.web().replaceAnswer("config.xml",
+                               sandbox::settings::configXml(server.web().origin(), scenario, dead.port()));
+    player.launch();
+    player.openServerList();
+    player.clickText(sandbox::serverName(scenario));
+    player.waitForText("无法连接服务器..");
+    host.dialogs.clear();
+    restart();
+  }
 }
 
 TEST_F(StartupJourney, ACancelledChannelLoginBringsThePromptBack) {

@@ -95,6 +95,14 @@ Value parse(std::string_view text) {
   return builder.result;
 }
 
+Value tryParse(std::string_view text) {
+  try {
+    return parse(text);
+  } catch (const CodecError&) {
+    return {};
+  }
+}
+
 std::string write(const Value& value, int indent) {
   std::string out;
   appendJson(out, value, indent, 0);

@@ -10,6 +10,8 @@ namespace rt::json {
 
 /// Objects keep the order of their members. Throws CodecError.
 Value parse(std::string_view text);
+/// None for a text that is no JSON.
+Value tryParse(std::string_view text);
 
 /// On one line, or indented by `indent` blanks a level. Dates are written as milliseconds; bytes, objects and
 /// numbers that are not finite as null.

@@ -27,18 +27,9 @@ constexpr std::string_view kQrvErrors[] = {
 
 enum KmbState { kKmbLoggedIn = 1, kKmbBadRequest = 10, kKmbNotLoggedIn = 11 };
 
-/// None for a text that is no JSON. The parser's complaint is dropped, since it quotes the text.
-rt::Value jsonOrNone(std::string_view text) {
-  try {
-    return rt::json::parse(text);
-  } catch (const rt::Error&) {
-    return {};
-  }
-}
-
 /// A member of a login answer whose `result` is `success`; otherwise empty.
 std::string memberOnSuccess(std::string_view level, int success, std::string_view member) {
-  const rt::Value answer = jsonOrNone(level);
+  const rt::Value answer = rt::json::tryParse(level);
   const bool succeeded = !answer["result"].isNone() && rt::toNumber(answer["result"]) == success;
   return succeeded ? rt::toText(answer[member]) : "";
 }
@@ -66,7 +57,7 @@ void AIRInterfaceHelper::endLogin(const std::string& userId) {
 
 void AIRInterfaceHelper::getOrbelResultParse(Text code, Text level) {
   if (code == "GET_ORBEL_SDK_INFO_USERINFO") onOrbelLogin(level);
-  if (code == "GET_ORBEL_SDK_INFO_PAY") showOrbelPayResult(jsonOrNone(level));
+  if (code == "GET_ORBEL_SDK_INFO_PAY") showOrbelPayResult(rt::json::tryParse(level));
 }
 
 void AIRInterfaceHelper::onOrbelLogin(Text level) {
@@ -74,7 +65,7 @@ void AIRInterfaceHelper::onOrbelLogin(Text level) {
     dispatch(AIRLoginEvent(AIRLoginEvent::LOGIN_BACK));
     return;
   }
-  const rt::Value data = jsonOrNone(level)["data"];
+  const rt::Value data = rt::json::tryParse(level)["data"];
   const std::string userId = rt::toText(data["user"]["id"]);
   if (!userId.empty()) {
     PlatInfoVO::getInstance()->setOrbelUserId(userId);
@@ -126,7 +117,8 @@ void AIRInterfaceHelper::qrvAnalyzeBack(Text code, Text level) {
   } else if (code == "result_qrvPayment") {
     ValtekDebug::log("the payment screen has closed");
   } else if (code == "result_getLoginUser") {
-    dispatch(AIRLoginEvent(AIRLoginEvent::ANDROID_ACTION_EVENT, jsonOrNone(level), AIRLoginEvent::kUserRecordAction));
+    dispatch(AIRLoginEvent(AIRLoginEvent::ANDROID_ACTION_EVENT, rt::json::tryParse(level),
+                           AIRLoginEvent::kUserRecordAction));
   } else if (code == "user_action_confirm") {
     dispatch(AIRLoginEvent(AIRLoginEvent::USER_NETSTAGE_ACTION, level));
   } else if (code == "error_enterGame") {
@@ -135,7 +127,7 @@ void AIRInterfaceHelper::qrvAnalyzeBack(Text code, Text level) {
 }
 
 void AIRInterfaceHelper::completeHandler(const rt::http::Response& response) {
-  const rt::Value reply = jsonOrNone(response.text());
+  const rt::Value reply = rt::json::tryParse(response.text());
   const std::string message = rt::toText(reply["state"]["msg"]);
   switch (rt::toInt(reply["state"]["code"])) {
     case kKmbLoggedIn:

@@ -29,16 +29,6 @@ double placeAmongThree(int index, double room, double size) {
   return gap * (index + 1) + size * index;
 }
 
-/// None when the answer is no list.
-rt::Value serverListOf(const rt::http::Response& response) {
-  try {
-    const rt::Value list = response.ok() ? rt::json::parse(response.text()) : rt::Value();
-    return list.isList() ? list : rt::Value();
-  } catch (const rt::Error&) {
-    return {};
-  }
-}
-
 }  // namespace
 
 void ServiceWin::onMade() {
@@ -67,8 +57,8 @@ void ServiceWin::loginSucess() {
 
 void ServiceWin::onList(const rt::http::Response& response) {
   StatusComponent::getStance()->hide();
-  const rt::Value servers = serverListOf(response);
-  if (servers.isNone()) {
+  const rt::Value servers = response.ok() ? rt::json::tryParse(response.text()) : rt::Value();
+  if (!servers.isList()) {
     DisplayHelper::showInfoTxt("读取服务器列表出错");
     return onListFailed();
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "res/native/PlatInfoManager.h"
 #include "res/native/ValtekANEManager.h"
 #include "runtime/art/ArtClip.h"
 #include "runtime/art/ArtLibrary.h"
@@ -30,23 +31,30 @@ constexpr std::string_view kPatchFailed = "无法完成资源更新，请检查�
 
 std::string megabytes(double bytes) { return rt::toText(std::floor(bytes / 1'048'576 * 10) / 10) + "m"; }
 
-/// None when the answer holds no record.
-rt::Value versionRecordOf(const rt::http::Response& response) {
-  try {
-    const rt::Value record = rt::json::parse(response.text())[0];
-    return record.isMap() ? record : rt::Value();
-  } catch (const rt::Error&) {
-    return {};
+/// Removes the private files, at or below `path`, that hide a file of the package. The version file stays.
+void uncoverPackage(const std::string& path) {
+  const rt::Storage storage = rt::Storage::app();
+  if (storage.isDirectory(path)) {
+    for (const std::string& name : storage.list(path)) uncoverPackage(path + "/" + name);
+  } else if (path != VersionXMLParse::getXMLPath() && rt::Storage::package().isFile(path)) {
+    storage.remove(path);
   }
+}
+
+/// What was patched into an earlier app is older than the files of this one.
+void dropPredecessorsPatches() {
+  uncoverPackage("assets");
+  // Last, so that the next start completes a clean-up that was cut short.
+  rt::Storage::app().remove(VersionXMLParse::getXMLPath());
+  VersionXMLParse::getInstance()->parseVersionXML();
+  PlatInfoManager::getInstance()->initPlatInfo();
 }
 
 /// A private version file still names the app that it was written by, even after that app has been updated.
 bool isInstalledApp(const std::string& appVersion) {
-  const auto local = VersionXMLParse::getInstance();
-  if (local->getAppVersion() == appVersion) return true;
+  if (VersionXMLParse::getInstance()->getAppVersion() == appVersion) return true;
   if (VersionXMLParse::shipped().attr("appVersion") != appVersion) return false;
-  rt::Storage::app().remove(VersionXMLParse::getXMLPath());
-  local->parseVersionXML();
+  dropPredecessorsPatches();
   return true;
 }
 
@@ -96,6 +104,7 @@ void VersionManager::showStatus(std::string_view text) {
 }
 
 void VersionManager::showProgress(double loaded, double total) {
+  if (total <= 0) return;
   const auto sizes = panel_->part<rt::TextBox>("baifenbi");
   sizes->setVisible(true);
   sizes->setText(megabytes(loaded) + "/" + megabytes(total));
@@ -119,18 +128,19 @@ void VersionManager::onRecord(const rt::http::Response& response) {
   rt::cancel(repeat_);
   const rt::Callback<> again{this, &VersionManager::requestRecord};
   if (!response.ok()) return offerRetry(kRecordFailed, response.error, again);
-  record_ = versionRecordOf(response);
-  if (!record_) return offerRetry(kRecordFailed, "the answer holds no version record", again);
+  record_ = rt::json::tryParse(response.text())[0];
+  if (!record_.isMap()) return offerRetry(kRecordFailed, "the answer holds no version record", again);
   if (record_["appVersion"].isNone() || !isInstalledApp(rt::toText(record_["appVersion"]))) return demandAppUpdate();
   if (!record_["fileVersion"].isList()) return offerRetry(kRecordFailed, "the record lists no file versions", again);
   offerPatches();
 }
 
 void VersionManager::demandAppUpdate() {
-  ask("版本更新提示", "发现新版本，需本到应用市场更新", "更新", {this, [this] {
-                                                                   rt::openInBrowser(rt::toText(record_["downUrl"]));
-                                                                   DisplayHelper::exitApp();
-                                                                 }});
+  const auto leaveForMarket = [this] {
+    rt::openInBrowser(rt::toText(record_["downUrl"]));
+    DisplayHelper::exitApp();
+  };
+  ask("版本更新提示", "发现新版本，需本到应用市场更新", "更新", {this, leaveForMarket});
 }
 
 void VersionManager::offerPatches() {

@@ -15,6 +15,9 @@ namespace {
 using applogin::AIRInterfaceHelper;
 using applogin::AIRLoginEvent;
 
+/// In frames.
+constexpr int kFade = 34, kHold = 40, kOneLogo = kFade + kHold + kFade;
+
 /// What lies beside the road through the title screen.
 class TitleScreen : public Journey {
  protected:
@@ -35,6 +38,7 @@ class TitleScreen : public Journey {
         rt::stage()->pointerRelease({10, 10});
       }
       frames();
+      if (taps.size() == 0 && frame % kOneLogo == kFade) player.screenshot(frame < kOneLogo ? "logo-1" : "logo-2");
     }
     player.wait(2s);
     EXPECT_EQ(ends, 1);
@@ -93,7 +97,7 @@ TEST_F(TitleScreen, ATapDuringTheLastPetalsFadeLeavesTheServerListAlone) {
 }
 
 TEST_F(TitleScreen, EachLogoFadesInHoldsAndFadesOutUnlessItIsTapped) {
-  constexpr int kFade = 34, kHold = 40, kOneLogo = kFade + kHold + kFade;
+  rt::stage()->getChildAt(0)->setVisible(false);
   EXPECT_NEAR(playLogos({}), 2 * kOneLogo, 2);
   EXPECT_NEAR(playLogos({10, 12}), 20 + kOneLogo, 2);
   EXPECT_NEAR(playLogos({kOneLogo + kFade + 5}), kOneLogo + kFade + 5 + 30, 2);
