@@ -17,7 +17,7 @@ namespace {
 using namespace fight;
 using sandbox::Player;
 
-constexpr int kArenaFight = 10171, kBossFight = 10188, kStoredFight = 10277;
+constexpr int kArenaFight = 10171, kBossFight = 10188, kCaptureFight = 10247, kStoredFight = 10277;
 constexpr rt::Point kOpenSky{60, 200};
 constexpr rt::Millis kLongestFight{90'000};
 
@@ -166,6 +166,11 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   rt::sendNotification(MainType::START_FIGHT_BOSS);
   waitToHear(MainType::RETURN_FIGHT_BOSS_ERROR);
   EXPECT_FALSE(view());
+
+  server.replaceNextReply(kCaptureFight, Player::head().u32(1, 4));
+  rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
+  ASSERT_TRUE(view());
+  player.waitUntil("the refused capture to close", [] { return !view(); });
 
   arrange([](Player&) { return Player::head().u32(2, 0); });
   rt::sendNotification(MainType::START_FIGHT_PVP, 3);

@@ -18,6 +18,7 @@
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/playback/FightFlowLogicEvent.h"
 #include "modules/fight/playback/FlowLogicController.h"
+#include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
@@ -32,7 +33,6 @@
 #include "runtime/codec/Xml.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Picture.h"
-#include "runtime/display/Stage.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
@@ -138,12 +138,6 @@ void FightMsgAndCompMediator::listenToRefusals() {
 
 rt::Ref<Sprite> FightMsgAndCompMediator::fightLayer() const { return viewComponent().cast<Sprite>(); }
 
-rt::Ref<rt::Container> FightMsgAndCompMediator::appRoot() const {
-  rt::Ref<rt::Container> root = fightLayer();
-  while (root->parent() && !root->parent().is<rt::Stage>()) root = root->parent();
-  return root;
-}
-
 // ---- Starting
 
 void FightMsgAndCompMediator::onStart(const StartRoute& route, const rt::Value& body) {
@@ -162,7 +156,7 @@ void FightMsgAndCompMediator::onStart(const StartRoute& route, const rt::Value& 
 void FightMsgAndCompMediator::start(const rt::Ref<FightStart>& record) {
   m_GameStartMsg = m_MsgProxy->m_StartMsg = record;
   LevelFileManager::getInstance()->setIsPause(true);
-  m_CurrEffect = rt::make<AlphaOutSceneEffect>(appRoot());
+  m_CurrEffect = rt::make<AlphaOutSceneEffect>(appRootOf(fightLayer()));
   GameResXMLManager::instance()->release();
   PlotHelper::getInstance()->hideOrShowGuide(0);
   closeWalking(true);
@@ -239,9 +233,9 @@ void FightMsgAndCompMediator::onAllLoadingEnd() {
   const auto& loading = m_FightMain->m_Loading;
   loading->setValue(m_LoadingManager->getCurrProcess());
   if (isWebBuild()) {
-    rt::make<GlassSceneEffect>(appRoot());
+    rt::make<GlassSceneEffect>(appRootOf(fightLayer()));
   } else {
-    rt::make<AlphaOutSceneEffect>(appRoot());
+    rt::make<AlphaOutSceneEffect>(appRootOf(fightLayer()));
   }
   if (const auto startFade = std::exchange(m_CurrEffect, nullptr)) startFade->release();
 

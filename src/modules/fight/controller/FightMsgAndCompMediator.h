@@ -2,10 +2,6 @@
 
 #include "runtime/mvc/Mediator.h"
 
-namespace rt {
-class Container;
-}
-
 namespace kesra {
 class AlphaOutSceneEffect;
 class Sprite;
@@ -72,7 +68,6 @@ class FightMsgAndCompMediator : public rt::Mediator {
   void closeView();
 
   rt::Ref<Sprite> fightLayer() const;
-  rt::Ref<rt::Container> appRoot() const;
 
   rt::Ref<FightMsgAndDataProxy> m_MsgProxy;
   rt::Ref<LoadingManager> m_LoadingManager;

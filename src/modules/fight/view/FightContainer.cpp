@@ -8,6 +8,7 @@
 #include "engine/FZObj.h"
 #include "engine/display/Graph.h"
 #include "modules/fight/model/MsgBattleStartTeam.h"
+#include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/BattleShips.h"
 #include "modules/fight/view/BufferIcons.h"
 #include "modules/fight/view/Curtain.h"
@@ -115,12 +116,7 @@ void FightContainer::release() {
   slots_ = {};
 }
 
-rt::Ref<rt::Node> FightContainer::appRoot() const {
-  if (!isOnStage()) return nullptr;
-  rt::Ref<rt::Node> root = parent();
-  while (root->parent() && root->parent()->parent()) root = root->parent();
-  return root;
-}
+rt::Ref<rt::Node> FightContainer::appRoot() const { return isOnStage() ? appRootOf(parent()) : nullptr; }
 
 void FightContainer::initPosition(const rt::Xml& layout) {
   slots_.initPosition(layout, isOnStage() ? stage()->stageWidth() : kWidthOffStage);

@@ -127,8 +127,7 @@ void FighterDisplayer::flyAwayOnFrame() {
 
 void FighterDisplayer::takeOff() {
   flight_ = Flight::Flying;
-  moveQueue_.clear();
-  if (move_) move_->onEnd = {};
+  const std::deque<Move> givenUp = std::exchange(moveQueue_, {});
 
   // Backwards and upwards.
   const rt::Point push{-rt::random() * effectScale_, -0.5 * rt::random()};
@@ -138,6 +137,8 @@ void FighterDisplayer::takeOff() {
        flyPath(position(), direction, 1 + rt::randomBelow(4), {engine->stageWidth, engine->stageHeight})) {
     moveTo(leg.x, leg.y, {}, leg.durationMs, false);
   }
+  // Playback may be waiting for one of them.
+  for (const Move& move : givenUp) move.onEnd();
 }
 
 }  // namespace kesra::fight

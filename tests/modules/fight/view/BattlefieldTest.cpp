@@ -206,12 +206,15 @@ TEST_F(BattlefieldTest, BuffersReplaceCountDownAndEndWithADeath) {
 TEST_F(BattlefieldTest, AFighterIsKnockedOffTheScreenOnce) {
   takeTheField();
   const auto victim = fighter(3);
+  victim->moveTo(900, 400, note('a'), 600);
+  victim->moveTo(800, 400, note('b'));
   victim->playFlyAway();
   frames(12);
   EXPECT_FALSE(victim->bFlying());
   frames();
   EXPECT_TRUE(victim->bFlying());
   advance(3s);
+  EXPECT_THAT(calls, testing::UnorderedElementsAre('a', 'b')) << "a walk that was cut short still ends";
   const rt::Point rest = victim->position();
   EXPECT_FALSE(rt::Rect(0, 0, 1250, 650).contains(rest));
   victim->playFlyAway();
