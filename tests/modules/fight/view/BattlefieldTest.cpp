@@ -1,8 +1,10 @@
 #include "BattlefieldFixture.h"
 #include "data/model/tips/TipDataVO.h"
+#include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
 #include "modules/fight/model/SkillRow.h"
 #include "modules/fight/playback/FightFlowLogicEvent.h"
+#include "modules/fight/view/BattleShips.h"
 #include "modules/fight/view/BufferIcons.h"
 #include "modules/fight/view/FightClips.h"
 #include "modules/fight/view/FloatingNumbers.h"
@@ -220,6 +222,27 @@ TEST_F(BattlefieldTest, AFighterIsKnockedOffTheScreenOnce) {
   victim->playFlyAway();
   advance(3s);
   EXPECT_EQ(victim->position(), rest);
+}
+
+TEST_F(BattlefieldTest, AShipShowsOnceItIsSteppedAndTellsItsTipOfThePointer) {
+  MsgBattleStartTeam& team = *record->m_LeftStartData;
+  team.isShip = team.shipId = 1;
+  team.shipLevel = 23;
+  const auto ships = rt::make<BattleShips>();
+  root->addChild(ships);
+  ships->addShip(team, true, 1);
+  ships->addShip(*record->m_RightStartData, false, 1);
+  ASSERT_EQ(ships->numChildren(), 1);
+  const auto ship = ships->getChildAt(0).cast<Graph>();
+  EXPECT_THAT(ship->obj().cast<TipDataVO>()->data.cast<SimpleTipsVO>()->arr, ElementsAre("海鸥号", "2转3星"));
+
+  settle();
+  for (int frame = 0; frame < 15; ++frame) ships->shipOnFrame();
+  ship->on(rt::Move, {this, [this] { calls += 'm'; }});
+  ship->on(rt::Out, {this, [this] { calls += 'o'; }});
+  // The left ship is mirrored: it reaches from x 420 to the left.
+  for (const double x : {430, 400, 390, 430, 440}) ships->mouseOnFrame({x, 120});
+  EXPECT_EQ(calls, "mmo");
 }
 
 TEST(FlyPath, BouncesOffTheNearestBorderAndLeaves) {
