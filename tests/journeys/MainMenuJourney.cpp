@@ -4,26 +4,18 @@
 
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "journeys/MainMenuJourney.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
-#include "support/driver/Journey.h"
 
 namespace kesra::test {
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, MainMenuJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
+
 namespace {
 
 constexpr int kActivityTimeRequest = 10304, kFlagReport = 10145;
 constexpr int kArenaFlag = 16;
-
-class MainMenuJourney : public Journey, public testing::WithParamInterface<Scenario> {
- protected:
-  void enterTown() { player.logIn(GetParam()); }
-  bool isTouch() const { return GetParam() == Scenario::Veteran; }
-  void screenshot(std::string_view name) {
-    player.screenshot(fmt::format("{}-{}", name, isTouch() ? "touch" : "mouse"));
-  }
-};
-
-INSTANTIATE_TEST_SUITE_P(BothBuilds, MainMenuJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
 
 TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
   server.prepare([](sandbox::Player& player) { player.state<sandbox::Character>().guildId = 9; });

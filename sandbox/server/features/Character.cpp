@@ -50,7 +50,7 @@ void Character::create(const Player& player, int mainTemplate, const std::string
 void Character::becomeVeteran(const Player& player) {
   level = 80;
   create(player, 1001, "怒涛杰克");
-  vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12;
+  vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12, shipExperience = 7100;
   silver = 1'280'000, gold = 8600, giftGold = 450, prestige = 14'000, favour = 900, practice = 3600;
   vigour = 86, vigourMax = 120;
 
@@ -117,18 +117,18 @@ Body Character::push(const Player& player) const {
   body.u64(now - 30 * kDayMs, now, now, now);       // created, and three times of storing
   body.u32(0, 0, playedSeconds, 0, 0, templateId);  // play times; the template again
   body.u64(experienceAt(player, level) + 50, silver, gold, giftGold);
-  body.u32(vigour, vigourMax).u64(now).u32(0);  // last refill, purchases
+  body.u32(vigour, vigourMax).u64(now).u32(vigourPurchases);  // with the last refill
   body.u64(prestige, prestige).u32(mapId, guildId).text(32, guildName);
   body.u32(0, 10, 0).u64(now);  // daily tasks: done, limit, refreshes, last refresh
   body.u32(0);                  // frozen balances
   body.sized(flagBits());
   body.u32(1, 0, 60);  // one bag tab and its size
   body.append(partnerLists());
-  body.u32(0, 0, shipId, shipLevel).u64(0).u32(0);  // achievement, title; ship experience; power
+  body.u32(0, 0, shipId, shipLevel).u64(shipExperience).u32(0);  // achievement, title; ship; power
   body.u32(0);                                      // buffs
   body.u32(rank).u64(favour, practice).u32(0);      // arena purchases
   body.u32(0);                                      // training stages
-  body.u32(0).u64(0, 0, 0).u32(0).u64(0);       // fishing, hunts, workshop cool-down, online reward, arena cool-down
+  body.u32(0).u64(0, 0, 0).u32(onlineRewardStep).u64(0);       // fishing, hunts, workshop cool-down, online reward, arena cool-down
   body.u32(0, shipLevel, 0, 0);                 // aid, ship unlock level, tavern drinks and favours
   body.u32(0).u64(now).u32(0);                  // VIP gift day, its start, points from rewards
   body.u64(0).u32(0).u64(now - 60 * kDayMs);    // orange favour, blessings, the server's opening

@@ -53,12 +53,13 @@ struct Character {
   std::string name;
   int templateId = 0, level = 1, vipLevel = 0, rank = 1;
   std::int64_t silver = 0, gold = 0, giftGold = 0, prestige = 0, favour = 0, practice = 0, vipPoints = 0;
-  int vigour = 100, vigourMax = 100;
+  int vigour = 100, vigourMax = 100, vigourPurchases = 0;
+  int onlineRewardStep = 0;
   int mapId = 1;
   int guildId = 0;
   std::string guildName;
   int faction = 0;
-  int shipId = 1, shipLevel = 1;
+  int shipId = 1, shipLevel = 1, shipExperience = 0;
   /// -1 when the anti-addiction rules do not apply.
   int playedSeconds = -1;
   std::set<int> flags;

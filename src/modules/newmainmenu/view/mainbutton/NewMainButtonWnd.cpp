@@ -7,6 +7,7 @@
 #include "modules/newmainmenu/view/mainbutton/MainBarSlots.h"
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWndFlagControlExecutor.h"
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWndInitExecutor.h"
+#include "modules/newmainmenu/view/mainbutton/NewMainButtonWndUpdateExecutor.h"
 
 namespace kesra::newmainmenu {
 
@@ -15,6 +16,7 @@ void NewMainButtonWnd::onMade() {
   setMouseEnabled(false);
   addExecutor<NewMainButtonWndInitExecutor>(this);
   flagControl_ = addExecutor<NewMainButtonWndFlagControlExecutor>(this);
+  addExecutor<NewMainButtonWndUpdateExecutor>(this);
 }
 
 void NewMainButtonWnd::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {

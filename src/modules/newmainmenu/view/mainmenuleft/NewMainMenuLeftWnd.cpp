@@ -3,6 +3,7 @@
 #include "data/model/ClientConfigVO.h"
 #include "data/model/vo/sheetvo/MenuSheets.h"
 #include "modules/newmainmenu/view/ButtonGate.h"
+#include "modules/newmainmenu/view/mainmenuleft/NewMainMenuLeftWndUpdateNotification.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -27,6 +28,7 @@ constexpr double kEntryHeights[std::size(kQuickEntries)] = {82, 117, 150, 185};
 void NewMainMenuLeftWnd::onMade() {
   MenuWindow::onMade();
   on(NewMainMenuEvent::EVENT_WNDLOAD_OK, {this, &NewMainMenuLeftWnd::onLoadWndOK});
+  status_ = addExecutor<NewMainMenuLeftWndUpdateNotification>(this);
 }
 
 void NewMainMenuLeftWnd::onLoadWndOK() {
@@ -49,8 +51,8 @@ void NewMainMenuLeftWnd::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& sce
   }
 }
 
-int NewMainMenuLeftWnd::getPVPSkipCDTimeCost() const { return 0; }
+int NewMainMenuLeftWnd::getPVPSkipCDTimeCost() const { return status_->getPVPSkipCDTimeCost(); }
 
-int NewMainMenuLeftWnd::getEquipSkipCDTimeCost() const { return 0; }
+int NewMainMenuLeftWnd::getEquipSkipCDTimeCost() const { return status_->getEquipSkipCDTimeCost(); }
 
 }  // namespace kesra::newmainmenu

@@ -4,6 +4,8 @@
 
 namespace kesra::newmainmenu {
 
+class NewMainMenuLeftWndUpdateNotification;
+
 /// The mouse build's four quick entries, each with a line that tells its state.
 class NewMainMenuLeftWnd : public MenuWindow {
  public:
@@ -23,6 +25,8 @@ class NewMainMenuLeftWnd : public MenuWindow {
 
  private:
   void onLoadWndOK();
+
+  rt::Ref<NewMainMenuLeftWndUpdateNotification> status_;
 };
 
 }  // namespace kesra::newmainmenu

@@ -7,6 +7,8 @@
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndFlagControlExecutor.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndInitExecutor.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndMenuControlExecutor.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndOnlineBonusExecutor.h"
+#include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndOnlineQuestionExecutor.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndStateExecutor.h"
 
 namespace kesra::newmainmenu {
@@ -17,6 +19,8 @@ void NewSecondaryButtonWnd::onMade() {
   flagControl_ = addExecutor<NewSecondaryButtonWndFlagControlExecutor>(this);
   menuControl_ = addExecutor<NewSecondaryButtonWndMenuControlExecutor>(this);
   state_ = addExecutor<NewSecondaryButtonWndStateExecutor>(this);
+  onlineBonus_ = addExecutor<NewSecondaryButtonWndOnlineBonusExecutor>(this);
+  quiz_ = addExecutor<NewSecondaryButtonWndOnlineQuestionExecutor>(this);
 }
 
 void NewSecondaryButtonWnd::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {
@@ -39,13 +43,13 @@ void NewSecondaryButtonWnd::updateBlessing() {
   flushAllMovieClipVisible();
 }
 
-void NewSecondaryButtonWnd::update_ActivityStatus(const rt::Ref<MessageVO20150>&) {}
+void NewSecondaryButtonWnd::update_ActivityStatus(const rt::Ref<MessageVO20150>& activities) { state_->update_ActivityStatus(activities); }
 
-void NewSecondaryButtonWnd::update_SpreeStatus(const rt::Ref<MessageVO20157>&) {}
+void NewSecondaryButtonWnd::update_SpreeStatus(const rt::Ref<MessageVO20157>& giftPacks) { state_->update_SpreeStatus(giftPacks); }
 
-void NewSecondaryButtonWnd::onRecieveOnlineReward() {}
+void NewSecondaryButtonWnd::onRecieveOnlineReward() { onlineBonus_->rewardCallBack(); }
 
-void NewSecondaryButtonWnd::updateCurrTime(double, int, int) {}
+void NewSecondaryButtonWnd::updateCurrTime(double lastTime, int done, int result) { quiz_->updateCurrTime(lastTime, done, result); }
 
 std::string NewSecondaryButtonWnd::layoutKey(std::string_view key) const {
   if (isWebBuild()) return std::string(key);

@@ -14,6 +14,8 @@ namespace kesra::newmainmenu {
 
 class NewSecondaryButtonWndFlagControlExecutor;
 class NewSecondaryButtonWndMenuControlExecutor;
+class NewSecondaryButtonWndOnlineBonusExecutor;
+class NewSecondaryButtonWndOnlineQuestionExecutor;
 class NewSecondaryButtonWndStateExecutor;
 
 /// One folding menu: its root shows either the small panel or the open view. The layout may leave out both.
@@ -69,6 +71,8 @@ class NewSecondaryButtonWnd : public ButtonBar {
   rt::Ref<NewSecondaryButtonWndFlagControlExecutor> flagControl_;
   rt::Ref<NewSecondaryButtonWndMenuControlExecutor> menuControl_;
   rt::Ref<NewSecondaryButtonWndStateExecutor> state_;
+  rt::Ref<NewSecondaryButtonWndOnlineBonusExecutor> onlineBonus_;
+  rt::Ref<NewSecondaryButtonWndOnlineQuestionExecutor> quiz_;
 };
 
 }  // namespace kesra::newmainmenu

@@ -1,11 +1,15 @@
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndStateExecutor.h"
 
+#include <algorithm>
+
 #include "data/model/ClientConfigVO.h"
+#include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
+#include "modules/newmainmenu/view/secondarybutton/ActivityStatus.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/SceneUtils.h"
@@ -45,6 +49,20 @@ void StateExecutor::start() {
 void StateExecutor::update_concealBtn() {
   const auto toggle = window_->part<ToggleButton>(kConcealToggle);
   if (toggle && toggle->visible()) showOtherPlayers(!toggle->isSelected() || isTouchBuild());
+}
+
+void StateExecutor::update_ActivityStatus(const rt::Ref<MessageVO20150>& activities) {
+  if (!activities || !activities->activityGroupVO) return;
+  const ActivityStatus status(*activities->activityGroupVO);
+  status.applyFlags();
+  window_->showPart("ContinuousMain.ContinuousMC", status.hasContinuousClaim);
+  window_->showPart("activitySp.splendidActivity", status.hasClaim);
+}
+
+void StateExecutor::update_SpreeStatus(const rt::Ref<MessageVO20157>& giftPacks) {
+  if (!giftPacks) return;
+  const bool hasClaim = std::ranges::count(giftPacks->list, ClaimState::kClaimable, &SpreeDataVO::status) > 0;
+  window_->setFlashing("giftBagBtnSp.giftBagBtn", hasClaim);
 }
 
 void StateExecutor::showMapName(int mapID) {

@@ -1,0 +1,256 @@
+#include "data/model/ServerClock.h"
+#include "data/model/activity/ActivityMessages.h"
+#include "data/model/daily/QuizMessages.h"
+#include "data/model/menu/EatVO.h"
+#include "data/model/menu/MainMenuManage.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/StateImage.h"
+#include "journeys/MainMenuJourney.h"
+#include "modules/newmainmenu/view/playerhead/CurrencyFigure.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kVigourRequest = 10086, kOnlineRewardRequest = 10282;
+
+/// A finger opens a tip by pressing, a mouse by hovering.
+void expectHeadTip(Driver& player, bool touch, std::string_view key, std::string_view text) {
+  touch ? player.press(key) : player.hover(key);
+  player.waitForText(text);
+  if (touch) player.release();
+}
+
+TEST(CurrencyFigure, LargeAmountsAreShortened) {
+  const std::pair<double, const char*> cases[] = {{0, "0"},        {100000, "100000"}, {100001, "10万"},  {1e8, "10000万"},
+                                                  {1.23e8, "1亿"}, {3e9, "30亿"},      {1e12, "10000亿"}, {2.5e12, "2兆"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(newmainmenu::CurrencyFigure::format(amount), text);
+}
+
+TEST_P(MainMenuJourney, VigourIsBought) {
+  server.prepare([](sandbox::Player& player) { player.state<sandbox::Character>().vigourPurchases = 5; });
+  enterTown();
+  player.click("increase");
+  player.waitForText("今日还可购买1次，是否花费60金币购买40点活力？");
+  screenshot("vigour-offer");
+  player.click("okBtn");
+  player.waitForText("126/120");
+  EXPECT_THAT(server.received(kVigourRequest), Words(0, 0));
+  EXPECT_EQ(role()->gold(), 8540);
+
+  player.click("increase");
+  player.waitForText("今日购买次数已经用完");
+  player.click("okBtn");
+  player.waitForText("购买次数已满");
+  EXPECT_EQ(server.countReceived(kVigourRequest), 2);
+}
+
+TEST_P(MainMenuJourney, TheOnlineRewardIsClaimedAlsoAfterARefusal) {
+  enterTown();
+  const auto unfoldMenu = [&] {
+    if (!player.sees("onlineAward")) player.click("huoDongLei");
+  };
+  const auto pressReward = [&] {
+    unfoldMenu();
+    player.click("onlineAward");
+  };
+  if (isTouch()) {
+    // The column opens on its second button.
+    unfoldMenu();
+    player.drag("advanceVip", rt::Point{0, 75});
+    player.wait(2s);
+  }
+  pressReward();
+  player.waitForText("时间未到");
+  EXPECT_EQ(server.countReceived(kOnlineRewardRequest), 0);
+
+  player.wait(30s);
+  unfoldMenu();
+  player.waitForText("可领取");
+  constexpr int kNotOnTime = 3;
+  server.replaceNextReply(kOnlineRewardRequest, sandbox::Player::head().u32(0, kNotOnTime, 0));
+  pressReward();
+  player.wait(1s);
+  EXPECT_EQ(role()->silver(), 1'280'000);
+
+  pressReward();
+  player.wait(1s);
+  EXPECT_EQ(role()->silver(), 1'300'000);
+  unfoldMenu();
+  player.waitForText("00:04:5");
+  EXPECT_FALSE(player.sees("loginAward"));
+}
+
+TEST_P(MainMenuJourney, TheHeadFollowsTheRecord) {
+  enterTown();
+  EXPECT_EQ(player.textOf("playerHead.playerName"), "怒涛杰克");
+  EXPECT_EQ(player.textOf("levelText"), "Lv.80");
+  EXPECT_EQ(player.sees("seaship"), !isTouch());
+  EXPECT_EQ(player.sees("txtTelm"), !isTouch());
+  if (isTouch()) player.click("qianBaoBtn");
+  EXPECT_EQ(player.textOf("txtTelm"), "128万");
+  screenshot("head");
+
+  role()->silver = 500;
+  player.wait(500ms);
+  role()->silver = 3e9;
+  EXPECT_EQ(player.textOf("txtTelm"), "128万");
+  player.wait(700ms);
+  EXPECT_EQ(player.textOf("txtTelm"), "30亿");
+  expectHeadTip(player, isTouch(), "txtTelm", "沙银：3000000000");
+
+  player.click("loudspeaker");
+  EXPECT_FALSE(PlayerSwitches::isSoundOn());
+  EXPECT_EQ(player.sees("txtTelm"), !isTouch());
+
+  role()->guildBossCritBuffNum = 3;
+  role()->unionLevel = 2;
+  EXPECT_FALSE(player.sees("buff1"));
+  EXPECT_EQ(player.waitFor("buff3")->x(), 22);
+  expectHeadTip(player, isTouch(), "buff2", "暴击提升12%");
+  expectHeadTip(player, isTouch(), "buff3", "经验值提升1.5%");
+
+  expectFault("等级错误：old:80 new:79");
+  role()->level = 79;
+  EXPECT_EQ(player.textOf("levelText"), "Lv.80");
+}
+
+TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
+  enterTown();
+  role()->fightTotal = 1000;
+  player.wait(4s);
+  const double blockX = player.waitFor("teamFighting")->x();
+  const auto isBlurred = [&] { return !player.findAll("swordNumber").back()->filters().empty(); };
+
+  role()->fightTotal = 150'000;
+  player.wait(100ms);
+  EXPECT_NE(player.waitFor("teamFighting")->x(), blockX);
+  EXPECT_TRUE(isBlurred());
+  player.waitForText("+149000");
+  EXPECT_EQ(player.findAll("swordNumber").size(), 6);
+  EXPECT_EQ(player.waitFor("teamFighting")->x(), blockX);
+  EXPECT_TRUE(player.sees("sWordTxtMc"));
+  player.wait(2100ms);
+  EXPECT_FALSE(player.seesText("+149000"));
+  EXPECT_FALSE(player.sees("sWordTxtMc"));
+
+  role()->fightTotal = 20;
+  player.wait(500ms);
+  role()->fightTotal = 150'000;
+  EXPECT_FALSE(isBlurred());
+  EXPECT_EQ(player.findAll("swordNumber").size(), 6);
+
+  role()->fightTotal = 149'800;
+  player.waitForText("-200");
+  EXPECT_FALSE(player.sees("sWordTxtMc"));
+}
+
+TEST_P(MainMenuJourney, TheExperienceIconFollowsOnlyItsOwnActivities) {
+  enterTown();
+  auto& running = server.player().state<sandbox::Events>().activities;
+  for (int frame = 0; frame < 40; ++frame) {
+    constexpr std::int64_t kFarFuture = 1LL << 50;
+    server.push(20304, Body().u32(0, 113, 0).u64(0, kFarFuture, 0, 0));
+    player.wait(30ms);
+    ASSERT_FALSE(player.sees("buff5"));
+  }
+  running.insert(218);
+  expectHeadTip(player, isTouch(), "buff5", "获得1.2倍经验");
+  running = {};
+  player.waitUntilGone("buff5");
+
+  running = {237};
+  role()->vigour += 1;
+  player.wait(2s);
+  expectHeadTip(player, isTouch(), "buff5", "获得2倍经验");
+}
+
+TEST_P(MainMenuJourney, AnotherPlayersCardStaysUntilAPressElsewhere) {
+  player.logIn(GetParam(), {1920, 1080});
+  const auto other = rt::make<CMD_MSG_RESTPLAYER_COORD>();
+  other->roleName = "红发安妮";
+  other->roleType = 1002, other->level = 61, other->quality = 4, other->VIPlevel = 2;
+  rt::sendNotification("callOtherPlayers", other);
+  player.click("otherPL.headIcon");
+  player.wait(500ms);
+  EXPECT_EQ(player.textOf("otherPL.dengji"), "LV.61");
+  screenshot("other-player");
+  player.click("loudspeaker");
+  EXPECT_FALSE(player.sees("otherPL"));
+}
+
+TEST_P(MainMenuJourney, TheActivityListDecidesTheRewardButtons) {
+  enterTown();
+  const auto report = [](std::vector<std::pair<int, int>> states) {
+    const auto list = rt::make<MessageVO20150>();
+    list->activityGroupVO = rt::make<ActivityGroupVO>();
+    for (const auto& [id, state] : states) {
+      const auto& entry = list->activityGroupVO->activityDataList.emplace_back(rt::make<ActivityDataVO>());
+      entry->activityId = id, entry->activityType = state, entry->endTime = serverNow() + 60'000;
+    }
+    rt::sendNotification(MessageVO20150::NOTE, list);
+    const MainMenuManage& hidden = *MainMenuManage::getInstance();
+    return std::array{!hidden.firstCharge_flag, !hidden.secondCharge_flag, !hidden.mobileGift_flag, !hidden.continuousTime_flag};
+  };
+  using namespace ClaimState;
+  using testing::ElementsAre;
+  EXPECT_THAT(report({{39, kClaimable}, {84, kClaimable}, {136, kNotMet}, {2, kClaimable}}), ElementsAre(true, false, true, false));
+  EXPECT_FALSE(player.sees("splendidActivity"));
+  EXPECT_THAT(report({{39, kClaimed}, {84, kClaimable}, {25, kNotMet}, {1, kClaimable}}), ElementsAre(false, true, false, true));
+  EXPECT_TRUE(player.sees("splendidActivity"));
+  EXPECT_THAT(report({{84, kClaimable}, {136, kClaimed}}), ElementsAre(false, false, false, false));
+}
+
+using MenuValuesJourney = Journey;
+
+TEST_F(MenuValuesJourney, TheQuizCountsDownToItsNextQuestion) {
+  player.logIn(Scenario::MouseVeteran);
+  const auto report = [](int done) {
+    const auto progress = rt::make<QuizProgress>();
+    progress->time = serverNow(), progress->nums = done;
+    rt::sendNotification(Msg20331::NOTE, progress);
+  };
+  report(1);
+  EXPECT_EQ(player.textOf("answerSP.timeText"), "00:01:00");
+  EXPECT_FALSE(player.sees("olineanswer"));
+  player.wait(62s);
+  EXPECT_EQ(player.textOf("answerSP.timeText"), "提问1/5");
+  EXPECT_TRUE(player.sees("olineanswer"));
+  report(5);
+  EXPECT_FALSE(player.sees("answerSP"));
+}
+
+TEST_F(MenuValuesJourney, TheLeftPanelAndTheBarsFollowTheRecord) {
+  player.logIn(Scenario::MouseVeteran);
+  EXPECT_EQ(player.textOf("scrambleText"), "当前身份为【自由身】");
+  EXPECT_EQ(player.textOf("levelstar"), "1转1");
+  EXPECT_EQ(player.waitFor("shipLoad").cast<MovieClip>()->currentFrame(), 41);
+  EXPECT_THAT(player.textOf("expText"), testing::StartsWith("50/"));
+  role()->exp += 1e9;
+  EXPECT_THAT(player.textOf("expText"), testing::EndsWith("(100%)"));
+  EXPECT_EQ(player.waitFor("playerEXP").cast<MovieClip>()->currentFrame(), 99);
+
+  role()->silver = 10;
+  EXPECT_EQ(player.textOf("cateMachineText"), "当前可抽取食物");
+  EatVO::getInstance()->freeNum = 0;
+  EXPECT_EQ(player.textOf("cateMachineText"), "资金不足，无法抽取");
+
+  role()->equipCDstart = serverNow() - 600'000;
+  role()->equipCDtime = 603'000;
+  role()->pvpCDTime = 13 * 3'600'000 + 30'000;
+  EXPECT_EQ(player.textOf("strengthenText"), "强化升级冷却中 00:00:03");
+  EXPECT_EQ(player.textOf("hippodromeText"), "竞技场冷却：13:00:30");
+  player.screenshot("left-panel");
+  player.waitForText("当前可进行强化");
+  EXPECT_FALSE(player.sees("intensifySp.jumpButton"));
+  player.click("athleticsSp.jumpButton");
+  player.waitForText("你确定花费1562金币");
+}
+
+}  // namespace
+}  // namespace kesra::test
