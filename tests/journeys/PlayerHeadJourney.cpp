@@ -27,8 +27,9 @@ void expectHeadTip(Driver& player, bool touch, std::string_view key, std::string
 }
 
 TEST(CurrencyFigure, LargeAmountsAreShortened) {
-  const std::pair<double, const char*> cases[] = {{0, "0"},        {100000, "100000"}, {100001, "10万"},  {1e8, "10000万"},
-                                                  {1.23e8, "1亿"}, {3e9, "30亿"},      {1e12, "10000亿"}, {2.5e12, "2兆"}};
+  const std::pair<double, const char*> cases[] = {{0, "0"},          {100000, "100000"}, {100001, "10万"},
+                                                  {1e8, "10000万"},  {1.23e8, "1亿"},    {3e9, "30亿"},
+                                                  {1e12, "10000亿"}, {2.5e12, "2兆"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(newmainmenu::CurrencyFigure::format(amount), text);
 }
 
@@ -195,13 +196,16 @@ TEST_P(MainMenuJourney, TheActivityListDecidesTheRewardButtons) {
     }
     rt::sendNotification(MessageVO20150::NOTE, list);
     const MainMenuManage& hidden = *MainMenuManage::getInstance();
-    return std::array{!hidden.firstCharge_flag, !hidden.secondCharge_flag, !hidden.mobileGift_flag, !hidden.continuousTime_flag};
+    return std::array{!hidden.firstCharge_flag, !hidden.secondCharge_flag, !hidden.mobileGift_flag,
+                      !hidden.continuousTime_flag};
   };
   using namespace ClaimState;
   using testing::ElementsAre;
-  EXPECT_THAT(report({{39, kClaimable}, {84, kClaimable}, {136, kNotMet}, {2, kClaimable}}), ElementsAre(true, false, true, false));
+  EXPECT_THAT(report({{39, kClaimable}, {84, kClaimable}, {136, kNotMet}, {2, kClaimable}}),
+              ElementsAre(true, false, true, false));
   EXPECT_FALSE(player.sees("splendidActivity"));
-  EXPECT_THAT(report({{39, kClaimed}, {84, kClaimable}, {25, kNotMet}, {1, kClaimable}}), ElementsAre(false, true, false, true));
+  EXPECT_THAT(report({{39, kClaimed}, {84, kClaimable}, {25, kNotMet}, {1, kClaimable}}),
+              ElementsAre(false, true, false, true));
   EXPECT_TRUE(player.sees("splendidActivity"));
   EXPECT_THAT(report({{84, kClaimable}, {136, kClaimed}}), ElementsAre(false, false, false, false));
 }

@@ -125,10 +125,13 @@ Body Character::push(const Player& player) const {
   body.u32(1, 0, 60);  // one bag tab and its size
   body.append(partnerLists());
   body.u32(0, 0, shipId, shipLevel).u64(shipExperience).u32(0);  // achievement, title; ship; power
-  body.u32(0);                                      // buffs
-  body.u32(rank).u64(favour, practice).u32(0);      // arena purchases
-  body.u32(0);                                      // training stages
-  body.u32(0).u64(0, 0, 0).u32(onlineRewardStep).u64(0);       // fishing, hunts, workshop cool-down, online reward, arena cool-down
+  body.u32(0);                                                   // buffs
+  body.u32(rank).u64(favour, practice).u32(0);                   // arena purchases
+  body.u32(0);                                                   // training stages
+  body.u32(0)
+      .u64(0, 0, 0)
+      .u32(onlineRewardStep)
+      .u64(0);                                  // fishing, hunts, workshop cool-down, online reward, arena cool-down
   body.u32(0, shipLevel, 0, 0);                 // aid, ship unlock level, tavern drinks and favours
   body.u32(0).u64(now).u32(0);                  // VIP gift day, its start, points from rewards
   body.u64(0).u32(0).u64(now - 60 * kDayMs);    // orange favour, blessings, the server's opening

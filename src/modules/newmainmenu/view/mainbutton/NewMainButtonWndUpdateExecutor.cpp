@@ -25,13 +25,15 @@ void forEachProgressProperty(auto visit) {
 }
 
 bool canAffordTraining() {
-  const auto next = XMLHelper::readIndexed<ExperiencePointVO>({"ExperiencePoint_ID", "Partner_ID"}, {role()->practiceNum() + 1, role()->partnerID()});
+  const auto next = XMLHelper::readIndexed<ExperiencePointVO>({"ExperiencePoint_ID", "Partner_ID"},
+                                                              {role()->practiceNum() + 1, role()->partnerID()});
   return next && role()->practice() >= next->Cost;
 }
 
 }  // namespace
 
-NewMainButtonWndUpdateExecutor::NewMainButtonWndUpdateExecutor(const rt::Ref<NewMainButtonWnd>& window) : Executor(window) {
+NewMainButtonWndUpdateExecutor::NewMainButtonWndUpdateExecutor(const rt::Ref<NewMainButtonWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewMainButtonWndUpdateExecutor::start});
 }
 

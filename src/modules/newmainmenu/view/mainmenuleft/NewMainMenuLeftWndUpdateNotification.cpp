@@ -37,15 +37,21 @@ struct CooldownLine {
   }
 };
 
-constexpr CooldownLine kArenaLine{"athleticsSp.hippodromeText", "athleticsSp.jumpButton", "竞技场冷却：", "进入竞技场战斗"};
-constexpr CooldownLine kStrengtheningLine{"intensifySp.strengthenText", "intensifySp.jumpButton", "强化升级冷却中 ", "当前可进行强化"};
+constexpr CooldownLine kArenaLine{"athleticsSp.hippodromeText", "athleticsSp.jumpButton", "竞技场冷却：",
+                                  "进入竞技场战斗"};
+constexpr CooldownLine kStrengtheningLine{"intensifySp.strengthenText", "intensifySp.jumpButton", "强化升级冷却中 ",
+                                          "当前可进行强化"};
 
 std::optional<std::string_view> describeIdentity(int identity) {
   switch (identity) {
-    case GetIdentityVO::kCaptive: return "当前身份为【奴隶】";
-    case GetIdentityVO::kFree: return "当前身份为【自由身】";
-    case GetIdentityVO::kMaster: return "当前身份为【奴隶主】";
-    default: return std::nullopt;
+    case GetIdentityVO::kCaptive:
+      return "当前身份为【奴隶】";
+    case GetIdentityVO::kFree:
+      return "当前身份为【自由身】";
+    case GetIdentityVO::kMaster:
+      return "当前身份为【奴隶主】";
+    default:
+      return std::nullopt;
   }
 }
 
@@ -56,7 +62,8 @@ int skipCost(double remaining, const rt::Value& pricePerMinute) {
 
 }  // namespace
 
-NewMainMenuLeftWndUpdateNotification::NewMainMenuLeftWndUpdateNotification(const rt::Ref<NewMainMenuLeftWnd>& window) : Executor(window) {
+NewMainMenuLeftWndUpdateNotification::NewMainMenuLeftWndUpdateNotification(const rt::Ref<NewMainMenuLeftWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewMainMenuLeftWndUpdateNotification::start});
   window->on(rt::EnterFrame, {this, &NewMainMenuLeftWndUpdateNotification::onFrame});
 }
@@ -75,8 +82,10 @@ void NewMainMenuLeftWndUpdateNotification::start() {
 void NewMainMenuLeftWndUpdateNotification::update() {
   const double price = rt::toNumber(XMLHelper::getData("FoodSystem_FoodConfig", 1)["Pay_Cost"]);
   const bool canDraw = role()->silver() >= price || EatVO::getInstance()->freeNum() > 0;
-  showStatusLine(window_->part<TextField>("cateMachineSp.cateMachineText"), canDraw ? "当前可抽取食物" : "资金不足，无法抽取", canDraw);
-  if (identity_) showStatusLine(window_->part<TextField>("scrambleSp.scrambleText"), describeIdentity(identity_->identity()), true);
+  showStatusLine(window_->part<TextField>("cateMachineSp.cateMachineText"),
+                 canDraw ? "当前可抽取食物" : "资金不足，无法抽取", canDraw);
+  if (identity_)
+    showStatusLine(window_->part<TextField>("scrambleSp.scrambleText"), describeIdentity(identity_->identity()), true);
 }
 
 void NewMainMenuLeftWndUpdateNotification::onFrame() {
@@ -99,20 +108,28 @@ void NewMainMenuLeftWndUpdateNotification::takeStrengtheningCooldown(double leng
   showStrengthening();
 }
 
-double NewMainMenuLeftWndUpdateNotification::arenaRemaining() const { return m_CurrPVPCDTime + m_CurrPVPStartTime - rt::now().ms; }
+double NewMainMenuLeftWndUpdateNotification::arenaRemaining() const {
+  return m_CurrPVPCDTime + m_CurrPVPStartTime - rt::now().ms;
+}
 
-double NewMainMenuLeftWndUpdateNotification::strengtheningRemaining() const { return m_CurrEquipCDTime + m_CurrEquipStartTime - serverNow(); }
+double NewMainMenuLeftWndUpdateNotification::strengtheningRemaining() const {
+  return m_CurrEquipCDTime + m_CurrEquipStartTime - serverNow();
+}
 
 void NewMainMenuLeftWndUpdateNotification::showArena() { kArenaLine.show(*window_.lock(), arenaRemaining()); }
 
-void NewMainMenuLeftWndUpdateNotification::showStrengthening() { kStrengtheningLine.show(*window_.lock(), strengtheningRemaining()); }
+void NewMainMenuLeftWndUpdateNotification::showStrengthening() {
+  kStrengtheningLine.show(*window_.lock(), strengtheningRemaining());
+}
 
 int NewMainMenuLeftWndUpdateNotification::getPVPSkipCDTimeCost() const {
-  return skipCost(arenaRemaining(), XMLHelper::getData("BattleSystem_PvpConfig", kArenaSettingsRow)["Pvp_ClearCoolTimeCost"]);
+  return skipCost(arenaRemaining(),
+                  XMLHelper::getData("BattleSystem_PvpConfig", kArenaSettingsRow)["Pvp_ClearCoolTimeCost"]);
 }
 
 int NewMainMenuLeftWndUpdateNotification::getEquipSkipCDTimeCost() const {
-  return skipCost(strengtheningRemaining(), XMLHelper::getData("Equipmentystem_LvUpConfig", 1)["ClearCD_Cost_CashCount"]);
+  return skipCost(strengtheningRemaining(),
+                  XMLHelper::getData("Equipmentystem_LvUpConfig", 1)["ClearCD_Cost_CashCount"]);
 }
 
 void NewMainMenuLeftWndUpdateNotification::release() {

@@ -24,7 +24,8 @@ std::string boostPercent(std::string_view sheet, std::string_view column, int bo
 
 bool hasAttackBuff() {
   const auto& hero = *role();
-  return hero.worldBossAttackBuffNum() || hero.siegeAttackHurt() || hero.siegeTecHurt() || hero.guildBossAttackBuffNum();
+  return hero.worldBossAttackBuffNum() || hero.siegeAttackHurt() || hero.siegeTecHurt() ||
+         hero.guildBossAttackBuffNum();
 }
 
 BuffLines describeAttackBuff() {

@@ -25,7 +25,8 @@ constexpr std::array m_QuackQueue{-6, 6, -5, 5, -4, 4, -3, 3, -2, 2, -1, 1, 0};
 
 }  // namespace
 
-NewPlayerHeadWndFightPowerNumExecutor::NewPlayerHeadWndFightPowerNumExecutor(const rt::Ref<NewPlayerHeadWnd>& window) : Executor(window) {
+NewPlayerHeadWndFightPowerNumExecutor::NewPlayerHeadWndFightPowerNumExecutor(const rt::Ref<NewPlayerHeadWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewPlayerHeadWndFightPowerNumExecutor::start});
 }
 

@@ -16,7 +16,8 @@ constexpr double kPopInMs = 1000;
 
 }  // namespace
 
-NewPlayerHeadWndFlagControlExecutor::NewPlayerHeadWndFlagControlExecutor(const rt::Ref<NewPlayerHeadWnd>& window) : Executor(window) {
+NewPlayerHeadWndFlagControlExecutor::NewPlayerHeadWndFlagControlExecutor(const rt::Ref<NewPlayerHeadWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewPlayerHeadWndFlagControlExecutor::start});
   window->on(rt::EnterFrame, {this, &NewPlayerHeadWndFlagControlExecutor::popIn});
 }

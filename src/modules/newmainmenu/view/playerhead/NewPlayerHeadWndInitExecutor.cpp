@@ -33,7 +33,8 @@ void NewPlayerHeadWndInitExecutor::onLoadWndOK() {
 }
 
 void NewPlayerHeadWndInitExecutor::setStartState() {
-  for (const char* key : {"otherPL", "teamFighting.sWordTxtMc", NewPlayerHeadWnd::kWallet}) window_->showPart(key, false);
+  for (const char* key : {"otherPL", "teamFighting.sWordTxtMc", NewPlayerHeadWnd::kWallet})
+    window_->showPart(key, false);
   window_->showPart("teamFighting", true);
   // A layout that serves both builds carries the money widgets of each.
   window_->showPart("playerHead.qianBaoBtn", isTouchBuild());
@@ -54,7 +55,8 @@ void NewPlayerHeadWndInitExecutor::setStartState() {
 }
 
 void NewPlayerHeadWndInitExecutor::startPoll(int activityID) {
-  const ActivityTimeQuery::Answer answer{this, [this, activityID](bool running) { onPollAnswered(activityID, running); }};
+  const ActivityTimeQuery::Answer answer{this,
+                                         [this, activityID](bool running) { onPollAnswered(activityID, running); }};
   polls_[activityID].query = rt::make<ActivityTimeQuery>(activityID, answer);
   polls_[activityID].query->ask();
 }

@@ -1,6 +1,5 @@
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWndOtherPlayerDisplayExecutor.h"
 
-
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
@@ -16,11 +15,15 @@ constexpr std::string_view kCard = "otherPL", kCardPortrait = "otherPL.headIcon"
 
 }  // namespace
 
-NewPlayerHeadWndOtherPlayerDisplayExecutor::NewPlayerHeadWndOtherPlayerDisplayExecutor(const rt::Ref<NewPlayerHeadWnd>& window) : Executor(window) {
+NewPlayerHeadWndOtherPlayerDisplayExecutor::NewPlayerHeadWndOtherPlayerDisplayExecutor(
+    const rt::Ref<NewPlayerHeadWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewPlayerHeadWndOtherPlayerDisplayExecutor::start});
 }
 
-void NewPlayerHeadWndOtherPlayerDisplayExecutor::start() { rt::stage()->on(rt::Press, {this, &NewPlayerHeadWndOtherPlayerDisplayExecutor::onStagePress}); }
+void NewPlayerHeadWndOtherPlayerDisplayExecutor::start() {
+  rt::stage()->on(rt::Press, {this, &NewPlayerHeadWndOtherPlayerDisplayExecutor::onStagePress});
+}
 
 void NewPlayerHeadWndOtherPlayerDisplayExecutor::displayOtherPlayer(const rt::Ref<CMD_MSG_RESTPLAYER_COORD>& player) {
   window_->showPart(kCard, static_cast<bool>(player));
@@ -29,7 +32,8 @@ void NewPlayerHeadWndOtherPlayerDisplayExecutor::displayOtherPlayer(const rt::Re
   CompHelper::setText(window_->dic, "otherPL.dengji", "LV." + rt::toText(player->level));
   CompHelper::setState(window_->dic, "otherPL.vipLevel", player->VIPlevel);
   const rt::Value skin = XMLHelper::getImageObj(player->skinID());
-  window_->showIcon(kCardPortrait, skin ? ConfigVO::getPlayerHead_Path() + rt::toText(skin["IsSkinPartner_Icon64"]) + ".png" : "");
+  window_->showIcon(kCardPortrait,
+                    skin ? ConfigVO::getPlayerHead_Path() + rt::toText(skin["IsSkinPartner_Icon64"]) + ".png" : "");
 }
 
 void NewPlayerHeadWndOtherPlayerDisplayExecutor::onStagePress(const rt::PointerEvent& press) {

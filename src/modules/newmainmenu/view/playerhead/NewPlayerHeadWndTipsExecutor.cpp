@@ -1,6 +1,5 @@
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWndTipsExecutor.h"
 
-
 #include "data/model/ClientConfigVO.h"
 #include "data/model/vo/sheetvo/MessageSheets.h"
 #include "data/model/vo/sheetvo/ShipSheets.h"
@@ -64,7 +63,8 @@ void NewPlayerHeadWndTipsExecutor::start() {
   for (const WidgetTip& tip : tipsOfTheRecord()) TipsHelper::addTips(window_->part(tip.key));
   TipsHelper::addTips(window_->part(kExperienceBuff));
   rt::stage()->on(rt::Press, {this, &NewPlayerHeadWndTipsExecutor::onStagePress});
-  if (const auto buy = window_->part(kBuyVigour); buy && isTouchBuild()) buy->on(rt::Click, {this, &NewPlayerHeadWndTipsExecutor::offerVigour});
+  if (const auto buy = window_->part(kBuyVigour); buy && isTouchBuild())
+    buy->on(rt::Click, {this, &NewPlayerHeadWndTipsExecutor::offerVigour});
   const ActivityTimeQuery::Answer answer{this, &NewPlayerHeadWndTipsExecutor::describeExperienceBuff};
   doubleExperience_ = rt::make<ActivityTimeQuery>(kDoubleExperienceActivity, answer);
   update();
@@ -82,7 +82,8 @@ void NewPlayerHeadWndTipsExecutor::setTip(std::string_view key, std::vector<std:
 }
 
 void NewPlayerHeadWndTipsExecutor::describeExperienceBuff(bool doubled) {
-  setTip(kExperienceBuff, {doubled ? "活动期间，玩家关卡战斗或关卡挂机将获得2倍经验" : "活动期间，玩家关卡战斗或关卡挂机将获得1.2倍经验"});
+  setTip(kExperienceBuff, {doubled ? "活动期间，玩家关卡战斗或关卡挂机将获得2倍经验"
+                                   : "活动期间，玩家关卡战斗或关卡挂机将获得1.2倍经验"});
 }
 
 std::string NewPlayerHeadWndTipsExecutor::vigorTxt() {

@@ -28,10 +28,11 @@ constexpr int kLevelsPerTransformation = 11;
 
 /// Visits the properties whose change refreshes the head.
 void forEachWatched(CMD_MSG_ROLE_DATA& r, auto visit) {
-  const auto m_BindArray = std::tie(r.exploit, r.militaryRank, r.giftGold, r.silver, r.gold, r.vigour, r.vigourPOOL, r.quality, r.level, r.VIPlevel,
-      r.worldBossAttackBuffNum, r.worldBossCritBuffNum, r.guildBossAttackBuffNum, r.guildBossCritBuffNum,
-      r.siegeAttackHurt, r.siegeTecHurt, r.siegeCritHurt, r.shipID, r.pirateShipLevel, r.shipExp, r.vigourBuy,
-      r.unionLevel, r.islandBuffNum, r.forces);
+  const auto m_BindArray =
+      std::tie(r.exploit, r.militaryRank, r.giftGold, r.silver, r.gold, r.vigour, r.vigourPOOL, r.quality, r.level,
+               r.VIPlevel, r.worldBossAttackBuffNum, r.worldBossCritBuffNum, r.guildBossAttackBuffNum,
+               r.guildBossCritBuffNum, r.siegeAttackHurt, r.siegeTecHurt, r.siegeCritHurt, r.shipID, r.pirateShipLevel,
+               r.shipExp, r.vigourBuy, r.unionLevel, r.islandBuffNum, r.forces);
   std::apply([&](auto&... property) { (visit(property), ...); }, m_BindArray);
 }
 
@@ -45,7 +46,8 @@ int shipBarFrame(int level, double experience) {
 
 }  // namespace
 
-NewPlayerHeadWndUpdateExecutor::NewPlayerHeadWndUpdateExecutor(const rt::Ref<NewPlayerHeadWnd>& window) : Executor(window) {
+NewPlayerHeadWndUpdateExecutor::NewPlayerHeadWndUpdateExecutor(const rt::Ref<NewPlayerHeadWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewPlayerHeadWndUpdateExecutor::start});
 }
 
@@ -54,7 +56,9 @@ void NewPlayerHeadWndUpdateExecutor::start() {
   for (const Currency& currency : kCurrencies) {
     figures_.push_back(rt::make<CurrencyFigure>(window_->part<TextField>(currency.figure), currency.color));
   }
-  forEachWatched(*m_RoleData, [this](auto& property) { property.bind({this, &NewPlayerHeadWndUpdateExecutor::onRecordChanged}); });
+  forEachWatched(*m_RoleData, [this](auto& property) {
+    property.bind({this, &NewPlayerHeadWndUpdateExecutor::onRecordChanged});
+  });
   isBound_ = true;
   update();
 }

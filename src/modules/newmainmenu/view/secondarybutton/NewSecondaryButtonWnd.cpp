@@ -43,13 +43,19 @@ void NewSecondaryButtonWnd::updateBlessing() {
   flushAllMovieClipVisible();
 }
 
-void NewSecondaryButtonWnd::update_ActivityStatus(const rt::Ref<MessageVO20150>& activities) { state_->update_ActivityStatus(activities); }
+void NewSecondaryButtonWnd::update_ActivityStatus(const rt::Ref<MessageVO20150>& activities) {
+  state_->update_ActivityStatus(activities);
+}
 
-void NewSecondaryButtonWnd::update_SpreeStatus(const rt::Ref<MessageVO20157>& giftPacks) { state_->update_SpreeStatus(giftPacks); }
+void NewSecondaryButtonWnd::update_SpreeStatus(const rt::Ref<MessageVO20157>& giftPacks) {
+  state_->update_SpreeStatus(giftPacks);
+}
 
 void NewSecondaryButtonWnd::onRecieveOnlineReward() { onlineBonus_->rewardCallBack(); }
 
-void NewSecondaryButtonWnd::updateCurrTime(double lastTime, int done, int result) { quiz_->updateCurrTime(lastTime, done, result); }
+void NewSecondaryButtonWnd::updateCurrTime(double lastTime, int done, int result) {
+  quiz_->updateCurrTime(lastTime, done, result);
+}
 
 std::string NewSecondaryButtonWnd::layoutKey(std::string_view key) const {
   if (isWebBuild()) return std::string(key);

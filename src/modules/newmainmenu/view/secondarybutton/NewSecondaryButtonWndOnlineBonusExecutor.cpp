@@ -18,7 +18,9 @@ constexpr double kBonusTickMs = 1000;
 
 }  // namespace
 
-NewSecondaryButtonWndOnlineBonusExecutor::NewSecondaryButtonWndOnlineBonusExecutor(const rt::Ref<NewSecondaryButtonWnd>& window) : Executor(window) {
+NewSecondaryButtonWndOnlineBonusExecutor::NewSecondaryButtonWndOnlineBonusExecutor(
+    const rt::Ref<NewSecondaryButtonWnd>& window)
+    : Executor(window) {
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &NewSecondaryButtonWndOnlineBonusExecutor::start});
   window->on(rt::EnterFrame, {this, &NewSecondaryButtonWndOnlineBonusExecutor::onFrame});
 }

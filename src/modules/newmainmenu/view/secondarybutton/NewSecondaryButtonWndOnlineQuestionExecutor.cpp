@@ -26,7 +26,9 @@ int countQuestions() {
 
 }  // namespace
 
-NewSecondaryButtonWndOnlineQuestionExecutor::NewSecondaryButtonWndOnlineQuestionExecutor(const rt::Ref<NewSecondaryButtonWnd>& window) : Executor(window) {
+NewSecondaryButtonWndOnlineQuestionExecutor::NewSecondaryButtonWndOnlineQuestionExecutor(
+    const rt::Ref<NewSecondaryButtonWnd>& window)
+    : Executor(window) {
   window->on(rt::EnterFrame, {this, &NewSecondaryButtonWndOnlineQuestionExecutor::onFrame});
 }
 
