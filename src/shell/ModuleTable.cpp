@@ -4,6 +4,7 @@
 
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+#include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -50,6 +51,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
+    row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
 };
 
 // NPC dialog, chat box.

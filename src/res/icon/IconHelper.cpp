@@ -5,11 +5,12 @@
 namespace kesra {
 
 void IconHelper::setIcon(std::string_view url, const rt::Ref<rt::Node>& comp, IconRequest::Placed callBack,
-                         double scale, bool bAddToComp, bool loadingDisplay) {
+                         double scale, bool bAddToComp, bool loadingDisplay, IconRequest::Placed onFailed) {
   const auto request = rt::make<IconRequest>();
   request->url = url;
   request->comp = comp;
   request->callBack = std::move(callBack);
+  request->onFailed = std::move(onFailed);
   request->scale = scale;
   request->bAddToComp = bAddToComp;
   request->loadingDisplay = loadingDisplay;

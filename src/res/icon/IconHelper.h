@@ -17,7 +17,7 @@ struct IconRequest : rt::Object {
 
   std::string url;
   rt::Ref<rt::Node> comp;
-  Placed callBack;
+  Placed callBack, onFailed;
   double scale = 1;
   bool bAddToComp = false;
   bool loadingDisplay = true;
@@ -33,9 +33,11 @@ class IconHelper {
  public:
   /// `url` is a full path with its extension; an empty one removes the widget's icon. The icon lies just above the
   /// widget and centred on it, or with `bAddToComp` inside it at its origin. The widget needs a parent. The callback
-  /// runs once the icon is in place: not when the file fails, nor when the widget already shows that url.
+  /// runs once the icon is in place: not when the widget already shows that url, and `onFailed` in its stead when
+  /// the file fails.
   static void setIcon(std::string_view url, const rt::Ref<rt::Node>& comp, IconRequest::Placed callBack = {},
-                      double scale = 1, bool bAddToComp = false, bool loadingDisplay = true);
+                      double scale = 1, bool bAddToComp = false, bool loadingDisplay = true,
+                      IconRequest::Placed onFailed = {});
   /// Forgets the pictures loaded so far.
   static void clearAllBuffer();
 

@@ -141,6 +141,8 @@ void QelModuleMediator::show(const rt::Ref<rt::Bitmap>& bitmap) {
     loading_->content = rt::make<rt::Picture>(bitmap);
     loading_->bLoaded = true;
     rt::guarded("icon", [this] { place(loading_); });
+  } else {
+    rt::guarded("icon", [this] { loading_->onFailed(loading_); });
   }
   loading_.reset();
 }

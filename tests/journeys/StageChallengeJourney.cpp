@@ -1,0 +1,248 @@
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/passingthrough/model/PassingThroughProxy.h"
+#include "res/animation/MovieClipLoader.h"
+#include "runtime/display/Picture.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Challenge.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/Journey.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Challenge;
+using sandbox::Player;
+
+constexpr int kChapterProgress = 10307, kStageClears = 10308, kResetStages = 10309;
+
+/// The veteran's third stage of chapter 3002 is next; its second has been cleared today.
+class StageChallengeJourney : public Journey, public testing::WithParamInterface<Scenario> {
+ protected:
+  void enterTown(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
+    for (const char* name : {fight::FightNote::PLAYBACK_END, MainType::SHOW}) {
+      rt::facade().observe(name,
+                           {this, [this](const rt::Notification& note) { heard[note.name + note.type] = note.body; }});
+    }
+  }
+
+  void open() {
+    if (GetParam() == Scenario::Veteran && !player.sees("tiaoZhanBtnSp")) {
+      player.click("riChangLei");
+      player.wait(1s);
+      player.drag("iconpirate", rt::Point{0, -200});
+      player.wait(2s);
+    }
+    player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+    waitForPage();
+  }
+
+  void waitForPage() {
+    player.waitFor("neiRong.firstKill.lookFight");
+    player.wait(1500ms);
+  }
+
+  void walkToTheOpponent() {
+    player.click("neiRong.tiaoZhanBtn");
+    player.wait(3s);
+    player.clickAt(SceneUtils::sceneRole()->localToGlobal({760, 900}));
+  }
+
+  void watchFight() {
+    player.waitUntil(
+        "the fight's end", [&] { return heard.erase(fight::FightNote::PLAYBACK_END) > 0; }, 90s);
+    player.wait(1100ms);
+    player.clickAt({60, 200});
+    waitForPage();
+  }
+
+  void screenshot(const std::string& name) {
+    player.screenshot("challenge-" + name + (GetParam() == Scenario::Veteran ? "" : "-mouse"));
+  }
+
+  std::vector<rt::Point> opponents() {
+    std::vector<rt::Point> stands;
+    for (const auto& child : player.waitFor("neiRong").cast<rt::Container>()->children()) {
+      if (child.is<MovieClipLoader>()) stands.push_back(child->position());
+    }
+    return stands;
+  }
+
+  static passingthrough::PassingThroughVO& state() {
+    return *rt::facade().retrieveProxy<passingthrough::PassingThroughProxy>()->m_Data;
+  }
+  static double purse() { return role()->gold() + role()->giftGold(); }
+
+  std::map<std::string, rt::Value> heard;
+};
+
+INSTANTIATE_TEST_SUITE_P(, StageChallengeJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
+  enterTown();
+  open();
+  EXPECT_EQ(server.countReceived(kChapterProgress), 3);
+  EXPECT_THAT(server.received(kStageClears), Words(0, 300203));
+  EXPECT_THAT(opponents(), testing::ElementsAre(rt::Point{300, 300}, rt::Point{460, 300}));
+  EXPECT_FALSE(player.sees("bestKill.lookFight"));
+  player.hover("firstKill.baoXiang");
+  player.wait(500ms);
+  screenshot("page");
+
+  const int vigour = role()->vigour();
+  walkToTheOpponent();
+  watchFight();
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300204) << "a win leads on";
+  EXPECT_EQ(role()->vigour(), vigour - 5);
+  EXPECT_EQ(role()->mapID(), 1);
+
+  player.click("tiaozhan.2");
+  player.waitFor("bestKill.lookFight");
+  EXPECT_FALSE(player.sees("neiRong.tiaoZhanBtn"));
+  const double before = purse();
+  player.click("resetBtn");
+  player.waitForText("你确定要花费20金币来重置本关吗？");
+  player.wait(1s);
+  screenshot("reset");
+  player.click("okBtn");
+  player.waitForText("重置成功");
+  EXPECT_THAT(server.received(kResetStages), Words(0, 0, 3002, 1, 1, 300203));
+  EXPECT_EQ(purse(), before - 20);
+  EXPECT_TRUE(player.sees("neiRong.tiaoZhanBtn"));
+  player.wait(1s);
+
+  walkToTheOpponent();
+  watchFight();
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300203) << "a stage that was reset today stays selected";
+
+  player.click("firstKill.lookFight");
+  player.waitForRequest(10277);
+  EXPECT_EQ(server.received(10277), Body().u32(0).u64(9'000'300'203));
+  player.wait(4s);
+  screenshot("replay");
+  watchFight();
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300203);
+
+  player.click("close");
+  player.wait(1s);
+  screenshot("home");
+  EXPECT_FALSE(role()->displayList->containsKey("3406"));
+  EXPECT_FALSE(census().contains("kesra::passingthrough::PassingThroughWnd"));
+}
+
+TEST_P(StageChallengeJourney, TheLastStageTurnsThePageAndAChapterIsResetAtOnce) {
+  server.prepare([](Player& p) {
+    for (const int stageId : {300203, 300204}) p.state<Challenge>().clear(p, stageId);
+    p.state<Challenge>().stages[300202].resets = 1;  // Its next costs 50.
+    p.state<Challenge>().stages[300203].resets = 2;  // It has none left.
+  });
+  enterTown();
+  open();
+  EXPECT_FALSE(player.sees("xiaYiZhangBtn"));
+  walkToTheOpponent();
+  watchFight();
+  EXPECT_EQ(state().chapterID(), 3003);
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300301);
+  screenshot("night");
+
+  player.click("shangYiZhangBtn");
+  const auto oldPage = player.find("neiRong").cast<rt::Container>()->children().back().cast<rt::Picture>();
+  player.wait(100ms);
+  EXPECT_GT(oldPage->y(), player.find("tiaozhan")->y());
+  screenshot("turn");
+  player.wait(500ms);
+  EXPECT_FALSE(oldPage->bitmap());
+
+  player.click("tiaozhan.2");
+  GetParam() == Scenario::Veteran ? player.press("resetBtn") : player.hover("resetBtn");
+  player.waitForText("今日本关重置次数已用完。");
+  if (GetParam() == Scenario::Veteran) player.release();
+  player.click("resetBtn");
+  EXPECT_FALSE(player.seesText("温馨提示"));
+  player.click("allReset");
+  player.waitForText("你确定要花费90金币来重置本章节吗？");
+  player.click("okBtn");
+  player.waitUntilGone("allReset");
+  EXPECT_THAT(server.received(kResetStages), Words(0, 0, 3002, 2, 5, 300201, 300202, 300203, 300204, 300205));
+  EXPECT_THAT(state().progress()->currPassedStageList, testing::ElementsAre(300203));
+
+  server.player().state<Challenge>().stages[300203] = {.clears = 1};
+  server.push(30250);
+  player.waitFor("neiRong.tiaoZhanBtn");
+}
+
+TEST_P(StageChallengeJourney, WhatIsRefusedLeavesThePageAsItWas) {
+  enterTown();
+  open();
+  server.forgetRequests();
+  player.click("tiaozhan.2");  // Selected already.
+  player.click("tiaozhan.3");  // Not open.
+
+  role()->level = 47;
+  player.click("neiRong.tiaoZhanBtn");
+  player.waitForText("需要等级48");
+  role()->level = 48;
+  role()->vigour = 4;
+  player.click("neiRong.tiaoZhanBtn");
+  player.waitForText("活力值不足");
+  role()->gold = 10;
+  role()->giftGold = 9;
+  player.click("allReset");
+  player.waitForText("您的货币不足");
+  EXPECT_EQ(server.countReceived(kStageClears) + server.countReceived(kResetStages) + server.countReceived(10122), 0);
+
+  role()->vigour = 5;
+  server.player().state<sandbox::Character>().vigour = 0;
+  walkToTheOpponent();
+  waitForPage();
+  EXPECT_EQ(server.countReceived(10000), 1);
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300203);
+  EXPECT_EQ(role()->mapID(), 1);
+}
+
+TEST_P(StageChallengeJourney, ThePageShowsWithoutItsBackgroundAndLinksToOtherPlayers) {
+  server.failFile("images/conquer/background/beach.png.dat");
+  server.failFile("images/conquer/background/dusk.png.dat");
+  expectFault("conquer/background");
+  enterTown();
+  open();
+
+  const std::string menu = std::string(MainType::SHOW) + MainType::INTERACITON;
+  heard.clear();
+  player.click("tiaozhan.0");
+  player.waitFor("bestKill.lookFight");
+  player.click("bestKill.nameText");
+  EXPECT_FALSE(heard.contains(menu)) << "the player's own name";
+
+  const Body summary = Body().u32(77, 1002).sized(Body().text("<b>海盗")).u32(80, 0, 3, 1, 0, 0, 0);
+  server.push(20308, Body().u32(0, 300201, 0, 1).append(summary).u64(5));
+  player.waitForText("<b>海盗");
+  player.click("firstKill.nameText");
+  EXPECT_EQ(rt::toInt(heard[menu]["id"]), 77);
+  player.click("lookWeapon");
+  EXPECT_TRUE(heard.contains(std::string(MainType::SHOW) + MainType::TREASURE));
+}
+
+TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNothing) {
+  enterTown({1920, 1080});
+  open();
+  if (GetParam() == Scenario::Veteran) {
+    EXPECT_THAT(opponents(), testing::ElementsAre(rt::Point{1100, 600}, rt::Point{1260, 600}));
+  }
+  screenshot("large");
+
+  player.click("tiaozhan.1");
+  player.click("close");
+  open();
+  EXPECT_EQ(server.countReceived(kChapterProgress), 3);
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300202);
+}
+
+}  // namespace
+}  // namespace kesra::test
