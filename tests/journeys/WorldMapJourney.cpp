@@ -353,6 +353,20 @@ TEST_F(VeteransVoyage, AHardRunInProgressFixesTheDifficultyAndIsCountedByIt) {
   EXPECT_EQ(StageUtils::getMonsterData()->Monster_Order, 4);
 }
 
+TEST_F(VeteransVoyage, AnInstancesProgressSkipsNoMonsterOfAnotherStage) {
+  server.prepare(
+      [](sandbox::Player& visitor) { visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave, .beaten = 1}; });
+  player.logIn(Scenario::Veteran);
+  rt::sendNotification("show", rt::ValueMap{{"mapID", kPalmIsland}, {"type", 2}}, "world_map");
+  player.waitForText("1/3");
+
+  // Straight to a stage list, past the story tab that would unselect the instance.
+  rt::sendNotification("show", rt::ValueMap{{"mapID", kVolcano}, {"type", 1}}, "world_map");
+  player.click("goFight.1");
+  waitForStage();
+  EXPECT_EQ(StageUtils::getMonsterData()->Monster_Order, 1);
+}
+
 TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
   player.logIn(Scenario::NewAccount);
   player.click("startGame");

@@ -58,8 +58,12 @@ void GlassSceneEffect::step() {
 void GlassSceneEffect::moveShards() {
   for (const auto& shard : shards_) {
     shard->move();
-    // Back to the top, over whatever the subject has been given meanwhile.
-    subject_ && !hasLeftView(*shard) ? subject_->addChild(shard) : shard->detach();
+    if (!subject_ || hasLeftView(*shard)) {
+      shard->detach();
+    } else {
+      // Back to the top, over whatever the subject has been given meanwhile.
+      subject_->addChild(shard);
+    }
   }
   std::erase_if(shards_, [](const auto& shard) { return !shard->parent(); });
 }

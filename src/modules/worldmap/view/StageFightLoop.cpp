@@ -199,7 +199,11 @@ void StageFightLoop::pveOverFn(const Record& record) {
 
   const bool hasBalls = announceSpoils(*record) != 0 && stageScene()->llEffect->length() > 0;
   if (!hasBalls) stageScene()->llEffect->close();
-  won || hasBalls ? scriptHandler(record) : afterFight(record);
+  if (won || hasBalls) {
+    scriptHandler(record);
+  } else {
+    afterFight(record);
+  }
 }
 
 void StageFightLoop::scriptHandler(const Record& record) {
@@ -228,7 +232,11 @@ void StageFightLoop::overFight(const Record& record) {
   if (StageUtils::nextIndex()) return backStageMonsterScene();
   const bool hasNextWave = !StageUtils::isEndInstanceFlag();
   stageScene()->transferMC->setVisible(hasNextWave);
-  hasNextWave ? checkAutoFightMonser() : stageScene()->go->setVisible(false);
+  if (hasNextWave) {
+    checkAutoFightMonser();
+  } else {
+    stageScene()->go->setVisible(false);
+  }
 }
 
 }  // namespace kesra::worldmap

@@ -1,5 +1,6 @@
 // The operations of WorldmapUtils that move the window and the scene.
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
 #include "mdata/Core.h"
 #include "mdata/Message.h"
 #include "modules/worldmap/model/StageUtils.h"
@@ -54,6 +55,13 @@ void arriveOnMap(int mapID, int entrance, const Done& done) {
   updataLineMap({state(), [=] { openEntrance(mapID, entrance, done); }});
 }
 
+/// The difficulty stays selected after the instance's panel is left, but its progress counts for no other stage.
+bool resumesRun(int stageID) {
+  if (state()->selectStageType == StageType::kStory || !state()->tranData) return false;
+  const auto instance = selectedInstance();
+  return instance && instance->Stage_ID == stageID;
+}
+
 void startStage(int stageID) {
   if (stageID == 0 || SceneUtils::mapType(role()->mapID()) <= SceneUtils::kTownMap) return;
   const auto scene = SceneUtils::gameSceneInstance();
@@ -64,9 +72,7 @@ void startStage(int stageID) {
   showStageAids();
 
   StageUtils::setStageID(stageID);
-  if (state()->selectStageType != StageType::kStory && state()->tranData) {
-    StageUtils::gotoMonsterNum(state()->tranData->nowMonster);
-  }
+  if (resumesRun(stageID)) StageUtils::gotoMonsterNum(state()->tranData->nowMonster);
   StageUtils::monsterToScene();
   MenuManageVO::sendMenuManage(MenuType::kStage);
 }

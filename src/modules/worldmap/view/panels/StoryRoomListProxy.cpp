@@ -109,7 +109,7 @@ void StoryRoomListProxy::loadPicture() {
   part<StateImage>("head")->setBitmapData(loadingPicture());
   std::vector<EffectHelper::File> files;
   for (const std::string& path : layers()) files.push_back({FileType::kImage, path});
-  EffectHelper::loadRes({this, &StoryRoomListProxy::onLayersLoaded}, ResVO::uniqueKey("stageCard"), files);
+  EffectHelper::loadRes({this, &StoryRoomListProxy::onLayersLoaded}, "stageCard", files);
 }
 
 void StoryRoomListProxy::onLayersLoaded(const rt::Ref<ResVO>& request) {
