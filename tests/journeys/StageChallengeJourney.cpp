@@ -178,13 +178,19 @@ TEST_P(StageChallengeJourney, TheLastStageTurnsThePageAndAChapterIsResetAtOnce) 
 }
 
 TEST_P(StageChallengeJourney, WhatIsRefusedLeavesThePageAsItWas) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.level = character.partners.front().level = 47;
+  });
   enterTown();
   open();
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300202) << "the furthest stage that the level allows";
+  player.click("tiaozhan.2");
+  player.wait(500ms);
   server.forgetRequests();
   player.click("tiaozhan.2");  // Selected already.
   player.click("tiaozhan.3");  // Not open.
 
-  role()->level = 47;
   player.click("neiRong.tiaoZhanBtn");
   player.waitForText("需要等级48");
   role()->level = 48;
