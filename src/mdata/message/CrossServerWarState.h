@@ -4,15 +4,11 @@
 
 namespace kesra {
 
-/// Asks how far the cross-server war has come.
-struct M10318 {
-  static rt::Ref<MessageVO> create(int characterID = 0) { return wire::message(10318, 0, characterID); }
-};
-
 /// The stage of the cross-server war, and the player's part in it.
 struct M20318 : wire::Record<M20318> {
   static constexpr int kId = 20318;
 
+  int playerSerialNum = 0, playerID = 0;
   int stateID = 0;
   bool isSignUp = false;
   double time = 0;  ///< Milliseconds until the war's next step.
@@ -20,7 +16,7 @@ struct M20318 : wire::Record<M20318> {
 
   void fields(auto& io) {
     int signedUp = isSignUp;
-    io(wire::skip<8>, stateID, signedUp, wire::i64(time), isSign);
+    io(playerSerialNum, playerID, stateID, signedUp, wire::i64(time), isSign);
     isSignUp = signedUp == 1;
   }
 };

@@ -9,8 +9,8 @@ inline constexpr char ACTIVITY_SEND_MESSAGE[] = "ActivitySendMessage";
 
 /// Asks for the activity list of one group.
 struct MessageVO10150 : wire::MessageRecord<MessageVO10150, 10150> {
-  int characterId = 0, groupId = 0;
-  void fields(auto& io) { io(0, characterId, groupId); }
+  int characterId = 0, groudId = 0;
+  void fields(auto& io) { io(0, characterId, groudId); }
 };
 
 }  // namespace kesra

@@ -112,12 +112,12 @@ struct MessageVO20151 : wire::MessageRecord<MessageVO20151, 20151> {
 struct MessageVO20157 : wire::MessageRecord<MessageVO20157, 20157> {
   static constexpr char NOTE[] = "msg20157";
 
-  int result = 0;
+  int result = 0, count = 0;
   std::vector<rt::Ref<SpreeDataVO>> list;
 
   void fields(auto& io) {
     io(wire::skip<8>, result);
-    if (result == 0) io(wire::list(list));
+    if (result == 0) io(count, wire::repeat(list, count));
   }
 };
 

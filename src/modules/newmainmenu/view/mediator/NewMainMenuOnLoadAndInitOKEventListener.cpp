@@ -9,7 +9,6 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/MenuSheets.h"
 #include "data/utils/XMLHelper.h"
-#include "mdata/message/CrossServerWarState.h"
 #include "mdata/message/Msg10273.h"
 #include "mdata/message/UnionMessages.h"
 #include "modules/newmainmenu/model/MenuNote.h"
@@ -49,6 +48,9 @@ void greetWithActivities() {
   }
 }
 
+/// Asks how far the cross-server war has come. Unlike the war's own windows, the menu leaves the character id out.
+void send10318() { wire::send(wire::message(10318, 0, 0)); }
+
 void askForEventStates() {
   sendRequest<Msg10196SiegeSwitchStateMessageVO>();
   sendRequest<Msg10342ForcesSwitchStateMessageVO>();
@@ -63,7 +65,7 @@ void askForEventStates() {
   wire::send(Msg10331::createMsg());
   wire::send(Msg10333::createMsg());
   rt::sendNotification(MenuNote::DAILY_BONUS_DATA, Msg10214::createMsg(role()->roleID()));
-  wire::send(M10318::create());
+  send10318();
 }
 
 void askForActivityTimes() {

@@ -109,10 +109,10 @@ constexpr MenuMember kDailyMembers[] = {
 };
 
 constexpr FoldingMenuKeys kFoldingMenus[] = {
-    {"oneButtonView", "oneMinPanel", "oneMinPanel.jiangLiLeiSp.jiangLiLei", "oneMinPanel.jiangLiLeiSp.jiangLi", {}},
-    {"twoButtonView", "twoMinPanel", "twoMinPanel.huoDongLeiSp.huoDongLei", "twoMinPanel.huoDongLeiSp.huoDong",
+    {"oneButtonView", "oneMinPanel", "oneMinPanel.jiangLiLeiSp.jiangLi", {}},
+    {"twoButtonView", "twoMinPanel", "twoMinPanel.huoDongLeiSp.huoDong",
      kActivityMembers},
-    {"threeButtonView", "threeMinPanel", "threeMinPanel.riChangLeiSp.riChangLei", "threeMinPanel.riChangLeiSp.riChang",
+    {"threeButtonView", "threeMinPanel", "threeMinPanel.riChangLeiSp.riChang",
      kDailyMembers},
 };
 

@@ -31,7 +31,7 @@ struct MenuMember {
 
 /// A folding menu's widgets, and its buttons from top to bottom.
 struct FoldingMenuKeys {
-  std::string_view view, panel, opener, hint;
+  std::string_view view, panel, hint;
   std::span<const MenuMember> members;
 };
 
