@@ -53,6 +53,19 @@ TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
   screenshot("menu");
 }
 
+TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
+  server.prepare([](sandbox::Player& player) {
+    auto& character = player.state<sandbox::Character>();
+    character.level = character.partners.front().level = 1;
+    character.flags = {1};
+  });
+  enterTown();
+  for (const char* key : {"companion", "mybag", "email", "worldmap"}) EXPECT_TRUE(player.sees(key)) << key;
+  for (const char* key : {"jingji", "guild", "fishing", "riChangLei", "athleticsSp", "seaship"}) {
+    EXPECT_FALSE(player.sees(key)) << key;
+  }
+}
+
 TEST_P(MainMenuJourney, AnUnlockedButtonFliesIn) {
   server.prepare([](sandbox::Player& player) {
     auto& character = player.state<sandbox::Character>();

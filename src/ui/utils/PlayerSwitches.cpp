@@ -1,6 +1,7 @@
 #include "ui/utils/PlayerSwitches.h"
 
 #include "res/storage/Cookie.h"
+#include "ui/utils/SoundManager.h"
 
 namespace kesra::PlayerSwitches {
 namespace {
@@ -19,6 +20,12 @@ void writeSwitch(std::string_view name, bool on) { Cookie(name, kSwitchHours).pu
 bool isSoundOn() { return readSwitch(kSoundSwitch); }
 
 void setSoundOn(bool on) { writeSwitch(kSoundSwitch, on); }
+
+void applySound() {
+  const double volume = isSoundOn() ? 1 : 0;
+  SoundManager::instance()->SetBgmVolume(volume);
+  SoundManager::instance()->SetSeVolume(volume);
+}
 
 bool hidesOtherPlayers() { return readSwitch(kConcealSwitch); }
 

@@ -5,6 +5,8 @@ namespace kesra::PlayerSwitches {
 
 bool isSoundOn();
 void setSoundOn(bool on);
+/// Mutes the music and the effects, or gives them their full volume, as the switch says.
+void applySound();
 
 /// Whether the scene hides the other players.
 bool hidesOtherPlayers();

@@ -1,4 +1,10 @@
+#include <span>
+
 #include "MenuTest.h"
+#include "data/model/ClientConfigVO.h"
+#include "data/model/ServerClock.h"
+#include "engine/display/ToggleButton.h"
+#include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 #include "data/model/connect/CMD_MSG_Account.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -41,23 +47,23 @@ constexpr Expected kMainBarClicks[] = {
     {"companion", "show companion"},
 };
 
-constexpr Expected kOtherClicks[] = {
-    {"worldmap", "show world_map"},
+constexpr Expected kDailyClicks[] = {
     {"evydaytask", "show dailyTask"},
-    {"dailybonus", "show Dailybonus"},
-    {"taskPanel", "show Task"},
     {"fishing", "show fishing"},
-    {"friendsBtn", "show friends"},
     {"treasureHunt", "show revealer"},
     {"everyday", "DailyActivityPanelShowNotification"},
-    {"activity", "ActivityModPanelShowNote record"},
+    {"logBookBtn", "show log -1"},
+    {"tiaoZhanBtn", "OpenPassingThroughWnd; hide warcraft_small"},
+    {"iconPirate", "SHOW_EXPLORE_MAP"},
+    {"InfluenceBattle", "show forces_war_entry"},
+    {"CrossServerbtn", "show crossServerWarEntry"},
+};
+
+constexpr Expected kEventClicks[] = {
+    {"dailybonus", "show Dailybonus"},
     {"Continuous", "show continuous"},
     {"giftBagBtn", "ActivityModPanelShowNote SpreeWin"},
     {"designation", "msg10206; msg10207; dailybonus_data 10214"},
-    {"logBookBtn", "show log -1"},
-    {"worldBoss", "show activity 1"},
-    {"guildBoss", "show activity 2"},
-    {"buttonSiege", "show activity 3"},
     {"firstCZBtn", "ActivityModPanelShowNote RechargeWin"},
     {"secondaryCZBtn", "ActivityModPanelShowNote SecondRechargeWin"},
     {"advanceVip.advanceVip", "ActivityModPanelShowNote VipAwardWin"},
@@ -67,28 +73,50 @@ constexpr Expected kOtherClicks[] = {
     {"jumpDudur", "show acitvity_mali"},
     {"serviveEnter", "show activity_resurrect"},
     {"GoldMains", "show activity_gold"},
-    {"tiaoZhanBtn", "OpenPassingThroughWnd; hide warcraft_small"},
-    {"iconPirate", "SHOW_EXPLORE_MAP"},
     {"chargerank.chargerank", "show charge_rank"},
     {"chargerank2.chargerank2", "show charge_rank_two"},
     {"Shop.Shop", "show shop"},
     {"Rank", "show rank"},
-    {"InfluenceBattle", "show forces_war_entry"},
     {"Credit", "show integral -1"},
     {"CashRank", "show consume_rank"},
     {"SecondCashRankSP.SecondCashRank", "show consume_rank_1"},
     {"ThirdCashRankSP.SecondCashRank", "show consume_rank_2"},
     {"HanRen", "show hanren"},
     {"ChiJiu", "show chijiu"},
-    {"Set", "OpenOptionWnd"},
-    {"GuoQing", "show fuli"},
-    {"CrossServerbtn", "show crossServerWarEntry"},
     {"ZhaoMu", "show shegnjiang_zhaomu"},
     {"ZhenBao", "show zhenbao"},
+    {"Libao.Libao", "ActivitySendMessage 10151"},
+    {"answer", "show answer_online"},
+};
+
+constexpr Expected kOtherClicks[] = {
+    {"worldmap", "show world_map"},
+    {"taskPanel", "show Task"},
+    {"friendsBtn", "show friends"},
+    {"activity", "ActivityModPanelShowNote record"},
+    {"worldBoss", "show activity 1"},
+    {"guildBoss", "show activity 2"},
+    {"buttonSiege", "show activity 3"},
+    {"Set", "OpenOptionWnd"},
+    {"GuoQing", "show fuli"},
     {"intensify.1", "SHOW_EQUIP"},
     {"scrambleSp", "show rob"},
     {"cateMachine", "show eat"},
     {"athletics", "show arena"},
+    {"entership", "ShipPanelShow"},
+};
+
+constexpr Expected kHeadClicks[] = {
+    {"playerVIP.vipBtn", "show openVIP"},
+    {"plHead", "openInfoPannel"},
+    {"promoteBtn", "show log 1"},
+};
+
+constexpr Expected kCardClicks[] = {
+    {"lookData", "show companion record"},
+    {"addFriendTextBtn", "ADD_FRIEND 77"},
+    {"sendingEmail", "mailInterface 安妮"},
+    {"viewWhisper", "show prichat record"},
 };
 
 class MenuButtons : public MenuTest {
@@ -96,7 +124,8 @@ class MenuButtons : public MenuTest {
   void SetUp() override {
     overhear({"show", "hide", "ShipPanelShow", "SHOW_EQUIP", "SHOW_TELM", "InitPartnerSkillWnd", "OpenTurnPlateWnd",
               "DailyActivityPanelShowNotification", "ActivityModPanelShowNote", "OpenQelActivityWnd", "msg10206",
-              "msg10207", "dailybonus_data", "OpenPassingThroughWnd", "SHOW_EXPLORE_MAP", "OpenOptionWnd"});
+              "msg10207", "dailybonus_data", "OpenPassingThroughWnd", "SHOW_EXPLORE_MAP", "OpenOptionWnd",
+              "ActivitySendMessage", "openInfoPannel", "ADD_FRIEND", "mailInterface", "PVP_CD_COST", "EQUIP_CD_COST"});
   }
 
   std::string clickOn(std::string_view key) {
@@ -105,29 +134,80 @@ class MenuButtons : public MenuTest {
     return heard();
   }
 
+  /// Opens the menu with every event running and every reward waiting.
+  void openFullMenu(Scenario scenario) {
+    server.prepare([](sandbox::Player& player) {
+      auto& events = player.state<sandbox::Events>();
+      events.activities = {83, 87, 113, 123, 124, 133, 167, 168, 170, 211, 213, 214, 219, 301, 302, 303};
+      events.worldBoss = events.siege = sandbox::Events::kOpen;
+    });
+    openMenu(scenario);
+    MainMenuManage& hidden = *MainMenuManage::getInstance();
+    hidden.dailyBonus_flag = hidden.designation_flag = hidden.continuousTime_flag = hidden.unionBoss_flag = false;
+    hidden.firstCharge_flag = hidden.secondCharge_flag = hidden.mobileGift_flag = false;
+    role()->vipDayInterval = 0;
+    menu->secondaryButtonWnd()->updateCurrTime(0, 0, 0);
+    rt::sendNotification("updateVIPAwardBtn");
+  }
+
+  /// Opens a folding menu, and swipes it until the button stands near its top.
+  void turnTo(std::string_view opener, FoldingMenuId id, std::string_view key) {
+    const FoldingMenu& folding = menu->secondaryButtonWnd()->menu(id);
+    if (!folding.view->visible()) player.click(opener);
+    const rt::Point grip = folding.view->localToGlobal({45, 200});
+    const auto button = player.waitFor(key);
+    for (int swipes = 0; swipes < 40 && std::abs(button->globalBounds().y - grip.y) > 110; ++swipes) {
+      player.dragFrom(grip, grip + rt::Point{0, button->globalBounds().y > grip.y ? -100.0 : 100.0});
+      menu->secondaryButtonWnd()->clearScrollMove();
+      frames();
+    }
+  }
+
   rt::Ref<rt::Node> secondary(std::string_view key) const { return menu->secondaryButtonWnd()->part(key); }
 };
 
-void openEveryActivity(sandbox::Player& player) {
-  auto& events = player.state<sandbox::Events>();
-  events.activities = {83, 87, 113, 123, 124, 133, 167, 168, 170, 211, 213, 214, 219, 301, 302, 303};
-  events.worldBoss = events.siege = sandbox::Events::kOpen;
-}
-
 TEST_F(MenuButtons, EveryButtonOfTheMouseBuildSendsItsNotification) {
-  server.prepare(openEveryActivity);
-  openMenu(Scenario::MouseVeteran);
-  MainMenuManage& hidden = *MainMenuManage::getInstance();
-  hidden.dailyBonus_flag = hidden.designation_flag = hidden.continuousTime_flag = hidden.unionBoss_flag = false;
-  hidden.firstCharge_flag = hidden.secondCharge_flag = hidden.mobileGift_flag = false;
-  role()->vipDayInterval = 0;
-  rt::sendNotification("updateVIPAwardBtn");
+  openFullMenu(Scenario::MouseVeteran);
   player.screenshot("menu-every-button");
 
   for (const auto& [key, sent] : kMainBarClicks) EXPECT_EQ(clickOn(std::string(key) + ".0"), sent) << key;
-  for (const auto& [key, sent] : kOtherClicks) EXPECT_EQ(clickOn(key), sent) << key;
-  player.click("luntan");
-  EXPECT_THAT(host.browsed, testing::ElementsAre(testing::EndsWith("/pages/bbs")));
+  for (const auto table : std::initializer_list<std::span<const Expected>>{kDailyClicks, kEventClicks, kOtherClicks, kHeadClicks}) {
+    for (const auto& [key, sent] : table) EXPECT_EQ(clickOn(key), sent) << key;
+  }
+  for (const char* link : {"luntan", "gmButton", "homePage"}) player.click(link);
+  const auto config = clientConfig();
+  EXPECT_THAT(host.browsed, testing::ElementsAre(config->bbsUrl, config->gmUrl, config->homePageUrl));
+
+  role()->equipCDstart = serverNow();
+  role()->equipCDtime = 600'000;
+  role()->pvpCDTime = 600'000;
+  for (const auto& [key, sent] : {Expected{"athleticsSp.jumpButton", "PVP_CD_COST"}, {"intensifySp.jumpButton", "EQUIP_CD_COST"}}) {
+    EXPECT_EQ(clickOn(key), "");
+    EXPECT_EQ(clickOn("okBtn"), sent);
+  }
+}
+
+TEST_F(MenuButtons, EveryButtonOfTheFoldingMenusCanBeSwipedToAndSendsItsNotification) {
+  openFullMenu(Scenario::Veteran);
+  for (const auto& [key, sent] : kDailyClicks) {
+    turnTo("riChangLei", FoldingMenuId::Daily, key);
+    EXPECT_EQ(clickOn(key), sent) << key;
+  }
+  for (const auto& [key, sent] : kEventClicks) {
+    turnTo("huoDongLei", FoldingMenuId::Activities, key);
+    EXPECT_EQ(clickOn(key), sent) << key;
+  }
+}
+
+TEST_F(MenuButtons, TheHeadAndAnotherPlayersCardSendTheirNotifications) {
+  openMenu();
+  for (const auto& [key, sent] : kHeadClicks) EXPECT_EQ(clickOn(key), sent) << key;
+  const auto other = rt::make<CMD_MSG_RESTPLAYER_COORD>();
+  other->roleID = 77;
+  other->roleName = "安妮";
+  other->roleType = 1002;
+  rt::sendNotification("callOtherPlayers", other);
+  for (const auto& [key, sent] : kCardClicks) EXPECT_EQ(clickOn(key), sent) << key;
 }
 
 TEST_F(MenuButtons, TheCarouselBringsEveryButtonToTheMiddleAndASwipeOpensNothing) {
@@ -208,6 +288,18 @@ TEST_F(MenuButtons, TheSelectedSwitchHidesTheOtherPlayersAndIsStored) {
   player.click("concealBtn");
   EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 0);
   EXPECT_TRUE(PlayerSwitches::hidesOtherPlayers());
+}
+
+TEST_F(MenuButtons, ARefreshKeepsTheSwitchesThatWereStoredElsewhere) {
+  openMenu(Scenario::MouseVeteran);
+  PlayerSwitches::setSoundOn(false);
+  PlayerSwitches::setHidesOtherPlayers(false);
+  role()->gold += 1;
+  rt::sendNotification("main_menu_manage");
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 1);
+  EXPECT_TRUE(player.waitFor("loudspeaker").cast<ToggleButton>()->isSelected());
+  player.click("loudspeaker");
+  EXPECT_TRUE(PlayerSwitches::isSoundOn());
 }
 
 TEST_F(MenuButtons, TheCrossServerButtonFollowsTheWarsStage) {

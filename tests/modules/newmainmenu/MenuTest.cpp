@@ -62,7 +62,8 @@ void MenuTest::note(const rt::Notification& notification) {
   for (const std::string& word : {notification.type, bodyText(notification.body)}) {
     if (!word.empty()) line += " " + word;
   }
-  heard_.push_back(line);
+  // The menu asks for the gift packs every ten seconds, whatever the player does.
+  if (line != "ActivitySendMessage 10157") heard_.push_back(line);
 }
 
 std::string MenuTest::heard() { return rt::text::join(std::exchange(heard_, {}), "; "); }

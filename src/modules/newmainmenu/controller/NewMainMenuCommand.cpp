@@ -7,7 +7,6 @@
 #include "modules/newmainmenu/view/mediator/NewMainMenuMediator.h"
 #include "runtime/mvc/Facade.h"
 #include "ui/utils/PlayerSwitches.h"
-#include "ui/utils/SoundManager.h"
 
 namespace kesra::newmainmenu {
 
@@ -18,10 +17,7 @@ void NewMainMenuCommand::execute(const rt::Notification& note) {
   rt::facade().registerMediator(rt::make<NewMainMenuMediator>(panel));
   rt::facade().registerCommand<NewMainMenuSendMsgCommand>(MenuNote::SEND_MESSAGE);
   registerReplyCommands();
-
-  const double volume = PlayerSwitches::isSoundOn() ? 1 : 0;
-  SoundManager::instance()->SetBgmVolume(volume);
-  SoundManager::instance()->SetSeVolume(volume);
+  PlayerSwitches::applySound();
 }
 
 }  // namespace kesra::newmainmenu

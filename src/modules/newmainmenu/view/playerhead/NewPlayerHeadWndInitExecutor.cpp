@@ -5,13 +5,11 @@
 #include "data/model/ClientConfigVO.h"
 #include "engine/FZObj.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/ToggleButton.h"
 #include "modules/newmainmenu/model/ActivityTimeQuery.h"
 #include "modules/newmainmenu/view/playerhead/Buffs.h"
 #include "modules/newmainmenu/view/playerhead/Currencies.h"
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "ui/custom/AutoAddListener.h"
-#include "ui/utils/PlayerSwitches.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -49,9 +47,6 @@ void NewPlayerHeadWndInitExecutor::setStartState() {
   if (const auto hint = window_->part<MovieClip>("playerHead.plHead.culeMC")) window_->m_MovieList.push_back(hint);
   if (const auto frame = window_->part<Graph>("playerHead.plHead")) frame->setButtonMode(true);
   window_->setGuideAnchor("1500", "playerHead.plHead.plhead");
-  if (const auto mute = window_->part<ToggleButton>("playerHead.loudspeaker")) {
-    PlayerSwitches::isSoundOn() ? mute->unselect() : mute->select();
-  }
 }
 
 void NewPlayerHeadWndInitExecutor::startPoll(int activityID) {

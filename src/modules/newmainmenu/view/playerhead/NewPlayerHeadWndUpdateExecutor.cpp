@@ -17,7 +17,7 @@
 #include "modules/newmainmenu/view/playerhead/CurrencyFigure.h"
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "ui/custom/CompHelper.h"
-#include "ui/utils/SoundManager.h"
+#include "ui/utils/PlayerSwitches.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -126,9 +126,9 @@ void NewPlayerHeadWndUpdateExecutor::showShip() {
 void NewPlayerHeadWndUpdateExecutor::applySound() {
   const auto mute = window_->part<ToggleButton>("playerHead.loudspeaker");
   if (!mute) return;
-  const double volume = mute->isSelected() ? 0 : 1;
-  SoundManager::instance()->SetBgmVolume(volume);
-  SoundManager::instance()->SetSeVolume(volume);
+  // The option window writes the same switch, so the toggle follows what is stored.
+  PlayerSwitches::isSoundOn() ? mute->unselect() : mute->select();
+  PlayerSwitches::applySound();
 }
 
 void NewPlayerHeadWndUpdateExecutor::release() {

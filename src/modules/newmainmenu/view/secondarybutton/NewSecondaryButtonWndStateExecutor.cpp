@@ -40,15 +40,17 @@ void StateExecutor::start() {
   window_->lightUnderPointer("friendsBtnSp.friendsBtn");
   window_->lightUnderPointer("giftBagBtnSp.giftBagBtn");
 
-  const bool hides = PlayerSwitches::hidesOtherPlayers();
-  showOtherPlayers(!hides);
-  if (const auto toggle = window_->part<ToggleButton>(kConcealToggle)) hides ? toggle->select() : toggle->unselect();
+  showOtherPlayers(!PlayerSwitches::hidesOtherPlayers());
   update_concealBtn();
 }
 
 void StateExecutor::update_concealBtn() {
   const auto toggle = window_->part<ToggleButton>(kConcealToggle);
-  if (toggle && toggle->visible()) showOtherPlayers(!toggle->isSelected() || isTouchBuild());
+  if (!toggle) return;
+  // The option window writes the same switch, so the toggle follows what is stored.
+  const bool hides = PlayerSwitches::hidesOtherPlayers();
+  hides ? toggle->select() : toggle->unselect();
+  if (toggle->visible()) showOtherPlayers(!hides || isTouchBuild());
 }
 
 void StateExecutor::update_ActivityStatus(const rt::Ref<MessageVO20150>& activities) {
