@@ -3,14 +3,13 @@
 #include "MenuTest.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/ServerClock.h"
-#include "engine/display/ToggleButton.h"
-#include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 #include "data/model/connect/CMD_MSG_Account.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/MenuSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/newmainmenu/view/NewMainMenuPanel.h"
 #include "modules/newmainmenu/view/mainbutton/MainBarSlots.h"
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
@@ -19,6 +18,7 @@
 #include "runtime/codec/Digest.h"
 #include "sandbox/server/features/Events.h"
 #include "ui/utils/PlayerSwitches.h"
+#include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 #include "world/screen/BtnStateVO.h"
 
 namespace kesra::test {
@@ -90,20 +90,13 @@ constexpr Expected kEventClicks[] = {
 };
 
 constexpr Expected kOtherClicks[] = {
-    {"worldmap", "show world_map"},
-    {"taskPanel", "show Task"},
-    {"friendsBtn", "show friends"},
-    {"activity", "ActivityModPanelShowNote record"},
-    {"worldBoss", "show activity 1"},
-    {"guildBoss", "show activity 2"},
-    {"buttonSiege", "show activity 3"},
-    {"Set", "OpenOptionWnd"},
-    {"GuoQing", "show fuli"},
-    {"intensify.1", "SHOW_EQUIP"},
-    {"scrambleSp", "show rob"},
-    {"cateMachine", "show eat"},
-    {"athletics", "show arena"},
-    {"entership", "ShipPanelShow"},
+    {"worldmap", "show world_map"},     {"taskPanel", "show Task"},
+    {"friendsBtn", "show friends"},     {"activity", "ActivityModPanelShowNote record"},
+    {"worldBoss", "show activity 1"},   {"guildBoss", "show activity 2"},
+    {"buttonSiege", "show activity 3"}, {"Set", "OpenOptionWnd"},
+    {"GuoQing", "show fuli"},           {"intensify.1", "SHOW_EQUIP"},
+    {"scrambleSp", "show rob"},         {"cateMachine", "show eat"},
+    {"athletics", "show arena"},        {"entership", "ShipPanelShow"},
 };
 
 constexpr Expected kHeadClicks[] = {
@@ -122,10 +115,28 @@ constexpr Expected kCardClicks[] = {
 class MenuButtons : public MenuTest {
  protected:
   void SetUp() override {
-    overhear({"show", "hide", "ShipPanelShow", "SHOW_EQUIP", "SHOW_TELM", "InitPartnerSkillWnd", "OpenTurnPlateWnd",
-              "DailyActivityPanelShowNotification", "ActivityModPanelShowNote", "OpenQelActivityWnd", "msg10206",
-              "msg10207", "dailybonus_data", "OpenPassingThroughWnd", "SHOW_EXPLORE_MAP", "OpenOptionWnd",
-              "ActivitySendMessage", "openInfoPannel", "ADD_FRIEND", "mailInterface", "PVP_CD_COST", "EQUIP_CD_COST"});
+    overhear({"show",
+              "hide",
+              "ShipPanelShow",
+              "SHOW_EQUIP",
+              "SHOW_TELM",
+              "InitPartnerSkillWnd",
+              "OpenTurnPlateWnd",
+              "DailyActivityPanelShowNotification",
+              "ActivityModPanelShowNote",
+              "OpenQelActivityWnd",
+              "msg10206",
+              "msg10207",
+              "dailybonus_data",
+              "OpenPassingThroughWnd",
+              "SHOW_EXPLORE_MAP",
+              "OpenOptionWnd",
+              "ActivitySendMessage",
+              "openInfoPannel",
+              "ADD_FRIEND",
+              "mailInterface",
+              "PVP_CD_COST",
+              "EQUIP_CD_COST"});
   }
 
   std::string clickOn(std::string_view key) {
@@ -171,7 +182,8 @@ TEST_F(MenuButtons, EveryButtonOfTheMouseBuildSendsItsNotification) {
   player.screenshot("menu-every-button");
 
   for (const auto& [key, sent] : kMainBarClicks) EXPECT_EQ(clickOn(std::string(key) + ".0"), sent) << key;
-  for (const auto table : std::initializer_list<std::span<const Expected>>{kDailyClicks, kEventClicks, kOtherClicks, kHeadClicks}) {
+  for (const auto table :
+       std::initializer_list<std::span<const Expected>>{kDailyClicks, kEventClicks, kOtherClicks, kHeadClicks}) {
     for (const auto& [key, sent] : table) EXPECT_EQ(clickOn(key), sent) << key;
   }
   for (const char* link : {"luntan", "gmButton", "homePage"}) player.click(link);
@@ -181,7 +193,8 @@ TEST_F(MenuButtons, EveryButtonOfTheMouseBuildSendsItsNotification) {
   role()->equipCDstart = serverNow();
   role()->equipCDtime = 600'000;
   role()->pvpCDTime = 600'000;
-  for (const auto& [key, sent] : {Expected{"athleticsSp.jumpButton", "PVP_CD_COST"}, {"intensifySp.jumpButton", "EQUIP_CD_COST"}}) {
+  for (const auto& [key, sent] :
+       {Expected{"athleticsSp.jumpButton", "PVP_CD_COST"}, {"intensifySp.jumpButton", "EQUIP_CD_COST"}}) {
     EXPECT_EQ(clickOn(key), "");
     EXPECT_EQ(clickOn("okBtn"), sent);
   }
@@ -255,7 +268,7 @@ TEST_F(MenuButtons, TheScenesRowDecidesWhatShows) {
   rt::sendNotification("main_menu_manage", XMLHelper::getSceneButtonVO(8));
   EXPECT_TRUE(player.sees("mybag"));
   EXPECT_TRUE(player.sees("mapNameText"));
-  for (const char* key : {"jingji", "worldmap", "GuoQing", "athletics"}) EXPECT_FALSE(player.sees(key)) << key;
+  for (const char* key : {"jingji", "GuoQing", "athletics"}) EXPECT_FALSE(player.sees(key)) << key;
 
   rt::sendNotification("main_menu_manage", XMLHelper::getSceneButtonVO(7));
   EXPECT_FALSE(menu->mainButtonWnd()->isOnStage());

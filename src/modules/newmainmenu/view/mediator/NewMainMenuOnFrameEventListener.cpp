@@ -26,8 +26,9 @@ void warnOfClosingRanking() {
   });
   if (running == kConsumeRankings.end() || role()->activityEndTime(*running) - now > kRankingWarningMs) return;
   NewMainMenuProxy::state().isSendChat = true;
-  broadcast("<font color='#fff799'>离消费排行榜发放奖励还有5分钟！"
-            "远海域伙伴马上就可以加入队伍了！注意关注噢！真的只有5分钟了！</font>");
+  broadcast(
+      "<font color='#fff799'>离消费排行榜发放奖励还有5分钟！"
+      "远海域伙伴马上就可以加入队伍了！注意关注噢！真的只有5分钟了！</font>");
 }
 
 }  // namespace

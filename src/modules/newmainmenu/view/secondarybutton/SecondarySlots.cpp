@@ -110,10 +110,8 @@ constexpr MenuMember kDailyMembers[] = {
 
 constexpr FoldingMenuKeys kFoldingMenus[] = {
     {"oneButtonView", "oneMinPanel", "oneMinPanel.jiangLiLeiSp.jiangLi", {}},
-    {"twoButtonView", "twoMinPanel", "twoMinPanel.huoDongLeiSp.huoDong",
-     kActivityMembers},
-    {"threeButtonView", "threeMinPanel", "threeMinPanel.riChangLeiSp.riChang",
-     kDailyMembers},
+    {"twoButtonView", "twoMinPanel", "twoMinPanel.huoDongLeiSp.huoDong", kActivityMembers},
+    {"threeButtonView", "threeMinPanel", "threeMinPanel.riChangLeiSp.riChang", kDailyMembers},
 };
 
 }  // namespace
