@@ -35,6 +35,7 @@ void GameServer::admit(Scenario scenario, Doors& doors) {
 
 void GameServer::serve(Visit& visit) {
   visit.connection->exchange();
+  if (nowMs_ < stalledUntilMs_) return;
   while (const std::optional<Message> message = visit.connection->receive()) {
     requests_.push_back(*message);
     guarded("request " + std::to_string(message->id),

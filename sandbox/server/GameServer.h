@@ -36,6 +36,8 @@ class GameServer {
   /// The next request of that id goes to this handler and to no other.
   void replaceNextReply(int requestId, Handler handler) { replacements_[requestId].push_back(std::move(handler)); }
   void replaceNextReply(int requestId, const Body& reply);
+  /// Until then the requests wait, in their order, as on a slow line.
+  void stallFor(int delayMs) { stalledUntilMs_ = nowMs_ + delayMs; }
 
   /// Every request so far, oldest first.
   const std::vector<Message>& requests() const { return requests_; }
@@ -43,8 +45,12 @@ class GameServer {
   Body received(int id) const;
   int countReceived(int id) const;
   void forgetRequests() { requests_.clear(); }
+  /// The last body that a player was sent under each id.
+  const std::map<int, Body>& lastSent() const { return lastSent_; }
 
  private:
+  friend class Player;
+
   struct Doors {
     Listener login;
     Listener frontEnd;
@@ -66,11 +72,13 @@ class GameServer {
   Routes routes_ = Routes::ofAllFeatures();
   std::map<std::string, Sheet> sheets_;
   std::int64_t nowMs_ = 0;
+  std::int64_t stalledUntilMs_ = 0;
   Traffic traffic_;
   Faults faults_;
   std::map<Scenario, Doors> doors_;
   std::list<Visit> visits_;
   std::vector<Message> requests_;
+  std::map<int, Body> lastSent_;
   std::vector<std::function<void(Player&)>> preparations_;
   std::map<int, std::deque<Handler>> replacements_;
 };

@@ -11,6 +11,7 @@ const Sheet& Player::sheet(const std::string& name) const { return server_.sheet
 std::int64_t Player::nowMs() const { return server_.nowMs(); }
 
 void Player::push(int id, const Body& body, int reserves) {
+  server_.lastSent_[id] = body;
   // Pushes go scrambled and replies plain, so that every run takes both roads through the client.
   connection_.send({id, reserves, body}, id / 10000 == 3 ? Framing::Scrambled : Framing::Plain);
 }

@@ -1,0 +1,152 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <set>
+
+#include "SeededJourney.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "mdata/Core.h"
+#include "mdata/MessageFactory.h"
+#include "mdata/SwapNoteStr.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+
+namespace kesra::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// After this one there is nobody left to talk to.
+constexpr int kKickPush = 30239;
+constexpr int kMoneyPush = 30249;
+/// Of which the address sanitizer holds back 256 MB that have been freed.
+constexpr long kMostGrowthKB = 600'000;
+
+long peakMemoryKB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+/// Sends a client malformed forms of all that it listens to. Its handlers may fail; the client may not.
+class HostileServerJourney : public SeededJourney {
+ protected:
+  void collectListenedIds() {
+    for (const std::string& name : rt::facade().observedNames()) {
+      const std::string_view prefix = SwapNoteStr::SWAP_SOCKET_STR;
+      if (name.starts_with(prefix)) ids.insert(rt::toInt(name.substr(prefix.size())));
+    }
+    for (const int id : MessageFactory::getInstance()->registeredIds()) ids.insert(id);
+    for (const int id : Core::msg().listenedIds()) ids.insert(id);
+    ids.erase(kKickPush);
+  }
+
+  /// In the town, the windows have been open and their messages come too late.
+  void arrive() {
+    logIn();
+    goTo(place());
+    collectListenedIds();
+    if (place() == Place::Town) {
+      for (const Place visited : {Place::Chart, Place::Challenge, Place::Fight}) {
+        goTo(visited);
+        collectListenedIds();
+        leave(visited);
+      }
+    }
+    samples = server.lastSent();
+  }
+
+  /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.
+  std::string sampleOf(int id) const {
+    return (samples.contains(id) ? samples.at(id) : sandbox::Player::head().zeros(160)).bytes();
+  }
+
+  /// Near the front more often than not, where the results and counts are.
+  std::size_t somewhereIn(const std::string& bytes) {
+    return roll(1 + (roll(2) ? bytes.size() : std::min<std::size_t>(bytes.size(), 40)));
+  }
+
+  std::string withWord(std::string bytes, std::uint32_t word) {
+    const std::size_t alignment = roll(4) ? 4 : 2;
+    return bytes.replace(somewhereIn(bytes) / alignment * alignment, 4, Body().u32(word).bytes());
+  }
+
+  std::string noise(int length) {
+    Body body;
+    while (length-- > 0) body.u8(dice());
+    return body.bytes();
+  }
+
+  /// Small numbers make good counts, kinds and row keys, so they get further than noise does.
+  std::string smallWords() {
+    Body body = sandbox::Player::head().u32(0);
+    for (int words = 0; words < 200; ++words) body.u32(roll(1 + roll(8)));
+    return body.bytes();
+  }
+
+  std::vector<std::string> malformedFormsOf(int id) {
+    constexpr std::uint32_t kExtremes[] = {0, 1, 0xFFFF, 1'000'000, 0x7FFFFFFF, 0x80000000};
+    const std::string sample = sampleOf(id);
+    std::vector<std::string> forms{"", sample, noise(roll(600)), sample.substr(0, 12) + noise(600), smallWords()};
+    for (int each = 0; each < 3; ++each) {
+      forms.push_back(sample.substr(0, somewhereIn(sample)));
+      forms.push_back(withWord(sample, 0xFFFFFFFF));
+      forms.push_back(withWord(sample, oneOf(kExtremes)));
+    }
+    forms.push_back(withWord(smallWords(), oneOf(kExtremes)));
+    std::ranges::shuffle(forms, dice);
+    return forms;
+  }
+
+  void attack(int id) {
+    for (const std::string& form : malformedFormsOf(id)) {
+      server.push(id, Body(form));
+      server.push(id, Body(form));
+    }
+    settle();
+    frames();
+    checkSurvival(id);
+  }
+
+  void checkSurvival(int id) {
+    settle();
+    for (const rt::Fault& fault : rt::takeFaults()) {
+      EXPECT_THAT(fault.detail, Not(testing::AnyOf(HasSubstr("bad_alloc"), HasSubstr("max_size")))) << "after " << id;
+    }
+    host.logLines.clear();
+    server.forgetRequests();
+    ASSERT_LT(peakMemoryKB() - memoryBeforeKB, kMostGrowthKB) << "after " << id;
+  }
+
+  std::set<int> ids;
+  std::map<int, Body> samples;
+  long memoryBeforeKB = 0;
+};
+
+TEST_P(HostileServerJourney, TheClientOutlivesMalformedMessagesOfEveryId) {
+  arrive();
+  ASSERT_TRUE(ids.contains(kMoneyPush));
+  RecordProperty("ids", int(ids.size()));
+  memoryBeforeKB = peakMemoryKB();
+
+  for (int round = steps(1); round > 0; --round) {
+    std::vector<int> order(ids.begin(), ids.end());
+    std::ranges::shuffle(order, dice);
+    for (const int id : order) ASSERT_NO_FATAL_FAILURE(attack(id));
+    player.wait(1s);
+    rt::stage()->render();
+    collectListenedIds();
+  }
+
+  server.push(kMoneyPush, sandbox::Player::head().u64(4321, 0, 0));
+  checkSurvival(kMoneyPush);
+  EXPECT_EQ(role()->silver(), 4321);
+  EXPECT_FALSE(host.hasQuit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, HostileServerJourney, SeededJourney::seeds(), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kesra::test

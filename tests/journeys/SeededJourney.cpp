@@ -1,0 +1,88 @@
+#include "SeededJourney.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "data/model/MainType.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/Monsters.h"
+
+namespace kesra::test {
+
+testing::internal::ParamGenerator<int> SeededJourney::seeds() {
+  int first = 1, last = 5;
+  const char* range = std::getenv("KESRA_SEEDS");
+  if (range && std::sscanf(range, "%d-%d", &first, &last) == 1) last = first;
+  return testing::Range(first, last + 1);
+}
+
+int SeededJourney::steps(int usual) {
+  const char* wanted = std::getenv("KESRA_STEPS");
+  return wanted ? std::atoi(wanted) : usual;
+}
+
+SeededJourney::SeededJourney() { host.seed = GetParam(); }
+
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Challenge) + 1)); }
+
+void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
+
+rt::Ref<rt::Node> SeededJourney::volcano() {
+  return player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004");
+}
+
+void SeededJourney::goTo(Place place) {
+  switch (place) {
+    case Place::Town:
+      return;
+    case Place::Chart:
+      player.click("worldmap");
+      player.waitUntil("the islands", [this] { return volcano()->visible(); });
+      player.click(volcano());
+      player.waitFor("storyMode.enter");
+      return;
+    case Place::Stage:
+      goTo(Place::Chart);
+      player.click("storyMode.enter");
+      player.click("goFight.1");
+      player.waitUntil("a monster", [] {
+        return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty();
+      });
+      return;
+    case Place::Fight:
+      rt::sendNotification(MainType::START_FIGHT_PVP, 3);
+      player.waitFor("jumpFight");
+      return;
+    case Place::Challenge:
+      if (isTouch()) {
+        player.click("riChangLei");
+        player.wait(1s);
+        player.drag("iconpirate", rt::Point{0, -200});
+        player.wait(2s);
+      }
+      player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+      player.waitFor("neiRong.firstKill.lookFight");
+      return;
+  }
+}
+
+void SeededJourney::leave(Place place) {
+  if (place == Place::Chart) {
+    player.click("entrance.close");
+    player.click("gb");
+  } else if (place == Place::Fight) {
+    player.click("jumpFight");
+    player.waitFor("returnPlay");
+    player.wait(1100ms);
+    player.clickAt({60, 200});
+  } else if (place == Place::Challenge) {
+    player.click("close");
+  }
+  player.wait(1s);
+  player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });
+}
+
+}  // namespace kesra::test
