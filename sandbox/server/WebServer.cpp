@@ -13,6 +13,8 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kWebThreads = 3;
+/// A client may be slow: under the sanitizers, on a busy machine, or in a debugger.
+constexpr time_t kPatienceSeconds = 60;
 
 std::string checkSign(Query query) {
   const std::string signedText =
@@ -45,10 +47,16 @@ WebServer::WebServer(std::string packedFolder, GameServer& game)
   // A connection that is kept alive would hold its thread, and the server's end, for seconds.
   http_->set_keep_alive_max_count(1).set_tcp_nodelay(true);
   // The default lets servers share a port, which would mix up tests that run side by side.
-  http_->set_socket_options([](int) {});
+  const auto listener = std::make_shared<int>();
+  http_->set_socket_options([listener](int socket) { *listener = socket; });
+  http_->set_keep_alive_timeout(kPatienceSeconds)
+      .set_read_timeout(kPatienceSeconds)
+      .set_write_timeout(kPatienceSeconds);
 
   const int port = http_->bind_to_any_port("127.0.0.1");
-  if (port < 0) throw std::runtime_error("cannot listen on the loopback interface");
+  // The library lets only five connections queue; each further one of a burst would be retried a second later.
+  if (port < 0 || listen(*listener, SOMAXCONN) != 0)
+    throw std::runtime_error("cannot listen on the loopback interface");
   origin_ = fmt::format("http://127.0.0.1:{}", port);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // Stopping does nothing to a server that has not begun to run.

@@ -96,7 +96,7 @@ int run(std::vector<std::string> command) {
   sandbox::Server server(package);
 
   std::vector<std::string> options = {"--package", package};
-  if (std::ranges::count(command, "--storage") == 0)
+  if (std::ranges::none_of(command, [](const std::string& word) { return word.starts_with("--storage"); }))
     options.insert(options.end(), {"--storage", folder.subfolder("storage")});
   if (command.empty()) {
     fmt::print("Serving at {}. Start the client with {}\n", server.web().origin(), fmt::join(options, " "));

@@ -4,6 +4,7 @@
 
 #include "runtime/display/InputEvents.h"
 #include "runtime/host/NativeDialog.h"
+#include "runtime/io/Http.h"
 #include "runtime/io/Storage.h"
 #include "sandbox/server/Settings.h"
 #include "shell/version/VersionXMLParse.h"
@@ -101,6 +102,7 @@ TEST_F(StartupJourney, ABadArchiveWritesNothingAndTheUpdateResumesThere) {
 
 TEST_F(StartupJourney, ASilentVersionServiceIsAskedAgainAfterThirtySeconds) {
   // The first request goes to a port that takes it and never answers, the second to the sandbox.
+  rt::http::setLockstep(false);  // A turn must not wait for this service.
   const LoopbackPeer silent;
   const auto versionFile = version::VersionXMLParse::getInstance();
   const rt::Xml info = versionFile->shipped();

@@ -41,6 +41,7 @@ struct AssetServer::State {
 AssetServer::AssetServer() : state_(std::make_unique<State>()) {
   httplib::Server& server = state_->server;
   server.set_keep_alive_max_count(1);
+  server.set_socket_options([](int) {});  // By default, tests that run side by side could be given one port.
   server.Get(".*", [this](const auto& request, auto& response) { state_->serve(request, response); });
   state_->port = server.bind_to_any_port("127.0.0.1");
   state_->thread = std::thread([&server] { server.listen_after_bind(); });

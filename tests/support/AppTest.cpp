@@ -18,7 +18,7 @@ AppTest::~AppTest() {
 }
 
 void AppTest::settle() {
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  const auto deadline = std::chrono::steady_clock::now() + 240s;
   app->turn();
   for (int turns = 0; app->isBusy(); ++turns) {
     if (std::chrono::steady_clock::now() > deadline) throw rt::Error("the app never came to rest");

@@ -67,7 +67,7 @@ int ChildProcess::finish() {
 }
 
 bool ChildProcess::readMore() {
-  constexpr int kPatienceMs = 30'000;
+  constexpr int kPatienceMs = 120'000;
   pollfd readable{pipe_, POLLIN, 0};
   timedOut_ = poll(&readable, 1, kPatienceMs) == 0;
   char bytes[4096];

@@ -22,7 +22,7 @@ Result checkedSocketCall(Result result) {
 
 LoopbackPeer::LoopbackPeer(State state) : listener_(checkedSocketCall(::socket(AF_INET, SOCK_STREAM, 0))) {
   // Accepted connections inherit these.
-  const timeval patience{.tv_sec = 20};
+  const timeval patience{.tv_sec = 120};
   const int on = 1;
   ::setsockopt(listener_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   ::setsockopt(listener_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

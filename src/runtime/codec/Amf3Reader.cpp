@@ -195,7 +195,10 @@ class Reader {
   }
 
   Value takeMap(Level& level) {
-    const auto same = [](Name a, Name b) { return a.data() == b.data() ? a.size() == b.size() : a == b; };
+    // Comparing by content counts as copying, or rows that refer to one huge name would take for ever.
+    const auto same = [this](Name a, Name b) {
+      return a.size() == b.size() && (a.data() == b.data() || spend(a) == b);
+    };
     if (level.model.isMap() && std::ranges::equal(level.names, level.modelNames, same)) {
       level.values.shrink_to_fit();
       return ValueMap(level.model.map(), std::move(level.values));

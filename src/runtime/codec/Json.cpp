@@ -6,6 +6,8 @@
 namespace rt::json {
 namespace {
 
+constexpr int kMostJsonValues = 250'000;
+
 /// Builds values straight from the parser's events.
 class ValueBuilder final : public nlohmann::json::json_sax_t {
  public:
@@ -33,6 +35,7 @@ class ValueBuilder final : public nlohmann::json::json_sax_t {
 
  private:
   bool add(Value value) {
+    if (++count_ > kMostJsonValues) throw CodecError("JSON: too many values");
     if (open_.empty()) {
       result = std::move(value);
     } else if (open_.back().isList()) {
@@ -55,6 +58,7 @@ class ValueBuilder final : public nlohmann::json::json_sax_t {
 
   ValueList open_;
   std::string key_;
+  int count_ = 0;
 };
 
 std::string quotedJson(const std::string& text) {

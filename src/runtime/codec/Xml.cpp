@@ -10,6 +10,8 @@
 namespace rt {
 namespace {
 
+constexpr int kMostXmlMarks = 2'000'000;
+
 void appendEscapedXml(std::string& out, std::string_view text, bool inAttribute) {
   for (const char c : text) {
     if (c == '&') {
@@ -73,6 +75,10 @@ class Xml::Parser {
   explicit Parser(std::string_view source) : source_(source) {}
 
   Xml run() {
+    // A node takes fifty times the room of its text, so tags and attributes are counted before any is made.
+    if (std::ranges::count_if(source_, [](char c) { return c == '<' || c == '='; }) > kMostXmlMarks) {
+      throw CodecError("XML: too many elements and attributes");
+    }
     pugi::xml_document document;
     const auto result = document.load_buffer(source_.data(), source_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) fail(result.offset, result.description());

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr int kDeepestNesting = 64;
+/// Lists can share their elements, so a few decoded bytes may stand for an endless text.
+constexpr std::size_t kLongestListText = 1 << 20;
 const Value kNone;
 
 const char* kindName(Value::Kind kind) {
@@ -72,9 +74,13 @@ std::string textOf(const Value& value, int depth) {
       return std::string(asText(value.bytes()));
     case Value::Kind::List: {
       if (depth > kDeepestNesting) throw RangeError("lists are nested too deeply");
-      std::vector<std::string> parts;
-      for (const Value& element : value.list()) parts.push_back(textOf(element, depth + 1));
-      return text::join(parts, ",");
+      std::string joined;
+      for (const Value& element : value.list()) {
+        if (&element != &value.list().front()) joined += ',';
+        joined += textOf(element, depth + 1);
+        if (joined.size() > kLongestListText) throw RangeError("a list is too long for a text");
+      }
+      return joined;
     }
     case Value::Kind::Map:
     case Value::Kind::Object:

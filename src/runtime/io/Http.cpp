@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr long kPatienceSeconds = 30;
 constexpr long kMostRedirects = 8;
+constexpr int kLongestWaitMs = 100;
 
 /// The hosts that no proxy is asked for: this machine, and those that the user listed.
 std::string directHosts() {
@@ -135,6 +137,10 @@ class Transfers : public IoSource {
   void poll() override {
     if (running_.empty()) return;
     advance();
+    while (inLockstep && !allEnded()) {
+      curl_multi_poll(multi_, nullptr, 0, kLongestWaitMs, nullptr);
+      advance();
+    }
     // Callbacks start and cancel requests, so they run outside libcurl and over a copy.
     for (const auto& entry : std::map(running_)) {
       Transfer& transfer = *entry.second;
@@ -143,7 +149,13 @@ class Transfers : public IoSource {
     }
   }
 
+  bool inLockstep = false;
+
  private:
+  bool allEnded() const {
+    return std::ranges::all_of(running_, [](const auto& entry) { return entry.second->ended(); });
+  }
+
   /// libcurl moves little in one call, so it is called for as long as a socket is ready, within a limit for the turn.
   void advance() {
     constexpr int kMostRounds = 64;
@@ -185,5 +197,7 @@ RequestId post(std::string_view address, std::string_view contentType, ByteView 
 }
 
 void cancel(RequestId id) { instance<Transfers>().drop(id); }
+
+void setLockstep(bool on) { instance<Transfers>().inLockstep = on; }
 
 }  // namespace rt::http

@@ -42,4 +42,8 @@ RequestId post(std::string_view address, std::string_view contentType, ByteView 
 /// No callback of the request runs afterwards. Does nothing for one that has ended.
 void cancel(RequestId id);
 
+/// In lockstep a turn waits for all requests to end and answers them in the order of asking, so that a run does not
+/// depend on the machine's speed. For servers that answer at once, from threads of their own.
+void setLockstep(bool on);
+
 }  // namespace rt::http

@@ -85,9 +85,11 @@ void Tween::takeProperties() {
   const auto isMine = [this](const Ref<Track>& track) {
     return std::ranges::any_of(tracks_, [&](const auto& mine) { return mine->property == track->property; });
   };
+  bool isOlder = true;
   for (const auto& other : instance<TweenClock>().of(target_)) {
-    const bool stillWaiting = other->startMs_ > startMs_;
-    if (other == this || stillWaiting) continue;
+    if (other == this) isOlder = false;
+    const bool cameFirst = other->startMs_ < startMs_ || (other->startMs_ == startMs_ && isOlder);
+    if (!cameFirst) continue;
     if (std::erase_if(other->tracks_, isMine) > 0 && other->tracks_.empty()) other->kill();
   }
 }

@@ -91,6 +91,9 @@ TEST(Json, KeepsMemberOrderAndRefusesJunk) {
        {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
     EXPECT_THROW(json::parse(junk), CodecError);
   }
+  std::string wide = "[0";
+  for (int i = 0; i < 250'000; ++i) wide += ",0";
+  EXPECT_THROW(json::parse(wide + "]"), CodecError);
 }
 
 TEST(Xml, ReadsAttributesTextAndLinesAndTakesAbsenceAsEmpty) {
@@ -128,6 +131,9 @@ TEST(Xml, RefusesBrokenAndBottomlessDocuments) {
     for (int i = 0; i < 100000; ++i) deep += tag;
   }
   EXPECT_THROW(Xml::parse(deep), CodecError);
+  std::string wide = "<a>";
+  for (int i = 0; i < 2'000'000; ++i) wide += "<b/>";
+  EXPECT_THROW(Xml::parse(wide + "</a>"), CodecError);
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ TEST(ValueTest, RealsPrintInTheirShortestForm) {
   for (const auto& [value, expected] : cases) EXPECT_EQ(toText(value), expected);
 }
 
+TEST(ValueTest, AListThatUnfoldsWithoutEndIsNoText) {
+  Value list = ValueList{std::string(1000, 'x'), 2};
+  EXPECT_TRUE(toText(list).ends_with("x,2"));
+  for (int i = 0; i < 60; ++i) list = ValueList{list, list};
+  EXPECT_THROW(toText(list), RangeError);
+}
+
 TEST(ValueTest, AMapKeepsItsOrderThroughGrowthAndErasing) {
   ValueMap map;
   for (int i = 99; i >= 0; --i) map.set(toText(i), i);

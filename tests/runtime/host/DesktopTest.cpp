@@ -73,7 +73,7 @@ class DesktopWindowTest : public testing::Test {
   /// Waits until the display has the colour at that point.
   testing::AssertionResult shows(int x, int y, std::uint32_t color) {
     std::uint32_t pixel = 0;
-    for (int attempt = 0; attempt < 1000; ++attempt, std::this_thread::sleep_for(20ms)) {
+    for (int attempt = 0; attempt < 5000; ++attempt, std::this_thread::sleep_for(20ms)) {
       pixel = display.pixel(x, y);
       if (pixel == color) return testing::AssertionSuccess();
     }

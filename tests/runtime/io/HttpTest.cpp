@@ -17,6 +17,7 @@ class HttpTest : public kesra::test::AppTest {
     server.Get("/go", [](const auto& request, auto& answer) { answer.set_redirect(request.get_param_value("to")); });
     server.Post("/echo",
                 [](const auto& request, auto& answer) { answer.set_content(request.get_param_value("k"), "a/b"); });
+    server.set_socket_options([](int) {});  // By default, tests that run side by side could be given one port.
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     serving = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -49,6 +50,16 @@ TEST_F(HttpTest, GetsWithProgressAndPostsAForm) {
   EXPECT_EQ(answers[0].body.size(), 3000000u) << answers[0].error;
   EXPECT_EQ(progress, std::pair(3e6, 3e6));
   EXPECT_EQ(answers[1].text(), "海 &=+");
+}
+
+TEST_F(HttpTest, InLockstepOneTurnAnswersAllInTheOrderOfAsking) {
+  http::setLockstep(true);
+  http::get(base + "/go?to=/big%2520file", collect());
+  http::get(base + "/missing", collect());
+  app->turn();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].status, 200);
+  EXPECT_EQ(answers[1].status, 404);
 }
 
 TEST_F(HttpTest, EveryFailureIsAnsweredOnceAndLater) {

@@ -39,6 +39,13 @@ TEST_F(TweenTest, ANewerTweenTakesOverOnlyItsOwnProperties) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, OfTwoThatWaitEquallyLongTheNewerWins) {
+  tween(node, 1s, {.x = 1}, {.delay = 1s});
+  tween(node, 1s, {.x = 2}, {.delay = 1s});
+  advance(3s);
+  EXPECT_EQ(node->x(), 2);
+}
+
 TEST_F(TweenTest, OneOfNoLengthCompletesLater) {
   tween(node, 0s, {.x = 7}, counted());
   EXPECT_EQ(node->x(), 7);

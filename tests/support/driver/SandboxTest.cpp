@@ -4,6 +4,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
+#include "runtime/io/Http.h"
 #include "runtime/io/TcpSocket.h"
 
 namespace kesra::test {
@@ -64,7 +65,10 @@ void SandboxTest::restart() {
   attachServer();
 }
 
-void SandboxTest::attachServer() { rt::instance<ServerPump>().attach(server); }
+void SandboxTest::attachServer() {
+  rt::instance<ServerPump>().attach(server);
+  rt::http::setLockstep(true);
+}
 
 void SandboxTest::showLastMoment() {
   constexpr size_t kLogLines = 15;
