@@ -22,6 +22,7 @@
 #include "world/scene/role/OtherPlayer.h"
 #include "world/scene/role/TransferMC.h"
 #include "world/screen/BtnStateVO.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::test {
 namespace {
@@ -140,7 +141,7 @@ TEST_P(TownJourney, OtherPlayersComeMoveAndGo) {
   EXPECT_EQ(figure->position(), (rt::Point{450, 880}));
   EXPECT_LT(roles()->getChildIndex(figure), roles()->getChildIndex(roles()->searchOtherPlayer(8)));
 
-  overhear(OtherPlayer::CALL_OTHER_PLAYERS);
+  overhear(SceneEventType::CALL_OTHER_PLAYERS);
   const rt::Point standing = me()->position();
   player.click(roles()->searchOtherPlayer(8));
   player.wait(500ms);

@@ -11,12 +11,11 @@
 namespace kesra::XMLHelper {
 namespace {
 
-constexpr int kPercentProperty = 1;
 constexpr int kSilverMoney = 1;
 
 /// A percentage is cut to four characters, not rounded: 123456 shows as "123.%".
 std::string propertyText(int value, const PropertyTempVO& definition) {
-  if (definition.Prop_SubType != kPercentProperty) return std::to_string(value);
+  if (definition.Prop_SubType != PropertyTempVO::kPercentage) return std::to_string(value);
   return rt::toText(value / 1000.0).substr(0, 4) + "%";
 }
 

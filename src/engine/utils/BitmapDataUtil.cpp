@@ -16,6 +16,12 @@ rt::Ref<rt::Bitmap> transformedCopy(const rt::Ref<rt::Bitmap>& source, double wi
 
 }  // namespace
 
+rt::Ref<rt::Bitmap> BitmapDataUtil::snapshot(const rt::Ref<rt::Node>& node, rt::Size size) {
+  const auto pixels = rt::make<rt::Bitmap>(rt::toInt(size.width), rt::toInt(size.height));
+  pixels->draw(node);
+  return pixels;
+}
+
 rt::Ref<rt::Bitmap> BitmapDataUtil::clone(const rt::Ref<rt::Bitmap>& source) {
   const auto pixels = source->pixels();
   return rt::make<rt::Bitmap>(source->width(), source->height(), std::vector(pixels.begin(), pixels.end()));

@@ -2,16 +2,21 @@
 
 #include "runtime/core/Object.h"
 #include "runtime/display/Filter.h"
+#include "runtime/core/Geometry.h"
 
 namespace rt {
 class Bitmap;
-}
+class Node;
+}  // namespace rt
 
 namespace kesra {
 
-/// Makes new bitmaps, all with an alpha channel, from existing ones.
+/// Makes new bitmaps, all with an alpha channel, from existing ones or from nodes.
 class BitmapDataUtil {
  public:
+  /// What the node shows from its origin on; the size is cut to whole pixels.
+  static rt::Ref<rt::Bitmap> snapshot(const rt::Ref<rt::Node>& node, rt::Size size);
+
   static rt::Ref<rt::Bitmap> clone(const rt::Ref<rt::Bitmap>& source);
   /// The source seen through the filters, cut to its own size; the source is disposed.
   /// Without filters it gives the source itself.

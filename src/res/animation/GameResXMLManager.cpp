@@ -12,16 +12,12 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Picture.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
 namespace {
 
-template <class Map>
-typename Map::mapped_type valueOrEmpty(const Map& map, const std::string& key) {
-  const auto found = map.find(key);
-  return found == map.end() ? typename Map::mapped_type() : found->second;
-}
 
 rt::Ref<MovieClip> makeClipOf(const GameResXMLManager::Entry& entry) {
   rt::Ref<MovieClip> clip;
@@ -57,10 +53,10 @@ void GameResXMLManager::addToKeyList(const std::string& key, const std::string& 
 }
 
 rt::Ref<GameResXMLManager::Entry> GameResXMLManager::getResourceByKey(const std::string& key) const {
-  return valueOrEmpty(entries_, key);
+  return rt::valueOr(entries_, key);
 }
 
-rt::Xml GameResXMLManager::getXML(const std::string& key) const { return valueOrEmpty(xmlByKey_, key); }
+rt::Xml GameResXMLManager::getXML(const std::string& key) const { return rt::valueOr(xmlByKey_, key); }
 
 void GameResXMLManager::registerBMP(const std::string& key, const rt::Ref<rt::Bitmap>& image) {
   imageByKey_[key] = image;
@@ -69,7 +65,7 @@ void GameResXMLManager::registerBMP(const std::string& key, const rt::Ref<rt::Bi
 
 rt::Ref<rt::Object> GameResXMLManager::getMovieClip(const std::string& key) {
   if (!getXML(key)) {
-    const auto image = valueOrEmpty(imageByKey_, key);
+    const auto image = rt::valueOr(imageByKey_, key);
     return image ? rt::make<rt::Picture>(image) : nullptr;
   }
   const auto entry = getResourceByKey(key);
@@ -132,8 +128,8 @@ void GameResXMLManager::loadNext() {
 }
 
 GameResXMLManager::Files GameResXMLManager::keptFilesOf(const Entry& entry) const {
-  Files files = valueOrEmpty(filesByPath_, entry.xml);
-  if (!files.atlas) files.image = valueOrEmpty(filesByPath_, entry.bmp).image;
+  Files files = rt::valueOr(filesByPath_, entry.xml);
+  if (!files.atlas) files.image = rt::valueOr(filesByPath_, entry.bmp).image;
   return files;
 }
 

@@ -4,6 +4,7 @@
 
 #include "res/fetch/CoreFileLoader.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
@@ -42,8 +43,7 @@ void FileLoaderManager::withdraw(const rt::Ref<CoreFileLoader>& fetcher) {
 }
 
 rt::Ref<BaseFileInfoVO> FileLoaderManager::getCacheData(const std::string& key) const {
-  const auto found = cache_.find(key);
-  return found == cache_.end() ? nullptr : found->second;
+  return rt::valueOr(cache_, key);
 }
 
 }  // namespace kesra

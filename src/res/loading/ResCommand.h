@@ -3,13 +3,14 @@
 #include <string_view>
 
 #include "runtime/mvc/Command.h"
+#include "data/model/ModelNote.h"
 
 namespace kesra {
 
 /// Queues the load request that is the body, or each request of a list.
 class ResCommand : public rt::Command {
  public:
-  static constexpr std::string_view NAME = "res_command";
+  static constexpr std::string_view NAME = ModelNote::RES_COMMAND;
 
   void execute(const rt::Notification& notification) override;
 };

@@ -8,6 +8,7 @@
 #include "res/container/AtlasSource.h"
 #include "runtime/core/App.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
@@ -52,8 +53,7 @@ void ResourceVO::setXML(const rt::Xml& layout) {
 }
 
 rt::Xml ResourceVO::getXML(std::string_view module) const {
-  const auto found = layouts_.find(module);
-  return found == layouts_.end() ? rt::Xml() : found->second;
+  return rt::valueOr(layouts_, module);
 }
 
 }  // namespace kesra

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "runtime/core/App.h"
+#include "runtime/core/Lookup.h"
 
 namespace rt {
 namespace {
@@ -11,11 +12,6 @@ namespace {
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
-template <class T>
-T lookUp(const ByName<T>& entries, std::string_view name) {
-  const auto found = entries.find(name);
-  return found == entries.end() ? T() : found->second;
-}
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void Facade::removeCommand(std::string_view name) {
 bool Facade::hasCommand(std::string_view name) const { return state_->commands.contains(name); }
 
 void Facade::runCommand(const Notification& notification) {
-  if (const CommandFactory factory = lookUp(state_->commands, notification.name)) factory()->execute(notification);
+  if (const CommandFactory factory = valueOr(state_->commands, notification.name)) factory()->execute(notification);
 }
 
 void Facade::registerMediator(const Ref<Mediator>& mediator) {
@@ -86,7 +82,7 @@ Ref<Proxy> Facade::removeProxy(std::string_view name) {
   return proxy;
 }
 
-Ref<Proxy> Facade::retrieveProxy(std::string_view name) const { return lookUp(state_->proxies, name); }
+Ref<Proxy> Facade::retrieveProxy(std::string_view name) const { return valueOr(state_->proxies, name); }
 
 void Facade::observe(std::string_view name, NotificationHandler handler) {
   auto& observers = state_->observers[std::string(name)];
@@ -112,7 +108,7 @@ std::vector<std::string> Facade::observedNames() const {
 }
 
 void Facade::notify(const Notification& notification) {
-  for (const auto& observer : lookUp(state_->observers, notification.name)) (*observer)(notification);
+  for (const auto& observer : valueOr(state_->observers, notification.name)) (*observer)(notification);
 }
 
 Facade& facade() { return instance<Facade>(); }

@@ -1,5 +1,7 @@
 #include "runtime/text/Markup.h"
 
+#include <fmt/format.h>
+
 #include <glib.h>
 
 #include <algorithm>
@@ -49,6 +51,10 @@ std::string escapeMarkup(std::string_view text) {
     }
   }
   return markup;
+}
+
+std::string inColor(std::uint32_t color, std::string_view markup) {
+  return fmt::format("<font color='#{:06X}'>{}</font>", color, markup);
 }
 
 std::string unescapeMarkup(std::string_view markup) {

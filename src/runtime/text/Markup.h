@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ std::string escapeMarkup(std::string_view text);
 
 /// Turns entities ("&lt;", "&#20013;", "&#x4E2D;") back into characters; unknown ones stay as they are.
 std::string unescapeMarkup(std::string_view markup);
+
+/// The markup in a font tag of that colour. It is not escaped.
+std::string inColor(std::uint32_t color, std::string_view markup);
 
 }  // namespace rt

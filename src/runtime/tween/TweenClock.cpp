@@ -2,6 +2,7 @@
 
 #include "runtime/core/App.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Lookup.h"
 
 namespace rt {
 
@@ -20,8 +21,7 @@ void TweenClock::forget(const Tween& tween) {
 }
 
 std::vector<Ref<Tween>> TweenClock::of(const Ref<Object>& target) const {
-  const auto found = byTarget_.find(target.get());
-  return found == byTarget_.end() ? std::vector<Ref<Tween>>() : found->second;
+  return valueOr(byTarget_, target.get());
 }
 
 void TweenClock::step() {

@@ -13,6 +13,7 @@
 #include "engine/utils/ValtekDebug.h"
 #include "mdata/message/MessageVO10150.h"
 #include "shell/main/MainMessages.h"
+#include "mdata/MsgID.h"
 
 namespace kesra::main::Belongings {
 namespace {
@@ -26,7 +27,7 @@ constexpr int kRechargeUpdate = 9;
 
 void requestBag(int serial, int characterID) { wire::send(kBagRequest, serial, characterID, wire::skip<4>); }
 
-void requestPartners() { wire::send(kPartnersRequest, 0, role()->roleID()); }
+void requestPartners() { wire::send(MsgID::C2F2DBGetFormationMessage, 0, role()->roleID()); }
 
 void requestEquipment(const rt::Notification& note) {
   for (const auto& partner : note.body.unbox<PartnerList>()) {

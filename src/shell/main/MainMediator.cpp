@@ -25,6 +25,7 @@
 #include "shell/main/Replay.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/GameManager.h"
+#include "mdata/MsgID.h"
 
 namespace kesra::main {
 namespace {
@@ -49,7 +50,7 @@ MainMediator::MainMediator(const rt::Ref<MainPanel>& panel)
   listen(ModelNote::REQUEST_PARTNERS, &Belongings::requestPartners);
   listen(ModelNote::REQUEST_EQUIP, &Belongings::requestEquipment);
   listenTo(kBagReply, &Belongings::readBag);
-  listenTo(kPartnersReply, &Belongings::readCompanionData);
+  listenTo(MsgID::DB2F2CGetFormationResultMessage, &Belongings::readCompanionData);
   listenTo(kEquipmentReply, &Belongings::readEquipment);
   listenTo(FoodReply::kId, &Belongings::readFirstFoods);
   listenTo(Msg30226::kId, &Belongings::onAccountChanged);

@@ -15,7 +15,6 @@ inline constexpr int kEnterLobby = 10006, kLobbyEntered = 20006;
 
 // The character's belongings.
 inline constexpr int kBagRequest = 10054, kBagReply = 20054;
-inline constexpr int kPartnersRequest = 10166, kPartnersReply = 20166;
 inline constexpr int kEquipmentRequest = 10186, kEquipmentReply = 20186;
 
 // The connection.

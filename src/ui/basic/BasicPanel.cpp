@@ -2,6 +2,7 @@
 
 #include "engine/utils/ValtekDebug.h"
 #include "ui/custom/BaseWin.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
@@ -15,8 +16,7 @@ void BasicPanel::addChild(const rt::Ref<rt::Node>& child) {
 
 rt::Ref<BaseWin> BasicPanel::getWin(std::string_view name) {
   if (!windows_.contains(name)) initialize(rt::make<CreateWinVo>(name));
-  const auto found = windows_.find(name);
-  return found == windows_.end() ? nullptr : found->second;
+  return rt::valueOr(windows_, name);
 }
 
 bool BasicPanel::getWinInitAndVisible(std::string_view name) const {

@@ -3,15 +3,13 @@
 #include <fmt/core.h>
 
 #include "runtime/core/Text.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 namespace {
 
 bool isCopyNumber(const std::string& segment) { return segment == "0" || rt::toInt(segment) != 0; }
 
-rt::Ref<rt::Node> copyAt(const Widgets& widgets, int index) {
-  return index >= 0 && index < std::ssize(widgets) ? widgets[index] : nullptr;
-}
 
 }  // namespace
 
@@ -37,7 +35,7 @@ LayoutDic::Match LayoutDic::match(std::string_view key) const {
   while (dic && at + 1 < segments.size()) {
     if (at + 2 == segments.size() && isCopyNumber(segments.back())) {
       const Entry* item = dic->entry(segments[at]);
-      const auto copy = item && !item->unwrapped ? copyAt(item->widgets, rt::toInt(segments.back())) : nullptr;
+      const auto copy = item && !item->unwrapped ? rt::itemOr(item->widgets, rt::toInt(segments.back())) : nullptr;
       if (copy) return {.widgets = {copy}, .pathExists = true, .keyExists = true};
     }
     dic = dic->enter(segments, at);
@@ -65,11 +63,11 @@ rt::Ref<LayoutDic> LayoutDic::sub(std::string_view key, int copy) const {
 }
 
 rt::Ref<rt::Node> LayoutDic::findNode(std::string_view key, int index) const {
-  return copyAt(match(key).widgets, index);
+  return rt::itemOr(match(key).widgets, index);
 }
 
 rt::Ref<rt::Node> LayoutDic::require(std::string_view key, int index) const {
-  if (auto widget = copyAt(requireAll(key), index)) return widget;
+  if (auto widget = rt::itemOr(requireAll(key), index)) return widget;
   throw rt::Error(fmt::format("no copy {} of the widget {}", index, describe(key)));
 }
 

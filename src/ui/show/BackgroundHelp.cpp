@@ -160,9 +160,8 @@ void BackgroundHelp::writeNext() {
   framesSinceLetter_ = 0;
   if (lettersWritten_ == rt::text::length(playing_.caption)) return dropJoinMark();
   const std::string letters = rt::text::substr(playing_.caption, 0, ++lettersWritten_);
-  captionField_->setHtmlText(fmt::format("<b><font color='#{:x}'>{}</font></b>",
-                                         XMLHelper::getColorByQualityByPartner(playing_.quality),
-                                         rt::escapeMarkup(letters)));
+  const std::uint32_t color = XMLHelper::getColorByQualityByPartner(playing_.quality);
+  captionField_->setHtmlText("<b>" + rt::inColor(color, rt::escapeMarkup(letters)) + "</b>");
 }
 
 void BackgroundHelp::dropJoinMark() {

@@ -10,6 +10,7 @@
 #include "data/utils/XMLHelper.h"
 #include "ui/tips/TipContents.h"
 #include "ui/tips/TipSheet.h"
+#include "runtime/text/Markup.h"
 
 namespace kesra {
 namespace {
@@ -27,7 +28,7 @@ std::string_view wordOfType(const std::array<std::string_view, Count>& words, in
 
 void writeLabelled(TipSheet& sheet, std::string_view label, std::string_view value,
                    std::uint32_t color = TipColor::kCream) {
-  const auto line = sheet.html(inColor(TipColor::kWhite, label) + inColor(color, value));
+  const auto line = sheet.html(rt::inColor(TipColor::kWhite, label) + rt::inColor(color, value));
   sheet.widenTo(line->width());
   sheet.endLine(line);
 }
@@ -59,14 +60,13 @@ std::uint32_t colorOfUseLevel(int level) { return level > role()->level() ? TipC
 // Equipment
 
 constexpr int kShellRows = 6;
-constexpr int kPercentageSubType = 1;
 /// Its values count halves of a percent.
 constexpr int kDoubledPropType = 23;
 
 rt::Ref<PropertyTempVO> propertyRow(const rt::Value& id) { return XMLHelper::findRow<PropertyTempVO>(id); }
 
 std::string propertyAmount(const PropertyTempVO& property, int value) {
-  return property.Prop_SubType == kPercentageSubType ? fmt::format("+{:.2f}%", value / 1000.0)
+  return property.Prop_SubType == PropertyTempVO::kPercentage ? fmt::format("+{:.2f}%", value / 1000.0)
                                                      : fmt::format("+{}", value);
 }
 
@@ -109,18 +109,18 @@ void writeWeaponSkill(TipSheet& sheet, const EquipVO& piece) {
   const rt::Value skill = XMLHelper::findData("Equipmentystem_WeaponSkillTemp", piece.skillID);
   if (skill.isNone()) return;
   writeLabelled(sheet, "武器技能 : ", rt::toText(skill["WeaponSkillName"]));
-  sheet.endLine(sheet.html(inColor(TipColor::kCream, rt::toText(skill["WeaponSkillDesc"])), kIndent));
+  sheet.endLine(sheet.html(rt::inColor(TipColor::kCream, rt::toText(skill["WeaponSkillDesc"])), kIndent));
 }
 
 void writeShell(TipSheet& sheet, const EquipInlay& inlay, const ItemVO& shell) {
   const std::uint32_t color = XMLHelper::getColorByQuality(shell.Item_Quality);
-  const auto name = sheet.html(inColor(color, shell.Item_Name), kIndent);
+  const auto name = sheet.html(rt::inColor(color, shell.Item_Name), kIndent);
   if (const auto property = inlay.propArr.empty() ? nullptr : propertyRow(inlay.propArr.front().attributeId)) {
     const int value = inlay.propArr.front().attributeValue;
-    const bool doubled = property->Prop_SubType != kPercentageSubType && property->Prop_Type == kDoubledPropType;
+    const bool doubled = property->Prop_SubType != PropertyTempVO::kPercentage && property->Prop_Type == kDoubledPropType;
     const double shift = isWebBuild() ? 0 : 10;
-    sheet.html(inColor(color, property->Prop_Desc), 95 + shift);
-    sheet.html(inColor(color, doubled ? fmt::format("+{}%", value * 2) : propertyAmount(*property, value)),
+    sheet.html(rt::inColor(color, property->Prop_Desc), 95 + shift);
+    sheet.html(rt::inColor(color, doubled ? fmt::format("+{}%", value * 2) : propertyAmount(*property, value)),
                145 + shift);
   }
   sheet.endLine(name);

@@ -46,7 +46,7 @@ constexpr std::pair<const char*, double CompanionVO::*> kPartnerRates[] = {
 constexpr std::pair<const char*, int> kPartnerPositions[] = {{"before", 1}, {"centre", 2}, {"behind", 3}, {"aid", 4}};
 
 std::string inPartnerQuality(int quality, const std::string& name) {
-  return inColor(XMLHelper::getColorByQualityByPartner(quality), rt::escapeMarkup(name));
+  return rt::inColor(XMLHelper::getColorByQualityByPartner(quality), rt::escapeMarkup(name));
 }
 
 int experiencePercent(const CompanionVO& partner) {

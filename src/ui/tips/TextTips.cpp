@@ -10,6 +10,7 @@
 #include "data/utils/XMLHelper.h"
 #include "ui/tips/TipContents.h"
 #include "ui/tips/TipSheet.h"
+#include "runtime/text/Markup.h"
 
 namespace kesra {
 namespace {
@@ -53,7 +54,7 @@ rt::Size writeLinesTip(TipSheet& sheet, const SimpleTipsVO& lines) {
     const auto field = sheet.blank();
     field->setMultiline(true);
     field->setCondenseWhite(true);
-    field->setHtmlText(inColor(TipColor::kCream, lines.arr[i]));
+    field->setHtmlText(rt::inColor(TipColor::kCream, lines.arr[i]));
     sheet.wrap(field, 300, 298);
     sheet.widenTo(field->width());
     sheet.endLine(field);
@@ -135,11 +136,11 @@ rt::Size writeFoodTip(TipSheet& sheet, const FoodDataVO& food) {
 rt::Size writeMonsterTip(TipSheet& sheet, const MonsterTipVO& monster) {
   constexpr std::uint32_t kNameColor = 0xF4FE7B, kLabelColor = 0x82765F;
   const std::string lines[] = {
-      inColor(kNameColor, fmt::format("{}&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Lv.{}", monster.name, monster.level)),
-      inColor(kLabelColor, "生命 : ") + inColor(TipColor::kWhite, rt::toText(monster.HP)),
-      inColor(kLabelColor, "天赋 : ") + inColor(TipColor::kWhite, monster.talent),
-      inColor(kLabelColor, "技能 : ") + inColor(TipColor::kWhite, monster.skill),
-      inColor(kLabelColor, "说明 : ") + inColor(TipColor::kGreen, monster.skillText),
+      rt::inColor(kNameColor, fmt::format("{}&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Lv.{}", monster.name, monster.level)),
+      rt::inColor(kLabelColor, "生命 : ") + rt::inColor(TipColor::kWhite, rt::toText(monster.HP)),
+      rt::inColor(kLabelColor, "天赋 : ") + rt::inColor(TipColor::kWhite, monster.talent),
+      rt::inColor(kLabelColor, "技能 : ") + rt::inColor(TipColor::kWhite, monster.skill),
+      rt::inColor(kLabelColor, "说明 : ") + rt::inColor(TipColor::kGreen, monster.skillText),
   };
   for (const std::string& line : lines) {
     const auto field = sheet.html(line);

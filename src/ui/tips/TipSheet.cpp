@@ -28,9 +28,6 @@ void cleanTipField(const TipSheet::Field& field) {
 
 }  // namespace
 
-std::string inColor(std::uint32_t color, std::string_view text) {
-  return fmt::format("<font color='#{:06X}'>{}</font>", color, text);
-}
 
 TipSheet::TipSheet(rt::Weak<rt::Container> window, std::vector<rt::Ref<rt::Node>> separators)
     : HD(isFullHdScreen() ? 2 : 1),

@@ -27,8 +27,6 @@ inline const rt::TextFormat grayFormat{.color = 0xA1A1A1};
 inline const rt::TextFormat textEqFormat6{.color = TipColor::kCream};
 }  // namespace TipFormat
 
-/// The text in a font tag of that colour.
-std::string inColor(std::uint32_t color, std::string_view text);
 
 /// What a tip is written on: pooled text fields, put down line by line, and four separators.
 ///

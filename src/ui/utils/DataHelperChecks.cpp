@@ -14,7 +14,6 @@
 namespace kesra {
 namespace {
 
-constexpr int kLevelCondition = 8;
 constexpr int kStageCondition = 17;
 
 struct ConditionItem {
@@ -65,7 +64,7 @@ bool isConditionMet(const ConditionItem& item) {
   switch (item.record->MissionCondition_Type) {
     case kStageCondition:
       return hasStageInPersonal(rt::toInt(item.record->MissionCondition_Value));
-    case kLevelCondition:
+    case MissionConditionTempVO::kLevelCondition:
       return rt::toInt(item.value) <= role()->level();
     default:
       return false;
@@ -78,7 +77,7 @@ std::string DataHelper::getConditionStr(std::string_view conditions) {
   std::vector<std::string> pieces;
   for (const auto& [record, value] : parseConditions(conditions)) {
     if (!record) continue;
-    const bool showsValue = record->MissionCondition_Type == kLevelCondition;
+    const bool showsValue = record->MissionCondition_Type == MissionConditionTempVO::kLevelCondition;
     pieces.push_back(record->MissionCondition_Descript + (showsValue ? ":" + value : ""));
   }
   return rt::text::join(pieces, "  ");

@@ -23,6 +23,7 @@
 #include "ui/mhelper/DisplayUIHelper.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/ScreenClass.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra::DisplayHelper {
 namespace {
@@ -78,7 +79,7 @@ struct DelayedCall : rt::Object {
 rt::Ref<rt::Node> getChildByKey(std::string_view key, const rt::Ref<LayoutDic>& dic, int index) {
   const LayoutDic::Match match = matchWithPath(key, dic);
   if (!match.keyExists || match.unwrapped) throw rt::Error("no list of widgets " + dic->describe(key));
-  return index >= 0 && index < std::ssize(match.widgets) ? match.widgets[index] : nullptr;
+  return rt::itemOr(match.widgets, index);
 }
 
 Widgets getChildrenByKey(std::string_view key, const rt::Ref<LayoutDic>& dic) {

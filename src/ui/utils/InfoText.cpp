@@ -9,6 +9,7 @@
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/overlay/TextComponent.h"
 #include "ui/utils/ScreenClass.h"
+#include "runtime/text/Markup.h"
 
 namespace kesra::DisplayHelper {
 namespace {
@@ -26,7 +27,7 @@ void feedBand() {
   std::vector<std::string> lines;
   for (const auto& [root, text] : tipsRootList()) {
     if (text->isBlank()) continue;
-    lines.push_back(fmt::format("<font color='#{:06x}'>{}</font>", text->textColor(), text->text()));
+    lines.push_back(rt::inColor(text->textColor(), text->text()));
   }
   TextBoxWnd2::instance()->displayText(lines);
 }

@@ -3,6 +3,7 @@
 #include "runtime/core/App.h"
 #include "runtime/sound/SoundMixer.h"
 #include "ui/utils/SoundFacade.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
@@ -50,8 +51,7 @@ void SoundManager::SetSeVolume(double volume) {
 }
 
 rt::Ref<SoundFacade> SoundManager::facadeOf(const std::string& url) const {
-  const auto found = m_SoundList_.find(url);
-  return found == m_SoundList_.end() ? nullptr : found->second;
+  return rt::valueOr(m_SoundList_, url);
 }
 
 void SoundManager::setVolumes(const std::set<std::string>& urls, double volume) {

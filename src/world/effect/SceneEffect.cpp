@@ -16,6 +16,7 @@
 #include "world/effect/EffectHelper.h"
 #include "world/effect/Outlines.h"
 #include "world/effect/RectMask.h"
+#include "engine/utils/BitmapDataUtil.h"
 
 namespace kesra {
 namespace {
@@ -24,13 +25,8 @@ constexpr double kOpenHatScale = 10;
 constexpr rt::Seconds kHatTime{1.5};
 constexpr rt::Size kEmptyRootSize{1250, 650};
 
-rt::Ref<rt::Bitmap> snapshotOf(const rt::Ref<rt::Node>& node, rt::Size size) {
-  const auto pixels = rt::make<rt::Bitmap>(rt::toInt(size.width), rt::toInt(size.height));
-  pixels->draw(node);
-  return pixels;
-}
 
-rt::Ref<rt::Picture> freezeStage() { return rt::make<rt::Picture>(snapshotOf(rt::stage(), rt::stage()->size())); }
+rt::Ref<rt::Picture> freezeStage() { return rt::make<rt::Picture>(BitmapDataUtil::snapshot(rt::stage(), rt::stage()->size())); }
 
 void discardSnapshot(const rt::Ref<rt::Picture>& snapshot) {
   snapshot->detach();
@@ -42,7 +38,7 @@ rt::Ref<rt::Picture> cutOut(const rt::Ref<rt::Bitmap>& picture, const Outline& o
   const auto piece = rt::make<rt::Shape>();
   piece->graphics().beginBitmapFill(picture);
   fillOutline(piece->graphics(), outline);
-  return rt::make<rt::Picture>(snapshotOf(piece, picture->rect().size()));
+  return rt::make<rt::Picture>(BitmapDataUtil::snapshot(piece, picture->rect().size()));
 }
 
 Outline zigZag(const SplitLine& line, rt::Size size) {
@@ -103,7 +99,7 @@ rt::Ref<rt::Bitmap> SceneEffect::snapshotOfRoot() const {
     return ofRoot < 1 ? whenEmpty : std::min(ofRoot, std::max(ofStage, ofDesign));
   };
   const auto engine = FZObj::getInstance();
-  return snapshotOf(root_,
+  return BitmapDataUtil::snapshot(root_,
                     {side(root_->width(), kEmptyRootSize.width, rt::stage()->stageWidth(), engine->stageWidth),
                      side(root_->height(), kEmptyRootSize.height, rt::stage()->stageHeight(), engine->stageHeight)});
 }
@@ -175,7 +171,7 @@ void SceneEffect::splitOpen(const SplitLine& line, const rt::Callback<>& onCompl
   if (line.type != SplitLine::kVertical) return onComplete();
 
   const rt::Size size = rt::stage()->size();
-  const auto scene = snapshotOf(root_, size);
+  const auto scene = BitmapDataUtil::snapshot(root_, size);
   const Outline tear = zigZag(line, size);
   const auto slideAway = [&](double edgeX, double goalX, rt::Seconds time) {
     Outline outline = tear;

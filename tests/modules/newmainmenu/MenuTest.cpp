@@ -13,6 +13,7 @@
 #include "sandbox/server/features/Character.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/EffectHelper.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::test {
 namespace {
@@ -48,7 +49,7 @@ void MenuTest::openMenu(Scenario scenario) {
   AlertBox::initlize();
   root->addChild(AlertBox::instance());
   AlertBox::instance()->requestLayout(AlertBox::kLayout);
-  rt::sendNotification(MenuNote::INIT);
+  rt::sendNotification(SceneEventType::INIT_NEW_MAIN_MENU);
   player.waitUntil("the menu", [&] { return menu->m_bAllLoadOK; });
   player.wait(3.5s);
 }

@@ -4,6 +4,7 @@
 
 #include "data/model/partner/CompanionData.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra::EquipData {
 namespace {
@@ -61,8 +62,7 @@ void changeOneEquipVO(const rt::Ref<EquipVO>& equip) {
 
 EquipList backCompanionEquipVO(int partnerId) {
   const auto& lists = companionEquipList();
-  const auto stored = lists.find(partnerId);
-  return stored == lists.end() ? EquipList() : stored->second;
+  return rt::valueOr(lists, partnerId);
 }
 
 }  // namespace kesra::EquipData

@@ -10,6 +10,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/mvc/Notification.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::CompanionData {
 namespace {
@@ -229,7 +230,7 @@ void changeCompanionTreasureArr(int id, int slotID, int itemID) {
 void replaceCompanion(int oldTemplateID, int newTemplateID, int quality) {
   const auto partner = firstWith(registry().partners, &ExItemBaseVO::itemid, oldTemplateID);
   if (!partner) return;
-  const rt::Value row = XMLHelper::getData("MonsterSystem_PartnerTemp", newTemplateID);
+  const rt::Value row = XMLHelper::getData(PartnerTempVO::kSheet, newTemplateID);
   partner->itemid = newTemplateID;
   partner->level = 1;
   partner->quality = quality;

@@ -13,11 +13,11 @@
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/Text.h"
 #include "runtime/text/Markup.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra {
 namespace {
 
-constexpr char kTemplateSheet[] = "MonsterSystem_PartnerTemp";
 constexpr double kDefenceShare = 0.7;
 constexpr double kRateCap = 0.9;
 constexpr double kHitRateCap = 1.9;
@@ -102,7 +102,7 @@ std::array<int, 4> CompanionVO::getGangjinBaseStrength() const {
 // ---- Filling
 
 void CompanionVO::setCompanionVO(const rt::Ref<ExItemBaseVO>& partner, Fill fill) {
-  const rt::Value row = XMLHelper::getData(kTemplateSheet, partner->itemid);
+  const rt::Value row = XMLHelper::getData(PartnerTempVO::kSheet, partner->itemid);
   id = partner->id;
   itemID = partner->itemid;
   imageID = partner->imageID != 0 ? partner->imageID : itemID;
@@ -353,7 +353,7 @@ void CompanionVO::upDataTreasure(const rt::Ref<ExItemBaseVO>& partner) {
 }
 
 void CompanionVO::upDataCompanion(const rt::Ref<ExItemBaseVO>& partner) {
-  const rt::Value row = XMLHelper::getData(kTemplateSheet, partner->itemid);
+  const rt::Value row = XMLHelper::getData(PartnerTempVO::kSheet, partner->itemid);
   for (const auto& piece : EquipData::backCompanionEquipVO(id)) {
     piece->currentPersonLv = 1;
     for (const auto& [type, column] : kDefaultPieceColumns) {

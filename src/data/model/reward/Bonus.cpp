@@ -5,12 +5,14 @@
 #include "data/model/vo/sheetvo/ItemSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/Lookup.h"
+#include "runtime/text/Markup.h"
 
 namespace kesra {
 namespace {
 
-std::string inWhite(std::string_view text) { return fmt::format("<font color='#FFFFFF'>{}</font>", text); }
-std::string inYellow(std::string_view text) { return fmt::format("<font color='#FFFF33'>{}</font>", text); }
+std::string inWhite(std::string_view text) { return rt::inColor(0xFFFFFF, text); }
+std::string inYellow(std::string_view text) { return rt::inColor(0xFFFF33, text); }
 std::string inOrange(std::string_view text) { return fmt::format("<font color='#ff9900'>{}</font>", text); }
 
 std::string describeAmount(int type, const std::string& amount, bool named) {
@@ -54,7 +56,7 @@ void Bonus::writeData(DataStream& stream, const std::vector<std::string>& values
 std::string Bonus::readBonus(int type, std::string_view values, std::string_view label, std::string_view separator,
                              int index, bool itemWord) {
   const std::vector<std::string> entries = rt::text::split(values, separator);
-  const auto entry = [&entries](int at) { return at >= 0 && at < std::ssize(entries) ? entries[at] : std::string(); };
+  const auto entry = [&entries](int at) { return rt::itemOr(entries, at); };
   const bool named = label.empty();
   switch (type) {
     case BonusType::kItem:

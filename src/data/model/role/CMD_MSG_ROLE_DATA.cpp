@@ -11,6 +11,7 @@
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/StorySysEvent.h"
 #include "mdata/Wire.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra {
 namespace {
@@ -141,8 +142,7 @@ void CMD_MSG_ROLE_DATA::setActivityTimes(int activityID, Period running, Period 
 }
 
 Period CMD_MSG_ROLE_DATA::periodOf(const std::map<int, Period>& periods, int activityID) {
-  const auto found = periods.find(activityID);
-  return found == periods.end() ? Period() : found->second;
+  return rt::valueOr(periods, activityID);
 }
 
 void CMD_MSG_ROLE_DATA::assignLevel(int value) {

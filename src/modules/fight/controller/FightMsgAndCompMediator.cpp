@@ -43,6 +43,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::fight {
 namespace {
@@ -304,7 +305,7 @@ void FightMsgAndCompMediator::onReplay() {
 
 void FightMsgAndCompMediator::onReturn() {
   onRelease(Outcome::Over);
-  rt::sendNotification(FightNote::RETURN_CITY);
+  rt::sendNotification(SceneEventType::RETURN_CITY);
 }
 
 void FightMsgAndCompMediator::onRefusal(std::string_view errorNotification, const rt::Value& reply) {

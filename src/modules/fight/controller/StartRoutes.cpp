@@ -11,15 +11,15 @@
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/model/ReplayLink.h"
 #include "runtime/host/Page.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
 
 namespace kesra::fight {
 namespace {
 
 bool isChallengeStage(int stageID) {
-  constexpr int kChallengeChapter = 2;
-  const rt::Value stage = XMLHelper::findDataByKey("SceneSystem_ChapterInfo", {"Stage_ID"}, {stageID});
-  return stage && rt::toInt(XMLHelper::findData("SceneSystem_ChapterMap", stage["Chapter_ID"])["ChapterType"]) ==
-                      kChallengeChapter;
+  const rt::Value stage = XMLHelper::findDataByKey(ChapterInfoVO::kSheet, {"Stage_ID"}, {stageID});
+  return stage && rt::toInt(XMLHelper::findData(ChapterMapVO::kSheet, stage["Chapter_ID"])["ChapterType"]) ==
+                      ChapterMapVO::kChallengeChapter;
 }
 
 void readNothing(const rt::Value&, FightStart&) {}

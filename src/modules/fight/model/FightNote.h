@@ -43,7 +43,6 @@ inline constexpr char SEND_LILIAN_COMPLETE[] = "fightCommandfightCommand";  ///<
 inline constexpr char SHOW_ISLAND_BUFFER[] = "showIslandBuffer";            ///< Body: none, or a map with "otherVIP".
 inline constexpr char PLAYBACK_END[] = "onFightMoviePlayAllEnd";
 inline constexpr char PLAY_FIGHT_RESEE[] = "PLAY_FIGHT_RESEE";
-inline constexpr char RETURN_CITY[] = "returncity";
 inline constexpr char REFRESH_QUICK_TASK_BOARD[] = "refreshQuickTaskBoard";
 
 // Within the module.

@@ -6,6 +6,7 @@
 #include "res/animation/GameResXMLManager.h"
 #include "runtime/core/Text.h"
 #include "ui/utils/SoundManager.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {
@@ -64,7 +65,7 @@ void addSkillEffect(const std::string& cues) {
 }
 
 void addPartners() {
-  for (const auto& row : XMLHelper::getRows("MonsterSystem_PartnerTemp")) {
+  for (const auto& row : XMLHelper::getRows(PartnerTempVO::kSheet)) {
     const std::string voice = rt::toText(row["Voice"]);
     if (!voice.empty()) SoundManager::instance()->registerSE(ConfigVO::getFightSoundPath() + voice + ".mp3");
   }

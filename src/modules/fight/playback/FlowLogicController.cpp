@@ -14,6 +14,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "ui/utils/SoundManager.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> bufferTipLines(const AddBufferStep& step) {
 }
 
 void playVoice(int partnerID) {
-  const std::string voice = rt::toText(XMLHelper::findData("MonsterSystem_PartnerTemp", partnerID)["Voice"]);
+  const std::string voice = rt::toText(XMLHelper::findData(PartnerTempVO::kSheet, partnerID)["Voice"]);
   ValtekDebug::log("partnerXML.Voice=" + voice);
   if (!voice.empty()) SoundManager::instance()->PlayBgm(ConfigVO::getFightSoundPath() + voice + ".mp3");
 }

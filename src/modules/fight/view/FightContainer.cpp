@@ -21,6 +21,8 @@
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "ui/custom/AutoAddListener.h"
+#include "engine/utils/BitmapDataUtil.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {
@@ -30,9 +32,7 @@ constexpr double kWidthOffStage = 1200;
 constexpr double kStartGap = 50;
 
 rt::Ref<rt::Picture> snapshotOf(const rt::Ref<Graph>& layer, double width, double height) {
-  const auto pixels = rt::make<rt::Bitmap>(static_cast<int>(width), static_cast<int>(height));
-  pixels->draw(layer);
-  return rt::make<rt::Picture>(pixels);
+  return rt::make<rt::Picture>(BitmapDataUtil::snapshot(layer, {width, height}));
 }
 
 template <class Layer = Sprite, class... Args>
@@ -169,7 +169,7 @@ void FightContainer::addFighterByMsg(const MsgBattleStartPlayer& record, const M
 
 rt::Ref<FighterDisplayer> FightContainer::addFighter(int fighterID, int partnerID, int imageID, int position,
                                                      bool bRight, int anger) {
-  const rt::Value partner = XMLHelper::findData(FighterDisplayer::kPartnerSheet, partnerID);
+  const rt::Value partner = XMLHelper::findData(PartnerTempVO::kSheet, partnerID);
   const auto display = rt::make<FighterDisplayer>(fighterID);
   display->setUnitMovie(partnerID, imageID != 0 ? imageID : rt::toInt(partner["Default_SkinID"]));
   display->setHP(1);

@@ -9,6 +9,7 @@
 #include "modules/fight/model/SkillRow.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "ui/custom/AutoAddListener.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {
@@ -73,7 +74,7 @@ void FightTipsWnd::showTexts(const FighterDisplayer& fighter) {
   showInWhite(m_textSkill, rt::toText(SkillRow(data.skillID).row()["Skill_Name"]));
   if (const rt::Value monster = fighter.monsterRow()) {
     showInWhite(m_textGenius, rt::toText(monster["Genius_Skill"]));
-  } else if (const rt::Value partner = XMLHelper::findData(FighterDisplayer::kPartnerSheet, data.partnerID)) {
+  } else if (const rt::Value partner = XMLHelper::findData(PartnerTempVO::kSheet, data.partnerID)) {
     showInWhite(m_textGenius, rt::toText(partner["Talent_Desc"]));
   }
   if (m_role_Level) m_role_Level->setText(levelText(data.level));

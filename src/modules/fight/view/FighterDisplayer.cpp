@@ -14,6 +14,7 @@
 #include "ui/custom/AutoAddListener.h"
 #include "world/scene/actor/NamePlate.h"
 #include "world/scene/actor/NpcManage.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {
@@ -97,7 +98,7 @@ rt::Value FighterDisplayer::monsterRow() const {
 std::optional<std::string> FighterDisplayer::displayName() const {
   if (!m_Data.roleName.empty()) return m_Data.roleName;
   if (const rt::Value monster = monsterRow()) return rt::toText(monster["monster_name"]);
-  if (const rt::Value partner = XMLHelper::findData(kPartnerSheet, m_Data.partnerID))
+  if (const rt::Value partner = XMLHelper::findData(PartnerTempVO::kSheet, m_Data.partnerID))
     return rt::toText(partner["Partner_Name"]);
   return std::nullopt;
 }

@@ -21,7 +21,6 @@ class HPBar;
 /// given it returns, and may call the fighter again.
 class FighterDisplayer : public Sprite, public IFighter, public IReleasable {
  public:
-  static constexpr char kPartnerSheet[] = "MonsterSystem_PartnerTemp";
 
   explicit FighterDisplayer(int fighterID);
 

@@ -10,6 +10,7 @@
 #include "res/shared/ResourceVO.h"
 #include "runtime/display/Picture.h"
 #include "ui/custom/AutoAddListener.h"
+#include "runtime/core/Lookup.h"
 
 namespace kesra::fight {
 namespace {
@@ -103,8 +104,7 @@ void LoadingManager::parseLoadInfo() {
 }
 
 std::string LoadingManager::getUrlObjectByUrl(const std::string& path) const {
-  const auto found = urlObject_.find(path);
-  return found == urlObject_.end() ? kUnnamedFile : found->second;
+  return rt::valueOr(urlObject_, path, kUnnamedFile);
 }
 
 void LoadingManager::displayStartLoadingValue() {

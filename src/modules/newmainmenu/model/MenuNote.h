@@ -4,9 +4,7 @@
 namespace kesra::newmainmenu::MenuNote {
 
 // Handled
-inline constexpr char INIT[] = "InitNewMainMenu";
 inline constexpr char SEND_MESSAGE[] = "NewMainMenuSendMsgCommand";  ///< Body: a request.
-inline constexpr char CALL_OTHER_PLAYERS[] = "callOtherPlayers";     ///< Body: the player's record, or none.
 inline constexpr char DELAY_REGIST_OK[] = "delayRegistOK";
 inline constexpr char FLAG_UNLOCKED[] = "script_Complete_button_effect";  ///< Body: the feature flag.
 inline constexpr char SHIP_FLAG_ON[] = "shipFlagOn";

@@ -1,4 +1,5 @@
 #include "modules/passingthrough/model/ChallengeReplies.h"
+#include "ui/utils/ConstString.h"
 
 namespace kesra::passingthrough {
 
@@ -25,7 +26,7 @@ std::string_view Msg20309ResetStageMessageVO::text() const {
     case Result_Unkown:
       return "未知错误";
     case Result_NotEnoughMoney:
-      return kNotEnoughMoney;
+      return ConstString::noTelm;
   }
   return {};
 }

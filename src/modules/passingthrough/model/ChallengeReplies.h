@@ -103,6 +103,5 @@ struct Msg30250ResetAllMessageVO : rt::Object {
   void fields(auto&) {}
 };
 
-inline constexpr char kNotEnoughMoney[] = "您的货币不足";
 
 }  // namespace kesra::passingthrough

@@ -6,13 +6,13 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/Text.h"
+#include "data/model/vo/sheetvo/MissionSheets.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
 
 namespace kesra::passingthrough::ChallengeTables {
 namespace {
 
 constexpr char kStageSheet[] = "SceneSystem_ChapterInfo";
-constexpr int kChallengeChapter = 2;
-constexpr int kLevelCondition = 8;
 constexpr int kChallengeCosts = 14;
 
 std::vector<std::string> conditionsOf(int stageID) {
@@ -25,15 +25,15 @@ std::optional<int> levelAskedBy(std::string_view condition) {
   const auto pair = rt::text::split(condition, ":");
   const rt::Value kind =
       XMLHelper::findDataByKey("MssionSystem_MissionConditionTemp", {"MissionCondition_Id"}, {pair.front()});
-  if (rt::toInt(kind["MissionCondition_Type"]) != kLevelCondition) return std::nullopt;
+  if (rt::toInt(kind["MissionCondition_Type"]) != MissionConditionTempVO::kLevelCondition) return std::nullopt;
   return pair.size() > 1 ? rt::toInt(pair[1]) : 0;
 }
 
 }  // namespace
 
 Rows chapters() {
-  Rows rows = XMLHelper::getRows("SceneSystem_ChapterMap");
-  std::erase_if(rows, [](const rt::Value& row) { return rt::toInt(row["ChapterType"]) != kChallengeChapter; });
+  Rows rows = XMLHelper::getRows(ChapterMapVO::kSheet);
+  std::erase_if(rows, [](const rt::Value& row) { return rt::toInt(row["ChapterType"]) != ChapterMapVO::kChallengeChapter; });
   XMLHelper::sortRows(rows, "Chapter_ID");
   return rows;
 }

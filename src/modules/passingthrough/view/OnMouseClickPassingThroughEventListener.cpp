@@ -22,6 +22,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "ui/utils/ConstString.h"
 
 namespace kesra::passingthrough {
 
@@ -125,7 +126,7 @@ void Clicks::resetChapter() {
 void Clicks::offerReset(int price, ResetType type, std::vector<int> stageIDs) {
   if (!state_->chapter() || price == 0) return;
   if (role()->gold() + role()->giftGold() < price) {
-    DisplayHelper::showInfoTxt(kNotEnoughMoney);
+    DisplayHelper::showInfoTxt(ConstString::noTelm);
     return;
   }
 

@@ -6,14 +6,12 @@ namespace kesra::scene {
 
 inline constexpr int kPositionRequest = 10163;
 inline constexpr int kOtherPlayersPush = 30036;
-inline constexpr int kLevelUpPush = 30037;
 
 /// The notifications of the scene map.
 namespace SceneMapNote {
 
 inline constexpr char SWITCH_SCENE[] = "SWITCH_SCENE";  ///< Body: the scene's id.
 inline constexpr char BREAK_ACT[] = "breakAct";         ///< Stops the own player.
-inline constexpr char RETURN_CITY[] = "returncity";     ///< Back to the home town.
 
 // The body of these three is a `RouteTarget`, as a map of its fields.
 inline constexpr char AUTOMATIC_SEARCH[] = "Automatic_Search_SceneMap";

@@ -21,6 +21,7 @@
 #include "world/screen/BtnStateVO.h"
 #include "world/screen/SceneEventType.h"
 #include "world/screen/ScenePanel.h"
+#include "mdata/MsgID.h"
 
 namespace kesra::scene {
 
@@ -32,13 +33,13 @@ SceneMapMediator::SceneMapMediator(const rt::Ref<SceneMapWin>& window)
   listen(SceneEventType::ADD_MAP_CLICK, {window, &SceneMapWin::unlockMouseEvent});
   listen(SceneEventType::REMOVE_MAP_CLICK, {window, &SceneMapWin::lockMouseEvent});
   listen(SwapNoteStr::forMessage(kOtherPlayersPush), {this, &SceneMapMediator::onPlayers});
-  listen(SwapNoteStr::forMessage(kLevelUpPush), {this, &SceneMapMediator::onLevelUp});
+  listen(SwapNoteStr::forMessage(MsgID::MSG_DB2F2C_PARTNER_LEVEL_UP), {this, &SceneMapMediator::onLevelUp});
   listen(SceneMapNote::SWITCH_SCENE, {this, [this](Note note) { window_->updateScene(rt::toInt(note.body)); }});
   listen(SceneMapNote::AUTOMATIC_SEARCH, startRoute);
   listen(SceneMapNote::SEARCH_WORLDMAP_STORY, startRoute);
   listen(SceneMapNote::SEARCH_TOWN_NPC, {this, &SceneMapMediator::onSearchTownNpc});
   listen(SceneMapNote::BREAK_ACT, {window, &SceneMapWin::breakAct});
-  listen(SceneMapNote::RETURN_CITY, {window, &SceneMapWin::townGate});
+  listen(SceneEventType::RETURN_CITY, {window, &SceneMapWin::townGate});
   listen(MainType::NPC_SHOW, [] { SceneUtils::sceneRole()->roleVisible(true, "npc"); });
   listen(MainType::NPC_HIDE, [] { SceneUtils::sceneRole()->roleVisible(false, "npc"); });
   listen(SceneMapWin::CURRENT_PLAYER_IS_INIT, {this, [this] { showPlayers(lastPlayers_); }});

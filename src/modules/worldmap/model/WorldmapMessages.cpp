@@ -1,6 +1,7 @@
 #include "modules/worldmap/model/WorldmapMessages.h"
 
 #include <array>
+#include "runtime/core/Lookup.h"
 
 namespace kesra::worldmap {
 namespace {
@@ -32,7 +33,7 @@ M20164 M20164::readData(DataStream& stream) {
   return reply;
 }
 
-std::string M20275::msg() const { return result >= 0 && result < std::ssize(kResetTexts) ? kResetTexts[result] : ""; }
+std::string M20275::msg() const { return rt::itemOr(kResetTexts, result, ""); }
 
 std::string StageFightRefusal::msg() const {
   return result >= 0 && result < std::ssize(kRefusalTexts) ? kRefusalTexts[result] : "其他错误" + rt::toText(result);

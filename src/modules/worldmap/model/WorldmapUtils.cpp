@@ -18,7 +18,7 @@ namespace kesra::worldmap::WorldmapUtils {
 namespace {
 
 // The kinds of condition that can bar a stage.
-constexpr int kLevelCondition = 8, kStageCondition = 28;
+constexpr int kStageCondition = 28;
 // The `comeIn` of a chapter that a new stage found open, and of one that it opened.
 constexpr int kChapterKnown = 1, kChapterNew = 2;
 
@@ -59,7 +59,7 @@ std::string shortfall(std::string_view entry) {
   const auto condition = XMLHelper::readIndexed<MissionConditionTempVO>({"MissionCondition_Id"}, {pair.front()});
   if (!condition) return {};
 
-  if (condition->MissionCondition_Type == kLevelCondition && pair.size() > 1) {
+  if (condition->MissionCondition_Type == MissionConditionTempVO::kLevelCondition && pair.size() > 1) {
     if (role()->level() < rt::toInt(pair[1])) return "需要等级" + pair[1];
   } else if (condition->MissionCondition_Type == kStageCondition) {
     const int needed = rt::toInt(condition->MissionCondition_Value);

@@ -35,6 +35,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/screen/ScenePanel.h"
+#include "runtime/text/Markup.h"
 
 namespace kesra::worldmap {
 namespace {
@@ -46,10 +47,6 @@ constexpr double kRewardIconSize = 48;
 /// Where the rewards appear, seen from the box; and where on the stage they fly to.
 constexpr rt::Point kBoxMouth{70, 60}, kRewardGoal{60, 40};
 
-void allowInput(rt::Container& container, bool allowed) {
-  container.setMouseEnabled(allowed);
-  container.setMouseChildren(allowed);
-}
 
 /// In the touch builds the chat box would lie over the show.
 void showTouchChat(bool shown) {
@@ -94,13 +91,13 @@ void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
   player->initPoint();
   scene->gameScene->alignCenterMove(player->position(), 0);
 
-  allowInput(*scene, false);
+  DisplayHelper::toggleEnableComponent(scene, false);
   showTouchChat(false);
   rt::after(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
 }
 
 void StageClearShow::onOpen() {
-  allowInput(*SceneUtils::gameSceneInstance(), true);
+  DisplayHelper::toggleEnableComponent(SceneUtils::gameSceneInstance(), true);
   const auto popCon = ScenePanel::instance()->popCon;
   dim_ = EffectHelper::sceneEffect()->colorScene(0x333333, {.alpha = 0.3, .inTime = 0.7s, .holder = popCon});
   popCon->addChild(stageclearWin_);
@@ -162,7 +159,7 @@ std::vector<StageClearShow::Reward> StageClearShow::listRewards() const {
 }
 
 void StageClearShow::showRewards() {
-  allowInput(*SceneUtils::gameSceneInstance(), true);
+  DisplayHelper::toggleEnableComponent(SceneUtils::gameSceneInstance(), true);
   PlotHelper::getInstance()->hideOrShowGuide(1);
   for (const auto& bonus : record_->m_StageBonusList) {
     if (bonus->bonusType == BonusType::kStage) WorldmapUtils::addStage(bonus->dataBonus);
@@ -180,8 +177,7 @@ void StageClearShow::showRewards() {
 }
 
 void StageClearShow::fillSlot(const Slot& slot, const Reward& reward) const {
-  slot.text->setHtmlText(fmt::format("<font color='#{:06x}'>{}</font><font color='#FFF799'> X {}</font>", reward.color,
-                                     reward.label, rt::toText(reward.count)));
+  slot.text->setHtmlText(rt::inColor(reward.color, reward.label) + rt::inColor(0xFFF799, " X " + rt::toText(reward.count)));
   slot.icon->removeChildren();
   slot.icon->setScale(1);
 
@@ -223,7 +219,7 @@ void StageClearShow::finish() {
   const auto scene = SceneUtils::gameSceneInstance();
   if (WorldmapUtils::seachWordMapInfo(role()->mapID())) {
     scene->backWorldmap();
-    if (const auto controls = scene->dic->find<rt::Container>("allIAO")) allowInput(*controls, true);
+    if (const auto controls = scene->dic->find<rt::Container>("allIAO")) DisplayHelper::toggleEnableComponent(controls, true);
     SceneUtils::currentPlayer()->initPoint();
   }
   scene->ll->show(false);

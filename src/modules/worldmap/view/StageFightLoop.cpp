@@ -29,6 +29,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/TransferMC.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::worldmap {
 namespace {
@@ -99,7 +100,7 @@ int announceSpoils(const fight::MsgGameData& record) {
   for (const auto& bonus : record.m_BonusList) {
     if (bonus->bonusType == BonusType::kTraining) practice = bonus->dataBonus;
     if (bonus->bonusType != BonusType::kPartner) continue;
-    const rt::Value partner = XMLHelper::getData("MonsterSystem_PartnerTemp", bonus->generalID);
+    const rt::Value partner = XMLHelper::getData(PartnerTempVO::kSheet, bonus->generalID);
     DisplayHelper::showInfoTxt(rt::toText(partner["Partner_Name"]) + "已经在酒馆中可以招募了");
   }
   return practice;

@@ -24,7 +24,6 @@ struct Surface {
     return common.empty() ? Surface{} : Surface{at(common.left, common.top), stride, common};
   }
   Surface moved(int dx, int dy) const { return {pixels, stride, box.moved(dx, dy)}; }
-  Surface atOrigin() const { return moved(-box.left, -box.top); }
 };
 
 /// Transparent pixels of its own, for intermediate results.

@@ -5,12 +5,13 @@
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Text.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra {
 namespace {
 
 rt::Value placementRow(int partnerID) {
-  if (rt::Value row = XMLHelper::findData("MonsterSystem_PartnerTemp", partnerID)) return row;
+  if (rt::Value row = XMLHelper::findData(PartnerTempVO::kSheet, partnerID)) return row;
   return XMLHelper::findDataByKey("MonsterSystem_Partner_Skin", {"IsSkin_Partner_ID"}, {partnerID});
 }
 

@@ -5,6 +5,7 @@
 #include "world/scene/actor/BaseRole.h"
 #include "world/scene/actor/NpcManage.h"
 #include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra {
 namespace {
@@ -92,7 +93,7 @@ void OtherPlayer::onRelease(rt::PointerEvent& event) {
 
 void OtherPlayer::onClick(rt::PointerEvent& event) {
   onRelease(event);
-  rt::sendNotification(CALL_OTHER_PLAYERS, record_);
+  rt::sendNotification(SceneEventType::CALL_OTHER_PLAYERS, record_);
 }
 
 }  // namespace kesra

@@ -10,9 +10,6 @@ struct CMD_MSG_RESTPLAYER_COORD;
 /// Another player's figure. It appears with its first update and walks to where each later one puts it.
 class OtherPlayer : public Player {
  public:
-  /// Sent by a click on the figure; the body is its record.
-  static constexpr std::string_view CALL_OTHER_PLAYERS = "callOtherPlayers";
-
   /// A pushed position in this build's scene: the touch builds' ground lies lower than the mouse build's.
   static rt::Point serverPointToLocalPoint(rt::Point point);
 

@@ -34,6 +34,8 @@ struct ItemVO : SheetRecord<ItemVO> {
 /// A stat bonus that equipment, treasures, ranks and suits refer to. Key: `Prop_ID`.
 struct PropertyTempVO : SheetRecord<PropertyTempVO> {
   SHEET("PropSystem_PropertyTemp");
+  /// The `Prop_SubType` of a property whose values are thousandths of a percent.
+  static constexpr int kPercentage = 1;
 
   SHEET_COLUMN(int, Prop_ID);
   SHEET_COLUMN(int, Prop_Type);  // the stat it acts on

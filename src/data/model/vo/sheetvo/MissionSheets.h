@@ -8,6 +8,8 @@ namespace kesra {
 /// Key: `MissionCondition_Id`.
 struct MissionConditionTempVO : SheetRecord<MissionConditionTempVO> {
   SHEET("MssionSystem_MissionConditionTemp");
+  /// The type of a condition on the character's level.
+  static constexpr int kLevelCondition = 8;
 
   SHEET_COLUMN(int, MissionCondition_Id);
   SHEET_COLUMN(int, MissionCondition_Type);

@@ -46,6 +46,8 @@ struct StageTempVO : SheetRecord<StageTempVO> {
 /// A chapter. Key: `Chapter_ID`, which is its map's id.
 struct ChapterMapVO : SheetRecord<ChapterMapVO> {
   SHEET("SceneSystem_ChapterMap");
+  /// The `ChapterType` of the stage challenge's maps.
+  static constexpr int kChallengeChapter = 2;
 
   SHEET_COLUMN(int, Chapter_ID);
   SHEET_COLUMN(std::string, ChapterMap_Name);

@@ -16,6 +16,7 @@
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnFrameEventListener.h"
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnLoadAndInitOKEventListener.h"
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnMouseClickEventListener.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::newmainmenu {
 
@@ -24,8 +25,8 @@ NewMainMenuMediator::NewMainMenuMediator(const rt::Ref<NewMainMenuPanel>& panel)
       control_(rt::make<ControlNotifications>(panel)),
       events_(rt::make<EventStateNotifications>(panel)) {
   using Control = ControlNotifications;
-  registerNotification(MenuNote::INIT, {control_, &Control::onInit});
-  registerNotification(MenuNote::CALL_OTHER_PLAYERS, {control_, &Control::onCallOtherPlayer});
+  registerNotification(SceneEventType::INIT_NEW_MAIN_MENU, {control_, &Control::onInit});
+  registerNotification(SceneEventType::CALL_OTHER_PLAYERS, {control_, &Control::onCallOtherPlayer});
   registerNotification(MainType::SHOW, {control_, &Control::onShow});
   registerNotification(MainType::HIDE, {control_, &Control::onHide});
   registerNotification(MainType::MAIN_MENU_MANAGE, {control_, &Control::onManage});

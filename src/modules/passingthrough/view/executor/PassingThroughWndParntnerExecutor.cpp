@@ -9,6 +9,8 @@
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/core/Clock.h"
 #include "ui/custom/AutoAddListener.h"
+#include "ui/utils/ScreenClass.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::passingthrough {
 namespace {
@@ -19,7 +21,7 @@ constexpr char kWaitClip[] = "wait", kMoveClip[] = "move";
 /// Empty when the monster or its look has no row.
 rt::Ref<MovieClipLoader> makeFigure(const rt::Value& monsterID) {
   const rt::Value monster = XMLHelper::getData("MonsterSystem_BattleMonsterTemp", rt::toInt(monsterID));
-  const rt::Value look = XMLHelper::getData("MonsterSystem_PartnerTemp", rt::toInt(monster["Partner_ID"]));
+  const rt::Value look = XMLHelper::getData(PartnerTempVO::kSheet, rt::toInt(monster["Partner_ID"]));
   if (!look) return nullptr;
 
   const std::string key = "PartnerAnimation_" + rt::toText(look["Partner_ID"]);
@@ -33,7 +35,7 @@ rt::Ref<MovieClipLoader> makeFigure(const rt::Value& monsterID) {
 }  // namespace
 
 PassingThroughWndParntnerExecutor::PassingThroughWndParntnerExecutor(const rt::Ref<PassingThroughWnd>& window)
-    : Executor(window), h_(FZObj::getInstance()->stageWidth == 1920 ? 100 : 0) {
+    : Executor(window), h_(isFullHdScreen() ? 100 : 0) {
   window->on(rt::EnterFrame, {this, &PassingThroughWndParntnerExecutor::onFrame});
 }
 
