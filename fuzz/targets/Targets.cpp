@@ -177,7 +177,7 @@ void takeMarkup(rt::ByteView input) {
 
 Seeds markupSeeds() {
   return {
-      "<p align='center'><font color = '#ff00' size=\"14\" face='x'>海贼 &lt;&#x738B;&amp;</font><br></br>"
+      "<p align='center'><font color = '#ff00' size=\"14\" face='x'>帆船 &lt;&#x6E2F;&amp;</font><br></br>"
       "<a href='event:7'><u><b>link</b></u></a></br><span class='c'><i>😀</p>"};
 }
 

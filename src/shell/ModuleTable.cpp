@@ -25,8 +25,7 @@ using enum scene::Builds;
 
 // clang-format off
 
-// The main module starts these and gives them their containers. The player context menu, the broadcast bar and the
-// story scripts belong here too.
+// The main module starts these and gives them their containers.
 constexpr ModuleRow kHosted[] = {
     row<login::LoginCommand>(login::LoginCommand::LOGIN_INIT_CMD),
     row<createrole::CreateRoleCommand>(createrole::CreateRoleCommand::CREATEROLE_INIT_COMMAND),

@@ -54,7 +54,7 @@ TEST_F(CreationJourney, ANewcomerGetsACharacterAfterOneRefusedName) {
   player.wait(3s);
   player.screenshot("creation-touch");
 
-  player.type("playerName", "海盗王");
+  player.type("playerName", "独眼龙");
   player.click("startGame");
   player.waitForText("该名字已被使用");
   EXPECT_EQ(server.countReceived(10011), 0);
@@ -88,7 +88,7 @@ TEST_F(CreationJourney, ARefusedCreationOffersAnotherName) {
 TEST_F(CreationJourney, AHostsRefusedChoiceLeavesTheChoiceToThePlayer) {
   player.launch();
   player.openServerList();
-  rt::facade().observe(MainType::REMOVE, {this, [] { resources()->USER_INFO = {.name = "海盗王"}; }});
+  rt::facade().observe(MainType::REMOVE, {this, [] { resources()->USER_INFO = {.name = "独眼龙"}; }});
   player.pickServer(Scenario::NewAccount);
   player.waitForText("该名字已被使用");
   player.click("startGame");
@@ -143,7 +143,7 @@ TEST_F(CreationJourney, TheMouseBuildCreatesTheCharacterHighlightedAtTheStart) {
 
 TEST_F(CreationJourney, TheMouseBuildChoosesBySexAndCubeAfterOneRefusedName) {
   openMouseWindow();
-  player.type("playerName", "海盗王");
+  player.type("playerName", "独眼龙");
   player.hover("startMC");
   player.click("startGame");
   player.waitForText("该名字已被使用");

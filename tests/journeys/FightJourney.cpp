@@ -9,7 +9,7 @@
 #include "modules/fight/view/FighterDisplayer.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Fights.h"
-#include "support/driver/Journey.h"
+#include "support/driver/BothBuildsJourney.h"
 
 namespace kesra::test {
 namespace {
@@ -22,7 +22,7 @@ constexpr rt::Point kOpenSky{60, 200};
 constexpr rt::Millis kLongestFight{90'000};
 
 /// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
-class FightJourney : public Journey, public testing::WithParamInterface<Scenario> {
+class FightJourney : public BothBuildsJourney {
  protected:
   void enterTown() {
     player.logIn(GetParam());
@@ -68,17 +68,12 @@ class FightJourney : public Journey, public testing::WithParamInterface<Scenario
     }
   }
 
-  void screenshot(const std::string& name) {
-    player.screenshot("fight-" + name + (GetParam() == Scenario::Veteran ? "" : "-mouse"));
-  }
-
   static rt::Ref<FightMain> view() { return rt::facade().retrieveMediator<FightMsgAndCompMediator>()->fightMain(); }
 
   std::map<std::string, std::vector<rt::Value>> heard;
 };
 
-INSTANTIATE_TEST_SUITE_P(, FightJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
-                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+PLAY_IN_BOTH_BUILDS(FightJourney);
 
 TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   enterTown();
@@ -96,17 +91,17 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
 
   player.waitForText("破浪斩");
   player.wait(600ms);
-  screenshot("skill");
+  screenshot("fight-skill");
   EXPECT_TRUE(player.sees("jumpFight"));
   player.waitForText("连环铳", kLongestFight);
   player.wait(650ms);
-  screenshot("combo");
+  screenshot("fight-combo");
 
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();
   EXPECT_FALSE(player.sees("jumpFight"));
   player.wait(1s);
-  screenshot("won");
+  screenshot("fight-won");
   leaveResult();
 
   EXPECT_EQ(server.countReceived(kArenaFight), 1);
@@ -155,7 +150,7 @@ TEST_P(FightJourney, ALostFightIsPlayedEvenWithoutSomeOfItsArt) {
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();
   player.wait(1s);
-  screenshot("lost");
+  screenshot("fight-lost");
   leaveResult();
   EXPECT_EQ(heard[MainType::RETURN_FIGHT_PVP_OVER].at(0).cast<MsgGameData>()->m_GameResult, kLost);
 }
@@ -216,7 +211,7 @@ TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
   waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
   EXPECT_EQ(server.received(kStoredFight), Body().u32(0).u64(7'000'000'123));
   player.wait(3400ms);
-  screenshot("plates");
+  screenshot("fight-plates");
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();
 

@@ -10,7 +10,7 @@
 #include "engine/FZObj.h"
 #include "runtime/display/InputEvents.h"
 #include "sandbox/server/features/Character.h"
-#include "support/driver/Journey.h"
+#include "support/driver/BothBuildsJourney.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/screen/ScenePanel.h"
@@ -95,8 +95,8 @@ TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord)
   EXPECT_EQ(identity->exp(), 40);
 }
 
-class ConnectionJourney : public Journey, public testing::WithParamInterface<Scenario> {};
-INSTANTIATE_TEST_SUITE_P(BothBuilds, ConnectionJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
+class ConnectionJourney : public BothBuildsJourney {};
+PLAY_IN_BOTH_BUILDS(ConnectionJourney);
 
 TEST_P(ConnectionJourney, AProbeIsAnsweredAndAKickExplained) {
   player.logIn(GetParam());
@@ -112,7 +112,7 @@ TEST_P(ConnectionJourney, AProbeIsAnsweredAndAKickExplained) {
   player.waitForText("该账号被GM踢下线");
   EXPECT_FALSE(player.sees("checkbox"));
   player.wait(5s);
-  player.screenshot(GetParam() == Scenario::Veteran ? "kicked" : "kicked-mouse");
+  screenshot("kicked");
   player.click("okBtn");
   EXPECT_THAT(host.browsed, testing::ElementsAre(testing::EndsWith("/pages/qrv")));
 }

@@ -10,7 +10,7 @@
 
 namespace kesra::test {
 
-INSTANTIATE_TEST_SUITE_P(BothBuilds, MainMenuJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
+PLAY_IN_BOTH_BUILDS(MainMenuJourney);
 
 namespace {
 

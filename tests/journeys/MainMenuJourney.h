@@ -2,18 +2,14 @@
 
 #include <fmt/core.h>
 
-#include "support/driver/Journey.h"
+#include "support/driver/BothBuildsJourney.h"
 
 namespace kesra::test {
 
 /// Plays the veteran once in each build.
-class MainMenuJourney : public Journey, public testing::WithParamInterface<Scenario> {
+class MainMenuJourney : public BothBuildsJourney {
  protected:
   void enterTown() { player.logIn(GetParam()); }
-  bool isTouch() const { return GetParam() == Scenario::Veteran; }
-  void screenshot(std::string_view name) {
-    player.screenshot(fmt::format("{}-{}", name, isTouch() ? "touch" : "mouse"));
-  }
 };
 
 }  // namespace kesra::test

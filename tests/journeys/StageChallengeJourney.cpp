@@ -8,7 +8,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Challenge.h"
 #include "sandbox/server/features/Character.h"
-#include "support/driver/Journey.h"
+#include "support/driver/BothBuildsJourney.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 
@@ -21,7 +21,7 @@ using sandbox::Player;
 constexpr int kChapterProgress = 10307, kStageClears = 10308, kResetStages = 10309;
 
 /// The veteran's third stage of chapter 3002 is next; its second has been cleared today.
-class StageChallengeJourney : public Journey, public testing::WithParamInterface<Scenario> {
+class StageChallengeJourney : public BothBuildsJourney {
  protected:
   void enterTown(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
@@ -32,7 +32,7 @@ class StageChallengeJourney : public Journey, public testing::WithParamInterface
   }
 
   void open() {
-    if (GetParam() == Scenario::Veteran && !player.sees("tiaoZhanBtnSp")) {
+    if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
       player.click("riChangLei");
       player.wait(1s);
       player.drag("iconpirate", rt::Point{0, -200});
@@ -61,10 +61,6 @@ class StageChallengeJourney : public Journey, public testing::WithParamInterface
     waitForPage();
   }
 
-  void screenshot(const std::string& name) {
-    player.screenshot("challenge-" + name + (GetParam() == Scenario::Veteran ? "" : "-mouse"));
-  }
-
   std::vector<rt::Point> opponents() {
     std::vector<rt::Point> stands;
     for (const auto& child : player.waitFor("neiRong").cast<rt::Container>()->children()) {
@@ -81,8 +77,7 @@ class StageChallengeJourney : public Journey, public testing::WithParamInterface
   std::map<std::string, rt::Value> heard;
 };
 
-INSTANTIATE_TEST_SUITE_P(, StageChallengeJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
-                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+PLAY_IN_BOTH_BUILDS(StageChallengeJourney);
 
 TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   enterTown();
@@ -93,7 +88,7 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   EXPECT_FALSE(player.sees("bestKill.lookFight"));
   player.hover("firstKill.baoXiang");
   player.wait(500ms);
-  screenshot("page");
+  screenshot("challenge-page");
 
   const int vigour = role()->vigour();
   walkToTheOpponent();
@@ -109,7 +104,7 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   player.click("resetBtn");
   player.waitForText("你确定要花费20金币来重置本关吗？");
   player.wait(1s);
-  screenshot("reset");
+  screenshot("challenge-reset");
   player.click("okBtn");
   player.waitForText("重置成功");
   EXPECT_THAT(server.received(kResetStages), Words(0, 0, 3002, 1, 1, 300203));
@@ -125,13 +120,13 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   player.waitForRequest(10277);
   EXPECT_EQ(server.received(10277), Body().u32(0).u64(9'000'300'203));
   player.wait(4s);
-  screenshot("replay");
+  screenshot("challenge-replay");
   watchFight();
   EXPECT_EQ(state().m_CurrSelectedStageID, 300203);
 
   player.click("close");
   player.wait(1s);
-  screenshot("home");
+  screenshot("challenge-home");
   EXPECT_FALSE(role()->displayList->containsKey("3406"));
   EXPECT_FALSE(census().contains("kesra::passingthrough::PassingThroughWnd"));
 }
@@ -149,20 +144,20 @@ TEST_P(StageChallengeJourney, TheLastStageTurnsThePageAndAChapterIsResetAtOnce) 
   watchFight();
   EXPECT_EQ(state().chapterID(), 3003);
   EXPECT_EQ(state().m_CurrSelectedStageID, 300301);
-  screenshot("night");
+  screenshot("challenge-night");
 
   player.click("shangYiZhangBtn");
   const auto oldPage = player.find("neiRong").cast<rt::Container>()->children().back().cast<rt::Picture>();
   player.wait(100ms);
   EXPECT_GT(oldPage->y(), player.find("tiaozhan")->y());
-  screenshot("turn");
+  screenshot("challenge-turn");
   player.wait(500ms);
   EXPECT_FALSE(oldPage->bitmap());
 
   player.click("tiaozhan.2");
-  GetParam() == Scenario::Veteran ? player.press("resetBtn") : player.hover("resetBtn");
+  isTouch() ? player.press("resetBtn") : player.hover("resetBtn");
   player.waitForText("今日本关重置次数已用完。");
-  if (GetParam() == Scenario::Veteran) player.release();
+  if (isTouch()) player.release();
   player.click("resetBtn");
   EXPECT_FALSE(player.seesText("温馨提示"));
   player.click("allReset");
@@ -238,10 +233,10 @@ TEST_P(StageChallengeJourney, ThePageShowsWithoutItsBackgroundAndLinksToOtherPla
 TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNothing) {
   enterTown({1920, 1080});
   open();
-  if (GetParam() == Scenario::Veteran) {
+  if (isTouch()) {
     EXPECT_THAT(opponents(), testing::ElementsAre(rt::Point{1100, 600}, rt::Point{1260, 600}));
   }
-  screenshot("large");
+  screenshot("challenge-large");
 
   player.click("tiaozhan.1");
   player.click("close");

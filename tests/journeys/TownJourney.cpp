@@ -7,7 +7,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Town.h"
-#include "support/driver/Journey.h"
+#include "support/driver/BothBuildsJourney.h"
 #include "ui/picture/TFImage.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/GameScene.h"
@@ -42,7 +42,7 @@ struct TownEars : rt::Object {
   std::vector<std::pair<int, int>> touches;
 };
 
-class TownJourney : public Journey, public testing::WithParamInterface<Scenario> {
+class TownJourney : public BothBuildsJourney {
  protected:
   void enterQuietTown() {
     server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
@@ -63,8 +63,6 @@ class TownJourney : public Journey, public testing::WithParamInterface<Scenario>
 
   void tapGround(rt::Point point) { player.clickAt(roles()->localToGlobal(point)); }
   void overhear(std::string_view name) { rt::facade().observe(name, {ears, &TownEars::hear}); }
-  bool isMouseBuild() const { return GetParam() == Scenario::MouseVeteran; }
-  void screenshot(const std::string& name) { player.screenshot(name + (isMouseBuild() ? "-mouse" : "-touch")); }
 
   static rt::Ref<SceneRole> roles() { return SceneUtils::sceneRole(); }
   static rt::Ref<CurrentPlayer> me() { return SceneUtils::currentPlayer(); }
@@ -75,8 +73,7 @@ class TownJourney : public Journey, public testing::WithParamInterface<Scenario>
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Builds, TownJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
-                         [](const auto& run) { return run.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+PLAY_IN_BOTH_BUILDS(TownJourney);
 
 TEST_P(TownJourney, WalkingKeepsToTheGroundMovesTheCameraAndIsReported) {
   enterQuietTown();
@@ -94,7 +91,7 @@ TEST_P(TownJourney, WalkingKeepsToTheGroundMovesTheCameraAndIsReported) {
   EXPECT_EQ(me()->character()->movieState, UnitGraph::kWaiting);
   EXPECT_LT(roles()->x(), cameraBefore);
   EXPECT_NEAR(roles()->localToGlobal(me()->position()).x, 625, 2);
-  EXPECT_THAT(server.received(10163), Words(0, 1060, isMouseBuild() ? 930 : 40930));
+  EXPECT_THAT(server.received(10163), Words(0, 1060, isTouch() ? 40930 : 930));
 
   // A held pointer leads on as the ground scrolls under it; let go over the sea, it stops the walk.
   const rt::Point ahead = roles()->localToGlobal({1200, 900});
@@ -336,7 +333,7 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   crab->addHP();
   crab->setHP(30);
   const rt::Point shell = crab->localToGlobal({0, -30});
-  isMouseBuild() ? rt::stage()->pointerMove(shell) : rt::stage()->pointerPress(shell);
+  isTouch() ? rt::stage()->pointerPress(shell) : rt::stage()->pointerMove(shell);
   player.waitForText("破浪斩");
   player.wait(300ms);
   screenshot("stage-monster");

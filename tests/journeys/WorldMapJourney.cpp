@@ -11,7 +11,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/WorldMap.h"
-#include "support/driver/Journey.h"
+#include "support/driver/BothBuildsJourney.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/LLEffect.h"
 #include "world/scene/GameScene.h"
@@ -44,7 +44,7 @@ struct MapEars : rt::Object {
   std::vector<rt::Value> bodies;
 };
 
-class WorldMapJourney : public Journey, public testing::WithParamInterface<Scenario> {
+class WorldMapJourney : public BothBuildsJourney {
  protected:
   void openChart() {
     player.logIn(GetParam());
@@ -115,10 +115,6 @@ class WorldMapJourney : public Journey, public testing::WithParamInterface<Scena
     return ears;
   }
 
-  void screenshot(const std::string& name) {
-    player.screenshot("worldmap-" + name + (GetParam() == Scenario::MouseVeteran ? "-mouse" : "-touch"));
-  }
-
   Character& character() { return server.player().state<Character>(); }
   Voyage& voyage() { return server.player().state<Voyage>(); }
   static std::vector<rt::Ref<Monsters>> monsters() { return SceneUtils::sceneRole()->getAllMonster(); }
@@ -131,11 +127,11 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   openChart();
   EXPECT_THAT(server.received(10122), Words(0, 0, 5000));
   player.wait(1s);
-  screenshot("chart");
+  screenshot("worldmap-chart");
   sailTo(kVolcano);
   player.waitForText("海歌塞琳");
   player.wait(500ms);
-  screenshot("entrance");
+  screenshot("worldmap-entrance");
   player.click("storyMode.enter");
   player.waitForText("熔岩栈道");
   EXPECT_FALSE(player.seesText("【第3话】"));
@@ -145,7 +141,7 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   const int roasts = GoodsVO::getInstance()->numberById(2002), rums = GoodsVO::getInstance()->numberById(2001);
   player.click("goFight.1");
   waitForStage();
-  screenshot("stage");
+  screenshot("worldmap-stage");
   fightMonster();
   EXPECT_THAT(server.received(kFightRequest), Words(_, sandbox::Player::kCharacterId, kLavaPath, 1));
   fightMonster();
@@ -153,17 +149,17 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
 
   player.waitFor("stageclear.box");
   player.wait(2600ms);
-  screenshot("box");
+  screenshot("worldmap-box");
   player.click("stageclear.box");
   player.waitForText("沙银 X 3000");
   player.wait(1200ms);
-  screenshot("rewards");
+  screenshot("worldmap-rewards");
   EXPECT_TRUE(player.seesText("朗姆酒 X 2"));
   EXPECT_EQ(role()->giftGold(), giftGold);
 
   player.waitForText("火山口决战");
   player.wait(1200ms);
-  screenshot("next-stage");
+  screenshot("worldmap-next-stage");
   EXPECT_EQ(WorldmapUtils::getTGCount(kLavaPath), 1);
   EXPECT_EQ(server.countReceived(10164), chapterRequests);
   // Everything was applied, and once.
@@ -213,7 +209,7 @@ TEST_P(WorldMapJourney, AnInstanceIsResumedFoughtThroughItsPortalAndReset) {
   player.click("transcriptFB");
   player.waitForText("1/3");
   player.wait(500ms);
-  screenshot("instance");
+  screenshot("worldmap-instance");
   EXPECT_FALSE(player.find("diffrent")->mouseEnabled());
 
   player.click("enter_repeat");
@@ -262,7 +258,7 @@ TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting)
   player.click("storyMode.enter");
   player.waitForText("【第9话】");
   player.wait(1500ms);
-  screenshot("stage-list");
+  screenshot("worldmap-stage-list");
   player.click("allRound.leftarrow");
   player.wait(1s);
   EXPECT_FALSE(player.seesText("【第9话】"));
@@ -292,7 +288,7 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
   player.waitUntil(
       "a practice ball", [&] { return scene->llEffect->length() > 0; }, 60s);
   player.wait(500ms);
-  screenshot("practice");
+  screenshot("worldmap-practice");
   EXPECT_TRUE(player.sees("trainingBox"));
 
   player.waitFor("stageclear.box", 90s);
@@ -390,8 +386,7 @@ TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
   EXPECT_THAT(server.received(10277), Words(0, 5, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, WorldMapJourney, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
-                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+PLAY_IN_BOTH_BUILDS(WorldMapJourney);
 
 }  // namespace
 }  // namespace kesra::test

@@ -9,7 +9,7 @@ namespace {
 constexpr int kChannelPlatform = 33;
 constexpr int kLobby = 1;
 /// Somebody has this name already.
-constexpr std::string_view kTakenName = "海盗王";
+constexpr std::string_view kTakenName = "独眼龙";
 
 struct Account {
   std::string name;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
 #include "runtime/display/Filter.h"
-#include "runtime/core/Geometry.h"
 
 namespace rt {
 class Bitmap;

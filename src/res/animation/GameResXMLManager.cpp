@@ -10,14 +10,13 @@
 #include "res/animation/AnimationFileVO.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Lookup.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Picture.h"
-#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
 namespace {
-
 
 rt::Ref<MovieClip> makeClipOf(const GameResXMLManager::Entry& entry) {
   rt::Ref<MovieClip> clip;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "runtime/mvc/Command.h"
 #include "data/model/ModelNote.h"
+#include "runtime/mvc/Command.h"
 
 namespace kesra {
 

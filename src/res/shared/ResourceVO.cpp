@@ -7,8 +7,8 @@
 #include "res/UiServices.h"
 #include "res/container/AtlasSource.h"
 #include "runtime/core/App.h"
-#include "runtime/display/Bitmap.h"
 #include "runtime/core/Lookup.h"
+#include "runtime/display/Bitmap.h"
 
 namespace kesra {
 
@@ -52,8 +52,6 @@ void ResourceVO::setXML(const rt::Xml& layout) {
   if (!module.empty()) layouts_[module] = layout;
 }
 
-rt::Xml ResourceVO::getXML(std::string_view module) const {
-  return rt::valueOr(layouts_, module);
-}
+rt::Xml ResourceVO::getXML(std::string_view module) const { return rt::valueOr(layouts_, module); }
 
 }  // namespace kesra

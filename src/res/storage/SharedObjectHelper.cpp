@@ -4,6 +4,7 @@
 #include "engine/utils/ValtekDebug.h"
 #include "res/storage/Cookie.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/LocalStore.h"
 

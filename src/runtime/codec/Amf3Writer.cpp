@@ -61,7 +61,7 @@ class Writer {
   }
 
   void number(double number) {
-    constexpr double kLimit = kHeadLimit / 2;
+    constexpr double kLimit = kHeadLimit / 2.0;
     const bool small = number >= -kLimit && number < kLimit && number == std::trunc(number);
     if (small && !(number == 0 && std::signbit(number))) {
       marker(Marker::Integer);

@@ -12,7 +12,6 @@ namespace {
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
-
 }  // namespace
 
 struct Facade::State {

@@ -20,9 +20,7 @@ void TweenClock::forget(const Tween& tween) {
   if (found->second.empty()) byTarget_.erase(found);
 }
 
-std::vector<Ref<Tween>> TweenClock::of(const Ref<Object>& target) const {
-  return valueOr(byTarget_, target.get());
-}
+std::vector<Ref<Tween>> TweenClock::of(const Ref<Object>& target) const { return valueOr(byTarget_, target.get()); }
 
 void TweenClock::step() {
   const double now = elapsedMs();

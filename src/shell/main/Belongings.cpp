@@ -11,9 +11,9 @@
 #include "data/model/role/FoodReply.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/utils/ValtekDebug.h"
+#include "mdata/MsgID.h"
 #include "mdata/message/MessageVO10150.h"
 #include "shell/main/MainMessages.h"
-#include "mdata/MsgID.h"
 
 namespace kesra::main::Belongings {
 namespace {

@@ -9,6 +9,7 @@
 #include "data/model/role/FoodReply.h"
 #include "data/model/social/Msg30020.h"
 #include "engine/utils/ValtekDebug.h"
+#include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "runtime/core/App.h"
@@ -25,7 +26,6 @@
 #include "shell/main/Replay.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/GameManager.h"
-#include "mdata/MsgID.h"
 
 namespace kesra::main {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/basic/BasicPanel.h"
 
 #include "engine/utils/ValtekDebug.h"
-#include "ui/custom/BaseWin.h"
 #include "runtime/core/Lookup.h"
+#include "ui/custom/BaseWin.h"
 
 namespace kesra {
 

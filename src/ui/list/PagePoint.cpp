@@ -27,9 +27,10 @@ void PagePoint::setAll(int pages) {
 void PagePoint::draw() {
   for (const auto& dot : std::exchange(dots_, {})) dot->detach();
   const int count = std::min(all_, kMostDots);
+  const int halfWidth = kDotPitch * count / 2;
   for (int index = 0; index < count; ++index) {
     const auto dot = template_->clone();
-    dot->setPosition(kDotPitch * index - kDotPitch * count / 2, 0);
+    dot->setPosition(kDotPitch * index - halfWidth, 0);
     addChild(dot);
     dots_.push_back(dot);
   }

@@ -2,14 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "runtime/core/Text.h"
 #include "runtime/core/Lookup.h"
+#include "runtime/core/Text.h"
 
 namespace kesra {
 namespace {
 
 bool isCopyNumber(const std::string& segment) { return segment == "0" || rt::toInt(segment) != 0; }
-
 
 }  // namespace
 

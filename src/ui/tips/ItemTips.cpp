@@ -8,9 +8,9 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
 #include "data/utils/XMLHelper.h"
+#include "runtime/text/Markup.h"
 #include "ui/tips/TipContents.h"
 #include "ui/tips/TipSheet.h"
-#include "runtime/text/Markup.h"
 
 namespace kesra {
 namespace {
@@ -67,7 +67,7 @@ rt::Ref<PropertyTempVO> propertyRow(const rt::Value& id) { return XMLHelper::fin
 
 std::string propertyAmount(const PropertyTempVO& property, int value) {
   return property.Prop_SubType == PropertyTempVO::kPercentage ? fmt::format("+{:.2f}%", value / 1000.0)
-                                                     : fmt::format("+{}", value);
+                                                              : fmt::format("+{}", value);
 }
 
 /// A label of two characters, spread to the width of four.
@@ -117,7 +117,8 @@ void writeShell(TipSheet& sheet, const EquipInlay& inlay, const ItemVO& shell) {
   const auto name = sheet.html(rt::inColor(color, shell.Item_Name), kIndent);
   if (const auto property = inlay.propArr.empty() ? nullptr : propertyRow(inlay.propArr.front().attributeId)) {
     const int value = inlay.propArr.front().attributeValue;
-    const bool doubled = property->Prop_SubType != PropertyTempVO::kPercentage && property->Prop_Type == kDoubledPropType;
+    const bool doubled =
+        property->Prop_SubType != PropertyTempVO::kPercentage && property->Prop_Type == kDoubledPropType;
     const double shift = isWebBuild() ? 0 : 10;
     sheet.html(rt::inColor(color, property->Prop_Desc), 95 + shift);
     sheet.html(rt::inColor(color, doubled ? fmt::format("+{}%", value * 2) : propertyAmount(*property, value)),

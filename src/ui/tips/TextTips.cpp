@@ -8,9 +8,10 @@
 #include "data/model/vo/sheetvo/BattleSheets.h"
 #include "data/model/vo/sheetvo/RecruitSheets.h"
 #include "data/utils/XMLHelper.h"
+#include "runtime/core/Text.h"
+#include "runtime/text/Markup.h"
 #include "ui/tips/TipContents.h"
 #include "ui/tips/TipSheet.h"
-#include "runtime/text/Markup.h"
 
 namespace kesra {
 namespace {

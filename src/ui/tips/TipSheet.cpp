@@ -28,7 +28,6 @@ void cleanTipField(const TipSheet::Field& field) {
 
 }  // namespace
 
-
 TipSheet::TipSheet(rt::Weak<rt::Container> window, std::vector<rt::Ref<rt::Node>> separators)
     : HD(isFullHdScreen() ? 2 : 1),
       window_(std::move(window)),

@@ -27,7 +27,6 @@ inline const rt::TextFormat grayFormat{.color = 0xA1A1A1};
 inline const rt::TextFormat textEqFormat6{.color = TipColor::kCream};
 }  // namespace TipFormat
 
-
 /// What a tip is written on: pooled text fields, put down line by line, and four separators.
 ///
 ///   const auto label = sheet.text("售出价格:", TipFormat::whiteFormat);

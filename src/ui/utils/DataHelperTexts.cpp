@@ -54,7 +54,8 @@ std::string DataHelper::convetTimeNumToString(double duration) {
   if (!(seconds >= 0)) return "";
   const double days = std::floor(seconds / 86400);
   const int rest = rt::toInt(std::fmod(seconds, 86400));
-  return (days > 0 ? rt::toText(days) + " 天 " : "") + clockText(rest / 3600, rest / 60 % 60, rest % 60);
+  const int hours = rest / 3600;
+  return (days > 0 ? rt::toText(days) + " 天 " : "") + clockText(hours, rest / 60 % 60, rest % 60);
 }
 
 std::string DataHelper::formatTime(double time) {

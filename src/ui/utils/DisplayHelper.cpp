@@ -14,6 +14,7 @@
 #include "res/UiServices.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Lookup.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Picture.h"
@@ -23,7 +24,6 @@
 #include "ui/mhelper/DisplayUIHelper.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/ScreenClass.h"
-#include "runtime/core/Lookup.h"
 
 namespace kesra::DisplayHelper {
 namespace {

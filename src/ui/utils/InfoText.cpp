@@ -6,10 +6,10 @@
 
 #include "runtime/core/App.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/Markup.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/overlay/TextComponent.h"
 #include "ui/utils/ScreenClass.h"
-#include "runtime/text/Markup.h"
 
 namespace kesra::DisplayHelper {
 namespace {

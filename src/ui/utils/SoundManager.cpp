@@ -1,9 +1,9 @@
 #include "ui/utils/SoundManager.h"
 
 #include "runtime/core/App.h"
+#include "runtime/core/Lookup.h"
 #include "runtime/sound/SoundMixer.h"
 #include "ui/utils/SoundFacade.h"
-#include "runtime/core/Lookup.h"
 
 namespace kesra {
 
@@ -50,9 +50,7 @@ void SoundManager::SetSeVolume(double volume) {
   m_stSe = volume;
 }
 
-rt::Ref<SoundFacade> SoundManager::facadeOf(const std::string& url) const {
-  return rt::valueOr(m_SoundList_, url);
-}
+rt::Ref<SoundFacade> SoundManager::facadeOf(const std::string& url) const { return rt::valueOr(m_SoundList_, url); }
 
 void SoundManager::setVolumes(const std::set<std::string>& urls, double volume) {
   for (const std::string& url : urls) {

@@ -10,7 +10,8 @@ namespace {
 /// How far along `length` the place lies that the word names.
 double alongAxis(std::string_view word, std::string_view nearEdge, double length) {
   if (word == nearEdge) return 0;
-  return word == "center" ? rt::toInt(length) / 2 : length;
+  const int middle = rt::toInt(length) / 2;
+  return word == "center" ? middle : length;
 }
 
 }  // namespace

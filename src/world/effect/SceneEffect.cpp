@@ -6,6 +6,7 @@
 
 #include "engine/FZObj.h"
 #include "engine/display/Sprite.h"
+#include "engine/utils/BitmapDataUtil.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Graphics.h"
@@ -16,7 +17,6 @@
 #include "world/effect/EffectHelper.h"
 #include "world/effect/Outlines.h"
 #include "world/effect/RectMask.h"
-#include "engine/utils/BitmapDataUtil.h"
 
 namespace kesra {
 namespace {
@@ -25,8 +25,9 @@ constexpr double kOpenHatScale = 10;
 constexpr rt::Seconds kHatTime{1.5};
 constexpr rt::Size kEmptyRootSize{1250, 650};
 
-
-rt::Ref<rt::Picture> freezeStage() { return rt::make<rt::Picture>(BitmapDataUtil::snapshot(rt::stage(), rt::stage()->size())); }
+rt::Ref<rt::Picture> freezeStage() {
+  return rt::make<rt::Picture>(BitmapDataUtil::snapshot(rt::stage(), rt::stage()->size()));
+}
 
 void discardSnapshot(const rt::Ref<rt::Picture>& snapshot) {
   snapshot->detach();
@@ -99,9 +100,9 @@ rt::Ref<rt::Bitmap> SceneEffect::snapshotOfRoot() const {
     return ofRoot < 1 ? whenEmpty : std::min(ofRoot, std::max(ofStage, ofDesign));
   };
   const auto engine = FZObj::getInstance();
-  return BitmapDataUtil::snapshot(root_,
-                    {side(root_->width(), kEmptyRootSize.width, rt::stage()->stageWidth(), engine->stageWidth),
-                     side(root_->height(), kEmptyRootSize.height, rt::stage()->stageHeight(), engine->stageHeight)});
+  return BitmapDataUtil::snapshot(
+      root_, {side(root_->width(), kEmptyRootSize.width, rt::stage()->stageWidth(), engine->stageWidth),
+              side(root_->height(), kEmptyRootSize.height, rt::stage()->stageHeight(), engine->stageHeight)});
 }
 
 void SceneEffect::hatScene(const rt::Callback<>& onComplete) {

@@ -14,8 +14,8 @@ inline constexpr char INIT_NEW_MAIN_MENU[] = "InitNewMainMenu";
 inline constexpr char SHOW_BASE_MAIN[] = "SHOW_BASE_MAIN";
 inline constexpr char INIT_SCRIPT[] = "initScript";  ///< Type: MainType::SCENE.
 
-inline constexpr char NPC_ACT[] = "NPC_ACT";  ///< Body: the NPC's id.
-inline constexpr char RETURN_CITY[] = "returncity";  ///< Back to the home town.
+inline constexpr char NPC_ACT[] = "NPC_ACT";                      ///< Body: the NPC's id.
+inline constexpr char RETURN_CITY[] = "returncity";               ///< Back to the home town.
 inline constexpr char CALL_OTHER_PLAYERS[] = "callOtherPlayers";  ///< Body: a tapped player's record, or none.
 
 // The capture game.

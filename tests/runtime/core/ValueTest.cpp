@@ -60,8 +60,8 @@ TEST(ValueTest, RowsThatShareKeysStayApartAndCopiesOfAValueDoNot) {
 
 TEST(TextTest, LengthsAndCutsCountUtf16Units) {
   EXPECT_EQ(text::length("a海😀"), 4);
-  EXPECT_EQ(text::substr("海盗😀船", 2, 2), "😀");
-  EXPECT_EQ(text::slice("海盗船", -2, -1), "贼");
+  EXPECT_EQ(text::substr("帆船😀港", 2, 2), "😀");
+  EXPECT_EQ(text::slice("帆船港", -2, -1), "船");
   EXPECT_EQ(text::indexOf("😀海", "海"), 2);
   EXPECT_EQ(text::substr("😀", 0, 1), "\uFFFD");
   EXPECT_EQ(text::toUtf16("\xE6\xB5z"), u"\uFFFDz");

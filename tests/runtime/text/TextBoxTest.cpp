@@ -58,7 +58,7 @@ TEST_F(TextBoxTest, AutoSizeIsReadAtOnceAndKeepsItsAnchor) {
     box->setText("");
     box->setX(10);
     box->setWidth(200);
-    box->setText("海盗船");
+    box->setText("帆船港");
     EXPECT_EQ(box->width(), 64);
     EXPECT_EQ(box->height(), box->textHeight() + 4);
     EXPECT_EQ(box->x(), x);
@@ -205,8 +205,8 @@ TEST_F(TextBoxTest, ACompositionIsShownButOnlyItsResultIsText) {
   EXPECT_GT(pixelsOf(0xFFFFFF), 50);
   EXPECT_EQ(box->text(), "");
 
-  stage()->textInput("海贼");
-  EXPECT_EQ(box->text(), "海贼");
+  stage()->textInput("帆船");
+  EXPECT_EQ(box->text(), "帆船");
   EXPECT_EQ(box->textWidth(), 40);
   EXPECT_EQ(changes, 1);
 }

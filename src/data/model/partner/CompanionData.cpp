@@ -8,9 +8,9 @@
 #include "data/model/ModelNote.h"
 #include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/mvc/Notification.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::CompanionData {
 namespace {

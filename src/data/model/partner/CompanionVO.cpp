@@ -10,10 +10,10 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/OtherCompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/Text.h"
 #include "runtime/text/Markup.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra {
 namespace {

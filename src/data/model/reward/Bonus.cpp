@@ -4,8 +4,8 @@
 
 #include "data/model/vo/sheetvo/ItemSheets.h"
 #include "data/utils/XMLHelper.h"
-#include "runtime/core/Text.h"
 #include "runtime/core/Lookup.h"
+#include "runtime/core/Text.h"
 #include "runtime/text/Markup.h"
 
 namespace kesra {

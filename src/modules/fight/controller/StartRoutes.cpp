@@ -4,6 +4,7 @@
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
 #include "data/model/vo/sheetvo/VipSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "modules/fight/model/FightNote.h"
@@ -11,7 +12,6 @@
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/model/ReplayLink.h"
 #include "runtime/host/Page.h"
-#include "data/model/vo/sheetvo/StageSheets.h"
 
 namespace kesra::fight {
 namespace {

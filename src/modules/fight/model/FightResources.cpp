@@ -1,12 +1,12 @@
 #include "modules/fight/model/FightResources.h"
 
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "modules/fight/model/SkillRow.h"
 #include "res/animation/GameResXMLManager.h"
 #include "runtime/core/Text.h"
 #include "ui/utils/SoundManager.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {

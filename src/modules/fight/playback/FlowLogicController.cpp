@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/utils/ValtekDebug.h"
@@ -14,7 +15,6 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "ui/utils/SoundManager.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {

@@ -4,9 +4,11 @@
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/display/Graph.h"
+#include "engine/utils/BitmapDataUtil.h"
 #include "modules/fight/model/MsgBattleStartTeam.h"
 #include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/BattleShips.h"
@@ -21,8 +23,6 @@
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "ui/custom/AutoAddListener.h"
-#include "engine/utils/BitmapDataUtil.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 #include <algorithm>
 
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/CLoading.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/SkillRow.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "ui/custom/AutoAddListener.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {

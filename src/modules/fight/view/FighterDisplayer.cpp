@@ -1,5 +1,6 @@
 #include "modules/fight/view/FighterDisplayer.h"
 
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
@@ -14,7 +15,6 @@
 #include "ui/custom/AutoAddListener.h"
 #include "world/scene/actor/NamePlate.h"
 #include "world/scene/actor/NpcManage.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::fight {
 namespace {

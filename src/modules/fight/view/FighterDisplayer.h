@@ -21,7 +21,6 @@ class HPBar;
 /// given it returns, and may call the fighter again.
 class FighterDisplayer : public Sprite, public IFighter, public IReleasable {
  public:
-
   explicit FighterDisplayer(int fighterID);
 
   /// Lent to the battlefield, which shows them above all fighters. They are placed in its coordinates.

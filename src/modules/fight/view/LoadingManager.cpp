@@ -8,9 +8,9 @@
 #include "modules/fight/view/LoadingWnd.h"
 #include "res/animation/GameResXMLManager.h"
 #include "res/shared/ResourceVO.h"
+#include "runtime/core/Lookup.h"
 #include "runtime/display/Picture.h"
 #include "ui/custom/AutoAddListener.h"
-#include "runtime/core/Lookup.h"
 
 namespace kesra::fight {
 namespace {

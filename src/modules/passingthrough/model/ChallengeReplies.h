@@ -103,5 +103,4 @@ struct Msg30250ResetAllMessageVO : rt::Object {
   void fields(auto&) {}
 };
 
-
 }  // namespace kesra::passingthrough

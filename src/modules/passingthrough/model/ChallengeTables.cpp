@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
-#include "data/utils/XMLHelper.h"
-#include "runtime/core/Text.h"
 #include "data/model/vo/sheetvo/MissionSheets.h"
 #include "data/model/vo/sheetvo/StageSheets.h"
+#include "data/utils/XMLHelper.h"
+#include "runtime/core/Text.h"
 
 namespace kesra::passingthrough::ChallengeTables {
 namespace {
@@ -33,7 +33,8 @@ std::optional<int> levelAskedBy(std::string_view condition) {
 
 Rows chapters() {
   Rows rows = XMLHelper::getRows(ChapterMapVO::kSheet);
-  std::erase_if(rows, [](const rt::Value& row) { return rt::toInt(row["ChapterType"]) != ChapterMapVO::kChallengeChapter; });
+  std::erase_if(rows,
+                [](const rt::Value& row) { return rt::toInt(row["ChapterType"]) != ChapterMapVO::kChallengeChapter; });
   XMLHelper::sortRows(rows, "Chapter_ID");
   return rows;
 }

@@ -11,7 +11,9 @@ bool PassingThroughVO::hasNextChapter() const {
   return m_ChapterList && m_CurrChapterIndex + 1 < std::ssize(*m_ChapterList);
 }
 
-int PassingThroughVO::stageInSlot(int slot) const { return rt::toInt(rt::itemOr(m_CurrStageListInfo, slot)["Stage_ID"]); }
+int PassingThroughVO::stageInSlot(int slot) const {
+  return rt::toInt(rt::itemOr(m_CurrStageListInfo, slot)["Stage_ID"]);
+}
 
 int PassingThroughVO::findNextStageID(int stageID) const {
   for (int slot = 0; slot < std::ssize(m_CurrStageListInfo); ++slot) {

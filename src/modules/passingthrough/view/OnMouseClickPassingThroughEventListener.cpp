@@ -17,12 +17,12 @@
 #include "modules/passingthrough/view/PassingThroughWnd.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "runtime/display/InputEvents.h"
+#include "ui/utils/ConstString.h"
 #include "ui/utils/InfoText.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
-#include "ui/utils/ConstString.h"
 
 namespace kesra::passingthrough {
 

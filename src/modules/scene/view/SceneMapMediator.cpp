@@ -7,6 +7,7 @@
 #include "data/model/reward/BonusResult.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
 #include "modules/scene/controller/AutoRoute.h"
@@ -21,7 +22,6 @@
 #include "world/screen/BtnStateVO.h"
 #include "world/screen/SceneEventType.h"
 #include "world/screen/ScenePanel.h"
-#include "mdata/MsgID.h"
 
 namespace kesra::scene {
 

@@ -21,6 +21,7 @@
 #include "res/shared/ResourceVO.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/text/Markup.h"
 #include "ui/icon/AddGoodsIconHelper.h"
 #include "ui/overlay/WaitHelper.h"
 #include "ui/story/PlotHelper.h"
@@ -35,7 +36,6 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/screen/ScenePanel.h"
-#include "runtime/text/Markup.h"
 
 namespace kesra::worldmap {
 namespace {
@@ -46,7 +46,6 @@ constexpr double kBannerStartX = 800;
 constexpr double kRewardIconSize = 48;
 /// Where the rewards appear, seen from the box; and where on the stage they fly to.
 constexpr rt::Point kBoxMouth{70, 60}, kRewardGoal{60, 40};
-
 
 /// In the touch builds the chat box would lie over the show.
 void showTouchChat(bool shown) {
@@ -177,7 +176,8 @@ void StageClearShow::showRewards() {
 }
 
 void StageClearShow::fillSlot(const Slot& slot, const Reward& reward) const {
-  slot.text->setHtmlText(rt::inColor(reward.color, reward.label) + rt::inColor(0xFFF799, " X " + rt::toText(reward.count)));
+  slot.text->setHtmlText(rt::inColor(reward.color, reward.label) +
+                         rt::inColor(0xFFF799, " X " + rt::toText(reward.count)));
   slot.icon->removeChildren();
   slot.icon->setScale(1);
 
@@ -219,7 +219,8 @@ void StageClearShow::finish() {
   const auto scene = SceneUtils::gameSceneInstance();
   if (WorldmapUtils::seachWordMapInfo(role()->mapID())) {
     scene->backWorldmap();
-    if (const auto controls = scene->dic->find<rt::Container>("allIAO")) DisplayHelper::toggleEnableComponent(controls, true);
+    if (const auto controls = scene->dic->find<rt::Container>("allIAO"))
+      DisplayHelper::toggleEnableComponent(controls, true);
     SceneUtils::currentPlayer()->initPoint();
   }
   scene->ll->show(false);

@@ -6,6 +6,7 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/reward/BonusResult.h"
 #include "data/model/reward/BonusType.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
@@ -29,7 +30,6 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/TransferMC.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::worldmap {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Text.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra {
 namespace {

@@ -19,7 +19,7 @@ constexpr int kTouchDrop = 135;
 rt::Point OtherPlayer::serverPointToLocalPoint(rt::Point point) {
   constexpr int kMark = CMD_MSG_RESTPLAYER_COORD::kTouchMark;
   double y = rt::toInt(point.y);
-  if (y > kMark / 2) y -= kMark + kTouchDrop;
+  if (y > kMark / 2.0) y -= kMark + kTouchDrop;
   return {point.x, isWebBuild() ? y : y + kTouchDrop};
 }
 

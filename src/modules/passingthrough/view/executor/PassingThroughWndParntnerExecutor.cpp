@@ -1,5 +1,6 @@
 #include "modules/passingthrough/view/executor/PassingThroughWndParntnerExecutor.h"
 
+#include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
@@ -10,7 +11,6 @@
 #include "runtime/core/Clock.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/utils/ScreenClass.h"
-#include "data/model/vo/sheetvo/PartnerSheets.h"
 
 namespace kesra::passingthrough {
 namespace {
