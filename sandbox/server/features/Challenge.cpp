@@ -5,6 +5,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/WorldMap.h"
 
 namespace sandbox {
 namespace {
@@ -16,8 +17,6 @@ constexpr std::int64_t kTrialFights = 9'000'000'000;
 
 enum TrialRefusal { kTrialClosed = 3, kNoVigourForTrial = 11 };
 enum TrialReset { kTrialReset = 1, kTrialResetsUsedUp = 3, kNothingToReset, kResetTooDear };
-
-const Row& trialRow(const Player& player, int stageId) { return player.sheet("BattleSystem_StageTemp").row(stageId); }
 
 /// In the order in which they are fought.
 std::vector<int> allTrials(const Player& player) {
@@ -35,7 +34,7 @@ bool isTrial(const Player& player, int stageId) { return std::ranges::count(allT
 Body chapterProgress(Player& player, int chapterId) {
   Body entries, clearedToday;
   for (const auto& [stageId, stage] : player.state<Challenge>().stages) {
-    if (trialRow(player, stageId).number("Chapter_ID") != chapterId) continue;
+    if (stageRow(player, stageId).number("Chapter_ID") != chapterId) continue;
     entries.u32(stageId, stage.resets + 1, stage.clears);
     if (stage.awaitsReset) clearedToday.u32(stageId);
   }
@@ -120,7 +119,7 @@ void fightTrial(Player& player, Request& request) {
   if (!isTrial(player, stageId)) return;
 
   Challenge& challenge = player.state<Challenge>();
-  const int vigourCost = trialRow(player, stageId).number("Vigor_Cost");
+  const int vigourCost = stageRow(player, stageId).number("Vigor_Cost");
   if (!challenge.stages.contains(stageId) || challenge.stages[stageId].awaitsReset) {
     return request.reply(Player::head().u32(kTrialClosed));
   }

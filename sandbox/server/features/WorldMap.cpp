@@ -18,7 +18,6 @@ constexpr int kResetCostSystem = 11;
 enum Refusal { kOutOfOrder = 2, kStageClosed = 3, kOtherInstance = 5, kTooTired = 11 };
 enum ResetResult { kResetDone = 1, kTooPoor, kNoResetsLeft };
 
-const Row& stageRow(const Player& player, int stageId) { return player.sheet("BattleSystem_StageTemp").row(stageId); }
 const Sheet& stageData(const Player& player) { return player.sheet("BattleSystem_StageData"); }
 bool isInstance(const Row& stage) { return stage.number("Stage_Type") == kInstanceType; }
 
@@ -184,5 +183,7 @@ Voyage::Voyage(const Player& player) : clears{{kFirstStage, 0}} {
   }
   reached[kVeteransInstance] = int(player.sheet("SceneSystem_ChapterInfo").where("Stage_ID", kVeteransInstance).size());
 }
+
+const Row& stageRow(const Player& player, int stageId) { return player.sheet("BattleSystem_StageTemp").row(stageId); }
 
 }  // namespace sandbox

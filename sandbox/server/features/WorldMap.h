@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include "sandbox/common/Sheet.h"
 
 namespace sandbox {
 
@@ -26,5 +27,8 @@ struct Voyage {
   /// So many of the next stage fights are lost.
   int defeatsToCome = 0;
 };
+
+/// The template of a stage, the stage challenge's included.
+const Row& stageRow(const Player& player, int stageId);
 
 }  // namespace sandbox

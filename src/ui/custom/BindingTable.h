@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Lookup.h"
 #include "runtime/display/InputEvents.h"
 #include "ui/mhelper/LayoutDic.h"
 
@@ -51,16 +52,10 @@ class BindingTable {
   bool m_bDebugListenerCodeTrace = false;  ///< Each subscription and removal.
   bool m_bDebugComponentName = false;      ///< An outline and a label over every widget.
 
-  rt::Ref<Field> findField(const std::string& name) const { return lookUp(fields_, name); }
-  PointerHandler findHandler(const std::string& name) const { return lookUp(handlers_, name); }
+  rt::Ref<Field> findField(const std::string& name) const { return rt::valueOr(fields_, name); }
+  PointerHandler findHandler(const std::string& name) const { return rt::valueOr(handlers_, name); }
 
  private:
-  template <class T>
-  static T lookUp(const std::map<std::string, T>& table, const std::string& name) {
-    const auto found = table.find(name);
-    return found == table.end() ? T() : found->second;
-  }
-
   template <class T>
   static void assign(rt::Ref<T>& slot, const LayoutDic::Entry& entry, int) {
     slot = entry.widgets.empty() ? nullptr : entry.widgets.front().as<T>();

@@ -1,5 +1,7 @@
 #include "modules/fight/view/FighterDisplayer.h"
 
+#include <cmath>
+
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/MovieClip.h"

@@ -31,4 +31,8 @@ inline constexpr char DAILY_BONUS_DATA[] = "dailybonus_data";  ///< Body: a requ
 inline constexpr char GET_BONUS_STATE[] = "toGetBonusState";   ///< A type of "show".
 inline constexpr char OPEN_ACTIVITY_LIST[] = "OpenQelActivityWnd";
 
+// Sent by the menu's buttons and by the town's craftsmen: open the upgrading and the combining of equipment.
+inline constexpr char SHOW_EQUIP[] = "SHOW_EQUIP";
+inline constexpr char SHOW_TELM[] = "SHOW_TELM";
+
 }  // namespace kesra::newmainmenu::MenuNote

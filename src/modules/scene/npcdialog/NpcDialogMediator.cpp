@@ -1,6 +1,7 @@
 #include "modules/scene/npcdialog/NpcDialogMediator.h"
 
 #include "data/model/MainType.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "world/screen/SceneEventType.h"
 
@@ -20,8 +21,8 @@ NpcDialogMediator::NpcDialogMediator(const rt::Ref<NpcDialogWin>& window)
   });
   window->setCallBack({this, &NpcDialogMediator::fill});
   window->presetTavern([] { rt::sendNotification("GuyModePanelShowNote"); });
-  window->presetCombine([] { rt::sendNotification("SHOW_TELM"); });
-  window->presetIntensify([] { rt::sendNotification("SHOW_EQUIP"); });
+  window->presetCombine([] { rt::sendNotification(newmainmenu::MenuNote::SHOW_TELM); });
+  window->presetIntensify([] { rt::sendNotification(newmainmenu::MenuNote::SHOW_EQUIP); });
   window->snowQuwst([] { rt::sendNotification("SHOW_SNOW_INIT"); });
 }
 
@@ -37,7 +38,7 @@ void NpcDialogMediator::onNpcAct(const rt::Notification& note) {
 void NpcDialogMediator::fill() {
   window_->lookinXML(npcID_);
   window_->show();
-  rt::sendNotification("delayRegistOK", {}, "npcDialogMediator");
+  rt::sendNotification(newmainmenu::MenuNote::DELAY_REGIST_OK, {}, "npcDialogMediator");
 }
 
 }  // namespace kesra::scene

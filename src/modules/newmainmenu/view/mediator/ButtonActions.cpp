@@ -19,6 +19,7 @@
 #include "modules/newmainmenu/view/mainmenuleft/NewMainMenuLeftWnd.h"
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "modules/passingthrough/model/PassingThroughNote.h"
 #include "res/native/PlatInfoManager.h"
 #include "runtime/codec/Digest.h"
 #include "runtime/codec/Url.h"
@@ -109,7 +110,7 @@ void openQuiz(NewMainMenuPanel& menu) {
 }
 
 void openStageChallenge(NewMainMenuPanel&) {
-  rt::sendNotification("OpenPassingThroughWnd");
+  rt::sendNotification(passingthrough::PassingThroughNote::OPEN);
   rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
 }
 

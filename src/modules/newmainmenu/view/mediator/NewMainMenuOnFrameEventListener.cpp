@@ -12,6 +12,7 @@
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "runtime/core/Clock.h"
 #include "ui/story/PlotHelper.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -58,7 +59,7 @@ void NewMainMenuOnFrameEventListener::followMovement() {
 }
 
 void NewMainMenuOnFrameEventListener::refresh() {
-  rt::sendNotification("refreshSelfIdentity");
+  rt::sendNotification(SceneEventType::REFRESH_SELF_IDENTITY);
   NewMainMenuProxy::state().calculateActivity();
   panel_->secondaryButtonWnd()->updateBlessing();
   rt::sendNotification(MenuNote::UPDATE_VIP_AWARD);

@@ -7,6 +7,7 @@
 #include "data/model/MainType.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "engine/utils/ValtekDebug.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "modules/newmainmenu/view/NewMainMenuPanel.h"
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
 #include "modules/newmainmenu/view/mainmenuleft/NewMainMenuLeftWnd.h"
@@ -66,12 +67,12 @@ constexpr Route kMainBarRoutes[] = {
     {"corsairSp.corsair", notify("ShipPanelShow")},
     {"ibSkillSp.ibSkill", notify("InitPartnerSkillWnd", -1)},
     {"jingjiSp.jingji", show(MainType::ARENA)},
-    {"intensifySp.intensify", notify("SHOW_EQUIP")},
+    {"intensifySp.intensify", notify(MenuNote::SHOW_EQUIP)},
     {"gamingBtnSp.gamingBtn", show(MainType::EAT)},
     {"zhengduoSp.zhengduo", show(MainType::ROB)},
     {"haoYouFriendsSp.haoYouFriends", show(MainType::FRIENDS)},
     {"renWuTaskSp.renWuTask", show("Task")},
-    {"heChengBtnSp.heChengBtn", notify("SHOW_TELM")},
+    {"heChengBtnSp.heChengBtn", notify(MenuNote::SHOW_TELM)},
     {"weaponSp.wpBingQi", show(MainType::TREASURE)},
 };
 
@@ -140,8 +141,8 @@ constexpr Route kLeftPanelRoutes[] = {
     {"cateMachineSp.cateMachine", show(MainType::EAT)},
     {"athleticsSp", show(MainType::ARENA)},
     {"athleticsSp.athletics", show(MainType::ARENA)},
-    {"intensifySp", notify("SHOW_EQUIP")},
-    {"intensifySp.intensify", notify("SHOW_EQUIP")},
+    {"intensifySp", notify(MenuNote::SHOW_EQUIP)},
+    {"intensifySp.intensify", notify(MenuNote::SHOW_EQUIP)},
 };
 
 constexpr Route kHeadRoutes[] = {
