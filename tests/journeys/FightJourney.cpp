@@ -7,9 +7,11 @@
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FighterDisplayer.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Fights.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -84,8 +86,11 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   rt::sendNotification(MainType::START_FIGHT_PVP, 4);
   EXPECT_FALSE(player.sees("jumpFight"));
   player.wait(2s);
-  player.click(view()->m_FightMapRoot->findFighter(2));
+  const rt::Point fighter = search::middleOf(view()->m_FightMapRoot->findFighter(2));
+  rt::stage()->pointerPress(fighter);
   player.waitForText("沉锚击");
+  player.release();
+  EXPECT_EQ(player.seesText("沉锚击"), GetParam() == Scenario::MouseVeteran) << "a mouse stays, a finger is lifted";
   player.clickAt(kOpenSky);
   EXPECT_FALSE(player.seesText("沉锚击")) << "the fighter's tip stays";
 

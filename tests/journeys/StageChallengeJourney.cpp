@@ -2,6 +2,8 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/passingthrough/model/ChallengeTables.h"
+#include "modules/passingthrough/model/PassingThroughNote.h"
 #include "modules/passingthrough/model/PassingThroughProxy.h"
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/display/Picture.h"
@@ -131,6 +133,37 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   EXPECT_FALSE(census().contains("kesra::passingthrough::PassingThroughWnd"));
 }
 
+TEST_P(StageChallengeJourney, ALostStageStaysSelectedAndIsFoughtAgain) {
+  server.prepare([](Player& p) { p.state<Challenge>().defeatsToCome = 1; });
+  enterTown();
+  open();
+  walkToTheOpponent();
+  watchFight();
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300203);
+  EXPECT_EQ(role()->mapID(), 1);
+
+  walkToTheOpponent();
+  watchFight();
+  EXPECT_EQ(state().m_CurrSelectedStageID, 300204);
+}
+
+TEST_P(StageChallengeJourney, AResetWithoutItsOwnCostRowHasNoPriceAndARefusedOneChangesNothing) {
+  enterTown();
+  open();
+  EXPECT_EQ(rt::toInt(passingthrough::ChallengeTables::resetCostRow(2)["Price"]), 50);
+  EXPECT_FALSE(passingthrough::ChallengeTables::resetCostRow(9999)) << "no row of any cost system has that number";
+
+  const double before = purse();
+  const std::map<int, std::string> refusals{
+      {2, "角色不存在"}, {3, "今日重置次数已用完"}, {4, "未知错误"}, {5, "您的货币不足"}};
+  for (const auto& [result, text] : refusals) {
+    server.push(20309, Player::head().u32(3002, 1, 1, 300202, result).u64(0, 0, 0));
+    player.waitForText(text);
+  }
+  EXPECT_EQ(purse(), before);
+  EXPECT_TRUE(state().progress()->awaitsReset(300202));
+}
+
 TEST_P(StageChallengeJourney, TheLastStageTurnsThePageAndAChapterIsResetAtOnce) {
   server.prepare([](Player& p) {
     for (const int stageId : {300203, 300204}) p.state<Challenge>().clear(p, stageId);
@@ -243,6 +276,10 @@ TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNo
   open();
   EXPECT_EQ(server.countReceived(kChapterProgress), 3);
   EXPECT_EQ(state().m_CurrSelectedStageID, 300202);
+
+  rt::sendNotification(passingthrough::PassingThroughNote::OPEN);
+  waitForPage();
+  EXPECT_EQ(census().at("kesra::passingthrough::PassingThroughWnd"), 1) << "the window that was replaced is freed";
 }
 
 }  // namespace

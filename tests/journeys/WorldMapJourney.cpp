@@ -1,3 +1,4 @@
+#include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -290,6 +291,7 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
   player.wait(500ms);
   screenshot("worldmap-practice");
   EXPECT_TRUE(player.sees("trainingBox"));
+  EXPECT_FALSE(isTouchBuild() && player.sees("cstName")) << "a fighter's tip where the last tap was";
 
   player.waitFor("stageclear.box", 90s);
   openBox();

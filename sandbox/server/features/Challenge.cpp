@@ -125,10 +125,17 @@ void fightTrial(Player& player, Request& request) {
   }
   if (player.state<Character>().vigour < vigourCost) return request.reply(Player::head().u32(kNoVigourForTrial));
 
-  challenge.clear(player, stageId);
   const Row group = player.sheet("SceneSystem_ChapterInfo").where("Stage_ID", stageId).at(0);
-  shortWin(player, monsterTeam(player, group.number("MonsterData_ID")))
-      .stage(stageId, group.number("Monster_Flag"))
+  const Team foes = monsterTeam(player, group.number("MonsterData_ID"));
+  const int flag = group.number("Monster_Flag");
+  if (challenge.defeatsToCome > 0) {
+    --challenge.defeatsToCome;
+    loss(player, foes).stage(stageId, flag).grant(player, {}).pushTo(player);
+    return;
+  }
+  challenge.clear(player, stageId);
+  shortWin(player, foes)
+      .stage(stageId, flag)
       .grant(player, {.silver = 1500, .experience = 200, .vigourCost = vigourCost, .items = {{2006, 2}}})
       .pushTo(player);
 }

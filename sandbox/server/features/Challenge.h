@@ -22,6 +22,8 @@ struct Challenge {
 
   /// The open stages.
   std::map<int, Stage> stages;
+  /// The next fights that are lost; all others are won.
+  int defeatsToCome = 0;
 };
 
 }  // namespace sandbox

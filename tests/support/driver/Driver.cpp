@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/model/ClientConfigVO.h"
 #include "runtime/codec/ImageCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -49,6 +50,7 @@ void Driver::pressAt(rt::Point point) {
 
 void Driver::release() {
   rt::stage()->pointerRelease(rt::stage()->pointerPosition());
+  if (isTouchBuild()) rt::stage()->pointerLeave();  // The finger is lifted.
   test_.frames();
   test_.settle();
 }

@@ -105,7 +105,10 @@ void DesktopHost::sendToStage(const SDL_Event& event) {
       return stage()->pointerPress(window_.toScreen(event.button.x, event.button.y), held);
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || !stage()->isPointerDown()) return;
-      return stage()->pointerRelease(window_.toScreen(event.button.x, event.button.y), held);
+      stage()->pointerRelease(window_.toScreen(event.button.x, event.button.y), held);
+      // A lifted finger is over nothing, whereas a mouse stays and hovers over whatever comes under it.
+      if (event.button.which == SDL_TOUCH_MOUSEID) stage()->pointerLeave();
+      return;
     case SDL_MOUSEWHEEL:
       if (event.wheel.y == 0) return;
       return stage()->pointerWheel(stage()->pointerPosition(), event.wheel.y * kLinesPerWheelStep, held);
