@@ -98,6 +98,11 @@ void Sheet::add(Row row) {
   merge(*known, row);
 }
 
+void Sheet::add(const Sheet& more) {
+  for (const Row& row : more.rows_) add(row);
+  sortByNumericKeys();
+}
+
 void Sheet::merge(Row& row, const Row& more) {
   for (const Cell& cell : more.cells) {
     const auto known = std::ranges::find(row.cells, cell.column, &Cell::column);

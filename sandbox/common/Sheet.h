@@ -40,6 +40,7 @@ class Sheet {
 
   void addCsv(std::string_view csv, const std::string& file);
   void add(Row row);
+  void add(const Sheet& more);
 
   const std::string& name() const { return name_; }
   /// In the order of their keys when those are all numbers, else as written.

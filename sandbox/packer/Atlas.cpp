@@ -106,8 +106,8 @@ Clip Clip::of(const Art& art, const std::string& name, Easel& easel) {
   pugi::xml_document document;
   pugi::xml_node root = hasActions ? document.append_child("animation") : document.root();
   pugi::xml_node element = root.append_child("TextureAtlas");
-  element.append_attribute("offsetX") = art.frames.front().number("offsetX");
-  element.append_attribute("offsetY") = art.frames.front().number("offsetY");
+  element.append_attribute("offsetX") = art.frames.front().pixels("offsetX");
+  element.append_attribute("offsetY") = art.frames.front().pixels("offsetY");
   atlas.describe(element);
   if (hasActions) describeActions(art, root.append_child("nodes"));
   return {toText(document), atlas.png(easel)};

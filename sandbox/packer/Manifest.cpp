@@ -21,8 +21,13 @@ struct Order {
   std::string target;
   std::string source;
   Placement placement;
+  int zoom = 1;
 
-  Art art() const { return plan.studio().art(Call::parse(source), place); }
+  Art art() const {
+    Art art = plan.studio().art(Call::parse(source), place);
+    for (Frame& frame : art.frames) frame.zoom = zoom;
+    return art;
+  }
   std::string sourcePath() const { return place.file.substr(0, place.file.rfind('/') + 1) + source; }
   OutputFile file(const std::string& ending, Type type) const {
     return OutputFile::requestedAs(target + ending, type, placement);
@@ -88,6 +93,8 @@ void applyOption(Placement& placement, const std::string& word) {
     placement.remote = true;
   } else if (name == "@screens") {
     placement.perScreen = true;
+  } else if (name == "@large" || name == "@doubled") {
+    placement.perScreen = placement.isEdition = true;
   } else if (name == "@cache") {
     placement.cached = true;
   } else if (name == "@group") {
@@ -101,6 +108,11 @@ void applyOption(Placement& placement, const std::string& word) {
   }
 }
 
+std::vector<Screen> screensOf(const std::string& line) {
+  const auto has = [&](const char* option) { return line.find(option) != std::string::npos; };
+  return has("@large") || has("@doubled") ? Screen::editions() : Screen::choose(has("@screens"));
+}
+
 class ManifestReader {
  public:
   explicit ManifestReader(Plan& plan) : plan_(plan) {}
@@ -108,7 +120,7 @@ class ManifestReader {
   void readLine(const std::string& line, const Place& place) {
     place_ = place;
     if (line.starts_with("let ")) return define(line.substr(4));
-    for (const Screen& screen : Screen::choose(line.find("@screens") != std::string::npos)) {
+    for (const Screen& screen : screensOf(line)) {
       Variables variables = screen.variables();
       variables.insert(defined_.begin(), defined_.end());
       repeat(line, variables, screen);
@@ -144,11 +156,12 @@ class ManifestReader {
     Placement placement{.screen = screen};
     const auto options = std::ranges::stable_partition(words, [](const auto& word) { return word[0] != '@'; });
     for (const std::string& option : options) applyOption(placement, option);
+    const int zoom = screen.isLarge() && std::ranges::count(options, "@doubled") > 0 ? 2 : 1;
     words.erase(options.begin(), options.end());
     if (words.size() < 3) throw std::runtime_error("a verb, a target and a source are expected");
     const auto verb = kVerbs.find(words[0]);
     if (verb == kVerbs.end()) throw std::runtime_error("unknown verb " + words[0]);
-    verb->second({plan_, place_, words[1], fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")), placement});
+    verb->second({plan_, place_, words[1], fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")), placement, zoom});
   }
 
   Plan& plan_;

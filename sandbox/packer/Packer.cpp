@@ -42,7 +42,7 @@ void planContent(Plan& plan, const std::string& content) {
     if (fs::exists(feature + "/manifest.txt")) planManifest(plan, feature + "/manifest.txt");
   }
   planLayouts(plan, featureFiles(content, "layouts", ".xml"));
-  planTables(plan, featureFiles(content, "sheets", ".csv"));
+  planTables(plan, featureFiles(content, "sheets", ".csv"), featureFiles(content, "large", ".csv"));
 }
 
 std::string readIfThere(const std::string& path) { return fs::exists(path) ? readFile(path) : ""; }
@@ -73,24 +73,34 @@ class Press {
   }
 
  private:
-  std::string pathOf(const OutputFile& file) const { return output_ + "/" + file.location(); }
+  std::vector<std::string> pathsOf(const OutputFile& file) const {
+    std::vector<std::string> paths = file.locations();
+    for (std::string& path : paths) path = output_ + "/" + path;
+    return paths;
+  }
 
   void run(const Job& job) {
-    const std::string receiptPath = output_ + "/receipts/" + job.files.front().location();
+    const std::string receiptPath = output_ + "/receipts/" + job.files.front().locations().front();
     const std::string receipt = fmt::format("{} {}", kFormatRevision, plan_.fingerprint(job.inputs, job.frames));
-    const auto exists = [&](const OutputFile& file) { return fs::exists(pathOf(file)); };
+    const auto exists = [&](const OutputFile& file) {
+      return std::ranges::all_of(pathsOf(file), [](const std::string& path) { return fs::exists(path); });
+    };
     if (readIfThere(receiptPath) == receipt && std::ranges::all_of(job.files, exists)) return;
 
     Easel easel(plan_.studio());
     const std::vector<std::string> contents = blaming(job.place, [&] { return job.make(easel); });
-    for (size_t i = 0; i < job.files.size(); ++i, ++filesWritten_) writeFile(pathOf(job.files[i]), contents.at(i));
+    for (size_t i = 0; i < job.files.size(); ++i, ++filesWritten_) {
+      for (const std::string& path : pathsOf(job.files[i])) writeFile(path, contents.at(i));
+    }
     writeFile(receiptPath, receipt);
   }
 
   void removeLeftovers() const {
     std::set<std::string> wanted;
     for (const Job& job : plan_.jobs()) {
-      for (const OutputFile& file : job.files) wanted.insert(pathOf(file));
+      for (const OutputFile& file : job.files) {
+        std::ranges::copy(pathsOf(file), std::inserter(wanted, wanted.end()));
+      }
     }
     for (const char* root : kOutputRoots) {
       for (const std::string& file : filesUnder(output_ + root)) {

@@ -5,9 +5,11 @@
 namespace sandbox {
 namespace {
 
-std::string withScreenFolder(const OutputFile& file) {
-  return file.placement.perScreen ? "screensize/" + file.placement.screen.name() + "/" + file.path : file.path;
+std::string withScreenFolder(const OutputFile& file, const Screen& screen) {
+  return file.placement.perScreen ? "screensize/" + screen.name() + "/" + file.path : file.path;
 }
+
+std::string withScreenFolder(const OutputFile& file) { return withScreenFolder(file, file.placement.screen); }
 
 std::string clashWarning(const Place& place, const std::string& what, const Place& first) {
   return fmt::format("{}: warning: {} is already made differently at {}", place.text(), what, first.text());
@@ -20,6 +22,8 @@ std::vector<Screen> Screen::choose(bool all) {
   return {{1250, 650}, {960, 640}, {1024, 768}, {1136, 640}, {800, 480}, {960, 540}, {1920, 1080}};
 }
 
+std::vector<Screen> Screen::editions() { return {Screen{}, choose(true).back()}; }
+
 std::string Screen::name() const { return fmt::format("{}x{}", width, height); }
 
 Variables Screen::variables() const {
@@ -31,8 +35,14 @@ OutputFile OutputFile::requestedAs(const std::string& path, container::Type type
   return {complete ? path : path + ".dat", type, placement};
 }
 
-std::string OutputFile::location() const {
-  return (placement.remote ? "server/assets/" : "package/assets/") + withScreenFolder(*this);
+std::vector<std::string> OutputFile::locations() const {
+  const std::string root = placement.remote ? "server/assets/" : "package/assets/";
+  if (!placement.isEdition) return {root + withScreenFolder(*this)};
+  std::vector<std::string> copies;
+  for (const Screen& screen : Screen::choose(true)) {
+    if (screen.isLarge() == placement.screen.isLarge()) copies.push_back(root + withScreenFolder(*this, screen));
+  }
+  return copies;
 }
 
 void Plan::add(Job job) {

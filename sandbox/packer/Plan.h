@@ -18,6 +18,10 @@ struct Screen {
 
   /// All seven, or only the usual one.
   static std::vector<Screen> choose(bool all);
+  /// The usual one, standing for all that are not large, and the large one.
+  static std::vector<Screen> editions();
+  /// Whether the client expects art of double size.
+  bool isLarge() const { return height > 1000; }
   std::string name() const;
   /// W, H and screen ("1250x650").
   Variables variables() const;
@@ -30,6 +34,8 @@ struct Placement {
   /// One copy for each design size; `screen` says which this is.
   bool perScreen = false;
   Screen screen;
+  /// The copy for `screen` also serves the other sizes that are as large, or as small.
+  bool isEdition = false;
   bool cached = false;
   /// The loading group that fetches it at the start, and the slot that it then fills (Files_Type).
   int group = 0;
@@ -46,8 +52,8 @@ struct OutputFile {
 
   /// The file that the client reads when it is asked for `path`.
   static OutputFile requestedAs(const std::string& path, container::Type type, const Placement& placement);
-  /// Under the packer's output folder.
-  std::string location() const;
+  /// Of each copy, under the packer's output folder.
+  std::vector<std::string> locations() const;
 };
 
 /// Files that are made together. They are made again only when `inputs` or the SVG of a frame has changed.

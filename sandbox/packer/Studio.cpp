@@ -174,8 +174,8 @@ std::string Studio::svg(const Frame& frame) const {
   int copies = 0;
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                      R"(width="{}" height="{}" font-family="WenQuanYi Micro Hei, sans-serif" )"
-                     R"(stroke-linejoin="round" stroke-linecap="round">{}</svg>)",
-                     frame.width(), frame.height(), element(frame, 0, copies));
+                     R"(stroke-linejoin="round" stroke-linecap="round" viewBox="0 0 {} {}">{}</svg>)",
+                     frame.width(), frame.height(), frame.number("w"), frame.number("h"), element(frame, 0, copies));
 }
 
 std::string Studio::element(const Frame& frame, int depth, int& copies) const {
@@ -183,8 +183,8 @@ std::string Studio::element(const Frame& frame, int depth, int& copies) const {
   const auto draw = [&](const Call& call) { return embed(call, frame, depth + 1, copies); };
   const std::string body = frame.drawing.body.expand(frame.variables, draw).text;
   if (frame.text("viewBox").empty()) return body;
-  return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" overflow="visible">{}</svg>)", frame.width(),
-                     frame.height(), frame.text("viewBox"), body);
+  return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" overflow="visible">{}</svg>)", frame.number("w"),
+                     frame.number("h"), frame.text("viewBox"), body);
 }
 
 std::string Studio::embed(Call call, const Frame& host, int depth, int& copies) const {

@@ -21,9 +21,12 @@ struct Frame {
   Variables variables;
   /// What tells it from the art's other frames in an atlas.
   std::string suffix = {};
+  /// Pixels to a unit of the drawing.
+  int zoom = 1;
 
-  int width() const { return number("w"); }
-  int height() const { return number("h"); }
+  int width() const { return pixels("w"); }
+  int height() const { return pixels("h"); }
+  int pixels(std::string_view parameter) const { return number(parameter) * zoom; }
   int number(std::string_view parameter) const;
   const std::string& text(std::string_view parameter) const;
 };

@@ -74,6 +74,22 @@ Sheet& sheetNamed(std::vector<Sheet>& sheets, const std::string& name) {
   return found == sheets.end() ? sheets.emplace_back(name) : *found;
 }
 
+void planDesignTables(Plan& plan, std::vector<Sheet> sheets, const std::vector<std::string>& largeFiles) {
+  OutputFile file{"xml/tables.dat", container::Type::Data, {.group = 1, .use = kDataTablesUse, .title = "游戏数据"}};
+  file.placement.perScreen = file.placement.isEdition = !largeFiles.empty();
+  plan.addBytes({}, file, encodeTableSet(sheets));
+  if (largeFiles.empty()) return;
+
+  for (Sheet& large : readSheets(plan, largeFiles)) {
+    // Of two cells the first holds.
+    Sheet& usual = sheetNamed(sheets, large.name());
+    large.add(usual);
+    usual = std::move(large);
+  }
+  file.placement.screen = Screen::editions().back();
+  plan.addBytes({}, file, encodeTableSet(sheets));
+}
+
 }  // namespace
 
 std::vector<Sheet> readSheets(Plan& plan, const std::vector<std::string>& files) {
@@ -91,13 +107,12 @@ std::string encodeTableSet(const std::vector<Sheet>& sheets) {
   return container::deflate(std::string(rt::asText(rt::amf3::encode(std::move(set)))));
 }
 
-void planTables(Plan& plan, const std::vector<std::string>& csvFiles) {
+void planTables(Plan& plan, const std::vector<std::string>& csvFiles, const std::vector<std::string>& largeFiles) {
   std::vector<Sheet> design, control;
   for (Sheet& sheet : readSheets(plan, csvFiles)) {
     (sheet.name().starts_with("LoadingControl_") ? control : design).push_back(std::move(sheet));
   }
-  plan.addBytes({}, {"xml/tables.dat", container::Type::Data, {.group = 1, .use = kDataTablesUse, .title = "游戏数据"}},
-                encodeTableSet(design));
+  planDesignTables(plan, std::move(design), largeFiles);
 
   sheetNamed(control, "LoadingControl_LoadingConfig");
   Sheet& groups = sheetNamed(control, "LoadingControl_LoadingGroups");

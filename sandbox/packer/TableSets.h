@@ -14,6 +14,7 @@ std::vector<Sheet> readSheets(Plan& plan, const std::vector<std::string>& files)
 std::string encodeTableSet(const std::vector<Sheet>& sheets);
 
 /// Adds the design tables and the version-control table, which lists every other file: so it comes last.
-void planTables(Plan& plan, const std::vector<std::string>& csvFiles);
+/// The cells of `largeFiles` replace the others on the large screen.
+void planTables(Plan& plan, const std::vector<std::string>& csvFiles, const std::vector<std::string>& largeFiles);
 
 }  // namespace sandbox

@@ -7,11 +7,9 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/GetIdentityVO.h"
 #include "data/utils/XMLHelper.h"
-#include "engine/FZObj.h"
 #include "runtime/display/InputEvents.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
-#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/screen/ScenePanel.h"
 
@@ -133,18 +131,6 @@ TEST_F(GameLoginJourney, ALoginBarredForPlayTimeSaysSo) {
   player.waitForText("防沉迷时间内无法登陆");
   EXPECT_EQ(server.countReceived(10009), 0);
 }
-
-class DesignSizeJourney : public Journey, public testing::WithParamInterface<rt::Size> {};
-
-TEST_P(DesignSizeJourney, TheTownIsReached) {
-  player.logIn(Scenario::Veteran, GetParam());
-  EXPECT_EQ(FZObj::getInstance()->stageWidth, GetParam().width);
-  EXPECT_EQ(FZObj::getInstance()->stageHeight, GetParam().height);
-  EXPECT_TRUE(player.sees("worldmap"));
-  player.screenshot("town-" + rt::toText(GetParam().width) + "x" + rt::toText(GetParam().height));
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, DesignSizeJourney, testing::ValuesIn(RectangleUtil::kDesignSizes));
 
 }  // namespace
 }  // namespace kesra::test

@@ -82,7 +82,7 @@ Team playerTeam(Player& player) {
     if (partner.slot == 0) continue;
     const int id = int(team.fighters.size()) + 1;
     team.fighters.push_back(crewFighter(player, id, partner.templateId, partner.slot, partner.level, partner.quality));
-    team.power += 30 * partner.level * partner.quality;
+    team.power += 470 + 30 * partner.level * partner.quality;
   }
   return team;
 }

@@ -7,15 +7,14 @@
 #include "runtime/codec/Xml.h"
 #include "runtime/display/Bitmap.h"
 #include "support/driver/ContentTest.h"
-#include "ui/picture/TFImage.h"
 #include "ui/utils/UnitVO.h"
 #include "world/scene/actor/BaseRole.h"
 
 namespace kesra::test {
 namespace {
 
-std::string stripOf(int frames, int top = -100) {
-  std::string xml = fmt::format("<TextureAtlas offsetY='{}'>", top);
+std::string stripOf(int frames) {
+  std::string xml = "<TextureAtlas offsetY='-100'>";
   for (int i = 0; i < frames; ++i) xml += fmt::format("<SubTexture name='f{:03}' x='{}' width='1' height='1'/>", i, i);
   return xml + "</TextureAtlas>";
 }
@@ -108,21 +107,6 @@ TEST_F(ActorGraphTest, TheLifeBarFollowsTheLifeWithinItsBounds) {
   advance(1s);
   EXPECT_THAT(story, testing::ElementsAre("peak"));
   EXPECT_FALSE(actor->parent());
-}
-
-TEST_F(ActorGraphTest, ALargeScreenLiftsTheNameOnlyOverATallPicture) {
-  FZObj::getInstance()->stageWidth = 1920;
-  FZObj::getInstance()->stageHeight = 1080;
-  const NamePlacement placement{"0", "-110", 120};
-  actor->setRoleName("Anne", placement);
-  actor->setRoleData(3);
-  EXPECT_EQ(actor->playerName->y(), -110);
-
-  actor->unitVO->resourceData =
-      bundleOf("<bundle>" + stripOf(2, -280) + R"(<nodes><node key="wait" from="1" to="3"/></nodes></bundle>)");
-  actor->init();
-  actor->setRoleName("Anne", placement);
-  EXPECT_EQ(actor->playerName->y(), -330);
 }
 
 TEST_F(ActorGraphTest, ALookIsLoadedOnceAndOneWithoutARowStillCompletes) {

@@ -29,10 +29,6 @@ void ActorGraph::setRoleName(std::string_view name, const std::optional<NamePlac
   playerName->setVisible(true);
   playerName->draw();
   playerName->setX(-field.width() / 2);
-  // On a large screen drawing lifts the label to a height meant for figures of double size. Over a picture that is not
-  // even half as tall it would belong to nobody.
-  if (unitMC && unitMC->offsetY() < 0 && playerName->y() < 2 * unitMC->offsetY())
-    playerName->setY(rt::toInt(layout->y));
 }
 
 void ActorGraph::setRoleData(int quality) {
@@ -40,10 +36,10 @@ void ActorGraph::setRoleData(int quality) {
   const std::uint32_t color = XMLHelper::getColorByQualityByPartner(quality);
   // Every push recolours every player in town, and drawing text is dear.
   if (color == playerName->tf()->textColor()) return;
-  const rt::Point place = playerName->position();
+  const double x = playerName->x();
   playerName->tf()->setTextColor(color);
   playerName->draw();
-  playerName->setPosition(place);
+  playerName->setX(x);
 }
 
 void ActorGraph::addHP() {

@@ -1,0 +1,91 @@
+#include <fmt/core.h>
+
+#include "engine/FZObj.h"
+#include "modules/fight/model/FightNote.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "support/driver/Journey.h"
+#include "ui/utils/RectangleUtil.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+
+namespace kesra::test {
+namespace {
+
+/// A newcomer's first minutes, on each screen.
+class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::Size> {
+ protected:
+  static constexpr int kFightRequest = 10000;
+
+  void walkIntoAFight() {
+    const auto before = server.countReceived(kFightRequest);
+    for (int taps = 0; taps < 20 && server.countReceived(kFightRequest) == before; ++taps) {
+      player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+      player.wait(700ms);
+    }
+    player.waitFor("leftFighting");
+  }
+
+  void watchFight() {
+    player.wait(3s);
+    screenshot("4-fight");
+    player.waitUntil(
+        "the fight's end", [this] { return std::exchange(fightEnded, false); }, 60s);
+    player.wait(3s);
+    screenshot("5-result");
+    player.clickAt({60, 200});
+    player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
+  void screenshot(std::string_view name) {
+    player.screenshot(fmt::format("road-{}x{}-{}", GetParam().width, GetParam().height, name));
+  }
+
+  bool fightEnded = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, MainRoadJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+TEST_P(MainRoadJourney, ANewcomerWinsTheFirstStage) {
+  player.logIn(Scenario::NewAccount, GetParam());
+  EXPECT_EQ(FZObj::getInstance()->stageWidth, GetParam().width);
+  EXPECT_EQ(FZObj::getInstance()->stageHeight, GetParam().height);
+  player.wait(1s);
+  screenshot("0-creation");
+  player.click("startGame");
+  player.waitForTown();
+  screenshot("1-town");
+  rt::facade().observe(fight::FightNote::PLAYBACK_END, {this, [this](const rt::Notification&) { fightEnded = true; }});
+
+  player.click("worldmap");
+  // An island's key is a number, which the driver would take for an index.
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+  player.waitFor("entrance");
+  player.wait(500ms);
+  screenshot("2-chart");
+  player.click("storyMode.enter");
+  player.waitForText("【第1话】");
+  player.wait(1200ms);
+  screenshot("3-stages");
+  EXPECT_FALSE(player.seesText("【第2话】"));
+
+  player.click("goFight");
+  player.waitUntil("a monster",
+                   [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  walkIntoAFight();
+  watchFight();
+
+  player.waitFor("stageclear.box");
+  player.wait(2600ms);
+  player.click("stageclear.box");
+  player.waitForText("沙银 X");
+  player.wait(1200ms);
+  screenshot("6-box");
+  player.waitForText("【第2话】");
+}
+
+}  // namespace
+}  // namespace kesra::test
