@@ -35,7 +35,13 @@ std::string Server::configXml(Scenario scenario) const {
 }
 
 void Server::failFile(const std::string& path) {
-  for (const char* ending : {"", ".dat"}) vacate("assets/" + path + ending);
+  std::vector<std::string> copies{"assets/" + path};
+  for (const auto& screen : fs::directory_iterator(fs::path(kPackedFolder) / "package/assets/screensize")) {
+    copies.push_back("assets/screensize/" + screen.path().filename().string() + "/" + path);
+  }
+  for (const std::string& copy : copies) {
+    for (const char* ending : {"", ".dat"}) vacate(copy + ending);
+  }
   web_.replaceAnswer("/" + path, std::nullopt);
 }
 

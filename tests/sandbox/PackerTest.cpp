@@ -49,6 +49,20 @@ TEST_F(PackerTest, RowsOfSeveralFeaturesMakeOneIndexedSheet) {
   EXPECT_THAT(pack().warnings, testing::ElementsAre(HasSubstr("c/sheets/Shop.csv:2: warning: Price")));
 }
 
+TEST_F(PackerTest, TheLargeScreenGetsDoubledArtAndItsOwnCells) {
+  content.write("a/manifest.txt", "atlas hero dot offsetY=-20 @doubled\n");
+  content.write("a/sheets/Look.csv", "ID,Name,Height\n1,Anne,155\n");
+  content.write("a/large/Look.csv", "ID,Height\n1,310\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  EXPECT_EQ(packed("screensize/800x480/hero.png.dat"), packed("screensize/1250x650/hero.png.dat"));
+  EXPECT_NE(packed("screensize/1920x1080/hero.png.dat"), packed("screensize/1250x650/hero.png.dat"));
+  for (const auto& [screen, height] : {std::pair<std::string, int>{"960x640", 155}, {"1920x1080", 310}}) {
+    const rt::Value tables = LoadConfigDatHelper::decode(packed("screensize/" + screen + "/xml/tables.dat"));
+    EXPECT_TRUE(rt::deepEqual(tables["Look"]["1"], rt::ValueMap{{"ID", 1}, {"Name", "Anne"}, {"Height", height}}));
+  }
+}
+
 TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
   content.write("a/manifest.txt", "for n in 1..3: image i/{{n}}.png dot\nimage far.png dot @remote @group=2 # why\n");
   pack();
