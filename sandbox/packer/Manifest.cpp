@@ -161,7 +161,8 @@ class ManifestReader {
     if (words.size() < 3) throw std::runtime_error("a verb, a target and a source are expected");
     const auto verb = kVerbs.find(words[0]);
     if (verb == kVerbs.end()) throw std::runtime_error("unknown verb " + words[0]);
-    verb->second({plan_, place_, words[1], fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")), placement, zoom});
+    verb->second(
+        {plan_, place_, words[1], fmt::to_string(fmt::join(words.begin() + 2, words.end(), " ")), placement, zoom});
   }
 
   Plan& plan_;
