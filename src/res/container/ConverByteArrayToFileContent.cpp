@@ -1,5 +1,7 @@
 #include "res/container/ConverByteArrayToFileContent.h"
 
+#include <deque>
+
 #include "engine/textures/TextureAtlas.h"
 #include "engine/utils/ValtekDebug.h"
 #include "res/container/AtlasSource.h"
@@ -13,6 +15,25 @@
 namespace kesra {
 
 namespace {
+
+/// One picture is decoded in each turn, so that frames and input go on while a fight loads its dozens.
+class DecodingLine : public rt::Object {
+ public:
+  void join(rt::Callback<> step) {
+    if (waiting_.empty()) rt::post({this, &DecodingLine::serveNext});
+    waiting_.emplace_back(step.owner(), step);
+  }
+
+ private:
+  void serveNext() {
+    const auto [owner, step] = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!waiting_.empty()) rt::post({this, &DecodingLine::serveNext});
+    step();
+  }
+
+  std::deque<std::pair<rt::Ref<rt::Object>, rt::Callback<>>> waiting_;
+};
 
 bool isImageEntry(const ValtekFileInfoVO& entry) {
   return entry.fileType == ContentType::kPicture || entry.fileType == ContentType::kImage;
@@ -93,7 +114,7 @@ void ConverByteArrayToFileContent::listEntries(const rt::Ref<BaseFileInfoVO>& re
 void ConverByteArrayToFileContent::decodeRemaining() {
   while (!hasFailed_ && position_ < entries_.size()) {
     if (takesItsOwnTurn(entries_[position_])) {
-      rt::post({this, &ConverByteArrayToFileContent::decodeDeferred});
+      rt::instance<DecodingLine>().join({this, &ConverByteArrayToFileContent::decodeDeferred});
       return;
     }
     decodeNext();

@@ -3,6 +3,7 @@
 #include "runtime/codec/Amf3.h"
 #include "runtime/codec/Compression.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Log.h"
 #include "runtime/io/Storage.h"
 
 namespace kesra {
@@ -21,9 +22,16 @@ void LoadConfigDatHelper::init() const {
   if (rt::Storage::app().exists(kPath)) return;
   const auto shipped = rt::Storage::package().tryRead(kPath);
   if (!shipped) throw rt::Error("妮玛,没有LoadConfig.dat在打包程序里");
-  rt::Storage::app().write(kPath, *shipped);
+  try {
+    rt::Storage::app().write(kPath, *shipped);
+  } catch (const rt::IoError& error) {
+    rt::log(error.what());
+  }
 }
 
-rt::Bytes LoadConfigDatHelper::readConfigDat() const { return rt::Storage::app().read(kPath); }
+rt::Bytes LoadConfigDatHelper::readConfigDat() const {
+  // A full device has no copy, and plays from the package.
+  return (rt::Storage::app().exists(kPath) ? rt::Storage::app() : rt::Storage::package()).read(kPath);
+}
 
 }  // namespace kesra

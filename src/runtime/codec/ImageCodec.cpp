@@ -14,6 +14,8 @@
 
 #include <jerror.h>
 
+#include "runtime/display/raster/Effects.h"
+
 namespace rt {
 namespace {
 
@@ -37,13 +39,6 @@ void requireWhole(const Pixels& pixels) {
   if (pixels.width < 1 || pixels.height < 1 || std::ssize(pixels.argb) != std::int64_t{pixels.width} * pixels.height) {
     throw CodecError("the pixels do not fill the image's size");
   }
-}
-
-std::uint32_t toPremultiplied(std::uint32_t pixel) {
-  const std::uint32_t alpha = pixel >> 24;
-  if (alpha == 255) return pixel;
-  const auto channel = [&](int shift) { return (((pixel >> shift & 255) * alpha + 127) / 255) << shift; };
-  return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
 std::uint32_t toStraight(std::uint32_t pixel) {
@@ -75,9 +70,7 @@ Pixels decodePng(ByteView file) {
   image.format = PNG_FORMAT_BGRA;
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   image.check(png_image_finish_read(&image, nullptr, pixels.argb.data(), 0, nullptr));
-  if (pixels.hasAlpha) {
-    for (std::uint32_t& pixel : pixels.argb) pixel = toPremultiplied(pixel);
-  }
+  if (pixels.hasAlpha) raster::premultiply(pixels.argb);
   return pixels;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "runtime/core/App.h"
+
 namespace rt {
 namespace {
 
@@ -35,6 +37,12 @@ Value columnValue(sqlite3_stmt* statement, int column) {
   return type == SQLITE_TEXT ? Value(asText(content)) : Value(Bytes(content.begin(), content.end()));
 }
 
+void announceRefusal(int result) {
+  const bool isRefusal =
+      result == SQLITE_FULL || result == SQLITE_READONLY || result == SQLITE_CANTOPEN || result == SQLITE_IOERR;
+  if (isRefusal && App::find()) instance<StorageHooks>().onWriteRefused();
+}
+
 }  // namespace
 
 Database::Database(const Storage& storage, std::string_view path) : connection_(nullptr, sqlite3_close) {
@@ -42,6 +50,7 @@ Database::Database(const Storage& storage, std::string_view path) : connection_(
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(storage.resolve(path).c_str(), &opened);
   connection_.reset(opened);
+  announceRefusal(result);
   if (result != SQLITE_OK) throw IoError("cannot open " + storage.resolve(path) + ": " + sqlite3_errstr(result));
   sqlite3_busy_timeout(opened, kBusyTimeoutMs);
 }
@@ -72,6 +81,7 @@ ValueList Database::execute(std::string_view statement, const ValueList& paramet
 }
 
 void Database::check(int result) const {
+  announceRefusal(result);
   if (result != SQLITE_OK && result != SQLITE_DONE)
     throw IoError(std::string("SQL: ") + sqlite3_errmsg(connection_.get()));
 }

@@ -5,10 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 
 namespace rt {
 namespace {
+
+/// A file is written as "<name>.<the writer's thread id>.draft", and renamed when it is whole.
+constexpr const char* kDraftExtension = ".draft";
 
 class Descriptor {
  public:
@@ -37,6 +42,14 @@ bool writeAll(int descriptor, ByteView content) {
   return true;
 }
 
+bool isAbandonedDraft(const std::filesystem::path& file) {
+  if (file.extension() != kDraftExtension) return false;
+  const std::string tag = file.stem().extension();
+  pid_t writer = 0;
+  if (!tag.empty()) std::from_chars(tag.data() + 1, tag.data() + tag.size(), writer);
+  return writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 Bytes readFile(const std::string& path) {
@@ -62,7 +75,7 @@ void writeFile(const std::string& path, ByteView content, Durability durability)
   if (!folder.empty()) std::filesystem::create_directories(folder, failure);
   if (failure) throw fileError("write", path, failure.value());
 
-  const std::string draft = path + "." + std::to_string(::gettid()) + ".draft";
+  const std::string draft = path + "." + std::to_string(::gettid()) + kDraftExtension;
   const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.number() < 0 || !writeAll(file.number(), content) ||
       (durability == Durability::OnDisk && ::fdatasync(file.number()) != 0) ||
@@ -70,6 +83,14 @@ void writeFile(const std::string& path, ByteView content, Durability durability)
     const int code = errno;
     ::unlink(draft.c_str());
     throw fileError("write", path, code);
+  }
+}
+
+void discardDrafts(const std::string& folder) {
+  std::error_code failure;
+  for (std::filesystem::recursive_directory_iterator entry(folder, failure), end; entry != end;
+       entry.increment(failure)) {
+    if (isAbandonedDraft(entry->path())) ::unlink(entry->path().c_str());
   }
 }
 

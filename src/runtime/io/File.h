@@ -22,5 +22,7 @@ enum class Durability { Cached, OnDisk };
 /// Creates the folders on the way. Whatever happens, the file holds either its old content or all of the new;
 /// with `OnDisk` that also holds across a power cut.
 void writeFile(const std::string& path, ByteView content, Durability durability = Durability::Cached);
+/// Removes what writes that were cut short have left at or below the folder. Those still under way stay.
+void discardDrafts(const std::string& folder);
 
 }  // namespace rt

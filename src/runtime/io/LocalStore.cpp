@@ -68,6 +68,16 @@ void LocalStore::remove(std::string_view key) {
 void LocalStore::markChanged() {
   changed_ = true;
   instance<OpenStores>().held[file_] = this;
+  // An app is often killed rather than ended, so nothing waits for the end.
+  post({this, &LocalStore::flushOrLog});
+}
+
+void LocalStore::flushOrLog() {
+  try {
+    flush();
+  } catch (const IoError& error) {
+    log(error.what());
+  }
 }
 
 void LocalStore::flush() {

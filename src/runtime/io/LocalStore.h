@@ -7,7 +7,7 @@
 
 namespace rt {
 
-/// A named key/value store that lasts between runs. Changes reach the device with `flush`, or when the app ends.
+/// A named key/value store that lasts between runs. Changes reach the device with `flush`, or else in the next turn.
 class LocalStore : public Object {
  public:
   /// Any text is a name. Everyone who opens a name shares one store. A damaged store opens empty.
@@ -29,6 +29,7 @@ class LocalStore : public Object {
 
  private:
   void markChanged();
+  void flushOrLog();
 
   std::string file_;
   ValueMap data_;

@@ -64,7 +64,13 @@ std::optional<Bytes> Storage::tryRead(std::string_view path) const {
 std::string Storage::readText(std::string_view path) const { return charset::decodeDocument(read(path)); }
 
 void Storage::write(std::string_view path, ByteView content) const {
-  writeFile(resolveForWriting(path), content, Durability::OnDisk);
+  const std::string target = resolveForWriting(path);
+  try {
+    writeFile(target, content, Durability::OnDisk);
+  } catch (const IoError&) {
+    if (App::find()) instance<StorageHooks>().onWriteRefused();
+    throw;
+  }
 }
 
 void Storage::writeText(std::string_view path, std::string_view text) const { write(path, asBytes(text)); }

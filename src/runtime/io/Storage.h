@@ -5,9 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Callback.h"
 #include "runtime/io/File.h"
 
 namespace rt {
+
+/// The app's listener for writes that the device refuses, because it is full, read-only or broken.
+struct StorageHooks {
+  /// Called before the writer gets its IoError.
+  Callback<> onWriteRefused;
+};
 
 /// A folder that no path can leave. Paths are relative and use "/".
 ///

@@ -22,6 +22,7 @@ void SoundManager::PlayBgm(const std::string& url, bool loop, bool newChannel) {
   const bool isMusic = m_BgmTypeList_.contains(url);
   if (!isMusic && !m_SeTypeList_.contains(url)) return;
   const SoundFacade::Options options{.bufferTime = 60, .loop = loop, .volume = isMusic ? m_stBgm : m_stSe};
+  dropOtherVersionsOf(url);
   m_SoundList_[url] = rt::make<SoundFacade>(url, options);
 }
 
@@ -51,6 +52,19 @@ void SoundManager::SetSeVolume(double volume) {
 }
 
 rt::Ref<SoundFacade> SoundManager::facadeOf(const std::string& url) const { return rt::valueOr(m_SoundList_, url); }
+
+// A file without a version gets the time as its query, and so a new address at every change of scene.
+void SoundManager::dropOtherVersionsOf(const std::string& url) {
+  const auto query = url.find('?');
+  if (query == std::string::npos) return;
+  const std::string file = url.substr(0, query + 1);
+  for (auto other = m_SoundList_.lower_bound(file); other != m_SoundList_.end() && other->first.starts_with(file);) {
+    other->second->stop();
+    m_BgmTypeList_.erase(other->first);
+    m_SeTypeList_.erase(other->first);
+    other = m_SoundList_.erase(other);
+  }
+}
 
 void SoundManager::setVolumes(const std::set<std::string>& urls, double volume) {
   for (const std::string& url : urls) {

@@ -36,6 +36,7 @@ class SoundManager : public rt::Object {
 
  private:
   rt::Ref<SoundFacade> facadeOf(const std::string& url) const;
+  void dropOtherVersionsOf(const std::string& url);
   void setVolumes(const std::set<std::string>& urls, double volume);
 
   std::map<std::string, rt::Ref<SoundFacade>> m_SoundList_;

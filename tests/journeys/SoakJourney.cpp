@@ -1,0 +1,180 @@
+// Long play. KESRA_SOAK_ROUNDS asks for more rounds than the few that CI plays.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "modules/fight/model/FightNote.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Town.h"
+#include "support/Memory.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/screen/BtnStateVO.h"
+
+namespace kesra::test {
+namespace {
+
+class SoakJourney : public BothBuildsJourney {
+ protected:
+  static constexpr int kWarmUpRounds = 2;
+  /// Since the warm-up, however many rounds follow: the font libraries' own caches fill slowly.
+  static constexpr double kAllowedGrowth = 2 * kMegabyte;
+
+  static int rounds() {
+    const char* asked = std::getenv("KESRA_SOAK_ROUNDS");
+    return std::max(asked ? std::atoi(asked) : 0, kWarmUpRounds + 2);
+  }
+
+  void enterTown() {
+    server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+    player.logIn(GetParam());
+    BtnStateVO::setHIDEBTNSATE(1);
+    rt::facade().observe(fight::FightNote::PLAYBACK_END, {this, &SoakJourney::onFightEnd});
+    rt::every(1s, {this, &SoakJourney::onBeat});
+  }
+
+  void playRound() {
+    isPushing_ = true;
+    server.player().state<sandbox::Character>().vigour = 100;
+    player.wait(3s);
+    playStage();
+    playChallenge();
+    comeToRest();
+  }
+
+ private:
+  void playStage() {
+    player.click("worldmap");
+    const auto volcano = [this] { return player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004"); };
+    player.click(volcano());
+    player.click("storyMode.enter");
+    player.click("goFight.0");
+    for (int monster = 0; monster < 2; ++monster) {
+      player.waitUntil("a monster", [] {
+        return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty();
+      });
+      walkIntoFight();
+      watchFight();
+    }
+    player.waitFor("stageclear.box");
+    player.wait(2600ms);
+    player.click("stageclear.box");
+    player.waitFor("goFight");
+    player.wait(1200ms);
+    player.click("gb");
+    player.waitUntilGone("wmapline");
+    player.wait(3s);
+  }
+
+  void playChallenge() {
+    if (isTouch()) scrollToChallenge();
+    player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+    player.waitFor("neiRong.firstKill.lookFight");
+    player.wait(1500ms);
+    player.click("tiaozhan.0");
+    player.click("firstKill.lookFight");
+    watchFight();
+    player.waitFor("neiRong.firstKill.lookFight");
+    player.wait(1500ms);
+    player.click("close");
+  }
+
+  /// The column of daily buttons stays as the last round left it.
+  void scrollToChallenge() {
+    if (!player.sees("threeButtonView")) player.click("riChangLei");
+    player.wait(1s);
+    for (int pull = 0; pull < 12; ++pull) {
+      const auto button = player.find("tiaoZhanBtnSp.tiaoZhanBtn");
+      if (button && search::openPointOf(button)) return;
+      const rt::Point column = search::middleOf(player.waitFor("threeButtonView.bg"));
+      const bool isAbove = button && search::middleOf(button).y < column.y;
+      player.dragFrom(column, {column.x, column.y + (isAbove ? 80 : -80)});
+      player.wait(2s);
+    }
+  }
+
+  void walkIntoFight() {
+    for (int taps = 0; taps < 20 && !SceneUtils::gameSceneInstance()->isFightState; ++taps) {
+      player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+      player.wait(700ms);
+    }
+  }
+
+  void watchFight() {
+    player.waitUntil(
+        "the fight's end", [this] { return std::exchange(hasFightEnded_, false); }, 90s);
+    player.wait(3s);
+    player.clickAt({60, 200});
+    player.waitUntil("the scene again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
+  /// Every round ends in the same empty town, and without the records that the test's surroundings keep.
+  void comeToRest() {
+    isPushing_ = false;
+    pushStrollers(server.player(), {});
+    player.wait(15s);
+    server.forgetRequests();
+    host.logLines.clear();
+  }
+
+  /// Draws, so that the pixel caches fill, and pushes news that was never the same before.
+  void onBeat() {
+    rt::stage()->render();
+    if (!isPushing_) return;
+    ++beat_;
+    std::vector<sandbox::Stroller> strollers;
+    for (int id = beat_; id < beat_ + 6; ++id) {
+      strollers.push_back({.id = id,
+                           .name = fmt::format("水手{}", id),
+                           .look = 1001 + id % 6,
+                           .rank = 1 + id % 10,
+                           .title = 1 + id % 3,
+                           .x = 200 + (id * 137 + beat_ * 61) % 900,
+                           .y = 820 + id * 53 % 190});
+    }
+    pushStrollers(server.player(), strollers);
+
+    constexpr int kRewardPush = 30037, kEventPush = 30040, kSilverReward = 1;
+    const std::int64_t silver = server.player().state<sandbox::Character>().silver += beat_;
+    server.push(kRewardPush, sandbox::Player::head().u32(0, 1, kSilverReward, beat_).u64(silver));
+    server.push(kEventPush, Body().u32(0, sandbox::Events::kOpen));
+    server.push(kEventPush, Body().u32(0, sandbox::Events::kClosed));
+  }
+
+  void onFightEnd(const rt::Notification&) { hasFightEnded_ = true; }
+
+  int beat_ = 0;
+  bool isPushing_ = false;
+  bool hasFightEnded_ = false;
+};
+
+PLAY_IN_BOTH_BUILDS(SoakJourney);
+
+TEST_P(SoakJourney, NothingGrowsFromRoundToRound) {
+  enterTown();
+  for (int round = 1; round <= kWarmUpRounds; ++round) playRound();
+  rt::Census warm = census();
+  const double warmBytes = double(allocatedBytes());
+
+  for (int round = kWarmUpRounds + 1; round <= rounds() && !HasFailure(); ++round) {
+    playRound();
+    for (const auto& [type, count] : census()) EXPECT_LE(count, warm[type]) << type << " in round " << round;
+    // The census misses what is no object: texts, pixels and the entries of containers.
+    EXPECT_LE(double(allocatedBytes()) - warmBytes, kAllowedGrowth) << "round " << round;
+    fmt::print("round {}: {:.1f} MB resident, {:.2f} MB allocated\n", round, residentBytes() / kMegabyte,
+               allocatedBytes() / kMegabyte);
+  }
+}
+
+}  // namespace
+}  // namespace kesra::test

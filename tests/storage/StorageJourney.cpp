@@ -1,0 +1,196 @@
+// The client on a device that dies in mid-write, is full or is read-only.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "res/fetch/ValtekFileLoader.h"
+#include "res/request/FileVO.h"
+#include "runtime/core/Log.h"
+#include "runtime/io/Storage.h"
+#include "sandbox/server/Folders.h"
+#include "storage/FaultyDisk.h"
+#include "support/driver/Journey.h"
+#include "ui/utils/PlayerSwitches.h"
+
+namespace kesra::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+const std::string kRemoteFile = "images/valtekui/sandbox.Sampler.qdat";
+
+/// Every run of the client is a process of its own. The test's process keeps the web server and the storage folder.
+class StorageJourney : public Journey {
+ protected:
+  using Steps = std::function<void()>;
+
+  /// False when the process was killed.
+  bool run(const Steps& steps) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      rt::guarded("the test", steps);
+      restart();
+      std::fflush(stdout);
+      _exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return false;
+    EXPECT_EQ(status, 0);
+    return true;
+  }
+
+  /// Kills `work` at its first change to the files that match `pattern`, then at its second, and so on until it
+  /// gets through. Each time it starts from the storage as it is now, and `nextStart` runs on what it left.
+  void killAtEachChange(const std::string& pattern, const Steps& work, const Steps& nextStart) {
+    const TempFolder before;
+    fs::copy(storage.path(), before.path(), fs::copy_options::recursive);
+    for (int change = 1; !HasFailure(); ++change) {
+      SCOPED_TRACE("killed at change " + std::to_string(change));
+      const bool gotThrough = run([&] {
+        FaultyDisk::killAt(change, inStorage(pattern));
+        work();
+      });
+      if (gotThrough) {
+        EXPECT_GT(change, 2) << "too little was written";
+        return RecordProperty("kills", change - 1);
+      }
+      EXPECT_TRUE(run(nextStart));
+      for (const auto& file : fs::recursive_directory_iterator(storage.path())) {
+        EXPECT_NE(file.path().extension(), ".draft") << file;
+      }
+      fs::remove_all(storage.path());
+      fs::copy(before.path(), storage.path(), fs::copy_options::recursive);
+    }
+  }
+
+  void acceptDialog(std::string_view text) {
+    player.waitUntil(std::string(text), [&] { return !host.dialogs.empty(); });
+    EXPECT_THAT(host.dialogs.front().text, HasSubstr(text));
+    host.answerDialog(true);
+  }
+
+  void update() {
+    player.launch();
+    acceptDialog("发现游戏资源有更新");
+    player.waitFor("pressStart");
+  }
+
+  void fetchRemoteFile() {
+    bool hasCome = false;
+    const auto loader = rt::make<ValtekFileLoader>();
+    loader->fileVO = FileVO::createSimpleFileVO(kRemoteFile, FileType::kData);
+    loader->setCallback({this, [&](const rt::Ref<BaseFileInfoVO>& record) { hasCome = bool(record); }});
+    loader->startLoad();
+    player.waitUntil("the download", [&] { return hasCome; });
+  }
+
+  std::string inStorage(const std::string& pattern) const { return fs::canonical(storage.path()) / pattern; }
+  static std::string stored(std::string_view path) { return rt::Storage::app().readText(path); }
+};
+
+TEST_F(StorageJourney, APatchThatIsKilledIsCompletedByTheNextStart) {
+  server.web().offerPatch("v2", {{"assets/a.txt", "second"}, {"assets/kept.txt", "kept"}});
+  run([&] { update(); });
+  server.web().offerPatch("v3", {{"assets/a.txt", "third"}, {"assets/new/b.txt", "third"}});
+  server.web().offerPatch("v4", {{"assets/new/b.txt", "fourth"}});
+  server.web().replaceAnswer("v2.qzip", std::nullopt);
+
+  const auto nextStart = [&] {
+    EXPECT_THAT(stored("assets/a.txt"), AnyOf("second", "third"));
+    update();
+    EXPECT_EQ(stored("assets/a.txt"), "third");
+    EXPECT_EQ(stored("assets/new/b.txt"), "fourth");
+    EXPECT_EQ(stored("assets/kept.txt"), "kept");
+    EXPECT_THAT(stored("assets/version.xml"), HasSubstr(R"(fileVersion="v4")"));
+  };
+  killAtEachChange(
+      "assets/*", [&] { update(); }, nextStart);
+}
+
+TEST_F(StorageJourney, ADownloadThatIsKilledIsWholeOrFetchedAgain) {
+  // The mouse build keeps a download twice: as a file and in a store.
+  const std::string art = "assets/" + kRemoteFile + ".dat";
+  const rt::Bytes whole = rt::readFile(std::string(sandbox::kPackedFolder) + "/server/" + art);
+  const auto logInAndFetch = [&] {
+    player.logIn(Scenario::MouseVeteran);
+    fetchRemoteFile();
+  };
+  const auto nextStart = [&] {
+    EXPECT_TRUE(rt::Storage::app().tryRead(art).value_or(whole) == whole);
+    logInAndFetch();
+    EXPECT_TRUE(rt::Storage::app().read(art) == whole);
+    EXPECT_FALSE(logged("unreadable"));
+  };
+  killAtEachChange("*Sampler*", logInAndFetch, nextStart);
+}
+
+TEST_F(StorageJourney, ASettingIsStoredAtOnceAndAKillLeavesTheOldOneOrTheNew) {
+  EXPECT_FALSE(run([&] {
+    PlayerSwitches::setSoundOn(false);
+    frames();
+    raise(SIGKILL);
+  }));
+
+  const auto change = [&] {
+    PlayerSwitches::setHidesOtherPlayers(false);
+    frames();
+    PlayerSwitches::setSoundOn(true);
+    frames();
+  };
+  const auto nextStart = [&] {
+    player.launch();
+    player.waitFor("pressStart");
+    EXPECT_FALSE(PlayerSwitches::isSoundOn());
+    EXPECT_FALSE(logged("unreadable"));
+  };
+  killAtEachChange("stores/*", change, nextStart);
+}
+
+TEST_F(StorageJourney, TheLastServerOutlastsAKillWhileItIsReplaced) {
+  const auto pick = [&](Scenario scenario) {
+    player.launch();
+    player.openServerList();
+    player.pickServer(scenario);
+  };
+  run([&] { pick(Scenario::Veteran); });
+  const auto nextStart = [&] {
+    player.launch();
+    player.openServerList();
+    EXPECT_EQ(player.textOf("lastBtn"), sandbox::serverName(Scenario::Veteran));
+  };
+  killAtEachChange(
+      "ValtekLoginInfo.db*", [&] { pick(Scenario::MouseVeteran); }, nextStart);
+}
+
+TEST_F(StorageJourney, AFullOrReadOnlyDeviceIsAnnouncedOnceAndTheGameGoesOn) {
+  for (const auto& [error, scenario] : {std::pair{ENOSPC, Scenario::Veteran}, {EROFS, Scenario::MouseVeteran}}) {
+    run([&] {
+      FaultyDisk::refuse(error, inStorage("*"));
+      expectFault("ValtekLoginInfo.db");
+      player.logIn(scenario);
+      acceptDialog("存储空间已满或不可写入");
+      fetchRemoteFile();
+      PlayerSwitches::setSoundOn(false);
+      player.wait(1s);
+      EXPECT_FALSE(PlayerSwitches::isSoundOn());
+      EXPECT_TRUE(host.dialogs.empty());
+    });
+  }
+
+  server.web().offerPatch("v2", {{"assets/a.txt", "second"}});
+  run([&] {
+    FaultyDisk::refuse(ENOSPC, inStorage("*"));
+    player.launch();
+    for (const char* text : {"发现游戏资源有更新", "存储空间已满或不可写入", "无法完成资源更新"}) acceptDialog(text);
+  });
+  run([&] { update(); });
+}
+
+}  // namespace
+}  // namespace kesra::test
