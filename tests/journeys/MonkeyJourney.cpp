@@ -127,6 +127,8 @@ TEST_P(MonkeyJourney, NoErrorEscapes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, SeededJourney::seeds(), testing::PrintToStringParamName());
+// Seeds that once found a fault. Pictures were lost for the stage list (12) and for the player's head (42).
+INSTANTIATE_TEST_SUITE_P(PastFinding, MonkeyJourney, testing::Values(12, 42), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kesra::test

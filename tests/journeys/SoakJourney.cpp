@@ -45,7 +45,10 @@ class SoakJourney : public BothBuildsJourney {
 
   void playRound() {
     isPushing_ = true;
-    server.player().state<sandbox::Character>().vigour = 100;
+    auto& character = server.player().state<sandbox::Character>();
+    character.vigour = 100;
+    // Left alone, the rewards would fill the bag, which is growth but no leak.
+    for (auto& stack : character.bag) stack.count = 1;
     player.wait(3s);
     playStage();
     playChallenge();

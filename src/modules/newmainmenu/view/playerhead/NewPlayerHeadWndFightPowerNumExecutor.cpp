@@ -39,7 +39,10 @@ void NewPlayerHeadWndFightPowerNumExecutor::start() {
   m_BasicX = block_->x();
   sparkle_ = window_->requiredPart<MovieClip>("teamFighting.sWordTxtMc");
   sparkle_->setLoop(false);
-  sparkle_->setFrameScript(sparkle_->numFrames() - 1, [](const rt::Ref<MovieClip>& clip) { clip->setVisible(false); });
+  // A clip whose bundle did not arrive has no frames.
+  if (const int last = sparkle_->numFrames() - 1; last >= 0) {
+    sparkle_->setFrameScript(last, [](const rt::Ref<MovieClip>& clip) { clip->setVisible(false); });
+  }
 
   window_->on(rt::EnterFrame, {this, &NewPlayerHeadWndFightPowerNumExecutor::onFrame});
   showNumber(0);

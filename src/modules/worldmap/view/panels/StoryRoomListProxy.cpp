@@ -52,7 +52,8 @@ void StoryRoomListProxy::onMade() {
   head->setMouseChildren(false);
   // A widget that is used again still shows its last stage.
   head->selectState(kOpenFrame);
-  baseFrame_ = head->bitmapData()->clone();
+  // The list stays usable when the layout's pictures did not arrive.
+  baseFrame_ = head->bitmapData() ? head->bitmapData()->clone() : rt::make<rt::Bitmap>(1, 1);
 
   part<ToggleButton>("roundFight")->on(rt::Click, {this, [this] { part<ToggleButton>("roundFight")->unselect(); }});
   button("goFight")->on(rt::Click, {this, [this] { act(fight_); }});
