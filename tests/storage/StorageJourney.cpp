@@ -3,7 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "res/fetch/ValtekFileLoader.h"
 #include "res/request/FileVO.h"
@@ -20,16 +25,43 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AnyOf;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 const std::string kRemoteFile = "images/valtekui/sandbox.Sampler.qdat";
+/// Far beyond a run under the sanitizers on a busy machine.
+constexpr std::chrono::milliseconds kLongestRun = 90s;
+constexpr std::chrono::milliseconds kPoll = 5ms;
+/// Far beyond the writes of any one piece of work.
+constexpr int kMostChanges = 500;
 
 /// Every run of the client is a process of its own. The test's process keeps the web server and the storage folder.
 class StorageJourney : public Journey {
  protected:
   using Steps = std::function<void()>;
 
-  /// False when the process was killed.
+  /// False when the process was killed. A client that hangs has its stacks printed and is played once more from the
+  /// same storage: a child of a process with threads can, rarely, inherit a lock that is never given back.
   bool run(const Steps& steps) {
+    const TempFolder before;
+    fs::copy(storage.path(), before.path(), fs::copy_options::recursive);
+    for (int attempt = 1;; ++attempt) {
+      const std::optional<int> status = runOnce(steps);
+      if (status) {
+        if (WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) return false;
+        EXPECT_EQ(*status, 0);
+        return true;
+      }
+      if (attempt == 2) {
+        ADD_FAILURE() << "the client hung twice from the same storage";
+        return true;
+      }
+      fs::remove_all(storage.path());
+      fs::copy(before.path(), storage.path(), fs::copy_options::recursive);
+    }
+  }
+
+  /// The child's status, or nothing when it hung.
+  std::optional<int> runOnce(const Steps& steps) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
@@ -39,10 +71,19 @@ class StorageJourney : public Journey {
       _exit(HasFailure() ? 1 : 0);
     }
     int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return false;
-    EXPECT_EQ(status, 0);
-    return true;
+    for (auto waited = 0ms; waitpid(child, &status, WNOHANG) == 0; waited += kPoll) {
+      if (waited > kLongestRun) {
+        std::printf("The client hung for %llds; its stacks:\n", static_cast<long long>(kLongestRun.count() / 1000));
+        std::fflush(stdout);
+        const std::string gdb = "gdb -p " + std::to_string(child) + " -batch -ex 'thread apply all bt 30' 2>/dev/null";
+        if (std::system(gdb.c_str()) != 0) std::printf("(gdb could not attach)\n");
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(kPoll);
+    }
+    return status;
   }
 
   /// Kills `work` at its first change to the files that match `pattern`, then at its second, and so on until it
@@ -51,6 +92,7 @@ class StorageJourney : public Journey {
     const TempFolder before;
     fs::copy(storage.path(), before.path(), fs::copy_options::recursive);
     for (int change = 1; !HasFailure(); ++change) {
+      if (change > kMostChanges) return ADD_FAILURE() << "the work never got through";
       SCOPED_TRACE("killed at change " + std::to_string(change));
       const bool gotThrough = run([&] {
         FaultyDisk::killAt(change, inStorage(pattern));
