@@ -65,7 +65,7 @@ function(kesra_tests name)
   add_executable(${name}_tests)
   kesra_sources(${name}_tests)
   target_link_libraries(${name}_tests PRIVATE kesra_support GTest::gmock_main ${ARGN})
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
 endfunction()
 
 # Compiles one folder of the target optimised in every preset: for pixel loops, which are unusable otherwise.
