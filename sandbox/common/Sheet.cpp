@@ -41,17 +41,31 @@ std::vector<Cell> parseCells(std::string_view line) {
   }
 }
 
+bool isKeyColumn(const Cell& heading) { return heading.text.starts_with('*'); }
+
+std::string columnOf(const Cell& heading) { return heading.text.substr(isKeyColumn(heading) ? 1 : 0); }
+
+/// A row keeps one value of each column, and the table names each column.
+void checkHeader(const std::vector<Cell>& header, const Place& place) {
+  for (auto heading = header.begin(); heading != header.end(); ++heading) {
+    const std::string column = columnOf(*heading);
+    if (column.empty()) throw SourceError(place, "a column has no name");
+    const auto same = [&](const Cell& other) { return columnOf(other) == column; };
+    if (std::any_of(header.begin(), heading, same)) throw SourceError(place, "the column " + column + " comes twice");
+  }
+}
+
 Row makeRow(const std::vector<Cell>& header, std::vector<Cell> cells, const Place& place) {
   if (cells.size() != header.size()) {
     throw SourceError(place, fmt::format("{} cells for {} columns", cells.size(), header.size()));
   }
   std::vector<std::string> keyParts;
   for (size_t i = 0; i < cells.size(); ++i) {
-    const bool isKey = header[i].text.starts_with('*');
-    cells[i].column = header[i].text.substr(isKey ? 1 : 0);
-    if (isKey) keyParts.push_back(cells[i].text);
+    cells[i].column = columnOf(header[i]);
+    if (isKeyColumn(header[i])) keyParts.push_back(cells[i].text);
   }
   if (keyParts.empty()) keyParts.push_back(cells.front().text);
+  if (std::ranges::count(keyParts, "") > 0) throw SourceError(place, "the row's key is empty");
   return {fmt::to_string(fmt::join(keyParts, "_")), std::move(cells), place};
 }
 
@@ -81,6 +95,7 @@ void Sheet::addCsv(std::string_view csv, const std::string& file) {
     if (trim(line).empty() || line.starts_with('#')) continue;
     std::vector<Cell> cells = blaming(place, [&] { return parseCells(line); });
     if (header.empty()) {
+      checkHeader(cells, place);
       header = std::move(cells);
     } else {
       add(makeRow(header, std::move(cells), place));
