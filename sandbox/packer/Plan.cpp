@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "runtime/art/ArtLibrary.h"
+
 namespace sandbox {
 namespace {
 
@@ -31,7 +35,10 @@ Variables Screen::variables() const {
 }
 
 OutputFile OutputFile::requestedAs(const std::string& path, container::Type type, const Placement& placement) {
-  const bool complete = type == container::Type::Library || path.find(".dat") != std::string::npos;
+  // The client looks for these anywhere in the path, not only at its end.
+  constexpr std::string_view kMarksOfACompletePath[] = {rt::ArtLibrary::kExtension, ".dat", "config.xml"};
+  const bool complete = std::ranges::any_of(
+      kMarksOfACompletePath, [&](std::string_view mark) { return path.find(mark) != std::string::npos; });
   return {complete ? path : path + ".dat", type, placement};
 }
 

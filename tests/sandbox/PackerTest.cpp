@@ -1,5 +1,7 @@
 #include "sandbox/packer/Packer.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "res/container/BaseFileInfoVO.h"
@@ -79,6 +81,27 @@ TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
   content.write("a/manifest.txt", "");
   pack();
   EXPECT_THAT(sandbox::filesUnder(output.path() + "/server"), testing::IsEmpty());
+}
+
+TEST_F(PackerTest, PathsAreCompletedAsTheClientCompletesThem) {
+  content.write("a/page.xml", "<page/>");
+  const std::pair<const char*, const char*> kPaths[] = {
+      {"xml/login.xml", "xml/login.xml.dat"},
+      {"xml/names.dat", "xml/names.dat"},
+      {"a/b.data/c", "a/b.data/c"},
+      {"a/config.xml.bak", "a/config.xml.bak"},
+      {"images/scene.art.xml", "images/scene.art.xml"},
+  };
+  std::string manifest;
+  for (const auto& [target, path] : kPaths) manifest += fmt::format("xml {} page.xml\n", target);
+  content.write("a/manifest.txt", manifest);
+  pack();
+
+  const rt::Value files = LoadConfigDatHelper::decode(packed("xml/loadConfig.dat"))["LoadingControl_LoadingFiles"];
+  for (const auto& [target, path] : kPaths) {
+    EXPECT_EQ(rt::toText(files[path]["Path"]), path) << target;
+    EXPECT_TRUE(std::filesystem::exists(output.path() + "/package/assets/" + path)) << target;
+  }
 }
 
 TEST_F(PackerTest, ActionsBecomeNodesOverTrimmedFrames) {
