@@ -47,6 +47,19 @@ class EffectTest : public ContentTest {
     return rt::stage()->screen()->getPixel(x, y);
   }
 
+  /// Pixels of the area that show none of the scene's own colours.
+  static int paintedIn(rt::Rect area) {
+    rt::stage()->render();
+    int painted = 0;
+    for (int y = int(area.y); y < int(area.bottom()); ++y) {
+      for (int x = int(area.x); x < int(area.right()); ++x) {
+        const std::uint32_t shown = rt::stage()->screen()->getPixel(x, y);
+        painted += shown != kSea && shown != kShallows && shown != kSand;
+      }
+    }
+    return painted;
+  }
+
   static int clipsOnTheClock() { return FZObj::getInstance()->mJuggler->length(); }
 
   /// Whether the effects have taken away all that they added.

@@ -1,6 +1,8 @@
 #include "data/model/ClientConfigVO.h"
 #include "engine/display/MovieClip.h"
+#include "engine/textures/TextureAtlas.h"
 #include "runtime/display/Picture.h"
+#include "ui/picture/ControlledAnimationSprite.h"
 #include "world/effect/AlphaOutSceneEffect.h"
 #include "world/effect/EffectTest.h"
 #include "world/effect/GlassInfo.h"
@@ -125,6 +127,75 @@ TEST_F(SceneEffectsTest, ClipsEndOnceAndLeaveTheClock) {
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(clipsOnTheClock(), 0);
   EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, AGivenAtlasOrClipPlaysOnceWhereItIsPut) {
+  rt::Ref<TextureAtlas> atlas;
+  EffectHelper::loadAnimation("animation/effect/buttonFlash.png",
+                              {this, [&](const rt::Ref<TextureAtlas>& loaded) { atlas = loaded; }});
+  settle();
+  ASSERT_TRUE(atlas);
+  int ends = 0, starts = 0;
+  const ClipCallback end{this, [&] { ++ends; }};
+  EffectHelper::sceneEffect()->playAnimationByTextureAtlas(atlas, {.onStart = {this, [&] { ++starts; }}, .onEnd = end});
+  const auto clip = root->getChildAt(1).as<MovieClip>();
+  ASSERT_TRUE(clip);
+  const rt::Point quarterIn{double((1250 - rt::toInt(clip->width())) >> 2),
+                            double((650 - rt::toInt(clip->height())) >> 2)};
+  EXPECT_EQ(clip->position(), quarterIn);
+  frames(clip->numFrames() / 2);
+  EXPECT_GT(paintedIn(clip->globalBounds()), 0);
+  advance(3s);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(starts, 0) << "only the players that load start anything";
+  EXPECT_TRUE(isTidy());
+
+  // A clip of the caller's stays where the caller put it.
+  const auto held = atlas->mc(SceneEffect::kClipRate);
+  scene->addChild(held);
+  EffectHelper::sceneEffect()->playMC(held, {.point = rt::Point{700, 100}, .onEnd = end});
+  frames(held->numFrames() / 2);
+  EXPECT_GT(paintedIn(held->globalBounds()), 0);
+  EXPECT_EQ(held->globalBounds().topLeft(), (rt::Point{700, 100}));
+  advance(3s);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(held->parent(), scene);
+  EXPECT_EQ(clipsOnTheClock(), 0);
+}
+
+TEST_F(SceneEffectsTest, AControlledEffectStandsUntilItsCallerTakesItAway) {
+  rt::Ref<ControlledAnimationSprite> ready;
+  EffectHelper::sceneEffect()->playXmlControlledEffect(
+      EffectId::kButtonFlash, rt::Point{600, 300},
+      {this, [&](const rt::Ref<ControlledAnimationSprite>& player) { ready = player; }});
+  EXPECT_EQ(root->numChildren(), 2) << "the player stands in the root before its atlas is there";
+  settle();
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(paintedIn(ready->globalBounds()), 0) << "it waits to be told which of its animations to play";
+  ready->goTo("burst");
+  EXPECT_EQ(ready->parent(), root);
+  EXPECT_EQ(ready->position(), (rt::Point{600, 300}));
+  for (int shown = 0; shown < 60; shown += 6) {
+    frames(6);
+    EXPECT_GT(paintedIn(ready->globalBounds()), 0) << "it loops, frame " << shown;
+  }
+  ready->detach();
+  EXPECT_TRUE(isTidy());
+
+  ready = nullptr;
+  expectFault("9999");
+  EffectHelper::sceneEffect()->playXmlControlledEffect(9999, rt::Point{600, 300},
+                                                       {this, [&](const auto& player) { ready = player; }});
+  settle();
+  EXPECT_FALSE(ready) << "no row, no effect";
+  EXPECT_TRUE(isTidy());
+}
+
+TEST_F(SceneEffectsTest, AnUnknownSplitDrawsNothingAndEndsAtOnce) {
+  EffectHelper::sceneEffect()->splitOpen({.type = 1}, complete);
+  EXPECT_EQ(completions, 1) << "a scene change waiting for it goes on";
+  EXPECT_TRUE(isTidy());
+  EXPECT_EQ(paintedIn({0, 0, 1250, 650}), 0);
 }
 
 TEST_F(SceneEffectsTest, TheMouseBuildFadesByFrames) {

@@ -3,6 +3,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "runtime/sound/SoundChannel.h"
+#include "ui/picture/ControlledAnimationSprite.h"
 #include "world/effect/AddDigitalEffect.h"
 #include "world/effect/EffectTest.h"
 #include "world/effect/GO.h"
@@ -35,6 +36,55 @@ TEST_F(SmallEffectsTest, AFlightCompletesBeforeItsObjectFadesAway) {
   EXPECT_EQ(root->getChildAt(1)->globalBounds(), (rt::Rect{50, 70, 127, 104}));
 }
 
+TEST_F(SmallEffectsTest, TableEffectsAndPicturesFlyToTheirPlace) {
+  rt::Ref<ControlledAnimationSprite> flown;
+  EffectHelper::icoEffect()->CASMoveToPointByXML(
+      EffectId::kButtonFlash,
+      {.time = 0.5s, .startPoint = rt::Point{100, 100}, .endPoint = rt::Point{800, 400}, .autoRemove = true},
+      {this, [&](const rt::Ref<ControlledAnimationSprite>& player) {
+         flown = player;
+         player->goTo("burst");
+       }});
+  settle();
+  ASSERT_TRUE(flown);
+  advance(500ms);
+  EXPECT_NEAR(rt::distance(flown->position(), {800, 400}), 0, 0.01);
+  EXPECT_GT(paintedIn(flown->globalBounds()), 0);
+  advance(400ms);
+  EXPECT_TRUE(isTidy());
+
+  const auto sprite = EffectHelper::icoEffect()->playUrlImage("images/map/fullIcon.png", 1s, {.x = 300, .alpha = 0.5});
+  EXPECT_EQ(sprite->parent(), root);
+  EXPECT_EQ(sprite->numChildren(), 0);
+  advance(1100ms);
+  EXPECT_EQ(sprite->position(), (rt::Point{300, 0}));
+  EXPECT_EQ(sprite->alpha(), 0.5);
+  EXPECT_GT(paintedIn(sprite->globalBounds()), 0);
+}
+
+TEST_F(SmallEffectsTest, AGlowPulsesAndAnObjectTurnsGrey) {
+  const auto block = addBlock({300, 300});
+  std::vector<double> blurs;
+  EffectHelper::icoEffect()->setFlash(block, {.color = 0xFF0000, .size = 4, .type = GlowBlink::kPulse, .blur = 2});
+  for (int look = 0; look < 30; ++look) {
+    advance(50ms);
+    if (block->filters().empty()) continue;
+    const double blur = std::get<rt::GlowFilter>(block->filters().front()).blurX;
+    if (blurs.empty() || blurs.back() != blur) blurs.push_back(blur);
+  }
+  EXPECT_THAT(blurs, testing::ElementsAre(3, 2, 3, 4, 3, 2, 3, 4, 3, 2, 3)) << "eleven steps of a second";
+  EXPECT_EQ(shownAt(299, 330) >> 16, 0xC7) << "the glow reddens the edge beside the block";
+
+  block->setFilters({});
+  EffectHelper::icoEffect()->gray(block, true);
+  advance(400ms);
+  const std::uint32_t grey = shownAt(330, 330);
+  EXPECT_EQ(grey >> 16, grey & 0xFF);
+  EffectHelper::icoEffect()->gray(block, false);
+  advance(400ms);
+  EXPECT_EQ(shownAt(330, 330), kSand);
+}
+
 TEST_F(SmallEffectsTest, TextsAndNumbersFloatAndGo) {
   AddDigitalEffect::instance()->playNumberEffect(0, 0, 0);
   AddDigitalEffect::instance()->playNumberEffect(25, 300, 300);
@@ -46,6 +96,17 @@ TEST_F(SmallEffectsTest, TextsAndNumbersFloatAndGo) {
   EXPECT_THAT(player.texts(), testing::ElementsAre("+25", "-25", "好感度+3"));
   EXPECT_NEAR(rt::distance(root->getChildAt(1)->position(), {300, 250}), 0, 1.5);
   EXPECT_GT(root->getChildAt(2)->y(), 300) << "the loss has fallen back";
+  const auto shownIn = [](const rt::Ref<rt::Node>& text, std::uint32_t color) {
+    rt::stage()->render();
+    const rt::Rect area = text->globalBounds();
+    int found = 0;
+    for (int y = int(area.y); y < int(area.bottom()); ++y) {
+      for (int x = int(area.x); x < int(area.right()); ++x) found += rt::stage()->screen()->getPixel(x, y) == color;
+    }
+    return found;
+  };
+  EXPECT_GT(shownIn(root->getChildAt(1), 0x00FF00), 0) << "a gain is green";
+  EXPECT_GT(shownIn(root->getChildAt(2), 0xFF0000), 0) << "a loss is red";
   advance(600ms);
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(isTidy());
