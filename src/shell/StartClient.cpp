@@ -10,13 +10,16 @@
 
 namespace kesra {
 
-void startClient() {
+rt::Ref<Kesra_Pro> makeClient() {
   rt::instance<StorageWatch>().start();
   wireClient();
   PlatInfoManager::getInstance()->initPlatInfo();
   installStartupArt();
+  return rt::make<Kesra_Pro>();
+}
 
-  const auto client = rt::make<Kesra_Pro>();
+void startClient(rt::Ref<Kesra_Pro> client) {
+  if (!client) client = makeClient();
   rt::stage()->addChild(client);
   client->start();
 }
