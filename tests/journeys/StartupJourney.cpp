@@ -255,4 +255,19 @@ TEST_F(StartupJourney, TheBackKeyAsksBeforeQuittingAndTypedWordsShowTheMonitor) 
   EXPECT_TRUE(host.hasQuit);
 }
 
+TEST_F(StartupJourney, AFileCheckingBuildStopsBeforeAGameWithoutTables) {
+  std::string config = server.configXml(Scenario::Veteran);
+  const std::string off = R"(<checkfile><item lable="android">0</item></checkfile>)";
+  config.replace(config.find(off), off.size(), R"(<checkfile><item lable="android">1</item></checkfile>)");
+  server.web().replaceAnswer("config.xml", config);
+  player.launch();
+  player.openServerList();
+  player.clickText(sandbox::serverName(Scenario::Veteran));
+  player.waitUntil("the failure", [&] { return logged("checkfile 1: no file check to load the groups"); });
+  player.wait(1s);
+  player.screenshot("file-check");
+  player.wait(5s);
+  EXPECT_EQ(server.countReceived(10004), 0) << "a game without its tables is not entered";
+}
+
 }  // namespace kesra::test

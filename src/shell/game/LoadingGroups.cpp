@@ -75,7 +75,11 @@ void LoadingGroups::start() {
   if (!resources()->LOADING_BG) rt::sendNotification(ResMediator::GET_LOADING_BG);
   if (!require([this] { parseLoadConfig(loadQueneConfig()); })) return;
   if (checksFiles()) {
-    openSocket();
+    // Such a build expects a file check to drive the groups, and this client has none: without its tables and
+    // layouts the game could not be played, so it does not connect.
+    rt::log("checkfile " + std::to_string(clientConfig()->checkfile) + ": no file check to load the groups");
+    phase_ = Phase::Failed;
+    showFailure();
   } else {
     loadNextGroup();
   }
