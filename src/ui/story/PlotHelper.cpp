@@ -69,7 +69,7 @@ std::string PlotHelper::getDialog(int messageId) const {
 }
 
 std::string PlotHelper::getPlotMapPath(int mapId) const {
-  const rt::Value row = XMLHelper::getData("ScriptSystem_MapExpressions", mapId);
+  const rt::Value row = XMLHelper::findData("ScriptSystem_MapExpressions", mapId);
   return row.isNone() ? "" : "images/scene/chaptermap/" + rt::toText(row["Base_Map"]);
 }
 

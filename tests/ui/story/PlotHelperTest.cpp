@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "support/AppTest.h"
 #include "support/Tables.h"
+#include "support/driver/ContentTest.h"
 #include "ui/UiHooks.h"
 #include "ui/win/UILayoutManager.h"
 
@@ -89,6 +90,27 @@ TEST_F(PlotHelperTest, TheArrowBobsOnTheSideThatHasRoom) {
   EXPECT_EQ(arrow->parent(), second);
   plots->removeGuide("entranceTran");
   EXPECT_FALSE(arrow->parent());
+}
+
+using PlotTablesTest = ContentTest;
+
+TEST_F(PlotTablesTest, TheRunnerFindsItsRowsInTheTables) {
+  loadContent();
+  const auto plots = PlotHelper::getInstance();
+  EXPECT_EQ(rt::toText(plots->getAvatar(7)["Speaker_Name"]), "老舵手");
+  EXPECT_EQ(plots->getDialog(102), "前方有雾，小心暗礁。");
+  EXPECT_EQ(plots->getPlotMapPath(3), "images/scene/chaptermap/chapter1.jpg");
+  EXPECT_EQ(rt::toInt(plots->getMapChangeInfo(5)["BaseMap_ID"]), 3);
+  std::vector<int> flags;
+  for (const rt::Value& row : plots->getMapInitialization(2)) flags.push_back(rt::toInt(row["Flag"]));
+  EXPECT_THAT(flags, testing::ElementsAre(-1, 310));
+  EXPECT_FALSE(plots->getBoxLevel(20).isNone());
+
+  EXPECT_TRUE(plots->getBoxLevel(21).isNone()) << "most levels bring no tip";
+  EXPECT_EQ(plots->getPlotMapPath(4), "") << "a map without a picture";
+  EXPECT_THAT(plots->getMapInitialization(9), testing::IsEmpty());
+  expectFault("ScriptSystem_MessageDialog 103");
+  EXPECT_EQ(plots->getDialog(103), "");
 }
 
 }  // namespace
