@@ -1,12 +1,15 @@
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/role/SceneDataVO.h"
+#include "engine/display/Graph.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FighterDisplayer.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Fights.h"
@@ -142,6 +145,41 @@ TEST_P(FightJourney, ASkipAtAnyMomentEndsOnceWithTheFinalHP) {
   EXPECT_EQ(heard[FightNote::PLAYBACK_END].size(), playbacks);
   EXPECT_FALSE(player.sees("jumpFight"));
   EXPECT_EQ(server.countReceived(kArenaFight), 1);
+}
+
+TEST_P(FightJourney, AnArenaFightIsFoughtBeforeTheArenasOwnBackdrop) {
+  constexpr std::uint32_t kSky = 0x6A3D9A, kSea = 0x1F7A5C, kRocks = 0x8A5A2B;
+  const auto layer = [](std::uint32_t color, rt::Rect area) {
+    const auto graph = rt::make<Graph>();
+    graph->graphics().beginFill(color);
+    graph->graphics().drawRect(area.x, area.y, area.width, area.height);
+    graph->graphics().endFill();
+    return graph;
+  };
+  enterTown();
+  // What the arena's window hands over, as it would before its fights.
+  const auto backdrop = rt::make<SceneDataVO>();
+  backdrop->skyCon = layer(kSky, {0, 0, 1250, 650});
+  backdrop->midCon = layer(kSea, {0, 0, 1250, 120});
+  backdrop->frontCon = layer(kRocks, {0, 0, 300, 40});
+  backdrop->frontCon->setPosition(900, 10);
+  role()->sceneDataVO = backdrop;
+
+  startArenaFight();
+  player.wait(2500ms);  // The mouse build's town breaks like glass over it first.
+  screenshot("fight-arena");
+  const auto shown = [](int x, int y) {
+    rt::stage()->render();
+    return rt::stage()->screen()->getPixel(x, y);
+  };
+  EXPECT_EQ(shown(600, 200), kSky);
+  EXPECT_EQ(shown(600, 100), kSea);
+  EXPECT_EQ(shown(1000, 30), kRocks) << "the front layer at its own place";
+  EXPECT_EQ(shown(850, 30), kSea);
+  player.click("jumpFight");
+  waitToHear(FightNote::PLAYBACK_END);
+  leaveResult();
+  EXPECT_NE(shown(600, 200), kSky) << "the backdrop goes with the fight";
 }
 
 TEST_P(FightJourney, ALostFightIsPlayedEvenWithoutSomeOfItsArt) {
