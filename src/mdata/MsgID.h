@@ -1,8 +1,12 @@
 #pragma once
 
-/// The named message ids of the fight, partner, recruitment and siege modules. A name spells the message's route:
-/// C is the client, F the front-end server, and DB, B and G are server roles behind it.
+/// The message ids that more than one layer or module names. A fight, partner, recruitment or siege name spells the
+/// message's route: C is the client, F the front-end server, and DB, B and G are server roles behind it.
 namespace kesra::MsgID {
+
+// The connection's kicks. Both close it; only the game master's is then delivered, for the shell's alert.
+inline constexpr int KICK = 4216;
+inline constexpr int GM_KICK = 30239;
 
 // Fight
 inline constexpr int MSG_C2F2DB_PVE_GAME_START = 10000;

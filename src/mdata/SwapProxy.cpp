@@ -2,6 +2,7 @@
 
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
+#include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/Wire.h"
 #include "runtime/core/Log.h"
@@ -11,8 +12,6 @@
 namespace kesra {
 namespace {
 
-constexpr int kKickedByGameMaster = 30239;
-constexpr int kKicked = 4216;
 constexpr char kConnectingText[] = "开始连接服务器";
 
 /// Replies whose parsed record goes out under a second name too, for the recharge windows.
@@ -68,8 +67,8 @@ void SwapProxy::onMessage(ManageDataEvent& event) {
   message->reserves = head.reserves;
   message->contentData = DataStream(event.bytes.readBytes(event.bytes.bytesAvailable()));
 
-  if (head.id == kKicked) return kick("你被踢下线了");
-  if (head.id == kKickedByGameMaster) kick("你被GM踢下线了");
+  if (head.id == MsgID::KICK) return kick("你被踢下线了");
+  if (head.id == MsgID::GM_KICK) kick("你被GM踢下线了");
   dispatch(message);
 }
 

@@ -7,6 +7,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
+#include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
@@ -18,8 +19,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// After this one there is nobody left to talk to.
-constexpr int kKickPush = 30239;
 constexpr int kMoneyPush = 30249;
 /// Of which the address sanitizer holds back 256 MB that have been freed.
 constexpr long kMostGrowthKB = 600'000;
@@ -40,7 +39,7 @@ class HostileServerJourney : public SeededJourney {
     }
     for (const int id : MessageFactory::getInstance()->registeredIds()) ids.insert(id);
     for (const int id : Core::msg().listenedIds()) ids.insert(id);
-    ids.erase(kKickPush);
+    ids.erase(MsgID::GM_KICK);  // After it there is nobody left to talk to.
   }
 
   /// In the town, the windows have been open and their messages come too late.

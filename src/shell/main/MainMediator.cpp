@@ -61,7 +61,7 @@ MainMediator::MainMediator(const rt::Ref<MainPanel>& panel)
 
   listen(MainType::ANTI_ADDICTION, {this, [this](Note note) { antiAddiction_->start(rt::toInt(note.body)); }});
   listenTo(kProbe, [] { wire::send(kProbeAnswer); });
-  listenTo(kKickedPush, &Kicks::onKicked);
+  listenTo(MsgID::GM_KICK, &Kicks::onKicked);
   listenTo(kLoggedInElsewherePush, &Kicks::onLoggedInElsewhere);
 }
 

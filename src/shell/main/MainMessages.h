@@ -19,7 +19,7 @@ inline constexpr int kEquipmentRequest = 10186, kEquipmentReply = 20186;
 
 // The connection.
 inline constexpr int kProbe = 1, kProbeAnswer = 2;
-inline constexpr int kLoggedInElsewherePush = 30003, kKickedPush = 30239;
+inline constexpr int kLoggedInElsewherePush = 30003;
 
 /// Something about the account has changed on the server, and is to be asked for again.
 struct Msg30226 : wire::Record<Msg30226> {
