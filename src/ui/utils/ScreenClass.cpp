@@ -14,4 +14,6 @@ bool isLargeScreen() {
 
 bool isFullHdScreen() { return FZObj::getInstance()->stageWidth == 1920; }
 
+bool isWideScreen() { return FZObj::getInstance()->stageWidth > 1600; }
+
 }  // namespace kesra

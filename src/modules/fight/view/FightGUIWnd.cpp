@@ -20,6 +20,7 @@
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
 #include "ui/utils/NumHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra::fight {
@@ -47,9 +48,6 @@ OfferedButtons buttonsFor(int battleSceneType, const MsgGameData& record) {
       return {};
   }
 }
-
-/// The panel's art is twice the size on a wide stage.
-int panelScale() { return rt::stage()->stageWidth() > 1600 ? 2 : 1; }
 
 void showControl(const rt::Ref<rt::Node>& control, bool visible) {
   if (control) control->setVisible(visible);
@@ -167,7 +165,7 @@ void FightGUIWnd::setUIVisible(bool shown) {
     setFightPowerNum(leftDigits_, m_Msg->m_LeftStartData->m_Power);
     setFightPowerNum(rightDigits_, m_Msg->m_RightStartData->m_Power);
     if (m_winOrLost) m_winOrLost->selectState(isWon() ? "1" : "0");
-    if (shown) rewardRow_.show(*m_Msg, panelScale());
+    if (shown) rewardRow_.show(*m_Msg, wideScale());
     rewardSlots_.fill(*m_Msg);
   }
   rewardSlots_.setVisible(shown);
@@ -189,7 +187,7 @@ void FightGUIWnd::showBackground(bool shown) {
   showControl(goon_, shown);
   if (!m_Msg || !goon_ || !m_blackFillHalf2) return;
   const int underItems = isWebBuild() ? 70 : 80;
-  goon_->setPosition(35 * panelScale(), m_blackFillHalf2->y() + (hasItems ? underItems : -20) * panelScale());
+  goon_->setPosition(35 * wideScale(), m_blackFillHalf2->y() + (hasItems ? underItems : -20) * wideScale());
 }
 
 void FightGUIWnd::showButtons(bool shown) {

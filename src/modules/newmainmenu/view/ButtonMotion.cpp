@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "engine/FZObj.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Container.h"
 
 namespace kesra::newmainmenu {
-
-bool isWideView() { return FZObj::getInstance()->stageWidth > 1600; }
 
 bool stepTowards(rt::Node& button, rt::Point place, bool snap) {
   const rt::Point gap = place - button.position();

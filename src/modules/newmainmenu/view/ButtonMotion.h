@@ -8,10 +8,6 @@ class Node;
 
 namespace kesra::newmainmenu {
 
-/// On a wide view the touch builds double their geometry.
-bool isWideView();
-inline int viewScale() { return isWideView() ? 2 : 1; }
-
 /// One frame of a button's way to its place: all of it, or a tenth of what is left. True when the button was still a
 /// pixel or more away.
 bool stepTowards(rt::Node& button, rt::Point place, bool snap);

@@ -12,6 +12,7 @@
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
 #include "runtime/display/Stage.h"
 #include "ui/list/MouseScrollbar.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -33,7 +34,7 @@ constexpr std::pair<int, rt::Point> kPans[] = {
 double viewWidth() { return FZObj::getInstance()->stageWidth; }
 
 rt::Rect carouselSwipeArea() {
-  const double k = viewScale();
+  const double k = wideScale();
   return {150 * k, FZObj::getInstance()->stageHeight - 110 * k, viewWidth() - 200 * k, 200 * k};
 }
 
@@ -45,7 +46,7 @@ FlagControl::NewMainButtonWndFlagControlExecutor(const rt::Ref<NewMainButtonWnd>
 }
 
 void FlagControl::start() {
-  if (isWideView()) rt::stage()->on(rt::KeyDown, {this, &FlagControl::panView});
+  if (isWideScreen()) rt::stage()->on(rt::KeyDown, {this, &FlagControl::panView});
   if (isWebBuild()) return;
   touchBar_ = window_->requiredPart<rt::Container>(NewMainButtonWnd::kTouchBar);
   const MouseScrollbarOptions options{
@@ -61,7 +62,7 @@ void FlagControl::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int
   const bool showsExperience = gateExperience(scene);
 
   spacing_ = isWebBuild() ? kWebSpacing : window_->m_BtnWidth;
-  capacity_ = rt::toInt((viewWidth() - 170 * viewScale()) / spacing_);
+  capacity_ = rt::toInt((viewWidth() - 170 * wideScale()) / spacing_);
   if (scroller_) {
     scroller_->setMaxPixel(static_cast<int>(shown_.size()) * spacing_);
     scroller_->setBEnabled(false);
@@ -120,7 +121,7 @@ void FlagControl::layOut() {
 rt::Point FlagControl::placeInLine(int place) const {
   const rt::Point base = window_->m_BasicBtnPoint;
   const bool besideTracer = TaskTracerState::getInstance()->m_bTaskTracerShow;
-  const double start = besideTracer ? base.x : viewWidth() - 70 * viewScale() - window_->x();
+  const double start = besideTracer ? base.x : viewWidth() - 70 * wideScale() - window_->x();
   return {start - place * spacing_, base.y};
 }
 

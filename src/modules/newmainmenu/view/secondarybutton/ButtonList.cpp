@@ -6,6 +6,7 @@
 #include "modules/newmainmenu/view/ButtonMotion.h"
 #include "runtime/display/Container.h"
 #include "ui/list/MouseScrollbar.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -16,7 +17,7 @@ constexpr int kColumnHeight = 363;
 constexpr int kLongestStillColumn = 375;
 
 MouseScrollbarOptions columnScrolling() {
-  const double k = viewScale();
+  const double k = wideScale();
   return {.area = {0, kColumnTop, kColumnWidth * k, kColumnHeight * k},
           .maxPixel = kColumnHeight,
           .moveAccelerate = 10,
@@ -66,7 +67,7 @@ bool ButtonColumn::step(bool snap) {
 
 rt::Point ButtonColumn::placeOf(int n) const {
   const int length = scroller_->maxPixel();
-  if (length <= kLongestStillColumn * viewScale()) return ButtonList::placeOf(n);
+  if (length <= kLongestStillColumn * wideScale()) return ButtonList::placeOf(n);
   return {0, std::fmod(length - scroller_->value() + n * rowHeight_, length) - rowHeight_};
 }
 
