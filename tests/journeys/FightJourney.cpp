@@ -13,6 +13,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Fights.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 
@@ -35,18 +36,14 @@ class FightJourney : public BothBuildsJourney {
   }
 
   void listen() {
-    for (const char* name :
-         {FightNote::RECORD_RECEIVED, FightNote::PLAYBACK_END, FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE,
-          FightNote::PASSING_THROUGH_END, MainType::RETURN_FIGHT_PVP_OVER, MainType::RETURN_FIGHT_PVP_ERROR,
-          MainType::RETURN_FIGHT_BOSS_ERROR, MainType::MENU_ALL_SHOW}) {
-      rt::facade().observe(name,
-                           {this, [this](const rt::Notification& note) { heard[note.name].push_back(note.body); }});
-    }
+    heard->listen({FightNote::RECORD_RECEIVED, FightNote::PLAYBACK_END, FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE,
+                   FightNote::PASSING_THROUGH_END, MainType::RETURN_FIGHT_PVP_OVER, MainType::RETURN_FIGHT_PVP_ERROR,
+                   MainType::RETURN_FIGHT_BOSS_ERROR, MainType::MENU_ALL_SHOW});
   }
 
   void waitToHear(const std::string& name, std::size_t times = 1) {
     player.waitUntil(
-        name, [&] { return heard[name].size() >= times; }, kLongestFight);
+        name, [&] { return heard->count(name) >= times; }, kLongestFight);
   }
 
   /// The next arena fight is this one.
@@ -55,7 +52,7 @@ class FightJourney : public BothBuildsJourney {
   }
 
   void startArenaFight() {
-    const std::size_t before = heard[FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE].size();
+    const std::size_t before = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
     rt::sendNotification(MainType::START_FIGHT_PVP, 3);
     waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, before + 1);
   }
@@ -67,7 +64,7 @@ class FightJourney : public BothBuildsJourney {
   }
 
   void expectFinalHP() {
-    const auto record = heard[FightNote::RECORD_RECEIVED].back().cast<MsgGameData>();
+    const auto record = heard->last(FightNote::RECORD_RECEIVED).cast<MsgGameData>();
     for (const auto& [fighterID, hp] : record->m_FighterFinalHPList) {
       EXPECT_EQ(view()->m_FightMapRoot->findFighter(fighterID)->m_Data.HP, hp) << "fighter " << fighterID;
     }
@@ -75,7 +72,8 @@ class FightJourney : public BothBuildsJourney {
 
   static rt::Ref<FightMain> view() { return rt::facade().retrieveMediator<FightMsgAndCompMediator>()->fightMain(); }
 
-  std::map<std::string, std::vector<rt::Value>> heard;
+  /// Made anew with each app.
+  rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
 PLAY_IN_BOTH_BUILDS(FightJourney);
@@ -113,8 +111,8 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   leaveResult();
 
   EXPECT_EQ(server.countReceived(kArenaFight), 1);
-  EXPECT_EQ(heard[FightNote::PLAYBACK_END].size(), 1u);
-  EXPECT_EQ(heard[MainType::RETURN_FIGHT_PVP_OVER], heard[FightNote::RECORD_RECEIVED]);
+  EXPECT_EQ(heard->count(FightNote::PLAYBACK_END), 1u);
+  EXPECT_EQ(heard->bodies(MainType::RETURN_FIGHT_PVP_OVER), heard->bodies(FightNote::RECORD_RECEIVED));
   EXPECT_EQ(role()->silver(), silver + 2400);
   EXPECT_EQ(GoodsVO::getInstance()->numberById(2006), iron + 3);
 
@@ -135,14 +133,14 @@ TEST_P(FightJourney, ASkipAtAnyMomentEndsOnceWithTheFinalHP) {
     waitToHear(FightNote::PLAYBACK_END, playbacks);
     player.wait(900ms);
     expectFinalHP();
-    ASSERT_EQ(heard[FightNote::PLAYBACK_END].size(), playbacks++);
+    ASSERT_EQ(heard->count(FightNote::PLAYBACK_END), playbacks++);
     player.click("returnPlay");
     player.wait(moment);
     player.click("jumpFight");
   }
   player.wait(5s);
   expectFinalHP();
-  EXPECT_EQ(heard[FightNote::PLAYBACK_END].size(), playbacks);
+  EXPECT_EQ(heard->count(FightNote::PLAYBACK_END), playbacks);
   EXPECT_FALSE(player.sees("jumpFight"));
   EXPECT_EQ(server.countReceived(kArenaFight), 1);
 }
@@ -195,7 +193,7 @@ TEST_P(FightJourney, ALostFightIsPlayedEvenWithoutSomeOfItsArt) {
   player.wait(1s);
   screenshot("fight-lost");
   leaveResult();
-  EXPECT_EQ(heard[MainType::RETURN_FIGHT_PVP_OVER].at(0).cast<MsgGameData>()->m_GameResult, kLost);
+  EXPECT_EQ(heard->bodies(MainType::RETURN_FIGHT_PVP_OVER).at(0).cast<MsgGameData>()->m_GameResult, kLost);
 }
 
 TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
@@ -213,13 +211,13 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   arrange([](Player&) { return Player::head().u32(2, 0); });
   rt::sendNotification(MainType::START_FIGHT_PVP, 3);
   player.waitForText("战斗不存在");
-  EXPECT_FALSE(heard[MainType::RETURN_FIGHT_PVP_OVER].at(0).cast<MsgGameData>()->hasFight());
-  EXPECT_EQ(heard[FightNote::PASSING_THROUGH_END].size(), 1u);
+  EXPECT_FALSE(heard->bodies(MainType::RETURN_FIGHT_PVP_OVER).at(0).cast<MsgGameData>()->hasFight());
+  EXPECT_EQ(heard->count(FightNote::PASSING_THROUGH_END), 1u);
 
   // A record that is cut short pays nothing.
   const double silver = role()->silver();
   expectFault("fight record");
-  heard.clear();
+  heard->clear();
   arrange([](Player& p) {
     const std::string whole = sandbox::longFight(p).grant(p, {.silver = 500}).body().bytes();
     return Body(whole.substr(0, whole.size() - 4));
@@ -227,7 +225,7 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   rt::sendNotification(MainType::START_FIGHT_PVP, 3);
   waitToHear(MainType::RETURN_FIGHT_PVP_ERROR);
   EXPECT_FALSE(view());
-  EXPECT_FALSE(heard[MainType::MENU_ALL_SHOW].empty());
+  EXPECT_GT(heard->count(MainType::MENU_ALL_SHOW), 0u);
   EXPECT_EQ(role()->silver(), silver);
 
   arrange([](Player& p) { return sandbox::shortWin(p, sandbox::monsterTeam(p, 6002)).body(); });
@@ -245,7 +243,7 @@ TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
   ASSERT_THAT(link, testing::HasSubstr("?fighterID="));
 
   restart();
-  heard.clear();
+  heard = rt::make<Overheard>();
   host.setLaunchParameter("fighterID", link.substr(link.find('=') + 1));
   player.launch();
   listen();

@@ -3,7 +3,7 @@
 #include "engine/FZObj.h"
 #include "modules/fight/model/FightNote.h"
 #include "runtime/display/Stage.h"
-#include "runtime/mvc/Facade.h"
+#include "support/Overheard.h"
 #include "support/driver/Journey.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/scene/SceneMapWin.h"
@@ -32,7 +32,8 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
     player.wait(3s);
     screenshot("4-fight");
     player.waitUntil(
-        "the fight's end", [this] { return std::exchange(fightEnded, false); }, 60s);
+        "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > fightsWatched; }, 60s);
+    ++fightsWatched;
     player.wait(3s);
     screenshot("5-result");
     player.clickAt({60, 200});
@@ -43,7 +44,8 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
     player.screenshot(fmt::format("road-{}x{}-{}", GetParam().width, GetParam().height, name));
   }
 
-  bool fightEnded = false;
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  std::size_t fightsWatched = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, MainRoadJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
@@ -58,7 +60,7 @@ TEST_P(MainRoadJourney, ANewcomerWinsTheFirstStage) {
   player.click("startGame");
   player.waitForTown();
   screenshot("1-town");
-  rt::facade().observe(fight::FightNote::PLAYBACK_END, {this, [this](const rt::Notification&) { fightEnded = true; }});
+  heard->listen(fight::FightNote::PLAYBACK_END);
 
   player.click("worldmap");
   // An island's key is a number, which the driver would take for an index.

@@ -10,6 +10,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Challenge.h"
 #include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -27,10 +28,7 @@ class StageChallengeJourney : public BothBuildsJourney {
  protected:
   void enterTown(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
-    for (const char* name : {fight::FightNote::PLAYBACK_END, MainType::SHOW}) {
-      rt::facade().observe(name,
-                           {this, [this](const rt::Notification& note) { heard[note.name + note.type] = note.body; }});
-    }
+    heard->listen({fight::FightNote::PLAYBACK_END, MainType::SHOW});
   }
 
   void open() {
@@ -56,8 +54,9 @@ class StageChallengeJourney : public BothBuildsJourney {
   }
 
   void watchFight() {
+    const std::size_t ends = heard->count(fight::FightNote::PLAYBACK_END);
     player.waitUntil(
-        "the fight's end", [&] { return heard.erase(fight::FightNote::PLAYBACK_END) > 0; }, 90s);
+        "the fight's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > ends; }, 90s);
     player.wait(1100ms);
     player.clickAt({60, 200});
     waitForPage();
@@ -76,7 +75,7 @@ class StageChallengeJourney : public BothBuildsJourney {
   }
   static double purse() { return role()->gold() + role()->giftGold(); }
 
-  std::map<std::string, rt::Value> heard;
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
 PLAY_IN_BOTH_BUILDS(StageChallengeJourney);
@@ -247,20 +246,19 @@ TEST_P(StageChallengeJourney, ThePageShowsWithoutItsBackgroundAndLinksToOtherPla
   enterTown();
   open();
 
-  const std::string menu = std::string(MainType::SHOW) + MainType::INTERACITON;
-  heard.clear();
+  heard->clear();
   player.click("tiaozhan.0");
   player.waitFor("bestKill.lookFight");
   player.click("bestKill.nameText");
-  EXPECT_FALSE(heard.contains(menu)) << "the player's own name";
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::INTERACITON), 0u) << "the player's own name";
 
   const Body summary = Body().u32(77, 1002).sized(Body().text("<b>海盗")).u32(80, 0, 3, 1, 0, 0, 0);
   server.push(20308, Body().u32(0, 300201, 0, 1).append(summary).u64(5));
   player.waitForText("<b>海盗");
   player.click("firstKill.nameText");
-  EXPECT_EQ(rt::toInt(heard[menu]["id"]), 77);
+  EXPECT_EQ(rt::toInt(heard->last(MainType::SHOW, MainType::INTERACITON)["id"]), 77);
   player.click("lookWeapon");
-  EXPECT_TRUE(heard.contains(std::string(MainType::SHOW) + MainType::TREASURE));
+  EXPECT_GT(heard->count(MainType::SHOW, MainType::TREASURE), 0u);
 }
 
 TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNothing) {

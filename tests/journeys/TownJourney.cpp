@@ -5,8 +5,8 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "runtime/display/Stage.h"
-#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Town.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/picture/TFImage.h"
 #include "ui/utils/PlayerSwitches.h"
@@ -33,21 +33,11 @@ constexpr rt::Point kTownStart{760, 900};
 constexpr int kBarmaid = 10101, kSmith = 10102, kTrader = 10104, kIceSeller = 10105;
 constexpr int kShoreScene = 101;
 
-/// Hears what the scene tells the other modules.
-struct TownEars : rt::Object {
-  void hear(const rt::Notification& note) { notes.push_back(note.name + note.type); }
-  void touch(const SceneEvent& event) { touches.push_back({event.monsterFlag, event.monsterOrder}); }
-
-  std::vector<std::string> notes;
-  std::vector<std::pair<int, int>> touches;
-};
-
 class TownJourney : public BothBuildsJourney {
  protected:
   void enterQuietTown() {
     server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
     player.logIn(GetParam());
-    ears = rt::make<TownEars>();
   }
 
   void showOthers() {
@@ -62,13 +52,14 @@ class TownJourney : public BothBuildsJourney {
   }
 
   void tapGround(rt::Point point) { player.clickAt(roles()->localToGlobal(point)); }
-  void overhear(std::string_view name) { rt::facade().observe(name, {ears, &TownEars::hear}); }
 
   static rt::Ref<SceneRole> roles() { return SceneUtils::sceneRole(); }
   static rt::Ref<CurrentPlayer> me() { return SceneUtils::currentPlayer(); }
   static int clipsOnTheClock() { return FZObj::getInstance()->mJuggler->length(); }
 
-  rt::Ref<TownEars> ears;
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  /// The flag and order of each monster that touched the player.
+  std::vector<std::pair<int, int>> touches;
 };
 
 }  // namespace
@@ -138,11 +129,11 @@ TEST_P(TownJourney, OtherPlayersComeMoveAndGo) {
   EXPECT_EQ(figure->position(), (rt::Point{450, 880}));
   EXPECT_LT(roles()->getChildIndex(figure), roles()->getChildIndex(roles()->searchOtherPlayer(8)));
 
-  overhear(SceneEventType::CALL_OTHER_PLAYERS);
+  heard->listen(SceneEventType::CALL_OTHER_PLAYERS);
   const rt::Point standing = me()->position();
   player.click(roles()->searchOtherPlayer(8));
   player.wait(500ms);
-  EXPECT_THAT(ears->notes, testing::ElementsAre("callOtherPlayers"));
+  EXPECT_THAT(heard->names(), testing::ElementsAre("callOtherPlayers"));
   EXPECT_EQ(me()->position(), standing);
 
   anne.outfit = 1104;
@@ -182,7 +173,7 @@ TEST_P(TownJourney, AVeteranFindsTheHarbourLively) {
 
 TEST_P(TownJourney, AnNpcIsWalkedUpToAndOffersHisTrade) {
   enterQuietTown();
-  overhear("SHOW_EQUIP");
+  heard->listen("SHOW_EQUIP");
   player.click(roles()->searchNPC(kSmith));
   player.waitForText("铁匠布隆");
   EXPECT_NEAR(rt::distance(me()->position(), roles()->searchNPC(kSmith)->position()), 50, 2);
@@ -190,7 +181,7 @@ TEST_P(TownJourney, AnNpcIsWalkedUpToAndOffersHisTrade) {
   player.wait(200ms);
   screenshot("npc-dialog");
   player.click("intensifyBtn.intensify");
-  EXPECT_THAT(ears->notes, testing::ElementsAre("SHOW_EQUIP"));
+  EXPECT_THAT(heard->names(), testing::ElementsAre("SHOW_EQUIP"));
   EXPECT_FALSE(player.sees("talkText"));
 
   // By a task's route, and without her portrait.
@@ -206,8 +197,8 @@ TEST_P(TownJourney, AnNpcIsWalkedUpToAndOffersHisTrade) {
 
 TEST_P(TownJourney, EventNpcsComeWithTheirEvents) {
   enterQuietTown();
-  overhear("show");
-  overhear("SHOW_SNOW_INIT");
+  heard->listen("show");
+  heard->listen("SHOW_SNOW_INIT");
   MainMenuManage::getInstance()->setDuihuan_flag(true);
   MainMenuManage::getInstance()->setXuegao_flag(false);
   EXPECT_FALSE(roles()->searchNPC(kTrader));
@@ -216,7 +207,7 @@ TEST_P(TownJourney, EventNpcsComeWithTheirEvents) {
   rt::sendNotification("NPC_ACT", kTrader);
   rt::sendNotification("NPC_ACT", kIceSeller);
   player.click("ExchangeBtn.intensify");
-  EXPECT_THAT(ears->notes, testing::IsSupersetOf({"showswap", "SHOW_SNOW_INIT"}));
+  EXPECT_THAT(heard->names(), testing::IsSupersetOf({"showswap", "SHOW_SNOW_INIT"}));
 }
 
 TEST_P(TownJourney, ANewLookTakesOverThePlace) {
@@ -315,10 +306,10 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
 
   // The touch is caught before the world map would start a fight from it.
   const auto intercept = [this](SceneEvent& event) {
-    ears->touch(event);
+    touches.emplace_back(event.monsterFlag, event.monsterOrder);
     event.stopImmediatePropagation();
   };
-  EventHelper::getInstance()->on(SceneEvent::HIT_MONSTER, {ears, intercept}, {.priority = 1});
+  EventHelper::getInstance()->on(SceneEvent::HIT_MONSTER, {heard, intercept}, {.priority = 1});
   window->autoFightMonser = 2;
   window->updateSceneMonster({{5001, 6001, {850, 900}, 80, 200, 31, 2}});
   const auto group = roles()->searchMonster(6001);
@@ -327,7 +318,7 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_NE(crab->position(), rt::Point{});
   player.wait(12s);
   EXPECT_LE(crab->position().length(), 81);
-  EXPECT_TRUE(ears->touches.empty());
+  EXPECT_TRUE(touches.empty());
 
   group->closeMove();
   crab->addHP();
@@ -342,11 +333,11 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
 
   // Out of its reach while it wanders, but near enough to be chased.
   tapGround({640, 900});
-  player.waitUntil("the touch", [&] { return !ears->touches.empty(); });
+  player.waitUntil("the touch", [&] { return !touches.empty(); });
   const rt::Point caught = me()->position();
   tapGround({300, 900});
   player.wait(2s);
-  EXPECT_THAT(ears->touches, testing::ElementsAre(std::pair(31, 2)));
+  EXPECT_THAT(touches, testing::ElementsAre(std::pair(31, 2)));
   EXPECT_EQ(me()->position(), caught);
   EXPECT_EQ(window->autoFightMonser, 1);
 }

@@ -5,13 +5,14 @@
 #include "data/model/vo/sheetvo/SceneSheets.h"
 #include "data/model/vo/sheetvo/StageSheets.h"
 #include "engine/display/Button.h"
+#include "modules/fight/model/FightNote.h"
 #include "modules/worldmap/model/StageUtils.h"
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "runtime/display/Stage.h"
-#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/WorldMap.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/LLEffect.h"
@@ -39,12 +40,6 @@ constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano 
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
-struct MapEars : rt::Object {
-  void hear(const rt::Notification& note) { bodies.push_back(note.body); }
-
-  std::vector<rt::Value> bodies;
-};
-
 class WorldMapJourney : public BothBuildsJourney {
  protected:
   void openChart() {
@@ -91,15 +86,15 @@ class WorldMapJourney : public BothBuildsJourney {
 
   void leaveResult() {
     player.waitUntil(
-        "the fight's end", [this] { return playbackEnds->bodies.size() > fightsLeft; }, 60s);
-    ++fightsLeft;
+        "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > fightsWatched; }, 60s);
+    ++fightsWatched;
     player.wait(3s);
     player.clickAt({625, 200});
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
   }
 
   void fightMonster() {
-    if (!playbackEnds) playbackEnds = overhear("onFightMoviePlayAllEnd");
+    heard->listen(fight::FightNote::PLAYBACK_END);
     touchMonster();
     leaveResult();
   }
@@ -110,18 +105,12 @@ class WorldMapJourney : public BothBuildsJourney {
     player.click("stageclear.box");
   }
 
-  rt::Ref<MapEars> overhear(std::string_view name) {
-    const auto ears = rt::make<MapEars>();
-    rt::facade().observe(name, {ears, &MapEars::hear});
-    return ears;
-  }
-
   Character& character() { return server.player().state<Character>(); }
   Voyage& voyage() { return server.player().state<Voyage>(); }
   static std::vector<rt::Ref<Monsters>> monsters() { return SceneUtils::sceneRole()->getAllMonster(); }
 
-  rt::Ref<MapEars> playbackEnds;
-  std::size_t fightsLeft = 0;
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  std::size_t fightsWatched = 0;
 };
 
 TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
@@ -268,9 +257,9 @@ TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting)
   player.click("goFight.0");
   player.waitForText("活力值不足，进入失败");
   role()->vigour = 5;
-  const auto idle = overhear(WorldmapNote::ON_HOOK_PANEL_SHOW);
+  heard->listen(WorldmapNote::ON_HOOK_PANEL_SHOW);
   player.click("autoFight.0");
-  EXPECT_EQ(idle->bodies.at(0).cast<OnHookDataVO>()->GetStageID(), 200101);
+  EXPECT_EQ(heard->last(WorldmapNote::ON_HOOK_PANEL_SHOW).cast<OnHookDataVO>()->GetStageID(), 200101);
   EXPECT_FALSE(player.sees("fightExt"));
 
   player.click(island(1));
@@ -283,7 +272,7 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
   player.click("goFight.1");
   waitForStage();
   const auto scene = SceneUtils::gameSceneInstance();
-  const auto firstClear = overhear(WorldmapNote::CURRENT_STAGE_TG);
+  heard->listen(WorldmapNote::CURRENT_STAGE_TG);
   scene->autoFightMonser = -1;
   scene->startAutoFightMonser();
   player.waitUntil(
@@ -295,8 +284,8 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
 
   player.waitFor("stageclear.box", 90s);
   openBox();
-  player.waitUntil("the story's turn", [&] { return !firstClear->bodies.empty(); });
-  EXPECT_THAT(firstClear->bodies[0].list(), ElementsAre(kLavaPath, kVolcano, 1));
+  player.waitUntil("the story's turn", [&] { return heard->count(WorldmapNote::CURRENT_STAGE_TG) > 0; });
+  EXPECT_THAT(heard->bodies(WorldmapNote::CURRENT_STAGE_TG).at(0).list(), ElementsAre(kLavaPath, kVolcano, 1));
 }
 
 class NewcomersVoyage : public WorldMapJourney {};
