@@ -6,6 +6,7 @@
 #include "mdata/message/M10304.h"
 #include "modules/newmainmenu/model/MenuReplies.h"
 #include "runtime/mvc/Facade.h"
+#include "ui/basic/ReplyCommand.h"
 
 namespace kesra::newmainmenu {
 

@@ -10,11 +10,6 @@
 // The replies and pushes that the menu's proxy applies. Each is then announced as "onRecieve_" + its `MSG_NAME`.
 namespace kesra::newmainmenu {
 
-template <class Reply>
-std::string announcementOf() {
-  return std::string("onRecieve_") + Reply::MSG_NAME;
-}
-
 /// Whether the world boss, or the siege, is running.
 struct EventSwitchState : BasicVO {
   static constexpr int State_Open = 1, State_Close = 2;

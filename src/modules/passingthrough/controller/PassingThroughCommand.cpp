@@ -1,7 +1,6 @@
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 
 #include "engine/utils/ValtekDebug.h"
-#include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
 #include "modules/passingthrough/model/ChallengeRequests.h"
 #include "modules/passingthrough/model/PassingThroughNote.h"
@@ -9,6 +8,7 @@
 #include "modules/passingthrough/view/PassingThroughMediator.h"
 #include "modules/passingthrough/view/PassingThroughPanel.h"
 #include "runtime/mvc/Facade.h"
+#include "ui/basic/ReplyCommand.h"
 
 namespace kesra::passingthrough {
 namespace {
@@ -23,25 +23,6 @@ class PassingThroughSendCommand : public rt::Command {
   }
 };
 
-/// Reads one kind of message, has the proxy apply it, and announces it.
-template <class Reply>
-class PassingThroughRecieveCommand : public rt::Command {
- public:
-  void execute(const rt::Notification& note) override {
-    const auto reply = wire::reply<rt::Ref<Reply>>(note);
-    wire::body(note);  // Rewinds it for the other readers of the message.
-    const std::string name = std::string("onRecieve_") + Reply::MSG_NAME;
-    rt::facade().retrieveProxy<PassingThroughProxy>()->onRecieve(reply);
-    ValtekDebug::log(name, "ok");
-    rt::sendNotification(name, reply);
-  }
-};
-
-template <class... Replies>
-void registerMsg() {
-  (rt::facade().registerCommand<PassingThroughRecieveCommand<Replies>>(SwapNoteStr::forMessage(Replies::MSG_ID)), ...);
-}
-
 }  // namespace
 
 void PassingThroughCommand::execute(const rt::Notification& note) {
@@ -51,7 +32,8 @@ void PassingThroughCommand::execute(const rt::Notification& note) {
   note.body.cast<rt::Container>()->addChild(panel);
   rt::facade().registerMediator(rt::make<PassingThroughMediator>(panel, proxy->m_Data));
   rt::facade().registerCommand<PassingThroughSendCommand>(PassingThroughNote::SEND_MESSAGE);
-  registerMsg<ChapterProgress, StageRecord, Msg20309ResetStageMessageVO, Msg30250ResetAllMessageVO>();
+  registerReplyCommands<PassingThroughProxy, ChapterProgress, StageRecord, Msg20309ResetStageMessageVO,
+                        Msg30250ResetAllMessageVO>();
 }
 
 }  // namespace kesra::passingthrough

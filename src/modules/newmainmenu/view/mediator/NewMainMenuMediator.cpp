@@ -16,6 +16,7 @@
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnFrameEventListener.h"
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnLoadAndInitOKEventListener.h"
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnMouseClickEventListener.h"
+#include "ui/basic/ReplyCommand.h"
 #include "world/screen/SceneEventType.h"
 
 namespace kesra::newmainmenu {
