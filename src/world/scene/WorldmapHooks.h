@@ -10,6 +10,15 @@ class Node;
 
 namespace kesra {
 
+/// The world map's views, by the names that `showPanel` takes. The story list and the instance part name the guide
+/// arrows on them after themselves.
+namespace WorldmapView {
+inline constexpr char LINEMAP[] = "linemap";
+inline constexpr char ENTRANCE_STORY[] = "entranceStory";
+inline constexpr char ENTRANCE_TRAN[] = "entranceTran";
+inline constexpr char STORY[] = "story";
+}  // namespace WorldmapView
+
 /// What the scene asks of the world map, which installs these. Without it each does nothing and never calls back.
 struct WorldmapHooks {
   using Done = rt::Callback<>;
@@ -27,7 +36,7 @@ struct WorldmapHooks {
 
   // The window
   rt::Callback<bool()> isShown;
-  /// "linemap", "story" or "entranceTran".
+  /// One of WorldmapView's.
   rt::Callback<void(std::string_view panel, const Done&)> showPanel;
   rt::Callback<> hidePanels;
   rt::Callback<void(const Done&)> resetShip;

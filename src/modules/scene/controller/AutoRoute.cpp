@@ -12,11 +12,6 @@
 namespace kesra::scene {
 namespace {
 
-constexpr char kLineMapPanel[] = "linemap";
-// These two also name the guide arrows on them.
-constexpr char kStoryPanel[] = "story";
-constexpr char kInstancePanel[] = "entranceTran";
-
 /// Reaching it raises "hit_transfer", on which the route goes on.
 void walkToPortal() { SceneUtils::gameSceneInstance()->startAutoFightMonser(); }
 
@@ -48,11 +43,11 @@ void AutoRoute::openWorldmap() {
   const WorldmapHooks& worldmap = worldmapHooks();
   if (!target_) {
     worldmap.enterMap(SceneUtils::kSeaChartMap, 0, {});
-    worldmap.showPanel(kLineMapPanel, {});
+    worldmap.showPanel(WorldmapView::LINEMAP, {});
   } else if (worldmap.isShown()) {
     enterTargetMap();
   } else {
-    worldmap.showPanel(kLineMapPanel, {this, &AutoRoute::enterTargetMap});
+    worldmap.showPanel(WorldmapView::LINEMAP, {this, &AutoRoute::enterTargetMap});
   }
 }
 
@@ -66,7 +61,7 @@ void AutoRoute::enterTargetMap() {
                              }};
   const rt::Callback<> sail{this, [mapID, enter] { worldmapHooks().moveShipByMapID(mapID, enter); }};
   worldmapHooks().hidePanels();
-  worldmapHooks().showPanel(kLineMapPanel, {this, [sail] { worldmapHooks().resetShip(sail); }});
+  worldmapHooks().showPanel(WorldmapView::LINEMAP, {this, [sail] { worldmapHooks().resetShip(sail); }});
 }
 
 void AutoRoute::afterEntry() {
@@ -74,9 +69,9 @@ void AutoRoute::afterEntry() {
   if (!target_) return;
   const int instances = worldmapHooks().countInstances(role()->mapID());
   if (target_->type == RouteTarget::Type::Instance && instances > 0) {
-    worldmapHooks().showPanel(kInstancePanel, {this, [this, instances] { pointAtInstances(instances); }});
+    worldmapHooks().showPanel(WorldmapView::ENTRANCE_TRAN, {this, [this, instances] { pointAtInstances(instances); }});
   } else {
-    worldmapHooks().showPanel(kStoryPanel, {this, &AutoRoute::pointAtStage});
+    worldmapHooks().showPanel(WorldmapView::STORY, {this, &AutoRoute::pointAtStage});
   }
 }
 
@@ -85,7 +80,8 @@ void AutoRoute::pointAtInstances(int count) {
   worldmapHooks().selectInstances(count, [](const rt::Ref<rt::Node>& repeatControl) {
     using Arrow = PlotHelper::GuidePoint;
     const Arrow arrow = isWebBuild() ? Arrow{Arrow::kRight, {293, 221}} : Arrow{Arrow::kLeft, {-95, 225}};
-    PlotHelper::getInstance()->addGuide(kInstancePanel, repeatControl.cast<rt::Container>(), arrow.point, arrow.side);
+    PlotHelper::getInstance()->addGuide(WorldmapView::ENTRANCE_TRAN, repeatControl.cast<rt::Container>(), arrow.point,
+                                        arrow.side);
   });
 }
 
@@ -94,7 +90,7 @@ void AutoRoute::pointAtStage() {
   const auto item = target ? worldmapHooks().focusStage(target->value).as<rt::Container>() : nullptr;
   if (!item) return;
   const auto arrow = PlotHelper::getInstance()->getGuiPoint(item);
-  PlotHelper::getInstance()->addGuide(kStoryPanel, item, arrow.point, arrow.side);
+  PlotHelper::getInstance()->addGuide(WorldmapView::STORY, item, arrow.point, arrow.side);
 }
 
 }  // namespace kesra::scene

@@ -19,10 +19,10 @@ constexpr int kRoutedCardRank = 10;
 
 View viewNamed(std::string_view name) {
   constexpr std::pair<std::string_view, View> kViews[] = {
-      {"linemap", View::LineMap},
-      {"entranceStory", View::EntranceStory},
-      {"entranceTran", View::EntranceTran},
-      {"story", View::Story},
+      {WorldmapView::LINEMAP, View::LineMap},
+      {WorldmapView::ENTRANCE_STORY, View::EntranceStory},
+      {WorldmapView::ENTRANCE_TRAN, View::EntranceTran},
+      {WorldmapView::STORY, View::Story},
   };
   for (const auto& [known, view] : kViews) {
     if (known == name) return view;

@@ -14,6 +14,7 @@
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
+#include "world/scene/WorldmapHooks.h"
 
 namespace kesra::worldmap {
 
@@ -36,7 +37,7 @@ void EntranceStoryProxy::setUI(const LayoutDic& dic) {
 
 void EntranceStoryProxy::setVisible(bool visible) {
   BaseProxy::setVisible(visible);
-  if (!visible) return PlotHelper::getInstance()->removeGuide("story");
+  if (!visible) return PlotHelper::getInstance()->removeGuide(WorldmapView::STORY);
   WorldmapUtils::state()->selectStageType = StageType::kStory;
   updateEntranceStoryPanel();
 }

@@ -19,6 +19,7 @@
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/win/AlertBox.h"
+#include "world/scene/WorldmapHooks.h"
 
 namespace kesra::worldmap {
 namespace {
@@ -73,7 +74,7 @@ void EntranceTranProxy::setUI(const LayoutDic& dic) {
 
 void EntranceTranProxy::setVisible(bool visible) {
   BaseProxy::setVisible(visible);
-  if (!visible) return PlotHelper::getInstance()->removeGuide("entranceTran");
+  if (!visible) return PlotHelper::getInstance()->removeGuide(WorldmapView::ENTRANCE_TRAN);
   int& type = WorldmapUtils::state()->selectStageType;
   if (type == StageType::kStory) type = StageType::kNormal;
   updateEntranceTranPanel();

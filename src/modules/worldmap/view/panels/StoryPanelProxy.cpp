@@ -17,13 +17,13 @@
 #include "ui/list/ListPanel.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/InfoText.h"
+#include "world/scene/WorldmapHooks.h"
 
 namespace kesra::worldmap {
 namespace {
 
 constexpr int kCardsInView = 7;
 constexpr int kGuidedCardRank = 10;
-constexpr char kStageGuide[] = "story";
 
 /// A cell's data. Stage 0 is an empty slot.
 struct StageSlot {
@@ -40,7 +40,7 @@ std::vector<int> openStoryStages() {
 bool mayEnterStage(int stageID) {
   const auto check = WorldmapUtils::checkEnterStage(stageID);
   if (check.result) {
-    PlotHelper::getInstance()->removeGuide(kStageGuide);
+    PlotHelper::getInstance()->removeGuide(WorldmapView::STORY);
   } else {
     DisplayHelper::showInfoTxt(check.msg);
   }
@@ -126,7 +126,7 @@ void StoryPanelProxy::guideTo(int stageID, int rank, int sideType) {
   cell->show();
   const auto plots = PlotHelper::getInstance();
   const auto [side, point] = plots->getGuiPoint(cell, sideType);
-  plots->addGuide(kStageGuide, cell, point, side);
+  plots->addGuide(WorldmapView::STORY, cell, point, side);
 }
 
 rt::Ref<ListPanelItem> StoryPanelProxy::getItemByStageID(int stageID) const {
