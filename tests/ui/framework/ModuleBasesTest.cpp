@@ -1,7 +1,12 @@
+#include "mdata/SwapNoteStr.h"
+#include "mdata/WireMessage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/AppTest.h"
+#include "support/Overheard.h"
 #include "ui/basic/BasicMediator.h"
 #include "ui/basic/BasicPanel.h"
+#include "ui/basic/BasicProxy.h"
+#include "ui/basic/ReplyCommand.h"
 #include "ui/basic/ViewMediator.h"
 #include "ui/custom/BaseWin.h"
 
@@ -32,6 +37,30 @@ struct DeckMediator : ViewMediator<DeckMediator, DeckPanel, BasicMediator> {
     watch(panel, "rung", {this, [this] { ++rings; }});
   }
   int rings = 0;
+};
+
+struct Haul : rt::Object {
+  static constexpr int MSG_ID = 20999;
+  static constexpr char MSG_NAME[] = "MSG_HAUL";
+  int gold = 0;
+  void fields(auto& io) { io(gold); }
+};
+
+struct Catch : rt::Object {
+  static constexpr int MSG_ID = 30999;
+  static constexpr char MSG_NAME[] = "MSG_CATCH";
+  int fish = 0;
+  void fields(auto& io) { io(fish); }
+};
+
+/// One reply is kept as it came, the other only counted.
+struct HoldProxy : BasicProxy {
+  static constexpr char NAME[] = "HoldProxy";
+  HoldProxy() : BasicProxy(NAME) {}
+  void onRecieve(const rt::Ref<Haul>& haul) { lastHaul = haul; }
+  void onRecieve(const Catch& catched) { fish += catched.fish; }
+  rt::Ref<Haul> lastHaul;
+  int fish = 0;
 };
 
 struct ModuleBasesTest : AppTest {
@@ -77,6 +106,28 @@ TEST_F(ModuleBasesTest, AResetReplacesMediatorAndViewInPlace) {
   successor->view()->emit("rung");
   EXPECT_EQ(mediator->rings, 0);
   EXPECT_EQ(successor->rings, 1);
+}
+
+TEST_F(ModuleBasesTest, AReplyIsAppliedByTheProxyAndThenAnnouncedWithItsBodyRewound) {
+  const auto proxy = rt::make<HoldProxy>();
+  rt::facade().registerProxy(proxy);
+  registerReplyCommands<HoldProxy, Haul, Catch>();
+  const auto heard = rt::make<Overheard>();
+  heard->listen({announcementOf<Haul>(), announcementOf<Catch>()});
+  std::uint32_t leftForOthers = 0;
+  rt::facade().observe(SwapNoteStr::forMessage(Haul::MSG_ID),
+                       {this, [&](const rt::Notification& note) {
+                          leftForOthers = note.body.cast<MessageVO>()->contentData.bytesAvailable();
+                        }});
+
+  rt::sendNotification(SwapNoteStr::forMessage(Haul::MSG_ID), wire::message(Haul::MSG_ID, 7));
+  rt::sendNotification(SwapNoteStr::forMessage(Catch::MSG_ID), wire::message(Catch::MSG_ID, 3));
+
+  EXPECT_EQ(proxy->lastHaul->gold, 7);
+  EXPECT_EQ(proxy->fish, 3);
+  EXPECT_THAT(heard->names(), testing::ElementsAre("onRecieve_MSG_HAUL", "onRecieve_MSG_CATCH"));
+  EXPECT_EQ(heard->last(announcementOf<Haul>()).cast<Haul>(), proxy->lastHaul);
+  EXPECT_EQ(leftForOthers, 4u);
 }
 
 }  // namespace
