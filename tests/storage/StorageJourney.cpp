@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <thread>
 
 #include "res/fetch/ValtekFileLoader.h"
 #include "res/request/FileVO.h"
+#include "res/storage/SharedObjectHelper.h"
 #include "runtime/core/Log.h"
 #include "runtime/io/Storage.h"
 #include "sandbox/server/Folders.h"
@@ -88,11 +90,15 @@ class StorageJourney : public Journey {
 
   /// Kills `work` at its first change to the files that match `pattern`, then at its second, and so on until it
   /// gets through. Each time it starts from the storage as it is now, and `nextStart` runs on what it left.
-  void killAtEachChange(const std::string& pattern, const Steps& work, const Steps& nextStart) {
+  /// Gives the number of kills.
+  int killAtEachChange(const std::string& pattern, const Steps& work, const Steps& nextStart) {
     const TempFolder before;
     fs::copy(storage.path(), before.path(), fs::copy_options::recursive);
     for (int change = 1; !HasFailure(); ++change) {
-      if (change > kMostChanges) return ADD_FAILURE() << "the work never got through";
+      if (change > kMostChanges) {
+        ADD_FAILURE() << "the work never got through";
+        break;
+      }
       SCOPED_TRACE("killed at change " + std::to_string(change));
       const bool gotThrough = run([&] {
         FaultyDisk::killAt(change, inStorage(pattern));
@@ -100,7 +106,8 @@ class StorageJourney : public Journey {
       });
       if (gotThrough) {
         EXPECT_GT(change, 2) << "too little was written";
-        return RecordProperty("kills", change - 1);
+        RecordProperty("kills", change - 1);
+        return change - 1;
       }
       EXPECT_TRUE(run(nextStart));
       for (const auto& file : fs::recursive_directory_iterator(storage.path())) {
@@ -109,6 +116,7 @@ class StorageJourney : public Journey {
       fs::remove_all(storage.path());
       fs::copy(before.path(), storage.path(), fs::copy_options::recursive);
     }
+    return 0;
   }
 
   void acceptDialog(std::string_view text) {
@@ -130,6 +138,15 @@ class StorageJourney : public Journey {
     loader->setCallback({this, [&](const rt::Ref<BaseFileInfoVO>& record) { hasCome = bool(record); }});
     loader->startLoad();
     player.waitUntil("the download", [&] { return hasCome; });
+  }
+
+  /// The content of every file below `folder` of the storage, by its path in the storage.
+  std::map<std::string, rt::Bytes> filesIn(const std::string& folder) const {
+    std::map<std::string, rt::Bytes> files;
+    for (const auto& file : fs::recursive_directory_iterator(fs::path(storage.path()) / folder)) {
+      if (file.is_regular_file()) files[fs::relative(file, storage.path())] = rt::readFile(file.path());
+    }
+    return files;
   }
 
   std::string inStorage(const std::string& pattern) const { return fs::canonical(storage.path()) / pattern; }
@@ -156,20 +173,44 @@ TEST_F(StorageJourney, APatchThatIsKilledIsCompletedByTheNextStart) {
 }
 
 TEST_F(StorageJourney, ADownloadThatIsKilledIsWholeOrFetchedAgain) {
-  // The mouse build keeps a download twice: as a file and in a store.
+  // The mouse build keeps a download twice, as a file and in the key/value store. It opens that store only when the
+  // page that hosts it makes its start call, which `logIn` plays here.
   const std::string art = "assets/" + kRemoteFile + ".dat";
   const rt::Bytes whole = rt::readFile(std::string(sandbox::kPackedFolder) + "/server/" + art);
-  const auto logInAndFetch = [&] {
+  const auto logIn = [&] {
+    SharedObjectHelper::openShared();
     player.logIn(Scenario::MouseVeteran);
+  };
+  const auto storedCopy = [&] { return rt::Storage::app().tryRead(art); };
+  const auto cachedCopy = [] {
+    const rt::Value copy =
+        SharedObjectHelper::readUrlFile(FileVO::createSimpleFileVO(kRemoteFile, FileType::kData)->address());
+    return copy.isBytes() ? std::optional(copy.bytes()) : std::nullopt;
+  };
+  run([&] {
+    logIn();
+    PlayerSwitches::setSoundOn(false);
+    frames();
+  });
+  const std::map<std::string, rt::Bytes> earlier = filesIn("assets");
+
+  const auto logInAndFetch = [&] {
+    logIn();
     fetchRemoteFile();
+    EXPECT_TRUE(storedCopy() == whole);
+    EXPECT_TRUE(cachedCopy() == whole);
   };
   const auto nextStart = [&] {
-    EXPECT_TRUE(rt::Storage::app().tryRead(art).value_or(whole) == whole);
-    logInAndFetch();
-    EXPECT_TRUE(rt::Storage::app().read(art) == whole);
+    for (const auto& [path, bytes] : earlier) EXPECT_TRUE(rt::Storage::app().tryRead(path) == bytes) << path;
+    EXPECT_TRUE(storedCopy().value_or(whole) == whole);
+    logIn();
+    EXPECT_TRUE(cachedCopy().value_or(whole) == whole);
+    EXPECT_FALSE(PlayerSwitches::isSoundOn());
+    fetchRemoteFile();
+    EXPECT_TRUE(storedCopy() == whole);
     EXPECT_FALSE(logged("unreadable"));
   };
-  killAtEachChange("*Sampler*", logInAndFetch, nextStart);
+  EXPECT_EQ(killAtEachChange("*Sampler*", logInAndFetch, nextStart), 4) << "each copy is written and then renamed";
 }
 
 TEST_F(StorageJourney, ASettingIsStoredAtOnceAndAKillLeavesTheOldOneOrTheNew) {
