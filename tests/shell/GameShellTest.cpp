@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
@@ -127,15 +129,39 @@ TEST_F(GameShellTest, TheSecondStepRunsOnceHoweverOftenItIsAskedFor) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST_F(GameShellTest, WithoutItsTablesTheGameSaysSoAndDoesNotConnect) {
-  server.failFile("xml/tables.dat");
-  expectFault("tables.dat");
-  expectFault("loading groups");
+/// A file of the loading groups that the game cannot do without, and whether it is loaded after the login.
+struct NeededFile {
+  const char* path;
+  bool isAfterLogin;
+};
+
+void PrintTo(const NeededFile& file, std::ostream* out) { *out << file.path; }
+
+class GameShellWithoutAFile : public GameShellTest, public testing::WithParamInterface<NeededFile> {};
+
+TEST_P(GameShellWithoutAFile, SaysSoAndGoesNoFurther) {
+  const auto [path, isAfterLogin] = GetParam();
+  server.failFile(path);
+  expectFault(path);
+  record(game::GameType::GET_THE_MUST_RES_READY);
   startShell();
-  player.waitForText("启");
+  if (isAfterLogin) {
+    player.waitFor("enter");
+    rt::sendNotification(game::GameType::GET_THE_MUST_RES);
+  }
+  player.waitForText(
+      "启");  // The status line gives each character of "资源加载失败，请重新启动游戏" a text of its own.
   player.wait(10s);
-  EXPECT_EQ(server.traffic().connectionsOpened, 0);
+  EXPECT_TRUE(heard.empty());
+  if (!isAfterLogin) {
+    EXPECT_EQ(server.traffic().connectionsOpened, 0);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lost, GameShellWithoutAFile,
+                         testing::Values(NeededFile{"xml/tables.dat", false}, NeededFile{"xml/modules.xml", false},
+                                         NeededFile{"images/valtekui/Public.png", true}),
+                         [](const auto& info) { return std::filesystem::path(info.param.path).stem().string(); });
 
 TEST_F(GameShellTest, MenusThatWereHiddenComeBackOnlyOnAPlainOrder) {
   startShell();

@@ -47,6 +47,16 @@ enum class FileUse {
   Names = 29,
 };
 
+FileUse useOf(const FileVO& file) { return static_cast<FileUse>(rt::toInt(file.data)); }
+
+/// Without these the game cannot be shown.
+bool isNeeded(FileUse use) {
+  return use == FileUse::Tables || use == FileUse::LayoutIndex || use == FileUse::PublicPicture;
+}
+
+/// Its fetcher has reported it already.
+bool isLost(const FileVO& file) { return file.fileData.isNone(); }
+
 /// Such a build loads no group by itself: its file check drives them.
 bool checksFiles() { return clientConfig()->checkfile != 0; }
 
@@ -65,9 +75,13 @@ void LoadingGroups::showFailure() { DisplayHelper::showStatusInfo(true, "资源�
 
 bool LoadingGroups::require(const auto& step) {
   if (rt::guarded("loading groups", step)) return true;
+  fail();
+  return false;
+}
+
+void LoadingGroups::fail() {
   phase_ = Phase::Failed;
   showFailure();
-  return false;
 }
 
 void LoadingGroups::start() {
@@ -167,20 +181,23 @@ void LoadingGroups::load(const GroupVO& group) {
 
 void LoadingGroups::onGroupLoaded(const rt::Notification& note) {
   const auto request = note.body.cast<ResVO>();
+  const bool lacksNeededFile =
+      std::ranges::any_of(request->fileList, [](const auto& file) { return isLost(*file) && isNeeded(useOf(*file)); });
   require([&request] {
     for (const auto& file : request->fileList) {
-      judgeFileVO(*file);
+      if (!isLost(*file)) judgeFileVO(*file);
       file->dispose();
     }
   });
   request->dispose();
+  if (lacksNeededFile) return fail();
   loadNextGroup();
 }
 
 void LoadingGroups::judgeFileVO(const FileVO& file) {
   if (const auto library = file.library()) library->install();
   ResourceVO& shared = *resources();
-  switch (static_cast<FileUse>(rt::toInt(file.data))) {
+  switch (useOf(file)) {
     case FileUse::Tables:
       ModelLocator::getInstance()->setXML(ModelKey::DATAXML, LoadConfigDatHelper::decode(file.fileData.bytes()));
       break;

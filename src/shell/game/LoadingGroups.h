@@ -41,6 +41,8 @@ class LoadingGroups : public rt::Object {
   static void openSocket();
   /// Runs a step without which the game cannot go on. When it fails, so does the loading.
   bool require(const auto& step);
+  /// Stops the loading and tells the player.
+  void fail();
 
   std::vector<rt::Ref<GroupVO>> groups_;
   Phase phase_ = Phase::FirstStep;
