@@ -127,8 +127,9 @@ TEST_P(MonkeyJourney, NoErrorEscapes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, SeededJourney::seeds(), testing::PrintToStringParamName());
-// Seeds that once found a fault. Pictures were lost for the stage list (12) and for the player's head (42).
-INSTANTIATE_TEST_SUITE_P(PastFinding, MonkeyJourney, testing::Values(12, 42), testing::PrintToStringParamName());
+// Seeds that once found a fault. Pictures were lost for the stage list (12), for the player's head (42), and for the
+// public atlas of a newcomer who has just made a character (231).
+INSTANTIATE_TEST_SUITE_P(PastFinding, MonkeyJourney, testing::Values(12, 42, 231), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kesra::test
