@@ -14,10 +14,32 @@
 namespace kesra::test {
 namespace {
 
-/// A newcomer's first minutes, on each screen.
+/// A newcomer's first minutes in the touch build, and a veteran's stage in the mouse build, on each screen.
 class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
   static constexpr int kFightRequest = 10000;
+
+  /// From the town through the chart to an island's stage list, until `stage` shows. The screenshots' names begin
+  /// with `prefix`.
+  void openStageList(std::string_view island, std::string_view stage, std::string_view prefix = "") {
+    heard->listen(fight::FightNote::PLAYBACK_END);
+    player.click("worldmap");
+    // An island's key is a number, which the driver would take for an index.
+    player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::string(island)));
+    player.waitFor("entrance");
+    player.wait(500ms);
+    screenshot(fmt::format("{}2-chart", prefix));
+    player.click("storyMode.enter");
+    player.waitForText(stage);
+    player.wait(1200ms);
+    screenshot(fmt::format("{}3-stages", prefix));
+  }
+
+  void startStage(const std::string& fightButton) {
+    player.click(fightButton);
+    player.waitUntil("a monster",
+                     [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  }
 
   void walkIntoAFight() {
     const auto before = server.countReceived(kFightRequest);
@@ -28,16 +50,25 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
     player.waitFor("leftFighting");
   }
 
-  void watchFight() {
+  void watchFight(std::string_view prefix = "") {
     player.wait(3s);
-    screenshot("4-fight");
+    screenshot(fmt::format("{}4-fight", prefix));
     player.waitUntil(
         "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > fightsWatched; }, 60s);
     ++fightsWatched;
     player.wait(3s);
-    screenshot("5-result");
+    screenshot(fmt::format("{}5-result", prefix));
     player.clickAt({60, 200});
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
+  void openBox(std::string_view prefix = "") {
+    player.waitFor("stageclear.box");
+    player.wait(2600ms);
+    player.click("stageclear.box");
+    player.waitForText("沙银 X");
+    player.wait(1200ms);
+    screenshot(fmt::format("{}6-box", prefix));
   }
 
   void screenshot(std::string_view name) {
@@ -60,33 +91,28 @@ TEST_P(MainRoadJourney, ANewcomerWinsTheFirstStage) {
   player.click("startGame");
   player.waitForTown();
   screenshot("1-town");
-  heard->listen(fight::FightNote::PLAYBACK_END);
-
-  player.click("worldmap");
-  // An island's key is a number, which the driver would take for an index.
-  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
-  player.waitFor("entrance");
-  player.wait(500ms);
-  screenshot("2-chart");
-  player.click("storyMode.enter");
-  player.waitForText("【第1话】");
-  player.wait(1200ms);
-  screenshot("3-stages");
+  openStageList("2001", "【第1话】");
   EXPECT_FALSE(player.seesText("【第2话】"));
 
-  player.click("goFight");
-  player.waitUntil("a monster",
-                   [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  startStage("goFight");
   walkIntoAFight();
   watchFight();
-
-  player.waitFor("stageclear.box");
-  player.wait(2600ms);
-  player.click("stageclear.box");
-  player.waitForText("沙银 X");
-  player.wait(1200ms);
-  screenshot("6-box");
+  openBox();
   player.waitForText("【第2话】");
+}
+
+TEST_P(MainRoadJourney, TheMouseBuildsVeteranClearsAStage) {
+  player.logIn(Scenario::MouseVeteran, GetParam());
+  player.wait(1s);
+  screenshot("mouse-1-town");
+  openStageList("2004", "熔岩栈道", "mouse-");
+
+  startStage("goFight.1");
+  walkIntoAFight();
+  watchFight("mouse-");
+  walkIntoAFight();
+  watchFight("mouse-second-");
+  openBox("mouse-");
 }
 
 }  // namespace
