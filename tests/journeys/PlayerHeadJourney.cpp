@@ -19,10 +19,12 @@ namespace {
 
 constexpr int kVigourRequest = 10086, kOnlineRewardRequest = 10282;
 
-/// A finger opens a tip by pressing, a mouse by hovering.
-void expectHeadTip(Driver& player, bool touch, std::string_view key, std::string_view text) {
+/// A finger opens a tip by pressing, a mouse by hovering. With a name, the open tip is saved as that screenshot.
+void expectHeadTip(Driver& player, bool touch, std::string_view key, std::string_view text,
+                   const std::string& screenshot = "") {
   touch ? player.press(key) : player.hover(key);
   player.waitForText(text);
+  if (!screenshot.empty()) player.screenshot(screenshot + (touch ? "-touch" : "-mouse"));
   if (touch) player.release();
 }
 
@@ -103,7 +105,7 @@ TEST_P(MainMenuJourney, TheHeadFollowsTheRecord) {
   EXPECT_EQ(player.textOf("txtTelm"), "128万");
   player.wait(700ms);
   EXPECT_EQ(player.textOf("txtTelm"), "30亿");
-  expectHeadTip(player, isTouch(), "txtTelm", "沙银：3000000000");
+  expectHeadTip(player, isTouch(), "txtTelm", "沙银：3000000000", "head-tip");
 
   player.click("loudspeaker");
   EXPECT_FALSE(PlayerSwitches::isSoundOn());
