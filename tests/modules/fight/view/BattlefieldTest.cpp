@@ -240,8 +240,9 @@ TEST_F(BattlefieldTest, AShipShowsOnceItIsSteppedAndTellsItsTipOfThePointer) {
   for (int frame = 0; frame < 15; ++frame) ships->shipOnFrame();
   ship->on(rt::Move, {this, [this] { calls += 'm'; }});
   ship->on(rt::Out, {this, [this] { calls += 'o'; }});
-  // The left ship is mirrored: it reaches from x 420 to the left.
-  for (const double x : {430, 400, 390, 430, 440}) ships->mouseOnFrame({x, 120});
+  // The left ship is mirrored: it reaches from its x to the left, and the pointer comes and goes over its far end.
+  const double end = ship->x() - ship->width(), y = ship->y() + 20;
+  for (const double x : {end - 10, end + 20, end + 30, end - 10, end - 20}) ships->mouseOnFrame({x, y});
   EXPECT_EQ(calls, "mmo");
 }
 
