@@ -81,6 +81,36 @@ TEST_F(ContainerTest, DecodesEachFormOfImageAndOnlyRawPixelsAtOnce) {
   }
 }
 
+TEST_F(ContainerTest, PicturesArriveInTheOrderStartedAndABadOneHoldsUpNone) {
+  // The first takes longest to decode.
+  const std::string files[] = {
+      files::single(4, files::png(900, 600), {2, 1, 0}),
+      files::single(4, "junk", {2, 1, 0}),
+      files::group(8, {files::single(4, files::png(5, 2), {2, 1, 0}), files::xml("<after/>")}),
+      files::single(3, files::deflated(files::png(7, 2)), {1, 1, 0}),
+  };
+  std::vector<std::string> answered;
+  std::vector<rt::Ref<ConverByteArrayToFileContent>> decoders;
+  for (const std::string& file : files) {
+    decoders.push_back(rt::make<ConverByteArrayToFileContent>());
+    decoders.back()->setFileHeadInfo(parse(file));
+    decoders.back()->setCallback({this, [&](const rt::Ref<ConverByteArrayToFileContent>& decoder) {
+                                    rt::Ref<BaseFileInfoVO> record = decoder->fileInfo();
+                                    if (const auto group = record.as<ValtekGroupFileInfoVO>()) {
+                                      EXPECT_EQ(rt::Xml::from(group->fileList.at(1)->fileContent).name(), "after");
+                                      record = group->fileList.at(0);
+                                    }
+                                    const auto bitmap = record->fileContent.as<rt::Bitmap>();
+                                    answered.push_back(bitmap ? std::to_string(bitmap->width()) : "failed");
+                                  }});
+    decoders.back()->load();
+  }
+  EXPECT_THAT(answered, IsEmpty());
+  settle();
+  EXPECT_THAT(answered, ElementsAre("900", "failed", "5", "7"));
+  EXPECT_TRUE(decoders[1]->hasFailed());
+}
+
 TEST_F(ContainerTest, BuildsNestedAtlasesLeavesDataPackedAndGoesOnAfterBadXml) {
   const std::string table = files::deflated("table");
   const auto decoder = startDecoding(files::group(21, {files::xml("<broken"), files::single(7, table, {1, 1, 0}),

@@ -9,6 +9,7 @@
 #include "res/container/BigEndianReader.h"
 #include "res/container/ConvertToBitmapUtil.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/codec/ImageWorker.h"
 #include "runtime/core/App.h"
 #include "runtime/display/Bitmap.h"
 
@@ -16,7 +17,7 @@ namespace kesra {
 
 namespace {
 
-/// One picture is decoded in each turn, so that frames and input go on while a fight loads its dozens.
+/// One picture or library is taken in each turn, so that frames and input go on while a fight loads its dozens.
 class DecodingLine : public rt::Object {
  public:
   void join(rt::Callback<> step) {
@@ -43,16 +44,21 @@ bool holdsRawPixels(const ValtekFileInfoVO& entry) {
   return entry.isCompress == ValtekFileInfoVO::kCompressed && entry.groupType == ValtekFileInfoVO::kRawPixels;
 }
 
-bool takesItsOwnTurn(const rt::Ref<BaseFileInfoVO>& record) {
+bool holdsEncodedImage(const rt::Ref<BaseFileInfoVO>& record) {
   const auto entry = record.as<ValtekFileInfoVO>();
-  return entry && (entry->fileType == ContentType::kLibrary || (isImageEntry(*entry) && !holdsRawPixels(*entry)));
+  return entry && isImageEntry(*entry) && !holdsRawPixels(*entry);
 }
 
-rt::Ref<rt::Bitmap> decodeImageEntry(const ValtekFileInfoVO& entry) {
-  if (entry.isCompress == ValtekFileInfoVO::kEncodedImage) return ConvertToBitmapUtil::decode(entry.fileBa);
+bool takesItsOwnTurn(const rt::Ref<BaseFileInfoVO>& record) {
+  const auto entry = record.as<ValtekFileInfoVO>();
+  return holdsEncodedImage(record) || (entry && entry->fileType == ContentType::kLibrary);
+}
+
+/// The PNG or JPEG file of an entry that holds one.
+rt::Bytes encodedImage(const ValtekFileInfoVO& entry) {
+  if (entry.isCompress == ValtekFileInfoVO::kEncodedImage) return entry.fileBa;
   if (entry.isCompress != ValtekFileInfoVO::kCompressed) throw rt::CodecError("unknown form of image");
-  const rt::Bytes unpacked = entry.unpackedPayload();
-  return holdsRawPixels(entry) ? BigEndianReader(unpacked).pixels() : ConvertToBitmapUtil::decode(unpacked);
+  return entry.unpackedPayload();
 }
 
 rt::Value decodeXmlEntry(const ValtekFileInfoVO& entry) {
@@ -67,7 +73,8 @@ rt::Value decodeXmlEntry(const ValtekFileInfoVO& entry) {
 
 rt::Value decodeSingle(const ValtekFileInfoVO& entry) {
   if (entry.fileType == ContentType::kLibrary) return rt::ArtLibrary::load(entry.unpackedPayload());
-  if (isImageEntry(entry)) return decodeImageEntry(entry);
+  // Encoded images are decoded away from the loop, so only raw pixels come here.
+  if (isImageEntry(entry)) return BigEndianReader(entry.unpackedPayload()).pixels();
   if (entry.fileType == ContentType::kXml) return decodeXmlEntry(entry);
   return entry.fileBa;
 }
@@ -126,16 +133,43 @@ void ConverByteArrayToFileContent::decodeRemaining() {
 
 void ConverByteArrayToFileContent::decodeDeferred() {
   if (!record_) return;
+  if (holdsEncodedImage(entries_.at(position_))) return startImage();
   decodeNext();
   decodeRemaining();
+}
+
+void ConverByteArrayToFileContent::startImage() {
+  try {
+    rt::decodeLater(encodedImage(*entries_.at(position_).cast<ValtekFileInfoVO>()),
+                    {this, &ConverByteArrayToFileContent::takeImage});
+  } catch (const std::exception& error) {
+    ++position_;
+    fail(error.what());
+    decodeRemaining();
+  }
+}
+
+void ConverByteArrayToFileContent::takeImage(rt::DecodedImage& image) {
+  if (!record_) return;
+  const auto entry = entries_.at(position_++);
+  if (image.ok()) {
+    entry->fileContent = ConvertToBitmapUtil::toBitmap(std::move(image.pixels));
+  } else {
+    fail(image.error);
+  }
+  decodeRemaining();
+}
+
+void ConverByteArrayToFileContent::fail(std::string_view error) {
+  ValtekDebug::log("文件格式错误," + std::string(error));
+  hasFailed_ = true;
 }
 
 void ConverByteArrayToFileContent::decodeNext() {
   try {
     decodeEntry(entries_.at(position_++));
   } catch (const std::exception& error) {
-    ValtekDebug::log(std::string("文件格式错误,") + error.what());
-    hasFailed_ = true;
+    fail(error.what());
   }
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/Event.h"
+
+namespace rt {
+struct DecodedImage;
+}
 
 namespace kesra {
 
@@ -10,7 +15,8 @@ class BaseFileInfoVO;
 
 /// Decodes a parsed container entry by entry, leaving each result in that entry's `fileContent`.
 ///
-/// XML, data and raw pixels are done inside `load`; each encoded image and art library takes a turn of the loop.
+/// XML, data and raw pixels are done inside `load`; each art library takes a turn of the loop, and each encoded image
+/// is decoded away from it and answered in a later turn.
 /// The callback comes exactly once, followed by rt::Complete, also when an entry cannot be decoded.
 class ConverByteArrayToFileContent : public rt::EventTarget {
  public:
@@ -30,6 +36,9 @@ class ConverByteArrayToFileContent : public rt::EventTarget {
   void decodeRemaining();
   void decodeDeferred();
   void decodeNext();
+  void startImage();
+  void takeImage(rt::DecodedImage& image);
+  void fail(std::string_view error);
 
   rt::Ref<BaseFileInfoVO> record_;
   Done callback_;

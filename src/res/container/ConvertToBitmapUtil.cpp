@@ -3,8 +3,7 @@
 #include "engine/utils/ValtekDebug.h"
 #include "res/container/BigEndianReader.h"
 #include "runtime/codec/Compression.h"
-#include "runtime/codec/ImageCodec.h"
-#include "runtime/core/App.h"
+#include "runtime/codec/ImageWorker.h"
 #include "runtime/display/Bitmap.h"
 
 namespace kesra {
@@ -23,25 +22,30 @@ rt::Ref<rt::Bitmap> readPackedPixels(rt::ByteView bytes) {
   return in.pixels();
 }
 
-rt::Ref<rt::Bitmap> readEncodedImage(rt::ByteView bytes) {
-  BigEndianReader in(bytes);
-  in.take(kPictureHeadSize);
-  return ConvertToBitmapUtil::decode(in.rest());
-}
+void logFailure(std::string_view error) { ValtekDebug::log("文件格式错误," + std::string(error)); }
 
 }  // namespace
 
-rt::Ref<rt::Bitmap> ConvertToBitmapUtil::decode(rt::ByteView file) {
-  rt::Pixels pixels = rt::decodeImage(file);
+rt::Ref<rt::Bitmap> ConvertToBitmapUtil::toBitmap(rt::Pixels&& pixels) {
   return rt::make<rt::Bitmap>(pixels.width, pixels.height, std::move(pixels.argb), pixels.hasAlpha);
 }
 
 void ConvertToBitmapUtil::setCallBack(Done callback) { callback_ = std::move(callback); }
 
 void ConvertToBitmapUtil::load(rt::ByteView bytes) {
-  if (isPackedPixels(bytes)) return convert(bytes);
-  waitingOwner_ = callback_.owner();
-  rt::post({this, [this, file = rt::Bytes(bytes.begin(), bytes.end())] { convert(file); }});
+  if (!isPackedPixels(bytes)) {
+    // A file too short for its head is refused by the decoder, in a later turn like any other.
+    const rt::ByteView file = bytes.size() > kPictureHeadSize ? bytes.subspan(kPictureHeadSize) : rt::ByteView();
+    waitingOwner_ = callback_.owner();
+    return rt::decodeLater(rt::Bytes(file.begin(), file.end()), {this, &ConvertToBitmapUtil::takeImage});
+  }
+  rt::Ref<rt::Bitmap> bitmap;
+  try {
+    bitmap = readPackedPixels(bytes);
+  } catch (const rt::Error& error) {
+    logFailure(error.what());
+  }
+  answer(bitmap);
 }
 
 void ConvertToBitmapUtil::dispose() {
@@ -49,17 +53,16 @@ void ConvertToBitmapUtil::dispose() {
   waitingOwner_.reset();
 }
 
-void ConvertToBitmapUtil::convert(rt::ByteView bytes) {
-  rt::Ref<rt::Bitmap> bitmap;
-  try {
-    bitmap = isPackedPixels(bytes) ? readPackedPixels(bytes) : readEncodedImage(bytes);
-  } catch (const rt::Error& error) {
-    ValtekDebug::log(std::string("文件格式错误,") + error.what());
-  }
-  const Done answer = callback_;
+void ConvertToBitmapUtil::takeImage(rt::DecodedImage& image) {
+  if (!image.ok()) logFailure(image.error);
+  answer(image.ok() ? toBitmap(std::move(image.pixels)) : nullptr);
+}
+
+void ConvertToBitmapUtil::answer(const rt::Ref<rt::Bitmap>& bitmap) {
+  const Done done = callback_;
   const auto owner = waitingOwner_;
   dispose();
-  answer(bitmap);
+  done(bitmap);
 }
 
 }  // namespace kesra

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/codec/ImageWorker.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/Http.h"
@@ -68,6 +69,7 @@ void SandboxTest::restart() {
 void SandboxTest::attachServer() {
   rt::instance<ServerPump>().attach(server);
   rt::http::setLockstep(true);
+  rt::setDecodingLockstep(true);
 }
 
 void SandboxTest::showLastMoment() {
