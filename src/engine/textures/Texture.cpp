@@ -17,6 +17,12 @@ rt::Ref<Texture> Texture::fromBitmap(const rt::Ref<rt::Picture>& picture) {
 
 rt::Ref<Texture> Texture::fromBitmapData(const rt::Ref<rt::Bitmap>& pixels) { return rt::make<BDTexture>(pixels); }
 
+rt::Ref<Texture> Texture::ofBitmapData(rt::Ref<rt::Bitmap> pixels) {
+  auto texture = rt::make<Texture>();
+  texture->setBitmapData(std::move(pixels));
+  return texture;
+}
+
 rt::Ref<Texture> Texture::fromTexture(const rt::Ref<Texture>& source, const rt::Rect& region,
                                       const std::optional<rt::Rect>& frame) {
   auto texture = rt::make<SubTexture>(source, region, frame);

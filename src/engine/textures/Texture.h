@@ -23,6 +23,8 @@ class Texture : public rt::Object {
   static rt::Ref<Texture> fromBitmap(const rt::Ref<rt::Picture>& picture);
   /// A copy of the pixels; 10 x 10 white ones when they are missing.
   static rt::Ref<Texture> fromBitmapData(const rt::Ref<rt::Bitmap>& pixels);
+  /// The pixels themselves, for a picture that nothing draws into: a freshly decoded sheet has no copy to spare.
+  static rt::Ref<Texture> ofBitmapData(rt::Ref<rt::Bitmap> pixels);
   /// A copy of a region of another texture.
   static rt::Ref<Texture> fromTexture(const rt::Ref<Texture>& source, const rt::Rect& region,
                                       const std::optional<rt::Rect>& frame = {});

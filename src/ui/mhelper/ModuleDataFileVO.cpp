@@ -43,9 +43,10 @@ void ModuleDataFileVO::init(int platform) {
   baseContainer->setPosition(layoutXML.integer("x"), layoutXML.integer("y"));
   moduleTextureXML = moduleXML.child("TextureAtlas");
   if (platform == Platform::kWeb) moduleData = getBitmapByFileName(moduleTextureXML.attr("imagePath"));
-  // The picture may be the memory cache's, so it is dropped rather than emptied.
+  // The atlas takes the picture over rather than copying it: nothing draws into a loaded picture. It may be the
+  // memory cache's too, so it is dropped rather than emptied.
   if (const auto sheet = std::exchange(moduleData, nullptr)) {
-    mTextureAtlas = rt::make<TextureAtlas>(Texture::fromBitmapData(sheet), moduleTextureXML);
+    mTextureAtlas = rt::make<TextureAtlas>(Texture::ofBitmapData(sheet), moduleTextureXML);
   }
 }
 
