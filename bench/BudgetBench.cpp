@@ -128,7 +128,11 @@ BENCHMARK(startToTown)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(openWorldMap)->Name("Budget/OpenWorldMap")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWorldMap)
+    ->Name("Budget/OpenWorldMap")
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(loadLongFight)->Name("Budget/LoadLongFight")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(playLongFight)->Name("Budget/PlayLongFight")->Iterations(1)->Unit(benchmark::kMillisecond);
 
