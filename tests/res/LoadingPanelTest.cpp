@@ -101,6 +101,10 @@ TEST_F(LoadingPanelTest, TheStatusLineLoopsFadesAndComesBack) {
   uiServices().showStatusInfoFunc(false, "");
   advance(2100ms);
   EXPECT_FALSE(strip()->visible());
+
+  uiServices().showStatusInfoFunc(true, "连接中");
+  for (int i = 0; i < 4; ++i, advance(600ms)) uiServices().showStatusInfoFunc(false, "");
+  EXPECT_FALSE(strip()->visible()) << "hiding it again does not start the fade afresh";
 }
 
 TEST_F(LoadingPanelTest, OneBackgroundLiesBeneathAndTheLockTakesInput) {

@@ -41,9 +41,16 @@ void StatusBarManager::showStatusTxt(const StatusVO& status) {
   glyphBox_->setY(field_->y());
   field_->setVisible(false);
   if (!status.isShow) {
-    rt::tween(strip_, 2s, {.alpha = 0}, {.onComplete = {this, [this] { strip_->setVisible(false); }}});
+    // Callers hide it again and again; each time the fade began afresh, the strip would never go.
+    if (fading_ || !strip_->visible()) return;
+    fading_ = true;
+    rt::tween(strip_, 2s, {.alpha = 0}, {.onComplete = {this, [this] {
+                                                          fading_ = false;
+                                                          strip_->setVisible(false);
+                                                        }}});
     return;
   }
+  fading_ = false;
   rt::killTweensOf(strip_);
   field_->setText(status.txt);
   layOutGlyphs(status.txt);

@@ -45,6 +45,7 @@ class StatusBarManager : public rt::Container {
   rt::Ref<rt::Timer> glyphTimer_;
   /// Steps of the loop since the glyphs last vanished.
   std::size_t step_ = 0;
+  bool fading_ = false;
 };
 
 }  // namespace kesra
