@@ -291,8 +291,10 @@ FlowLogicController::GoOn FlowLogicController::playEffectDamage(const EffectDama
     const auto fighter = m_FightContainer->fighter(entry.fighterID);
     if (!fighter) continue;
     if (!step.defEffect.empty()) fighter->playEffect(step.defEffect, {.randomPlace = true});
-    fighter->playBlood(amountOf(entry.damageHP), step.HPType);
-    changeHP(*fighter, amountOf(entry.damageHP), step.HPType);
+    const int damage = amountOf(entry.damageHP);
+    fighter->playBlood(damage, step.HPType);
+    // Area damage always hurts; its style only picks the digits.
+    showHP(*fighter, fighter->m_Data.HP - damage);
     fighter->playBruise();
     if (step.bQuack) shakeScreen(*m_FightContainer, step.quackType);
   }
