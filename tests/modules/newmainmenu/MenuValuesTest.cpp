@@ -119,6 +119,27 @@ TEST_F(MenuValues, AnEmptyFoldingMenuHidesAndTheMenuBehindItMovesUp) {
   EXPECT_EQ(daily.root->position(), dailyPlace);
 }
 
+TEST_F(MenuValues, AFoldedMenuHintsAtAButtonInsideThatWantsAttention) {
+  openMenu(Scenario::Veteran);
+  NewSecondaryButtonWnd& bar = *menu->secondaryButtonWnd();
+  const auto hint = bar.part("twoMinPanel.huoDongLeiSp.huoDong");
+  bar.updateCurrFlagDisplay(nullptr);
+  ASSERT_TRUE(bar.part("giftBagBtnSp")->visible());
+  EXPECT_TRUE(hint->visible()) << "the gift packs' hint is their button";
+
+  // Of the activities, only the online reward.
+  const auto scene = XMLHelper::getSceneButtonVO(8);
+  scene->Button35 = 0;
+  scene->onlineAwardFlag = 1;
+  MainMenuManage::getInstance()->onlineAward_flag = false;
+  for (const bool claimable : {false, true, false}) {
+    bar.showPart("onlineAwardSp.loginAward", claimable);
+    bar.updateCurrFlagDisplay(scene);
+    ASSERT_TRUE(bar.part("onlineAwardSp")->visible());
+    EXPECT_EQ(hint->visible(), claimable);
+  }
+}
+
 TEST_F(MenuValues, AnUnlockedButtonThatNoListBringsBackStaysInPlace) {
   openMenu(Scenario::Veteran);
   const auto tasks = menu->secondaryButtonWnd()->part("taskPanelSp");
