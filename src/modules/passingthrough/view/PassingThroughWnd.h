@@ -35,8 +35,10 @@ class PassingThroughWnd : public BaseWin {
 
   /// The plate of the first or the best clear.
   struct ClearPlate {
+    rt::Ref<Graph> group;
     rt::Ref<TextField> nameText, lookFight;
-    rt::Ref<Button> baoXiang;  ///< The chest, whose tip is the reward.
+    rt::Ref<Button> baoXiang;         ///< The chest, whose tip is the reward.
+    rt::Ref<rt::Node> jiPo, beiJing;  ///< The caption and the backing.
   };
 
   void init() override;
@@ -69,6 +71,8 @@ class PassingThroughWnd : public BaseWin {
   ClearPlate m_neiRong_firstKill, m_neiRong_bestKill;
   rt::Ref<Graph> m_neiRong_weaponTiaoZhuan;
   rt::Ref<TextField> m_neiRong_lookWeapon;
+  rt::Ref<rt::Node> m_neiRong_cqDiTiao, m_neiRong_diaoLuoBox;
+  rt::Ref<Graph> m_neiRong_aniGraphRole;  ///< Nothing draws into it.
   rt::Ref<Button> m_close;
 
  protected:

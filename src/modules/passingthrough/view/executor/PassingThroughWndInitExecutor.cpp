@@ -26,10 +26,14 @@ PassingThroughWnd::StageSlot bindSlot(const LayoutDic& content, int slot) {
           .imageKO = parts->get("imageKO")};
 }
 
-PassingThroughWnd::ClearPlate bindPlate(const LayoutDic& plate) {
-  return {.nameText = plate.get<TextField>("nameText"),
-          .lookFight = plate.get<TextField>("lookFight"),
-          .baoXiang = plate.get<Button>("baoXiang")};
+PassingThroughWnd::ClearPlate bindPlate(const LayoutDic& content, std::string_view key, std::string_view caption) {
+  const auto plate = content.sub(key);
+  return {.group = content.get<Graph>(key),
+          .nameText = plate->get<TextField>("nameText"),
+          .lookFight = plate->get<TextField>("lookFight"),
+          .baoXiang = plate->get<Button>("baoXiang"),
+          .jiPo = plate->get(caption),
+          .beiJing = plate->get("beiJing")};
 }
 
 }  // namespace
@@ -63,10 +67,13 @@ void PassingThroughWndInitExecutor::bindWidgets() {
   page.m_neiRong_tiaoZhanBtn = content->get<Button>("tiaoZhanBtn");
   page.m_neiRong_resetBtn = content->get<Button>("resetBtn");
   page.m_neiRong_allReset = content->get<Button>("allReset");
-  page.m_neiRong_firstKill = bindPlate(*content->sub("firstKill"));
-  page.m_neiRong_bestKill = bindPlate(*content->sub("bestKill"));
+  page.m_neiRong_firstKill = bindPlate(*content, "firstKill", "firstJiPo");
+  page.m_neiRong_bestKill = bindPlate(*content, "bestKill", "bestJiPo");
   page.m_neiRong_weaponTiaoZhuan = content->get<Graph>("weaponTiaoZhuan");
   page.m_neiRong_lookWeapon = content->get<TextField>("lookWeapon");
+  page.m_neiRong_cqDiTiao = content->get("cqDiTiao");
+  page.m_neiRong_diaoLuoBox = content->get("diaoLuoBox");
+  page.m_neiRong_aniGraphRole = content->get<Graph>("aniGraphRole");
 }
 
 void PassingThroughWndInitExecutor::style() {
