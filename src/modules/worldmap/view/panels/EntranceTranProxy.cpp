@@ -147,10 +147,9 @@ void EntranceTranProxy::updateResetTip(int resetsUsed) {
   const auto tips = TipsVO::getInstance()->bagTipsWin;
   tips->removeTip(reset_);
   const int purchase = resetsUsed - freeResets() + 1;
-  if (purchase < 1 || !reset_->visible()) return tips->visibleTips(false);
-  if (const std::string price = resetPriceText(purchase); !price.empty()) {
-    AddTipsHelp::getInstance()->addTips(reset_, {kNoFreeResets, price});
-  }
+  const std::string price = purchase < 1 || !reset_->visible() ? std::string() : resetPriceText(purchase);
+  if (price.empty()) return tips->visibleTips(false);
+  AddTipsHelp::getInstance()->addTips(reset_, {kNoFreeResets, price});
 }
 
 // The three buttons show only once the progress and the instance's row are at hand.
