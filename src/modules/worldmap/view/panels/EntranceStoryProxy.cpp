@@ -45,6 +45,7 @@ void EntranceStoryProxy::setVisible(bool visible) {
 void EntranceStoryProxy::updatePartnerItem() {
   partners_ = XMLHelper::getPartnerShop();
   std::erase_if(partners_, [](const auto& partner) { return partner->Chapter != role()->mapID(); });
+  for (const Card& card : cards_) card.clear();
   pageBar_->setPageBarInfo(static_cast<int>(partners_.size()), static_cast<int>(cards_.size()));
 }
 
@@ -55,6 +56,13 @@ void EntranceStoryProxy::showPage() {
     card.frame->setVisible(index < partners_.size());
     if (index < partners_.size()) card.show(partners_[index++]);
   }
+}
+
+void EntranceStoryProxy::Card::clear() const {
+  name->setText("");
+  name->setDefaultTextFormat(name->defaultTextFormat());
+  price->setText("");
+  head->removeChildren();
 }
 
 void EntranceStoryProxy::Card::show(const rt::Ref<PartnerShopExtVO>& partner) const {

@@ -28,6 +28,8 @@ class EntranceStoryProxy : public BaseProxy {
     rt::Ref<Graph> frame, head;
     rt::Ref<TextField> name, price;
 
+    /// Empty, with the layout's look.
+    void clear() const;
     void show(const rt::Ref<PartnerShopExtVO>& partner) const;
   };
 
