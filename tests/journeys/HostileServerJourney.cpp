@@ -9,9 +9,11 @@
 #include "mdata/MessageFactory.h"
 #include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
+#include "mdata/WireMessage.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "shell/main/MainMessages.h"
 
 namespace kesra::test {
 namespace {
@@ -39,7 +41,8 @@ class HostileServerJourney : public SeededJourney {
     }
     for (const int id : MessageFactory::getInstance()->registeredIds()) ids.insert(id);
     for (const int id : Core::msg().listenedIds()) ids.insert(id);
-    ids.erase(MsgID::GM_KICK);  // After it there is nobody left to talk to.
+    // After a kick there is nobody left to talk to, so it comes last.
+    ids.erase(MsgID::GM_KICK);
   }
 
   /// In the town, the windows have been open and their messages come too late.
@@ -142,6 +145,20 @@ TEST_P(HostileServerJourney, TheClientOutlivesMalformedMessagesOfEveryId) {
   server.push(kMoneyPush, sandbox::Player::head().u64(4321, 0, 0));
   checkSurvival(kMoneyPush);
   EXPECT_EQ(role()->silver(), 4321);
+  EXPECT_FALSE(host.hasQuit);
+
+  // Nobody reads a kick's body, so any body kicks. The client hangs up and reads nothing more, but stays on the screen.
+  const std::string kick = oneOf(malformedFormsOf(MsgID::GM_KICK));
+  server.push(MsgID::GM_KICK, Body(kick));
+  server.push(MsgID::GM_KICK, Body(kick));
+  server.push(kMoneyPush, sandbox::Player::head().u64(1234, 0, 0));
+  player.waitForText("你被GM踢下线了");
+  player.waitForText("该账号被GM踢下线");
+  checkSurvival(MsgID::GM_KICK);
+  EXPECT_EQ(role()->silver(), 4321);
+  EXPECT_THROW(server.player(), std::logic_error);
+  wire::send(main::kProbeAnswer);
+  player.waitForText("服务器链接无效，请重新登录");
   EXPECT_FALSE(host.hasQuit);
 }
 
