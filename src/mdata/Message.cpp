@@ -86,7 +86,9 @@ void Message::callOneShot(const Entry& entry, const rt::Ref<MessageVO>& message)
   try {
     entry.listener(message);
   } catch (...) {
-    // Were it to stay, it would take the replies of all who wait behind it.
+    // Were it to stay, it would take the replies of all who wait behind it. Were the reply kept, every equal request
+    // would fail on it from now on.
+    if (entry.cachedRequest) serverBackCache.setData(entry.cachedRequest);
     leave();
     throw;
   }

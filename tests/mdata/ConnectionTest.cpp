@@ -277,6 +277,15 @@ TEST_F(ConnectionTest, ACachedReplyAnswersAnEqualRequestAtOnceUntilItIsDropped) 
   EXPECT_TRUE(isSent(1));
 }
 
+TEST_F(ConnectionTest, AReplyThatItsListenerCannotReadIsNotCached) {
+  connect();
+  expectFault("socket error");
+  const Message::Listener read{this, [](const auto& reply) { reply->contentData.readInt(); }};
+  Core::msg().sendAndListener(wire::message(10164, 1), 20164, read, true);
+  push(frameOf(20164, 0));
+  EXPECT_FALSE(Core::msg().serverBackCache.has(wire::message(10164, 1)));
+}
+
 TEST_F(ConnectionTest, OnlyTheLatestMessagesWithAListenerAreKept) {
   connect();
   const auto poll = listener("poll");
