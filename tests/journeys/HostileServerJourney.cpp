@@ -112,6 +112,30 @@ class HostileServerJourney : public SeededJourney {
     checkSurvival(id);
   }
 
+  /// The next answer to each request that the server knows is malformed, with the sequence that it echoes.
+  void answerBadly() {
+    samples = server.lastSent();
+    for (auto route = server.routes().requests.begin(); route != server.routes().requests.end();
+         route = server.routes().requests.upper_bound(route->first)) {
+      server.replaceNextReply(route->first, [this](sandbox::Player&, sandbox::Request& request) {
+        request.reply(Body(oneOf(malformedFormsOf(request.id() + 10000))));
+      });
+    }
+  }
+
+  /// The chart, the challenge window and the fight from the town; or the seed's place.
+  std::vector<Place> ways() const {
+    if (place() != Place::Town) return {place()};
+    return {Place::Chart, Place::Challenge, Place::Fight};
+  }
+
+  void expectMoneyHandled(int silver) {
+    server.push(kMoneyPush, sandbox::Player::head().u64(silver, 0, 0));
+    checkSurvival(kMoneyPush);
+    EXPECT_EQ(role()->silver(), silver);
+    EXPECT_FALSE(host.hasQuit);
+  }
+
   void checkSurvival(int id) {
     settle();
     for (const rt::Fault& fault : rt::takeFaults()) {
@@ -142,10 +166,7 @@ TEST_P(HostileServerJourney, TheClientOutlivesMalformedMessagesOfEveryId) {
     collectListenedIds();
   }
 
-  server.push(kMoneyPush, sandbox::Player::head().u64(4321, 0, 0));
-  checkSurvival(kMoneyPush);
-  EXPECT_EQ(role()->silver(), 4321);
-  EXPECT_FALSE(host.hasQuit);
+  expectMoneyHandled(4321);
 
   // Nobody reads a kick's body, so any body kicks. The client hangs up and reads nothing more, but stays on the screen.
   const std::string kick = oneOf(malformedFormsOf(MsgID::GM_KICK));
@@ -160,6 +181,22 @@ TEST_P(HostileServerJourney, TheClientOutlivesMalformedMessagesOfEveryId) {
   wire::send(main::kProbeAnswer);
   player.waitForText("服务器链接无效，请重新登录");
   EXPECT_FALSE(host.hasQuit);
+}
+
+TEST_P(HostileServerJourney, TheClientOutlivesMalformedAnswersToItsRequests) {
+  logIn();
+  memoryBeforeKB = peakMemoryKB();
+  answerBadly();
+  for (const Place way : ways()) {
+    try {
+      goTo(way);
+      if (way != place()) leave(way);
+    } catch (const rt::Error&) {
+      // The way there needed a sound answer.
+    }
+    ASSERT_NO_FATAL_FAILURE(checkSurvival(0));
+  }
+  expectMoneyHandled(4321);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, HostileServerJourney, SeededJourney::seeds(), testing::PrintToStringParamName());
