@@ -6,6 +6,10 @@
 #include "world/scene/layer/GameSceneEvent.h"
 #include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
+#include "data/model/ModelLocator.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "runtime/display/Shape.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 
@@ -103,6 +107,33 @@ TEST_F(SceneLayersTest, ATriggerIsQuietWhileBothStandStill) {
     EXPECT_EQ(continuous, fired) << x;
   }
   EXPECT_EQ(once, 1);
+}
+
+TEST_F(SceneLayersTest, FiguresAreDrawnBySortThenByTheirFeetThenByName) {
+  const auto roles = scene->sceneRole();
+  const auto standing = [&](std::string name, int sort, double feet) {
+    const auto body = rt::make<rt::Shape>();
+    body->graphics().beginFill(0x336699);
+    body->graphics().drawRect(-20, -80, 40, 80);
+    body->graphics().endFill();
+    const auto object = standAt({600, feet});
+    object->addChild(body);
+    object->setName(name);
+    object->sort = sort;
+    return object;
+  };
+  // Added in an order that none of the keys gives.
+  const auto lowest = standing("a", 0, 1000), portal = standing("z", -5, 1200), higher = standing("b", 0, 999),
+             second = standing("n", 0, 1000), first = standing("m", 0, 1000);
+  advance(300ms);
+  const std::vector order{portal, higher, lowest, first, second};
+  for (std::size_t at = 1; at < order.size(); ++at) {
+    EXPECT_LT(roles->getChildIndex(order[at - 1]), roles->getChildIndex(order[at])) << order[at]->name();
+  }
+
+  ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
+  role()->roleName = "Mira";
+  EXPECT_EQ(roles->setCurrentPlayer(1202)->name(), "Mira");
 }
 
 TEST_F(SceneLayersTest, AFormationWandersOnTheGroundAndLeavesNothingBehind) {

@@ -29,7 +29,8 @@ rt::Ref<CurrentPlayer> CurrentPlayer::create(int partnerID, rt::Callback<> onCom
 void CurrentPlayer::onMade() {
   Player::onMade();
   record_ = role();
-  setName("currentPlayer");
+  // The name is the last key of the depth order among figures whose feet are level.
+  setName(role()->roleName());
   const auto picture = rt::make<BaseRole>(partnerID_);
   setCharacter(picture);
   picture->checkOnComplte({this, &CurrentPlayer::onCharacterLoaded});
