@@ -1,4 +1,8 @@
+#include "data/model/ClientConfigVO.h"
+#include "data/model/ModelLocator.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/FZObj.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/ContentTest.h"
 #include "world/scene/GameScene.h"
@@ -6,9 +10,6 @@
 #include "world/scene/layer/GameSceneEvent.h"
 #include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
-#include "data/model/ModelLocator.h"
-#include "data/model/role/CMD_MSG_ROLE_DATA.h"
-#include "runtime/display/Shape.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
@@ -76,6 +77,28 @@ TEST_F(SceneLayersTest, TilesAreLoadedOnlyAsTheyComeIntoView) {
   expectFault("mid/3.png");
   scene->alignCenterMove({2400, 900});
   advance(5s);
+}
+
+TEST_F(SceneLayersTest, TheTilesInViewLieOnTopInTheirOrder) {
+  clientConfig()->platform = Platform::kAndroid;
+  const auto holder = rt::make<Graph>();
+  const auto layer = rt::make<BaseSceneLayer>();
+  root->addChild(holder);
+  holder->addChild(layer);
+  std::vector<std::string> sizes;
+  for (int tile = 0; tile < 4; ++tile) sizes.insert(sizes.end(), {"601", "1080"});
+  layer->sceneSize(2401, 1080);
+
+  holder->setX(-1802);  // Only the last tile is in view.
+  layer->updateResByWH("images/scene/scenemap/101/mid/", sizes, 0);
+  holder->setX(-1500);  // The one before it comes into view too.
+  layer->scenePointCenter({0, 0});
+  advance(1s);
+
+  const auto tiles = layer->getChildAt(1).cast<Graph>();
+  ASSERT_EQ(tiles->numChildren(), 2);
+  EXPECT_EQ(tiles->getChildAt(0)->x(), 1200);
+  EXPECT_EQ(tiles->getChildAt(1)->x(), 1800);
 }
 
 TEST_F(SceneLayersTest, AHeldPointerRetargetsBeyondTenPixelsAndWithinTheLimit) {

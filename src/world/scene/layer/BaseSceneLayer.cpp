@@ -84,7 +84,6 @@ void BaseSceneLayer::showPass() {
     return requestPreview();
   }
   for (std::size_t tile = 0; tile < rects_.size(); ++tile) {
-    if (holders_[tile]) continue;
     const double left = localToGlobal(rects_[tile].topLeft()).x;
     const double right = localToGlobal({rects_[tile].right(), 0}).x;
     if (right >= 0 && left <= rt::stage()->stageWidth()) requestTile(tile);
@@ -105,7 +104,10 @@ void BaseSceneLayer::requestPreview() {
   DisplayHelper::setPreLoad(request);
 }
 
+// A tile is asked for once a scene. Each pass lays the tiles in view over the rest in their order, so that where
+// two overlap by their pixel the later one shows.
 void BaseSceneLayer::requestTile(std::size_t tile) {
+  if (holders_[tile]) return tileBox_->addChild(holders_[tile]);
   const auto holder = holders_[tile] = rt::make<Graph>();
   holder->setPosition(rects_[tile].topLeft());
   tileBox_->addChild(holder);
