@@ -68,8 +68,10 @@ TEST_F(GameLoginJourney, AnAccountChangeFetchesWhatItMadeStale) {
   const auto record = role();
 
   character.bag.resize(1);
+  GoodsVO::getInstance()->baowuArr.push_back(rt::make<GoodDataVO>());
   pushAccountChange(7);
   EXPECT_EQ(GoodsVO::getInstance()->allgoodsArr.size(), 1u);
+  EXPECT_TRUE(GoodsVO::getInstance()->baowuArr.empty()) << "the bag is rebuilt whole, treasures too";
 
   character.gold = 9999, character.vipLevel = 6;
   pushAccountChange(9);
@@ -82,6 +84,26 @@ TEST_F(GameLoginJourney, AnAccountChangeFetchesWhatItMadeStale) {
   EXPECT_EQ(role(), record);
   EXPECT_EQ(role()->silver(), 7);
   EXPECT_THAT(requestsAmong({10009, 10010, 10054, 10166, 10013}), testing::ElementsAre(10009, 10010));
+}
+
+TEST_F(GameLoginJourney, TheLobbyIsEnteredByTheLowHalfOfItsNumber) {
+  player.logIn(Scenario::Veteran);
+  server.forgetRequests();
+  server.push(30012, Body().u16(1).text(32, "二线").u32(0x10002, 24, 1, 0));
+  server.push(30014);
+  player.waitForRequest(10006);
+  EXPECT_EQ(server.received(10006), Body().u16(2));
+}
+
+TEST_F(GameLoginJourney, AConfirmationCutShortAsksForNoLobbies) {
+  server.replaceNextReply(10013, Player::head().u16(1001, 0));
+  expectFault("end of data");
+  player.launch();
+  player.openServerList();
+  player.pickServer(Scenario::Veteran);
+  player.waitForRequest(10013);
+  player.wait(1s);
+  EXPECT_EQ(server.countReceived(10005), 0);
 }
 
 TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord) {

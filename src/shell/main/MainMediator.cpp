@@ -42,7 +42,10 @@ MainMediator::MainMediator(const rt::Ref<MainPanel>& panel)
 
   listenTo(kAccountPush, {this, &MainMediator::readAccountRoleInfo});
   listenTo(kCharacterPush, {this, &MainMediator::readRoleData});
-  listenTo(kRelevanceReply, [] { wire::send(kLobbyListRequest); });
+  listenTo(Msg20013::kId, [](Note note) {
+    wire::reply<Msg20013>(note);
+    wire::send(kLobbyListRequest);
+  });
   listenTo(kLobbyListPush, &readLobbies);
   listenTo(kLobbiesReadyPush, &enterFirstLobby);
   listenTo(kLobbyEntered, {this, &MainMediator::onLobbyEntered});

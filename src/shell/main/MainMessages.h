@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "mdata/WireMessage.h"
@@ -20,6 +21,17 @@ inline constexpr int kEquipmentRequest = 10186, kEquipmentReply = 20186;
 // The connection.
 inline constexpr int kProbe = 1, kProbeAnswer = 2;
 inline constexpr int kLoggedInElsewherePush = 30003;
+
+/// The server's word on the chosen character. Nothing of it is used, but it is read whole: one cut short asks for
+/// no lobbies.
+struct Msg20013 : wire::Record<Msg20013> {
+  static constexpr int kId = kRelevanceReply;
+
+  int serial = 0, characterID = 0, characterType = 0;
+  std::string name;
+
+  void fields(auto& io) { io(serial, characterID, wire::u16(characterType), wire::skip<2>, wire::text<32>(name)); }
+};
 
 /// Something about the account has changed on the server, and is to be asked for again.
 struct Msg30226 : wire::Record<Msg30226> {
