@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
-#include <span>
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -22,9 +24,12 @@ TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
   enterTown();
   player.wait(11s);
 
+  // The burst is the only place where the faction war's state follows the siege's.
+  const std::vector<sandbox::Message>& requests = server.requests();
+  const auto second = std::ranges::find(requests, 10342, &sandbox::Message::id);
+  ASSERT_NE(second, requests.begin());
   std::vector<int> burst, activities;
-  for (const sandbox::Message& request : server.requests()) {
-    if (burst.empty() && request.id != 10342) continue;
+  for (const sandbox::Message& request : std::ranges::subrange(std::prev(second), requests.end())) {
     if (request.id == 10103) break;
     if (request.id == kActivityTimeRequest) {
       activities.push_back(int(request.body.words().at(1)));
@@ -34,10 +39,13 @@ TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
   }
   // These two go out only through the modules that own them.
   std::erase_if(burst, [](int id) { return id == 10157 || id == 10214; });
-  EXPECT_THAT(burst, testing::ElementsAre(10342, 10193, 10222, 10240, 10285, 10283, 10261, 10273, 10331, 10333, 10318));
-  ASSERT_EQ(activities.size(), 45);
-  EXPECT_THAT(std::span(activities).first(4), testing::ElementsAre(301, 302, 303, 83));
-  EXPECT_EQ(std::ranges::count(activities, 167), 2);
+  EXPECT_THAT(burst,
+              testing::ElementsAre(10196, 10342, 10193, 10222, 10240, 10285, 10283, 10261, 10273, 10331, 10333, 10318));
+  // The three wheels of the table first, then the fixed list with 167 and 168 twice.
+  constexpr int kActivitiesAsked[] = {301, 302, 303, 83,  87,  113, 123, 124, 133, 200, 201, 202, 203, 216, 217,
+                                      231, 232, 170, 175, 211, 212, 219, 167, 168, 213, 214, 134, 164, 174, 136,
+                                      138, 139, 140, 141, 142, 143, 144, 209, 210, 153, 168, 167, 169, 171, 230};
+  EXPECT_THAT(activities, testing::ElementsAreArray(kActivitiesAsked));
   EXPECT_EQ(server.countReceived(10342), 1);
   EXPECT_EQ(server.countReceived(kFlagReport), 0);
   EXPECT_THAT(server.received(10103), Words(0, 9));

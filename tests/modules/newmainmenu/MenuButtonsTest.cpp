@@ -2,6 +2,7 @@
 
 #include "MenuTest.h"
 #include "data/model/ClientConfigVO.h"
+#include "data/model/ModelLocator.h"
 #include "data/model/ServerClock.h"
 #include "data/model/connect/CMD_MSG_Account.h"
 #include "data/model/menu/MainMenuManage.h"
@@ -15,8 +16,10 @@
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
 #include "modules/newmainmenu/view/mediator/ButtonActions.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "res/native/PlatInfoManager.h"
 #include "runtime/codec/Digest.h"
 #include "sandbox/server/features/Events.h"
+#include "ui/utils/DataHelper.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 #include "world/screen/BtnStateVO.h"
@@ -221,6 +224,29 @@ TEST_F(MenuButtons, TheHeadAndAnotherPlayersCardSendTheirNotifications) {
   other->roleType = 1002;
   rt::sendNotification("callOtherPlayers", other);
   for (const auto& [key, sent] : kCardClicks) EXPECT_EQ(clickOn(key), sent) << key;
+}
+
+void askForAmount(const rt::Ref<rt::Container>&, const DataHelper::OnAmount&) { rt::sendNotification("amountAsked"); }
+
+TEST_F(MenuButtons, TheTopUpOpensTheSignedPageOnlyForItsOperator) {
+  openMenu(Scenario::MouseVeteran);
+  PlatInfoManager::getInstance()->initPlatInfo();
+  overhear({"amountAsked"});
+  DataHelper::getInstance()->showPaymentWin = &askForAmount;
+  const auto account = rt::make<CMD_MSG_Account>();
+  account->platformID = 12;
+  account->serverID = 7;
+  account->accountName = "abc";
+  ModelLocator::getInstance()->setVO(ModelKey::ACCOUNT_DATA, account);
+
+  EXPECT_EQ(clickOn("recharge"), "");
+  const std::string query = "gameId=50&gateWayId=s7&uid=abc";
+  const std::string sign = rt::md5(query + "&5a4d0b0c5a4d0b0c5a4d0b0c5a4d0b0c");
+  EXPECT_THAT(host.browsed, testing::ElementsAre(clientConfig()->rechargeUrl + "?" + query + "&sign=" + sign));
+
+  account->platformID = 11;
+  EXPECT_EQ(clickOn("recharge"), "amountAsked");
+  EXPECT_EQ(host.browsed.size(), 1);
 }
 
 TEST_F(MenuButtons, TheCarouselBringsEveryButtonToTheMiddleAndASwipeOpensNothing) {

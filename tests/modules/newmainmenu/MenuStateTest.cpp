@@ -87,6 +87,20 @@ TEST_F(MenuState, AConsumptionRankingWarnsOnceFiveMinutesBeforeItsEnd) {
   EXPECT_EQ(heard(), "");
 }
 
+TEST_F(MenuState, TheMenuRefreshesEveryTenSecondsOnlyWhileItsSecondaryBarShows) {
+  overhear({"refreshSelfIdentity"});
+  heard();
+  player.wait(10.5s);
+  EXPECT_EQ(heard(), "refreshSelfIdentity");
+
+  rt::sendNotification("hide", {}, "secondarybutton");
+  player.wait(25s);
+  EXPECT_EQ(heard(), "hide secondarybutton");
+  rt::sendNotification("show", {}, "secondarybutton");
+  frames();
+  EXPECT_EQ(heard(), "refreshSelfIdentity");
+}
+
 TEST_F(MenuState, TheGuildBossShowsWhileChallengesAreLeft) {
   EXPECT_THAT(relay("msg20261", rt::ValueMap{{"isBoss", 1}, {"atBossNum", 2}}), HasSubstr("已被召唤"));
   EXPECT_TRUE(player.sees("guildBoss"));
