@@ -117,6 +117,11 @@ TEST_P(MainMenuJourney, TheHeadFollowsTheRecord) {
   EXPECT_EQ(player.waitFor("buff3")->x(), 22);
   expectHeadTip(player, isTouch(), "buff2", "暴击提升12%");
   expectHeadTip(player, isTouch(), "buff3", "经验值提升1.5%");
+  role()->siegeAttackHurt = 15'000;
+  role()->islandBuffNum = 1;
+  EXPECT_EQ(player.waitFor("buff4")->x(), 66);
+  expectHeadTip(player, isTouch(), "buff1", "增加上阵伙伴15%攻击力");
+  expectHeadTip(player, isTouch(), "buff4", "关卡战斗及挂机获得的沙银提升15%");
 
   expectFault("等级错误：old:80 new:79");
   role()->level = 79;
