@@ -19,6 +19,7 @@
 #include "res/native/PlatInfoManager.h"
 #include "runtime/codec/Digest.h"
 #include "sandbox/server/features/Events.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/utils/DataHelper.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
@@ -265,6 +266,24 @@ TEST_F(MenuButtons, TheCarouselBringsEveryButtonToTheMiddleAndASwipeOpensNothing
   player.wait(1s);
   EXPECT_LT(partners->x(), before - 100);
   EXPECT_EQ(clickOn("companion"), "show companion");
+}
+
+TEST_F(MenuButtons, TheGuideHidesWhileABarGlides) {
+  openMenu();
+  std::string guide;
+  PlotHelper::getInstance()->hideOrShowGuide = {this, [&guide](int show) { guide += std::to_string(show); }};
+  player.drag("companion", rt::Point{-120, 0});
+  player.wait(2s);
+  EXPECT_EQ(guide, "01");
+
+  // A folding menu tells the guide on every frame in which it scrolls.
+  player.click("huoDongLei");
+  player.wait(2s);
+  guide.clear();
+  const rt::Point grip = menu->secondaryButtonWnd()->menu(FoldingMenuId::Activities).view->localToGlobal({45, 200});
+  player.dragFrom(grip, grip + rt::Point{0, -100});
+  player.wait(2s);
+  EXPECT_THAT(guide, testing::MatchesRegex("[01]*0001"));
 }
 
 TEST_F(MenuButtons, AFoldingMenuScrollsAndFoldsOnAChoiceOrAPressElsewhere) {
