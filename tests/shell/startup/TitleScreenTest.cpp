@@ -1,4 +1,8 @@
+#include "data/model/ClientConfigVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/utils/ValtekDebug.h"
+#include "res/native/PlatInfoVO.h"
+#include "res/native/ValtekANEManager.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/ChannelStandIn.h"
@@ -6,6 +10,7 @@
 #include "shell/applogin/AIRInterfaceHelper.h"
 #include "shell/applogin/AIRLoginEvent.h"
 #include "shell/applogin/LogoWin.h"
+#include "shell/version/VersionXMLParse.h"
 #include "support/driver/Journey.h"
 #include "ui/utils/DataHelper.h"
 
@@ -14,6 +19,15 @@ namespace {
 
 using applogin::AIRInterfaceHelper;
 using applogin::AIRLoginEvent;
+
+/// The arguments of every call of a native function, oldest first.
+std::vector<rt::ValueList> callsOf(std::string_view function) {
+  std::vector<rt::ValueList> found;
+  for (const auto& call : rt::instance<rt::ChannelStandIn>().calls()) {
+    if (call.function == function) found.push_back(call.arguments);
+  }
+  return found;
+}
 
 /// In frames.
 constexpr int kFade = 34, kHold = 40, kOneLogo = kFade + kHold + kFade;
@@ -119,9 +133,58 @@ TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
   player.screenshot("top-up");
   player.click("payBtn");
   EXPECT_FALSE(player.sees("ValtekPaymentWin"));
-  EXPECT_EQ(rt::instance<rt::ChannelStandIn>().calls().back().arguments.back().text(), "1200");
+  const auto pays = callsOf("PAY_ORBEL_SDK");
+  ASSERT_EQ(pays.size(), 1u);
+  const auto platform = PlatInfoVO::getInstance();
+  const std::string user = platform->getOrbelUserId(), server = std::to_string(clientConfig()->server_id);
+  ASSERT_FALSE(user.empty());
+  rt::ValueList expected = {true, false,  false,  "stand-in", user,  "充值", platform->gameTitle(), role()->roleName(),
+                            user, server, server, "",         "1200"};
+  ASSERT_EQ(pays[0].size(), expected.size());
+  EXPECT_FALSE(pays[0][11].text().empty()) << "the order id";
+  expected[11] = pays[0][11];
+  EXPECT_EQ(pays[0], expected);
   host.answerDialog(true);
   player.waitForText("充值成功");
+}
+
+TEST_F(TitleScreen, TheChannelHearsOfThePaymentAddressAtTheStartAndAgainForThePickedServer) {
+  player.openServerList();
+  player.pickServer(Scenario::Veteran);
+  const std::string exchange =
+      version::VersionXMLParse::getInstance()->getPlatformUrl() + "mobileOrbelInfo?scope=basic&act=";
+  const auto settingsWith = [&](const std::string& notify) {
+    return rt::ValueList{"100",
+                         "0",
+                         "10",
+                         "100",
+                         "20001",
+                         notify,
+                         exchange + "get_token&code=",
+                         exchange + "get_user&token=",
+                         "is_landscape",
+                         "token_info",
+                         "orbel_user_info",
+                         exchange + "get_info&code="};
+  };
+  const auto inits = callsOf("init_orbel_SDK");
+  ASSERT_EQ(inits.size(), 2u);
+  EXPECT_EQ(inits[0], settingsWith(version::VersionXMLParse::getInstance()->getPlatformUrl() + "charge"));
+  EXPECT_EQ(inits[1], settingsWith(clientConfig()->checkuserurl + "charge"));
+  EXPECT_THAT(callsOf("login_orbel_SDK"), testing::ElementsAre(rt::ValueList{true, true}));
+}
+
+TEST_F(TitleScreen, ANativeDialogIsAnsweredOnlyByItsOwnStatus) {
+  std::vector<std::string> answers;
+  ValtekANEManager::getInstance()->showAlert(
+      {this, [&](const std::string& level, const std::string&) { answers.push_back(level); }}, "标题", "内容");
+  // A payment that ends while the dialog is open is no answer to it, and is still reported.
+  rt::instance<rt::ChannelStandIn>().raise("GET_ORBEL_SDK_INFO_PAY", R"({"error_code":1})");
+  player.waitForText("充值失败");
+  EXPECT_TRUE(answers.empty());
+  host.answerDialog(true);
+  settle();
+  EXPECT_THAT(answers, testing::ElementsAre("1"));
 }
 
 }  // namespace
