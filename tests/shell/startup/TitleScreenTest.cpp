@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/utils/ValtekDebug.h"
@@ -97,6 +99,52 @@ TEST_F(TitleScreen, EveryChannelsAnswerEndsInALoginOrARefusal) {
   parser->completeHandler({"", 200, rt::toBytes(R"({"state":{"code":"1"},"data":{"kmbid":9}})")});
   EXPECT_EQ(outcome, "9");
   EXPECT_FALSE(logged("secret"));
+  settle();
+}
+
+TEST_F(TitleScreen, ChannelAnswersWithoutALoginShowTheirTextsOrPassTheirDataOn) {
+  using Helper = AIRInterfaceHelper;
+  const auto parser = Helper::getInstance();
+  parser->getOrbelResultParse("GET_ORBEL_SDK_INFO_PAY", R"({"error_code":2})");
+  parser->getOrbelResultParse("GET_ORBEL_SDK_INFO_PAY", "-1");
+  settle();
+  EXPECT_FALSE(player.seesText("充值"));
+
+  const struct {
+    void (Helper::*handler)(Helper::Text, Helper::Text);
+    const char *code, *level, *text;
+  } texts[] = {
+      {&Helper::getOrbelResultParse, "GET_ORBEL_SDK_INFO_PAY", "{}", "充值成功"},
+      {&Helper::getOrbelResultParse, "GET_ORBEL_SDK_INFO_PAY", R"({"error_code":-1})", "取消充值"},
+      {&Helper::getOrbelResultParse, "GET_ORBEL_SDK_INFO_PAY", R"({"error_code":"1"})", "充值失败"},
+      {&Helper::fenResultParse, "LOGOUT_FENWICKSDK", "", "注销成功"},
+      {&Helper::qrvAnalyzeBack, "LOGOUT", "", "用户注销成功!"},
+  };
+  for (const auto& answer : texts) {
+    (*parser.*answer.handler)(answer.code, answer.level);
+    player.waitForText(answer.text);
+  }
+
+  std::vector<std::string> heard;
+  for (const auto& type :
+       {AIRLoginEvent::JUMP_TO_LOGIN, AIRLoginEvent::REGISTER_USER, AIRLoginEvent::USER_NETSTAGE_ACTION,
+        AIRLoginEvent::ANDROID_ACTION_EVENT, AIRLoginEvent::ENTER_GAME_ERROR}) {
+    parser->on(type, {this, [&heard](const AIRLoginEvent& event) {
+                        const rt::Value& data = event.data.isMap() ? event.data["uid"] : event.data;
+                        heard.push_back(fmt::format("{} {} {}", event.type(), event.actionType, rt::toText(data)));
+                      }});
+  }
+  ValtekDebug::setIsDebug(true);
+  parser->qrvAnalyzeBack("result_qrvLoginout", "0");
+  parser->qrvAnalyzeBack("result_qrvLoginout", "1");
+  parser->qrvAnalyzeBack("result_qrvRegister", "r1");
+  parser->qrvAnalyzeBack("user_action_confirm", "u1");
+  parser->qrvAnalyzeBack("result_getLoginUser", R"({"uid":"q7"})");
+  parser->qrvAnalyzeBack("error_enterGame", "no room");
+  EXPECT_THAT(heard, testing::ElementsAre("JUMP_TO_LOGIN 0 ", "register_user 0 r1", "user_netstate_action 0 u1",
+                                          "android_action_event 2 q7", "enter_game_error 0 "));
+  EXPECT_TRUE(logged("no room"));
+  parser->offAll(this);
   settle();
 }
 
