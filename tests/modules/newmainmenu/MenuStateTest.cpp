@@ -3,13 +3,17 @@
 #include "data/model/daily/DailyBonusMessages.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "mdata/MessageVO.h"
+#include "modules/newmainmenu/model/NewMainMenuProxy.h"
 #include "modules/newmainmenu/view/NewMainMenuPanel.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "runtime/core/Clock.h"
+#include "runtime/mvc/Facade.h"
 
 namespace kesra::test {
 namespace {
 
+using newmainmenu::NewMainMenuProxy;
 using testing::HasSubstr;
 
 class MenuState : public MenuTest {
@@ -132,6 +136,96 @@ TEST_F(MenuState, TheVipGiftWaitsOnEachDayThatHasOne) {
   EXPECT_TRUE(waits(13, 1));
   EXPECT_FALSE(waits(13, 2));
   EXPECT_FALSE(waits(24 * 3, 3)) << "there is no fourth gift";
+}
+
+TEST_F(MenuState, TheEventSwitchesReachTheBoardTheChatAndTheTown) {
+  overhear({"world_boss_state", "siege_state", "updateDailyActivityState"});
+  const std::string kBossOpens = "<font color='#ff9900'>【活动】<b>BOSS战</b>开启啦！！！请火速前往战斗！</font>";
+  const std::string kBossEnds = "<font color='#ff9900'>【活动】今日<b>世界BOSS战</b>已结束！</font>";
+  const std::string kSiegeOpens =
+      "<font color='#ff9900'>【活动】<b>焚城令</b>开启啦！！！火速前往抵抗来自海军的进攻吧！</font>";
+  struct Case {
+    int id, state;
+    std::string heard;
+    bool bossRuns, siegeRuns;
+  };
+  const Case cases[] = {
+      {30040, 1,
+       "world_boss_state record; System_Chat 0,1,2 " + kBossOpens + "; BroadCastNoteShow " + kBossOpens +
+           "; updateDailyActivityState",
+       true, false},
+      {30040, 2,
+       "world_boss_state record; BroadCastNoteShow " + kBossEnds + "; hide activity 1; updateDailyActivityState", false,
+       false},
+      {20193, 1, "world_boss_state record; updateDailyActivityState", true, false},
+      {30040, -1,
+       "world_boss_state record; BroadCastNoteShow " + kBossEnds + "; hide activity 1; updateDailyActivityState", false,
+       false},
+      {30043, 1,
+       "siege_state record; System_Chat 0,1,2 " + kSiegeOpens + "; BroadCastNoteShow " + kSiegeOpens +
+           "; updateDailyActivityState",
+       false, true},
+      {30043, 2, "siege_state record; BroadCastNoteShow 焚城令关闭; hide activity 3; updateDailyActivityState", false,
+       false},
+      {20196, 1, "siege_state record; updateDailyActivityState", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " with state " << c.state);
+    EXPECT_EQ(receive(c.id, Body().u32(0, c.state)), c.heard);
+    EXPECT_EQ(NewMainMenuProxy::state().m_bWorldBoss, c.bossRuns);
+    EXPECT_EQ(NewMainMenuProxy::state().m_bSeigeBoss, c.siegeRuns);
+    EXPECT_EQ(MainMenuManage::getInstance()->worldBoss_flag, !c.bossRuns);
+    EXPECT_EQ(MainMenuManage::getInstance()->seigeBoss_flag, !c.siegeRuns);
+    EXPECT_EQ(player.sees("everydayActivity"), c.bossRuns || c.siegeRuns);
+  }
+}
+
+TEST_F(MenuState, AGuildBattleStateIsLeftWholeForItsOtherReaders) {
+  overhear({"NewMainMenuSendMsgCommand"});
+  EXPECT_THAT(receive(30216, Body().u32(0, 3)), HasSubstr("<b>遭遇战</b>开启啦！！！已报名的玩家请火速前往战斗！"));
+  player.waitForRequest(10222);
+  EXPECT_THAT(server.received(10222), Words(0, 0));
+
+  std::uint32_t positionSeen = 1;
+  rt::facade().observe("swap_socket_str_20222", {this, [&](const rt::Notification& note) {
+                                                   positionSeen = note.body.cast<MessageVO>()->contentData.position();
+                                                 }});
+  receive(20222, Body().u32(0, 0, 4, 1).u64(90'000));
+  EXPECT_EQ(positionSeen, 0u);
+  EXPECT_EQ(role()->unionBattleResult, 4);
+  EXPECT_EQ(role()->unionBattleState, 1);
+  EXPECT_EQ(role()->unionbattleRemainTime, 90'000);
+  EXPECT_FALSE(NewMainMenuProxy::state().m_bUnionBattle);
+}
+
+TEST_F(MenuState, OnlyTheIslandCaptureGivesTheIslandBuff) {
+  const std::vector<std::vector<std::uint32_t>> buffLists = {{3}, {}, {1, 2}, {2, 3}};
+  const int expected[] = {1, 0, 0, 1};
+  for (std::size_t i = 0; i < buffLists.size(); ++i) {
+    Body reply = Body().u32(0, 0, static_cast<std::uint32_t>(buffLists[i].size()));
+    for (const std::uint32_t buff : buffLists[i]) reply.u32(buff);
+    receive(20285, reply);
+    EXPECT_EQ(role()->islandBuffNum(), expected[i]) << "list " << i;
+  }
+}
+
+TEST_F(MenuState, TheFactionWarsEffectPlaysWhileThereIsSomethingToDo) {
+  overhear({"updateForcesState"});
+  const auto effect = menu->secondaryButtonWnd()->part("InfluenceBattleSP.InfluenceBattleMC");
+  ASSERT_TRUE(effect);
+  for (const int state : {1, 2, 3, 0}) {
+    EXPECT_EQ(receive(20342, Body().u32(0, 0, state)), "updateForcesState " + std::to_string(state));
+    EXPECT_EQ(effect->visible(), state == 1 || state == 3) << state;
+  }
+}
+
+TEST_F(MenuState, AMoneyPushSetsTheFullTotals) {
+  overhear({"onRecieve_MSG_DB2F2C_PVP_START"});
+  receive(30249, Body().u32(0, 0).u64(6'000'000'001, 6'000'000'002, 6'000'000'003));
+  EXPECT_EQ(role()->silver(), 6'000'000'001);
+  EXPECT_EQ(role()->gold(), 6'000'000'002);
+  EXPECT_EQ(role()->giftGold(), 6'000'000'003);
+  EXPECT_EQ(receive(30041, Body().u32(0)), "onRecieve_MSG_DB2F2C_PVP_START record");
 }
 
 TEST_F(MenuState, RebuildingTheMenuFreesTheOldWindows) {
