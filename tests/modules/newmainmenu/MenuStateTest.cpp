@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "data/model/ServerClock.h"
+#include "data/model/activity/ActivityMessages.h"
 #include "data/model/daily/DailyBonusMessages.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -226,6 +227,37 @@ TEST_F(MenuState, AMoneyPushSetsTheFullTotals) {
   EXPECT_EQ(role()->gold(), 6'000'000'002);
   EXPECT_EQ(role()->giftGold(), 6'000'000'003);
   EXPECT_EQ(receive(30041, Body().u32(0)), "onRecieve_MSG_DB2F2C_PVP_START record");
+}
+
+TEST_F(MenuState, OnlyASuccessfulClaimOfTheMobileGiftMarksItClaimed) {
+  struct Case {
+    int activity, result, typeAfter;
+  };
+  for (const Case c : {Case{135, 0, ClaimState::kClaimable}, Case{136, 4, ClaimState::kClaimable},
+                       Case{136, 0, ClaimState::kClaimed}}) {
+    const auto gift = rt::make<ActivityDataVO>();
+    gift->activityId = ActivityDataVO::kMobileGift;
+    gift->activityType = ClaimState::kClaimable;
+    const auto list = rt::make<MessageVO20150>();
+    list->activityGroupVO = rt::make<ActivityGroupVO>();
+    list->activityGroupVO->activityDataList = {gift};
+    rt::sendNotification(MessageVO20150::NOTE, list);
+    EXPECT_FALSE(MainMenuManage::getInstance()->mobileGift_flag);
+
+    const auto claim = rt::make<MessageVO20151>();
+    claim->activityId = c.activity;
+    claim->result = c.result;
+    rt::sendNotification(MessageVO20151::NOTE, claim);
+    EXPECT_EQ(gift->activityType, c.typeAfter) << c.activity << " " << c.result;
+    EXPECT_EQ(MainMenuManage::getInstance()->mobileGift_flag, c.typeAfter == ClaimState::kClaimed);
+  }
+}
+
+TEST_F(MenuState, TheFirstGuildBossReportIsAlwaysToldAndARepeatIsNot) {
+  const std::string kEnded = "System_Chat 0,2 <font color='#ff9900'><b>公会BOSS战</b>已结束！</font>";
+  EXPECT_EQ(relay("msg20261", rt::ValueMap{{"isBoss", 0}, {"atBossNum", 0}}), kEnded);
+  EXPECT_EQ(relay("msg20261", rt::ValueMap{{"isBoss", 0}, {"atBossNum", 0}}), "");
+  EXPECT_FALSE(player.sees("guildBoss"));
 }
 
 TEST_F(MenuState, RebuildingTheMenuFreesTheOldWindows) {
