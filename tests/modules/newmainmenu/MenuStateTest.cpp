@@ -260,6 +260,20 @@ TEST_F(MenuState, TheFirstGuildBossReportIsAlwaysToldAndARepeatIsNot) {
   EXPECT_FALSE(player.sees("guildBoss"));
 }
 
+TEST_F(MenuState, ATownAsksForTheEventsStatesAndABuffRefreshForTheBuffs) {
+  server.forgetRequests();
+  rt::sendNotification("open_mainMenu_some_win");
+  rt::sendNotification("Role_Buff");
+  player.waitForRequest(10285);
+  std::vector<int> ids;
+  for (const auto& request : server.requests()) {
+    if (request.id != 10157) ids.push_back(request.id);
+    EXPECT_EQ(request.reserves, 0);
+    EXPECT_THAT(request.body, Words(0, 0)) << request.id;
+  }
+  EXPECT_THAT(ids, testing::ElementsAre(10196, 10193, 10222, 10240, 10285));
+}
+
 TEST_F(MenuState, RebuildingTheMenuFreesTheOldWindows) {
   const rt::Weak<rt::Node> old = menu->secondaryButtonWnd();
   const rt::Weak<rt::Node> oldClip = menu->secondaryButtonWnd()->part("CrossServerbtnSp.CrossServer");
