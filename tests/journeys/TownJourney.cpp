@@ -4,10 +4,12 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
+#include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Town.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/list/ListPanel.h"
 #include "ui/picture/TFImage.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/GameScene.h"
@@ -249,6 +251,18 @@ TEST_P(TownJourney, ARouteGoesThroughThePortalAndSailsToItsStageOrInstance) {
                        rt::ValueMap{{"type", "1"}, {"value", kFirstStage}, {"mapID", kPalmIsland}});
   player.waitForText("【第1话】");
   EXPECT_EQ(role()->mapID(), kPalmIsland);
+
+  // Only the card of the latest route is raised over the others.
+  const auto stages = worldmap::StoryPanelProxy::getInstance();
+  const auto cards = stages->LP()->getAllItem();
+  ASSERT_GT(cards.size(), 1u);
+  for (const auto& card : cards) card->sort = 10;
+  rt::sendNotification("searchWorldmapStory",
+                       rt::ValueMap{{"type", "1"}, {"value", kFirstStage}, {"mapID", kPalmIsland}});
+  player.wait(1s);
+  for (const auto& card : cards) {
+    EXPECT_EQ(card->sort, card == stages->getItemByStageID(kFirstStage) ? 10 : 0);
+  }
 
   // With the chart open there is no walk.
   rt::sendNotification("searchWorldmapStory",

@@ -41,6 +41,8 @@ void selectInstances(int count, const WorldmapHooks::Found& found) {
 
 rt::Ref<rt::Node> focusStage(int stageID) {
   const auto list = StoryPanelProxy::getInstance();
+  // An earlier route's card must not stay raised above this one.
+  for (const auto& cell : list->LP()->getAllItem()) cell->sort = 0;
   list->goTo(stageID);
   const auto card = list->getItemByStageID(stageID);
   if (!card) return nullptr;
