@@ -23,8 +23,9 @@ void AlphaOutSceneEffect::onMade() {
   if (!subject_ || !subject_->isOnStage()) return;
 
   const auto engine = FZObj::getInstance();
+  // As high as all that is on the stage, which may reach below its edge.
   const double width = std::max(engine->stageWidth + kSnapshotMargin, rt::stage()->stageWidth());
-  const double height = std::max(engine->stageHeight + kSnapshotMargin, rt::stage()->stageHeight());
+  const double height = std::max(engine->stageHeight + kSnapshotMargin, rt::stage()->height());
   snapshot_ = rt::make<rt::Picture>(rt::make<rt::Bitmap>(rt::toInt(width), rt::toInt(height)));
   snapshot_->bitmap()->draw(subject_);
   subject_->addChild(snapshot_);

@@ -213,6 +213,15 @@ TEST_F(SceneEffectsTest, TheMouseBuildFadesByFrames) {
   EXPECT_TRUE(isTidy());
 }
 
+TEST_F(SceneEffectsTest, TheFadeCoversAllThatReachesBelowTheStage) {
+  const auto tall = rt::make<rt::Picture>(rt::make<rt::Bitmap>(10, 3000));
+  root->addChild(tall);
+  rt::make<AlphaOutSceneEffect>(root);
+  const auto snapshot = root->children().back().as<rt::Picture>();
+  ASSERT_TRUE(snapshot);
+  EXPECT_GE(snapshot->height(), 3000);
+}
+
 TEST_F(SceneEffectsTest, TheGlassBreaksIntoShardsThatCoverItAndFall) {
   const rt::Weak<GlassSceneEffect> glass = rt::make<GlassSceneEffect>(root);
   paintScene(kSand);
