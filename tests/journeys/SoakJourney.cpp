@@ -1,11 +1,13 @@
 // Long play. KESRA_SOAK_ROUNDS asks for more rounds than the few that CI plays.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cstdlib>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/fight/model/FightNote.h"
+#include "res/icon/QelModuleMediator.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -29,6 +31,8 @@ class SoakJourney : public BothBuildsJourney {
   static constexpr int kWarmUpRounds = 2;
   /// Since the warm-up, however many rounds follow: the font libraries' own caches fill slowly.
   static constexpr double kAllowedGrowth = 2 * kMegabyte;
+  /// The strollers wear this many titles, each shown by a picture of its own.
+  static constexpr int kTitles = 3;
 
   static int rounds() {
     const char* asked = std::getenv("KESRA_SOAK_ROUNDS");
@@ -53,6 +57,20 @@ class SoakJourney : public BothBuildsJourney {
     playStage();
     playChallenge();
     comeToRest();
+  }
+
+  /// The census without the icon buffer, which is held to its own bound instead.
+  ///
+  /// The challenge window empties the buffer when it closes. A stroller who was still coming in then asks for the
+  /// picture of his title in the turns after, and it stays buffered until the next close. Whether that happens depends
+  /// on the beat at which the window closed: one run first met it in round 186, as a bitmap more than after warm-up.
+  rt::Census restingCensus() {
+    const std::vector<std::string> buffered = rt::facade().retrieveMediator<QelModuleMediator>()->bufferedUrls();
+    EXPECT_LE(buffered.size(), std::size_t{kTitles}) << fmt::format("{}", fmt::join(buffered, ", "));
+    for (const std::string& url : buffered) EXPECT_TRUE(url.starts_with("images/chenghao/")) << url;
+    rt::Census counted = census();
+    counted["rt::Bitmap"] -= static_cast<int>(buffered.size());
+    return counted;
   }
 
  private:
@@ -141,7 +159,7 @@ class SoakJourney : public BothBuildsJourney {
                            .name = fmt::format("水手{}", id),
                            .look = 1001 + id % 6,
                            .rank = 1 + id % 10,
-                           .title = 1 + id % 3,
+                           .title = 1 + id % kTitles,
                            .x = 200 + (id * 137 + beat_ * 61) % 900,
                            .y = 820 + id * 53 % 190});
     }
@@ -166,12 +184,12 @@ PLAY_IN_BOTH_BUILDS(SoakJourney);
 TEST_P(SoakJourney, NothingGrowsFromRoundToRound) {
   enterTown();
   for (int round = 1; round <= kWarmUpRounds; ++round) playRound();
-  rt::Census warm = census();
+  rt::Census warm = restingCensus();
   const double warmBytes = double(allocatedBytes());
 
   for (int round = kWarmUpRounds + 1; round <= rounds() && !HasFailure(); ++round) {
     playRound();
-    for (const auto& [type, count] : census()) EXPECT_LE(count, warm[type]) << type << " in round " << round;
+    for (const auto& [type, count] : restingCensus()) EXPECT_LE(count, warm[type]) << type << " in round " << round;
     // The census misses what is no object: texts, pixels and the entries of containers.
     EXPECT_LE(double(allocatedBytes()) - warmBytes, kAllowedGrowth) << "round " << round;
     fmt::print("round {}: {:.1f} MB resident, {:.2f} MB allocated\n", round, residentBytes() / kMegabyte,

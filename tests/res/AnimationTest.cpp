@@ -4,6 +4,7 @@
 #include "res/animation/GameResXMLManager.h"
 #include "res/icon/IconHelper.h"
 #include "res/icon/QelModuleInitCommand.h"
+#include "res/icon/QelModuleMediator.h"
 #include "runtime/display/Picture.h"
 #include "runtime/mvc/Facade.h"
 
@@ -134,6 +135,31 @@ TEST_F(AnimationTest, AnIconReplacesItsWaitClipAboveTheWidget) {
   EXPECT_EQ(holder->getChildAt(0).cast<rt::Picture>()->bitmap(), window->getChildAt(1).cast<rt::Picture>()->bitmap());
   IconHelper::setIcon("", slot);
   EXPECT_EQ(window->numChildren(), 2);
+}
+
+TEST_F(AnimationTest, TheIconBufferKeepsEveryLoadedPictureUntilItIsEmptied) {
+  server.put("head.png.dat", {files::encodedImage(10, 10)});
+  server.put("title.png.dat", {files::encodedImage(8, 4)});
+  const auto window = rt::make<rt::Container>();
+  const auto slot = rt::make<rt::Container>();
+  window->addChild(slot);
+  const auto icons = [] { return rt::facade().retrieveMediator<QelModuleMediator>()->bufferedUrls(); };
+  const int bitmapsBefore = census()["rt::Bitmap"];
+
+  IconHelper::setIcon("head.png", slot);
+  // A widget that has left its parent gets nothing placed, but its picture still comes into the buffer.
+  IconHelper::setIcon("title.png", rt::make<rt::Container>());
+  settle();
+  EXPECT_THAT(icons(), ElementsAre("head.png", "title.png"));
+  EXPECT_EQ(census()["rt::Bitmap"], bitmapsBefore + 2);
+
+  IconHelper::clearAllBuffer();
+  settle();
+  EXPECT_THAT(icons(), IsEmpty());
+  EXPECT_EQ(census()["rt::Bitmap"], bitmapsBefore + 1) << "the picture shown stays";
+  IconHelper::setIcon("", slot);
+  settle();
+  EXPECT_EQ(census()["rt::Bitmap"], bitmapsBefore);
 }
 
 }  // namespace

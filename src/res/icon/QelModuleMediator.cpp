@@ -60,6 +60,12 @@ void QelModuleMediator::onRegister() {
       AnimationFileVO::createAFV(kWaitClipBundle, AnimationFileVO::kAtlas, {this, &QelModuleMediator::onWaitAtlas}));
 }
 
+std::vector<std::string> QelModuleMediator::bufferedUrls() const {
+  std::vector<std::string> urls;
+  for (const auto& [url, bitmap] : buffer_) urls.push_back(url);
+  return urls;
+}
+
 void QelModuleMediator::loadFile(const std::string& xmlPath, const std::string& imagePath,
                                  const std::vector<std::string>& nodeKeys) {
   if (!xmlPath.empty() && !imagePath.empty()) {

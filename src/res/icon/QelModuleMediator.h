@@ -27,6 +27,9 @@ class QelModuleMediator : public rt::Mediator {
   QelModuleMediator();
   void onRegister() override;
 
+  /// The urls whose pictures are buffered.
+  std::vector<std::string> bufferedUrls() const;
+
  private:
   /// What this module shows on one widget.
   struct Shown {
