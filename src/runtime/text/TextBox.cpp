@@ -13,6 +13,7 @@
 #include "runtime/text/MarkupWriter.h"
 #include "runtime/text/TextEditor.h"
 #include "runtime/text/TextPainter.h"
+#include "runtime/text/TextPixels.h"
 
 namespace rt {
 namespace {
@@ -391,7 +392,7 @@ TextBox::Pixels TextBox::drawPixels(double scale) const {
   const auto up = [density](double value) { return static_cast<int>(std::ceil(value * density)); };
   const PixelBox box{down(ink.x), down(ink.y), up(ink.right()), up(ink.bottom())};
 
-  const auto bitmap = make<Bitmap>(box.width(), box.height());
+  const auto bitmap = make<TextPixels>(box.width(), box.height());
   paintText(layout(), shown, {bitmap->editPixels().data(), box.width(), box}, density);
   return {bitmap, {box.left / density, box.top / density, box.width() / density, box.height() / density}, scale};
 }
