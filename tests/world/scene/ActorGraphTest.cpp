@@ -6,9 +6,13 @@
 #include "engine/display/MovieClip.h"
 #include "runtime/codec/Xml.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "support/driver/ContentTest.h"
+#include "ui/picture/TFImage.h"
 #include "ui/utils/UnitVO.h"
 #include "world/scene/actor/BaseRole.h"
+#include "world/scene/actor/NamePlate.h"
 
 namespace kesra::test {
 namespace {
@@ -121,6 +125,32 @@ TEST_F(ActorGraphTest, ALookIsLoadedOnceAndOneWithoutARowStillCompletes) {
   expectFault("Partner_Skin");
   rt::make<BaseRole>(9999)->checkOnComplte(note("done"));
   EXPECT_THAT(story, testing::ElementsAre("done"));
+}
+
+TEST_F(ActorGraphTest, TheNameStandsCentredOverTheFigureInWholePixels) {
+  actor->setRoleName("Kesra");
+  EXPECT_FALSE(actor->playerName) << "no layout, no label";
+
+  actor->setPosition(400, 300);
+  actor->setRoleName("Kesra Vane i", NamePlacement{.x = "0", .y = "-140.6", .width = 75.8});
+  const auto label = actor->playerName;
+  ASSERT_TRUE(label);
+  const rt::TextFormat style = label->tf()->defaultTextFormat();
+  EXPECT_EQ(style.font, std::optional<std::string>("_sans"));
+  EXPECT_EQ(style.size, std::optional<double>(14));
+  EXPECT_EQ(style.color, std::optional<std::uint32_t>(0xFFFFFF));
+  EXPECT_TRUE(label->visible());
+  EXPECT_EQ(label->y(), -140);
+  EXPECT_EQ(label->x(), std::trunc(label->x())) << "in whole pixels";
+  EXPECT_LE(std::abs(label->x() + label->tf()->width() / 2), 0.5) << "centred on the figure";
+
+  rt::stage()->render();
+  const rt::Rect shown = label->globalBounds();
+  int white = 0;
+  for (int y = int(shown.y); y < int(shown.bottom()); ++y) {
+    for (int x = int(shown.x); x < int(shown.right()); ++x) white += rt::stage()->screen()->getPixel(x, y) == 0xFFFFFFu;
+  }
+  EXPECT_GT(white, 0) << "the name is drawn";
 }
 
 }  // namespace kesra::test
