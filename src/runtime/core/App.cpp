@@ -45,6 +45,7 @@ struct App::State {
   std::vector<Callback<>> animateSteps, lateSteps, exitSteps;
   double nextFrameMs;
   bool renderRequested = false;
+  bool drawRequested = false;
 };
 
 App::App(Host& host) : state_(std::make_unique<State>(host)) {
@@ -124,6 +125,10 @@ void App::onFrame(FramePhase phase, Callback<> step) {
 }
 
 void App::requestRender() { state_->renderRequested = true; }
+
+void App::requestDraw() { state_->drawRequested = true; }
+
+bool App::takeDrawRequest() { return std::exchange(state_->drawRequested, false); }
 
 void App::atExit(Callback<> step) { state_->exitSteps.push_back(std::move(step)); }
 

@@ -52,6 +52,10 @@ class App {
   void onFrame(FramePhase phase, Callback<> step);
   /// Asks for one `Render` broadcast.
   void requestRender();
+  /// Asks the host to draw the screen after this turn, even when the turn holds no frame.
+  void requestDraw();
+  /// Whether a draw was asked for since the last call.
+  bool takeDrawRequest();
   /// Runs when the app ends, before anything is freed.
   void atExit(Callback<> step);
 

@@ -7,6 +7,7 @@
 #include "engine/FZObj.h"
 #include "engine/display/Sprite.h"
 #include "engine/utils/BitmapDataUtil.h"
+#include "runtime/core/App.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Graphics.h"
@@ -212,7 +213,11 @@ void SceneEffect::shake(rt::Seconds time) {
   const auto snapshot = freezeStage();
   snapshot->setY(10);
   rt::stage()->addChild(snapshot);
-  const auto jolts = rt::every(20ms, {this, [snapshot] { snapshot->setY(-snapshot->y()); }});
+  // The jolts come faster than the frames, so each one is drawn as it comes.
+  const auto jolts = rt::every(20ms, {this, [snapshot] {
+                                        snapshot->setPosition(-snapshot->x(), -snapshot->y());
+                                        rt::App::current().requestDraw();
+                                      }});
   rt::after(std::max<rt::Seconds>(time, 0.2s), {this, [snapshot, jolts] {
                                                   jolts->stop();
                                                   discardSnapshot(snapshot);

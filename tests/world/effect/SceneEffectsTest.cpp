@@ -85,7 +85,12 @@ TEST_F(SceneEffectsTest, TheScreenFreezesShakesAndGreys) {
   EXPECT_EQ(shownAt(25, 45), kSea);
   effects->shake(0.1s);
   EXPECT_EQ(shownAt(25, 55), kSea);
-  advance(190ms);
+  for (int jolt = 0; jolt < 9; ++jolt) {
+    app->takeDrawRequest();
+    advance(20ms);
+    EXPECT_TRUE(app->takeDrawRequest()) << "jolt " << jolt << " is drawn as it comes, between the frames too";
+  }
+  advance(10ms);
   EXPECT_EQ(shownAt(25, 45), kShallows);
   advance(1s);
   EXPECT_TRUE(isTidy());

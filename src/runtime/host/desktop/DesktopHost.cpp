@@ -49,7 +49,8 @@ void DesktopHost::run(void (*start)()) {
   stage()->setPixelRatio(window_.pixelRatio());
   start();
   while (running_) {
-    if (app.turn()) guarded("drawing", [this] { draw(); });
+    const bool frame = app.turn();
+    if (app.takeDrawRequest() || frame) guarded("drawing", [this] { draw(); });
     if (device_ && *device_) (*device_)->update();
     followFocus();
     awaitInput(app);
