@@ -263,6 +263,7 @@ int getCompIndex(const rt::Value& list, std::string_view property, const rt::Val
 }
 
 void traceObjParent(const rt::Ref<rt::Node>& node) {
+  if (!node) return;
   std::string chain = fmt::format("{}[{}]", node->name(), rt::typeName(*node));
   for (auto above = node->parent(); above; above = above->parent()) {
     chain = fmt::format("[{}]{}.{}", rt::typeName(*above), above->name(), chain);

@@ -3,6 +3,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
+#include "engine/utils/ValtekDebug.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -184,6 +185,27 @@ TEST_F(LayoutTest, HandlersAndFieldsAreBoundByNameAndOnlyTheFirstLevelIsUnbound)
   EXPECT_FALSE(window->m_close);
   EXPECT_GE(seconds, 2);
   EXPECT_EQ(window->seconds, seconds);
+}
+
+TEST_F(LayoutTest, TheDebuggingAidsDescribeATreeAndPassOverNone) {
+  const auto outer = rt::make<Graph>(), inner = rt::make<Graph>(), leaf = rt::make<Graph>();
+  outer->setName("outer");
+  inner->setName("inner");
+  leaf->setName("leaf");
+  inner->setPosition(5, 7);
+  outer->addChild(inner);
+  inner->addChild(leaf);
+
+  ValtekDebug::setIsDebug(true);
+  AutoAddListener::traceObjParent(leaf);
+  EXPECT_TRUE(logged("[kesra::Graph]outer.[kesra::Graph]inner.leaf[kesra::Graph]"));
+  EXPECT_EQ(
+      AutoAddListener::displayToString(outer),
+      "outer = [kesra::Graph](0,0,0,0)\n|\tinner = [kesra::Graph](5,7,0,0)\n|\t|\tleaf = [kesra::Graph](0,0,0,0)\n");
+
+  AutoAddListener::traceObjParent(nullptr);
+  EXPECT_EQ(AutoAddListener::displayToString(nullptr), "");
+  EXPECT_EQ(AutoAddListener::ObjtoString(rt::Value(outer)), "");
 }
 
 TEST_F(LayoutTest, ARegistryWindowIsBuiltOnceAndRunsItsCallbacksInOrder) {
