@@ -13,9 +13,11 @@ namespace {
 constexpr std::size_t kRecordHeaderSize = 9;
 constexpr int kLengthFieldSize = 4;
 
+/// Names a file, not a folder, within the storage.
 bool isPlainFilePath(const std::string& path) {
-  return !path.empty() && !path.ends_with('/') && rt::Storage::isConfined(path) &&
-         std::ranges::count(rt::text::split(path, "/"), "..") == 0;
+  const std::vector<std::string> segments = rt::text::split(path, "/");
+  const std::string& name = segments.back();
+  return name != "" && name != "." && rt::Storage::isConfined(path) && std::ranges::count(segments, "..") == 0;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct EFile {
 
 /// A patch archive: records, one after another, up to its end.
 struct VersionFile {
-  /// Throws when any record is cut short, or has a path that is empty, absolute or climbs.
+  /// Throws when any record is cut short, or has a path that is empty, absolute, climbs or names a folder.
   static VersionFile decode(rt::ByteView archive);
 
   std::vector<EFile> files;

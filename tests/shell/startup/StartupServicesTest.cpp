@@ -34,7 +34,8 @@ TEST(PatchArchive, RecordsFollowEachOtherToTheEnd) {
 TEST(PatchArchive, OneBadRecordSpoilsItAll) {
   for (const std::string& bad :
        {patchRecord("a", "x", 1), patchRecord("a", "", -1), patchRecord("a", "", -100), patchRecord("/etc/a", ""),
-        patchRecord("a/../b", ""), patchRecord("", ""), std::string("1234")}) {
+        patchRecord("a/../b", ""), patchRecord("", ""), patchRecord("a/", ""), patchRecord("a/.", ""),
+        patchRecord(".", ""), std::string("1234")}) {
     EXPECT_THROW(version::VersionFile::decode(rt::asBytes(patchRecord("good", "x") + bad)), rt::Error) << bad;
   }
 }
