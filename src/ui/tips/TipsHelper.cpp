@@ -13,9 +13,9 @@ namespace {
 class Wrapper : public Graph {};
 
 rt::Ref<Graph> wrapInPlace(const rt::Ref<rt::Node>& widget) {
-  const auto parent = widget->parent();
   const auto wrapper = rt::make<Wrapper>();
-  parent->addChildAt(wrapper, parent->getChildIndex(widget));
+  // A widget that stands nowhere yet is wrapped all the same, and the wrapper goes where it is put.
+  if (const auto parent = widget->parent()) parent->addChildAt(wrapper, parent->getChildIndex(widget));
   wrapper->addChild(widget);
   return wrapper;
 }

@@ -28,6 +28,7 @@
 namespace kesra::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// One icon with a tip, in both builds.
@@ -338,6 +339,15 @@ TEST_P(TipsTest, ATextIsWrappedInPlaceAndShowsAReward) {
   TipsHelper::removeTips(text);
   pointAt("prize");
   EXPECT_EQ(written(), "");
+
+  // A text that is not placed yet is wrapped too, and takes its wrapper along when it is placed.
+  const auto loose = rt::make<TextField>();
+  loose->setText("次胜奖励");
+  TipsHelper::addTips(loose);
+  ASSERT_TRUE(loose->parent());
+  TipsHelper::setTips(loose, {"未领取"});
+  EXPECT_THAT(loose->parent().cast<Graph>()->obj().as<TipDataVO>()->data.cast<SimpleTipsVO>()->arr,
+              ElementsAre("未领取"));
 }
 
 TEST_P(TipsTest, APartnersIconShowsTheAttributes) {
