@@ -1,3 +1,5 @@
+#include <future>
+
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
 #include "mdata/SwapCommands.h"
@@ -160,6 +162,29 @@ TEST_F(ConnectionTest, EachStageGivesUpOnceAfterItsTries) {
   settle();
   EXPECT_EQ(traffic().connectsTried, 5 + 3 + 3);
   EXPECT_THAT(heard, gaveUp);
+}
+
+TEST_F(ConnectionTest, ThePolicyIsAskedOnceOfTheConfiguredServerBeforeTheFirstConnect) {
+  LoopbackPeer policyServer;
+  auto asked = std::async(std::launch::async, [&] {
+    policyServer.accept();
+    const rt::Bytes request = policyServer.receive(23);
+    policyServer.send(rt::asBytes("<cross-domain-policy><allow-access-from domain='*' to-ports='" +
+                                  std::to_string(server.port()) + "'/></cross-domain-policy>" + '\0'));
+    return request;
+  });
+  settings.isNeedPolicy = 1;
+  settings.policyport = policyServer.port();
+  connect();
+  EXPECT_EQ(rt::asText(asked.get()), std::string("<policy-file-request/>") + '\0');
+  while (!proxy()->socket()->connected()) settle();
+
+  // The front-end server gets no request of its own, so a port the policy leaves out stays out of reach.
+  LoopbackPeer frontEnd;
+  rt::sendNotification("OpeSocketCommand", addressOf(frontEnd));
+  settle();
+  EXPECT_EQ(traffic().connectsTried, 1 + 3);
+  EXPECT_THAT(heard, ElementsAre("网络异常，不能连接服务器"));
 }
 
 TEST_F(ConnectionTest, MovingToTheFrontEndDropsTheOldFramesWithoutAnAlert) {
