@@ -8,13 +8,17 @@
 
 namespace rt {
 
+/// Whether assigning the value that a property holds already is told to its bindings.
+enum class Repeats { Quiet, Told };
+
 /// A field that can be bound: one call when bound, then one per change.
 ///
 ///   role()->gold.bind({this, &RankWin::showGold});   // void showGold(int current[, int previous])
 ///   role()->gold = role()->gold() + 5;
 ///
-/// A copy takes the value and none of the bindings.
-template <class T>
+/// A copy takes the value and none of the bindings. Assigning the value held already tells no one, unless the field
+/// is a `Property<T, Repeats::Told>`, whose every assignment is news.
+template <class T, Repeats kRepeats = Repeats::Quiet>
 class Property {
  public:
   /// Gets the current value, then the one that this binding saw last (a default value at the first call).
@@ -41,7 +45,11 @@ class Property {
 
   void set(T value) {
     value_ = normalise_ ? normalise_(std::move(value)) : std::move(value);
-    announce();
+    if constexpr (kRepeats == Repeats::Told) {
+      tellEveryBinding();
+    } else {
+      announce();
+    }
   }
 
   /// Calls every binding that last saw another value than the current one.
@@ -82,6 +90,13 @@ class Property {
     T seen{};
   };
   using Bindings = std::vector<std::shared_ptr<Binding>>;
+
+  void tellEveryBinding() {
+    std::erase_if(bindings_, [](const auto& binding) { return !binding->listener; });
+    for (const auto& binding : Bindings(bindings_)) {
+      if (binding->listener) deliver(*binding);
+    }
+  }
 
   void deliver(Binding& binding) {
     const T current = value_;

@@ -5,6 +5,7 @@
 #include "data/model/event/CompanionEvent.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/event/SceneEvent.h"
+#include "data/model/menu/EatVO.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/GetIdentityVO.h"
 #include "data/model/role/RoleIdentityManager.h"
@@ -204,6 +205,15 @@ TEST_F(Character, TheMainScreenFollowsTheMenuModeAndTheShipFlag) {
   menu->setXuegao_flag(false);
   menu->setXuegao_flag(false);
   EXPECT_THAT(orders(), ElementsAre("npcs"));
+
+  // The free feedings are told on every reply, also when their count stays.
+  const auto feast = EatVO::getInstance();
+  feast->freeNum.bind({this, [this](const int& current, const int& previous) {
+                         heard.push_back(std::to_string(previous) + ">" + std::to_string(current));
+                       }});
+  feast->freeNum = 2;
+  feast->freeNum = 2;
+  EXPECT_THAT(orders(), ElementsAre("0>0", "0>2", "2>2"));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace kesra {
 struct EatVO : rt::Object {
   static rt::Ref<EatVO> getInstance() { return &rt::instance<EatVO>(); }
 
-  rt::Property<int> freeNum;
+  /// Each reply that states the count is told to the views, also when the count stays.
+  rt::Property<int, rt::Repeats::Told> freeNum;
   /// Set once the login has read the first food reply. Until then the feast leaves those replies alone.
   bool foodFirst = false;
 };
