@@ -76,9 +76,30 @@ struct MessageVO10151 : wire::MessageRecord<MessageVO10151, 10151> {
   void fields(auto& io) { io(0, characterId, wire::i64(activityId)); }
 };
 
+/// Claims the reward of a gift code, sent exactly as typed.
+struct MessageVO10152 : wire::MessageRecord<MessageVO10152, 10152> {
+  std::string keyString;
+
+  void fields(auto& io) { io(0, 0, wire::sizedText(keyString)); }
+};
+
 /// Asks for the gift packs.
 struct MessageVO10157 : wire::MessageRecord<MessageVO10157, 10157> {
   void fields(auto& io) { io(0, 0); }
+};
+
+/// Claims a gift pack, or the partner of the recharge ranking. Answered by a MessageVO20151.
+struct MessageVO10293 : wire::MessageRecord<MessageVO10293, 10293> {
+  double activityId = 0;
+
+  void fields(auto& io) { io(0, 0, wire::i64(activityId)); }
+};
+
+/// Claims the VIP gift. The VIP board reads the answer.
+struct MessageVO10295 : wire::MessageRecord<MessageVO10295, 10295> {
+  int characterId = 0;
+
+  void fields(auto& io) { io(0, characterId); }
 };
 
 /// The activity list. The activity module passes each of these three replies on under its `NOTE`.
@@ -108,6 +129,22 @@ struct MessageVO20151 : wire::MessageRecord<MessageVO20151, 20151> {
   }
 };
 
+/// The outcome of a gift code.
+struct MessageVO20152 : wire::MessageRecord<MessageVO20152, 20152> {
+  static constexpr std::array resultList{"恭喜您激活码领取成功！",    "角色不存在",
+                                         "您所输入的激活码不存在…",   "您所输入的激活码不在领取时间内…",
+                                         "你所输入的激活码已被领取…", "您在此活动已经领取过激活码…",
+                                         "激活码未知错误，请联系GM…"};
+
+  int result = 0, count = 0;
+  BonusList bonusResultList;
+
+  void fields(auto& io) {
+    io(wire::skip<8>, result);
+    if (result == 0) io(count, wire::repeat(bonusResultList, count));
+  }
+};
+
 /// The gift packs.
 struct MessageVO20157 : wire::MessageRecord<MessageVO20157, 20157> {
   static constexpr char NOTE[] = "msg20157";
@@ -120,5 +157,16 @@ struct MessageVO20157 : wire::MessageRecord<MessageVO20157, 20157> {
     if (result == 0) io(count, wire::repeat(list, count));
   }
 };
+
+/// Tells that the states of the activities have changed. Its body says nothing more.
+struct MessageVO30246 : wire::MessageRecord<MessageVO30246, 30246> {
+  void fields(auto&) {}
+};
+
+/// The text of a claim's or a code's result; empty for a code that the table lacks.
+template <class Reply>
+std::string_view resultText(const Reply& reply) {
+  return reply.result >= 0 && reply.result < std::ssize(Reply::resultList) ? Reply::resultList[reply.result] : "";
+}
 
 }  // namespace kesra
