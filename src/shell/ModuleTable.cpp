@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
+#include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -48,6 +50,8 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
+    row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),
     direct(scene::SceneMediator::regsiterConsume),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
