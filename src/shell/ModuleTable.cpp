@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
+#include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
+#include "modules/ship/controller/ShipCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
@@ -46,6 +49,9 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
+    row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),
     direct(scene::SceneMediator::regsiterConsume),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
