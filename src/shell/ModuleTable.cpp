@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
+#include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
@@ -49,6 +50,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
     row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),

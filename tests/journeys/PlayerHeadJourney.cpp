@@ -1,3 +1,4 @@
+#include "data/model/MainType.h"
 #include "data/model/ServerClock.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/daily/QuizMessages.h"
@@ -7,6 +8,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "journeys/MainMenuJourney.h"
+#include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/newmainmenu/view/playerhead/CurrencyFigure.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
@@ -51,6 +53,40 @@ TEST_P(MainMenuJourney, VigourIsBought) {
   player.click("okBtn");
   player.waitForText("购买次数已满");
   EXPECT_EQ(server.countReceived(kVigourRequest), 2);
+}
+
+TEST_P(MainMenuJourney, ATickedVigourBoxHoldsForTheConfirmSpendingDialogAndTheReverseUntilARestart) {
+  const auto askToSpend = [] {
+    rt::sendNotification(
+        MainType::SHOW,
+        rt::ValueList{"花费金币购买活力？", rt::make<newmainmenu::Msg10086VigorBuyMessageVO>(), "openbuyVitality"},
+        MainType::CONSUME);
+  };
+  const auto expectBought = [&](int times) {
+    player.waitUntil("the purchase", [&] { return server.countReceived(kVigourRequest) == times; });
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("okBtn"));
+  };
+  enterTown();
+  player.click("increase");
+  player.click("checkbox");
+  player.click("okBtn");
+  expectBought(1);
+  askToSpend();
+  expectBought(2);
+
+  restart();
+  enterTown();
+  player.click("increase");
+  player.waitForText("是否花费");
+  player.click("cancelBtn");
+  askToSpend();
+  player.waitForText("花费金币购买活力？");
+  player.click("checkbox");
+  player.click("okBtn");
+  expectBought(3);
+  player.click("increase");
+  expectBought(4);
 }
 
 TEST_P(MainMenuJourney, TheOnlineRewardIsClaimedAlsoAfterARefusal) {

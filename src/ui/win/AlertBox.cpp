@@ -25,13 +25,13 @@ struct TheAlertBox {
 
 double utcDay(rt::Date date) { return std::floor(date.ms / rt::Millis(24h).count()); }
 
-bool isTickedForToday(const std::string& flag) {
+}  // namespace
+
+bool AlertBox::isTickedForToday(const std::string& flag) {
   if (flag.empty()) return false;
-  const rt::Value ticked = rt::LocalStore::open(AlertBox::CHECK_STATE)->get(flag);
+  const rt::Value ticked = rt::LocalStore::open(CHECK_STATE)->get(flag);
   return ticked.isDate() && utcDay(ticked.date()) == utcDay(rt::now());
 }
-
-}  // namespace
 
 rt::Ref<AlertBox> AlertBox::instance() { return rt::instance<TheAlertBox>().box; }
 

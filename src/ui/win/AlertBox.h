@@ -44,6 +44,9 @@ class AlertBox : public BaseWin {
   static void show(const AlertBoxVO& question);
   /// Remembers a tick for the present question's flag.
   static void saveState();
+  /// Whether OK was given with the tick under this flag earlier in the present UTC day. The confirm-spending dialog
+  /// shares the ticks.
+  static bool isTickedForToday(const std::string& flag);
   /// Hiding this way answers nothing.
   static void setBoxVisible(bool visible);
   static bool getVisble();
