@@ -130,6 +130,18 @@ TEST_F(GameLoginJourney, WithoutALobbyToEnterThePlayerIsToldAndLeaves) {
   }
 }
 
+TEST_F(GameLoginJourney, AConnectionLostBeforeTheTownIsToldInTheDevicesDialog) {
+  server.replaceNextReply(10005, [](Player& visitor, sandbox::Request&) { visitor.disconnect(); });
+  player.launch();
+  player.openServerList();
+  player.pickServer(Scenario::Veteran);
+  player.waitUntil("the dialog", [&] { return !host.dialogs.empty(); });
+  EXPECT_EQ(host.dialogs.front().title, "服务器连接断开");
+  EXPECT_EQ(host.dialogs.front().text, "连接中断");
+  host.answerDialog(true);
+  player.waitUntil("the end", [&] { return host.hasQuit; });
+}
+
 TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord) {
   player.logIn(Scenario::Veteran);
   const auto identity = XMLHelper::getRoleIdentity();
