@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/guy/controller/GuyModCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
@@ -47,6 +48,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     direct(scene::SceneMediator::regsiterConsume),
+    row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
