@@ -13,6 +13,8 @@ namespace kesra {
 namespace {
 
 constexpr char kConnectingText[] = "开始连接服务器";
+/// What the log names an error of a message's reader, as it names one of the frame that carried it.
+constexpr char kReadError[] = "socket error";
 
 /// Replies whose parsed record goes out under a second name too, for the recharge windows.
 constexpr std::pair<int, std::string_view> kSecondNotifications[] = {{20150, "charge20150"}, {20151, "charge20151"}};
@@ -73,15 +75,20 @@ void SwapProxy::onMessage(ManageDataEvent& event) {
 }
 
 void SwapProxy::dispatch(const rt::Ref<MessageVO>& message) {
-  if (const auto note = MessageFactory::getInstance()->messgaeBackExcute(*message)) {
-    rt::sendNotification(note->noteName, note->m);
+  // Each road and each notification is guarded on its own: a reader that fails ends its own road, is logged and
+  // counted, and starves none of the others.
+  std::optional<NoteVO> note;
+  const bool parsed =
+      rt::guarded(kReadError, [&] { note = MessageFactory::getInstance()->messgaeBackExcute(*message); });
+  if (note) {
+    rt::guarded(kReadError, [&] { rt::sendNotification(note->noteName, note->m); });
     for (const auto& [id, name] : kSecondNotifications) {
-      if (id == message->messageID) rt::sendNotification(name, note->m);
+      if (id == message->messageID) rt::guarded(kReadError, [&] { rt::sendNotification(name, note->m); });
     }
-  } else {
-    rt::sendNotification(SwapNoteStr::forMessage(message->messageID), message);
+  } else if (parsed) {
+    rt::guarded(kReadError, [&] { rt::sendNotification(SwapNoteStr::forMessage(message->messageID), message); });
   }
-  Core::msg().serverInfoBack(message);
+  rt::guarded(kReadError, [&] { Core::msg().serverInfoBack(message); });
 }
 
 void SwapProxy::kick(const std::string& text) {

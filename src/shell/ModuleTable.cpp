@@ -5,6 +5,7 @@
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/guy/controller/GuyModCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
@@ -55,6 +56,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
     row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),
     direct(scene::SceneMediator::regsiterConsume),
+    row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),

@@ -5,6 +5,7 @@
 #include "engine/display/Graph.h"
 #include "mdata/SwapHooks.h"
 #include "res/UiServices.h"
+#include "res/native/ValtekANEManager.h"
 #include "ui/overlay/WaitHelper.h"
 #include "ui/show/BackgroundHelp.h"
 #include "ui/show/PowerMCHelp.h"
@@ -17,6 +18,14 @@ namespace kesra {
 namespace {
 
 void showConnectionAlert(const SwapAlert& alert) {
+  if (!AlertBox::instance()) {
+    // Before the scene has made the game's box, the device's own dialog tells of it.
+    const auto dialogs = ValtekANEManager::getInstance();
+    const auto onAnswer = [callback = alert.callback](const std::string& level) {
+      callback(rt::toInt(level) == ValtekANEManager::kConfirmed ? AlertBoxVO::kOk : AlertBoxVO::kCancel);
+    };
+    return dialogs->showAlert({dialogs, onAnswer}, alert.title, alert.text, "", "确定");
+  }
   AlertBoxVO question(alert.title, alert.text,
                       [](int answer, const rt::Value& callback) { callback.unbox<rt::Callback<void(int)>>()(answer); });
   question.obj = rt::Value::of(alert.callback);

@@ -106,6 +106,42 @@ TEST_F(GameLoginJourney, AConfirmationCutShortAsksForNoLobbies) {
   EXPECT_EQ(server.countReceived(10005), 0);
 }
 
+TEST_F(GameLoginJourney, WithoutALobbyToEnterThePlayerIsToldAndLeaves) {
+  expectFault("end of data");
+  for (const Body& lobbies : {Body().u16(0), Body().u16(1).text(32, "一线").u32(1)}) {
+    SCOPED_TRACE(lobbies.size());
+    server.replaceNextReply(10005, [&](Player& visitor, sandbox::Request&) {
+      visitor.push(30012, lobbies);
+      visitor.push(30014);
+    });
+    player.launch();
+    player.openServerList();
+    player.pickServer(Scenario::Veteran);
+    player.waitUntil("the dialog", [&] { return !host.dialogs.empty(); });
+    EXPECT_EQ(host.dialogs.front().title, "进入游戏失败");
+    EXPECT_EQ(host.dialogs.front().cancelLabel, "");
+    EXPECT_FALSE(player.seesText("正在进入游戏中"));
+    EXPECT_EQ(server.countReceived(10006), 0);
+    host.answerDialog(true);
+    player.waitUntil("the end", [&] { return host.hasQuit; });
+    player.waitUntil("the hang-up",
+                     [&] { return server.traffic().connectionsClosed == server.traffic().connectionsOpened; });
+    restart();
+  }
+}
+
+TEST_F(GameLoginJourney, AConnectionLostBeforeTheTownIsToldInTheDevicesDialog) {
+  server.replaceNextReply(10005, [](Player& visitor, sandbox::Request&) { visitor.disconnect(); });
+  player.launch();
+  player.openServerList();
+  player.pickServer(Scenario::Veteran);
+  player.waitUntil("the dialog", [&] { return !host.dialogs.empty(); });
+  EXPECT_EQ(host.dialogs.front().title, "服务器连接断开");
+  EXPECT_EQ(host.dialogs.front().text, "连接中断");
+  host.answerDialog(true);
+  player.waitUntil("the end", [&] { return host.hasQuit; });
+}
+
 TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord) {
   player.logIn(Scenario::Veteran);
   const auto identity = XMLHelper::getRoleIdentity();

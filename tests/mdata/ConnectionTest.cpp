@@ -6,6 +6,7 @@
 #include "mdata/SwapNoteStr.h"
 #include "mdata/SwapProxy.h"
 #include "mdata/WireMessage.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Container.h"
 #include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
@@ -142,7 +143,25 @@ TEST_F(ConnectionTest, AFailingFrameDoesNotHoldUpTheNext) {
   Core::msg().addListener(Charge::kId, listener("a later road"));
   listenTo(2);
   push(frameOf(Charge::kId, 0) + hex("0c000000 49000000 0200 0000") + frameOf(2, 0));
-  EXPECT_THAT(heard, ElementsAre("2"));
+  // The record that cannot be read ends its own road only; the frame too short for a message head is lost.
+  EXPECT_THAT(heard, ElementsAre("a later road", "2"));
+}
+
+TEST_F(ConnectionTest, AFailingReaderOnOneRoadStarvesNoOther) {
+  connect();
+  MessageFactory::getInstance()->registerMessageCallBack<Charge>(Charge::kId, "charged");
+  listenTo("charge20150");
+  rt::facade().observe("charged", {this, [](const rt::Notification&) { throw rt::Error("the window is gone"); }});
+  Core::msg().addListener(Charge::kId, listener("a later road"));
+  listenTo(3);
+  Core::msg().addListener(3, [](const auto& raw) { raw->contentData.readInt(); });
+
+  const int faultsBefore = rt::faultCount();
+  expectFault("the window is gone");
+  expectFault("socket error");
+  push(frameOf(Charge::kId, 0, 7) + frameOf(3, 0));
+  EXPECT_THAT(heard, ElementsAre("charge20150", "a later road", "3"));
+  EXPECT_EQ(rt::faultCount(), faultsBefore + 2);
 }
 
 TEST_F(ConnectionTest, EachStageGivesUpOnceAfterItsTries) {

@@ -12,6 +12,7 @@
 #include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "modules/scene/controller/SceneCommand.h"
+#include "res/native/ValtekANEManager.h"
 #include "runtime/core/App.h"
 #include "runtime/host/Host.h"
 #include "shell/ModuleTable.h"
@@ -31,6 +32,9 @@ namespace kesra::main {
 namespace {
 
 using Lobbies = std::vector<CMD_MSG_Lobby_Info>;
+
+constexpr char kNoLobbyTitle[] = "进入游戏失败";
+constexpr char kNoLobbyText[] = "没有收到可以进入的大厅，请稍后重新进入游戏。";
 
 }  // namespace
 
@@ -153,8 +157,22 @@ void MainMediator::readLobbies(const rt::Notification& note) {
 
 void MainMediator::enterFirstLobby() {
   const rt::Value stored = ModelLocator::getInstance()->getVO(ModelKey::LOOBY_DATA);
-  if (!stored || stored.unbox<Lobbies>().empty()) return;
+  if (!stored || stored.unbox<Lobbies>().empty()) return tellNoLobby();
   wire::send(kEnterLobby, wire::u16(stored.unbox<Lobbies>().front().lobbyNum));
+}
+
+void MainMediator::tellNoLobby() {
+  // Without a lobby the server will not let the character in, and the loading bar would wait for ever. The scene,
+  // and with it the game's own box, is not there yet.
+  ValtekDebug::log("no lobby to enter");
+  DisplayHelper::showStatusInfo(false);
+  const auto dialogs = ValtekANEManager::getInstance();
+  dialogs->showAlert({dialogs,
+                      [] {
+                        rt::sendNotification(SwapNoteStr::CLOSE_SOCKET_COMMAND);
+                        DisplayHelper::exitApp();
+                      }},
+                     kNoLobbyTitle, kNoLobbyText, "", "退出");
 }
 
 void MainMediator::onLobbyEntered() const {

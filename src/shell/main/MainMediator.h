@@ -32,7 +32,9 @@ class MainMediator : public rt::Mediator {
   void readRoleData(const rt::Notification& note);
   void storeRoleData(DataStream& body);
   static void readLobbies(const rt::Notification& note);
+  /// Without a stored lobby the player is told so, and the answer leaves the game.
   static void enterFirstLobby();
+  static void tellNoLobby();
   void onLobbyEntered() const;
 
   const rt::Ref<MainPanel> panel_;

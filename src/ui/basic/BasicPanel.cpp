@@ -19,6 +19,8 @@ rt::Ref<BaseWin> BasicPanel::getWin(std::string_view name) {
   return rt::valueOr(windows_, name);
 }
 
+rt::Ref<BaseWin> BasicPanel::findWin(std::string_view name) const { return rt::valueOr(windows_, name); }
+
 bool BasicPanel::getWinInitAndVisible(std::string_view name) const {
   const auto found = windows_.find(name);
   if (found != windows_.end()) return found->second->isShowing();

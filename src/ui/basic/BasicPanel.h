@@ -24,6 +24,8 @@ class BasicPanel : public Graph, public IBasicComponent {
   rt::Ref<Window> getWin(std::string_view name) {
     return getWin(name).as<Window>();
   }
+  /// Empty when no window of that name was made.
+  rt::Ref<BaseWin> findWin(std::string_view name) const;
   /// Never makes the window.
   bool getWinInitAndVisible(std::string_view name) const;
 

@@ -197,6 +197,10 @@ TEST_F(MenuState, AGuildBattleStateIsLeftWholeForItsOtherReaders) {
   EXPECT_EQ(role()->unionBattleState, 1);
   EXPECT_EQ(role()->unionbattleRemainTime, 90'000);
   EXPECT_FALSE(NewMainMenuProxy::state().m_bUnionBattle);
+
+  // Thirty days of milliseconds no longer fit in 32 bits.
+  receive(20222, Body().u32(0, 0, 4, 1).u64(2'592'000'000ULL));
+  EXPECT_EQ(role()->unionbattleRemainTime, 2'592'000'000.0);
 }
 
 TEST_F(MenuState, OnlyTheIslandCaptureGivesTheIslandBuff) {

@@ -65,7 +65,7 @@ struct Msg20222UnionBattleStateResultMessageVO : BasicVO {
   static constexpr int PersonalState_Enrolled = 1, PersonalState_NotEnrolled = 2;
 
   int charID = 0, unionBattleState = 0, personalState = 0;
-  int remainTime = 0;  ///< In milliseconds.
+  double remainTime = 0;  ///< In milliseconds; a 64-bit count, held as the character record holds times.
 
   void fields(auto& io) { io(wire::skip<4>, charID, unionBattleState, personalState, wire::i64(remainTime)); }
 };
