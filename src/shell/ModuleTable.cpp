@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/equip/controller/EquipCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
@@ -46,6 +47,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     direct(scene::SceneMediator::regsiterConsume),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
