@@ -4,6 +4,7 @@
 
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
+#include "modules/equip/controller/EquipCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
@@ -51,12 +52,13 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
+    row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
     row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),
     direct(scene::SceneMediator::regsiterConsume),
-    row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),

@@ -1,0 +1,302 @@
+#include "modules/equip/view/EquipMediator.h"
+
+#include <fmt/format.h>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/equip/EquipData.h"
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/OtherCompanionData.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/StorySysEvent.h"
+#include "data/utils/XMLHelper.h"
+#include "engine/utils/ValtekDebug.h"
+#include "mdata/SwapNoteStr.h"
+#include "modules/equip/model/EquipActionVO.h"
+#include "modules/equip/model/EquipMessages.h"
+#include "modules/equip/model/EquipNote.h"
+#include "modules/equip/model/EquipStores.h"
+#include "modules/equip/view/EquipPanel.h"
+#include "modules/equip/view/UpEquipLevelWin.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Lookup.h"
+#include "runtime/host/Page.h"
+#include "ui/utils/InfoText.h"
+
+namespace kesra::equip {
+namespace {
+
+using Action = EquipActionVO;
+
+constexpr char kQualityUpLayout[] = "com.quorin.swc.ItemLvup";
+
+void showResult(int replyId, int result) { DisplayHelper::showInfoTxt(resultText(replyId, result)); }
+
+void refreshTasks() { rt::sendNotification(fight::FightNote::REFRESH_QUICK_TASK_BOARD); }
+
+/// Joins a piece from a reply with its table row and puts it in place of the stored one.
+void storePiece(const rt::Ref<EquipVO>& piece) {
+  XMLHelper::mergetOneEquipServerAndLocal(piece);
+  EquipData::changeOneEquipVO(piece);
+}
+
+std::string upgradeChatLine(const EquipVO& piece) {
+  return fmt::format("<font color='#FFF799'>装备升阶成功！获得<font color='#{:x}'>{}</font>，战斗力提升！</font>",
+                     XMLHelper::getColorByQuality(piece.quality), piece.equipName());
+}
+
+}  // namespace
+
+EquipMediator::EquipMediator(const rt::Ref<EquipPanel>& panel)
+    : BasicMediator(NAME, panel, Dispatch::BodyAndType), panel_(panel) {
+  using Self = EquipMediator;
+  registerNotification(EquipNote::SHOW_EQUIP_UP, {this, &Self::onShowEquipUp});
+  registerNotification(EquipNote::GET_EQUIP_VO_LIST, {this, &Self::onGetEquipList});
+  registerNotification(EquipNote::EQUIP_CD_COST, {this, &Self::onClearCooldown});
+
+  const struct {
+    int id;
+    void (Self::*handler)(const rt::Notification&);
+  } replies[] = {
+      {kStrengthenReply, &Self::onStrengthened},
+      {kEquipListReply, &Self::onEquipList},
+      {kInheritReply, &Self::onInherited},
+      {kRefineReply, &Self::onRefined},
+      {kReplaceReply, &Self::onReplaced},
+      {kMergeReply, &Self::onMerged},
+      {kInlayReply, &Self::onInlaid},
+      {kRemoveReply, &Self::onRemoved},
+      {kMergeAllReply, &Self::onMergedAll},
+      {kClearCooldownReply, &Self::onCooldownCleared},
+      {kQualityUpReply, &Self::onQualityUp},
+  };
+  for (const auto& [id, handler] : replies) registerNotification(SwapNoteStr::forMessage(id), {this, handler});
+}
+
+// ---- Openings
+
+void EquipMediator::onShowEquipUp(const rt::Notification& note) {
+  const auto window = panel_->upEquipLevelWin();
+  window->setEquipVO(note.body.cast<EquipVO>());
+  if (window->dic) return window->show();
+  window->setCallBack({this, &EquipMediator::winCallBack});
+  window->requestLayout(kQualityUpLayout, "itemlvup");
+}
+
+void EquipMediator::onGetEquipList(const rt::Notification& note) {
+  const int roleId = note.type == "0" ? 0 : rt::toInt(note.type);
+  send(wire::message(kEquipListRequest, 0, roleId, rt::toInt(note.body)));
+}
+
+void EquipMediator::onClearCooldown() { send(wire::message(kClearCooldownRequest, 0, 0)); }
+
+// ---- What the windows ask for
+
+void EquipMediator::winCallBack(const rt::Value& action) {
+  if (const auto record = action.as<EquipActionVO>()) act(*record);
+}
+
+void EquipMediator::act(const EquipActionVO& action) {
+  const auto flag = [&](std::size_t index) { return rt::itemOr(action.isCheck, static_cast<int>(index)); };
+  switch (action.type) {
+    case Action::kStrengthen:
+      return send(wire::message(kStrengthenRequest, 0, 0, action.partnerId, action.equipId, action.isUpMax, flag(0),
+                                flag(1), flag(2)));
+    case Action::kInherit:
+      return send(wire::message(kInheritRequest, 0, 0, flag(0), flag(1), flag(2), flag(3), action.isHerit));
+    case Action::kRefine:
+    case Action::kBatchRefine:
+      return send(wire::message(kRefineRequest, 0, 0, action.partnerId, action.equipId, action.succiType,
+                                action.type == Action::kBatchRefine ? 1 : 0));
+    case Action::kReplace:
+      return send(wire::message(kReplaceRequest, 0, 0, action.partnerId, action.equipId, action.id, action.batchStyle));
+    case Action::kMerge:
+      return send(wire::message(kMergeRequest, 0, 0, action.num, 1, action.goodDataVO->id, 2));
+    case Action::kMergeAll:
+      return send(wire::message(kMergeAllRequest, 0, 0, action.selectLevel));
+    case Action::kClearCooldown:
+      return onClearCooldown();
+    case Action::kQualityUp: {
+      const auto request = rt::make<MessageVO10256>();
+      request->partnerId = action.equipVO->partnerId;
+      request->equipId = action.equipVO->equipId;
+      request->isDirect = action.isDirect;
+      return send(request);
+    }
+    default:
+      return;
+  }
+}
+
+// ---- Replies
+
+void EquipMediator::onStrengthened(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20185>(note);
+  if (reply.result == 0) {
+    EquipStores::updateMoney(reply.silver, reply.gold);
+    storePiece(reply.equip);
+    CompanionData::changeCompanionVO(reply.partnerId, CompanionChange::Strengthening);
+    role()->giftGold = reply.giftGold;
+    reply.equip->startTime = reply.coolDownStart;
+    reply.equip->totalTime = reply.coolDownTotal;
+    showCooldown(reply.coolDownStart, reply.coolDownTotal);
+    refreshTasks();
+  }
+  showResult(kStrengthenReply, reply.result);
+  if (reply.result == 0) CompanionData::showGeneralPower();
+}
+
+void EquipMediator::onEquipList(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20186>(note);
+  if (reply.result != 0) return showErrorInfo("失败");
+  const EquipList pieces(reply.pieces);
+  for (const auto& piece : pieces) {
+    piece->startTime = reply.coolDownStart;
+    piece->totalTime = reply.coolDownTotal;
+  }
+  XMLHelper::mergeServerDataAndLocalData(*pieces);
+
+  if (reply.roleId == role()->roleID()) {
+    showCooldown(reply.coolDownStart, reply.coolDownTotal);
+    EquipData::addCompanionEquipVO(pieces);
+    return;
+  }
+  const auto others = OtherCompanionData::getInstance();
+  if (others->companionList) {
+    others->companionEquipData = pieces;
+    others->setCompanionVO(reply.partnerId);
+    rt::sendNotification(EquipNote::UP_DATA_OTHER_COMPANION);
+    return;
+  }
+  rt::sendNotification(EquipNote::GET_EQUIP_VO_LIST_BACK, rt::Value::of(pieces));
+}
+
+void EquipMediator::onInherited(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20190>(note);
+  if (reply.result == 0) {
+    for (const auto& piece : {reply.first, reply.second}) {
+      storePiece(piece);
+      CompanionData::changeCompanionVO(piece->partnerId, CompanionChange::EquipInheritance);
+    }
+    for (const auto& goods : reply.goods) {
+      try {
+        GoodsVO::getInstance()->addGoods(goods);
+      } catch (const std::exception& error) {
+        ValtekDebug::log("ERROR:", error.what());
+      }
+    }
+  }
+  showResult(kInheritReply, reply.result);
+  if (reply.result == 0) CompanionData::showGeneralPower();
+}
+
+void EquipMediator::onRefined(const rt::Notification& note) {
+  auto reply = wire::reply<Msg20191>(note);
+  if (reply.result == 0) {
+    EquipStores::updateMoney(reply.silver, reply.gold);
+    for (const auto& row : reply.rows) XMLHelper::getPropsLabel(row.data);
+    std::erase_if(reply.rows, [](const Msg20191::Row& row) { return row.data.empty(); });
+    role()->giftGold = reply.giftGold;
+    if (reply.isBatch == 1 && reply.rows.empty()) ValtekDebug::log("没有产生洗练数据");
+    refreshTasks();
+  }
+  showResult(kRefineReply, reply.result);
+}
+
+void EquipMediator::onReplaced(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20192>(note);
+  if (reply.result == 0) {
+    // Into the stored piece that the reply names, whichever piece a window shows by now.
+    if (const auto piece = EquipStores::storedPiece(reply.partnerId, reply.equipId)) {
+      if (reply.replaceType == 2) {
+        piece->skillID = reply.skillId;
+      } else {
+        XMLHelper::getPropsLabel(reply.props);
+        piece->attrList = reply.props;
+      }
+      CompanionData::changeCompanionVO(reply.partnerId, CompanionChange::Refining);
+      CompanionData::showGeneralPower();
+    }
+    refreshTasks();
+  }
+  showResult(kReplaceReply, reply.result);
+}
+
+void EquipMediator::onMerged(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20110>(note);
+  if (reply.result == 0) {
+    for (const auto& used : reply.used) GoodsVO::getInstance()->removeGoods(used.id, used.count);
+    for (const auto& product : reply.products) EquipStores::writeCount(product);
+  }
+  showResult(kMergeReply, reply.result);
+}
+
+void EquipMediator::onInlaid(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20111>(note);
+  if (reply.result == 0) {
+    storePiece(reply.equip);
+    CompanionData::changeCompanionVO(reply.equip->partnerId, CompanionChange::Shells);
+    for (const auto& goods : reply.goods) EquipStores::writeCount(goods);
+  }
+  showResult(kInlayReply, reply.result);
+  if (reply.result == 0) CompanionData::showGeneralPower();
+}
+
+void EquipMediator::onRemoved(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20112>(note);
+  if (reply.result == 0) {
+    storePiece(reply.equip);
+    CompanionData::changeCompanionVO(reply.equip->partnerId, CompanionChange::Shells);
+    for (const auto& goods : reply.goods) GoodsVO::getInstance()->addGoods(goods);
+    CompanionData::showGeneralPower();
+  }
+  showResult(kRemoveReply, reply.result);
+}
+
+void EquipMediator::onMergedAll(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20113>(note);
+  if (reply.result == 0) {
+    EquipStores::emptyShells();
+    for (const auto& goods : reply.goods) GoodsVO::getInstance()->addGoods(goods);
+  }
+  showResult(kMergeAllReply, reply.result);
+}
+
+void EquipMediator::onCooldownCleared(const rt::Notification& note) {
+  const auto reply = wire::reply<Msg20255>(note);
+  if (reply.result == 0) {
+    role()->giftGold = reply.giftGold;
+    EquipStores::updateMoney(reply.silver, reply.gold);
+    showCooldown(reply.coolDownStart, reply.coolDownTotal);
+  }
+  showResult(kClearCooldownReply, reply.result);
+}
+
+void EquipMediator::onQualityUp(const rt::Notification& note) {
+  const auto reply = wire::reply<MessageVO20256>(note);
+  if (reply.result == 0) {
+    EquipStores::updateMoney(reply.silver, reply.gold);
+    role()->giftGold = reply.giftGold;
+    for (const auto& goods : reply.goods) GoodsVO::getInstance()->changeGoodsData(goods);
+    rt::sendNotification(EquipNote::STRONG_EQUIP_SUCC, reply.equip);
+    if (const auto window = panel_->builtUpEquipLevelWin()) window->successAfterUp(reply.equip);
+    rt::sendNotification(newmainmenu::MenuNote::SYSTEM_CHAT, upgradeChatLine(*reply.equip), "0");
+  }
+  showResult(kQualityUpReply, reply.result);
+}
+
+// ---- Helpers
+
+void EquipMediator::send(const rt::Ref<MessageVO>& request) const {
+  rt::sendNotification(EquipNote::SOCKET_DATA_TRANS_EQUIPT_MOD, request);
+}
+
+void EquipMediator::showCooldown(double start, double total) const { EquipStores::updateCooldown(start, total); }
+
+void EquipMediator::showErrorInfo(std::string_view text) {
+  if (isWebBuild() && rt::page::isAvailable()) return rt::page::call("alert", {std::string(text)});
+  ValtekDebug::log(text);
+}
+
+}  // namespace kesra::equip

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "mdata/MessageVO.h"
+#include "ui/basic/BasicMediator.h"
+
+namespace kesra::equip {
+
+class EquipPanel;
+struct EquipActionVO;
+
+/// Opens the workshop's windows, turns what they ask for into requests and loads, and applies the replies to the
+/// character, the bag, the equipment and the partners. A reply applies also while its window is not built; only the
+/// drawing then waits for the next opening.
+class EquipMediator : public BasicMediator {
+ public:
+  static constexpr char NAME[] = "EquipMediator";
+
+  explicit EquipMediator(const rt::Ref<EquipPanel>& panel);
+
+ private:
+  // Openings
+  void onShowEquipUp(const rt::Notification& note);
+  void onGetEquipList(const rt::Notification& note);
+  void onClearCooldown();
+
+  // What the windows ask for
+  void winCallBack(const rt::Value& action);
+  void act(const EquipActionVO& action);
+
+  // Replies
+  void onStrengthened(const rt::Notification& note);
+  void onEquipList(const rt::Notification& note);
+  void onInherited(const rt::Notification& note);
+  void onRefined(const rt::Notification& note);
+  void onReplaced(const rt::Notification& note);
+  void onMerged(const rt::Notification& note);
+  void onInlaid(const rt::Notification& note);
+  void onRemoved(const rt::Notification& note);
+  void onMergedAll(const rt::Notification& note);
+  void onCooldownCleared(const rt::Notification& note);
+  void onQualityUp(const rt::Notification& note);
+
+  void send(const rt::Ref<MessageVO>& request) const;
+  /// The cool-down goes into the character, and into the workshop's countdown when that is built.
+  void showCooldown(double start, double total) const;
+  /// The web page's alert where there is one, else the log.
+  static void showErrorInfo(std::string_view text);
+
+  const rt::Ref<EquipPanel> panel_;
+};
+
+}  // namespace kesra::equip

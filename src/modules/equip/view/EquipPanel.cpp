@@ -1,0 +1,53 @@
+#include "modules/equip/view/EquipPanel.h"
+
+#include "modules/equip/view/EquipEvent.h"
+#include "modules/equip/view/UpEquipLevelWin.h"
+
+namespace kesra::equip {
+namespace {
+
+template <class Window>
+rt::Ref<Window> ifBuilt(const rt::Ref<Window>& window) {
+  return window && window->dic ? window : nullptr;
+}
+
+}  // namespace
+
+template <class Window>
+rt::Ref<Window> EquipPanel::reach(rt::Ref<Window>& slot) {
+  if (!slot) {
+    slot = rt::make<Window>();
+    slot->on(EquipEvent::EQUIP_EVENT, {this, &EquipPanel::onEquipEvent});
+    addChild(slot);
+  }
+  return slot;
+}
+
+template <class Window>
+void EquipPanel::release(rt::Ref<Window>& slot) {
+  const auto window = std::exchange(slot, nullptr);
+  if (!window) return;
+  window->off(EquipEvent::EQUIP_EVENT, {this, &EquipPanel::onEquipEvent});
+  window->dispose();
+  window->detach();
+}
+
+rt::Ref<UpEquipLevelWin> EquipPanel::upEquipLevelWin() { return reach(upEquipLevelWin_); }
+
+rt::Ref<UpEquipLevelWin> EquipPanel::builtUpEquipLevelWin() const { return ifBuilt(upEquipLevelWin_); }
+
+void EquipPanel::onEquipEvent(EquipEvent& event) {
+  switch (event.actionType) {
+    case EquipEvent::kQualityUp:
+      return release(upEquipLevelWin_);
+    default:
+      return;
+  }
+}
+
+void EquipPanel::dispose() {
+  release(upEquipLevelWin_);
+  Graph::dispose();
+}
+
+}  // namespace kesra::equip

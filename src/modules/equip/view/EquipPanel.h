@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/display/Graph.h"
+
+namespace kesra::equip {
+
+struct EquipEvent;
+class UpEquipLevelWin;
+
+/// Holds the workshop's windows, each made on first use and stacked in the order of first use. A window object may
+/// stand unbuilt: its `dic` tells.
+class EquipPanel : public Graph {
+ public:
+  rt::Ref<UpEquipLevelWin> upEquipLevelWin();
+
+  /// Each, only when it is built.
+  rt::Ref<UpEquipLevelWin> builtUpEquipLevelWin() const;
+
+  /// Lets go of every window.
+  void dispose() override;
+
+ private:
+  template <class Window>
+  rt::Ref<Window> reach(rt::Ref<Window>& slot);
+  template <class Window>
+  void release(rt::Ref<Window>& slot);
+  void onEquipEvent(EquipEvent& event);
+
+  rt::Ref<UpEquipLevelWin> upEquipLevelWin_;
+};
+
+}  // namespace kesra::equip
