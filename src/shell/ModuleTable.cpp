@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
@@ -56,6 +57,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
+    row<activitymod::ActivityModCommand>(activitymod::ActivityModCommand::NAME, Stage),
     row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
     row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),
     direct(scene::SceneMediator::regsiterConsume),

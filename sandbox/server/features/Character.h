@@ -59,6 +59,9 @@ struct Character {
   int guildId = 0;
   std::string guildName;
   int faction = 0;
+  /// The day of the VIP gift claimed last, 0 before the first; and when the first was claimed, 0 for now.
+  int vipGiftDay = 0;
+  std::int64_t vipGiftStart = 0;
   int shipId = 1, shipLevel = 1, shipExperience = 0;
   /// -1 when the anti-addiction rules do not apply.
   int playedSeconds = -1;

@@ -34,8 +34,12 @@ class Driver {
   void pickServer(Scenario scenario);
   /// Until the loading screen has given way to the main screen.
   void waitForTown();
-  /// From the launch to the town, or for a new account to the creation of its character.
+  /// From the launch to the town, or for a new account to the creation of its character. The activities that greet
+  /// a veteran are closed, unless `keepActivities` is set.
   void logIn(Scenario scenario = Scenario::Veteran, rt::Size screen = {1250, 650});
+  /// Waits for the activities of the login and closes them.
+  void closeActivities();
+  bool keepActivities = false;
 
   /// Goes through hit testing, so a hidden or covered widget fails.
   void click(std::string_view key);

@@ -1,3 +1,6 @@
+#include "data/model/ClientConfigVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/SandboxTest.h"
 
@@ -29,7 +32,21 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
     waitFor("playerName");
   } else {
     waitForTown();
+    if (!keepActivities) closeActivities();
   }
+}
+
+void Driver::closeActivities() {
+  // Only the mouse build greets with a window of its own; the touch builds' list closes by its own driver steps.
+  if (!isWebBuild() || role()->level() <= 1) return;
+  const auto tabs = waitFor("leftLabel");
+  // The layout lies in the window's content layer.
+  waitUntil("the activities to fade in", [&] {
+    const auto window = tabs->parent() ? tabs->parent()->parent() : nullptr;
+    return window && window->alpha() >= 1;
+  });
+  click(tabs->parent()->getChildByName("close"));
+  waitUntilGone("leftLabel");
 }
 
 void Driver::waitForTown() {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "modules/activitymod/view/components/ActivityWin.h"
+
+namespace rt {
+class Timer;
+}
+
+namespace kesra {
+class Button;
+class MovieClip;
+class StateImage;
+struct ActivityDataVO;
+}  // namespace kesra
+
+namespace kesra::activitymod {
+
+/// The reward of the first top-up (activity 39): its rewards, a claim, and a way to the top-up.
+class RechargeWin : public ActivityWin {
+ public:
+  static constexpr char NAME[] = "RechargeWin";
+  static constexpr int kActivity = 39;
+
+  RechargeWin() : ActivityWin(NAME) {}
+
+  void showOn(const rt::Ref<BasicVO>& body = {}) override;
+  void init() override;
+  void update(const rt::Ref<BasicVO>& action) override;
+  void showOff(const rt::Ref<BasicVO>& = {}) override;
+  void setVisible(bool visible) override;
+  void dispose() override;
+
+ private:
+  void onList(const rt::Ref<BasicVO>& message);
+  void onClaimReply(const rt::Ref<BasicVO>& message);
+  void fillSlots();
+  void onClaim();
+  void setClaimable(bool claimable);
+  void onClipFrame();
+  void onSlideTick();
+  void onPartnerOver();
+  void onPartnerOut();
+  void followPointer();
+
+  rt::Ref<Button> claimBtn_;
+  rt::Ref<ActivityDataVO> activity_;
+  rt::Ref<Graph> tip_;
+  std::vector<rt::Ref<Graph>> slots_;
+  std::vector<rt::Ref<MovieClip>> clips_;
+  std::vector<rt::Ref<Graph>> titles_;
+  std::vector<rt::Point> titleHomes_;
+  rt::Rect centring_;
+  int clipFrame_ = 0, slideTicks_ = 0;
+  bool slideDue_ = false, following_ = false;
+  rt::Ref<rt::Timer> slideTimer_;
+};
+
+}  // namespace kesra::activitymod

@@ -1,0 +1,101 @@
+#include "modules/activitymod/view/mediators/notifications/ActivityNotifications.h"
+
+#include "data/model/activity/ActivityMessages.h"
+#include "modules/activitymod/model/ActivityClaims.h"
+#include "modules/activitymod/model/ActivityModNote.h"
+#include "modules/activitymod/view/ActivityModPanel.h"
+#include "modules/activitymod/view/components/ActivityWin.h"
+#include "world/screen/BtnStateVO.h"
+
+namespace kesra::activitymod {
+namespace {
+
+/// Where a list or a claim goes: the first of these that is shown.
+constexpr const char* kRoutingOrder[] = {WinName::EXCITING,        WinName::SPREE,     WinName::RECHARGE,
+                                         WinName::SECOND_RECHARGE, WinName::VIP_AWARD, WinName::WEIXIN};
+
+}  // namespace
+
+ActivityModPanelShowNotification::ActivityModPanelShowNotification() : BasicNotification(ActivityNote::SHOW_PANEL) {}
+
+void ActivityModPanelShowNotification::execute(const rt::Ref<BasicVO>& record) {
+  std::string name;
+  if (!record || record.as<BtnStateVO>()) {
+    name = WinName::EXCITING;
+  } else if (const auto action = record.as<activity::ActionVO>()) {
+    name = action->winName;
+  } else {
+    return;
+  }
+  if (const auto window = panel<ActivityModPanel>()->window(name)) window->showOn(record);
+}
+
+ActivityMessageNotification::ActivityMessageNotification(rt::Ref<ActivityClaims> claims)
+    : BasicNotification(ActivityModNote::MESSAGE), claims_(std::move(claims)) {}
+
+void ActivityMessageNotification::execute(const rt::Ref<BasicVO>& record) {
+  const auto message = record.as<MessageVO>();
+  if (!message) return;
+  const auto panel = this->panel<ActivityModPanel>();
+  const auto action = rt::make<activity::ActionVO>();
+  action->messageVO = message;
+  switch (message->messageID) {
+    case MessageVO20150::kId:
+      action->actionType = ActionType::kList;
+      action->winName = panel->firstShowing(kRoutingOrder);
+      break;
+    case MessageVO20151::kId:
+      action->actionType = ActionType::kClaim;
+      action->winName = panel->firstShowing(kRoutingOrder);
+      break;
+    case MessageVO20157::kId:
+      action->actionType = ActionType::kGiftPacks;
+      action->winName = WinName::SPREE;
+      break;
+    case MessageVO20152::kId:
+      action->actionType = ActionType::kGiftCode;
+      action->winName = WinName::SPREE;
+      break;
+    case MessageVO30246::kId:
+      action->actionType = ActionType::kStatesChanged;
+      action->winName = WinName::EXCITING;
+      break;
+    default:
+      return;
+  }
+  const bool taken = !action->winName.empty() && panel->deliver(action);
+  if (const auto claim = message.as<MessageVO20151>()) claims_->settle(*claim, taken);
+
+  if (message->messageID == MessageVO20150::kId) rt::sendNotification(MessageVO20150::NOTE, message);
+  if (message->messageID == MessageVO20151::kId) rt::sendNotification(MessageVO20151::NOTE, message);
+  if (message->messageID == MessageVO20157::kId) rt::sendNotification(MessageVO20157::NOTE, message);
+}
+
+ActivityActionNotification::ActivityActionNotification() : BasicNotification(ActivityModNote::ACTION) {}
+
+void ActivityActionNotification::execute(const rt::Ref<BasicVO>& record) {
+  const auto action = record.as<activity::ActionVO>();
+  if (!action) return;
+  switch (action->actionType) {
+    case ActionType::kUpTitle:
+      return rt::sendNotification(ActivityModNote::UP_TITLE);
+    case ActionType::kClosed:
+      return rt::sendNotification(ActivityNote::CLOSED);
+    case ActionType::kVipAward:
+      return rt::sendNotification(ActivityModNote::GET_VIP_AWARD);
+    default:
+      return;
+  }
+}
+
+ActivitySendNotification::ActivitySendNotification(rt::Ref<ActivityClaims> claims)
+    : SendMessageNotification(ACTIVITY_SEND_MESSAGE), claims_(std::move(claims)) {}
+
+void ActivitySendNotification::execute(const rt::Ref<BasicVO>& record) {
+  if (const auto claim = record.as<MessageVO10151>(); claim && claim->activityId == ActivityDataVO::kMobileGift) {
+    claims_->sent(claim->activityId);
+  }
+  SendMessageNotification::execute(record);
+}
+
+}  // namespace kesra::activitymod
