@@ -10,8 +10,6 @@ inline constexpr char ACTION[] = "ActivityActionNotification";
 inline constexpr char MESSAGE[] = "ActivityMessageNotification";
 /// Body: a LoadWinVo.
 inline constexpr char LOAD_WIN[] = "LoadActivityWinNote";
-/// Body: a LoadWinVo. The tavern builds the layout.
-inline constexpr char LOAD_DETAIL[] = "LoadDetailNotification";
 inline constexpr char UP_TITLE[] = "UP_TITLE";
 inline constexpr char GET_VIP_AWARD[] = "getVipAward";
 }  // namespace ActivityModNote

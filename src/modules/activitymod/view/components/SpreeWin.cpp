@@ -6,6 +6,7 @@
 #include "engine/text/TextField.h"
 #include "engine/utils/DateUtil.h"
 #include "modules/activitymod/model/ActivityModNote.h"
+#include "modules/guy/model/GuyNote.h"
 #include "runtime/display/InputEvents.h"
 #include "ui/list/PageBar.h"
 #include "ui/utils/DisplayHelper.h"
@@ -16,7 +17,7 @@
 namespace kesra::activitymod {
 
 void SpreeWin::showOn(const rt::Ref<BasicVO>&) {
-  if (!dic) return loadLayout(ActivityModNote::LOAD_DETAIL, "com.quorin.swc.Activation", "activation");
+  if (!dic) return loadLayout(guy::GuyNote::LOAD_DETAIL, "com.quorin.swc.Activation", "activation");
   requestList();
   setVisible(true);
   appear();

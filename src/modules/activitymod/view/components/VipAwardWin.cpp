@@ -10,6 +10,7 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/text/TextField.h"
 #include "modules/activitymod/model/ActivityModNote.h"
+#include "modules/guy/model/GuyNote.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
@@ -37,7 +38,7 @@ int VipAwardWin::dayNumber(int lastClaimedDay, double firstGiftMs, double nowMs)
 }
 
 void VipAwardWin::showOn(const rt::Ref<BasicVO>&) {
-  if (!dic) return loadLayout(ActivityModNote::LOAD_DETAIL, "com.quorin.swc.DaysTip", "daysTip");
+  if (!dic) return loadLayout(guy::GuyNote::LOAD_DETAIL, "com.quorin.swc.DaysTip", "daysTip");
   setVisible(true);
   writeDay();
   fadeIn();
@@ -79,7 +80,7 @@ void VipAwardWin::onOk() {
 }
 
 void WeixinWIn::showOn(const rt::Ref<BasicVO>&) {
-  if (!dic) return loadLayout(ActivityModNote::LOAD_DETAIL, "com.quorin.swc.Weixin", "weixin");
+  if (!dic) return loadLayout(guy::GuyNote::LOAD_DETAIL, "com.quorin.swc.Weixin", "weixin");
   setVisible(true);
   fadeIn();
 }
