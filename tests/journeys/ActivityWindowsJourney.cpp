@@ -1,29 +1,186 @@
 #include "data/model/activity/ActivityMessages.h"
 #include "sandbox/server/features/Activities.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/overlay/MaskHelper.h"
 
 namespace kesra::test {
 namespace {
 
-constexpr int kListRequest = 10150;
+constexpr int kListRequest = 10150, kClaimRequest = 10151, kPacksRequest = 10157, kCodeRequest = 10152;
+constexpr int kPackRequest = 10293, kVipRequest = 10295;
+constexpr int kCharacter = sandbox::Player::kCharacterId;
 
-using ActivityWindowsJourney = BothBuildsJourney;
+using testing::_;
+
+/// The touch builds' menu hears the activity list only once their own activity list asks for it.
+constexpr char kNoTouchList[] = "the touch builds' menu has no activity list yet";
+
+class ActivityWindowsJourney : public BothBuildsJourney {
+ protected:
+  void offer(std::vector<std::pair<int, int>> states) {
+    server.prepare([states](sandbox::Player& player) {
+      auto& list = player.state<sandbox::Activities>().list;
+      for (const auto& [id, state] : states)
+        list.push_back({id, state, player.nowMs() - 1000, player.nowMs() + 1000000});
+    });
+  }
+  void fillRoster() {
+    server.prepare([](sandbox::Player& player) { player.state<sandbox::Character>().rank = 1; });
+  }
+  void enterTown() { player.logIn(GetParam()); }
+  /// The touch builds keep these buttons in a fold of the activity bar.
+  void clickActivityButton(std::string_view key) {
+    if (isTouch() && !player.sees(key)) player.click("huoDongLei");
+    player.click(key);
+  }
+};
 
 TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLetsTheStoryGo) {
   if (isTouch()) GTEST_SKIP() << "the touch builds greet with their activity list";
+  server.prepare([](sandbox::Player& player) { player.state<sandbox::Activities>().results[203] = 3; });
+  fillRoster();
   Overheard heard;
   heard.listen(ActivityNote::CLOSED);
   player.keepActivities = true;
   player.logIn(GetParam());
-  EXPECT_THAT(server.received(kListRequest), Words(0, sandbox::Player::kCharacterId, 0));
+  EXPECT_THAT(server.received(kListRequest), Words(0, kCharacter, 0));
   player.waitForText("航海先锋");
   player.waitForText("查看奖励");
+  EXPECT_EQ(player.textOf("leftLabel.pageBox.textPage"), "1/2");
   player.wait(std::chrono::milliseconds(700));
   screenshot("exciting");
 
+  // The first claimable activity of the first group.
+  player.clickText("领取");
+  player.waitForRequest(kClaimRequest);
+  EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, 202, 0));
+  player.waitForText("你获得了：");
+  player.waitForText("已领取");
+
+  player.clickText("港口庆典");
+  player.clickText("领取");
+  player.waitForText("没有到达领取时间");
+  EXPECT_TRUE(player.seesText("领取"));
+
+  const auto claims = server.countReceived(kClaimRequest);
+  player.clickText("招募伙伴");
+  player.clickText("领取");
+  player.waitForText("伙伴数量超过上限，请先解雇伙伴");
+  EXPECT_EQ(server.countReceived(kClaimRequest), claims);
+
+  player.click("leftLabel.pageBox.rightarrow");
+  player.waitForText("限时兑换");
+  player.waitForText("不限");
+  screenshot("exciting-page2");
+
   player.closeActivities();
-  EXPECT_EQ(heard.count(ActivityNote::CLOSED), 1);
+  EXPECT_EQ(heard.count(ActivityNote::CLOSED), 1u);
+  EXPECT_TRUE(MaskHelper::instance()->allowMask);
+
+  player.click("activity");
+  player.waitForText("航海先锋");
+  player.closeActivities();
+  EXPECT_EQ(heard.count(ActivityNote::CLOSED), 1u);
+
+  const auto lists = server.countReceived(kListRequest);
+  server.push(30246);
+  player.waitUntil("the list asked again", [&] { return server.countReceived(kListRequest) > lists; });
+  player.waitForText("航海先锋");
+}
+
+TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
+  if (isTouch()) GTEST_SKIP() << kNoTouchList;
+  offer({{39, 1}});
+  enterTown();
+  clickActivityButton("firstCZBtn");
+  player.waitFor("awardCZBtn");
+  player.wait(std::chrono::milliseconds(1500));
+  screenshot("first-recharge-midway");
+  player.wait(std::chrono::milliseconds(2500));
+  screenshot("first-recharge");
+  const auto lists = server.countReceived(kListRequest);
+  player.click("awardCZBtn");
+  player.waitForRequest(kClaimRequest);
+  EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, 39, 0));
+  player.waitUntil("the list asked again", [&] { return server.countReceived(kListRequest) > lists; });
+  player.click("close");
+}
+
+TEST_P(ActivityWindowsJourney, AFullRosterClaimsNoFirstTopUp) {
+  if (isTouch()) GTEST_SKIP() << kNoTouchList;
+  offer({{39, 1}});
+  fillRoster();
+  enterTown();
+  clickActivityButton("firstCZBtn");
+  player.waitFor("awardCZBtn");
+  player.wait(std::chrono::milliseconds(1000));
+  player.click("awardCZBtn");
+  player.waitForText("可携带伙伴已达到上限！");
+  EXPECT_EQ(server.countReceived(kClaimRequest), 0u);
+}
+
+TEST_P(ActivityWindowsJourney, TheSecondTopUpShowsItsRewards) {
+  if (isTouch()) GTEST_SKIP() << kNoTouchList;
+  offer({{39, 2}, {84, 1}});
+  enterTown();
+  clickActivityButton("secondaryCZBtn");
+  player.waitFor("lqAwardBtn");
+  player.wait(std::chrono::milliseconds(1000));
+  screenshot("second-recharge");
+  player.click("lqAwardBtn");
+  player.waitForRequest(kClaimRequest);
+  EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, 84, 0));
+}
+
+TEST_P(ActivityWindowsJourney, GiftPacksComeTenToAPageAndACodeIsRedeemed) {
+  server.prepare([](sandbox::Player& player) {
+    auto& packs = player.state<sandbox::Activities>().packs;
+    for (int n = 4; n <= 25; ++n) packs.push_back({9000 + n, "礼包" + std::to_string(n), player.nowMs(), 1});
+  });
+  enterTown();
+  const auto asked = server.countReceived(kPacksRequest);
+  clickActivityButton("giftBagBtn");
+  player.waitFor("numberCode");
+  player.waitUntil("the packs asked for", [&] { return server.countReceived(kPacksRequest) > asked; });
+  player.waitForText("新手礼包");
+  EXPECT_EQ(player.textOf("pageBox.textPage"), "1/3");
+  player.wait(std::chrono::milliseconds(600));
+  screenshot("gift-packs");
+
+  player.click("infoList.everyList.0.getBonusBtn");
+  player.waitForRequest(kPackRequest);
+  EXPECT_THAT(server.received(kPackRequest), Words(0, 0, 9001, 0));
+  player.waitForText("你获得了：");
+
+  player.type("numberCode", "abc");
+  player.click("buttonAward");
+  player.waitForRequest(kCodeRequest);
+  EXPECT_EQ(server.received(kCodeRequest).size(), 18u);
+  player.waitForText("您所输入的激活码不存在…");
+  EXPECT_EQ(player.textOf("numberCode"), "abc");
+}
+
+TEST_P(ActivityWindowsJourney, TheVipGiftTellsItsDayAndIsClaimedByOk) {
+  enterTown();
+  clickActivityButton("advanceVip");
+  player.waitForText("第1天");
+  player.wait(std::chrono::milliseconds(600));
+  screenshot("vip-gift");
+  player.click("panelTip.okBtn");
+  player.waitForRequest(kVipRequest);
+  EXPECT_THAT(server.received(kVipRequest), Words(0, kCharacter));
+}
+
+TEST_P(ActivityWindowsJourney, ThePromotionOpensAndCloses) {
+  server.prepare([](sandbox::Player& player) { player.state<sandbox::Events>().activities.insert(87); });
+  enterTown();
+  clickActivityButton("weixinBtn");
+  player.waitFor("picture");
+  player.wait(std::chrono::milliseconds(600));
+  screenshot("promotion");
 }
 
 PLAY_IN_BOTH_BUILDS(ActivityWindowsJourney);

@@ -104,10 +104,12 @@ const Feature kActivities([](Routes& on) {
 Activities::Activities(const Player& player) {
   const std::int64_t now = player.nowMs();
   const std::int64_t start = now - kDayMs, end = now + 6 * kDayMs;
-  // Ten groups, the first with two activities; none of them moves a menu button.
-  int state = 0;
-  for (int id = 201; id <= 212; ++id) list.push_back({id, state++ % 3, start, end});
-  list.push_back({213, Activity::kClaimable, start, 3501100000001});
+  // Ten groups with a tab, the first with two activities, and 205 and 213 in groups without one. None of them moves
+  // a menu button.
+  constexpr std::pair<int, int> kStates[] = {{201, 0}, {202, 1}, {203, 1}, {204, 1}, {205, 0}, {206, 1}, {207, 0},
+                                             {208, 1}, {209, 2}, {210, 1}, {211, 0}, {212, 1}, {213, 1}};
+  for (const auto& [id, state] : kStates) list.push_back({id, state, start, end});
+  list.push_back({214, Activity::kClaimable, start, 3501100000001});
   packs = {{9001, "新手礼包", end, Activity::kClaimable},
            {9002, "每日礼包", end, Activity::kClaimed},
            {9003, "至尊礼包", end, 0}};
