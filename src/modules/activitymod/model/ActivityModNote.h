@@ -30,6 +30,8 @@ inline constexpr char RECHARGE[] = "RechargeWin";
 inline constexpr char SECOND_RECHARGE[] = "SecondRechargeWin";
 inline constexpr char VIP_AWARD[] = "VipAwardWin";
 inline constexpr char WEIXIN[] = "WeixinWIn";
+/// Where an activity list or a claim goes: the first of these that is shown.
+inline constexpr const char* ROUTING_ORDER[] = {EXCITING, SPREE, RECHARGE, SECOND_RECHARGE, VIP_AWARD, WEIXIN};
 }  // namespace WinName
 
 }  // namespace kesra::activitymod

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "data/model/activity/ActivityMessages.h"
-#include "engine/utils/ValtekDebug.h"
 #include "modules/activitymod/model/ActivityModNote.h"
 #include "modules/activitymod/view/components/ExcitingWin.h"
 #include "modules/activitymod/view/components/RechargeWin.h"
@@ -11,6 +10,7 @@
 #include "modules/activitymod/view/components/SpreeWin.h"
 #include "modules/activitymod/view/components/VipAwardWin.h"
 #include "modules/activitymod/view/components/WeixinWIn.h"
+#include "runtime/core/Log.h"
 
 namespace kesra::activitymod {
 namespace {
@@ -52,14 +52,9 @@ std::string ActivityModPanel::firstShowing(std::span<const char* const> names) c
 bool ActivityModPanel::deliver(const rt::Ref<activity::ActionVO>& action) {
   const auto target = window(action->winName);
   if (!target || !target->dic) return false;
-  try {
-    target->update(action);
-    return true;
-  } catch (const std::exception& error) {
-    // The relays that follow must still go out. The window had the reply, so its rewards count as taken.
-    ValtekDebug::log("ActivityModPanel update failed:", error.what());
-    return true;
-  }
+  // The relays that follow must still go out. The window had the reply, so its rewards count as taken.
+  rt::guarded("ActivityModPanel update", [&] { target->update(action); });
+  return true;
 }
 
 }  // namespace kesra::activitymod

@@ -22,7 +22,7 @@ class ActivityModPanel : public BasicPanel {
   rt::Ref<ActivityWin> window(std::string_view name);
   /// The first of `names` that is built and shown; empty when none is.
   std::string firstShowing(std::span<const char* const> names) const;
-  /// Hands a built window the action; false when the window has no layout or when its update failed.
+  /// Hands a built window the action; false when the window has no layout. A failing update is reported.
   bool deliver(const rt::Ref<activity::ActionVO>& action);
 
  private:

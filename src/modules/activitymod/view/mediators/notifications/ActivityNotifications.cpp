@@ -8,14 +8,6 @@
 #include "world/screen/BtnStateVO.h"
 
 namespace kesra::activitymod {
-namespace {
-
-/// Where a list or a claim goes: the first of these that is shown.
-constexpr const char* kRoutingOrder[] = {WinName::EXCITING,        WinName::SPREE,     WinName::RECHARGE,
-                                         WinName::SECOND_RECHARGE, WinName::VIP_AWARD, WinName::WEIXIN};
-
-}  // namespace
-
 ActivityModPanelShowNotification::ActivityModPanelShowNotification() : BasicNotification(ActivityNote::SHOW_PANEL) {}
 
 void ActivityModPanelShowNotification::execute(const rt::Ref<BasicVO>& record) {
@@ -42,11 +34,11 @@ void ActivityMessageNotification::execute(const rt::Ref<BasicVO>& record) {
   switch (message->messageID) {
     case MessageVO20150::kId:
       action->actionType = ActionType::kList;
-      action->winName = panel->firstShowing(kRoutingOrder);
+      action->winName = panel->firstShowing(WinName::ROUTING_ORDER);
       break;
     case MessageVO20151::kId:
       action->actionType = ActionType::kClaim;
-      action->winName = panel->firstShowing(kRoutingOrder);
+      action->winName = panel->firstShowing(WinName::ROUTING_ORDER);
       break;
     case MessageVO20157::kId:
       action->actionType = ActionType::kGiftPacks;
