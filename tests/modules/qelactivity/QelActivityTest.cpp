@@ -230,6 +230,17 @@ TEST_F(QelActivityTest, ADragDoesNotChooseATabButTheArrowsAndCloseStillAct) {
   EXPECT_TRUE(player.sees("HuoDongNeiRong"));
 }
 
+TEST_F(QelActivityTest, AClaimAnsweredBeforeTheFirstListShowsItsTextButNoWindow) {
+  rt::sendNotification(kOpen);
+  player.waitUntil("the list request", [&] { return requests().size() == 1; });
+  answerClaim(3, 0, 0);
+  player.waitForText("没有到达领取时间");
+  EXPECT_FALSE(player.sees("close"));
+  answerClaim(7, 0, 0);
+  sendList();
+  player.waitFor("close");
+}
+
 TEST_F(QelActivityTest, AFailedListShowsNoTabs) {
   rt::sendNotification(kOpen);
   player.waitUntil("the list request", [&] { return requests().size() == 1; });

@@ -79,6 +79,8 @@ void Clicks::closeOrBack(QelActivityWnd& wnd) {
   wnd.m_leftLabel->setVisible(true);
 }
 
-void Clicks::rerender(QelActivityWnd& wnd) { wnd.updateActivityList(record()->m_Msg20150); }
+void Clicks::rerender(QelActivityWnd& wnd) {
+  if (const auto list = record()->m_Msg20150) wnd.updateActivityList(list);
+}
 
 }  // namespace kesra::qelactivity

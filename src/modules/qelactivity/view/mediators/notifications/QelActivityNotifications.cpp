@@ -62,7 +62,8 @@ void OnRecieveMsg20151QelActivityNotification::execute2(const rt::Value& body, c
   }
   // Only this module's claims: a claim of another module's window is that window's to apply.
   if (ours) BonusResult::showBonusRtips(claim->bonusResultList);
-  if (window) window->updateActivityList(state->m_Msg20150);
+  // Before the first list there is nothing to draw again.
+  if (window && state->m_Msg20150) window->updateActivityList(state->m_Msg20150);
 }
 
 }  // namespace kesra::qelactivity
