@@ -1,4 +1,5 @@
 #include "data/model/activity/ActivityMessages.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -89,6 +90,34 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
   server.push(30246);
   player.waitUntil("the list asked again", [&] { return server.countReceived(kListRequest) > lists; });
   player.waitForText("航海先锋");
+
+  // A claim answered after the window has closed is still applied, once.
+  server.replaceNextReply(kClaimRequest, [](sandbox::Player& late, sandbox::Request&) {
+    late.after(2000, [](sandbox::Player& player) {
+      player.push(20151, sandbox::Player::head().u32(0, 1).u64(210).u32(2, 100).u64(9999));
+    });
+  });
+  player.clickText("美食节");
+  const double gold = role()->gold();
+  player.clickText("领取");
+  player.waitForRequest(kClaimRequest);
+  player.closeActivities();
+  player.waitForText("你获得了：");
+  player.wait(std::chrono::milliseconds(1000));
+  EXPECT_EQ(role()->gold(), gold + 100);
+}
+
+TEST_P(ActivityWindowsJourney, TheMobileGiftIsClaimedStraightFromTheMenu) {
+  if (isTouch()) GTEST_SKIP() << kNoTouchList;
+  offer({{ActivityDataVO::kMobileGift, 1}});
+  enterTown();
+  const double gold = role()->gold();
+  player.click("Libao");
+  player.waitForRequest(kClaimRequest);
+  EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, ActivityDataVO::kMobileGift, 0));
+  player.waitUntilGone("Libao");
+  player.waitForText("你获得了：");
+  EXPECT_EQ(role()->gold(), gold + 100);
 }
 
 TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
