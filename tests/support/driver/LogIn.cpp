@@ -37,8 +37,8 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
 }
 
 void Driver::closeActivities() {
-  // Only the mouse build greets with a window of its own; the touch builds' list closes by its own driver steps.
-  if (!isWebBuild() || role()->level() <= 1) return;
+  // The mouse build greets with the exciting activities, the touch builds with their list, which does not fade.
+  if (role()->level() <= 1) return;
   const auto tabs = waitFor("leftLabel");
   // The layout lies in the window's content layer.
   waitUntil("the activities to fade in", [&] {
