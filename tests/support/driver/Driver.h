@@ -39,7 +39,6 @@ class Driver {
   void logIn(Scenario scenario = Scenario::Veteran, rt::Size screen = {1250, 650});
   /// Waits for the activities of the login and closes them.
   void closeActivities();
-  void closeActivityList();
   bool keepActivities = false;
 
   /// Goes through hit testing, so a hidden or covered widget fails.

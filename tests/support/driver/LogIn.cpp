@@ -37,8 +37,8 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
 }
 
 void Driver::closeActivities() {
+  // The mouse build greets with the exciting activities, the touch builds with their list, which does not fade.
   if (role()->level() <= 1) return;
-  if (!isWebBuild()) return closeActivityList();
   const auto tabs = waitFor("leftLabel");
   // The layout lies in the window's content layer.
   waitUntil("the activities to fade in", [&] {
@@ -47,17 +47,6 @@ void Driver::closeActivities() {
   });
   click(tabs->parent()->getChildByName("close"));
   waitUntilGone("leftLabel");
-}
-
-void Driver::closeActivityList() {
-  // The touch builds greet with the activity list, which shows once its first list has come.
-  const auto title = waitFor("titleWonderful");
-  waitUntil("the activity list to fade in", [&] {
-    const auto window = title->parent();
-    return window && window->alpha() >= 1;
-  });
-  click(title->parent()->getChildByName("close"));
-  waitUntilGone("titleWonderful");
 }
 
 void Driver::waitForTown() {

@@ -1,0 +1,97 @@
+#include "data/model/activity/ActivityMessages.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "modules/qelactivity/view/component/QelActivityPanel.h"
+#include "modules/qelactivity/view/component/QelActivityWnd.h"
+#include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/Journey.h"
+
+namespace kesra::test {
+namespace {
+
+using qelactivity::QelActivityWnd;
+using testing::ElementsAre;
+
+constexpr int kActivityList = 10150, kActivityClaim = 10151;
+// Titles by their place among the fifteen.
+constexpr int kVoyageTitle = 1, kGuildTitle = 8;
+
+class ActivityListJourney : public Journey {
+ protected:
+  static rt::Ref<QelActivityWnd> window() {
+    return rt::facade()
+        .retrieveMediator(qelactivity::QelActivityMediator::NAME)
+        ->viewComponent()
+        .cast<qelactivity::QelActivityPanel>()
+        ->wnd();
+  }
+  void openTab(int row, int title) { player.click(window()->m_leftLabel_everyLabel_wonderfulable[title].at(row)); }
+  double serverGold() { return server.player().state<sandbox::Character>().gold; }
+};
+
+TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
+  const auto heard = rt::make<Overheard>();
+  heard->listen(ActivityNote::CLOSED);
+  player.keepActivities = true;
+  player.logIn(Scenario::Veteran);
+  player.waitFor("leftLabel");
+  EXPECT_THAT(server.received(kActivityList), Words(0, 0, 0));
+  std::vector<double> tabs;
+  for (const auto& representative : window()->m_ActTypeList) tabs.push_back(representative->activityId);
+  // Claimable groups move up past unclaimable ones, and every group past those of a larger tab order.
+  EXPECT_THAT(tabs, ElementsAre(203, 206, 202, 208, 211, 213, 207, 204, 209, 210, 212));
+  player.screenshot("activity-list");
+
+  openTab(2, kVoyageTitle);
+  player.waitForText("角色等级达到30级");
+  EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(0)->text(), "未满足");
+  EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(1)->text(), "领取");
+  player.screenshot("activity-list-voyage");
+  player.click(window()->m_conText_everyLabel2_Charge.at(1));
+  EXPECT_THAT(server.received(kActivityClaim), Words(0, 0, 202, 0));
+  // With nothing left to claim, the voyage falls behind every group that has something; the page keeps its place in
+  // the order, which the last of those, without a title, now holds.
+  player.waitUntil("the claim", [&] { return window()->m_CurrActivityList.at(0)->activityId == 213; });
+  player.waitForText("不限");
+  EXPECT_EQ(role()->gold(), serverGold());
+  player.click("close");
+  // Its tab lies below the fold: the list is dragged up, glides on and stops.
+  player.dragFrom({625, 400}, {625, 150});
+  player.wait(1s);
+  EXPECT_LT(window()->m_leftLabel->y(), -250);
+  player.screenshot("activity-list-scrolled");
+  openTab(5, kVoyageTitle);
+  EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(1)->text(), "已领取");
+
+  player.click("close");
+  EXPECT_TRUE(player.sees("leftLabel"));
+  EXPECT_EQ(heard->count(ActivityNote::CLOSED), 0u);
+  player.click("close");
+  player.waitUntilGone("leftLabel");
+  EXPECT_EQ(heard->count(ActivityNote::CLOSED), 1u);
+}
+
+TEST_F(ActivityListJourney, AClaimAnsweredAfterTheCloseIsAppliedOnce) {
+  player.logIn(Scenario::Veteran);
+  player.click("activity");
+  player.waitFor("leftLabel");
+  openTab(3, kGuildTitle);
+  player.waitForText("加入一个公会");
+  const double gold = role()->gold();
+  // The list closes in the very turn of the claim, before its answer can come.
+  player.press("Charge");
+  rt::stage()->pointerRelease(rt::stage()->pointerPosition());
+  rt::sendNotification("CloseQelActivityWnd");
+  player.wait(1s);
+  EXPECT_EQ(server.countReceived(kActivityClaim), 1);
+  EXPECT_FALSE(window());
+  EXPECT_EQ(role()->gold(), gold + 100);
+  EXPECT_EQ(role()->gold(), serverGold());
+}
+
+}  // namespace
+}  // namespace kesra::test
