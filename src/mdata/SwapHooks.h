@@ -36,6 +36,8 @@ struct SwapHooks {
   rt::Callback<void(bool show, const std::string& text)> showStatusInfo;
   rt::Callback<void(const SwapAlert&)> showAlert;
   rt::Callback<> reloadself;
+  /// Tells of a package that the connection cannot use, as a file that failed to load.
+  rt::Callback<> showLoadingFailure;
 };
 
 SwapHooks& swapHooks();

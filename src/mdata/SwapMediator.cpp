@@ -19,7 +19,9 @@ void SwapMediator::open() {
   const SwapSettings settings = swapHooks().settings();
   rt::instance<ServerInfo>() = {settings.server, settings.port};
   rt::log(fmt::format("{},{}", settings.server, settings.port));
-  rt::facade().registerProxy(rt::make<SwapProxy>());
+  rt::Ref<SwapProxy> proxy;
+  if (!rt::guarded("connection", [&] { proxy = rt::make<SwapProxy>(); })) return swapHooks().showLoadingFailure();
+  rt::facade().registerProxy(proxy);
 }
 
 }  // namespace kesra

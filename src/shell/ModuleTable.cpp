@@ -10,6 +10,7 @@
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
+#include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
@@ -65,6 +66,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
+    row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
 };
 
 // NPC dialog, chat box.

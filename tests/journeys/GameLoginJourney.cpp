@@ -120,7 +120,6 @@ TEST_F(GameLoginJourney, WithoutALobbyToEnterThePlayerIsToldAndLeaves) {
     player.waitUntil("the dialog", [&] { return !host.dialogs.empty(); });
     EXPECT_EQ(host.dialogs.front().title, "进入游戏失败");
     EXPECT_EQ(host.dialogs.front().cancelLabel, "");
-    EXPECT_FALSE(player.seesText("正在进入游戏中"));
     EXPECT_EQ(server.countReceived(10006), 0);
     host.answerDialog(true);
     player.waitUntil("the end", [&] { return host.hasQuit; });

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "runtime/display/InputEvents.h"
 #include "runtime/host/NativeDialog.h"
 #include "runtime/io/Http.h"
@@ -54,6 +56,19 @@ TEST_F(StartupJourney, TheTitleScreenLeadsThroughTheSignToTheGameServer) {
   EXPECT_FALSE(player.sees("lastBtn"));
   EXPECT_FALSE(logged("stand-in")) << "the access token";
   EXPECT_FALSE(logged(sandbox::settings::kSignKey));
+}
+
+TEST_F(StartupJourney, ACutScrambleTableEndsInTheLoadingFailure) {
+  std::ofstream(package.path() + "/assets/scramble.dat", std::ios::binary | std::ios::trunc) << "four";
+  expectFault("must hold 256 words");
+  player.launch();
+  player.openServerList();
+  player.clickText(sandbox::serverName(Scenario::Veteran));
+  // The status line gives each character of "资源加载失败，请重新启动游戏" a text of its own.
+  player.waitForText("启");
+  player.wait(2s);
+  player.screenshot("loading-failure");
+  EXPECT_EQ(server.traffic().connectionsOpened, 0);
 }
 
 TEST_F(StartupJourney, TwoPatchesAreAppliedAndNotAskedForAgain) {

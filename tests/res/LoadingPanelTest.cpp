@@ -107,6 +107,17 @@ TEST_F(LoadingPanelTest, TheStatusLineLoopsFadesAndComesBack) {
   EXPECT_FALSE(strip()->visible()) << "hiding it again does not start the fade afresh";
 }
 
+TEST_F(LoadingPanelTest, TheStatusLinesGlyphsStayWithinItsBar) {
+  const rt::Rect bar = strip()->bounds();
+  uiServices().showStatusInfoFunc(true, "资源加载失败，请重新启动游戏，资源加载失败，请重新启动游戏");
+  const auto glyphBox = strip()->children().back();
+  for (int tick = 0; tick < 40; ++tick, advance(50ms)) {
+    const rt::Rect shown = glyphBox->getBounds(strip());
+    ASSERT_GE(shown.x, bar.x) << tick;
+    ASSERT_LE(shown.x + shown.width, bar.x + bar.width) << tick;
+  }
+}
+
 TEST_F(LoadingPanelTest, OneBackgroundLiesBeneathAndTheLockTakesInput) {
   for (const char* name : {"HIDDEN_BIG_BG", "GET_LOADING_BG", "GET_LOADING_BG"}) rt::sendNotification(name);
   EXPECT_EQ(panel()->numChildren(), 3);

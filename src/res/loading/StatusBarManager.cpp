@@ -38,7 +38,6 @@ void StatusBarManager::onMade() {
 
 void StatusBarManager::showStatusTxt(const StatusVO& status) {
   glyphTimer_->reset();
-  glyphBox_->setY(field_->y());
   field_->setVisible(false);
   if (!status.isShow) {
     // Callers hide it again and again; each time the fade began afresh, the strip would never go.
@@ -74,7 +73,10 @@ double StatusBarManager::y() const { return strip_->y(); }
 void StatusBarManager::layOutGlyphs(const std::string& text) {
   rt::killChildTweens(glyphBox_);
   glyphBox_->removeChildren();
+  glyphBox_->setScrollRect(std::nullopt);
   glyphs_.clear();
+  if (glyphBox_->parent()) strip_->removeChild(glyphBox_);
+  const rt::Rect bar = strip_->bounds();
   strip_->addChild(glyphBox_);
   for (int i = 0; i < rt::text::length(text); ++i) {
     const auto box = rt::make<rt::TextBox>();
@@ -87,7 +89,11 @@ void StatusBarManager::layOutGlyphs(const std::string& text) {
     glyphBox_->addChild(box);
     glyphs_.push_back({box, box->x()});
   }
-  glyphBox_->setX(field_->x() + rt::toInt((field_->width() - glyphBox_->width()) / 2));
+  // The glyphs fly in from far right, and a long text is wider than the bar: they show within the bar only. The box
+  // covers the bar, and its view of the glyphs puts them where they are centred.
+  const double left = field_->x() + rt::toInt((field_->width() - glyphBox_->width()) / 2);
+  glyphBox_->setPosition(bar.x, bar.y);
+  glyphBox_->setScrollRect(rt::Rect{bar.x - left, bar.y - field_->y(), bar.width, bar.height});
 }
 
 // One loop: all vanish, one glyph flies in on each tick, and one tick passes idle.

@@ -1,6 +1,8 @@
 #include "res/native/PlatInfoManager.h"
 
+#include "runtime/codec/CodecError.h"
 #include "runtime/core/App.h"
+#include "runtime/core/Error.h"
 
 namespace kesra {
 
@@ -14,7 +16,11 @@ rt::Value PlatInfoManager::readFile(std::string_view path, std::string_view kind
 void PlatInfoManager::initPlatInfo(const rt::Callback<>& callback) {
   constexpr std::string_view kPath = "assets/PlatConfig.xml";
   const rt::Value privateCopy = readFile(kPath);
-  info_ = rt::Xml::parse(privateCopy.isNone() ? rt::Storage::package().readText(kPath) : privateCopy.text());
+  try {
+    info_ = rt::Xml::parse(privateCopy.isNone() ? rt::Storage::package().readText(kPath) : privateCopy.text());
+  } catch (const rt::CodecError& error) {
+    throw rt::Error(std::string(kPath) + " is damaged: " + error.what());
+  }
   callback();
 }
 

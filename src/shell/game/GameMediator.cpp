@@ -5,6 +5,7 @@
 #include "data/model/connect/DataAndResCommand.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "engine/utils/ValtekDebug.h"
+#include "mdata/SwapHooks.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
 #include "res/request/ResVO.h"
@@ -62,6 +63,7 @@ void GameMediator::installServices() {
   DisplayHelper::setLoadFunc({preloader_, &LibraryPreloader::preLoadFunc}, {preloader_, &LibraryPreloader::cancel});
   DisplayHelper::setGetStoragyFunc({objectResources_, &ObjectResourceService::getObjectResourceHandler});
   DisplayHelper::setManageSocket([] { rt::sendNotification(SwapNoteStr::CLOSE_SOCKET_COMMAND); });
+  swapHooks().showLoadingFailure = &LoadingGroups::showFailure;
   GameManager::getInstance()->setSendMessageHandler([](const rt::Ref<MessageVO>& message) { wire::send(message); });
 }
 

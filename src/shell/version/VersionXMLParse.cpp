@@ -1,5 +1,6 @@
 #include "shell/version/VersionXMLParse.h"
 
+#include "runtime/codec/CodecError.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Log.h"
@@ -9,7 +10,13 @@ namespace kesra::version {
 
 rt::Ref<VersionXMLParse> VersionXMLParse::getInstance() { return &rt::instance<VersionXMLParse>(); }
 
-rt::Xml VersionXMLParse::shipped() { return rt::Xml::parse(rt::Storage::package().readText(getXMLPath())); }
+rt::Xml VersionXMLParse::shipped() {
+  try {
+    return rt::Xml::parse(rt::Storage::package().readText(getXMLPath()));
+  } catch (const rt::CodecError& error) {
+    throw rt::Error(getXMLPath() + " is damaged: " + error.what());
+  }
+}
 
 void VersionXMLParse::parseVersionXML() {
   info_ = {};

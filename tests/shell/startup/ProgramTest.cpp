@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <thread>
@@ -80,6 +81,51 @@ TEST(ProgramStart, APackageWithoutItsFilesIsRefusedInOneLine) {
   EXPECT_EQ(client.finish(), 1);
   EXPECT_THAT(client.output(), testing::HasSubstr("assets/PlatConfig.xml"));
   EXPECT_EQ(std::ranges::count(client.output(), '\n'), 1) << client.output();
+}
+
+/// A package of the sandbox's whose file at `path` is cut to its first hundred bytes.
+class DamagedPackage {
+ public:
+  explicit DamagedPackage(const std::string& path) {
+    const std::string place = package.path() + "/assets/" + path;
+    const std::string start = readFile(place).substr(0, 100);
+    std::filesystem::remove(place);
+    std::ofstream(place, std::ios::binary) << start;
+  }
+
+  TempFolder package, storage;
+
+ private:
+  static std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  sandbox::Server server_{package.path()};
+};
+
+TEST(ProgramStart, ADamagedStartFileIsNamedAndEndsTheProgram) {
+  for (const char* path : {"startup.art", "PlatConfig.xml", "version.xml"}) {
+    const DamagedPackage damaged(path);
+    ChildProcess client({"env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", programPath(), "--package",
+                         damaged.package.path(), "--storage", damaged.storage.path()});
+    EXPECT_EQ(client.finish(), 1) << path;
+    EXPECT_THAT(client.output(), testing::HasSubstr("assets/" + std::string(path) + " is damaged")) << path;
+  }
+}
+
+TEST(ProgramStart, OnADesktopTheReasonIsShownInAMessageBoxToo) {
+  const DamagedPackage damaged("startup.art");
+  const VirtualDisplay display(1250, 650);
+  ChildProcess client({"env", "-u", "WAYLAND_DISPLAY", display.variable(), "SDL_AUDIODRIVER=dummy", programPath(),
+                       "--package", damaged.package.path(), "--storage", damaged.storage.path()});
+  display.onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
+  const auto deadline = steady_clock::now() + 90s;
+  while (display.pixel(625, 325) == 0 && steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+  ASSERT_NE(display.pixel(625, 325), 0u) << "the dialog";
+  display.xdotool("key Return");
+  EXPECT_EQ(client.finish(), 1);
+  EXPECT_THAT(client.output(), testing::HasSubstr("assets/startup.art is damaged"));
 }
 
 }  // namespace

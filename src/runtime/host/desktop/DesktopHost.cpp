@@ -47,14 +47,24 @@ DesktopHost::DesktopHost(const CommandLine& commandLine)
 void DesktopHost::run(void (*start)()) {
   App app(*this);
   stage()->setPixelRatio(window_.pixelRatio());
-  start();
-  while (running_) {
-    const bool frame = app.turn();
-    if (app.takeDrawRequest() || frame) guarded("drawing", [this] { draw(); });
-    if (device_ && *device_) (*device_)->update();
-    followFocus();
-    awaitInput(app);
+  try {
+    start();
+  } catch (const std::exception& error) {
+    // Whoever started the game from a desktop sees no standard error, so the reason is shown before it ends.
+    if (!SdlWindow::isSeen()) throw;
+    showDialog({.title = "游戏无法启动", .text = error.what(), .confirmLabel = "退出"});
+    while (running_ && !dialogs_.empty()) turn(app);
+    throw;
   }
+  while (running_) turn(app);
+}
+
+void DesktopHost::turn(App& app) {
+  const bool frame = app.turn();
+  if (app.takeDrawRequest() || frame) guarded("drawing", [this] { draw(); });
+  if (device_ && *device_) (*device_)->update();
+  followFocus();
+  awaitInput(app);
 }
 
 // Input

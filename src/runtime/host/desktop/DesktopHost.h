@@ -23,6 +23,7 @@ class DesktopHost : public Host {
   explicit DesktopHost(const CommandLine& commandLine);
 
   /// Makes an app, calls `start` in it, and turns its loop until it quits.
+  /// When `start` fails, the reason is shown in a dialog, and once that is answered the error goes on.
   void run(void (*start)());
 
   double elapsedMs() const override;
@@ -40,6 +41,8 @@ class DesktopHost : public Host {
   void quit() override { running_ = false; }
 
  private:
+  /// One turn of the app, then its drawing, and the input that comes until the next is due.
+  void turn(App& app);
   void awaitInput(const App& app);
   void handle(const SDL_Event& event);
   void handleWindowEvent(const SDL_WindowEvent& event);

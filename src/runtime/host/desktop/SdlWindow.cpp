@@ -51,6 +51,11 @@ SdlWindow::SdlWindow(Size screen)
               SDL_DestroyWindow),
       renderer_(opened(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer) {}
 
+bool SdlWindow::isSeen() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  return driver != "dummy" && driver != "offscreen";
+}
+
 Rect SdlWindow::screenWithin(int width, int height) const {
   const double scale = std::min(std::max(width, 1) / screen_.width, std::max(height, 1) / screen_.height);
   const Size size{screen_.width * scale, screen_.height * scale};

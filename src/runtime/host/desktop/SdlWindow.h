@@ -23,6 +23,8 @@ class SdlWindow {
   /// Throws Error when there is no display.
   explicit SdlWindow(Size screen);
 
+  /// False for the video drivers that show nothing.
+  static bool isSeen();
   /// Pixels of the display to one unit of the screen: the scale at which layers are shown sharp.
   double pixelRatio() const;
   /// From the coordinates of pointer events.
