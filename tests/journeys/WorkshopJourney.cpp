@@ -12,7 +12,8 @@
 namespace kesra::test {
 namespace {
 
-constexpr int kQualityUpRequest = 10256;
+constexpr int kQualityUpRequest = 10256, kStrengthenRequest = 10185, kDoubleTimeRequest = 10189;
+constexpr int kClearCooldownRequest = 10255;
 /// The main character's weapon, of quality 4.
 constexpr int kCaptain = 5001, kCutlass = 50010;
 constexpr int kIron = 2006, kCrystal = 2007;
@@ -68,6 +69,41 @@ TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
   player.click("close");
   player.waitUntilGone("lvstageBtn1");
   EXPECT_EQ(cutlass->equipQualityList, qualities);
+}
+
+TEST_P(WorkshopJourney, APieceIsStrengthenedOnceAndToTheTopAndItsCooldownCleared) {
+  player.logIn(GetParam());
+  player.click("intensify");
+  player.waitForRequest(kDoubleTimeRequest);
+  player.waitForText(" -- ");
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  EXPECT_EQ(player.textOf("qiangh.shuxingword"), "物理攻击 +1120");
+  EXPECT_EQ(player.textOf(isTouch() ? "qiangh.lvQiangHua" : "qiangh.yinbiword"), "16400沙银");
+  EXPECT_EQ(player.textOf("qiangh.huafei_value.2"), "1.5");
+  EXPECT_THAT(player.textOf("qiangh.timenb"), testing::StartsWith("00:0"));
+  player.wait(600ms);
+  screenshot("workshop-strengthen");
+
+  player.click("qiangh.blueNormalBtn");
+  player.waitForText("强化成功了");
+  EXPECT_THAT(server.received(kStrengthenRequest), Words(0, 0, kCaptain, kCutlass, 0, 0, 0, 0));
+  EXPECT_EQ(storedPiece(kCaptain, kCutlass)->level, 41);
+  EXPECT_EQ(player.textOf("littleban.0.level_Text"), "41");
+
+  player.click("qiangh.redNormalBtn");
+  player.waitForText("80");
+  EXPECT_THAT(server.received(kStrengthenRequest), Words(0, 0, kCaptain, kCutlass, 1, 0, 0, 0));
+  player.waitUntil("the piece at the character's level", [&] { return storedPiece(kCaptain, kCutlass)->level == 80; });
+
+  player.click("qiangh.jiasu");
+  player.waitForText("确定要花费");
+  player.click("okBtn");
+  player.waitForText("消除成功");
+  EXPECT_EQ(server.countReceived(kClearCooldownRequest), 1);
+  EXPECT_EQ(role()->equipCDtime(), 0);
+  player.click("close");
+  player.waitUntilGone("qiangh.blueNormalBtn");
 }
 
 }  // namespace

@@ -28,10 +28,14 @@ void sendPartners(Player& player, Request& request) {
 void sendEquipment(Player& player, Request& request) {
   request.skipHead();
   const int partnerId = request.u32();
-  const auto& partners = player.state<Character>().partners;
+  const Character& character = player.state<Character>();
+  const auto& partners = character.partners;
   const auto partner = std::ranges::find(partners, partnerId, &Partner::id);
   if (partner == partners.end()) return request.reply(Player::head().u32(partnerId, 1));
-  request.reply(Player::head().u32(partnerId, 0).u64(0, 0).append(partner->equipment()));
+  request.reply(Player::head()
+                    .u32(partnerId, 0)
+                    .u64(character.cooldownStart, character.cooldownLength)
+                    .append(partner->equipment()));
 }
 
 void sendRechargeState(Player& player, Request& request) {

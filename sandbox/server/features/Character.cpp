@@ -53,6 +53,7 @@ void Character::becomeVeteran(const Player& player) {
   vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12, shipExperience = 7100;
   silver = 1'280'000, gold = 8600, giftGold = 450, prestige = 14'000, favour = 900, practice = 3600;
   vigour = 86, vigourMax = 120;
+  cooldownStart = player.nowMs(), cooldownLength = 5 * 60'000;
 
   addPartner(player, 1101, 5, 2);
   addPartner(player, 1102, 4, 3);

@@ -63,6 +63,8 @@ struct Character {
   int vipGiftDay = 0;
   std::int64_t vipGiftStart = 0;
   int shipId = 1, shipLevel = 1, shipExperience = 0;
+  /// The workshop's strengthening cool-down, in server milliseconds; a length of 0 is none.
+  std::int64_t cooldownStart = 0, cooldownLength = 0;
   /// -1 when the anti-addiction rules do not apply.
   int playedSeconds = -1;
   std::set<int> flags;

@@ -11,6 +11,8 @@ namespace {
 
 /// A direct quality step costs this much gold for each quality the piece has.
 constexpr std::int64_t kDirectStepGold = 100;
+constexpr std::int64_t kDayMs = 86'400'000, kHourMs = 3'600'000;
+constexpr int kPower = 0;
 
 struct Worn {
   Partner* partner = nullptr;
@@ -94,7 +96,84 @@ void raiseQuality(Player& player, Request& request) {
                     .u32(worn.partner->templateId, 0, 0));
 }
 
-const Feature kWorkshop([](Routes& on) { on.request(10256, raiseQuality); });
+const Row& settings(const Player& player) { return player.sheet("Equipmentystem_LvUpConfig").row(1); }
+
+std::int64_t cooldownLeft(const Player& player, const Character& character) {
+  return character.cooldownLength - (player.nowMs() - character.cooldownStart);
+}
+
+/// The price of the level after `level`, or -1 when there is none.
+std::int64_t levelPrice(const Player& player, const Piece& piece, const std::string& type, int level) {
+  const auto key = std::to_string(piece.quality) + "_" + type + "_" + std::to_string(level + 1);
+  const Sheet& costs = player.sheet("Equipmentystem_LvUpCost");
+  return costs.has(key) ? costs.row(key).number("Cost_Cash") : -1;
+}
+
+void strengthen(Player& player, Request& request) {
+  request.skip(8);
+  const int partnerId = request.u32(), equipId = request.u32(), toMax = request.u32();
+  const int rebate = request.u32(), twice = request.u32(), noCooldown = request.u32();
+  Character& character = player.state<Character>();
+  const Worn worn = findPiece(character, partnerId, equipId);
+  const auto refuse = [&](int result) { request.reply(Player::head().u32(partnerId, result)); };
+  if (!worn.piece) return refuse(3);
+  const Row& config = settings(player);
+  if (toMax == 0 && noCooldown == 0 && cooldownLeft(player, character) > config.number("Total_CD")) return refuse(5);
+
+  const std::string type = typeOf(player, *worn.piece);
+  const double share = rebate ? config.number("LvUpRebate_Rate") / 100000.0 : 1;
+  std::int64_t spent = 0;
+  int levels = 0;
+  for (int level = worn.piece->level; level < character.level; ++level) {
+    const std::int64_t price = levelPrice(player, *worn.piece, type, level);
+    const auto paid = std::int64_t(double(price) * share);
+    if (price < 0 || spent + paid > character.silver) break;
+    spent += paid;
+    ++levels;
+    if (toMax == 0) break;
+  }
+  if (levels == 0) return refuse(worn.piece->level >= character.level ? 6 : 4);
+  character.silver -= spent;
+  character.gold -= (rebate ? config.number("LvUpRebate_Cost_CashCount") : 0) +
+                    (twice ? config.number("LvUpDouble_Cost_CashCount") : 0);
+  worn.piece->level += levels;
+  if (toMax == 0 && noCooldown == 0) {
+    const std::int64_t left = std::max<std::int64_t>(cooldownLeft(player, character), 0);
+    character.cooldownStart = player.nowMs();
+    character.cooldownLength = left + config.number("Once_CD");
+  }
+  request.reply(Player::head()
+                    .u32(partnerId, 0)
+                    .u64(character.silver, character.gold, character.cooldownStart, character.cooldownLength)
+                    .append(pieceRecord(worn))
+                    .u64(character.giftGold, player.nowMs())
+                    .u32(kPower, kPower));
+}
+
+void clearCooldown(Player& player, Request& request) {
+  Character& character = player.state<Character>();
+  const std::int64_t left = std::max<std::int64_t>(cooldownLeft(player, character), 0);
+  const std::int64_t price = settings(player).number("ClearCD_Cost_CashCount") * ((left + 59'999) / 60'000);
+  if (character.gold < price) return request.reply(Player::head().u32(1));
+  character.gold -= price;
+  character.cooldownStart = player.nowMs();
+  character.cooldownLength = 0;
+  request.reply(
+      Player::head().u32(0).u64(character.cooldownStart, 0, character.silver, character.gold, character.giftGold));
+}
+
+/// Every day from noon to two.
+void sendDoubleTime(Player& player, Request& request) {
+  const std::int64_t noon = player.nowMs() / kDayMs * kDayMs + 12 * kHourMs;
+  request.reply(Player::head().u32(1).u64(noon, noon + 2 * kHourMs));
+}
+
+const Feature kWorkshop([](Routes& on) {
+  on.request(10185, strengthen);
+  on.request(10189, sendDoubleTime);
+  on.request(10255, clearCooldown);
+  on.request(10256, raiseQuality);
+});
 
 }  // namespace
 }  // namespace sandbox

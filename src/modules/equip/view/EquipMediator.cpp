@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/model/ClientConfigVO.h"
+#include "data/model/ServerClock.h"
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
@@ -17,6 +18,7 @@
 #include "modules/equip/model/EquipNote.h"
 #include "modules/equip/model/EquipStores.h"
 #include "modules/equip/view/EquipPanel.h"
+#include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/newmainmenu/model/MenuNote.h"
@@ -29,7 +31,10 @@ namespace {
 
 using Action = EquipActionVO;
 
+constexpr char kWorkshopLayout[] = "com.quorin.swc.Equipment";
 constexpr char kQualityUpLayout[] = "com.quorin.swc.ItemLvup";
+/// The guide's condition that the workshop has been opened.
+constexpr int kOpenedCondition = 48;
 
 void showResult(int replyId, int result) { DisplayHelper::showInfoTxt(resultText(replyId, result)); }
 
@@ -51,6 +56,8 @@ std::string upgradeChatLine(const EquipVO& piece) {
 EquipMediator::EquipMediator(const rt::Ref<EquipPanel>& panel)
     : BasicMediator(NAME, panel, Dispatch::BodyAndType), panel_(panel) {
   using Self = EquipMediator;
+  registerNotification(newmainmenu::MenuNote::SHOW_EQUIP, {this, &Self::onShowEquip});
+  registerNotification(EquipNote::EQUIP_TOGGLE_TAB, {this, &Self::onToggleTab});
   registerNotification(EquipNote::SHOW_EQUIP_UP, {this, &Self::onShowEquipUp});
   registerNotification(EquipNote::GET_EQUIP_VO_LIST, {this, &Self::onGetEquipList});
   registerNotification(EquipNote::EQUIP_CD_COST, {this, &Self::onClearCooldown});
@@ -70,11 +77,37 @@ EquipMediator::EquipMediator(const rt::Ref<EquipPanel>& panel)
       {kMergeAllReply, &Self::onMergedAll},
       {kClearCooldownReply, &Self::onCooldownCleared},
       {kQualityUpReply, &Self::onQualityUp},
+      {kDoubleTimeReply, &Self::onDoubleTime},
   };
   for (const auto& [id, handler] : replies) registerNotification(SwapNoteStr::forMessage(id), {this, handler});
+  mainWindow();
 }
 
 // ---- Openings
+
+rt::Ref<EquiptSteWin> EquipMediator::mainWindow() {
+  const auto window = panel_->equipWin();
+  window->on(EquiptSteWin::GET_DOUBLE_BACK, {this, &EquipMediator::onDoubleBack});
+  return window;
+}
+
+void EquipMediator::onShowEquip() {
+  const auto window = mainWindow();
+  if (window->dic) {
+    window->show();
+  } else {
+    window->setCallBack({this, &EquipMediator::winCallBack});
+    window->requestLayout(kWorkshopLayout, "equipment");
+  }
+  StorySysEvent::raiseAction(kOpenedCondition, "0700");
+}
+
+void EquipMediator::onToggleTab() {
+  mainWindow()->indexTab = EquiptSteWin::kRefine;
+  onShowEquip();
+}
+
+void EquipMediator::onDoubleBack() { send(rt::make<MessageVO10189>()); }
 
 void EquipMediator::onShowEquipUp(const rt::Notification& note) {
   const auto window = panel_->upEquipLevelWin();
@@ -141,8 +174,13 @@ void EquipMediator::onStrengthened(const rt::Notification& note) {
     reply.equip->startTime = reply.coolDownStart;
     reply.equip->totalTime = reply.coolDownTotal;
     showCooldown(reply.coolDownStart, reply.coolDownTotal);
+    if (const auto window = panel_->builtEquipWin()) {
+      window->getDetailEquipVO(reply.equip);
+      window->showStrongEffectHandler();
+    }
     refreshTasks();
   }
+  if (const auto window = panel_->builtEquipWin()) window->toggleStrongBtn(1);
   showResult(kStrengthenReply, reply.result);
   if (reply.result == 0) CompanionData::showGeneralPower();
 }
@@ -170,6 +208,12 @@ void EquipMediator::onEquipList(const rt::Notification& note) {
     return;
   }
   rt::sendNotification(EquipNote::GET_EQUIP_VO_LIST_BACK, rt::Value::of(pieces));
+  if (const auto window = panel_->builtEquipWin(); window && window->visible()) window->showEquipList(pieces);
+}
+
+void EquipMediator::onDoubleTime(const rt::Notification& note) {
+  const auto reply = wire::reply<MessageVO20189>(note);
+  if (const auto window = panel_->builtEquipWin()) window->updateDoubleTxt(reply);
 }
 
 void EquipMediator::onInherited(const rt::Notification& note) {
@@ -292,7 +336,15 @@ void EquipMediator::send(const rt::Ref<MessageVO>& request) const {
   rt::sendNotification(EquipNote::SOCKET_DATA_TRANS_EQUIPT_MOD, request);
 }
 
-void EquipMediator::showCooldown(double start, double total) const { EquipStores::updateCooldown(start, total); }
+void EquipMediator::showCooldown(double start, double total) const {
+  EquipStores::updateCooldown(start, total);
+  const auto window = panel_->builtEquipWin();
+  if (!window) return;
+  TimeVO cooldown;
+  cooldown.startTime = start;
+  cooldown.totalTime = total;
+  window->showCountDown(cooldown);
+}
 
 void EquipMediator::showErrorInfo(std::string_view text) {
   if (isWebBuild() && rt::page::isAvailable()) return rt::page::call("alert", {std::string(text)});

@@ -8,6 +8,7 @@
 namespace kesra::equip {
 
 class EquipPanel;
+class EquiptSteWin;
 struct EquipActionVO;
 
 /// Opens the workshop's windows, turns what they ask for into requests and loads, and applies the replies to the
@@ -21,9 +22,14 @@ class EquipMediator : public BasicMediator {
 
  private:
   // Openings
+  void onShowEquip();
+  void onToggleTab();
   void onShowEquipUp(const rt::Notification& note);
   void onGetEquipList(const rt::Notification& note);
   void onClearCooldown();
+  void onDoubleBack();
+  /// The workshop's window, made if need be, and heard.
+  rt::Ref<EquiptSteWin> mainWindow();
 
   // What the windows ask for
   void winCallBack(const rt::Value& action);
@@ -32,6 +38,7 @@ class EquipMediator : public BasicMediator {
   // Replies
   void onStrengthened(const rt::Notification& note);
   void onEquipList(const rt::Notification& note);
+  void onDoubleTime(const rt::Notification& note);
   void onInherited(const rt::Notification& note);
   void onRefined(const rt::Notification& note);
   void onReplaced(const rt::Notification& note);

@@ -1,6 +1,7 @@
 #include "modules/equip/view/EquipPanel.h"
 
 #include "modules/equip/view/EquipEvent.h"
+#include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
 
 namespace kesra::equip {
@@ -36,6 +37,10 @@ rt::Ref<UpEquipLevelWin> EquipPanel::upEquipLevelWin() { return reach(upEquipLev
 
 rt::Ref<UpEquipLevelWin> EquipPanel::builtUpEquipLevelWin() const { return ifBuilt(upEquipLevelWin_); }
 
+rt::Ref<EquiptSteWin> EquipPanel::equipWin() { return reach(equipWin_); }
+
+rt::Ref<EquiptSteWin> EquipPanel::builtEquipWin() const { return ifBuilt(equipWin_); }
+
 void EquipPanel::onEquipEvent(EquipEvent& event) {
   switch (event.actionType) {
     case EquipEvent::kQualityUp:
@@ -47,6 +52,7 @@ void EquipPanel::onEquipEvent(EquipEvent& event) {
 
 void EquipPanel::dispose() {
   release(upEquipLevelWin_);
+  release(equipWin_);
   Graph::dispose();
 }
 

@@ -5,6 +5,7 @@
 namespace kesra::equip {
 
 struct EquipEvent;
+class EquiptSteWin;
 class UpEquipLevelWin;
 
 /// Holds the workshop's windows, each made on first use and stacked in the order of first use. A window object may
@@ -12,9 +13,11 @@ class UpEquipLevelWin;
 class EquipPanel : public Graph {
  public:
   rt::Ref<UpEquipLevelWin> upEquipLevelWin();
+  rt::Ref<EquiptSteWin> equipWin();
 
   /// Each, only when it is built.
   rt::Ref<UpEquipLevelWin> builtUpEquipLevelWin() const;
+  rt::Ref<EquiptSteWin> builtEquipWin() const;
 
   /// Lets go of every window.
   void dispose() override;
@@ -27,6 +30,7 @@ class EquipPanel : public Graph {
   void onEquipEvent(EquipEvent& event);
 
   rt::Ref<UpEquipLevelWin> upEquipLevelWin_;
+  rt::Ref<EquiptSteWin> equipWin_;
 };
 
 }  // namespace kesra::equip

@@ -16,6 +16,7 @@
 #include "engine/text/TextField.h"
 #include "modules/equip/model/EquipActionVO.h"
 #include "modules/equip/view/EquipEvent.h"
+#include "modules/equip/view/WorkshopLook.h"
 #include "res/preload/PreloadVO.h"
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/tips/TipsHelper.h"
@@ -33,8 +34,6 @@ constexpr std::uint32_t kEnough = 0x12F019, kShort = 0xFF0000;
 std::string coloured(bool enough, const std::string& text) {
   return fmt::format("<font color='#{}'>{}</font>", enough ? "12F019" : "FF0000", text);
 }
-
-rt::Ref<BagTipsWin> tips() { return TipsVO::getInstance()->bagTipsWin; }
 
 /// Loads an icon into a holder and centres it there once it has come.
 void loadCentred(const rt::Ref<Graph>& holder, const std::string& path) {
@@ -122,7 +121,7 @@ void UpEquipLevelWin::draw() {
       const auto tip = rt::make<TipDataVO>(TipKind::kEquipment, equipVO_);
       tip->isfinal = true;
       equipIconCon->setObj(tip);
-      if (tips()) tips()->showTip(equipIconCon);
+      if (WorkshopLook::tips()) WorkshopLook::tips()->showTip(equipIconCon);
     }
   } else {
     DisplayHelper::showInfoTxt("没有找到对应的数据");
@@ -132,7 +131,7 @@ void UpEquipLevelWin::draw() {
 
 void UpEquipLevelWin::drawUpgradeTip() {
   TipsHelper::setTips(upBtn, upgradeLines(*equipVO_));
-  if (tips()) tips()->updateFinalTips(upBtn);
+  if (WorkshopLook::tips()) WorkshopLook::tips()->updateFinalTips(upBtn);
 }
 
 void UpEquipLevelWin::fillMaterials(const QualityUpCostVO& step) {
@@ -164,10 +163,10 @@ void UpEquipLevelWin::drawMaterial(int line, const ExtendItemVO& material) {
   const auto cells = dic->sub("itemlist", line);
   const auto holder = cells->get<Graph>("material");
   holder->setMouseChildren(false);
-  if (tips()) tips()->removeTip(holder);
+  if (WorkshopLook::tips()) WorkshopLook::tips()->removeTip(holder);
   const auto goods = GoodsVO::idTransformationGoods(material.itemId);
   holder->setObj(rt::make<TipDataVO>(TipKind::kGoods, goods));
-  if (tips()) tips()->showTip(holder);
+  if (WorkshopLook::tips()) WorkshopLook::tips()->showTip(holder);
 
   DisplayHelper::clearGraph(holder, 1);
   DisplayHelper::initQualityBorder(holder);
@@ -182,7 +181,7 @@ void UpEquipLevelWin::drawMaterial(int line, const ExtendItemVO& material) {
 void UpEquipLevelWin::emptyMaterial(int line) {
   const auto cells = dic->sub("itemlist", line);
   const auto holder = cells->get<Graph>("material");
-  if (tips()) tips()->removeTip(holder);
+  if (WorkshopLook::tips()) WorkshopLook::tips()->removeTip(holder);
   holder->setObj({});
   DisplayHelper::clearGraph(holder, 1);
   cells->get<TextField>("mtl_Name")->setText("");
@@ -198,9 +197,9 @@ void UpEquipLevelWin::successAfterUp(const rt::Ref<EquipVO>& raised) {
 }
 
 void UpEquipLevelWin::hide() {
-  if (tips()) {
-    tips()->removeTip(equipIconCon);
-    tips()->unEqTips();
+  if (WorkshopLook::tips()) {
+    WorkshopLook::tips()->removeTip(equipIconCon);
+    WorkshopLook::tips()->unEqTips();
   }
   setVisible(false);
   setMode(false);
