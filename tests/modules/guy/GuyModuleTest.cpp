@@ -5,6 +5,7 @@
 #include "mdata/MessageFactory.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/controller/GuyModCommand.h"
+#include "modules/guy/model/GuyActionVO.h"
 #include "modules/guy/model/GuyNote.h"
 #include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
@@ -21,6 +22,7 @@ using namespace guy;
 class GuyModule : public GuyTest {
  protected:
   GuyModule() {
+    putSheet("RecruitSystem_PartnerShop", {"id"}, {{{"id", 3}, {"ID", 103}, {"partner_Name", "米拉"}}});
     heard->listen({ConstString::ANALYSIS_XML, fight::FightNote::REFRESH_QUICK_TASK_BOARD});
     rt::facade().registerCommand<GuyModCommand>(GuyModCommand::NAME);
     rt::sendNotification(GuyModCommand::NAME, rt::make<CreatePanelVo>(container));
@@ -90,7 +92,24 @@ TEST_F(GuyModule, AHireAskedForElsewhereSetsTheFavourAndRefreshesTheTasks) {
       20219);
   EXPECT_EQ(role()->favour(), 60);
   EXPECT_EQ(role()->goldFavour(), 45);
-  EXPECT_GE(heard->count(fight::FightNote::REFRESH_QUICK_TASK_BOARD), 1u);
+  EXPECT_EQ(heard->count(fight::FightNote::REFRESH_QUICK_TASK_BOARD), 2u) << "once here, once by the detail window";
+}
+
+TEST_F(GuyModule, TheShopEntriesAreReadOnceAndKeepWhatIsWrittenIntoThem) {
+  const auto ask = [] {
+    auto action = rt::make<GuyActionVO>();
+    action->showType = GuyShow::kShopList;
+    rt::sendNotification(GuyNote::ACTION, action);
+    return ModelLocator::getInstance()->getVO(ModelKey::PARTNER_SHOP).unbox<ShopList>();
+  };
+  const ShopList first = ask();
+  ASSERT_EQ(first.size(), 1u);
+  first[0]->state = 2;
+  putSheet("RecruitSystem_PartnerShop", {"id"}, {});
+  const ShopList again = ask();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0], first[0]);
+  EXPECT_EQ(again[0]->state, 2);
 }
 
 TEST_F(GuyModule, BanquetsAndBoutsSetTheMoneyOnDelivery) {

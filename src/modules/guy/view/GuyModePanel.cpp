@@ -2,6 +2,9 @@
 
 #include "modules/guy/model/GuyActionVO.h"
 #include "modules/guy/model/GuyNote.h"
+#include "modules/guy/view/GuyActionWin.h"
+#include "modules/guy/view/GuyDetailWin.h"
+#include "modules/guy/view/GuyListWin.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra::guy {
@@ -15,7 +18,9 @@ std::string_view windowFor(const rt::Ref<GuyActionVO>& show) {
 }
 
 rt::Ref<BaseWin> makeWindow(std::string_view name) {
-  static_cast<void>(name);
+  if (name == GuyNote::LIST_WIN) return rt::make<GuyListWin>();
+  if (name == GuyNote::ACTION_WIN) return rt::make<GuyActionWin>();
+  if (name == GuyNote::DETAIL_WIN) return rt::make<GuyDetailWin>();
   return {};
 }
 

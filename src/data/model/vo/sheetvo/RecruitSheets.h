@@ -39,7 +39,7 @@ struct PartnerShopVO : SheetRecord<PartnerShopVO, BaseVO> {
   SHEET_COLUMN(std::string, partner_Name);
   SHEET_COLUMN(int, Price);
   SHEET_COLUMN(int, Cash_Type);
-  SHEET_COLUMN(std::string, Condition);  // "id:value" pairs joined by ","
+  SHEET_COLUMN(std::string, Condition);  // "id:value" pairs joined by ";"
   SHEET_COLUMN(int, Chapter);
   SHEET_COLUMN(int, Quality);
   SHEET_COLUMN(std::string, Icon_Name);

@@ -1,0 +1,56 @@
+#include "modules/guy/view/GuyTexts.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/model/tips/TipDataVO.h"
+#include "data/utils/XMLHelper.h"
+#include "engine/FZObj.h"
+#include "engine/text/TextField.h"
+#include "runtime/tween/Tween.h"
+#include "ui/custom/BaseWin.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
+
+namespace kesra::guy {
+
+void centreOnStage(BaseWin& window) {
+  const FZObj& screen = *FZObj::getInstance();
+  window.setWinPos({std::round((screen.stageWidth - window.contentWidth()) / 2 - screen.viewPort.x),
+                    std::round((screen.stageHeight - window.contentHeight()) / 2 - screen.viewPort.y)});
+}
+
+void setTextTip(const rt::Ref<Graph>& target, std::vector<std::string> lines) {
+  const auto tip = rt::make<SimpleTipsVO>();
+  tip->arr = std::move(lines);
+  target->setObj(rt::make<TipDataVO>(TipKind::kText, tip));
+  TipsVO::getInstance()->bagTipsWin->showTip(target);
+}
+
+std::string likingMarkup(const PartnerShopVO& guest, int favour) {
+  // The renderer reads the colour as a number: lower-case hexadecimal without leading zeros does.
+  const std::string colour = fmt::format("{:x}", XMLHelper::getColorByQualityByPartner(guest.Quality));
+  std::string markup = "<font color='#FFFFFF'><font color='#" + colour + "'>" + guest.partner_Name + "</font>";
+  markup += favour > 0 ? "很喜欢你的酒，你获得好感度<font color='#FFD700'>" + rt::toText(favour) + "</font></font>"
+                       : std::string("不喜欢这种酒，老板看你可怜返还了你酒钱沙银");
+  return markup + "</font>";
+}
+
+rt::Ref<TextField> getLoseOrWinMessageTF(const std::string& markup, const rt::Ref<rt::Container>& parent,
+                                         rt::Point centreTop, double rise) {
+  const auto text = rt::make<TextField>();
+  text->setDefaultTextFormat({.size = 14});
+  text->setAutoSize(rt::AutoSize::Left);
+  text->setHtmlText(markup);
+  text->setFilters(
+      {rt::DropShadowFilter{.distance = 0, .angle = 45, .color = 0x333333, .blurX = 4, .blurY = 4, .strength = 6}});
+  text->setMouseEnabled(false);
+  text->setPosition(centreTop.x - text->width() / 2, centreTop.y);
+  parent->addChild(text);
+  rt::tween(text, 4s, {.y = centreTop.y - rise}, {.ease = rt::ease::linear});
+  rt::tween(text, 1s, {.alpha = 0}, {.delay = 4s, .onComplete = {text, [text = text.get()] { text->detach(); }}});
+  return text;
+}
+
+}  // namespace kesra::guy

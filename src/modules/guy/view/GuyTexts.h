@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/model/vo/sheetvo/RecruitSheets.h"
+#include "engine/display/Graph.h"
+
+namespace kesra {
+class BaseWin;
+class TextField;
+}  // namespace kesra
+
+namespace kesra::guy {
+
+/// Puts the window in the middle of the stage.
+void centreOnStage(BaseWin& window);
+
+/// Gives the widget a tip of text lines in the shared tip window, in place of any it had.
+void setTextTip(const rt::Ref<Graph>& target, std::vector<std::string> lines);
+
+/// What a guest says of a drink, in the guest's quality colour: a liking with the favour won, or, for none, a refusal.
+std::string likingMarkup(const PartnerShopVO& guest, int favour);
+
+/// The liking as a floating text that starts at that point of `parent`, rises `rise` over 4 s, then fades out over
+/// 1 s and is removed.
+rt::Ref<TextField> getLoseOrWinMessageTF(const std::string& markup, const rt::Ref<rt::Container>& parent,
+                                         rt::Point centreTop, double rise);
+
+}  // namespace kesra::guy

@@ -1,0 +1,134 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/guy/model/GuyNote.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/NPC.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kTavernKeeper = 10101;
+constexpr int kStatesRequest = 10215, kBanquetRequest = 10216, kBoutRequest = 10217, kDrinkRequest = 10218,
+              kHireRequest = 10219;
+
+/// The veteran in the tavern: five of the eight partners hired, one open, two locked by a stage.
+class TavernJourney : public BothBuildsJourney {
+ protected:
+  void enterTavern() {
+    player.logIn(GetParam());
+    heard->listen({fight::FightNote::REFRESH_QUICK_TASK_BOARD, "addCompanionVO"});
+    player.click(SceneUtils::sceneRole()->searchNPC(kTavernKeeper));
+    player.click("tavernBtn.tavern");
+    player.waitFor("odyBtn");
+    player.wait(1500ms);
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
+  enterTavern();
+  EXPECT_EQ(server.countReceived(kStatesRequest), 1u);
+  EXPECT_TRUE(player.seesText("???"));
+  screenshot("tavern");
+  player.clickText("???");
+  player.waitForText("此伙伴未解锁");
+
+  player.clickText("银鸥薇拉");
+  player.waitFor("enlistObj.btnRecruit");
+  player.wait(1s);
+  screenshot("tavern-partner");
+  player.click("enlistObj.btnRecruit");
+  player.waitForText("好感度不够");
+  EXPECT_THAT(server.received(kHireRequest), Words(0, 0, 1106));
+  EXPECT_TRUE(player.sees("enlistObj.btnRecruit")) << "a failed hire keeps the window";
+
+  server.player().state<sandbox::Character>().favour = 20000;
+  const std::size_t asked = server.countReceived(10186);
+  player.click("enlistObj.btnRecruit");
+  player.waitForText("成功");
+  EXPECT_EQ(role()->favour(), 8000);
+  EXPECT_EQ(heard->count("addCompanionVO"), 1u);
+  EXPECT_GE(heard->count(fight::FightNote::REFRESH_QUICK_TASK_BOARD), 1u);
+  player.waitUntilGone("enlistObj.btnRecruit");
+  player.wait(3s);
+  EXPECT_EQ(server.countReceived(10186), asked + 1) << "the new partner's equipment";
+}
+
+TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
+  enterTavern();
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  EXPECT_EQ(server.countReceived(kBoutRequest), 1u);
+  EXPECT_EQ(role()->tavernNumRemain, 3u);
+  player.wait(1s);
+  screenshot("tavern-bout");
+
+  const double favour = role()->favour();
+  player.click("oKeyBtn");
+  player.waitForRequest(kDrinkRequest);
+  EXPECT_THAT(server.received(kDrinkRequest), Words(0, 0, 0));
+  player.wait(5s);
+  EXPECT_GT(role()->favour(), favour);
+
+  player.click("langmuBtn");
+  player.wait(5s);
+  const double silver = role()->silver();
+  player.click("cuiwanBtn");
+  player.waitForText("请酒失败,返还沙银");
+  player.wait(4s);
+  EXPECT_EQ(role()->silver(), silver + 500);
+  EXPECT_EQ(server.countReceived(kDrinkRequest), 3u);
+  EXPECT_FALSE(player.sees("cuiwanBtn"));
+  EXPECT_TRUE(player.sees("odyBtn")) << "the list takes the bout's end";
+}
+
+TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
+  enterTavern();
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.click("oKeyBtn");
+  player.wait(5s);
+  player.click("close");
+  player.waitUntilGone("cuiwanBtn");
+
+  server.prepare([](Player&) {});
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  EXPECT_EQ(role()->tavernNumRemain, 3u) << "the server starts another bout";
+  server.replaceNextReply(kDrinkRequest, Player::head().u32(3));
+  player.click("muwBtn");
+  player.waitForText("条件不满足");
+  player.wait(4s);
+  EXPECT_FALSE(player.sees("cuiwanBtn"));
+}
+
+TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
+  enterTavern();
+  const double favour = role()->favour();
+  player.click("oKeyBtn");
+  player.waitForRequest(kBanquetRequest);
+  EXPECT_THAT(server.received(kBanquetRequest), Words(0, 0, 0));
+  player.wait(2500ms);
+  screenshot("tavern-banquet");
+  EXPECT_GT(role()->favour(), favour);
+  player.waitForText("恭喜你获得", 60s);
+  player.wait(2s);
+  EXPECT_EQ(role()->favour(), server.player().state<sandbox::Character>().favour);
+
+  player.click("muwBtn");
+  player.waitForText("VIP 6 开启!");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(TavernJourney);
+
+}  // namespace kesra::test
