@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/bag/controller/BagCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
@@ -47,6 +48,7 @@ constexpr ModuleRow kHosted[] = {
 constexpr ModuleRow kWithTheScene[] = {
     row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
     direct(scene::SceneMediator::registerMainMenuModule),
+    row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
