@@ -64,6 +64,20 @@ void Character::becomeVeteran(const Player& player) {
        {std::pair{2001, 12}, {2002, 30}, {2003, 2}, {2004, 6}, {2005, 4}, {2006, 120}, {2007, 15}, {2008, 3}}) {
     addItem(itemId, count);
   }
+  // One of each use of the bag, and an idol worth more than 2^31 silver in three.
+  for (const auto& [itemId, count] : {std::pair{2101, 5},
+                                      {2102, 1},
+                                      {2103, 1},
+                                      {2104, 1},
+                                      {2105, 2},
+                                      {2106, 1},
+                                      {2107, 1},
+                                      {2108, 2},
+                                      {2109, 1},
+                                      {2110, 1},
+                                      {2111, 3}}) {
+    addItem(itemId, count);
+  }
 }
 
 void Character::unlockFeatures(const Player& player) {

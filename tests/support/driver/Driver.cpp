@@ -42,6 +42,10 @@ void Driver::hover(std::string_view key) {
 
 void Driver::press(std::string_view key) { pressAt(reach(key)); }
 
+void Driver::press(const rt::Ref<rt::Node>& node) {
+  pressAt(reach(search::pathOf(node), [&] { return node; }));
+}
+
 void Driver::pressAt(rt::Point point) {
   rt::stage()->pointerMove(point);
   rt::stage()->pointerPress(point);

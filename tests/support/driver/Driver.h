@@ -50,6 +50,7 @@ class Driver {
   void hover(std::string_view key);
   /// Holds the pointer down on the widget until release().
   void press(std::string_view key);
+  void press(const rt::Ref<rt::Node>& node);
   void release();
   void drag(std::string_view key, rt::Point by);
   void drag(std::string_view fromKey, std::string_view toKey);

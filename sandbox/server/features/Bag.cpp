@@ -1,0 +1,123 @@
+// The bag's sales, stacking and uses.
+
+#include <algorithm>
+#include <utility>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSilverReward = 1, kItemReward = 8;
+constexpr int kUseDone = 0, kUseLevelTooLow = 3, kUsePartnerCondition = 7, kUseFailed = 1;
+/// What a chest of the sandbox holds: silver, and rum. Other items give nothing.
+constexpr int kChestType = 4;
+constexpr int kChestSilver = 500, kChestRum = 2001, kChestRumCount = 2;
+/// The condition type of a card that needs room for a partner; the sandbox never has room.
+constexpr int kPartnerCountCondition = 78;
+
+const Row* itemRow(const Player& player, int itemId) {
+  const Sheet& items = player.sheet("ItemSystem_Item");
+  return items.has(std::to_string(itemId)) ? &items.row(std::to_string(itemId)) : nullptr;
+}
+
+/// Takes up to `count` of the item from its stacks, and returns the stacks it changed as they are now.
+std::vector<Stack> take(Character& character, int itemId, int count) {
+  std::vector<Stack> changed;
+  for (Stack& stack : character.bag) {
+    if (stack.itemId != itemId || count == 0) continue;
+    const int taken = std::min(stack.count, count);
+    stack.count -= taken;
+    count -= taken;
+    changed.push_back(stack);
+  }
+  std::erase_if(character.bag, [](const Stack& stack) { return stack.count == 0; });
+  return changed;
+}
+
+int held(const Character& character, int itemId) {
+  int count = 0;
+  for (const Stack& stack : character.bag) count += stack.itemId == itemId ? stack.count : 0;
+  return count;
+}
+
+Body records(const std::vector<Stack>& stacks) {
+  Body body = Body().u32(stacks.size());
+  for (const Stack& stack : stacks) body.append(stack.record());
+  return body;
+}
+
+void sell(Player& player, Request& request) {
+  request.skipHead();
+  const int itemId = request.u32(), count = request.u32();
+  Character& character = player.state<Character>();
+  const Row* item = itemRow(player, itemId);
+  const auto stack = std::ranges::find(character.bag, itemId, &Stack::itemId);
+  if (!item || stack == character.bag.end() || held(character, itemId) < count || item->number("Sell_Price") <= 0) {
+    return request.reply(40031, Player::head().u32(stack == character.bag.end() ? 0 : stack->id));
+  }
+  const std::vector<Stack> changed = take(character, itemId, count);
+  character.silver += std::int64_t(item->number("Sell_Price")) * count;
+  request.reply(Player::head()
+                    .u32(itemId, count)
+                    .u64(character.silver, character.gold)
+                    .append(records(changed))
+                    .u64(character.giftGold));
+}
+
+void stack(Player& player, Request& request) {
+  request.skipHead();
+  const int sourceId = request.u32(), targetId = request.u32();
+  auto& bag = player.state<Character>().bag;
+  const auto source = std::ranges::find(bag, sourceId, &Stack::id);
+  const auto target = std::ranges::find(bag, targetId, &Stack::id);
+  if (source == bag.end() || target == bag.end() || source == target) {
+    return request.reply(Player::head().u32(sourceId, 0, 0, targetId, 0, 0));
+  }
+  target->count += std::exchange(source->count, 0);
+  const Stack moved = *source, grown = *target;
+  std::erase_if(bag, [](const Stack& each) { return each.count == 0; });
+  request.reply(Player::head().u32(moved.id, moved.count, 0, grown.id, grown.count, 0));
+}
+
+/// The condition type of the first condition of an item's use.
+int firstConditionType(const Player& player, const Row& item) {
+  const std::string conditions = item.text("Use_Condition");
+  const std::string id = conditions.substr(0, conditions.find(':'));
+  const Sheet& sheet = player.sheet("MssionSystem_MissionConditionTemp");
+  return !id.empty() && sheet.has(id) ? sheet.row(id).number("MissionCondition_Type") : 0;
+}
+
+void use(Player& player, Request& request) {
+  request.skipHead();
+  const int targetCharacter = request.u32(), targetPartner = request.u32();
+  const int recordId = request.u32(), itemId = request.u32(), count = request.u32();
+  Character& character = player.state<Character>();
+  Body reply = Player::head().u32(targetCharacter, targetPartner, recordId, itemId);
+  const Row* item = itemRow(player, itemId);
+  const int usable = std::min(count, held(character, itemId));
+  if (!item || usable <= 0) return request.reply(reply.u32(kUseFailed));
+  if (item->number("Item_Level") > character.level) return request.reply(reply.u32(kUseLevelTooLow));
+  if (firstConditionType(player, *item) == kPartnerCountCondition) {
+    return request.reply(reply.u32(kUsePartnerCondition));
+  }
+  const std::vector<Stack> changed = take(character, itemId, usable);
+  if (item->number("Item_Type") != kChestType)
+    return request.reply(reply.u32(kUseDone, usable, 0).append(records(changed)));
+  character.silver += std::int64_t(kChestSilver) * usable;
+  const Stack rum = character.addItem(kChestRum, kChestRumCount * usable);
+  reply.u32(kUseDone, usable, 2);
+  reply.u32(kSilverReward, kChestSilver * usable).u64(character.silver);
+  reply.u32(kItemReward, kChestRum, 0, kChestRumCount * usable).append(records({rum}));
+  request.reply(reply.append(records(changed)));
+}
+
+const Feature kBag([](Routes& on) {
+  on.request(10031, sell);
+  on.request(10036, stack);
+  on.request(10043, use);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,34 @@
+#include "modules/bag/view/BagPanel.h"
+
+#include "modules/bag/view/BagWin.h"
+#include "modules/bag/view/PopWin.h"
+#include "modules/bag/view/UsePopWin.h"
+
+namespace kesra::bag {
+namespace {
+
+template <class Window>
+rt::Ref<Window> madeOnce(rt::Ref<Window>& window, Graph& panel) {
+  if (!window) {
+    window = rt::make<Window>();
+    panel.addChild(window);
+  }
+  return window;
+}
+
+}  // namespace
+
+void BagPanel::onMade() {
+  Graph::onMade();
+  on(rt::Click, {this, &BagPanel::onClick});
+}
+
+rt::Ref<BagWin> BagPanel::bagWin() { return madeOnce(bagWin_, *this); }
+rt::Ref<PopWin> BagPanel::popWin() { return madeOnce(popWin_, *this); }
+rt::Ref<UsePopWin> BagPanel::usePopWin() { return madeOnce(usePopWin_, *this); }
+
+void BagPanel::onClick(rt::PointerEvent&) {
+  if (usePopWin_ && usePopWin_->isShowing()) usePopWin_->setVisible(false);
+}
+
+}  // namespace kesra::bag

@@ -1,0 +1,214 @@
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "modules/bag/model/BagNote.h"
+#include "runtime/display/Container.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kSell = 10031, kUse = 10043;
+enum Tab { kChests, kProps, kMaterials, kShells, kTreasures };
+
+/// The veteran's bag holds one stack of each use: the chests tab shows 2103, 2102, the five chests 2101 and 2008.
+class BagJourney : public BothBuildsJourney {
+ protected:
+  void openBag() {
+    player.logIn(GetParam());
+    heard->listen({bag::BagNote::SHOW_TELM, bag::BagNote::SHIP_PANEL_SHOW, "show"});
+    player.click("mybagSp.mybag");
+    player.waitFor("mybag.close_1");
+    player.wait(1s);
+  }
+
+  void tab(Tab which) {
+    player.click(player.findAll("baglabel.labelbtn").at(which));
+    player.wait(300ms);
+  }
+
+  /// The cell of the k-th stack of the tab: in rows on the mouse build, in columns of four on the touch builds.
+  rt::Ref<rt::Node> cell(int k) {
+    auto cells = player.findAll("bagbox");
+    const auto place = [this](const rt::Ref<rt::Node>& node) {
+      const rt::Point at = node->localToGlobal({0, 0});
+      return isTouch() ? std::pair(at.x, at.y) : std::pair(at.y, at.x);
+    };
+    std::ranges::stable_sort(cells, {}, place);
+    return cells.at(k);
+  }
+
+  void clickCell(int k) {
+    player.click(cell(k));
+    player.wait(300ms);
+  }
+
+  /// In sell mode: the mouse build's panel is shown, the touch builds' buttons are on.
+  void startSelling() {
+    for (const auto& button : player.findAll("normalbtn")) {
+      if (button->parent()->name() == "mybag") player.click(button);
+    }
+    player.wait(300ms);
+  }
+
+  /// A text of the bag, whatever tip covers it.
+  std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+
+  static int held(int itemId) { return GoodsVO::getInstance()->numberById(itemId); }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(BagJourney, TabsShowTheirListsAndPages) {
+  server.prepare([](Player& p) {
+    auto& bag = p.state<sandbox::Character>().bag;
+    for (int n = 0; n < 21; ++n) bag.push_back({9000 + n, 2101, 1});
+  });
+  openBag();
+  EXPECT_EQ(text("pageBox.spotpage"), "1/2");
+  if (isTouch()) {
+    // 25 stacks in columns of four: seven columns, the last three cells empty.
+    player.dragFrom(cell(5)->localToGlobal({36, 36}), cell(0)->localToGlobal({36, 36}));
+    player.wait(1s);
+    screenshot("bag-scrolled");
+  } else {
+    player.click("pageBox.nextPage");
+    EXPECT_EQ(text("pageBox.spotpage"), "2/2");
+    player.click("pageBox.nextPage");
+    EXPECT_EQ(text("pageBox.spotpage"), "2/2");
+  }
+  tab(kShells);
+  EXPECT_EQ(text("pageBox.spotpage"), "1/1");
+  screenshot("bag-shells");
+}
+
+TEST_P(BagJourney, AStackShowsItsTip) {
+  openBag();
+  tab(kProps);
+  if (isTouch()) {
+    player.press(cell(0));
+    player.wait(600ms);
+    EXPECT_TRUE(player.seesText("黄金神像"));
+    player.release();
+  } else {
+    player.hover("bagbox");
+    player.waitForText("黄金神像");
+  }
+}
+
+TEST_P(BagJourney, TwoKindsAreSoldForMoreThanTwoToTheThirtyFirst) {
+  openBag();
+  const double silver = role()->silver();
+  tab(kProps);
+  startSelling();
+  clickCell(0);  // three idols of 1000000000
+  clickCell(6);  // 120 iron of 80
+  EXPECT_EQ(text("itemsell.yaoji_01"), "黄金神像");
+  EXPECT_EQ(text("itemsell.shuliang_02"), "x120");
+  screenshot("bag-selling");
+  player.click("itemsell.normalbtn");
+  player.waitUntil("two sales", [&] { return server.countReceived(kSell) == 2; });
+  player.waitForText("沙银:9600");
+  EXPECT_THAT(server.received(kSell), Words(0, Player::kCharacterId, 2006, 120));
+  player.waitForText("沙银:3000000000");
+  EXPECT_EQ(role()->silver(), silver + 3'000'000'000.0 + 9600);
+  EXPECT_EQ(held(2111), 0);
+  EXPECT_EQ(held(2006), 0);
+  if (isTouch()) {
+    EXPECT_EQ(text("itemsell.yaoji_01"), "");
+    EXPECT_TRUE(player.find("itemsell.cancel").cast<Button>()->disabled()) << "sell mode ended";
+  } else {
+    EXPECT_FALSE(player.sees("itemsell.normalbtn")) << "the sell panel closed";
+  }
+}
+
+TEST_P(BagJourney, ARefusalWithinABatchOnlyUnmarks) {
+  openBag();
+  tab(kProps);
+  startSelling();
+  clickCell(1);  // 2110
+  clickCell(2);  // 2109
+  server.replaceNextReply(kSell,
+                          [](Player&, sandbox::Request& request) { request.reply(40031, Player::head().u32(0)); });
+  player.click("itemsell.normalbtn");
+  player.waitUntil("two sales", [&] { return server.countReceived(kSell) == 2; });
+  player.wait(1s);
+  EXPECT_EQ(held(2110), 1) << "refused";
+  EXPECT_EQ(held(2109), 0);
+  EXPECT_FALSE(GoodsVO::getInstance()->allgoodsArr.empty());
+  for (const auto& goods : GoodsVO::getInstance()->allgoodsArr) EXPECT_EQ(goods->sellBoolean, 0) << goods->itemID;
+}
+
+TEST_P(BagJourney, AChestIsOpenedByTheMenuAndTheQuantity) {
+  openBag();
+  clickCell(2);  // five chests 2101
+  player.click("menuLKBTN");
+  player.waitFor("trueBTN");
+  EXPECT_EQ(text("inPut"), "5");
+  player.type("inPut", "2");
+  player.click("trueBTN");
+  player.waitForText("你获得了");
+  EXPECT_THAT(server.received(kUse), Words(0, Player::kCharacterId, Player::kCharacterId, 0, testing::_, 2101, 2));
+  EXPECT_EQ(held(2101), 3);
+  screenshot("bag-opened");
+}
+
+TEST_P(BagJourney, AUseRepliedAfterTheBagClosedStillCounts) {
+  openBag();
+  clickCell(2);
+  player.click("menuLKBTN");
+  player.waitFor("trueBTN");
+  player.type("inPut", "1");
+  const double silver = role()->silver();
+  server.stallFor(2000);
+  player.click("trueBTN");
+  rt::sendNotification(bag::BagNote::CLOSE_BAG);
+  player.waitUntilGone("mybag.close_1");
+  player.waitUntil("the use", [&] { return held(2101) == 4; });
+  EXPECT_EQ(role()->silver(), silver + 500);
+  EXPECT_EQ(held(2001), 12 + 2);
+}
+
+TEST_P(BagJourney, TheServersRefusalsAreExplained) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().rank = 1; });  // six partners fill rank 1
+  openBag();
+  tab(kMaterials);
+  clickCell(3);  // 2105, a card that needs room for a partner
+  player.click("menuLKBTN");
+  player.click("trueBTN");
+  player.waitForText("伙伴已满，请先解雇伙伴");
+  server.push(20043, Player::head().u32(Player::kCharacterId, 0, 8001, 2101, 3));
+  player.waitForText("等级不满足");
+}
+
+TEST_P(BagJourney, TheCardChecksStopAUse) {
+  openBag();
+  clickCell(0);  // a new look for a partner who is not there
+  player.waitForText("未获得需要变更形象的伙伴");
+  tab(kMaterials);
+  clickCell(0);  // the card of a partner whose second condition, of quality, fails
+  player.waitForText("伙伴品质未达到金色，无法使用变身卡");
+  clickCell(1);  // a potion of level 90
+  player.waitForText("未达到使用等级");
+  EXPECT_FALSE(player.sees("menuLKBTN"));
+}
+
+TEST_P(BagJourney, AShellsMenuOpensTheShellWindow) {
+  openBag();
+  tab(kShells);
+  clickCell(0);
+  player.click("menuLKBTN");
+  player.waitUntilGone("mybag.close_1");
+  EXPECT_EQ(heard->count(bag::BagNote::SHOW_TELM), 1u);
+}
+
+PLAY_IN_BOTH_BUILDS(BagJourney);
+
+}  // namespace
+}  // namespace kesra::test
