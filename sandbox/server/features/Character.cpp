@@ -24,12 +24,15 @@ Body Partner::record(const Player& player) const {
       .u32(0);          // aura styles
 }
 
+Body Piece::record(int partnerId, int part) const {
+  Body body = Body().u32(id, itemId, partnerId, part, quality, level).u32(properties.size());
+  for (const auto& [property, value] : properties) body.u32(property, value);
+  return body.u32(0, skill);  // no sockets
+}
+
 Body Partner::equipment() const {
   Body body = Body().u32(pieces.size());
-  for (int part = 1; const Piece& piece : pieces) {
-    body.u32(piece.id, piece.itemId, id, part++, piece.quality, piece.level);
-    body.u32(0, 0, 0);  // refined properties, sockets, skill
-  }
+  for (int part = 1; const Piece& piece : pieces) body.append(piece.record(id, part++));
   return body;
 }
 
@@ -94,7 +97,11 @@ Partner& Character::addPartner(const Player& player, int partnerTemplate, int qu
                   .skill = player.sheet("MonsterSystem_PartnerTemp").row(partnerTemplate).number("Default_Skill"),
                   .slot = slot};
   for (int part = 0; part < std::ssize(partner.pieces); ++part) {
-    partner.pieces[part] = {partner.id * 10 + part, kFirstPieceItem + part, quality, (partner.level + 1) / 2};
+    Piece& piece = partner.pieces[part];
+    piece = {partner.id * 10 + part, kFirstPieceItem + part, quality, (partner.level + 1) / 2};
+    // As many refined properties as the quality allows, and a skill on the better weapons.
+    for (int n = 0; n < quality / 2; ++n) piece.properties.emplace_back(1 + n, 30 + 20 * n);
+    if (part == 0 && quality >= 4) piece.skill = 1;
   }
   return partners.emplace_back(partner);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "sandbox/server/Player.h"
 
@@ -10,6 +12,12 @@ namespace sandbox {
 /// A piece that a partner wears.
 struct Piece {
   int id = 0, itemId = 0, quality = 1, level = 1;
+  /// Refined properties: id and value.
+  std::vector<std::pair<int, int>> properties;
+  int skill = 0;  ///< A weapon's skill; 0 for none.
+
+  /// The wire form; `part` counts from 1.
+  Body record(int partnerId, int part) const;
 };
 
 struct Partner {

@@ -1,7 +1,9 @@
 // The equipment workshop: strengthening, inheriting, refining, shells and quality steps of the partners' pieces.
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -30,10 +32,7 @@ Worn findPiece(Character& character, int partnerId, int equipId) {
   return {};
 }
 
-Body pieceRecord(const Worn& worn) {
-  const Piece& piece = *worn.piece;
-  return Body().u32(piece.id, piece.itemId, worn.partner->id, worn.part, piece.quality, piece.level).u32(0, 0, 0);
-}
+Body pieceRecord(const Worn& worn) { return worn.piece->record(worn.partner->id, worn.part); }
 
 std::string typeOf(const Player& player, const Piece& piece) {
   const auto key = std::to_string(piece.quality) + "_" + std::to_string(piece.itemId);
@@ -94,6 +93,114 @@ void raiseQuality(Player& player, Request& request) {
                     .u64(character.giftGold)
                     .append(qualities)
                     .u32(worn.partner->templateId, 0, 0));
+}
+
+using Properties = std::vector<std::pair<int, int>>;
+
+/// What the last refine of a piece rolled, until it is taken or rolled again.
+struct Rolls {
+  std::map<int, std::map<int, Properties>> byPiece;  ///< By piece, then by row id.
+  std::map<int, int> skills;                         ///< By piece.
+  int seed = 0;
+};
+
+Body propertyList(const Properties& properties) {
+  Body body = Body().u32(properties.size());
+  for (const auto& [property, value] : properties) body.u32(property, value);
+  return body;
+}
+
+/// The next roll of a piece's properties: new kinds for a normal refine, the same kinds for a directional one.
+Properties roll(const Piece& piece, int kind, int& seed) {
+  Properties rolled = piece.properties;
+  for (auto& [property, value] : rolled) {
+    seed = (seed * 37 + 11) % 101;
+    if (kind == 0) property = 1 + seed % 8;
+    value = 10 + seed;
+  }
+  return rolled;
+}
+
+void refine(Player& player, Request& request) {
+  request.skip(8);
+  const int partnerId = request.u32(), equipId = request.u32(), kind = request.u32(), batch = request.u32();
+  Character& character = player.state<Character>();
+  const Worn worn = findPiece(character, partnerId, equipId);
+  const auto refuse = [&](int result) { request.reply(Player::head().u32(partnerId, equipId, batch, result)); };
+  if (!worn.piece) return refuse(3);
+  if (kind == 2 && worn.part != 1) return refuse(5);
+  const Row& cost = player.sheet("Equipmentystem_EquipmentRefreshCost").row(worn.piece->quality);
+  const int rolls = batch == 1 ? cost.number("BatchRefresh_Count") : 1;
+  const char* column = kind == 2 ? "SkillRefresh_Cost" : kind == 1 ? "DirectionalRefresh_Cost" : "NormalRefresh_Cost";
+  const char* type = kind == 2 ? "Skill_CashType" : kind == 1 ? "Directional_CashType" : "Normal_CashType";
+  const std::int64_t price = std::int64_t(cost.number(column)) * rolls;
+  std::int64_t& purse = cost.number(type) == 2 ? character.gold : character.silver;
+  if (purse < price) return refuse(cost.number(type) == 2 ? 6 : 4);
+  purse -= price;
+
+  Rolls& state = player.state<Rolls>();
+  int skill = 0;
+  Body rows;
+  auto& pending = state.byPiece[equipId];
+  pending.clear();
+  if (kind == 2) {
+    skill = worn.piece->skill == 2 ? 3 : 2;
+    state.skills[equipId] = skill;
+  } else {
+    for (int id = 1; id <= rolls; ++id) {
+      pending[id] = roll(*worn.piece, kind, state.seed);
+      rows.u32(id).append(propertyList(pending[id]));
+    }
+  }
+  request.reply(Player::head()
+                    .u32(partnerId, equipId, batch, 0)
+                    .u64(character.silver, character.gold)
+                    .u32(kind, skill)
+                    .append(propertyList(worn.piece->properties))
+                    .u32(kind == 2 ? 0 : rolls)
+                    .append(rows)
+                    .u64(character.giftGold));
+}
+
+void replaceRefined(Player& player, Request& request) {
+  request.skip(8);
+  const int partnerId = request.u32(), equipId = request.u32(), id = request.u32(), kind = request.u32();
+  Character& character = player.state<Character>();
+  const Worn worn = findPiece(character, partnerId, equipId);
+  Rolls& state = player.state<Rolls>();
+  const auto refuse = [&] { request.reply(Player::head().u32(partnerId, equipId, 1)); };
+  if (!worn.piece) return refuse();
+  if (kind == 2) {
+    if (!state.skills.contains(equipId)) return refuse();
+    worn.piece->skill = state.skills[equipId];
+  } else {
+    const auto rolled = state.byPiece[equipId].find(id);
+    if (rolled == state.byPiece[equipId].end()) return refuse();
+    worn.piece->properties = rolled->second;
+  }
+  state.byPiece.erase(equipId);
+  state.skills.erase(equipId);
+  request.reply(Player::head()
+                    .u32(partnerId, equipId, 0, kind, worn.piece->skill)
+                    .append(propertyList(worn.piece->properties))
+                    .u32(kPower, kPower));
+}
+
+/// The target takes the source's quality and, as far as the character's level allows, its level.
+void inherit(Player& player, Request& request) {
+  request.skip(8);
+  const int sourcePartner = request.u32(), sourceId = request.u32();
+  const int targetPartner = request.u32(), targetId = request.u32();
+  Character& character = player.state<Character>();
+  const Worn source = findPiece(character, sourcePartner, sourceId);
+  const Worn target = findPiece(character, targetPartner, targetId);
+  if (!source.piece || !target.piece) return request.reply(Player::head().u32(3));
+  if (source.piece->quality <= target.piece->quality) return request.reply(Player::head().u32(5));
+  target.piece->quality = source.piece->quality;
+  target.piece->level = std::min(std::max(source.piece->level, target.piece->level), character.level);
+  source.piece->quality = 1;
+  source.piece->level = 1;
+  request.reply(Player::head().u32(0).append(pieceRecord(source)).append(pieceRecord(target)).u32(0, 0, kPower));
 }
 
 const Row& settings(const Player& player) { return player.sheet("Equipmentystem_LvUpConfig").row(1); }
@@ -171,6 +278,9 @@ void sendDoubleTime(Player& player, Request& request) {
 const Feature kWorkshop([](Routes& on) {
   on.request(10185, strengthen);
   on.request(10189, sendDoubleTime);
+  on.request(10190, inherit);
+  on.request(10191, refine);
+  on.request(10192, replaceRefined);
   on.request(10255, clearCooldown);
   on.request(10256, raiseQuality);
 });

@@ -17,6 +17,7 @@
 #include "modules/equip/model/EquipMessages.h"
 #include "modules/equip/model/EquipNote.h"
 #include "modules/equip/model/EquipStores.h"
+#include "modules/equip/view/BatchSucciWin.h"
 #include "modules/equip/view/EquipPanel.h"
 #include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
@@ -33,6 +34,7 @@ using Action = EquipActionVO;
 
 constexpr char kWorkshopLayout[] = "com.quorin.swc.Equipment";
 constexpr char kQualityUpLayout[] = "com.quorin.swc.ItemLvup";
+constexpr char kBatchLayout[] = "com.quorin.swc.Batch";
 /// The guide's condition that the workshop has been opened.
 constexpr int kOpenedCondition = 48;
 
@@ -107,6 +109,17 @@ void EquipMediator::onToggleTab() {
   onShowEquip();
 }
 
+void EquipMediator::openBatch(const rt::Ref<EquipVO>& piece) {
+  const auto window = panel_->batchWin();
+  if (window->dic) {
+    window->setVisible(true);
+    return window->setEquipVO(piece);
+  }
+  window->setCallBack({this, &EquipMediator::winCallBack});
+  window->setEquipVO(piece);
+  window->requestLayout(kBatchLayout, "batch");
+}
+
 void EquipMediator::onDoubleBack() { send(rt::make<MessageVO10189>()); }
 
 void EquipMediator::onShowEquipUp(const rt::Notification& note) {
@@ -138,6 +151,8 @@ void EquipMediator::act(const EquipActionVO& action) {
                                 flag(1), flag(2)));
     case Action::kInherit:
       return send(wire::message(kInheritRequest, 0, 0, flag(0), flag(1), flag(2), flag(3), action.isHerit));
+    case Action::kOpenBatch:
+      return openBatch(action.equipVO);
     case Action::kRefine:
     case Action::kBatchRefine:
       return send(wire::message(kRefineRequest, 0, 0, action.partnerId, action.equipId, action.succiType,
@@ -230,6 +245,7 @@ void EquipMediator::onInherited(const rt::Notification& note) {
         ValtekDebug::log("ERROR:", error.what());
       }
     }
+    if (const auto window = panel_->builtEquipWin()) window->inheritSuccess(reply.first, reply.second);
   }
   showResult(kInheritReply, reply.result);
   if (reply.result == 0) CompanionData::showGeneralPower();
@@ -243,6 +259,11 @@ void EquipMediator::onRefined(const rt::Notification& note) {
     std::erase_if(reply.rows, [](const Msg20191::Row& row) { return row.data.empty(); });
     role()->giftGold = reply.giftGold;
     if (reply.isBatch == 1 && reply.rows.empty()) ValtekDebug::log("没有产生洗练数据");
+    if (const auto batch = panel_->builtBatchWin(); batch && reply.isBatch == 1 && !reply.rows.empty()) {
+      batch->togglePanel(1);
+      batch->showBatchSucciResult(reply.rows);
+    }
+    if (reply.isBatch == 0) showSingleRefine(reply);
     refreshTasks();
   }
   showResult(kRefineReply, reply.result);
@@ -262,9 +283,35 @@ void EquipMediator::onReplaced(const rt::Notification& note) {
       CompanionData::changeCompanionVO(reply.partnerId, CompanionChange::Refining);
       CompanionData::showGeneralPower();
     }
+    showReplaced(reply);
     refreshTasks();
   }
+  if (const auto window = panel_->builtEquipWin()) window->switchShowSuccincBtn(0);
   showResult(kReplaceReply, reply.result);
+}
+
+void EquipMediator::showSingleRefine(const Msg20191& reply) const {
+  const auto window = panel_->builtEquipWin();
+  if (!window) return;
+  if (reply.succiType == 2) {
+    window->showNewInfo(XMLHelper::findData("Equipmentystem_WeaponSkillTemp", reply.skillId), 1);
+  } else if (!reply.rows.empty()) {
+    window->showNewInfo(reply.rows.front().data);
+  }
+  window->switchShowSuccincBtn(1);
+  window->currentSucType = reply.succiType;
+}
+
+void EquipMediator::showReplaced(const Msg20192& reply) const {
+  const auto window = panel_->builtEquipWin();
+  const bool showsIt =
+      window && window->visible() && window->currentEquipVO() && window->currentEquipVO()->equipId == reply.equipId;
+  if (reply.replaceType == 2) {
+    if (showsIt) window->updateAttr(reply.skillId);
+    return;
+  }
+  if (showsIt) window->updateNewAttraAfterReplace(reply.props);
+  if (const auto batch = panel_->builtBatchWin()) batch->showBaseAttr(reply.props);
 }
 
 void EquipMediator::onMerged(const rt::Notification& note) {

@@ -2,13 +2,17 @@
 
 #include <string_view>
 
+#include "data/model/equip/EquipVO.h"
 #include "mdata/MessageVO.h"
 #include "ui/basic/BasicMediator.h"
 
 namespace kesra::equip {
 
 class EquipPanel;
+
 class EquiptSteWin;
+struct Msg20191;
+struct Msg20192;
 struct EquipActionVO;
 
 /// Opens the workshop's windows, turns what they ask for into requests and loads, and applies the replies to the
@@ -28,6 +32,7 @@ class EquipMediator : public BasicMediator {
   void onGetEquipList(const rt::Notification& note);
   void onClearCooldown();
   void onDoubleBack();
+  void openBatch(const rt::Ref<EquipVO>& piece);
   /// The workshop's window, made if need be, and heard.
   rt::Ref<EquiptSteWin> mainWindow();
 
@@ -49,6 +54,8 @@ class EquipMediator : public BasicMediator {
   void onCooldownCleared(const rt::Notification& note);
   void onQualityUp(const rt::Notification& note);
 
+  void showSingleRefine(const Msg20191& reply) const;
+  void showReplaced(const Msg20192& reply) const;
   void send(const rt::Ref<MessageVO>& request) const;
   /// The cool-down goes into the character, and into the workshop's countdown when that is built.
   void showCooldown(double start, double total) const;

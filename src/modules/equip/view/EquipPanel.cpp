@@ -1,5 +1,6 @@
 #include "modules/equip/view/EquipPanel.h"
 
+#include "modules/equip/view/BatchSucciWin.h"
 #include "modules/equip/view/EquipEvent.h"
 #include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
@@ -41,6 +42,10 @@ rt::Ref<EquiptSteWin> EquipPanel::equipWin() { return reach(equipWin_); }
 
 rt::Ref<EquiptSteWin> EquipPanel::builtEquipWin() const { return ifBuilt(equipWin_); }
 
+rt::Ref<BatchSucciWin> EquipPanel::batchWin() { return reach(batchWin_); }
+
+rt::Ref<BatchSucciWin> EquipPanel::builtBatchWin() const { return ifBuilt(batchWin_); }
+
 void EquipPanel::onEquipEvent(EquipEvent& event) {
   switch (event.actionType) {
     case EquipEvent::kQualityUp:
@@ -53,6 +58,7 @@ void EquipPanel::onEquipEvent(EquipEvent& event) {
 void EquipPanel::dispose() {
   release(upEquipLevelWin_);
   release(equipWin_);
+  release(batchWin_);
   Graph::dispose();
 }
 

@@ -4,6 +4,7 @@
 
 namespace kesra::equip {
 
+class BatchSucciWin;
 struct EquipEvent;
 class EquiptSteWin;
 class UpEquipLevelWin;
@@ -14,10 +15,12 @@ class EquipPanel : public Graph {
  public:
   rt::Ref<UpEquipLevelWin> upEquipLevelWin();
   rt::Ref<EquiptSteWin> equipWin();
+  rt::Ref<BatchSucciWin> batchWin();
 
   /// Each, only when it is built.
   rt::Ref<UpEquipLevelWin> builtUpEquipLevelWin() const;
   rt::Ref<EquiptSteWin> builtEquipWin() const;
+  rt::Ref<BatchSucciWin> builtBatchWin() const;
 
   /// Lets go of every window.
   void dispose() override;
@@ -31,6 +34,7 @@ class EquipPanel : public Graph {
 
   rt::Ref<UpEquipLevelWin> upEquipLevelWin_;
   rt::Ref<EquiptSteWin> equipWin_;
+  rt::Ref<BatchSucciWin> batchWin_;
 };
 
 }  // namespace kesra::equip

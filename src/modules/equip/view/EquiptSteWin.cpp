@@ -20,6 +20,8 @@
 #include "engine/text/TextField.h"
 #include "modules/equip/model/EquipMessages.h"
 #include "modules/equip/view/EquipEvent.h"
+#include "modules/equip/view/InheritTab.h"
+#include "modules/equip/view/RefineTab.h"
 #include "modules/equip/view/StrengthenTab.h"
 #include "modules/equip/view/WorkshopLook.h"
 #include "res/preload/PreloadVO.h"
@@ -56,6 +58,8 @@ void EquiptSteWin::init() {
   UILayoutManager::centerOneWin(this);
   takeWidgets();
   strengthen_ = rt::make<StrengthenTab>(*this, *dic);
+  inherit_ = rt::make<InheritTab>(*this, *dic);
+  refine_ = rt::make<RefineTab>(*this, *dic);
   listen();
   showEquipList(EquipList());
   switchTab(indexTab);
@@ -63,6 +67,7 @@ void EquiptSteWin::init() {
   show();
   registerAnchors();
   strengthen_->dropOptions();
+  refine_->disableKinds();
   if (isTouchBuild()) {
     for (const auto& slot : partnerSlots_) slot->setVisible(false);
     widget("pageBox")->setVisible(false);
@@ -152,6 +157,7 @@ void EquiptSteWin::showPartnerList() {
       const auto toggle = toggleOf(partnerSlots_[i], "package");
       i == 0 ? toggle->select() : toggle->unselect();
     }
+    refine_->resetKinds();
   } else if (!partnerList_->getAllItem().empty() && partnerList_->getAllItem().front()->ui()) {
     partnerList_->getAllItem().front()->part<ToggleButton>("package")->select();
   }
@@ -203,6 +209,7 @@ void EquiptSteWin::onPartnerClick(rt::Event& event) {
   for (const auto& slot : partnerSlots_) {
     if (const auto other = toggleOf(slot, "package"); other != toggle) other->unselect();
   }
+  refine_->resetKinds();
   choosePartner(partner);
   strengthen_->setToMaxVipTip();
 }
@@ -308,6 +315,8 @@ void EquiptSteWin::onSlotClick(rt::Event& event) {
     if (currentTab_ != kInherit) {
       currentEquipVO_ = piece;
       showOnTab(piece);
+    } else if (!inherit_->choose(piece)) {
+      currentEquipVO_ = nullptr;
     }
     strengthen_->drawCost();
   }
@@ -316,6 +325,7 @@ void EquiptSteWin::onSlotClick(rt::Event& event) {
 
 void EquiptSteWin::showOnTab(const rt::Ref<EquipVO>& piece) {
   if (currentTab_ == kStrengthen) strengthen_->showPiece(piece);
+  if (currentTab_ == kRefine) refine_->showPiece(piece);
 }
 
 void EquiptSteWin::unselectSlots() {
@@ -335,16 +345,21 @@ void EquiptSteWin::switchTab(int tab) {
   resetDisplays(/*dropPiece=*/false);
   currentTab_ = tab;
   for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setVisible(int(i) == tab);
+  if (tab != kInherit) inherit_->emptyBoxes();
   if (currentEquipVO_) showOnTab(currentEquipVO_);
 }
 
 void EquiptSteWin::resetDisplays(bool dropPiece) {
   if (!dic) return;
   strengthen_->clear();
+  refine_->drawPrices(0);
+  refine_->clear();
+  if (currentTab_ != kInherit || !visible()) inherit_->emptyBoxes();
   unselectSlots();
   if (!dropPiece) return;
   currentEquipVO_ = nullptr;
   strengthen_->dropOptions();
+  refine_->disableKinds();
 }
 
 // ---- Replies of strengthening
@@ -371,6 +386,26 @@ void EquiptSteWin::getDetailEquipVO(const rt::Ref<EquipVO>& strengthened) {
   strengthen_->updateToMaxTip();
 }
 
+void EquiptSteWin::redrawSlot(int index) {
+  if (index >= 0 && index < std::ssize(*equipVOList)) drawSlot(index, equipVOList.at(index));
+}
+
+void EquiptSteWin::inheritSuccess(const rt::Ref<EquipVO>& first, const rt::Ref<EquipVO>& second) {
+  inherit_->inheritSuccess(first, second);
+}
+
+void EquiptSteWin::showNewInfo(const Properties& rolled) { refine_->showNewAttributes(rolled); }
+
+void EquiptSteWin::showNewInfo(const rt::Value& skillRow, int) { refine_->showNewSkill(skillRow); }
+
+void EquiptSteWin::switchShowSuccincBtn(int pending) { refine_->switchShowSuccincBtn(pending); }
+
+void EquiptSteWin::updateAttr(int skillId) { refine_->updateAttr(skillId); }
+
+void EquiptSteWin::updateNewAttraAfterReplace(const Properties& replaced) {
+  refine_->updateNewAttraAfterReplace(replaced);
+}
+
 void EquiptSteWin::showStrongEffectHandler() { strengthen_->playEffect(); }
 
 void EquiptSteWin::toggleStrongBtn(int listening) { strengthen_->toggleStrongBtn(listening); }
@@ -392,6 +427,8 @@ void EquiptSteWin::hide() {
 
 void EquiptSteWin::dispose() {
   if (strengthen_) std::exchange(strengthen_, nullptr)->dispose();
+  inherit_ = nullptr;
+  refine_ = nullptr;
   if (partnerList_) std::exchange(partnerList_, nullptr)->dispose();
   tabs_.clear();
   panels_.clear();

@@ -4,6 +4,7 @@
 
 #include "data/model/equip/EquipVO.h"
 #include "data/model/partner/ExItemBaseVO.h"
+#include "modules/equip/model/EquipMessages.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra {
@@ -17,6 +18,8 @@ namespace kesra::equip {
 
 struct EquipActionVO;
 struct MessageVO20189;
+class InheritTab;
+class RefineTab;
 class StrengthenTab;
 
 /// The workshop: a partner, the six pieces that it wears and three tabs to work on the chosen piece, strengthening,
@@ -47,6 +50,14 @@ class EquiptSteWin : public BaseWin {
   void showStrongEffectHandler();
   void toggleStrongBtn(int listening);
 
+  // Inheritance and refining
+  void inheritSuccess(const rt::Ref<EquipVO>& first, const rt::Ref<EquipVO>& second);
+  void showNewInfo(const Properties& rolled);
+  void showNewInfo(const rt::Value& skillRow, int kind);
+  void switchShowSuccincBtn(int pending);
+  void updateAttr(int skillId);
+  void updateNewAttraAfterReplace(const Properties& replaced);
+
   // For the tabs
   const rt::Ref<EquipVO>& currentEquipVO() const { return currentEquipVO_; }
   const rt::Ref<ExItemBaseVO>& currentPartObj() const { return currentPartObj_; }
@@ -54,6 +65,7 @@ class EquiptSteWin : public BaseWin {
   /// The icon box of the slot that shows a piece of that type.
   rt::Ref<Graph> slotIconOf(int equipmentType) const;
   void raise(const rt::Ref<EquipActionVO>& action) { func_(action); }
+  void redrawSlot(int index);
 
  private:
   void takeWidgets();
@@ -85,6 +97,8 @@ class EquiptSteWin : public BaseWin {
   static constexpr int kPageSize = 10;
 
   rt::Ref<StrengthenTab> strengthen_;
+  rt::Ref<InheritTab> inherit_;
+  rt::Ref<RefineTab> refine_;
   std::vector<rt::Ref<ToggleButton>> tabs_;
   std::vector<rt::Ref<Graph>> panels_;
   std::vector<rt::Ref<Graph>> partnerSlots_, equipSlots_;

@@ -46,6 +46,7 @@ struct VipConfigVO : SheetRecord<VipConfigVO> {
   VIP_COLUMN(Boss_Inspire);
   VIP_COLUMN(EnCounter_Activity);
   VIP_COLUMN(Batch_Equipment_Rand);
+  VIP_COLUMN(WeaponSkill_Rand_Cut);  // share of the weapon-skill refine price paid, in 1/100000
   VIP_COLUMN(Stage_Fight_Skip);
   VIP_COLUMN(Instance_Fight_Skip);
   VIP_COLUMN(Shell_Compose);
