@@ -108,11 +108,10 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
 }
 
 TEST_P(ActivityWindowsJourney, TheMobileGiftIsClaimedStraightFromTheMenu) {
-  if (isTouch()) GTEST_SKIP() << kNoTouchList;
   offer({{ActivityDataVO::kMobileGift, 1}});
   enterTown();
   const double gold = role()->gold();
-  player.click("Libao");
+  clickActivityButton("Libao");
   player.waitForRequest(kClaimRequest);
   EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, ActivityDataVO::kMobileGift, 0));
   player.waitUntilGone("Libao");
@@ -121,7 +120,6 @@ TEST_P(ActivityWindowsJourney, TheMobileGiftIsClaimedStraightFromTheMenu) {
 }
 
 TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
-  if (isTouch()) GTEST_SKIP() << kNoTouchList;
   offer({{39, 1}});
   enterTown();
   clickActivityButton("firstCZBtn");
@@ -136,10 +134,11 @@ TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
   EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, 39, 0));
   player.waitUntil("the list asked again", [&] { return server.countReceived(kListRequest) > lists; });
   player.click("close");
+  // The claimed reward's button is gone.
+  player.waitUntilGone("firstCZBtn");
 }
 
 TEST_P(ActivityWindowsJourney, AFullRosterClaimsNoFirstTopUp) {
-  if (isTouch()) GTEST_SKIP() << kNoTouchList;
   offer({{39, 1}});
   fillRoster();
   enterTown();
@@ -149,10 +148,14 @@ TEST_P(ActivityWindowsJourney, AFullRosterClaimsNoFirstTopUp) {
   player.click("awardCZBtn");
   player.waitForText("可携带伙伴已达到上限！");
   EXPECT_EQ(server.countReceived(kClaimRequest), 0u);
+  player.click("close");
+  player.waitUntilGone("awardCZBtn");
+  // The touch builds freed the layout and build it again.
+  clickActivityButton("firstCZBtn");
+  player.waitFor("awardCZBtn");
 }
 
 TEST_P(ActivityWindowsJourney, TheSecondTopUpShowsItsRewards) {
-  if (isTouch()) GTEST_SKIP() << kNoTouchList;
   offer({{39, 2}, {84, 1}});
   enterTown();
   clickActivityButton("secondaryCZBtn");
@@ -184,12 +187,40 @@ TEST_P(ActivityWindowsJourney, GiftPacksComeTenToAPageAndACodeIsRedeemed) {
   EXPECT_THAT(server.received(kPackRequest), Words(0, 0, 9001, 0));
   player.waitForText("你获得了：");
 
+  player.waitForText("已领取");
+
+  player.click("pageBox.rightarrow");
+  player.click("pageBox.rightarrow");
+  EXPECT_EQ(player.textOf("pageBox.textPage"), "3/3");
+  EXPECT_TRUE(player.sees("infoList.everyList.4.getBonusBtn"));
+  EXPECT_FALSE(player.sees("infoList.everyList.5.getBonusBtn"));
+  // The menu asks for the packs every ten seconds, and each list starts on the first page.
+  const auto packsAsked = server.countReceived(kPacksRequest);
+  player.waitUntil("the menu's next ask", [&] { return server.countReceived(kPacksRequest) > packsAsked; });
+  player.wait(std::chrono::milliseconds(200));
+  EXPECT_EQ(player.textOf("pageBox.textPage"), "1/3");
+
   player.type("numberCode", "abc");
   player.click("buttonAward");
   player.waitForRequest(kCodeRequest);
   EXPECT_EQ(server.received(kCodeRequest).size(), 18u);
   player.waitForText("您所输入的激活码不存在…");
   EXPECT_EQ(player.textOf("numberCode"), "abc");
+
+  player.type("numberCode", "KESRA666");
+  player.click("buttonAward");
+  player.waitForText("你获得了：");
+  EXPECT_EQ(player.textOf("numberCode"), "");
+  player.type("numberCode", "KESRA666");
+  player.click("buttonAward");
+  player.waitForText("你所输入的激活码已被领取…");
+  EXPECT_EQ(player.textOf("numberCode"), "KESRA666");
+
+  player.type("numberCode", "");
+  const auto codes = server.countReceived(kCodeRequest);
+  player.click("buttonAward");
+  player.waitUntil("the empty code", [&] { return server.countReceived(kCodeRequest) > codes; });
+  EXPECT_THAT(server.received(kCodeRequest), Words(0, 0, 0));
 }
 
 TEST_P(ActivityWindowsJourney, TheVipGiftTellsItsDayAndIsClaimedByOk) {
@@ -201,6 +232,18 @@ TEST_P(ActivityWindowsJourney, TheVipGiftTellsItsDayAndIsClaimedByOk) {
   player.click("panelTip.okBtn");
   player.waitForRequest(kVipRequest);
   EXPECT_THAT(server.received(kVipRequest), Words(0, kCharacter));
+  player.waitUntilGone("panelTip.okBtn");
+}
+
+TEST_P(ActivityWindowsJourney, TheVipGiftOfTheDayAfterTheFirstIsTheSecond) {
+  server.prepare([](sandbox::Player& player) {
+    auto& character = player.state<sandbox::Character>();
+    character.vipGiftDay = 1;
+    character.vipGiftStart = player.nowMs() - 86'400'000;
+  });
+  enterTown();
+  clickActivityButton("advanceVip");
+  player.waitForText("第2天");
 }
 
 TEST_P(ActivityWindowsJourney, ThePromotionOpensAndCloses) {
@@ -210,6 +253,10 @@ TEST_P(ActivityWindowsJourney, ThePromotionOpensAndCloses) {
   player.waitFor("picture");
   player.wait(std::chrono::milliseconds(600));
   screenshot("promotion");
+  player.click("close");
+  player.waitUntilGone("picture");
+  clickActivityButton("weixinBtn");
+  player.waitFor("picture");
 }
 
 PLAY_IN_BOTH_BUILDS(ActivityWindowsJourney);

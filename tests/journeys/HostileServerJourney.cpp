@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SeededJourney.h"
+#include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
@@ -14,6 +15,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "shell/main/MainMessages.h"
+#include "world/screen/BtnStateVO.h"
 
 namespace kesra::test {
 namespace {
@@ -56,8 +58,20 @@ class HostileServerJourney : public SeededJourney {
         collectListenedIds();
         leave(visited);
       }
+      openActivityWindows();
     }
     samples = server.lastSent();
+  }
+
+  /// The gift packs and, in the mouse build, the exciting activities stay open, so that their replies reach them. They
+  /// come as the menu's buttons bring them, which a fight may have left hidden.
+  void openActivityWindows() {
+    if (!isTouch()) {
+      rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<BtnStateVO>());
+      player.waitFor("leftLabel");
+    }
+    rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<activity::ActionVO>("SpreeWin"));
+    player.waitFor("numberCode");
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.

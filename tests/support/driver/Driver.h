@@ -37,7 +37,7 @@ class Driver {
   /// From the launch to the town, or for a new account to the creation of its character. The activities that greet
   /// a veteran are closed, unless `keepActivities` is set.
   void logIn(Scenario scenario = Scenario::Veteran, rt::Size screen = {1250, 650});
-  /// Waits for the activities of the login and closes them.
+  /// Waits for the activities that greet a veteran at the login, and closes them.
   void closeActivities();
   bool keepActivities = false;
 

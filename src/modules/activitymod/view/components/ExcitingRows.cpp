@@ -105,12 +105,12 @@ ExcitingRows::ExcitingRows(ExcitingWin* window, const LayoutDic& dic, rt::Ref<Sc
     row.claim->on(rt::Click, {this, &ExcitingRows::onClaimClick});
     row.tipArea = rt::make<Graph>();
     row.tipArea->graphics().beginFill(0, 0);
-    row.tipArea->graphics().drawRect(0, 0, 300, 45);
+    row.tipArea->graphics().drawRect(0, 0, 300 * codeScale(), 45 * codeScale());
     row.tipArea->graphics().endFill();
     const auto caption = rt::make<TextField>();
     caption->setHtmlText("<font color='#00ff00'>查看奖励</font>");
     caption->setMouseEnabled(false);
-    caption->setPosition(row.claim->x() + row.claim->width() + 12, row.claim->y() + 4);
+    caption->setPosition(row.claim->x() + row.claim->width() + 12 * codeScale(), row.claim->y() + 4 * codeScale());
     row.box->addChild(caption);
     row.box->addChild(row.tipArea);
     AddTipsHelp::getInstance()->addTips(row.tipArea);
@@ -143,11 +143,12 @@ void ExcitingRows::fill(int group) {
   }
   std::ranges::stable_sort(shown, {}, &ActivityDataVO::activityId);
 
-  const double height = kHeadHeight + kRowHeight * static_cast<double>(shown.size());
-  scrollBar_->setThumbPercent(ExcitingWin::kViewHeight / height);
-  scrollBar_->setMaximum(height - ExcitingWin::kViewHeight > 0 ? height - ExcitingWin::kViewHeight : 1);
-  scrollBar_->setPageSize(static_cast<int>(ExcitingWin::kViewHeight));
-  scrollBar_->setLineSize(static_cast<int>(kRowHeight));
+  const double k = codeScale(), view = ExcitingWin::kViewHeight * k;
+  const double height = (kHeadHeight + kRowHeight * static_cast<double>(shown.size())) * k;
+  scrollBar_->setThumbPercent(view / height);
+  scrollBar_->setMaximum(height - view > 0 ? height - view : 1);
+  scrollBar_->setPageSize(static_cast<int>(view));
+  scrollBar_->setLineSize(static_cast<int>(kRowHeight * k));
   scrollBar_->setValue(1);
   onScroll();
   onTipOut();
@@ -192,7 +193,7 @@ void ExcitingRows::setClaimState(Row& row, int state) {
   set("领取", true);
   const auto outline = rt::make<Graph>();
   outline->graphics().lineStyle(4, 0xFFEA00);
-  outline->graphics().drawRect(0, 0, 68, 25);
+  outline->graphics().drawRect(0, 0, 68 * codeScale(), 25 * codeScale());
   outline->setMouseEnabled(false);
   row.highlight->addChild(outline);
   rt::tween(outline, 0.5s, {.glow = rt::GlowFilter{.color = 0xFFEA00, .blurX = 30, .blurY = 30, .strength = 1}},
@@ -216,7 +217,7 @@ void ExcitingRows::onPulse() {
 }
 
 void ExcitingRows::onScroll() {
-  const rt::Rect band{0, scrollBar_->value(), ExcitingWin::kViewWidth, kBand};
+  const rt::Rect band{0, scrollBar_->value(), ExcitingWin::kViewWidth * codeScale(), kBand * codeScale()};
   if (content_->scrollRect() != band) content_->setScrollRect(band);
 }
 

@@ -115,11 +115,12 @@ void ExcitingWin::init() {
     texts_[i]->setHtmlText("");
   }
   pictureHolder_ = rt::make<Graph>();
-  pictureHolder_->setPosition(kViewWidth / 2, 0);
+  const double k = codeScale();
+  pictureHolder_->setPosition(kViewWidth * k / 2, 0);
   conText_->addChildAt(pictureHolder_, 0);
-  conText_->setScrollRect(rt::Rect{0, 0, kViewWidth, kViewHeight});
-  scrollBar_ = rt::make<VScrollBar>(panelContainer, conText_->x() + kViewWidth + 4, conText_->y());
-  scrollBar_->setHeight(kViewHeight);
+  conText_->setScrollRect(rt::Rect{0, 0, kViewWidth * k, kViewHeight * k});
+  scrollBar_ = rt::make<VScrollBar>(panelContainer, conText_->x() + (kViewWidth + 4) * k, conText_->y());
+  scrollBar_->setHeight(kViewHeight * k);
   rows_ = rt::make<ExcitingRows>(this, *dic, scrollBar_, conText_);
   requestActivityList();
 }

@@ -63,14 +63,14 @@ void RechargeWin::showOn(const rt::Ref<BasicVO>&) {
 }
 
 void RechargeWin::init() {
-  ActivityWin::init();
+  RechargeRewardWin::init();
   setMode(true);
   const auto firstTitle = widget("textMeishuPic0");
   centring_ = {0, 0, contentWidth() + std::min(firstTitle->x(), 0.0), contentHeight()};
 
-  claimBtn_ = widget<Button>("awardCZBtn");
-  claimBtn_->setDisabled(true);
-  claimBtn_->on(rt::Click, {this, &RechargeWin::onClaim});
+  const auto claimButton = widget<Button>("awardCZBtn");
+  takeClaimButton(claimButton);
+  claimButton->on(rt::Click, {this, &RechargeWin::onClaim});
   tip_ = widget<Graph>("morviaTip");
   tip_->setMouseEnabled(false);
   tip_->setMouseChildren(false);
@@ -112,14 +112,15 @@ void RechargeWin::onClipFrame() {
 }
 
 void RechargeWin::setVisible(bool visible) {
-  ActivityWin::setVisible(visible);
+  RechargeRewardWin::setVisible(visible);
   if (visible) {
     fadeIn();
     if (dic && slideDue_) {
       slideDue_ = false;
-      titles_[0]->setPosition(-300, titleHomes_[0].y + 30);
-      titles_[1]->setX(900);
-      titles_[2]->setY(-300);
+      const double k = codeScale();
+      titles_[0]->setPosition(-300 * k, titleHomes_[0].y + 30 * k);
+      titles_[1]->setX(900 * k);
+      titles_[2]->setY(-300 * k);
       for (const auto& title : titles_) title->setVisible(true);
       slideTimer_->start();
     }
@@ -129,24 +130,25 @@ void RechargeWin::setVisible(bool visible) {
 
 void RechargeWin::onSlideTick() {
   const bool touch = isTouchBuild();
+  const double k = codeScale();
   const int tick = slideTimer_->currentCount();
   if (tick == 1) {
-    rt::tween(titles_[0], 1s, touch ? rt::TweenGoal{.x = 400, .y = 50} : rt::TweenGoal{.x = 300},
+    rt::tween(titles_[0], 1s, touch ? rt::TweenGoal{.x = 400 * k, .y = 50 * k} : rt::TweenGoal{.x = 300 * k},
               {.ease = rt::ease::elasticOut});
   } else if (tick == 2) {
-    rt::tween(titles_[1], 1s,
-              touch ? rt::TweenGoal{.x = 430, .y = 190} : rt::TweenGoal{.x = 330, .y = titles_[1]->y() + 10},
-              {.ease = rt::ease::elasticOut});
+    rt::tween(
+        titles_[1], 1s,
+        touch ? rt::TweenGoal{.x = 430 * k, .y = 190 * k} : rt::TweenGoal{.x = 330 * k, .y = titles_[1]->y() + 10 * k},
+        {.ease = rt::ease::elasticOut});
   } else if (tick >= slideTicks_) {
     slideTimer_->stop();
     slideTimer_ = nullptr;
     const auto title = titles_[2];
     std::vector<rt::Point> path{title->position()};
-    if (touch) {
-      path.insert(path.end(), {{137, 120}, {420, 125}});
-    } else {
-      path.insert(path.end(), {{80, 321}, {174, 127}, {30, 172}, {137, 195}, {320, 195}});
-    }
+    const std::vector<rt::Point> via =
+        touch ? std::vector<rt::Point>{{137, 120}, {420, 125}}
+              : std::vector<rt::Point>{{80, 321}, {174, 127}, {30, 172}, {137, 195}, {320, 195}};
+    for (const rt::Point point : via) path.push_back({point.x * k, point.y * k});
     rt::tweenValue(title, "curve", 0, 1, 2s,
                    {title,
                     [title, path](double share) {
@@ -158,41 +160,17 @@ void RechargeWin::onSlideTick() {
   }
 }
 
-void RechargeWin::update(const rt::Ref<BasicVO>& body) {
-  const auto action = body.as<activity::ActionVO>();
-  if (!action || !dic) return;
-  if (action->actionType == ActionType::kList) onList(action->messageVO);
-  if (action->actionType == ActionType::kClaim) onClaimReply(action->messageVO);
-}
-
-void RechargeWin::onList(const rt::Ref<BasicVO>& message) {
-  const auto reply = message.as<MessageVO20150>();
-  if (!reply || !reply->activityGroupVO) return;
-  for (const auto& activity : reply->activityGroupVO->activityDataList) {
-    if (rt::toInt(activity->activityId) != kActivity) continue;
-    activity_ = activity;
-    claimBtn_->setData(rt::Ref<rt::Object>(activity));
-    setClaimable(activity->activityType == ClaimState::kClaimable);
-    fillSlots();
-    return;
-  }
-}
-
-void RechargeWin::setClaimable(bool claimable) {
-  claimBtn_->setDisabled(!claimable);
-  claimBtn_->setMouseEnabled(claimable);
-}
-
 void RechargeWin::fillSlots() {
   const bool touch = isTouchBuild();
-  const auto rewards = activityRewards(kActivity);
+  const double k = codeScale();
+  const auto rewards = activityRewards(activityId());
   for (std::size_t i = 0; i < slots_.size() && i < rewards.size(); ++i) {
     const auto& slot = slots_[i];
     DisplayHelper::clearGraph(slot);
     const RewardEntry& reward = rewards[i];
     if (reward.kind == BonusType::kItem) {
       const auto icon = rt::make<Graph>();
-      icon->setPosition(6, touch ? 3 : 6);
+      icon->setPosition(6 * k, (touch ? 3 : 6) * k);
       slot->addChild(icon);
       if (const auto goods = GoodsVO::idTransformationGoods(rt::toInt(reward.value(0)))) {
         AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true, false);
@@ -201,14 +179,14 @@ void RechargeWin::fillSlots() {
       DisplayHelper::setTxtStyle(count);
       count->setText(reward.value(2));
       count->setMouseEnabled(false);
-      count->setPosition(touch ? 50 : 35, touch ? 45 : 35);
+      count->setPosition((touch ? 50 : 35) * k, (touch ? 45 : 35) * k);
       slot->addChild(count);
     } else if (reward.kind == BonusType::kPartner) {
       const auto partner = XMLHelper::findRow<PartnerTempVO>(rt::toInt(reward.value(0)));
       if (!partner) continue;
-      const auto moved = [touch](const rt::Ref<PreloadVO>& loaded) {
+      const auto moved = [touch, k](const rt::Ref<PreloadVO>& loaded) {
         if (!loaded->component) return;
-        loaded->component->setPosition(touch ? 12 : 6, touch ? 12 : 6);
+        loaded->component->setPosition((touch ? 12 : 6) * k, (touch ? 12 : 6) * k);
         loaded->component->setMouseEnabled(false);
       };
       DisplayHelper::setPreLoad(PreloadVO::createVO(slot, ConfigVO::getIcon48Path() + partner->Partner_Icon48,
@@ -240,32 +218,12 @@ void RechargeWin::followPointer() {
 
 void RechargeWin::onClaim() {
   const auto rank = XMLHelper::findRow<RankConfigVO>(role()->militaryRank());
-  if (!rank || !activity_) return;
+  if (!rank || !activity()) return;
   if (std::ssize(*role()->allGeneralArray()) >= rank->Max_Partner) {
     DisplayHelper::showInfoTxt("可携带伙伴已达到上限！");
     return;
   }
-  const auto claim = rt::make<MessageVO10151>();
-  claim->activityId = activity_->activityId;
-  sendClaim(claim, activity_->activityId);
-}
-
-void RechargeWin::onClaimReply(const rt::Ref<BasicVO>& message) {
-  const auto reply = message.as<MessageVO20151>();
-  if (!reply) return;
-  DisplayHelper::showInfoTxt(resultText(*reply));
-  if (reply->result != 0) return;
-  BonusResult::showBonusRtips(reply->bonusResultList);
-  if (activity_ && rt::toInt(activity_->activityId) == reply->activityId) {
-    activity_->activityType = ClaimState::kClaimed;
-    setClaimable(false);
-  }
-  requestActivityList();
-}
-
-void RechargeWin::showOff(const rt::Ref<BasicVO>&) {
-  setVisible(false);
-  if (isTouchBuild()) dispose();
+  claim();
 }
 
 void RechargeWin::dispose() {
@@ -273,13 +231,11 @@ void RechargeWin::dispose() {
   onPartnerOut();
   if (slideTimer_) slideTimer_->stop();
   slideTimer_ = nullptr;
-  claimBtn_ = nullptr;
-  activity_ = nullptr;
   slots_.clear();
   clips_.clear();
   titles_.clear();
   setMode(false);
-  ActivityWin::dispose();
+  RechargeRewardWin::dispose();
 }
 
 }  // namespace kesra::activitymod

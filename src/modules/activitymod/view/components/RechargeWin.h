@@ -2,50 +2,41 @@
 
 #include <vector>
 
-#include "modules/activitymod/view/components/ActivityWin.h"
+#include "modules/activitymod/view/components/RechargeRewardWin.h"
 
 namespace rt {
 class Timer;
 }
 
 namespace kesra {
-class Button;
 class MovieClip;
-class StateImage;
-struct ActivityDataVO;
 }  // namespace kesra
 
 namespace kesra::activitymod {
 
 /// The reward of the first top-up (activity 39): its rewards, a claim, and a way to the top-up.
-class RechargeWin : public ActivityWin {
+class RechargeWin : public RechargeRewardWin {
  public:
   static constexpr char NAME[] = "RechargeWin";
   static constexpr int kActivity = 39;
 
-  RechargeWin() : ActivityWin(NAME) {}
+  RechargeWin() : RechargeRewardWin(NAME, kActivity) {}
 
   void showOn(const rt::Ref<BasicVO>& body = {}) override;
   void init() override;
-  void update(const rt::Ref<BasicVO>& action) override;
-  void showOff(const rt::Ref<BasicVO>& = {}) override;
   void setVisible(bool visible) override;
   void dispose() override;
 
  private:
-  void onList(const rt::Ref<BasicVO>& message);
-  void onClaimReply(const rt::Ref<BasicVO>& message);
+  void onListed() override { fillSlots(); }
   void fillSlots();
   void onClaim();
-  void setClaimable(bool claimable);
   void onClipFrame();
   void onSlideTick();
   void onPartnerOver();
   void onPartnerOut();
   void followPointer();
 
-  rt::Ref<Button> claimBtn_;
-  rt::Ref<ActivityDataVO> activity_;
   rt::Ref<Graph> tip_;
   std::vector<rt::Ref<Graph>> slots_;
   std::vector<rt::Ref<MovieClip>> clips_;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/utils/ScreenClass.h"
+
 namespace kesra::activitymod {
 
 inline constexpr char kActivitySheet[] = "Activity_ActivityInfo";
@@ -14,6 +16,9 @@ struct RewardEntry {
 
   std::string value(std::size_t index) const { return index < values.size() ? values[index] : std::string(); }
 };
+
+/// The windows double the places that their own code sets on a large screen.
+inline double codeScale() { return isLargeScreen() ? 2 : 1; }
 
 /// The entries of the `Bonus` of an activity's row; none without a row.
 std::vector<RewardEntry> activityRewards(int activityId);
