@@ -6,6 +6,7 @@
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
@@ -22,6 +23,28 @@ constexpr int kVoyageTitle = 1, kGuildTitle = 8;
 
 class ActivityListJourney : public Journey {
  protected:
+  /// Ten groups with a tab; the voyage (201, 202) and the guild (208) have something to claim.
+  ActivityListJourney() {
+    server.prepare([](sandbox::Player& peer) {
+      auto& list = peer.state<sandbox::Activities>().list;
+      const std::int64_t start = peer.nowMs() - 86'400'000, end = start + 7 * 86'400'000;
+      list.clear();
+      for (const auto& [id, state] : std::initializer_list<std::pair<int, int>>{{201, 0},
+                                                                                {202, 1},
+                                                                                {203, 0},
+                                                                                {206, 0},
+                                                                                {207, 0},
+                                                                                {208, 1},
+                                                                                {209, 2},
+                                                                                {210, 0},
+                                                                                {211, 0},
+                                                                                {212, 0},
+                                                                                {213, 0}}) {
+        list.push_back({id, state, start, end});
+      }
+    });
+  }
+
   static rt::Ref<QelActivityWnd> window() {
     return rt::facade()
         .retrieveMediator(qelactivity::QelActivityMediator::NAME)
@@ -43,7 +66,7 @@ TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
   std::vector<double> tabs;
   for (const auto& representative : window()->m_ActTypeList) tabs.push_back(representative->activityId);
   // Claimable groups move up past unclaimable ones, and every group past those of a larger tab order.
-  EXPECT_THAT(tabs, ElementsAre(203, 206, 202, 208, 211, 213, 207, 204, 209, 210, 212));
+  EXPECT_THAT(tabs, ElementsAre(203, 206, 202, 208, 207, 209, 210, 211, 212, 213));
   player.screenshot("activity-list");
 
   openTab(2, kVoyageTitle);
@@ -53,18 +76,16 @@ TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
   player.screenshot("activity-list-voyage");
   player.click(window()->m_conText_everyLabel2_Charge.at(1));
   EXPECT_THAT(server.received(kActivityClaim), Words(0, 0, 202, 0));
-  // With nothing left to claim, the voyage falls behind every group that has something; the page keeps its place in
-  // the order, which the last of those, without a title, now holds.
-  player.waitUntil("the claim", [&] { return window()->m_CurrActivityList.at(0)->activityId == 213; });
-  player.waitForText("不限");
+  // With nothing left to claim, the voyage falls behind the guild; the page keeps its place in the order.
+  player.waitUntil("the claim", [&] { return window()->m_CurrActivityList.at(0)->activityId == 206; });
   EXPECT_EQ(role()->gold(), serverGold());
   player.click("close");
   // Its tab lies below the fold: the list is dragged up, glides on and stops.
-  player.dragFrom({625, 400}, {625, 150});
+  player.dragFrom({625, 400}, {625, 200});
   player.wait(1s);
-  EXPECT_LT(window()->m_leftLabel->y(), -250);
+  EXPECT_LT(window()->m_leftLabel->y(), -200);
   player.screenshot("activity-list-scrolled");
-  openTab(5, kVoyageTitle);
+  openTab(3, kVoyageTitle);
   EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(1)->text(), "已领取");
 
   player.click("close");

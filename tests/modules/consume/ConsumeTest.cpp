@@ -68,14 +68,17 @@ TEST_F(ConsumeTest, ATickedOkSendsTheSameActionAtOnceUntilMidnightUtc) {
   EXPECT_FALSE(asks());
   ask("另一件事？", rt::make<BuyChallenge>(), "surpassFight");
   EXPECT_TRUE(asks());
-  player.click("closeBtn");
+  // A request whose choice holds goes at once and takes the other question away, which it replaced.
+  ask("再来一次？", rt::make<BuyChallenge>());
+  EXPECT_EQ(sent(), 3u);
+  EXPECT_FALSE(asks());
 
   untilMidnight();
   ask("过了午夜？", rt::make<BuyChallenge>());
   EXPECT_TRUE(asks());
   EXPECT_TRUE(player.seesText("过了午夜？"));
   EXPECT_FALSE(player.find("checkbox").cast<ToggleButton>()->isSelected());
-  EXPECT_EQ(sent(), 2u);
+  EXPECT_EQ(sent(), 3u);
 }
 
 TEST_F(ConsumeTest, OnlyATickedOkIsRemembered) {

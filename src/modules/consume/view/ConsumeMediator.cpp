@@ -23,7 +23,11 @@ void ConsumeMediator::onShow(const rt::Notification& note) {
   pendingDone_ = false;
   const auto dialog = window();
   if (!dialog->dic) return firstRequest();
-  if (choiceHolds(pending_.key)) return confirm(pending_);
+  if (choiceHolds(pending_.key)) {
+    // The question on show is no longer the pending one: an OK would send this request a second time.
+    dialog->setVisible(false);
+    return confirm(pending_);
+  }
   dialog->txtShow(pending_.question);
   dialog->checkBoxVisible(0);
   dialog->setVisible(!dialog->visible());
