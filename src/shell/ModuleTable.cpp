@@ -5,6 +5,7 @@
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/info/controller/InfoCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
@@ -52,6 +53,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
     row<revivetips::ReviveTipsCommand>(revivetips::ReviveTipsCommand::NAME, Stage),
     direct(scene::SceneMediator::regsiterConsume),
