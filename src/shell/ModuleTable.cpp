@@ -9,6 +9,7 @@
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
+#include "modules/info/controller/InfoCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
@@ -64,6 +65,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     row<activitymod::ActivityModCommand>(activitymod::ActivityModCommand::NAME, Stage),
     row<commonmultiuse::CommonMultiUseCommand>(commonmultiuse::CommonMultiUseCommand::NAME, Stage),
