@@ -50,7 +50,7 @@ void GameServer::redirect(Visit& visit, const Message& message) {
   if (message.id != kIdentify || message.body != Body().u32(100, 100)) {
     throw std::runtime_error("the login server expects the client to identify itself");
   }
-  const int port = doors_.at(visit.scenario).frontEnd.port();
+  const int port = advertised_(doors_.at(visit.scenario).frontEnd.port());
   visit.connection->send({kGoToFrontEnd, 0, Body().latin(16, "127.0.0.1").u32(port, Player::kSerial).u64(nowMs_)},
                          Framing::Plain);
 }

@@ -16,7 +16,8 @@ class GameServer {
  public:
   explicit GameServer(std::string contentFolder);
 
-  int loginPort(Scenario scenario) const { return doors_.at(scenario).login.port(); }
+  /// The port that clients are told of, which `advertise` may lead through a relay.
+  int loginPort(Scenario scenario) const { return advertised_(doors_.at(scenario).login.port()); }
   /// Accepts, answers and sends whatever it can without waiting. `nowMs` counts from 1970.
   void poll(std::int64_t nowMs);
 
@@ -38,6 +39,9 @@ class GameServer {
   void replaceNextReply(int requestId, const Body& reply);
   /// Until then the requests wait, in their order, as on a slow line.
   void stallFor(int delayMs) { stalledUntilMs_ = nowMs_ + delayMs; }
+  /// Leads clients through a relay: each port of the servers' own that they are told of, they are told of as
+  /// `portOf` gives it. Before the first client comes.
+  void advertise(std::function<int(int ownPort)> portOf) { advertised_ = std::move(portOf); }
 
   /// Every request so far, oldest first.
   const std::vector<Message>& requests() const { return requests_; }
@@ -81,6 +85,7 @@ class GameServer {
   std::map<int, Body> lastSent_;
   std::vector<std::function<void(Player&)>> preparations_;
   std::map<int, std::deque<Handler>> replacements_;
+  std::function<int(int)> advertised_ = [](int port) { return port; };
 };
 
 }  // namespace sandbox

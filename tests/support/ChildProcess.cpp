@@ -56,8 +56,23 @@ bool ChildProcess::awaitLine(std::string_view line) {
   return false;
 }
 
+void ChildProcess::terminate() const {
+  if (pid_ != 0) kill(pid_, SIGTERM);
+}
+
+bool ChildProcess::hasEnded() {
+  int status = 0;
+  if (pid_ == 0) return true;
+  if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+  while (readMore()) {
+  }
+  pid_ = 0;
+  ended_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}
+
 int ChildProcess::finish() {
-  if (pid_ == 0) return -1;
+  if (pid_ == 0) return ended_;
   while (readMore()) {
   }
   if (timedOut_) kill(pid_, SIGKILL);

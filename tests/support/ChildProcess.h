@@ -23,6 +23,11 @@ class ChildProcess {
   std::optional<std::string> readLine();
   /// Reads on until this line has come.
   bool awaitLine(std::string_view line);
+  /// Asks the program to end, as a desktop's logout does.
+  void terminate() const;
+  /// Whether it has ended, without waiting for it.
+  bool hasEnded();
+  pid_t pid() const { return pid_; }
   /// Reads to the end, and gives the exit status; -1 when the program had to be killed or died of a signal.
   int finish();
   /// All that has been read.
@@ -36,6 +41,7 @@ class ChildProcess {
   std::string output_;
   std::size_t lineStart_ = 0;
   bool timedOut_ = false;
+  int ended_ = -1;
 };
 
 }  // namespace kesra::test

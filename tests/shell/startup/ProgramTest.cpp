@@ -74,6 +74,18 @@ TEST_F(Program, IsClickedFromTheTitleScreenToAWalkInTheTownAndLeft) {
   EXPECT_THAT(server.faults().take(), testing::IsEmpty());
 }
 
+TEST_F(Program, PresentedByGlEndsCleanlyOnSigterm) {
+  // With SDL's own choice of presenting, which under the sanitizers once ended every run in a leak report.
+  ChildProcess client({"env", "-u", "WAYLAND_DISPLAY", display.variable(), "SDL_VIDEODRIVER=x11",
+                       "SDL_AUDIODRIVER=dummy", programPath(), "--package", package.path(), "--storage",
+                       storage.path()});
+  display.onWindow("");
+  ASSERT_TRUE(clickUntil(100, 600, [&] { return wasAskedFor("getServerlist"); })) << "the title screen";
+  client.terminate();
+  EXPECT_EQ(client.finish(), 0);
+  EXPECT_EQ(client.output(), "");
+}
+
 TEST(ProgramStart, APackageWithoutItsFilesIsRefusedInOneLine) {
   const TempFolder empty;
   ChildProcess client({"env", "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", programPath(), "--package",

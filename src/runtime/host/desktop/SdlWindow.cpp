@@ -1,6 +1,8 @@
 #include "runtime/host/desktop/SdlWindow.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,19 @@ bool startVideo() {
   return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
+/// When the window goes, SDL unloads the GL library that its renderer loaded, and the GL library the display's
+/// driver. What the driver's statics pointed to then looks lost to a leak check at exit, from a module that has no
+/// name any more. So every library that is loaded once the window is made stays until the process ends.
+void keepLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
 }  // namespace
 
 SdlWindow::Video::Video() {
@@ -49,7 +64,9 @@ SdlWindow::SdlWindow(Size screen)
                                       static_cast<int>(screen.width), static_cast<int>(screen.height),
                                       SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE)),
               SDL_DestroyWindow),
-      renderer_(opened(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer) {}
+      renderer_(opened(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer) {
+  keepLibrariesLoaded();
+}
 
 bool SdlWindow::isSeen() {
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
