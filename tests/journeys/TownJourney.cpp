@@ -53,7 +53,11 @@ class TownJourney : public BothBuildsJourney {
     player.wait(time);
   }
 
-  void tapGround(rt::Point point) { player.clickAt(roles()->localToGlobal(point)); }
+  void tapGround(rt::Point point) {
+    // The mouse build's task tracer may stand over the ground; the player folds it first.
+    if (player.sees("minbtn")) player.click("minbtn");
+    player.clickAt(roles()->localToGlobal(point));
+  }
 
   static rt::Ref<SceneRole> roles() { return SceneUtils::sceneRole(); }
   static rt::Ref<CurrentPlayer> me() { return SceneUtils::currentPlayer(); }

@@ -135,6 +135,7 @@ void winFight(Player& player, const Row& stage, const Row& monster, FightRecord&
   if (order == std::ssize(player.sheet("SceneSystem_ChapterInfo").where("Stage_ID", stageId))) {
     fight.clearStage(player, clearanceOf(player, stage));
   }
+  player.announce("stageWon");
 }
 
 void fightMonster(Player& player, Request& request) {

@@ -17,6 +17,21 @@ std::string conditionTarget(std::string_view condition) {
   return fields.size() > 1 ? fields[1] : std::string();
 }
 
+rt::ValueList toValueList(const TaskList& list) {
+  rt::ValueList values;
+  for (const auto& task : list) values.emplace_back(task);
+  return values;
+}
+
+TaskList taskListOf(const rt::Value& body) {
+  TaskList list;
+  if (!body.isList()) return list;
+  for (const rt::Value& item : body.list()) {
+    if (const auto task = item.as<TaskListVO>()) list.push_back(task);
+  }
+  return list;
+}
+
 int shownProgress(const TaskListVO& task) {
   const int target = rt::toInt(rt::Value(conditionTarget(task.obj ? task.obj->Mission_CompleteCondition : "")));
   const int reached = task.state >= kInProgress ? task.reached() : 0;

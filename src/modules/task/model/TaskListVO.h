@@ -7,6 +7,7 @@
 
 #include "data/model/story/MssionVO.h"
 #include "runtime/core/Object.h"
+#include "runtime/core/Value.h"
 
 namespace kesra {
 struct MissionTempVO;
@@ -58,6 +59,10 @@ struct TaskListVO : rt::Object {
 };
 
 using TaskList = std::vector<rt::Ref<TaskListVO>>;
+
+/// A list as a notification carries it, and back; what is no TaskListVO is passed over.
+rt::ValueList toValueList(const TaskList& list);
+TaskList taskListOf(const rt::Value& body);
 
 /// The target count of a condition text "id:target", shown as it stands.
 std::string conditionTarget(std::string_view condition);

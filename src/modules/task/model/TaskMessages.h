@@ -68,8 +68,8 @@ struct Msg20058 : wire::Record<Msg20058> {
   void fields(auto& io) { io(sn, playerID, taskID, result, wire::list(itemList), wire::list(bonusList), taskNum); }
 };
 
-/// A state change.
-struct Msg20075 : wire::Record<Msg20075> {
+/// A state change; the daily tasks are handed it as it is.
+struct Msg20075 : rt::Object {
   static constexpr int MSG_ID = kTaskStateReply;
   static constexpr unsigned kSuccess = 0;
 

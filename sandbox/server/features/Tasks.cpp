@@ -1,0 +1,121 @@
+#include "sandbox/server/features/Tasks.h"
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+enum ListType { kMainAndBranch = 1, kDaily = 3, kAll = 5 };
+enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3 };
+constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8;
+
+bool isListed(const Player& player, int listType, int taskId) {
+  const int type = player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).number("Mission_Type");
+  if (listType == kMainAndBranch) return type == kMain || type == kBranch;
+  if (listType == kDaily) return type == kDailyMission;
+  return listType == kAll;
+}
+
+void listTasks(Player& player, Request& request) {
+  request.skipHead();
+  const int listType = request.u32();
+  const Tasks& board = player.state<Tasks>();
+  Body tasks;
+  int count = 0;
+  for (const auto& [id, task] : board.tasks) {
+    if (!isListed(player, listType, id)) continue;
+    ++count;
+    tasks.u32(Player::kCharacterId, id, task.state, 1, 8001, task.reached).u64(0, 0, 0).u32(task.hasRead);
+  }
+  request.reply(Player::head().u32(listType, count).append(tasks).u32(board.doneToday, board.freeRefreshesUsed));
+}
+
+/// The reward entries of a task's reward text, booked to the character.
+Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
+  Character& character = player.state<Character>();
+  Body body;
+  std::size_t at = 0;
+  while (at < rewards.size()) {
+    const std::size_t end = std::min(rewards.find(';', at), rewards.size());
+    const std::string entry = rewards.substr(at, end - at);
+    at = end + 1;
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string::npos) continue;
+    const int kind = std::stoi(entry.substr(0, colon));
+    const int value = std::stoi(entry.substr(colon + 1));
+    ++entries;
+    if (kind == kSilver) body.u32(kSilver, value).u64(character.silver += value);
+    if (kind == kGiftGold) body.u32(kGiftGold, value).u64(character.giftGold += value);
+    if (kind == kExperience)
+      body.u32(kExperience, value).u64(experienceAt(player, character.level) + 50).u32(character.level);
+    if (kind == kItem) {
+      const int count = std::stoi(entry.substr(entry.rfind(',') + 1));
+      body.u32(kItem, value, 0, count, 1).append(character.addItem(value, count).record());
+    }
+    if (kind != kSilver && kind != kGiftGold && kind != kExperience && kind != kItem) --entries;
+  }
+  return body;
+}
+
+void claimReward(Player& player, Request& request) {
+  request.skipHead();
+  const int taskId = request.u32();
+  Tasks& board = player.state<Tasks>();
+  const auto task = board.tasks.find(taskId);
+  if (task == board.tasks.end() || task->second.state != Tasks::kClaimable) {
+    return request.reply(Player::head().u32(taskId, 1, 0, 0, board.doneToday));
+  }
+  task->second.state = Tasks::kClaimed;
+  int entries = 0;
+  const std::string rewards =
+      player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).text("Mission_FixBonus");
+  const Body granted = rewardsOf(player, rewards, entries);
+  request.reply(Player::head().u32(taskId, 0, 0, entries).append(granted).u32(board.doneToday));
+}
+
+void advanceTask(Player& player, Request& request) {
+  request.skipHead();
+  const int taskId = request.u32();
+  Tasks& board = player.state<Tasks>();
+  const auto task = board.tasks.find(taskId);
+  if (task == board.tasks.end()) return request.reply(Player::head().u32(taskId, 1));
+  if (task->second.hasRead != 0) {
+    task->second.hasRead = 0;
+  } else if (task->second.state == Tasks::kAvailable) {
+    task->second.state = Tasks::kInProgress;
+  }
+  request.reply(Player::head().u32(taskId, 0));
+}
+
+void onStageWon(Player& player) {
+  Tasks::Task& crabs = player.state<Tasks>().tasks[Tasks::kCrabTask];
+  if (crabs.state != Tasks::kInProgress) return;
+  if (++crabs.reached >= Tasks::kCrabTarget) crabs.state = Tasks::kClaimable;
+}
+
+const Feature kTasks([](Routes& on) {
+  on.request(10057, listTasks);
+  on.request(10058, claimReward);
+  on.request(10075, advanceTask);
+  on.request(10291, [](Player& player, Request& request) {
+    request.reply(Player::head().u32(player.state<Tasks>().latestStage));
+  });
+  on.event("stageWon", onStageWon);
+});
+
+}  // namespace
+
+Tasks::Tasks(const Player& player) {
+  if (!player.isVeteran()) {
+    tasks = {{1002, {kInProgress, 0, 1}}, {1003, {kNotAvailable, 0, 0}}, {2002, {kAvailable, 0, 1}}};
+    return;
+  }
+  tasks = {
+      {1001, {kClaimable, 1, 0}},  {1002, {kInProgress, 1, 0}}, {1003, {kNotAvailable, 0, 0}},
+      {2001, {kInProgress, 0, 1}}, {2002, {kAvailable, 0, 1}},  {2003, {kClaimable, 1, 1}},
+      {3001, {kInProgress, 1, 0}}, {6001, {kInProgress, 2, 0}},
+  };
+}
+
+}  // namespace sandbox

@@ -1,0 +1,25 @@
+#include "modules/task/view/TaskTracerPannel.h"
+
+#include "modules/task/view/TaskTracerWin.h"
+
+namespace kesra::task {
+
+const rt::Ref<TaskTracerWin>& TaskTracerPannel::taskTracerWin() {
+  if (window_) return window_;
+  window_ = rt::make<TaskTracerWin>();
+  window_->setCallBack({this, [this](const rt::Value&) { askList_(); }});
+  addChild(window_);
+  return window_;
+}
+
+void TaskTracerPannel::setCallTaskId(rt::Callback<void(const rt::Ref<TaskListVO>&)> openTask) {
+  taskTracerWin()->setCallTaskId(std::move(openTask));
+}
+
+void TaskTracerPannel::setCasllDailyTask(rt::Callback<> openDaily) {
+  taskTracerWin()->setCallDailyTask(std::move(openDaily));
+}
+
+void TaskTracerPannel::initValue(const TaskList& list) { taskTracerWin()->initValue(list); }
+
+}  // namespace kesra::task

@@ -1,0 +1,127 @@
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
+#include "engine/text/TextField.h"
+#include "modules/scene/model/SceneMapMessages.h"
+#include "runtime/core/Text.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kTaskList = 10057, kClaim = 10058, kAcknowledge = 10075;
+constexpr int kEntry = -1;
+constexpr int kCrabBeach = 200102, kPalmIsland = 2001;
+
+class TaskJourney : public BothBuildsJourney {
+ protected:
+  void enterTown() {
+    player.logIn(GetParam());
+    player.waitForRequest(kTaskList);
+    heard->listen({scene::SceneMapNote::AUTOMATIC_SEARCH, MainType::SHOW});
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+
+  /// Clicks the part of a text that shows `part`.
+  void clickLink(std::string_view fieldKey, std::string_view part) {
+    const auto field = player.waitFor(fieldKey).cast<TextField>();
+    const int at = rt::text::indexOf(field->text(), part);
+    ASSERT_GE(at, 0) << field->text();
+    const auto box = field->getCharBoundaries(at + 1);
+    ASSERT_TRUE(box);
+    player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  }
+
+  /// The requests of that id since the login, as words.
+  std::vector<std::vector<std::int64_t>> sent(int id) const {
+    std::vector<std::vector<std::int64_t>> bodies;
+    for (const auto& request : server.requests()) {
+      if (request.id == id) bodies.push_back(request.body.words());
+    }
+    return bodies;
+  }
+
+  void openTasks() {
+    player.click("renWuTask");
+    player.waitFor("lqjl", 5s);
+  }
+};
+
+TEST_P(TaskJourney, TheTracerPutsTheFinishedTasksFirst) {
+  enterTown();
+  EXPECT_THAT(server.received(kTaskList), Words(0, 0, 5));
+  player.wait(1s);
+  if (isTouch()) {
+    EXPECT_FALSE(player.sees("taskone"));
+    EXPECT_TRUE(player.sees("nextTaskButton"));
+  } else {
+    // Finished lines first, each group by the kind of task.
+    const auto top = [this](std::string_view task) { return player.waitFor(task)->globalBounds().y; };
+    EXPECT_LT(top("1001"), top("2003"));
+    EXPECT_LT(top("2003"), top("1002"));
+    EXPECT_LT(top("1002"), top("2001"));
+    EXPECT_LT(top("2001"), top("3001"));
+    EXPECT_EQ(player.textOf("1001"), "初入椰影岛(已完成)");
+    EXPECT_EQ(player.textOf("1002"), "赤钳蟹之患\n在礁石滩击败赤钳蟹 (1/3)");
+    EXPECT_FALSE(player.sees("6001"));  // the mission chain stays out
+    EXPECT_FALSE(player.sees("2002"));  // not taken yet
+  }
+  // The tracer's states are what the tutorial tests.
+  ASSERT_EQ(role()->mssionVOlist()->size(), 7u);
+  EXPECT_EQ(role()->mssionVOlist()->at(0).mssionID, 1001);
+  screenshot("tracer");
+}
+
+TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
+  enterTown();
+  server.forgetRequests();
+  openTasks();
+  EXPECT_THAT(server.received(kTaskList), Words(0, 0, 1));
+  player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
+  player.wait(1s);
+  screenshot("task-window");
+
+  player.click("lqjl");
+  player.waitForRequest(kClaim);
+  EXPECT_THAT(server.received(kClaim), Words(0, 0, 1001, kEntry, 1, 500, kEntry, 1, 200, kEntry, 3, 2002, 1, 2));
+  player.waitForText("沙银：500");
+  EXPECT_THAT(sent(kTaskList), testing::ElementsAre(testing::ElementsAre(0, 0, 1), testing::ElementsAre(0, 0, 1),
+                                                    testing::ElementsAre(0, 0, 3), testing::ElementsAre(0, 0, 5)));
+  EXPECT_FALSE(player.sees("lqjl"));
+  EXPECT_EQ(server.countReceived(kAcknowledge), 0);
+
+  // The branch tasks are all new to the player; closing says so for each, in the order of the list.
+  openTasks();
+  player.click("zhixian");
+  player.waitForText("翻开航海日志");
+  player.click("close");
+  EXPECT_THAT(sent(kAcknowledge),
+              testing::ElementsAre(testing::ElementsAre(0, 0, 2003), testing::ElementsAre(0, 0, 2001),
+                                   testing::ElementsAre(0, 0, 2002)));
+}
+
+TEST_P(TaskJourney, ALinkWalksToItsStageOrNpc) {
+  enterTown();
+  player.wait(1s);
+  if (isTouch()) {
+    // The next-task button follows the first finished line: the task window opens on it.
+    player.click("nextTaskButton");
+    player.waitFor("lqjl");
+    EXPECT_TRUE(heard->last(MainType::SHOW, "Task").isObject());
+    return;
+  }
+  clickLink("1002", "礁石滩");
+  const rt::Value route = heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH);
+  EXPECT_EQ(rt::toText(route["type"]), "1");
+  EXPECT_EQ(rt::toInt(route["value"]), kCrabBeach);
+  EXPECT_EQ(rt::toInt(route["mapID"]), kPalmIsland);
+  player.waitForText("礁石滩", 30s);
+  screenshot("routed");
+}
+
+PLAY_IN_BOTH_BUILDS(TaskJourney);
+
+}  // namespace
+}  // namespace kesra::test
