@@ -9,6 +9,7 @@
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/GetIdentityVO.h"
 #include "data/model/role/RoleIdentityManager.h"
+#include "data/model/story/MssionVO.h"
 #include "data/model/story/StorySysEvent.h"
 #include "data/model/vo/sheetvo/MenuSheets.h"
 
@@ -129,6 +130,14 @@ TEST_F(Character, TheStoryHearsOfALevelBeforeItIsStoredAndOfEverySkill) {
   role()->level += 1;
   role()->skillID = 0;
   EXPECT_THAT(heard, ElementsAre("story 8", "at level 3", "story 29", "at level 4"));
+}
+
+TEST_F(Character, TheStoryHearsOfTheTaskStatesOnceTheyAreStored) {
+  EventHelper::getInstance()->on(
+      StorySysEvent::STORYSYS_EVENT,
+      {this, [this] { hear("tasks", static_cast<double>(role()->mssionVOlist()->size())); }});
+  role()->mssionVOlist = std::vector<MssionVO>{{4001, 3, {}}, {4002, 4, {}}};
+  EXPECT_THAT(heard, ElementsAre("story 28", "tasks 2"));
 }
 
 TEST_F(Character, TheSameLookAgainRefreshesTheFiguresEffect) {

@@ -63,7 +63,8 @@ CMD_MSG_ROLE_DATA::CMD_MSG_ROLE_DATA()
       flagBit(*this, &CMD_MSG_ROLE_DATA::assignFlagBit, rt::make<BitArray>()),
       exploit(*this, &CMD_MSG_ROLE_DATA::assignExploit),
       pirateShipLevel(*this, &CMD_MSG_ROLE_DATA::assignPirateShipLevel),
-      skillID(*this, &CMD_MSG_ROLE_DATA::assignSkillID) {}
+      skillID(*this, &CMD_MSG_ROLE_DATA::assignSkillID),
+      mssionVOlist(*this, &CMD_MSG_ROLE_DATA::assignMssionVOlist) {}
 
 CMD_MSG_ROLE_DATA::~CMD_MSG_ROLE_DATA() = default;
 
@@ -174,6 +175,11 @@ void CMD_MSG_ROLE_DATA::assignExploit(double value) {
 void CMD_MSG_ROLE_DATA::assignPirateShipLevel(int value) {
   StorySysEvent::raiseChange(StoryCondition::kShipLevel, value);
   pirateShipLevel.store(value);
+}
+
+void CMD_MSG_ROLE_DATA::assignMssionVOlist(SharedList<MssionVO> missions) {
+  mssionVOlist.store(missions);
+  StorySysEvent::raiseChange(StoryCondition::kMission, rt::Value::of(std::move(missions)));
 }
 
 void CMD_MSG_ROLE_DATA::assignSkillID(int value) {

@@ -223,7 +223,8 @@ class CMD_MSG_ROLE_DATA : public rt::Object {
   std::vector<rt::Ref<FoodDataVO>> foodArr;
 
   // Story and tutorial
-  ListProperty<MssionVO> mssionVOlist;
+  /// The tasks as the tracer and the task window last listed them; storing a list tells the story conditions.
+  Guarded<SharedList<MssionVO>> mssionVOlist;
   rt::Ref<MyMap> displayList = rt::make<MyMap>();  ///< The tutorial's anchors, under keys such as "2001".
   Property<bool> aTrue;                            ///< Hides the tip of an automatic route.
   int worldMapState = 0;                           ///< 1 makes routes search the world map.
@@ -246,6 +247,7 @@ class CMD_MSG_ROLE_DATA : public rt::Object {
   void assignExploit(double value);
   void assignPirateShipLevel(int value);
   void assignSkillID(int value);
+  void assignMssionVOlist(SharedList<MssionVO> missions);
 
   std::map<int, Period> activityPeriods_, rankPeriods_;
 };

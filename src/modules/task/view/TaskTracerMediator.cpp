@@ -89,7 +89,8 @@ void TaskTracerMediator::onRegister() {
 }
 
 void TaskTracerMediator::onInit(const rt::Notification& note) {
-  if (note.type == TaskNote::TASK_TRACER_RETURN) panel_->initValue(taskListOf(note.body));
+  // No list at all empties the tracer but leaves the character's task states as they were.
+  if (note.type == TaskNote::TASK_TRACER_RETURN) panel_->initValue(taskListOf(note.body), !note.body.isNone());
 }
 
 void TaskTracerMediator::onShow(const rt::Notification& note) {
@@ -136,7 +137,7 @@ void TaskTracerMediator::searchPath(const std::string& automID) {
   }
   // A stage that no chapter lists leads nowhere.
   if (mapID == 0 && row->Routing_Type != kNpc) return;
-  TipsVO::getInstance()->bagTipsWin->showAutoWay(1);
+  if (const auto tips = TipsVO::getInstance()->bagTipsWin) tips->showAutoWay(1);
   rt::ValueMap route{{"type", rt::toText(row->Routing_Type)}, {"value", row->Routing_Value}, {"mapID", mapID}};
   rt::sendNotification(scene::SceneMapNote::AUTOMATIC_SEARCH, route);
 }

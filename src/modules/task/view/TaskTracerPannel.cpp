@@ -20,6 +20,6 @@ void TaskTracerPannel::setCasllDailyTask(rt::Callback<> openDaily) {
   taskTracerWin()->setCallDailyTask(std::move(openDaily));
 }
 
-void TaskTracerPannel::initValue(const TaskList& list) { taskTracerWin()->initValue(list); }
+void TaskTracerPannel::initValue(const TaskList& list, bool publish) { taskTracerWin()->initValue(list, publish); }
 
 }  // namespace kesra::task

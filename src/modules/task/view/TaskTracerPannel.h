@@ -16,7 +16,7 @@ class TaskTracerPannel : public Graph {
   void preset10057quest(rt::Callback<> askList) { askList_ = std::move(askList); }
   void setCallTaskId(rt::Callback<void(const rt::Ref<TaskListVO>&)> openTask);
   void setCasllDailyTask(rt::Callback<> openDaily);
-  void initValue(const TaskList& list);
+  void initValue(const TaskList& list, bool publish = true);
 
  private:
   rt::Ref<TaskTracerWin> window_;

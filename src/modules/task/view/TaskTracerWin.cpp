@@ -65,7 +65,7 @@ void TaskTracerWin::setVisable(bool visible) { setVisible(visible); }
 
 // ---- The list
 
-void TaskTracerWin::initValue(const TaskList& list) {
+void TaskTracerWin::initValue(const TaskList& list, bool publish) {
   if (!dic) return;
   tasks_.clear();
   std::vector<MssionVO> missions;
@@ -74,7 +74,7 @@ void TaskTracerWin::initValue(const TaskList& list) {
     tasks_.push_back(task);
     missions.push_back({task->missionId(), task->state, task->processlist});
   }
-  role()->mssionVOlist = missions;
+  if (publish) role()->mssionVOlist = missions;
   selectTab(chosenTab_ != 1);
   filterAndLayout();
 }

@@ -30,8 +30,9 @@ class TaskTracerWin : public BaseWin {
 
   void setCallTaskId(rt::Callback<void(const rt::Ref<TaskListVO>&)> openTask) { openTask_ = std::move(openTask); }
   void setCallDailyTask(rt::Callback<> openDaily) { openDaily_ = std::move(openDaily); }
-  /// Takes a full list; one that comes before the layout is dropped.
-  void initValue(const TaskList& list);
+  /// Takes a full list; one that comes before the layout is dropped. Without `publish` the character's task states
+  /// stay as they were.
+  void initValue(const TaskList& list, bool publish = true);
   void setVisable(bool visible);
 
   const std::vector<rt::Ref<TaskTracerItem>>& completedLines() const { return completed_; }

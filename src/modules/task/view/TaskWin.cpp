@@ -116,6 +116,12 @@ void TaskWin::dispose() {
   slots_.clear();
   remembered_ = nullptr;
   icons_ = nullptr;
+  close_ = claim_ = nullptr;
+  mainHeader_ = branchHeader_ = rowTemplate_ = nullptr;
+  mainCon_ = branchCon_ = board_ = newTemplate_ = okTemplate_ = descriptionPane_ = nullptr;
+  listArea_ = nullptr;
+  rowCon_ = nullptr;
+  name_ = description_ = condition_ = silver_ = experience_ = giftGold_ = nullptr;
   if (const auto clean = std::exchange(clean_, {})) clean();
   BaseWin::dispose();
 }
@@ -427,7 +433,7 @@ void TaskWin::onClick(const rt::PointerEvent& event) {
   if (clicked == mainHeader_ || clicked == branchHeader_) {
     lastClicked_ = clicked;
     shownType_ = shownType_ == kMainMission ? kBranchMission : kMainMission;
-    if (delivered_.empty()) return arrangeMenu();
+    if (delivered_.empty()) return;
     return build();
   }
   if (clicked == claim_) return claim();
