@@ -7,7 +7,9 @@
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
+#include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
@@ -62,6 +64,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
+    row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
@@ -76,6 +79,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
+    row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
 
 // NPC dialog, chat box.

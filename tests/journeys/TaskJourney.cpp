@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTaskList = 10057, kClaim = 10058, kAcknowledge = 10075;
 constexpr int kEntry = -1;
-constexpr int kCrabBeach = 200102, kPalmIsland = 2001;
+constexpr int kCrabBeach = 200102, kTaskIsland = 2001;
 
 class TaskJourney : public BothBuildsJourney {
  protected:
@@ -116,7 +116,7 @@ TEST_P(TaskJourney, ALinkWalksToItsStageOrNpc) {
   const rt::Value route = heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH);
   EXPECT_EQ(rt::toText(route["type"]), "1");
   EXPECT_EQ(rt::toInt(route["value"]), kCrabBeach);
-  EXPECT_EQ(rt::toInt(route["mapID"]), kPalmIsland);
+  EXPECT_EQ(rt::toInt(route["mapID"]), kTaskIsland);
   player.waitForText("礁石滩", 30s);
   screenshot("routed");
 }
