@@ -109,6 +109,9 @@ void ETelmWin::init() {
   for (const auto& cell : slotCells_) cell.as<Button>() ? cell.as<Button>()->setDisabled(true) : void();
   if (isTouchBuild()) {
     for (const auto& slot : partnerSlots_) slot->setVisible(false);
+    for (const char* key : {"yingyong.rgpartup.rgboxp.bagbox", "hecheng.leftpart.gezi.bagbox"}) {
+      for (const auto& cell : widgets(key)) cell->setVisible(false);
+    }
     widget("yingyong.pageBox")->setVisible(false);
   }
   showPartnerList();
