@@ -5,6 +5,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
 #include "modules/equip/model/EquipNote.h"
+#include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -17,21 +18,32 @@ constexpr int kQualityUpRequest = 10256, kStrengthenRequest = 10185, kDoubleTime
 constexpr int kClearCooldownRequest = 10255, kInheritRequest = 10190, kRefineRequest = 10191, kReplaceRequest = 10192;
 /// The second partner, of quality 5.
 constexpr int kBosun = 5002, kBosunsCutlass = 50020;
+constexpr int kMergeRequest = 10110, kInlayRequest = 10111, kRemoveRequest = 10112, kMergeAllRequest = 10113;
+constexpr int kHealthShell = 2005;
 /// The main character's weapon, of quality 4.
 constexpr int kCaptain = 5001, kCutlass = 50010;
 constexpr int kIron = 2006, kCrystal = 2007;
 
 class WorkshopJourney : public BothBuildsJourney {
  protected:
-  /// Of the copies of a widget that are drawn, the highest on the screen.
-  rt::Ref<rt::Node> topmostShown(std::string_view key) const {
-    rt::Ref<rt::Node> topmost;
+  /// The copies of a widget that are drawn, top to bottom and left to right.
+  std::vector<rt::Ref<rt::Node>> shownCopies(std::string_view key) const {
+    std::vector<rt::Ref<rt::Node>> shown;
     for (const auto& node : player.findAll(key)) {
-      bool shown = node->isOnStage();
-      for (auto up = node; shown && up; up = up->parent()) shown = up->visible();
-      if (shown && (!topmost || node->localToGlobal({}).y < topmost->localToGlobal({}).y)) topmost = node;
+      bool drawn = node->isOnStage() && node->visible();
+      for (rt::Ref<rt::Container> up = node->parent(); drawn && up; up = up->parent()) drawn = up->visible();
+      if (drawn) shown.push_back(node);
     }
-    return topmost;
+    std::ranges::stable_sort(shown, {}, [](const auto& node) {
+      const rt::Point at = node->localToGlobal({});
+      return std::pair{at.y, at.x};
+    });
+    return shown;
+  }
+  rt::Ref<rt::Node> topmostShown(std::string_view key) const { return shownCopies(key).at(0); }
+  /// A stack of the shell window's list shown for the tab: a cell of the mouse build, an icon of the touch builds.
+  rt::Ref<rt::Node> shellStack(std::string_view list, int index) const {
+    return shownCopies(std::string(list) + (isTouch() ? ".iconCon" : ".bagbox")).at(index);
   }
 
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
@@ -204,6 +216,60 @@ TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesThePropert
   EXPECT_EQ(player.textOf("xilia.shuxword.0.liliangvalue"),
             storedPiece(kCaptain, kCutlass)->attrList.at(0)->valueNum + "(" +
                 storedPiece(kCaptain, kCutlass)->attrList.at(0)->valueMaxStr + ")");
+}
+
+TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
+  player.logIn(GetParam());
+  player.click("heChengBtn");
+  player.click("yingyong.littleban.0");
+  player.waitForText("水手弯刀");
+  constexpr char kInlayList[] = "yingyong.rgpartup.rgboxp";
+  player.waitUntil("the shells drawn", [&] { return shownCopies(std::string(kInlayList) + ".txt").size() == 3; });
+
+  player.click(shellStack(kInlayList, 0));  // the strength shell of the second level: its type is set already
+  player.waitForText("同一装备中，相同类型的贝只能镶嵌1个");
+  player.click(shellStack(kInlayList, 1));
+  player.waitForText("镶嵌成功");
+  const auto inlaid = server.received(kInlayRequest);
+  EXPECT_THAT(inlaid, Words(0, 0, kCaptain, kCutlass, testing::_, 2));
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kHealthShell), 3);
+  EXPECT_EQ(storedPiece(kCaptain, kCutlass)->stoneList.at(1).hasStone, 1);
+  player.wait(600ms);
+  screenshot("workshop-shells");
+
+  player.click("yingyong.rgpartdown.showtip.0");
+  player.waitForText("拆除成功");
+  EXPECT_THAT(server.received(kRemoveRequest), Words(0, 0, kCaptain, kCutlass, 0, 1));
+  player.click("yingyong.rgpartdown.allclear");
+  player.waitUntil("the second removal", [&] { return server.countReceived(kRemoveRequest) == 2; });
+  EXPECT_THAT(server.received(kRemoveRequest), Words(0, 0, kCaptain, kCutlass, 1, 0));
+  player.waitUntil("the piece bare", [&] {
+    const auto& sockets = storedPiece(kCaptain, kCutlass)->stoneList;
+    return std::ranges::none_of(sockets, [](const auto& socket) { return socket.hasStone == 1; });
+  });
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kHealthShell), 4);
+
+  player.click("symbolkz.symbolblue.1");
+  constexpr char kMergeList[] = "hecheng.leftpart.gezi";
+  player.waitUntil("the merge list", [&] { return !shownCopies(std::string(kMergeList) + ".txt").empty(); });
+  player.click(shellStack(kMergeList, 0));
+  player.waitForText("极品力量贝壳");
+  player.click("hecheng.rightpart.rightup.smallbluebtn");
+  EXPECT_EQ(player.textOf("hecheng.rightpart.rightup.textinput"), "1");
+  player.click("hecheng.rightpart.rightmid.yijian.1");
+  player.waitForText("合成成功");
+  EXPECT_THAT(server.received(kMergeRequest), Words(0, 0, 1, 1, testing::_, 2));
+
+  player.click("hecheng.rightpart.rightmid.sanjiaobtn");
+  player.waitForText("等级3");
+  screenshot("workshop-dropdown");
+  player.clickText("等级3");
+  EXPECT_EQ(player.textOf("hecheng.rightpart.rightmid.yiji"), "等级3");
+  player.click("hecheng.rightpart.rightmid.yijian.0");
+  player.waitForText("合成成功！");
+  EXPECT_THAT(server.received(kMergeAllRequest), Words(0, 0, 3));
+  player.click("close");
+  player.waitUntilGone("hecheng.rightpart.rightmid.yijian");
 }
 
 }  // namespace

@@ -27,7 +27,13 @@ Body Partner::record(const Player& player) const {
 Body Piece::record(int partnerId, int part) const {
   Body body = Body().u32(id, itemId, partnerId, part, quality, level).u32(properties.size());
   for (const auto& [property, value] : properties) body.u32(property, value);
-  return body.u32(0, skill);  // no sockets
+  body.u32(sockets.size());
+  for (int notch = 1; const Socket& socket : sockets) {
+    const bool set = socket.itemId != 0;
+    body.u32(notch, id, notch, set ? 1 : 0, socket.type, socket.level).u32(set ? socket.itemId : -1, 0);
+    ++notch;
+  }
+  return body.u32(skill);
 }
 
 Body Partner::equipment() const {
@@ -63,6 +69,8 @@ void Character::becomeVeteran(const Player& player) {
   addPartner(player, 1104, 4, 5);
   addPartner(player, 1105, 3, 6);
   addPartner(player, 1103, 2);
+  // A strength shell of the first level sits in the first socket of the captain's weapon.
+  partners.front().pieces.front().sockets.at(0) = {2004, 1, 1};
   for (const auto& [itemId, count] :
        {std::pair{2001, 12}, {2002, 30}, {2003, 2}, {2004, 6}, {2005, 4}, {2006, 120}, {2007, 15}, {2008, 3}}) {
     addItem(itemId, count);
@@ -81,6 +89,7 @@ void Character::becomeVeteran(const Player& player) {
                                       {2111, 3}}) {
     addItem(itemId, count);
   }
+  addItem(2009, 3);  // shells of the second level
 }
 
 void Character::unlockFeatures(const Player& player) {
@@ -102,6 +111,7 @@ Partner& Character::addPartner(const Player& player, int partnerTemplate, int qu
     // As many refined properties as the quality allows, and a skill on the better weapons.
     for (int n = 0; n < quality / 2; ++n) piece.properties.emplace_back(1 + n, 30 + 20 * n);
     if (part == 0 && quality >= 4) piece.skill = 1;
+    piece.sockets.resize(quality / 2);
   }
   return partners.emplace_back(partner);
 }

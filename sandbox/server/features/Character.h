@@ -9,12 +9,19 @@
 
 namespace sandbox {
 
+/// A shell socket of a piece.
+struct Socket {
+  int itemId = 0;  ///< The shell set in it; 0 for none.
+  int type = 0, level = 0;
+};
+
 /// A piece that a partner wears.
 struct Piece {
   int id = 0, itemId = 0, quality = 1, level = 1;
   /// Refined properties: id and value.
   std::vector<std::pair<int, int>> properties;
   int skill = 0;  ///< A weapon's skill; 0 for none.
+  std::vector<Socket> sockets;
 
   /// The wire form; `part` counts from 1.
   Body record(int partnerId, int part) const;

@@ -203,6 +203,119 @@ void inherit(Player& player, Request& request) {
   request.reply(Player::head().u32(0).append(pieceRecord(source)).append(pieceRecord(target)).u32(0, 0, kPower));
 }
 
+Stack* stackOf(Character& character, int stackId) {
+  const auto found = std::ranges::find(character.bag, stackId, &Stack::id);
+  return found == character.bag.end() ? nullptr : &*found;
+}
+
+/// A stack as the client is told of it: with its new count, 0 when it is gone.
+Body changedStack(const Stack& stack) { return stack.record(); }
+
+void inlayShell(Player& player, Request& request) {
+  request.skip(8);
+  const int partnerId = request.u32(), equipId = request.u32(), stackId = request.u32(), notch = request.u32();
+  Character& character = player.state<Character>();
+  const Worn worn = findPiece(character, partnerId, equipId);
+  const auto refuse = [&](int result) { request.reply(Player::head().u32(stackId, result)); };
+  if (!worn.piece) return refuse(1);
+  if (notch < 1 || notch > std::ssize(worn.piece->sockets)) return refuse(3);
+  Socket& socket = worn.piece->sockets[notch - 1];
+  if (socket.itemId != 0) return refuse(8);
+  Stack* stack = stackOf(character, stackId);
+  if (!stack || stack->count < 1) return refuse(4);
+  const Row& item = player.sheet("ItemSystem_Item").row(stack->itemId);
+  const int type = item.number("SubType");
+  if (std::ranges::any_of(worn.piece->sockets,
+                          [type](const Socket& other) { return other.itemId && other.type == type; }))
+    return refuse(7);
+  socket = {stack->itemId, type, item.number("Shell_LV")};
+  --stack->count;
+  const Body changed = changedStack(*stack);
+  std::erase_if(character.bag, [](const Stack& each) { return each.count <= 0; });
+  request.reply(Player::head().u32(stackId, 0).append(pieceRecord(worn)).u32(1).append(changed).u32(kPower, kPower));
+}
+
+void removeShells(Player& player, Request& request) {
+  request.skip(8);
+  const int partnerId = request.u32(), equipId = request.u32(), all = request.u32(), notch = request.u32();
+  Character& character = player.state<Character>();
+  const Worn worn = findPiece(character, partnerId, equipId);
+  if (!worn.piece) return request.reply(Player::head().u32(2));
+  if (all == 0 && (notch < 1 || notch > std::ssize(worn.piece->sockets))) return request.reply(Player::head().u32(4));
+  std::vector<int> returned;
+  for (int n = 1; n <= std::ssize(worn.piece->sockets); ++n) {
+    Socket& socket = worn.piece->sockets[n - 1];
+    if ((all == 1 || n == notch) && socket.itemId != 0) {
+      returned.push_back(socket.itemId);
+      socket = {};
+    }
+  }
+  if (returned.empty()) return request.reply(Player::head().u32(all == 1 ? 8 : 5));
+  Body changed;
+  for (const int item : returned) changed.append(character.addItem(item, 1).record());
+  request.reply(
+      Player::head().u32(0).append(pieceRecord(worn)).u32(returned.size()).append(changed).u32(kPower, kPower));
+}
+
+/// The shell that two of an item become; 0 for the top level.
+int productOf(const Player& player, int itemId) {
+  const Sheet& elements = player.sheet("ItemSystem_ItemElement");
+  return elements.has(std::to_string(itemId)) ? elements.row(itemId).number("Product_ItemID") : 0;
+}
+
+void mergeShells(Player& player, Request& request) {
+  request.skip(8);
+  const int merges = request.u32();
+  request.skip(4);
+  const int stackId = request.u32();
+  Character& character = player.state<Character>();
+  Stack* stack = stackOf(character, stackId);
+  const int product = stack ? productOf(player, stack->itemId) : 0;
+  if (!stack || product == 0 || merges < 1 || stack->count < 2 * merges) return request.reply(Player::head().u32(1));
+  stack->count -= 2 * merges;
+  const Body used = Body().u32(1, stackId, 2 * merges);
+  const Body made = character.addItem(product, merges).record();
+  std::erase_if(character.bag, [](const Stack& each) { return each.count <= 0; });
+  request.reply(Player::head().u32(0).append(used).u32(1).append(made));
+}
+
+void mergeAllShells(Player& player, Request& request) {
+  request.skip(8);
+  const int level = request.u32();
+  Character& character = player.state<Character>();
+  const Row& vip = player.sheet("VipSystem_VipConfig").row(character.vipLevel);
+  if (vip.number("Shell_Compose") != 1 && level > 1) {
+    // The sandbox lets everybody merge at once when no level allows it.
+    bool anyLevel = false;
+    for (const Row& row : player.sheet("VipSystem_VipConfig").rows())
+      anyLevel = anyLevel || row.number("Shell_Compose") == 1;
+    if (anyLevel) return request.reply(Player::head().u32(1));
+  }
+  const Sheet& items = player.sheet("ItemSystem_Item");
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < character.bag.size(); ++i) {
+      const Stack stack = character.bag[i];
+      const Row& item = items.row(stack.itemId);
+      const int product = productOf(player, stack.itemId);
+      if (item.number("Item_Type") != 2 || item.number("Shell_LV") >= level || product == 0 || stack.count < 2)
+        continue;
+      character.bag[i].count = stack.count % 2;
+      character.addItem(product, stack.count / 2);
+      merged = true;
+    }
+    std::erase_if(character.bag, [](const Stack& each) { return each.count <= 0; });
+  }
+  Body shells;
+  int count = 0;
+  for (const Stack& stack : character.bag) {
+    if (items.row(stack.itemId).number("Item_Type") != 2) continue;
+    shells.append(stack.record());
+    ++count;
+  }
+  request.reply(Player::head().u32(0, count).append(shells));
+}
+
 const Row& settings(const Player& player) { return player.sheet("Equipmentystem_LvUpConfig").row(1); }
 
 std::int64_t cooldownLeft(const Player& player, const Character& character) {
@@ -276,6 +389,10 @@ void sendDoubleTime(Player& player, Request& request) {
 }
 
 const Feature kWorkshop([](Routes& on) {
+  on.request(10110, mergeShells);
+  on.request(10111, inlayShell);
+  on.request(10112, removeShells);
+  on.request(10113, mergeAllShells);
   on.request(10185, strengthen);
   on.request(10189, sendDoubleTime);
   on.request(10190, inherit);

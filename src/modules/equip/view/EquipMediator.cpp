@@ -10,6 +10,7 @@
 #include "data/model/partner/OtherCompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/StorySysEvent.h"
+#include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/utils/ValtekDebug.h"
 #include "mdata/SwapNoteStr.h"
@@ -18,11 +19,13 @@
 #include "modules/equip/model/EquipNote.h"
 #include "modules/equip/model/EquipStores.h"
 #include "modules/equip/view/BatchSucciWin.h"
+#include "modules/equip/view/ETelmWin.h"
 #include "modules/equip/view/EquipPanel.h"
 #include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "res/request/ResVO.h"
 #include "runtime/core/Lookup.h"
 #include "runtime/host/Page.h"
 #include "ui/utils/InfoText.h"
@@ -35,6 +38,7 @@ using Action = EquipActionVO;
 constexpr char kWorkshopLayout[] = "com.quorin.swc.Equipment";
 constexpr char kQualityUpLayout[] = "com.quorin.swc.ItemLvup";
 constexpr char kBatchLayout[] = "com.quorin.swc.Batch";
+constexpr char kShellLayout[] = "com.quorin.swc.Bei";
 /// The guide's condition that the workshop has been opened.
 constexpr int kOpenedCondition = 48;
 
@@ -60,6 +64,9 @@ EquipMediator::EquipMediator(const rt::Ref<EquipPanel>& panel)
   using Self = EquipMediator;
   registerNotification(newmainmenu::MenuNote::SHOW_EQUIP, {this, &Self::onShowEquip});
   registerNotification(EquipNote::EQUIP_TOGGLE_TAB, {this, &Self::onToggleTab});
+  registerNotification(newmainmenu::MenuNote::SHOW_TELM, {this, &Self::onShowTelm});
+  registerNotification(std::string(EquipNote::STONES_ICONS) + "_back", {this, &Self::onStoneIcons});
+  registerNotification(std::string(EquipNote::NEW_MERGE_ITEMS) + "_back", {this, &Self::onMergeIcon});
   registerNotification(EquipNote::SHOW_EQUIP_UP, {this, &Self::onShowEquipUp});
   registerNotification(EquipNote::GET_EQUIP_VO_LIST, {this, &Self::onGetEquipList});
   registerNotification(EquipNote::EQUIP_CD_COST, {this, &Self::onClearCooldown});
@@ -120,6 +127,56 @@ void EquipMediator::openBatch(const rt::Ref<EquipVO>& piece) {
   window->requestLayout(kBatchLayout, "batch");
 }
 
+void EquipMediator::onShowTelm() {
+  const auto window = panel_->telmWin();
+  if (window->dic) return window->show();
+  window->setCallBack({this, &EquipMediator::winCallBack});
+  window->requestLayout(kShellLayout, "telm");
+}
+
+void EquipMediator::loadStoneIcons(const std::vector<rt::Ref<EquipInlay>>& inlays) {
+  const auto request = ResVO::createResLoad(EquipNote::STONES_ICONS);
+  request->isNeedShowLoading = false;
+  for (std::size_t i = 0; i < inlays.size(); ++i) {
+    const auto file = request->addFile(FileType::kImage, ConfigVO::getItemIconPath() + inlays[i]->itemIcon + ".png",
+                                       "Load_EQUIP_STONE_" + std::to_string(i));
+    file->data = inlays[i];
+  }
+  rt::sendNotification(EquipNote::RES_DATA_TRANS_MOD, rt::ValueList{request});
+}
+
+void EquipMediator::onStoneIcons(const rt::Notification& note) {
+  std::vector<rt::Ref<EquipInlay>> inlays;
+  for (const auto& file : note.body.cast<ResVO>()->fileList) {
+    const auto inlay = file->data.as<EquipInlay>();
+    if (!inlay) continue;
+    inlay->iconBd = file->image();
+    inlays.push_back(inlay);
+  }
+  const auto window = panel_->builtTelmWin();
+  if (!window) return;
+  window->showStonesOnEquip(inlays);
+  window->isAddTelm = window->isRemoveStoneBack = true;
+}
+
+void EquipMediator::loadMergeIcon(const rt::Value& product) {
+  const auto request = ResVO::createResLoad(EquipNote::NEW_MERGE_ITEMS);
+  request->isNeedShowLoading = true;
+  const std::string icon = rt::toText(product["Item_Icon"]);
+  request->addFile(FileType::kImage, ConfigVO::getItemIconPath() + icon + ".png", "Load_STONE_" + icon)->data = product;
+  rt::sendNotification(EquipNote::RES_DATA_TRANS_MOD, rt::ValueList{request});
+}
+
+void EquipMediator::onMergeIcon(const rt::Notification& note) {
+  const auto request = note.body.cast<ResVO>();
+  if (request->fileList.empty()) return;
+  const auto& file = request->fileList.front();
+  // The icon goes with a copy of the row; the table's own stays as it is.
+  rt::ValueMap product = file->data.isMap() ? file->data.map() : rt::ValueMap();
+  product["iconBd"] = file->image();
+  if (const auto window = panel_->builtTelmWin()) window->loadNewMergeIconImagesBack(product);
+}
+
 void EquipMediator::onDoubleBack() { send(rt::make<MessageVO10189>()); }
 
 void EquipMediator::onShowEquipUp(const rt::Notification& note) {
@@ -159,6 +216,17 @@ void EquipMediator::act(const EquipActionVO& action) {
                                 action.type == Action::kBatchRefine ? 1 : 0));
     case Action::kReplace:
       return send(wire::message(kReplaceRequest, 0, 0, action.partnerId, action.equipId, action.id, action.batchStyle));
+    case Action::kLoadStoneIcons:
+      return loadStoneIcons(action.stoneList);
+    case Action::kLoadMergeIcon:
+      return loadMergeIcon(action.obj);
+    case Action::kRemoveStone:
+      if (const auto window = panel_->builtTelmWin()) window->isRemoveStoneBack = false;
+      return send(
+          wire::message(kRemoveRequest, 0, 0, action.partnerId, action.equipId, action.isRemoveAll, action.cardNotch));
+    case Action::kInlayStone:
+      if (const auto window = panel_->builtTelmWin()) window->isAddTelm = false;
+      return send(wire::message(kInlayRequest, 0, 0, action.partnerId, action.equipId, action.id, action.cardNotch));
     case Action::kMerge:
       return send(wire::message(kMergeRequest, 0, 0, action.num, 1, action.goodDataVO->id, 2));
     case Action::kMergeAll:
@@ -224,6 +292,7 @@ void EquipMediator::onEquipList(const rt::Notification& note) {
   }
   rt::sendNotification(EquipNote::GET_EQUIP_VO_LIST_BACK, rt::Value::of(pieces));
   if (const auto window = panel_->builtEquipWin(); window && window->visible()) window->showEquipList(pieces);
+  if (const auto window = panel_->builtTelmWin(); window && window->visible()) window->showEquipList(pieces);
 }
 
 void EquipMediator::onDoubleTime(const rt::Notification& note) {
@@ -318,7 +387,10 @@ void EquipMediator::onMerged(const rt::Notification& note) {
   const auto reply = wire::reply<Msg20110>(note);
   if (reply.result == 0) {
     for (const auto& used : reply.used) GoodsVO::getInstance()->removeGoods(used.id, used.count);
-    for (const auto& product : reply.products) EquipStores::writeCount(product);
+    for (const auto& product : reply.products) {
+      EquipStores::writeCount(product);
+      if (const auto window = panel_->builtTelmWin()) window->mergeSuccess(product);
+    }
   }
   showResult(kMergeReply, reply.result);
 }
@@ -328,7 +400,14 @@ void EquipMediator::onInlaid(const rt::Notification& note) {
   if (reply.result == 0) {
     storePiece(reply.equip);
     CompanionData::changeCompanionVO(reply.equip->partnerId, CompanionChange::Shells);
-    for (const auto& goods : reply.goods) EquipStores::writeCount(goods);
+    const auto window = panel_->builtTelmWin();
+    if (window) window->embedStoneSuccess(reply.equip, reply.goodsId);
+    for (const auto& goods : reply.goods) {
+      EquipStores::writeCount(goods);
+      if (window) window->updateStoneInfo(goods);
+    }
+  } else {
+    restoreShellWindow();
   }
   showResult(kInlayReply, reply.result);
   if (reply.result == 0) CompanionData::showGeneralPower();
@@ -339,8 +418,20 @@ void EquipMediator::onRemoved(const rt::Notification& note) {
   if (reply.result == 0) {
     storePiece(reply.equip);
     CompanionData::changeCompanionVO(reply.equip->partnerId, CompanionChange::Shells);
-    for (const auto& goods : reply.goods) GoodsVO::getInstance()->addGoods(goods);
+    const auto window = panel_->builtTelmWin();
+    if (window) window->deleteStoneSuccess(reply.equip);
+    for (const auto& goods : reply.goods) {
+      GoodsVO::getInstance()->addGoods(goods);
+      if (window && reply.goods.size() == 1) window->updateStoneInfo(goods, true);
+    }
+    if (window) {
+      if (reply.goods.size() > 1) window->refresh(1);
+      window->showEquipDetailInfo(reply.equip);
+      window->refreshEquip(reply.equip);
+    }
     CompanionData::showGeneralPower();
+  } else {
+    restoreShellWindow();
   }
   showResult(kRemoveReply, reply.result);
 }
@@ -350,7 +441,9 @@ void EquipMediator::onMergedAll(const rt::Notification& note) {
   if (reply.result == 0) {
     EquipStores::emptyShells();
     for (const auto& goods : reply.goods) GoodsVO::getInstance()->addGoods(goods);
+    if (const auto window = panel_->builtTelmWin()) window->mergAllTopLevelSuccess();
   }
+  if (const auto window = panel_->builtTelmWin()) window->resetMerge();
   showResult(kMergeAllReply, reply.result);
 }
 
@@ -378,6 +471,13 @@ void EquipMediator::onQualityUp(const rt::Notification& note) {
 }
 
 // ---- Helpers
+
+void EquipMediator::restoreShellWindow() const {
+  const auto window = panel_->builtTelmWin();
+  if (!window) return;
+  window->isAddTelm = window->isRemoveStoneBack = true;
+  window->isMouseEnabled(true);
+}
 
 void EquipMediator::send(const rt::Ref<MessageVO>& request) const {
   rt::sendNotification(EquipNote::SOCKET_DATA_TRANS_EQUIPT_MOD, request);

@@ -29,6 +29,11 @@ class EquipMediator : public BasicMediator {
   void onShowEquip();
   void onToggleTab();
   void onShowEquipUp(const rt::Notification& note);
+  void onShowTelm();
+  void loadStoneIcons(const std::vector<rt::Ref<EquipInlay>>& inlays);
+  void onStoneIcons(const rt::Notification& note);
+  void loadMergeIcon(const rt::Value& product);
+  void onMergeIcon(const rt::Notification& note);
   void onGetEquipList(const rt::Notification& note);
   void onClearCooldown();
   void onDoubleBack();
@@ -57,6 +62,8 @@ class EquipMediator : public BasicMediator {
   void showSingleRefine(const Msg20191& reply) const;
   void showReplaced(const Msg20192& reply) const;
   void send(const rt::Ref<MessageVO>& request) const;
+  /// After a refused inlay or removal.
+  void restoreShellWindow() const;
   /// The cool-down goes into the character, and into the workshop's countdown when that is built.
   void showCooldown(double start, double total) const;
   /// The web page's alert where there is one, else the log.

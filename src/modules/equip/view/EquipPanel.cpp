@@ -1,6 +1,7 @@
 #include "modules/equip/view/EquipPanel.h"
 
 #include "modules/equip/view/BatchSucciWin.h"
+#include "modules/equip/view/ETelmWin.h"
 #include "modules/equip/view/EquipEvent.h"
 #include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
@@ -46,6 +47,10 @@ rt::Ref<BatchSucciWin> EquipPanel::batchWin() { return reach(batchWin_); }
 
 rt::Ref<BatchSucciWin> EquipPanel::builtBatchWin() const { return ifBuilt(batchWin_); }
 
+rt::Ref<ETelmWin> EquipPanel::telmWin() { return reach(telmWin_); }
+
+rt::Ref<ETelmWin> EquipPanel::builtTelmWin() const { return ifBuilt(telmWin_); }
+
 void EquipPanel::onEquipEvent(EquipEvent& event) {
   switch (event.actionType) {
     case EquipEvent::kQualityUp:
@@ -59,6 +64,7 @@ void EquipPanel::dispose() {
   release(upEquipLevelWin_);
   release(equipWin_);
   release(batchWin_);
+  release(telmWin_);
   Graph::dispose();
 }
 

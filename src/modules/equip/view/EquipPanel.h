@@ -5,6 +5,7 @@
 namespace kesra::equip {
 
 class BatchSucciWin;
+class ETelmWin;
 struct EquipEvent;
 class EquiptSteWin;
 class UpEquipLevelWin;
@@ -16,11 +17,13 @@ class EquipPanel : public Graph {
   rt::Ref<UpEquipLevelWin> upEquipLevelWin();
   rt::Ref<EquiptSteWin> equipWin();
   rt::Ref<BatchSucciWin> batchWin();
+  rt::Ref<ETelmWin> telmWin();
 
   /// Each, only when it is built.
   rt::Ref<UpEquipLevelWin> builtUpEquipLevelWin() const;
   rt::Ref<EquiptSteWin> builtEquipWin() const;
   rt::Ref<BatchSucciWin> builtBatchWin() const;
+  rt::Ref<ETelmWin> builtTelmWin() const;
 
   /// Lets go of every window.
   void dispose() override;
@@ -35,6 +38,7 @@ class EquipPanel : public Graph {
   rt::Ref<UpEquipLevelWin> upEquipLevelWin_;
   rt::Ref<EquiptSteWin> equipWin_;
   rt::Ref<BatchSucciWin> batchWin_;
+  rt::Ref<ETelmWin> telmWin_;
 };
 
 }  // namespace kesra::equip
