@@ -11,6 +11,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/Monsters.h"
+#include "world/scene/role/NPC.h"
 
 namespace kesra::test {
 namespace {
@@ -87,6 +88,20 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
   }
 
+  /// The dialog waits for its portrait, however long that takes.
+  void talkToTheSmith() {
+    constexpr int kSmith = 10102;
+    player.click(SceneUtils::sceneRole()->searchNPC(kSmith));
+    player.waitFor("npcDialog.talkText");
+    const auto portrait = player.find("npcDialog.dialogueImage").cast<rt::Container>();
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->numChildren(), 1);
+    EXPECT_TRUE(player.sees("intensifyBtn"));
+    screenshot("real-3-npc");
+    player.click("npcDialog.close");
+    player.waitUntilGone("npcDialog.talkText");
+  }
+
   void openStageChallenge() {
     if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
       player.click("riChangLei");
@@ -122,6 +137,7 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   player.waitFor("worldmap");
   player.waitUntilDrawn(wholeScreen());
   screenshot("real-3-town");
+  talkToTheSmith();
   openStageChallenge();
 
   enterStage();
