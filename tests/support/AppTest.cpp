@@ -4,8 +4,10 @@
 #include <limits>
 #include <thread>
 
+#include "runtime/codec/ImageWorker.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
+#include "runtime/io/Http.h"
 
 namespace kesra::test {
 
@@ -18,6 +20,11 @@ AppTest::~AppTest() {
 }
 
 void AppTest::settle() {
+  if (onWallClock()) {
+    followWallClock();
+    app->turn();
+    return;
+  }
   const auto deadline = std::chrono::steady_clock::now() + 240s;
   app->turn();
   for (int turns = 0; app->isBusy(); ++turns) {
@@ -28,9 +35,34 @@ void AppTest::settle() {
 }
 
 bool AppTest::step(double limitMs) {
+  if (onWallClock()) return stepOnWallClock(limitMs);
   if (app->isBusy()) settle();
   host.nowMs = std::max(host.nowMs, std::min(app->nextDueMs(), limitMs));
   return app->turn();
+}
+
+bool AppTest::stepOnWallClock(double limitMs) {
+  // Sockets, transfers and decodes are polled, as the desktop polls them.
+  constexpr auto kLongestSleep = 2ms;
+  followWallClock();
+  const double due = std::min(app->nextDueMs(), limitMs);
+  if (host.nowMs < due) {
+    std::this_thread::sleep_for(std::min<std::chrono::duration<double, std::milli>>(
+        std::chrono::duration<double, std::milli>(due - host.nowMs), kLongestSleep));
+    followWallClock();
+  }
+  return app->turn();
+}
+
+void AppTest::followWallClock() {
+  host.nowMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *wallClockOrigin_).count();
+}
+
+void AppTest::runOnWallClock() {
+  wallClockOrigin_ = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double, std::milli>(host.nowMs));
+  rt::http::setLockstep(false);
+  rt::setDecodingLockstep(false);
 }
 
 void AppTest::advance(rt::Millis time) {
@@ -49,6 +81,7 @@ void AppTest::restart() {
   host.startedAtMs += std::exchange(host.nowMs, 0);
   host.hasQuit = false;
   app.emplace(host);
+  if (onWallClock()) runOnWallClock();
 }
 
 void AppTest::expectFault(std::string part) { announced_.push_back({std::move(part)}); }

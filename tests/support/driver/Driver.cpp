@@ -35,6 +35,20 @@ void Driver::clickAt(rt::Point point) {
   release();
 }
 
+void Driver::clickAtUntil(const std::function<rt::Point()>& point, const std::string& what,
+                          const std::function<bool()>& done, rt::Millis patience) {
+  constexpr rt::Millis kBetweenClicks{300};
+  const int tries = int(patience / kBetweenClicks);
+  for (int tried = 1;; ++tried) {
+    clickAt(point());
+    try {
+      return waitUntil(what, done, tried < tries ? kBetweenClicks : patience);
+    } catch (const rt::Error&) {
+      if (tried >= tries) throw;
+    }
+  }
+}
+
 void Driver::hover(std::string_view key) {
   rt::stage()->pointerMove(reach(key));
   test_.frames();
@@ -104,6 +118,7 @@ void Driver::pressKey(int keyCode) {
 void Driver::wait(rt::Millis time) { test_.advance(time); }
 
 void Driver::waitUntil(const std::string& what, const std::function<bool()>& done, rt::Millis patience) {
+  if (test_.onWallClock()) patience *= kWallClockLeeway;
   const double deadline = test_.host.nowMs + patience.count();
   for (test_.settle(); !done(); test_.settle()) {
     if (test_.host.nowMs >= deadline) throw rt::Error("waited in vain for " + what);
@@ -130,6 +145,12 @@ void Driver::waitForText(std::string_view part, rt::Millis patience) {
 void Driver::waitForRequest(int id, rt::Millis patience) {
   waitUntil(
       fmt::format("request {}", id), [&] { return test_.server.countReceived(id) > 0; }, patience);
+}
+
+void Driver::waitUntilDrawn(const rt::Rect& region, double share, rt::Millis patience) {
+  waitUntil(
+      fmt::format("{} {}, {} x {} to be drawn", region.x, region.y, region.width, region.height),
+      [&] { return blackShare(region) <= share; }, patience);
 }
 
 rt::Point Driver::reach(std::string_view key) {
@@ -173,6 +194,25 @@ std::string Driver::textOf(std::string_view key) {
 std::vector<std::string> Driver::texts() const { return search::textsIn(rt::stage()); }
 
 std::string Driver::outline() const { return search::outlineOf(rt::stage()); }
+
+double Driver::blackShare(const rt::Rect& region) {
+  constexpr std::uint32_t kDarkest = 24;
+  rt::stage()->render();
+  const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
+  const double ratio = screen->width() / rt::stage()->stageWidth();
+  const int left = std::max(0, rt::toInt(region.x * ratio)), top = std::max(0, rt::toInt(region.y * ratio));
+  const int right = std::min(screen->width(), rt::toInt(region.right() * ratio));
+  const int bottom = std::min(screen->height(), rt::toInt(region.bottom() * ratio));
+  if (left >= right || top >= bottom) throw rt::Error("the region lies off the screen");
+  int black = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const std::uint32_t pixel = screen->getPixel(x, y);
+      black += (pixel >> 16 & 0xFF) < kDarkest && (pixel >> 8 & 0xFF) < kDarkest && (pixel & 0xFF) < kDarkest;
+    }
+  }
+  return double(black) / ((right - left) * (bottom - top));
+}
 
 void Driver::screenshot(const std::string& name) {
   rt::stage()->render();

@@ -20,9 +20,13 @@ using sandbox::Scenario;
 /// anywhere below a "body". "tab.2" is the third match in drawing order; without an index the first copy in the topmost
 /// container is meant. Whatever needs a widget or a text waits for it in game time, and ends the test when it never
 /// comes.
+///
+/// On the wall clock (SandboxTest::runOnWallClock) the same calls play as a player would: pictures, files and replies
+/// arrive when they arrive, and every wait is for a condition, with three times the patience, in wall time.
 class Driver {
  public:
   static constexpr rt::Millis kPatience{20'000};
+  static constexpr int kWallClockLeeway = 3;
 
   explicit Driver(SandboxTest& test) : test_(test) {}
 
@@ -47,6 +51,9 @@ class Driver {
   /// Clicks the topmost text that contains `part`.
   void clickText(std::string_view part);
   void clickAt(rt::Point point);
+  /// Clicks there until `done`, for what takes clicks only after a while that it does not show.
+  void clickAtUntil(const std::function<rt::Point()>& point, const std::string& what, const std::function<bool()>& done,
+                    rt::Millis patience = kPatience);
   void hover(std::string_view key);
   /// Holds the pointer down on the widget until release().
   void press(std::string_view key);
@@ -67,6 +74,8 @@ class Driver {
   void waitForText(std::string_view part, rt::Millis patience = kPatience);
   /// Until the server has received a request of that id.
   void waitForRequest(int id, rt::Millis patience = kPatience);
+  /// Until at most `share` of the region is black on the screen, as the player would see it now.
+  void waitUntilDrawn(const rt::Rect& region, double share = 0.1, rt::Millis patience = kPatience);
 
   /// Empty when no such widget is shown.
   rt::Ref<rt::Node> find(std::string_view key) const;
@@ -80,6 +89,8 @@ class Driver {
   std::vector<std::string> texts() const;
   /// The names and texts that are shown, as an indented tree.
   std::string outline() const;
+  /// Draws the screen and says how much of the region, from 0 to 1, is black.
+  double blackShare(const rt::Rect& region);
 
   /// Saves build/<preset>/screenshots/<name>.png.
   void screenshot(const std::string& name);

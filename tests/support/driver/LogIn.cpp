@@ -52,7 +52,8 @@ void Driver::closeActivities() {
 void Driver::waitForTown() {
   // The NPC dialog is the first module that starts when the player enters the scene.
   waitUntil("the town", [] { return rt::facade().hasCommand("npcdialog_init_cmd"); });
-  wait(kArrivalTime);
+  // On the wall clock a click waits until it would reach its widget.
+  if (!test_.onWallClock()) wait(kArrivalTime);
 }
 
 }  // namespace kesra::test

@@ -68,8 +68,8 @@ void SandboxTest::restart() {
 
 void SandboxTest::attachServer() {
   rt::instance<ServerPump>().attach(server);
-  rt::http::setLockstep(true);
-  rt::setDecodingLockstep(true);
+  rt::http::setLockstep(!onWallClock());
+  rt::setDecodingLockstep(!onWallClock());
 }
 
 void SandboxTest::showLastMoment() {

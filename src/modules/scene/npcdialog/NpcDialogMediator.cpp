@@ -30,14 +30,17 @@ void NpcDialogMediator::onNpcAct(const rt::Notification& note) {
   const int npcID = rt::toInt(note.body);
   if (npcID == kExchangeNpcID) return rt::sendNotification(MainType::SHOW, {}, MainType::SWAP);
   npcID_ = npcID;
-  if (window_->dic) return fill();
+  if (window_->dic) {
+    // As it was, until the new one's portrait comes.
+    window_->setVisible(true);
+    return fill();
+  }
   window_->hide();
   window_->requestLayout(NpcDialogWin::kLayout, "dialogue");
 }
 
 void NpcDialogMediator::fill() {
   window_->lookinXML(npcID_);
-  window_->show();
   rt::sendNotification(newmainmenu::MenuNote::DELAY_REGIST_OK, {}, "npcDialogMediator");
 }
 

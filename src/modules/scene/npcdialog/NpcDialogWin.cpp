@@ -63,12 +63,17 @@ void NpcDialogWin::lookinXML(int npcID) {
   dispatch(NpcDialogEvent(request));
 }
 
+// A dialog that waited in vain for its portrait shows without one: it would be a dead end otherwise.
 void NpcDialogWin::onPortrait(const rt::Ref<ResVO>& request) {
-  const auto pixels = request->fileList.at(0)->image();
-  if (!pixels || request->loadKey != portraitKey_) return;
-  const auto portrait = rt::make<rt::Picture>(pixels);
-  widget<rt::Container>("dialogueImage")->addChild(portrait);
-  center(portrait->height());
+  if (request->loadKey != portraitKey_) return;
+  const auto holder = widget<rt::Container>("dialogueImage");
+  holder->removeChildren();
+  if (const auto pixels = request->fileList.at(0)->image()) {
+    const auto portrait = rt::make<rt::Picture>(pixels);
+    holder->addChild(portrait);
+    center(portrait->height());
+  }
+  show();
 }
 
 void NpcDialogWin::center(double height) {

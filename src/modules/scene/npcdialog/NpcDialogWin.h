@@ -21,7 +21,7 @@ class NpcDialogWin : public BaseWin {
   static constexpr std::string_view kLayout = "com.quorin.swc.Dialogue";
 
   void init() override;
-  /// Takes the NPC's texts and type, and asks for the portrait.
+  /// Takes the NPC's texts and type, and asks for the portrait; the dialog shows once that has come or failed.
   void lookinXML(int npcID);
   void show();
   void hide() { setVisible(false); }

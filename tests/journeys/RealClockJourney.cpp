@@ -1,0 +1,152 @@
+#include <fmt/core.h>
+
+#include "data/model/vo/sheetvo/SceneSheets.h"
+#include "modules/fight/model/FightNote.h"
+#include "runtime/display/Stage.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/Monsters.h"
+#include "world/scene/role/NPC.h"
+
+namespace kesra::test {
+namespace {
+
+namespace FightNote = fight::FightNote;
+
+/// The main road as a player meets it: the clock never waits, and pictures, files and replies come when they come.
+/// Nothing here sleeps; every step waits for what the player would wait for.
+class RealClockJourney : public BothBuildsJourney {
+ protected:
+  RealClockJourney() { runOnWallClock(); }
+
+  static rt::Rect wholeScreen() { return {0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()}; }
+
+  void enterStage() {
+    player.click("worldmap");
+    // An island's key is a number, which the driver would take for an index.
+    player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+    player.waitFor("storyMode.enter");
+    player.waitUntilDrawn(wholeScreen());
+    screenshot("real-4-chart");
+    player.click("storyMode.enter");
+    player.waitFor("goFight");
+    screenshot("real-5-stages");
+    player.click("goFight");
+  }
+
+  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on.
+  void fightTheNextMonster(int fight) {
+    player.waitUntil("a monster",
+                     [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+    const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
+    const auto towardsIt = [&] {
+      const rt::Point at = monster->localToGlobal({0, -20});
+      return rt::Point{std::min(at.x, rt::stage()->stageWidth() - 60), at.y};
+    };
+    const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+    player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
+    player.waitUntil(
+        "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
+    // The loading's black screen fades out over half a second.
+    player.waitUntilDrawn(wholeScreen(), kMostBlack, 1s);
+    expectFieldFor(kFirstFrames);
+    screenshot(fmt::format("real-6-fight{}", fight));
+
+    const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
+    player.waitUntil(
+        "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > ended; }, 60s);
+    player.waitFor("winOrLost");
+    screenshot(fmt::format("real-7-result{}", fight));
+    player.clickAtUntil(
+        [] {
+          return rt::Point{60, 200};
+        },
+        "the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
+  /// Frame by frame, as the player sees them; a skill's black backdrop does not count.
+  void expectFieldFor(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      if (!player.sees("blackBG")) {
+        ASSERT_LE(player.blackShare(wholeScreen()), kMostBlack) << "frame " << frame << " of the fight";
+      }
+      frames();
+    }
+  }
+
+  void openTheBoxAndGoHome() {
+    const auto box = player.waitFor("stageclear.box");
+    player.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
+                        [&] { return player.seesText("沙银 X"); });
+    screenshot("real-8-box");
+    player.click("gb");
+    player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
+  }
+
+  /// The dialog waits for its portrait, however long that takes.
+  void talkToTheSmith() {
+    constexpr int kSmith = 10102;
+    player.click(SceneUtils::sceneRole()->searchNPC(kSmith));
+    player.waitFor("npcDialog.talkText");
+    const auto portrait = player.find("npcDialog.dialogueImage").cast<rt::Container>();
+    ASSERT_TRUE(portrait);
+    EXPECT_EQ(portrait->numChildren(), 1);
+    EXPECT_TRUE(player.sees("intensifyBtn"));
+    screenshot("real-3-npc");
+    player.click("npcDialog.close");
+    player.waitUntilGone("npcDialog.talkText");
+  }
+
+  void openStageChallenge() {
+    if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
+      player.click("riChangLei");
+      player.waitFor("iconpirate");
+      player.drag("iconpirate", rt::Point{0, -200});
+    }
+    player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+    player.waitFor("neiRong.firstKill.lookFight");
+    player.waitUntilDrawn(wholeScreen());
+    screenshot("real-3-challenge");
+    player.click("close");
+    player.waitUntilGone("neiRong");
+  }
+
+  static constexpr double kMostBlack = 0.3;
+  static constexpr int kFirstFrames = 30;
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+PLAY_IN_BOTH_BUILDS(RealClockJourney);
+
+TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
+  player.launch();
+  player.waitFor("pressStart");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-1-title");
+  player.openServerList();
+  screenshot("real-2-servers");
+  player.pickServer(GetParam());
+  player.waitForTown();
+  heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  player.waitFor("worldmap");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-3-town");
+  talkToTheSmith();
+  openStageChallenge();
+
+  enterStage();
+  fightTheNextMonster(1);
+  fightTheNextMonster(2);
+  openTheBoxAndGoHome();
+  for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
+  screenshot("real-10-menu");
+}
+
+}  // namespace
+}  // namespace kesra::test
