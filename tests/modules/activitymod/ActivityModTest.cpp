@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include "data/model/ModelLocator.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
 #include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/activitymod/model/ActivityModNote.h"
@@ -9,6 +11,7 @@
 #include "modules/activitymod/view/ActivityModPanel.h"
 #include "modules/activitymod/view/components/ActivityWin.h"
 #include "modules/activitymod/view/components/ExcitingRows.h"
+#include "modules/activitymod/view/components/ExcitingWin.h"
 #include "modules/activitymod/view/components/VipAwardWin.h"
 #include "modules/guy/model/GuyNote.h"
 #include "runtime/core/Clock.h"
@@ -172,6 +175,35 @@ TEST_F(ActivityModTest, AClosedTouchWindowIsFreedAndGetsNoMoreReplies) {
   EXPECT_EQ(heard->count(MessageVO20157::NOTE), 1u);
   build(WinName::SPREE);
   EXPECT_TRUE(panel()->window(WinName::SPREE)->isShowing());
+}
+
+TEST_F(ActivityModTest, TabsComeFromTheGroupsOfTheListedActivities) {
+  start();
+  build(WinName::EXCITING);
+  const auto window = panel()->window(WinName::EXCITING).as<ExcitingWin>();
+  const auto timeText = [&] { return window->widget<TextField>("conText.activityText5")->text(); };
+  constexpr double kLastDated = 3501100000000;
+  // 205 is a row of group 3 that gives no tab, which keeps groups 3 and 34 without one; 39, 84 and 138 have windows
+  // of their own.
+  auto reply = list({{202, 1}, {201, 1}, {39, 1}, {84, 1}, {138, 1}, {204, 1}, {205, 0}, {213, 1}, {9999, 1}});
+  reply->activityGroupVO->activityDataList[0]->endTime = kLastDated;
+  arrive(reply);
+  EXPECT_THAT(window->tabs(), testing::ElementsAre(1));
+  EXPECT_EQ(window->groupSlot(1)->claimable, 2);
+  EXPECT_EQ(window->groupSlot(3)->claimable, 1);
+  EXPECT_FALSE(window->groupSlot(99));
+  const rt::LocalTime last = rt::toLocalTime({kLastDated});
+  EXPECT_THAT(timeText(), testing::EndsWith(fmt::format(" 至 {}-{}-{}", last.year, last.month, last.day)));
+
+  reply = list({{202, 1}});
+  reply->activityGroupVO->activityDataList[0]->endTime = kLastDated + 1;
+  arrive(reply);
+  EXPECT_EQ(timeText(), "不限");
+
+  // A failed list leaves the screen as it was.
+  arrive(rt::make<MessageVO20150>());
+  EXPECT_TRUE(window->tabs().empty());
+  EXPECT_EQ(timeText(), "不限");
 }
 
 TEST_F(ActivityModTest, TheVipGiftDayCountsCalendarDaysFromTheFirstGift) {

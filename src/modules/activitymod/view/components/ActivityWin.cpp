@@ -4,6 +4,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/activitymod/model/ActivityClaims.h"
 #include "modules/activitymod/model/ActivityModNote.h"
+#include "ui/utils/InfoText.h"
 
 namespace kesra::activitymod {
 
@@ -28,10 +29,25 @@ void ActivityWin::act(int actionType) {
   if (callBack_) callBack_(ActivityModNote::ACTION, action);
 }
 
+void ActivityWin::init() {
+  layoutPending_ = false;
+  BasePopWin::init();
+}
+
+void ActivityWin::dispose() {
+  layoutPending_ = false;
+  BasePopWin::dispose();
+}
+
 void ActivityWin::loadLayout(std::string_view notification, std::string_view layout, std::string_view imagePath) {
+  if (std::exchange(layoutPending_, true)) return;
   const auto request = rt::make<LoadWinVo>(layout, imagePath, this);
   request->pngName = layout;
   if (callBack_) callBack_(std::string(notification), request);
+}
+
+void showResultText(std::string_view text) {
+  if (!text.empty()) DisplayHelper::showInfoTxt(text);
 }
 
 }  // namespace kesra::activitymod

@@ -24,6 +24,8 @@ class ActivityWin : public BasePopWin {
   void showOn(const rt::Ref<BasicVO>& body) override = 0;
   /// An action of the message road. Only a built window gets one.
   void update(const rt::Ref<BasicVO>& action) override = 0;
+  void init() override;
+  void dispose() override;
 
  protected:
   /// Through "ActivitySendMessage".
@@ -34,11 +36,16 @@ class ActivityWin : public BasePopWin {
   void requestActivityList();
   /// Through "ActivityActionNotification".
   void act(int actionType);
-  /// Through the notification that builds the layout: "LoadActivityWinNote" or "LoadDetailNotification".
+  /// Through the notification that builds the layout: "LoadActivityWinNote" or "LoadDetailNotification". A show
+  /// while the layout is on its way asks for no second one.
   void loadLayout(std::string_view notification, std::string_view layout, std::string_view imagePath);
 
  private:
   rt::Weak<ActivityClaims> claims_;
+  bool layoutPending_ = false;
 };
+
+/// A floating text of a claim's or a code's result; a result that its table lacks shows nothing.
+void showResultText(std::string_view text);
 
 }  // namespace kesra::activitymod

@@ -238,7 +238,7 @@ void ExcitingRows::onClaimClick(rt::Event& event) {
 }
 
 void ExcitingRows::onClaim(MessageVO20151& reply) {
-  DisplayHelper::showInfoTxt(resultText(reply));
+  showResultText(resultText(reply));
   if (reply.result == 0) {
     BonusResult::showBonusRtips(reply.bonusResultList);
     // The row of the activity that the answer names, whichever was pressed last.

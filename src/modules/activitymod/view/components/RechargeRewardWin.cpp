@@ -41,7 +41,7 @@ void RechargeRewardWin::claim() {
 void RechargeRewardWin::onClaimReply(const rt::Ref<BasicVO>& message) {
   const auto reply = message.as<MessageVO20151>();
   if (!reply) return;
-  DisplayHelper::showInfoTxt(resultText(*reply));
+  showResultText(resultText(*reply));
   if (reply->result != 0) return;
   BonusResult::showBonusRtips(reply->bonusResultList);
   // Only the answer for this window's activity changes its button.

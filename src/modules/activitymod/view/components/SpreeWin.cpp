@@ -90,7 +90,7 @@ void SpreeWin::update(const rt::Ref<BasicVO>& body) {
     pages_->setPageBarInfo(static_cast<int>(list_.size()), kPageSize);
     showPage();
   } else if (const auto claim = action->messageVO.as<MessageVO20151>()) {
-    DisplayHelper::showInfoTxt(resultText(*claim));
+    showResultText(resultText(*claim));
     if (claim->result != 0) return;
     // The packs of the answer's id, whichever button was pressed last.
     for (const auto& pack : list_) {
@@ -101,7 +101,7 @@ void SpreeWin::update(const rt::Ref<BasicVO>& body) {
     showPage();
     BonusResult::showBonusRtips(claim->bonusResultList);
   } else if (const auto code = action->messageVO.as<MessageVO20152>()) {
-    DisplayHelper::showInfoTxt(resultText(*code));
+    showResultText(resultText(*code));
     if (code->result != 0) return;
     code_->setText("");
     BonusResult::showBonusRtips(code->bonusResultList);

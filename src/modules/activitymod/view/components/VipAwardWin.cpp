@@ -68,7 +68,7 @@ void VipAwardWin::update(const rt::Ref<BasicVO>& body) {
   if (!action || !dic || action->actionType != ActionType::kClaim) return;
   const auto reply = action->messageVO.as<MessageVO20151>();
   if (!reply) return;
-  DisplayHelper::showInfoTxt(resultText(*reply));
+  showResultText(resultText(*reply));
   if (reply->result == 0) BonusResult::showBonusRtips(reply->bonusResultList);
 }
 
