@@ -241,6 +241,17 @@ TEST_F(QelActivityTest, AClaimAnsweredBeforeTheFirstListShowsItsTextButNoWindow)
   player.waitFor("close");
 }
 
+TEST_F(QelActivityTest, AClosedWindowLeavesNothingBehind) {
+  openWithList();
+  clickTab(1, 9);
+  ASSERT_TRUE(census().contains("kesra::qelactivity::QelActivityWnd"));
+  ASSERT_TRUE(census().contains("kesra::MouseScrollbar"));
+  player.click("close");
+  player.click("close");
+  EXPECT_FALSE(census().contains("kesra::qelactivity::QelActivityWnd"));
+  EXPECT_FALSE(census().contains("kesra::MouseScrollbar"));
+}
+
 TEST_F(QelActivityTest, AFailedListShowsNoTabs) {
   rt::sendNotification(kOpen);
   player.waitUntil("the list request", [&] { return requests().size() == 1; });

@@ -1,13 +1,12 @@
 #include "modules/qelactivity/model/vo/QelActivityVO.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "mdata/Wire.h"
 
 namespace kesra::qelactivity {
 
-std::uint32_t lowBits(double activityId) {
-  return std::isfinite(activityId) ? static_cast<std::uint32_t>(static_cast<std::int64_t>(activityId)) : 0;
-}
+std::uint32_t lowBits(double activityId) { return static_cast<std::uint32_t>(wire::detail::wholeBits(activityId)); }
 
 bool QelActivityVO::takeClaim(std::uint32_t activityId) {
   const auto claim = std::ranges::find(m_PendingClaims, activityId);
