@@ -4,15 +4,16 @@
 #include "engine/text/TextField.h"
 #include "modules/scene/model/SceneMapMessages.h"
 #include "runtime/core/Text.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 
 namespace kesra::test {
 namespace {
 
-constexpr int kTaskList = 10057, kClaim = 10058, kAcknowledge = 10075;
+constexpr int kTaskList = 10057, kClaim = 10058, kAcknowledge = 10075, kLatestStage = 10291;
 constexpr int kEntry = -1;
-constexpr int kCrabBeach = 200102, kTaskIsland = 2001;
+constexpr int kRouteStage = 200102, kRouteChapter = 2001, kBarmaidNpc = 10101;
 
 class TaskJourney : public BothBuildsJourney {
  protected:
@@ -115,10 +116,36 @@ TEST_P(TaskJourney, ALinkWalksToItsStageOrNpc) {
   clickLink("1002", "礁石滩");
   const rt::Value route = heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH);
   EXPECT_EQ(rt::toText(route["type"]), "1");
-  EXPECT_EQ(rt::toInt(route["value"]), kCrabBeach);
-  EXPECT_EQ(rt::toInt(route["mapID"]), kTaskIsland);
+  EXPECT_EQ(rt::toInt(route["value"]), kRouteStage);
+  EXPECT_EQ(rt::toInt(route["mapID"]), kRouteChapter);
   player.waitForText("礁石滩", 30s);
   screenshot("routed");
+}
+
+TEST_P(TaskJourney, TheLatestStageIsAskedOfTheServerAndAnNpcIsWalkedTo) {
+  // Nothing waits to be claimed, so the next-task button follows the first task in progress.
+  server.prepare([](sandbox::Player& visitor) {
+    for (auto& [id, task] : visitor.state<sandbox::Tasks>().tasks) {
+      if (task.state == sandbox::Tasks::kClaimable) task.state = sandbox::Tasks::kClaimed;
+    }
+  });
+  enterTown();
+  player.wait(1s);
+  if (isTouch()) {
+    player.click("nextTaskButton");
+    EXPECT_EQ(rt::toInt(heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH)["value"]), kRouteStage);
+    return;
+  }
+  clickLink("3001", "最新关卡");
+  player.waitForRequest(kLatestStage);
+  player.waitUntil("the route", [this] { return heard->count(scene::SceneMapNote::AUTOMATIC_SEARCH) == 1; });
+  EXPECT_EQ(rt::toInt(heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH)["value"]), kRouteStage);
+
+  clickLink("2001", "港口酒馆");
+  const rt::Value route = heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH);
+  EXPECT_EQ(rt::toText(route["type"]), "2");
+  EXPECT_EQ(rt::toInt(route["value"]), kBarmaidNpc);
+  player.waitFor("tavernBtn", 30s);
 }
 
 PLAY_IN_BOTH_BUILDS(TaskJourney);
