@@ -1,0 +1,66 @@
+#include "GrowthJourney.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kAuraLevelUp = 10357, kAuraReset = 10358, kAuraPractice = 10359;
+
+/// The veteran's partners, none of whom has begun an aura style.
+class GangjinJourney : public BothBuildsJourney {
+ protected:
+  void openAura() {
+    player.logIn(GetParam());
+    closeTouchActivities(player, isTouch());
+    player.click("GjSp.Gj");
+    player.waitFor("right.cysExp.rbtn.gangjin1");
+    player.wait(1s);
+  }
+  static int firstPartner() { return CompanionData::exItemBaseVOList().at(0)->id; }
+};
+
+TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
+  openAura();
+  EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/200");
+  player.click("right.cysExp.rbtn.gangjin1");
+  player.waitForText("历练转换成功！");
+  EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, 100));
+  EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "100/200");
+
+  player.click("right.cysExp.rbtn.gangjin3");
+  player.waitForText("是否消耗最大历练？");
+  player.waitForText("历练：100.");
+  player.click("okBtn");
+  player.waitForText("历练转换成功！");
+  EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, testing::_));
+  EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "");
+  player.wait(500ms);
+  screenshot("aura-full");
+
+  player.click("right.stylePage.dian.shineClose");
+  player.waitForText("升级成功！");
+  EXPECT_THAT(server.received(kAuraLevelUp), Words(0, 0, firstPartner(), 3));
+  EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/400");
+}
+
+TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
+  openAura();
+  EXPECT_FALSE(player.sees("right.reset")) << "the main character comes first";
+  if (GetParam() == Scenario::MouseVeteran) {
+    player.click("left.package.1");
+  } else {
+    player.click("package.1");
+  }
+  player.click("right.reset");
+  player.waitForText("您当前的罡劲等级不足！");
+  EXPECT_EQ(server.countReceived(kAuraReset), 0u);
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(GangjinJourney);
+
+}  // namespace kesra::test
