@@ -59,21 +59,25 @@ struct PartnerShopExtVO : PartnerShopVO {
 
 inline rt::Ref<PartnerShopExtVO> PartnerShopVO::readData(const rt::Value& row) { return readAs<PartnerShopExtVO>(row); }
 
-/// A point of the main character's training tree; found through the index.
+/// A point of the main character's training tree; found through the index. Key: `Partner_ID`, `ExperiencePoint_ID`.
 struct ExperiencePointVO : SheetRecord<ExperiencePointVO, BaseVO> {
   SHEET("ExperienceSystem_ExperiencePoint");
 
+  SHEET_COLUMN(int, Partner_ID);          // the role type
   SHEET_COLUMN(int, ExperiencePoint_ID);  // place in the unlocking order
+  SHEET_COLUMN(int, ExperiencePic_ID);    // the page, 1 to 6
+  SHEET_COLUMN(std::string, ExperiencePoint_Name);
   SHEET_COLUMN(int, Condition);
   SHEET_COLUMN(std::string, ExperiencePoint_Type);   // effect codes joined by ","
   SHEET_COLUMN(std::string, ExperiencePoint_Value);  // one value per code
   SHEET_COLUMN(int, Cost);                           // training points
+  SHEET_COLUMN(int, id);
+  SHEET_COLUMN(std::string, Ball_Pos);          // "x,y" of a normal point's ball
+  SHEET_COLUMN(std::string, SkillBall_Pos);     // "x,y" of a skill point's ball
+  SHEET_COLUMN(std::string, OpenEffect_Pos);    // "x,y" of a reached point's shine
+  SHEET_COLUMN(std::string, UnOpenEffect_Pos);  // "x,y" of the next point's marker
   SHEET_COLUMN(std::string, Coordinate);
   SHEET_COLUMN(std::string, PictureResources);
-
-  // Filled by the training window for its tips.
-  std::string ExperiencePoint_Name;
-  int id = 0;
 };
 
 }  // namespace kesra

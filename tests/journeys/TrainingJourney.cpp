@@ -1,0 +1,81 @@
+#include "GrowthJourney.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "engine/display/Image.h"
+#include "runtime/display/Container.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kUnlockPoint = 10242;
+
+/// The veteran, with 3600 training points and no point reached yet.
+class TrainingJourney : public BothBuildsJourney {
+ protected:
+  void openTree() {
+    player.logIn(GetParam());
+    closeTouchActivities(player, isTouch());
+    heard->listen({"get_Skill", "scene_line_up"});
+    player.click("experienceSp.experience");
+    player.waitFor("duNumber");
+    player.wait(1500ms);
+  }
+
+  /// A guide anchor of the window.
+  static rt::Ref<rt::Node> anchor(std::string_view key) { return role()->displayList->get(key).as<rt::Node>(); }
+
+  /// The ball of a point on the page shown.
+  static rt::Ref<rt::Node> ballOf(int point) {
+    const auto balls = anchor("0201")->parent();
+    for (int i = balls->numChildren() - 1; i >= 0; --i) {
+      const auto ball = balls->getChildAt(i).as<Image>();
+      if (ball && rt::toInt(ball->data()["ExperiencePoint_ID"]) == point) return ball;
+    }
+    return nullptr;
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(TrainingJourney, BallsUnlockOneAfterAnotherAndASkillPointTeachesTheSkill) {
+  openTree();
+  EXPECT_EQ(player.textOf("duNumber"), "3600");
+  screenshot("training");
+  player.click(anchor("0202"));
+  player.waitForText("前置条件不足");
+  EXPECT_EQ(role()->practiceNum(), 0) << "the server says no";
+
+  player.click(anchor("0201"));
+  player.waitForText("解锁成功，主角力量 + 20");
+  EXPECT_THAT(server.received(kUnlockPoint), Words(0, testing::_, 1));
+  EXPECT_EQ(role()->practiceNum(), 1);
+  EXPECT_EQ(role()->practice(), 3400);
+  player.click(anchor("0202"));
+  player.waitForText("解锁成功");
+  player.wait(1s);
+  player.click(ballOf(3));
+  player.waitForText("主角获得技能");
+  EXPECT_EQ(heard->count("get_Skill"), 1u);
+  EXPECT_EQ(heard->count("scene_line_up"), 1u);
+  player.wait(1s);
+  screenshot("training-lit");
+}
+
+TEST_P(TrainingJourney, TooFewPointsChangeNothing) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 50; });
+  openTree();
+  player.click(anchor("0201"));
+  player.waitForText("历练值不足");
+  EXPECT_EQ(role()->practiceNum(), 0);
+  player.click(anchor("0203"));
+  player.waitUntilGone("duNumber");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(TrainingJourney);
+
+}  // namespace kesra::test
