@@ -1,4 +1,3 @@
-#include "GrowthJourney.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "sandbox/server/features/Character.h"
@@ -14,7 +13,6 @@ class GangjinJourney : public BothBuildsJourney {
  protected:
   void openAura() {
     player.logIn(GetParam());
-    closeTouchActivities(player, isTouch());
     player.click("GjSp.Gj");
     player.waitFor("right.cysExp.rbtn.gangjin1");
     player.wait(1s);

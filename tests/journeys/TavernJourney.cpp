@@ -1,4 +1,3 @@
-#include "GrowthJourney.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
@@ -24,7 +23,6 @@ class TavernJourney : public BothBuildsJourney {
  protected:
   void enterTavern() {
     player.logIn(GetParam());
-    closeTouchActivities(player, isTouch());
     heard->listen({fight::FightNote::REFRESH_QUICK_TASK_BOARD, "addCompanionVO"});
     player.click(SceneUtils::sceneRole()->searchNPC(kTavernKeeper));
     player.click("tavernBtn.tavern");

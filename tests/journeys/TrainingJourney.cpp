@@ -1,4 +1,3 @@
-#include "GrowthJourney.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Image.h"
@@ -17,7 +16,6 @@ class TrainingJourney : public BothBuildsJourney {
  protected:
   void openTree() {
     player.logIn(GetParam());
-    closeTouchActivities(player, isTouch());
     heard->listen({"get_Skill", "scene_line_up"});
     player.click("experienceSp.experience");
     player.waitFor("duNumber");
