@@ -393,11 +393,13 @@ void GangjinWin::onLevelUp() {
 void GangjinWin::onPractice(int button) {
   if (!shown_ || !send_) return;
   if (button == 2) return onMaximum();
-  const int amount = button == 0 ? 100 : 1000;
-  if (rt::toInt(role()->practice()) < amount) {
-    DisplayHelper::showInfoTxt("您的当前历练值低于" + std::to_string(amount) + "！");
-    return;
-  }
+  const struct {
+    int amount;
+    const char* tooFew;
+  } kButtons[] = {{100, "您的当前历练值低于100！"}, {1000, "您的当前历练值低于1000！"}};
+  const int amount = kButtons[button].amount;
+  if (rt::toInt(role()->practice()) < amount)
+    return static_cast<void>(DisplayHelper::showInfoTxt(kButtons[button].tooFew));
   send_(kConversionRequest,
         {static_cast<std::uint32_t>(shown_->id), std::uint32_t(currentStyle), static_cast<std::uint32_t>(amount)});
 }
