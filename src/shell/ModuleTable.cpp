@@ -12,7 +12,9 @@
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/log/controller/LogCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+#include "modules/option/controller/OptionCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
@@ -77,8 +79,10 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
+    row<option::OptionCommand>(option::OptionCommand::NAME, PopCon, TouchOnly),
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
+    row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
 

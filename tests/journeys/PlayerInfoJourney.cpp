@@ -1,9 +1,14 @@
+#include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
+#include "modules/task/model/SearchPathEvent.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "world/screen/BtnStateVO.h"
 
 namespace kesra::test {
 namespace {
@@ -80,7 +85,83 @@ TEST_P(PlayerInfoJourney, TheMenusTitleButtonClaimsToo) {
   EXPECT_EQ(server.countReceived(kPromote), 0) << "the title button asks for no promotion";
 }
 
+TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
+  player.logIn(GetParam());
+  std::vector<std::string> routes;
+  EventHelper::getInstance()->on(task::SearchPathEvent::SEARCH_PATH_EVENT,
+                                 {this, [&](task::SearchPathEvent& event) { routes.push_back(event.automID); }});
+  if (isTouch()) {
+    player.click("riChangLei");
+    player.wait(1s);
+  }
+  player.click("logBookBtnSp.logBookBtn");
+  player.waitForText("想要更多伙伴");  // the middle of five covers
+  player.wait(1500ms);
+  screenshot("log-book");
+  player.click("logBookWin.close");
+  player.waitUntilGone("logBookWin.close");
+
+  player.click("teamFighting.promoteBtn");
+  player.waitForText("想要变强");  // the first cover
+  player.wait(1500ms);
+  EXPECT_EQ(player.findAll("wayToRec").size() >= 5, true);
+  // The route of an unset flag is grey, tells why and leads nowhere.
+  player.click(player.findAll("wayToRec").at(3));
+  EXPECT_TRUE(routes.empty());
+  player.click(player.findAll("wayToRec").at(0));
+  ASSERT_EQ(routes, (std::vector<std::string>{"1001"}));
+  player.waitUntilGone("logBookWin.close");
+}
+
 PLAY_IN_BOTH_BUILDS(PlayerInfoJourney);
+
+/// The settings window is the touch builds' only.
+class SettingsJourney : public Journey {
+ protected:
+  void openSettings() {
+    player.click("SetSp.Set");
+    player.waitFor("tishikuang.cancel");
+    player.wait(500ms);
+  }
+  bool selected(std::string_view key) { return player.waitFor(key).cast<ToggleButton>()->isSelected(); }
+};
+
+TEST_F(SettingsJourney, TheBoxesAreStoredOnlyByTheirButton) {
+  player.logIn(Scenario::Veteran);
+  openSettings();
+  EXPECT_TRUE(selected("tishikuang.MusiccheckBox")) << "sound plays while nothing is stored";
+  EXPECT_TRUE(selected("tishikuang.PingbicheckBox")) << "others are hidden while nothing is stored";
+  player.screenshot("settings-touch");
+  player.click("tishikuang.MusiccheckBox");
+  player.click("tishikuang.PingbicheckBox");
+  player.click("tishikuang.OK");
+  player.waitUntilGone("tishikuang.cancel");
+  openSettings();
+  EXPECT_TRUE(selected("tishikuang.MusiccheckBox")) << "OK stores nothing";
+  player.click("tishikuang.MusiccheckBox");
+  player.click("tishikuang.close");
+  openSettings();
+  EXPECT_TRUE(selected("tishikuang.MusiccheckBox")) << "close stores nothing";
+
+  player.click("tishikuang.MusiccheckBox");
+  player.click("tishikuang.PingbicheckBox");
+  player.click("tishikuang.cancel");
+  player.waitUntilGone("tishikuang.cancel");
+  EXPECT_FALSE(PlayerSwitches::isSoundOn());
+  EXPECT_FALSE(PlayerSwitches::hidesOtherPlayers());
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 1) << "the others are shown";
+
+  restart();
+  player.logIn(Scenario::Veteran);
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 1) << "the stored switch holds at the town entry";
+  openSettings();
+  EXPECT_FALSE(selected("tishikuang.MusiccheckBox"));
+  EXPECT_FALSE(selected("tishikuang.PingbicheckBox"));
+  player.click("tishikuang.PingbicheckBox");
+  player.click("tishikuang.cancel");
+  player.waitUntilGone("tishikuang.cancel");
+  EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 0) << "the others are hidden";
+}
 
 }  // namespace
 }  // namespace kesra::test

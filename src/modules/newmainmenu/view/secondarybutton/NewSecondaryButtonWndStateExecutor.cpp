@@ -50,7 +50,7 @@ void StateExecutor::update_concealBtn() {
   // The option window writes the same switch, so the toggle follows what is stored.
   const bool hides = PlayerSwitches::hidesOtherPlayers();
   hides ? toggle->select() : toggle->unselect();
-  if (toggle->visible()) showOtherPlayers(!hides || isTouchBuild());
+  if (toggle->visible()) showOtherPlayers(!hides);
 }
 
 void StateExecutor::update_ActivityStatus(const rt::Ref<MessageVO20150>& activities) {
