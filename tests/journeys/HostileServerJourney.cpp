@@ -53,7 +53,7 @@ class HostileServerJourney : public SeededJourney {
     goTo(place());
     collectListenedIds();
     if (place() == Place::Town) {
-      for (const Place visited : {Place::Chart, Place::Challenge, Place::Fight}) {
+      for (const Place visited : {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -137,10 +137,10 @@ class HostileServerJourney : public SeededJourney {
     }
   }
 
-  /// The chart, the challenge window and the fight from the town; or the seed's place.
+  /// The chart, the challenge window, the fight and the workshop windows from the town; or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight};
+    return {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells};
   }
 
   void expectMoneyHandled(int silver) {

@@ -26,7 +26,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Challenge) + 1)); }
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Shells) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
 
@@ -66,6 +66,14 @@ void SeededJourney::goTo(Place place) {
       player.click("tiaoZhanBtnSp.tiaoZhanBtn");
       player.waitFor("neiRong.firstKill.lookFight");
       return;
+    case Place::Workshop:
+      player.click("intensify");
+      player.waitFor("qiangh.blueNormalBtn");
+      return;
+    case Place::Shells:
+      player.click("heChengBtn");
+      player.waitFor("yingyong.rgpartdown.allclear");
+      return;
   }
 }
 
@@ -78,7 +86,7 @@ void SeededJourney::leave(Place place) {
     player.waitFor("returnPlay");
     player.wait(1100ms);
     player.clickAt({60, 200});
-  } else if (place == Place::Challenge) {
+  } else if (place == Place::Challenge || place == Place::Workshop || place == Place::Shells) {
     player.click("close");
   }
   player.wait(1s);

@@ -13,7 +13,7 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   static testing::internal::ParamGenerator<int> seeds();
 
  protected:
-  enum class Place { Town, Chart, Stage, Fight, Challenge };
+  enum class Place { Town, Chart, Stage, Fight, Challenge, Workshop, Shells };
 
   SeededJourney();
 
@@ -22,7 +22,7 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   void logIn();
   /// From the town.
   void goTo(Place place);
-  /// Back to the town, from the chart, the fight or the challenge window.
+  /// Back to the town, from the chart, the fight or a window.
   void leave(Place place);
 
   /// KESRA_STEPS if it is set.

@@ -15,7 +15,9 @@ inline constexpr char EQUIP_CD_COST[] = "EQUIP_CD_COST";  ///< Clears the streng
 
 // Loads answered
 inline constexpr char STONES_ICONS[] = "get_equip_stones_icons";
+inline constexpr char STONES_ICONS_BACK[] = "get_equip_stones_icons_back";
 inline constexpr char NEW_MERGE_ITEMS[] = "LOAD_NEW_MERGE_ITEMS";
+inline constexpr char NEW_MERGE_ITEMS_BACK[] = "LOAD_NEW_MERGE_ITEMS_back";
 
 // Sent
 inline constexpr char GET_EQUIP_VO_LIST_BACK[] = "GET_EQUIP_VO_LIST_BACK";  ///< Body: an EquipList of somebody else's.

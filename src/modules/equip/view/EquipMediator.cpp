@@ -65,8 +65,8 @@ EquipMediator::EquipMediator(const rt::Ref<EquipPanel>& panel)
   registerNotification(newmainmenu::MenuNote::SHOW_EQUIP, {this, &Self::onShowEquip});
   registerNotification(EquipNote::EQUIP_TOGGLE_TAB, {this, &Self::onToggleTab});
   registerNotification(newmainmenu::MenuNote::SHOW_TELM, {this, &Self::onShowTelm});
-  registerNotification(std::string(EquipNote::STONES_ICONS) + "_back", {this, &Self::onStoneIcons});
-  registerNotification(std::string(EquipNote::NEW_MERGE_ITEMS) + "_back", {this, &Self::onMergeIcon});
+  registerNotification(EquipNote::STONES_ICONS_BACK, {this, &Self::onStoneIcons});
+  registerNotification(EquipNote::NEW_MERGE_ITEMS_BACK, {this, &Self::onMergeIcon});
   registerNotification(EquipNote::SHOW_EQUIP_UP, {this, &Self::onShowEquipUp});
   registerNotification(EquipNote::GET_EQUIP_VO_LIST, {this, &Self::onGetEquipList});
   registerNotification(EquipNote::EQUIP_CD_COST, {this, &Self::onClearCooldown});

@@ -107,7 +107,7 @@ rt::Ref<TextField> ShellList::pageText() const {
                                                                   : "hecheng.leftpart.fanyekz.neiye");
 }
 
-void ShellList::drawPage() {
+void ShellList::showStonesImgAndInfo() {
   const GoodsList page = GoodsVO::backCurrentGoodsArr(stoneList, currentPage, pageSize);
   if (page.empty()) ValtekDebug::log("背包里没有宝石");
   const bool inlay = window_.currentTabIndex() == 0;
@@ -120,7 +120,7 @@ void ShellList::restart() {
   if (isWebBuild()) drawWebCells(inlayCells_, {});
   clearFilters();
   build();
-  drawPage();
+  showStonesImgAndInfo();
 }
 
 void ShellList::clearFilters() {
@@ -294,13 +294,13 @@ void ShellList::updateStoneInfo(const rt::Ref<GoodDataVO>& goods, bool isRefresh
 void ShellList::refresh(int kind) {
   if (kind != 0) build();
   countPages();
-  drawPage();
+  showStonesImgAndInfo();
 }
 
 void ShellList::reloadAllItems() {
   clearFilters();
   build();
-  drawPage();
+  showStonesImgAndInfo();
 }
 
 void ShellList::onPageArrow(rt::Event& event) {
@@ -319,7 +319,7 @@ void ShellList::onPageArrow(rt::Event& event) {
       {arrow,
        [](const rt::Value& button) { DisplayHelper::toggleEnableComponent(button.cast<rt::Container>(), true); }},
       1000ms, arrow);
-  drawPage();
+  showStonesImgAndInfo();
   pageText()->setText(std::to_string(currentPage) + "/" + std::to_string(totalPage));
 }
 
@@ -407,7 +407,7 @@ void ShellList::pick(const Entry& entry) {
   if (entry.type == "ll") return window_.setMergeLevel(entry.data, entry.label);
   setFilter(entry);
   build();
-  drawPage();
+  showStonesImgAndInfo();
 }
 
 void ShellList::setFilter(const Entry& entry) {

@@ -37,7 +37,8 @@ class ShellList : public rt::Object {
 
   /// Filters and orders the bag's shells and counts the pages.
   void build();
-  void drawPage();
+  /// Draws the page, or on the touch builds the whole list, into the cells of the tab shown.
+  void showStonesImgAndInfo();
   /// What a change of tab does: page 1, no filter, built and drawn.
   void restart();
   void clearFilters();
