@@ -41,7 +41,16 @@ class ActivityWindowsJourney : public BothBuildsJourney {
 
 TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLetsTheStoryGo) {
   if (isTouch()) GTEST_SKIP() << "the touch builds greet with their activity list";
-  server.prepare([](sandbox::Player& player) { player.state<sandbox::Activities>().results[203] = 3; });
+  server.prepare([](sandbox::Player& player) {
+    auto& activities = player.state<sandbox::Activities>();
+    // Claimable in the harbour's, the crew's and the feast's groups, and a tenth tab without an end.
+    for (auto& activity : activities.list) {
+      if (activity.id == 203 || activity.id == 206 || activity.id == 210)
+        activity.state = sandbox::Activity::kClaimable;
+    }
+    activities.list.push_back({214, sandbox::Activity::kClaimable, player.nowMs(), 3501100000001});
+    activities.results[203] = 3;
+  });
   fillRoster();
   Overheard heard;
   heard.listen(ActivityNote::CLOSED);

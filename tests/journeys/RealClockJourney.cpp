@@ -102,6 +102,46 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntilGone("npcDialog.talkText");
   }
 
+  /// Until the window that holds the widget has faded in: a layout lies in its window's content layer.
+  void waitForTheWindowOf(const rt::Ref<rt::Node>& widget) {
+    player.waitUntil("the window to fade in", [&] {
+      const auto window = widget->parent() ? widget->parent()->parent() : nullptr;
+      return window && window->alpha() >= 1;
+    });
+  }
+
+  /// A veteran is greeted by the activities, whose tabs and pictures come when they come.
+  void meetTheActivities() {
+    waitForTheWindowOf(player.waitFor("leftLabel"));
+    player.waitUntilDrawn(wholeScreen());
+    screenshot("real-3-activities");
+    player.closeActivities();
+  }
+
+  /// The gift packs and the VIP gift, from the menu's buttons.
+  void openTheGiftWindows() {
+    const auto clickActivityButton = [&](std::string_view key) {
+      if (isTouch() && !player.sees(key)) player.click("huoDongLei");
+      player.click(key);
+    };
+    clickActivityButton("giftBagBtn");
+    const auto code = player.waitFor("numberCode");
+    player.waitForText("新手礼包");
+    waitForTheWindowOf(code);
+    player.waitUntilDrawn(wholeScreen());
+    screenshot("real-3-gifts");
+    player.click(code->parent()->getChildByName("close"));
+    player.waitUntilGone("numberCode");
+
+    clickActivityButton("advanceVip");
+    player.waitForText("第1天");
+    waitForTheWindowOf(player.waitFor("panelTip"));
+    player.waitUntilDrawn(wholeScreen());
+    screenshot("real-3-vip");
+    player.click("panelTip.okBtn");
+    player.waitUntilGone("panelTip.okBtn");
+  }
+
   void openStageChallenge() {
     if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
       player.click("riChangLei");
@@ -136,10 +176,12 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   player.closeActivities();
   heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
   player.waitFor("worldmap");
+  meetTheActivities();
   player.waitUntilDrawn(wholeScreen());
   screenshot("real-3-town");
   talkToTheSmith();
   openStageChallenge();
+  openTheGiftWindows();
 
   enterStage();
   fightTheNextMonster(1);

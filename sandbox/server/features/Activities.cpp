@@ -1,6 +1,8 @@
 // The activity list, the claims of its rewards, the gift packs, the gift codes and the VIP gift.
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <sstream>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Activities.h"
@@ -19,6 +21,49 @@ Body goldReward(Player& player, int amount) {
   Character& character = player.state<Character>();
   character.gold += amount;
   return Body().u32(2, amount).u64(character.gold);
+}
+
+/// The currencies among an activity's rewards, and where the character keeps them.
+std::int64_t* totalOf(Character& character, int kind) {
+  switch (kind) {
+    case 1:
+      return &character.silver;
+    case 2:
+      return &character.gold;
+    case 5:
+      return &character.giftGold;
+    case 17:
+      return &character.favour;
+    default:
+      return nullptr;
+  }
+}
+
+/// The rewards of an activity's row that the client reads, as a claim's answer carries them, and their count.
+std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
+  Character& character = player.state<Character>();
+  const Sheet& sheet = player.sheet("Activity_ActivityInfo");
+  Body rewards;
+  int count = 0;
+  if (!sheet.has(std::to_string(id))) return {1, goldReward(player, 100)};
+  std::istringstream parts(sheet.row(int(id)).text("Bonus"));
+  for (std::string part; std::getline(parts, part, ';');) {
+    int kind = 0, first = 0, second = 0, third = 0;
+    if (std::sscanf(part.c_str(), "%d:%d,%d,%d", &kind, &first, &second, &third) < 2) continue;
+    if (std::int64_t* total = totalOf(character, kind)) {
+      *total += first;
+      rewards.u32(kind, first).u64(*total);
+    } else if (kind == 8) {
+      const Stack& stack = character.addItem(first, third);
+      rewards.u32(kind, first, 0, third, 1).append(stack.record());
+    } else {
+      continue;
+    }
+    ++count;
+  }
+  // A row whose rewards the client would not read still brings something.
+  if (count == 0) return {1, goldReward(player, 100)};
+  return {count, rewards};
 }
 
 void sendList(Player& player, Request& request) {
@@ -41,7 +86,9 @@ void claim(Player& player, Request& request) {
   if (found == now.list.end()) return request.reply(Player::head().u32(kUnknown));
   if (found->state != Activity::kClaimable) return request.reply(Player::head().u32(kUnmet));
   found->state = Activity::kClaimed;
-  request.reply(Player::head().u32(0, 1).u64(id).append(goldReward(player, 100)));
+  // The count comes before the activity.
+  const auto [count, rewards] = activityRewards(player, id);
+  request.reply(Player::head().u32(0, count).u64(id).append(rewards));
 }
 
 void sendPacks(Player& player, Request& request) {
@@ -106,10 +153,9 @@ Activities::Activities(const Player& player) {
   const std::int64_t start = now - kDayMs, end = now + 6 * kDayMs;
   // Ten groups with a tab, the first with two activities, and 205 and 213 in groups without one. None of them moves
   // a menu button.
-  constexpr std::pair<int, int> kStates[] = {{201, 0}, {202, 1}, {203, 1}, {204, 1}, {205, 0}, {206, 1}, {207, 0},
-                                             {208, 1}, {209, 2}, {210, 1}, {211, 0}, {212, 1}, {213, 1}};
-  for (const auto& [id, state] : kStates) list.push_back({id, state, start, end});
-  list.push_back({214, Activity::kClaimable, start, 3501100000001});
+  int state = 0;
+  for (int id = 201; id <= 212; ++id) list.push_back({id, state++ % 3, start, end});
+  list.push_back({213, Activity::kClaimable, start, 3501100000001});
   packs = {{9001, "新手礼包", end, Activity::kClaimable},
            {9002, "每日礼包", end, Activity::kClaimed},
            {9003, "至尊礼包", end, 0}};
