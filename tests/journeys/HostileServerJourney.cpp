@@ -63,13 +63,11 @@ class HostileServerJourney : public SeededJourney {
     samples = server.lastSent();
   }
 
-  /// The gift packs and, in the mouse build, the exciting activities stay open, so that their replies reach them. They
-  /// come as the menu's buttons bring them, which a fight may have left hidden.
+  /// The gift packs and the exciting activities, or in the touch builds their list, stay open, so that their replies
+  /// reach them. They come as the menu's buttons bring them, which a fight may have left hidden.
   void openActivityWindows() {
-    if (!isTouch()) {
-      rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<BtnStateVO>());
-      player.waitFor("leftLabel");
-    }
+    rt::sendNotification(isTouch() ? "OpenQelActivityWnd" : ActivityNote::SHOW_PANEL, rt::make<BtnStateVO>());
+    player.waitFor("leftLabel");
     rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<activity::ActionVO>("SpreeWin"));
     player.waitFor("numberCode");
   }

@@ -1,8 +1,15 @@
 #include <fmt/core.h>
 
+#include "data/model/MainType.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "modules/consume/view/ConsumeMediator.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/newmainmenu/model/MenuRequests.h"
+#include "modules/qelactivity/view/component/QelActivityPanel.h"
+#include "modules/qelactivity/view/component/QelActivityWnd.h"
+#include "modules/qelactivity/view/mediators/QelActivityMediator.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -156,6 +163,21 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntilGone("neiRong");
   }
 
+  /// The title of the first tab that shows one.
+  static rt::Ref<rt::Node> firstTitle() {
+    const auto list = rt::facade()
+                          .retrieveMediator(qelactivity::QelActivityMediator::NAME)
+                          ->viewComponent()
+                          .cast<qelactivity::QelActivityPanel>()
+                          ->wnd();
+    for (std::size_t row = 0; row < list->m_ActTypeList.size(); ++row) {
+      for (const auto& titles : list->m_leftLabel_everyLabel_wonderfulable) {
+        if (titles.at(row)->visible()) return titles[row];
+      }
+    }
+    return nullptr;
+  }
+
   static constexpr double kMostBlack = 0.3;
   static constexpr int kFirstFrames = 30;
 
@@ -189,6 +211,34 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {
+  player.keepActivities = true;
+  player.logIn(GetParam());
+  if (isTouch()) {
+    player.waitFor("leftLabel");
+    player.waitUntilDrawn(wholeScreen());
+    screenshot("real-activity-list");
+    player.click(firstTitle());
+    player.waitFor("HuoDongNeiRong");
+    screenshot("real-activity-page");
+    player.click("close");
+    player.waitFor("leftLabel");
+  }
+  player.closeActivities();
+
+  rt::sendNotification(
+      MainType::SHOW,
+      rt::ValueList{"花费金币购买活力？", rt::make<newmainmenu::Msg10086VigorBuyMessageVO>(), "openbuyVitality"},
+      MainType::CONSUME);
+  player.waitForText("花费金币购买活力？");
+  const auto question = rt::facade().retrieveMediator(consume::ConsumeMediator::NAME)->viewComponent().cast<rt::Node>();
+  player.waitUntil("the question to fade in", [&] { return question->alpha() >= 1; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-consume");
+  player.click("okBtn");
+  player.waitForRequest(10086);
 }
 
 }  // namespace
