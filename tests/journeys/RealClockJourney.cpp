@@ -241,5 +241,20 @@ TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {
   player.waitForRequest(10086);
 }
 
+/// The tracer's list and the task window's reward icons come when they come; a claim's lists follow its reply.
+TEST_P(RealClockJourney, TheTaskWindowShowsItsRewardsAndClaims) {
+  player.logIn(GetParam());
+  player.waitFor(isTouch() ? "nextTaskButton" : "taskone.1001");
+  screenshot("real-tasks-tracer");
+  player.click("renWuTask");
+  player.waitFor("lqjl");
+  player.waitFor("right.jiangli.item");
+  player.waitUntil("the window to fade in", [this] { return player.waitFor("taskWin")->alpha() >= 1; });
+  screenshot("real-tasks-window");
+  player.click("lqjl");
+  player.waitForText("沙银：500");
+  player.waitUntilGone("lqjl");
+}
+
 }  // namespace
 }  // namespace kesra::test

@@ -110,15 +110,17 @@ TEST_F(TaskMessages, AListReadsEveryTaskWithItsProgressTimesAndSignedCounts) {
 TEST_F(TaskMessages, AClaimReplyReadsItsItemsRewardsAndCount) {
   const std::vector<std::int64_t> head{0, 8, 4001, 3};  // serial, character, task, result
   const std::vector<std::int64_t> items{2, 2001, 2002};
-  // Silver with its amount and new total, a kind without a body, and one of a single value.
-  const std::vector<std::int64_t> rewards{3, BonusType::kSilver, 500, 1500, 0, BonusType::kCash, BonusType::kVipPoints,
-                                          7};
+  // Silver with its amount and new total, a kind without a body, one that nobody knows, and one of a single value.
+  const std::vector<std::int64_t> rewards{4,  BonusType::kSilver,    500, 1500, 0, BonusType::kCash,
+                                          99, BonusType::kVipPoints, 7};
   const auto reply = readsExactly<Msg20058>(words(head, items, rewards, std::vector<std::int64_t>{4}));
   EXPECT_EQ(reply.taskID, 4001u);
   EXPECT_THAT(reply.itemList, ElementsAre(2001, 2002));
-  ASSERT_EQ(reply.bonusList.size(), 3u);
+  ASSERT_EQ(reply.bonusList.size(), 4u);
   EXPECT_EQ(reply.bonusList[0]->dataBonus, 500);
   EXPECT_EQ(reply.bonusList[0]->coinSilver, 1500);
+  EXPECT_EQ(reply.bonusList[2]->bonusType, 0);
+  EXPECT_EQ(reply.bonusList[3]->dataBonus, 7);
   EXPECT_EQ(reply.taskNum, 4);
 }
 
