@@ -94,20 +94,34 @@ TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
   enterTavern();
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
+  const std::string firstGuest = player.textOf("comEnlist.bName");
   player.click("oKeyBtn");
   player.wait(5s);
   player.click("close");
   player.waitUntilGone("cuiwanBtn");
 
-  server.prepare([](Player&) {});
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
-  EXPECT_EQ(role()->tavernNumRemain, 3u) << "the server starts another bout";
+  EXPECT_EQ(role()->tavernNumRemain, 2u) << "the bout goes on";
+  EXPECT_EQ(player.textOf("comEnlist.bName"), firstGuest) << "with the same guests";
+  player.wait(1s);
+  screenshot("tavern-bout-resumed");
   server.replaceNextReply(kDrinkRequest, Player::head().u32(3));
   player.click("muwBtn");
   player.waitForText("条件不满足");
   player.wait(4s);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
+}
+
+TEST_P(TavernJourney, ASumptuousBanquetEndsWithOrangeFavour) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().vipLevel = 6; });
+  enterTavern();
+  player.click("muwBtn");
+  player.waitForRequest(kBanquetRequest);
+  EXPECT_THAT(server.received(kBanquetRequest), Words(0, 0, 1));
+  player.waitForText("恭喜你获得", 60s);
+  player.wait(3s);
+  EXPECT_EQ(role()->goldFavour(), 30);
 }
 
 TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
