@@ -1,6 +1,8 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
+#include "modules/guy/view/GuyActionWin.h"
+#include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -88,6 +90,7 @@ TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
   EXPECT_EQ(server.countReceived(kDrinkRequest), 3u);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
   EXPECT_TRUE(player.sees("odyBtn")) << "the list takes the bout's end";
+  EXPECT_TRUE(rt::instance<guy::PendingBout>().queue.empty()) << "the next bout picks its own guests";
 }
 
 TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
