@@ -62,6 +62,7 @@ TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   player.waitUntilGone("enlistObj.btnRecruit");
   player.wait(3s);
   EXPECT_EQ(server.countReceived(10186), asked + 1) << "the new partner's equipment";
+  screenshot("tavern-hired");
 }
 
 TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
