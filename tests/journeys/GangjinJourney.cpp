@@ -55,6 +55,19 @@ TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
   player.click("right.reset");
   player.waitForText("您当前的罡劲等级不足！");
   EXPECT_EQ(server.countReceived(kAuraReset), 0u);
+
+  player.click("right.cysExp.rbtn.gangjin3");
+  player.click("okBtn");
+  player.waitForText("历练转换成功！");
+  player.click("right.stylePage.dian.shineClose");
+  player.waitForText("升级成功！");
+  player.click("right.reset");
+  player.waitForText("罡劲重置");
+  player.waitForText("历练值：120 , 突破点：5 , 沙银：500.");
+  player.click("okBtn");
+  player.waitForText("重置成功！");
+  EXPECT_EQ(server.countReceived(kAuraReset), 1u);
+  EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/200");
 }
 
 }  // namespace

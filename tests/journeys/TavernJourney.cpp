@@ -1,6 +1,8 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
+#include "modules/guy/view/GuyActionWin.h"
+#include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -60,6 +62,7 @@ TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   player.waitUntilGone("enlistObj.btnRecruit");
   player.wait(3s);
   EXPECT_EQ(server.countReceived(10186), asked + 1) << "the new partner's equipment";
+  screenshot("tavern-hired");
 }
 
 TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
@@ -88,26 +91,41 @@ TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
   EXPECT_EQ(server.countReceived(kDrinkRequest), 3u);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
   EXPECT_TRUE(player.sees("odyBtn")) << "the list takes the bout's end";
+  EXPECT_TRUE(rt::instance<guy::PendingBout>().queue.empty()) << "the next bout picks its own guests";
 }
 
 TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
   enterTavern();
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
+  const std::string firstGuest = player.textOf("comEnlist.bName");
   player.click("oKeyBtn");
   player.wait(5s);
   player.click("close");
   player.waitUntilGone("cuiwanBtn");
 
-  server.prepare([](Player&) {});
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
-  EXPECT_EQ(role()->tavernNumRemain, 3u) << "the server starts another bout";
+  EXPECT_EQ(role()->tavernNumRemain, 2u) << "the bout goes on";
+  EXPECT_EQ(player.textOf("comEnlist.bName"), firstGuest) << "with the same guests";
+  player.wait(1s);
+  screenshot("tavern-bout-resumed");
   server.replaceNextReply(kDrinkRequest, Player::head().u32(3));
   player.click("muwBtn");
   player.waitForText("条件不满足");
   player.wait(4s);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
+}
+
+TEST_P(TavernJourney, ASumptuousBanquetEndsWithOrangeFavour) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().vipLevel = 6; });
+  enterTavern();
+  player.click("muwBtn");
+  player.waitForRequest(kBanquetRequest);
+  EXPECT_THAT(server.received(kBanquetRequest), Words(0, 0, 1));
+  player.waitForText("恭喜你获得", 60s);
+  player.wait(3s);
+  EXPECT_EQ(role()->goldFavour(), 30);
 }
 
 TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {

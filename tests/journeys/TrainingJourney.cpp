@@ -2,6 +2,7 @@
 #include "data/model/story/MyMap.h"
 #include "engine/display/Image.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -25,12 +26,15 @@ class TrainingJourney : public BothBuildsJourney {
   /// A guide anchor of the window.
   static rt::Ref<rt::Node> anchor(std::string_view key) { return role()->displayList->get(key).as<rt::Node>(); }
 
-  /// The ball of a point on the page shown.
-  static rt::Ref<rt::Node> ballOf(int point) {
-    const auto balls = anchor("0201")->parent();
-    for (int i = balls->numChildren() - 1; i >= 0; --i) {
-      const auto ball = balls->getChildAt(i).as<Image>();
-      if (ball && rt::toInt(ball->data()["ExperiencePoint_ID"]) == point) return ball;
+  /// The ball of a point on the stage, the one drawn last.
+  static rt::Ref<rt::Node> ballOf(int point, const rt::Ref<rt::Container>& under = rt::stage()) {
+    for (int i = under->numChildren() - 1; i >= 0; --i) {
+      const auto child = under->getChildAt(i);
+      const auto ball = child.as<Image>();
+      if (ball && ball->name() == "ball" && rt::toInt(ball->data()["ExperiencePoint_ID"]) == point) return ball;
+      if (const auto inner = child.as<rt::Container>()) {
+        if (const auto found = ballOf(point, inner)) return found;
+      }
     }
     return nullptr;
   }
@@ -70,6 +74,20 @@ TEST_P(TrainingJourney, TooFewPointsChangeNothing) {
   EXPECT_EQ(role()->practiceNum(), 0);
   player.click(anchor("0203"));
   player.waitUntilGone("duNumber");
+}
+
+TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 100000; });
+  openTree();
+  for (int point = 1; point <= 10; ++point) {
+    player.click(ballOf(point));
+    player.waitUntil("the point", [point] { return role()->practiceNum() == point; });
+    player.wait(500ms);
+  }
+  player.waitForText("主角品质提升");
+  player.wait(1500ms);
+  EXPECT_TRUE(ballOf(11)) << "the second page is drawn";
+  screenshot("training-page2");
 }
 
 }  // namespace

@@ -43,13 +43,16 @@ void listStates(Player& player, Request& request) {
 
 const Row& settings(const Player& player) { return player.sheet("RecruitSystem_RecruitConfig").row(1); }
 
+/// A bout that is not over goes on, free, at the drink where it stopped.
 void startBout(Player& player, Request& request) {
   Character& character = player.state<Character>();
-  const int cost = settings(player).number("NormalPersuade_Cost");
-  if (character.silver < cost) return request.reply(Player::head().u32(3));
-  character.silver -= cost;
   Tavern& tavern = player.state<Tavern>();
-  tavern.drinksLeft = settings(player).number("NormalPersuade_Count");
+  if (tavern.drinksLeft == 0) {
+    const int cost = settings(player).number("NormalPersuade_Cost");
+    if (character.silver < cost) return request.reply(Player::head().u32(3));
+    character.silver -= cost;
+    tavern.drinksLeft = settings(player).number("NormalPersuade_Count");
+  }
   request.reply(Player::head()
                     .u32(0, tavern.drinksLeft, 3, 120, 260, 40)
                     .u64(character.silver, character.gold, character.giftGold));

@@ -167,9 +167,8 @@ const std::vector<rt::Ref<PartnerShopExtVO>>& GuyActionWin::boutList() {
   return pending;
 }
 
-rt::Ref<PartnerShopExtVO> GuyActionWin::guestAt(int seat) {
-  const auto& guests = boutList();
-  return seat >= 0 && seat < std::ssize(guests) ? guests[seat] : nullptr;
+rt::Ref<PartnerShopExtVO> GuyActionWin::guestAt(int seat) const {
+  return seat >= 0 && seat < std::ssize(guests_) ? guests_[seat] : nullptr;
 }
 
 rt::Ref<Graph> GuyActionWin::seatAt(int seat) const {
@@ -177,7 +176,9 @@ rt::Ref<Graph> GuyActionWin::seatAt(int seat) const {
 }
 
 void GuyActionWin::drawSeats() {
-  const auto guests = boutList();
+  // This opening's guests: the bout that ends empties the queue, not this list.
+  guests_ = boutList();
+  const auto& guests = guests_;
   for (const auto& seat : list) rt::tween(seat, 0.3s, {.saturation = 1});
   for (int i = 0; i < std::ssize(list); ++i) {
     const auto& seat = list[i];
@@ -265,7 +266,7 @@ void GuyActionWin::floatText(const std::string& markup) {
 void GuyActionWin::onLiked(const rt::Ref<MessageVO20218>& reply) {
   const int seat = currentIndex;
   const auto guest = guestAt(seat);
-  if (seat >= std::ssize(boutList()) - 1) rt::instance<PendingBout>().queue.clear();
+  if (seat >= std::ssize(guests_) - 1) rt::instance<PendingBout>().queue.clear();
   talk(seat, pick(winMsg));
   if (guest) floatText(likingMarkup(*guest, static_cast<int>(reply->currentFavour)));
   rt::after(
@@ -382,6 +383,7 @@ void GuyActionWin::onClose() {
 void GuyActionWin::dispose() {
   list.clear();
   partnerShoList.clear();
+  guests_.clear();
   for (const auto& pulse : listAnimation) pulse->reset();
   listAnimation.clear();
   drinks_.clear();

@@ -50,10 +50,11 @@ class GuyActionWin : public BasePopWin {
   void endBout();
   void onClose();
   void applyMoney(const MessageVO20218& reply);
-  rt::Ref<PartnerShopExtVO> guestAt(int seat);
+  rt::Ref<PartnerShopExtVO> guestAt(int seat) const;
   rt::Ref<Graph> seatAt(int seat) const;
 
   std::vector<rt::Ref<PartnerShopExtVO>> partnerShoList;
+  std::vector<rt::Ref<PartnerShopExtVO>> guests_;
   int currentIndex = 0;
   std::vector<rt::Ref<Graph>> list;
   std::vector<rt::Ref<SeatPulse>> listAnimation;

@@ -325,7 +325,9 @@ void GuyListWin::drawCell(const rt::Ref<ListPanelItem>& cell) {
   if (entry->iconBd) {
     const auto icon = rt::make<Image>(Texture::fromBitmapData(entry->iconBd));
     icon->setName("icon");
-    icon->setPosition((head->width() - icon->width()) / 2, (head->height() - icon->height()) / 2);
+    // An empty holder has no size: the picture then stands at its origin, as a loaded one does.
+    icon->setPosition(std::max(0.0, (head->width() - icon->width()) / 2),
+                      std::max(0.0, (head->height() - icon->height()) / 2));
     head->addChild(icon);
     cell->setVisible(true);
   } else {
@@ -419,7 +421,11 @@ void GuyListWin::afterHire() {
     if (entry->Partner_ID == currentPSV->Partner_ID) entry->state = 2;
   }
   std::ranges::stable_sort(partnerShoList, std::greater{}, [](const auto& entry) { return entry->state; });
-  if (dic) showEntries();
+  // The order shown stays until the next opening, which asks for the states again.
+  if (!dic || !list_) return;
+  list_->setData(rt::Value(rt::ValueList(partnerShoListArr->begin(), partnerShoListArr->end())));
+  list_->topPage();
+  showPage();
 }
 
 // ---- Picks
