@@ -53,8 +53,9 @@ class HostileServerJourney : public SeededJourney {
     goTo(place());
     collectListenedIds();
     if (place() == Place::Town) {
+      // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
-           {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells, Place::Bag, Place::Info}) {
+           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
