@@ -53,7 +53,9 @@ class HostileServerJourney : public SeededJourney {
     goTo(place());
     collectListenedIds();
     if (place() == Place::Town) {
-      for (const Place visited : {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells}) {
+      // The fight comes last: it may leave the menu's buttons hidden.
+      for (const Place visited :
+           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -135,10 +137,11 @@ class HostileServerJourney : public SeededJourney {
     }
   }
 
-  /// The chart, the challenge window, the fight and the workshop windows from the town; or the seed's place.
+  /// The chart, the challenge window, the fight, the workshop windows, the bag and the character sheet from the town;
+  /// or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells};
+    return {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells, Place::Bag, Place::Info};
   }
 
   void expectMoneyHandled(int silver) {

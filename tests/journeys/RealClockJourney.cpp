@@ -256,5 +256,49 @@ TEST_P(RealClockJourney, TheTaskWindowShowsItsRewardsAndClaims) {
   player.waitUntilGone("lqjl");
 }
 
+TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {
+  // The windows fade in; the screenshot waits for the whole window.
+  const auto waitUntilOpaque = [&](std::string_view key) {
+    player.waitUntil("the window faded in", [&] {
+      double alpha = 1;
+      for (rt::Ref<rt::Node> node = player.find(key); node; node = node->parent()) alpha *= node->alpha();
+      return alpha >= 1;
+    });
+  };
+  player.logIn(GetParam());
+  player.click("mybagSp.mybag");
+  player.waitFor("mybag.close_1");
+  waitUntilOpaque("mybag.close_1");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-bag");
+  player.click("mybag.close_1");
+  player.waitUntilGone("mybag.close_1");
+
+  player.click("playerHead.plHead");
+  player.waitFor("personal.close");
+  player.waitUntil("the partners' portraits", [&] { return !player.findAll("pic").empty(); });
+  waitUntilOpaque("personal.close");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-sheet");
+  player.click("personal.comLv");
+  player.waitFor("lvObject.levelup");
+  player.click("friLevel.close");
+  player.click("personal.close");
+  player.waitUntilGone("personal.close");
+
+  if (isTouch()) {
+    player.click("riChangLei");
+    player.waitFor("logBookBtnSp.logBookBtn");
+  }
+  player.click("logBookBtnSp.logBookBtn");
+  player.waitFor("logBookWin.close");
+  player.waitUntil("the routes", [&] { return !player.findAll("wayToRec").empty(); });
+  waitUntilOpaque("logBookWin.close");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-log-book");
+  player.click("logBookWin.close");
+  player.waitUntilGone("logBookWin.close");
+}
+
 }  // namespace
 }  // namespace kesra::test

@@ -26,7 +26,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Shells) + 1)); }
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Info) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
 
@@ -74,6 +74,14 @@ void SeededJourney::goTo(Place place) {
       player.click("heChengBtn");
       player.waitFor("yingyong.rgpartdown.allclear");
       return;
+    case Place::Bag:
+      player.click("mybagSp.mybag");
+      player.waitFor("mybag.close_1");
+      return;
+    case Place::Info:
+      player.click("playerHead.plHead");
+      player.waitFor("personal.close");
+      return;
   }
 }
 
@@ -88,6 +96,10 @@ void SeededJourney::leave(Place place) {
     player.clickAt({60, 200});
   } else if (place == Place::Challenge || place == Place::Workshop || place == Place::Shells) {
     player.click("close");
+  } else if (place == Place::Bag) {
+    player.click("mybag.close_1");
+  } else if (place == Place::Info) {
+    player.click("personal.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

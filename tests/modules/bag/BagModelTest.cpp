@@ -1,9 +1,14 @@
 #include "data/model/ModelTest.h"
+#include "data/model/goods/GoodsNote.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
+#include "engine/display/Sprite.h"
+#include "mdata/SwapNoteStr.h"
+#include "modules/bag/controller/BagCommand.h"
 #include "modules/bag/model/BagMessages.h"
 #include "modules/bag/model/BagStore.h"
 #include "modules/bag/model/UseChecks.h"
+#include "modules/bag/view/BagMediator.h"
 
 namespace kesra::test {
 namespace {
@@ -17,6 +22,12 @@ std::vector<std::int64_t> joined(std::initializer_list<std::vector<std::int64_t>
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
+
+/// The four words of a request body.
+struct StackRequestWords {
+  std::array<int, 4> words{};
+  void fields(auto& io) { io(words); }
+};
 
 class BagModelTest : public ModelTest {
  protected:
@@ -146,6 +157,31 @@ TEST_F(BagModelTest, AbsurdCountsFailWithoutReservingAnything) {
     DataStream use = wordStream({7, 1, 1, 0, 8, 50, 0, 2, count});
     EXPECT_THROW(wire::read<UseReply>(use), EndOfDataError);
   }
+}
+
+TEST_F(BagModelTest, TheBagTakesTheShipsChangedCountsAndStacksOnRequest) {
+  rt::facade().registerCommand<BagCommand>(BagCommand::NAME);
+  rt::sendNotification(BagCommand::NAME, rt::make<Sprite>());
+  held(1, 50, 4);
+  held(2, 50, 6);
+  GoodDataVO emptied, fewer;
+  emptied.id = 1;
+  fewer.id = 2, fewer.maxNum = 5;
+  rt::sendNotification(GoodsNote::CHANGE_GOODS,
+                       rt::ValueList{rt::make<GoodDataVO>(emptied), rt::make<GoodDataVO>(fewer)});
+  const auto bag = GoodsVO::getInstance();
+  ASSERT_EQ(bag->allgoodsArr.size(), 1u);
+  EXPECT_EQ(bag->allgoodsArr[0]->maxNum, 5);
+  EXPECT_EQ(bag->daojuArr.size(), 1u);
+
+  overhear(SwapNoteStr::SWAP_SEND_COMMAND);
+  BagMediator::sendGoodsDuiDie(2, 7);
+  ASSERT_EQ(notes.size(), 1u);
+  const auto request = notes.back().body.cast<MessageVO>();
+  EXPECT_EQ(request->messageID, kStackRequest);
+  DataStream body(request->outgoingBody().bytes());
+  EXPECT_EQ(wire::read<StackRequestWords>(body).words, (std::array<int, 4>{0, 0, 2, 7}));
+  expectReadsExactly(wordStream({7, 1, 2, 0, 0, 7, 11, 0}), [](DataStream& stream) { wire::read<StackReply>(stream); });
 }
 
 }  // namespace

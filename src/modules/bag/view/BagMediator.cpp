@@ -169,28 +169,41 @@ void BagMediator::sendSellInfo(const GoodDataVO& goods) {
 void BagMediator::readSellInfo(const rt::Notification& note) {
   const auto reply = wire::reply<SellReply>(note);
   reply.changed.fillFromTable();
-  BagStore::writeCounts(reply.changed.records);
+  for (const auto& record : reply.changed.records) sellGoodsDel(*record);
   const auto character = role();
   if (windowBuilt()) {
     view()->bagWin()->sellFun(reply.silver - character->silver(), reply.gold - character->gold());
   }
-  character->silver = reply.silver;
-  character->gold = reply.gold;
-  character->giftGold = reply.giftGold;
+  tongbu(character->silver, reply.silver);
+  tongbu(character->gold, reply.gold);
+  tongbu(character->giftGold, reply.giftGold);
   ++sellNum_;
 }
 
 void BagMediator::readSellTF(const rt::Notification& note) {
   const auto reply = wire::reply<SellRefused>(note);
-  for (const auto& goods : GoodsVO::getInstance()->allgoodsArr) {
-    if (goods->id == reply.goodsId) goods->sellBoolean = 0;
-  }
+  unSell(reply.goodsId);
   if (windowBuilt()) {
     const auto window = view()->bagWin();
     sellNum_ == sellMaxNum_ ? window->sellFun() : window->countBatchReply();
   }
   ++sellNum_;
 }
+
+// A count of 0 takes the stack out of every list, so that nothing walks into it later.
+void BagMediator::sellGoodsDel(const GoodDataVO& changed) { BagStore::writeCount(changed); }
+
+void BagMediator::goodsUseChange(const GoodDataVO& changed) { BagStore::writeCount(changed); }
+
+void BagMediator::unSell(int goodsId) {
+  for (const auto& goods : GoodsVO::getInstance()->allgoodsArr) {
+    if (goods->id == goodsId) goods->sellBoolean = 0;
+  }
+}
+
+void BagMediator::tongbu(rt::Property<double>& total, double value) { total = value; }
+
+void BagMediator::companionResult(int itemId) { DisplayHelper::showInfoTxt(partnerConditionText(itemId)); }
 
 void BagMediator::sendGoodsDuiDie(int source, int target) {
   wire::send(kStackRequest, 0, role()->roleID(), source, target);
@@ -215,13 +228,13 @@ void BagMediator::readGoodsUse(const rt::Notification& note) {
     case UseReply::kDone:
       BonusResult::showBonusRtips(reply.rewards, true, true, kGainTitle);
       reply.changed.fillFromTable();
-      BagStore::writeCounts(reply.changed.records);
+      for (const auto& record : reply.changed.records) goodsUseChange(*record);
       if (windowBuilt() && view()->bagWin()->visible()) view()->bagWin()->goodsUseFun();
       return;
     case UseReply::kLevelTooLow:
       return void(DisplayHelper::showInfoTxt("等级不满足"));
     case UseReply::kPartnerCondition:
-      return void(DisplayHelper::showInfoTxt(partnerConditionText(reply.itemId)));
+      return companionResult(reply.itemId);
     default:
       return void(DisplayHelper::showInfoTxt("失败"));
   }

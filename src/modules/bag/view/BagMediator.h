@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/model/goods/GoodDataVO.h"
+#include "runtime/core/Property.h"
 #include "ui/basic/ViewMediator.h"
 
 namespace kesra::bag {
@@ -35,6 +36,12 @@ class BagMediator : public ViewMediator<BagMediator, BagPanel> {
   void sendUseGoodsInfo(const GoodDataVO& goods);
   void readGoodsUse(const rt::Notification& note);
   bool windowBuilt() const;
+  static void sellGoodsDel(const GoodDataVO& changed);
+  static void goodsUseChange(const GoodDataVO& changed);
+  static void unSell(int goodsId);
+  /// Keeps the whole 64-bit total.
+  static void tongbu(rt::Property<double>& total, double value);
+  static void companionResult(int itemId);
 
   bool layoutsRequested_ = false;
   int sellNum_ = 1, sellMaxNum_ = 1;

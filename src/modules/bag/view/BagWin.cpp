@@ -157,7 +157,7 @@ void BagWin::initialization() {
     setTouchSellMode(false);
   }
   bagSellinit();
-  BagStore::sortLists();
+  paixu();
   goodsType_ = 1;
   page(BagStore::tabList(goodsType_));
   redraw();
@@ -226,7 +226,7 @@ void BagWin::redraw() {
 
 void BagWin::infoEvent(const GoodsList& records) {
   if (isWebBuild()) return drawWebCells(records);
-  drawTouchList(BagStore::tabList(goodsType_));
+  lpInit(BagStore::tabList(goodsType_));
 }
 
 // ---- Drawing
@@ -265,7 +265,7 @@ void BagWin::drawWebCells(const GoodsList& records) {
   }
 }
 
-void BagWin::drawTouchList(const GoodsList& records) {
+void BagWin::lpInit(const GoodsList& records) {
   if (!list_) {
     const auto& cellTemplate = bagbox_.at(0);
     cellSize_ = {cellTemplate->width(), cellTemplate->height()};

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/model/goods/GoodDataVO.h"
+#include "data/model/goods/GoodsVO.h"
 #include "runtime/display/InputEvents.h"
 #include "ui/custom/BaseWin.h"
 
@@ -78,7 +78,7 @@ class BagWin : public BaseWin {
   void redraw();
   void infoEvent(const GoodsList& records);
   void drawWebCells(const GoodsList& records);
-  void drawTouchList(const GoodsList& records);
+  void lpInit(const GoodsList& records);
   void lpBack(const rt::Ref<ListPanelItem>& cell);
   void sizeCell(const rt::Ref<ListPanelItem>& cell);
   static void emptyCell(const rt::Ref<ListPanelItem>& cell);
@@ -96,6 +96,12 @@ class BagWin : public BaseWin {
   void setTouchSellMode(bool on);
   void openSellPanel();
   void tryUse(const rt::Ref<GoodDataVO>& goods, int cell, rt::Point pointer);
+  /// The card checks; a failure shows its text.
+  static bool isCanUseChangImageCard(const GoodDataVO& goods);
+  /// Puts the five tab lists in their orders.
+  static void paixu();
+  /// Drops the stacks at 0 from those tab lists.
+  static void goodsDelFun(std::initializer_list<GoodsList GoodsVO::*> lists);
 
   int goodsType_ = 1, currentPage_ = 1, totalPage_ = 1, pageSize_ = kWebPageSize;
   std::array<int, kSellSlots> sellState_{};

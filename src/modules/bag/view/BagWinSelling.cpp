@@ -29,12 +29,20 @@ std::string gainText(double silver, double gold) {
   return text;
 }
 
-void dropEmptied(std::initializer_list<GoodsList GoodsVO::*> lists) {
+}  // namespace
+
+void BagWin::goodsDelFun(std::initializer_list<GoodsList GoodsVO::*> lists) {
   const auto bag = GoodsVO::getInstance();
   for (const auto list : lists) std::erase_if((*bag).*list, [](const auto& goods) { return goods->maxNum == 0; });
 }
 
-}  // namespace
+void BagWin::paixu() { BagStore::sortLists(); }
+
+bool BagWin::isCanUseChangImageCard(const GoodDataVO& goods) {
+  const std::string failure = cardCheckFailure(goods);
+  if (!failure.empty()) DisplayHelper::showInfoTxt(failure);
+  return failure.empty();
+}
 
 bool BagWin::isSellMode() const { return isWebBuild() ? itemsell_->visible() : !sellAllBtn_->disabled(); }
 
@@ -147,10 +155,10 @@ GoodsList BagWin::sellGoods() {
 void BagWin::sellFun(double silverGained, double goldGained) {
   ValtekDebug::log(sellMoney_, "卖出多少钱");
   if (const std::string gain = gainText(silverGained, goldGained); !gain.empty()) DisplayHelper::showInfoTxt(gain);
-  dropEmptied(
+  goodsDelFun(
       {&GoodsVO::daojuArr, &GoodsVO::baoshiArr, &GoodsVO::cailiaoArr, &GoodsVO::baoxiangArr, &GoodsVO::baowuArr});
   bagSellinit();
-  BagStore::sortLists();
+  paixu();
   page(BagStore::tabList(goodsType_));
   redraw();
   if (isWebBuild()) {
@@ -169,9 +177,7 @@ void BagWin::countBatchReply() {
 void BagWin::tryUse(const rt::Ref<GoodDataVO>& goods, int cell, rt::Point pointer) {
   unChoose();
   if (role()->level() < goods->level) return void(DisplayHelper::showInfoTxt("未达到使用等级"));
-  if (const std::string failure = cardCheckFailure(*goods); !failure.empty()) {
-    return void(DisplayHelper::showInfoTxt(failure));
-  }
+  if (!isCanUseChangImageCard(*goods)) return;
   goods->x = static_cast<int>(pointer.x - 80);
   goods->y = static_cast<int>(pointer.y - 10);
   if (goods->useBagType != 0) raise(BagEvent::kPopMenu, goods);
@@ -179,9 +185,9 @@ void BagWin::tryUse(const rt::Ref<GoodDataVO>& goods, int cell, rt::Point pointe
 }
 
 void BagWin::goodsUseFun() {
-  dropEmptied({&GoodsVO::cailiaoArr, &GoodsVO::baoxiangArr});
+  goodsDelFun({&GoodsVO::cailiaoArr, &GoodsVO::baoxiangArr});
   bagSellinit();
-  BagStore::sortLists();
+  paixu();
   page(BagStore::tabList(goodsType_));
   redraw();
 }
