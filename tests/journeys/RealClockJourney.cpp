@@ -300,5 +300,33 @@ TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {
   player.waitUntilGone("logBookWin.close");
 }
 
+/// The workshop and the shell window, whose icons and replies come when they come.
+TEST_P(RealClockJourney, TheWorkshopAndTheShellWindowOnTheWallClock) {
+  player.logIn(GetParam());
+  player.click("intensify");
+  // A piece is chosen only once its icon is in.
+  player.waitFor("littleban.0.pagebg.icon");
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  player.click("qiangh.blueNormalBtn");
+  player.waitForText("强化成功了");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-workshop");
+  player.click("close");
+  player.waitUntilGone("qiangh.blueNormalBtn");
+
+  player.click("heChengBtn");
+  player.waitFor("yingyong.littleban.0.bagbox.icon");
+  player.click("yingyong.littleban.0");
+  // The set shell's icon arrives before the window takes input again.
+  player.waitUntil("the set shell", [&] {
+    return !player.findAll("yingyong.rgpartdown.showtip.icon").empty() && rt::stage()->mouseChildren();
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-shells");
+  player.click("close");
+  player.waitUntilGone("yingyong.rgpartdown.allclear");
+}
+
 }  // namespace
 }  // namespace kesra::test
