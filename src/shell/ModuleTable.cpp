@@ -4,6 +4,7 @@
 
 #include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/bag/controller/BagCommand.h"
+#include "modules/broadcast/controller/BroadCastCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
@@ -47,6 +48,7 @@ constexpr ModuleRow kHosted[] = {
     row<login::LoginCommand>(login::LoginCommand::LOGIN_INIT_CMD),
     row<createrole::CreateRoleCommand>(createrole::CreateRoleCommand::CREATEROLE_INIT_COMMAND),
     row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
+    row<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD),
 };
 
 // The order is fixed: panels stack in it, and a module that starts is heard only by those before it.

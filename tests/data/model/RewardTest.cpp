@@ -3,6 +3,8 @@
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/reward/Bonus.h"
 #include "data/model/reward/BonusResult.h"
+#include "data/model/reward/ReadBonusToString.h"
+#include "data/model/reward/ResurrectAward.h"
 
 namespace kesra::test {
 namespace {
@@ -176,6 +178,36 @@ TEST_F(Rewards, ARewardTextIsFormattedByKind) {
       {Bonus::readBonus(7, "1"), " "},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(Rewards, ATableRewardStringReadsAsColouredEntriesJoinedByCommas) {
+  expectFault("ItemSystem_ItemsColor 9");
+  const std::pair<std::string, std::string> cases[] = {
+      {ReadBonusToString::read("1:500;8:50,2,3;14:1010"),
+       "<font color='#d929ff'>沙银</font>500,<font color='#cc00'>Rope</font>×3,<font color='#d929ff'>Mira</font>"},
+      // An entry without ":" has no separator either; type 9 has none before it; an unknown type shows nothing.
+      {ReadBonusToString::read("junk;3:7;9:1;4:2"), "<font color='#FFEA00'>经验</font>7,"},
+      {ReadBonusToString::read("2:5;24:6", 1), "<font color='#ff7f00'>突破点</font>6"},
+      {ReadBonusToString::read("8:77,9"), "<font color='#ffffff'></font>×"},
+      {ReadBonusToString::read(""), ""},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST_F(Rewards, ABlessingMultipliesTheLastFieldOfEachRewardOfItsGrade) {
+  putGrid("ReviveSytem_ReviveConfig", {"CommonRevive_Gainfavor", "MiddleRevive_Gainfavor", "SeniorRevive_Gainfavor"},
+          {{"17:100;8:50,0,12", "2:3", ""}}, 0);
+  expectFault("MonsterSystem_PartnerColor 9");
+  const auto yellow = [](const std::string& text) { return "<font color='#FFFF33'>" + text + "</font>"; };
+  const std::string common = "<font color='#FFFFFF'>好感度：</font>" + yellow("200") + " " +
+                             yellow("<font color='#cc00'>Rope</font> × " + yellow("24")) + " ";
+  EXPECT_EQ(ResurrectAward::backAwardString(0, 2), common);
+  EXPECT_EQ(ResurrectAward::backAwardString(2, 2), "");
+  EXPECT_EQ(ResurrectAward::backAwardString(3, 2), "");
+  EXPECT_EQ(ResurrectAward::backAwardStr({{"<b>Ann</b>", 1, 0, 2}, {"Bo", 9, 1, 1}}),
+            "<font color='#ff00'>&lt;b&gt;Ann&lt;/b&gt;</font>获得：" + common +
+                "<br></br><font color='#0'>Bo</font>获得：" + Bonus::readBonus(2, "3", "", ",", 0, false));
+  EXPECT_EQ(ResurrectAward::backAwardStr({}), "");
 }
 
 }  // namespace

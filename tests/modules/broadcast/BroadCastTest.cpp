@@ -1,0 +1,94 @@
+#include "modules/broadcast/controller/BroadCastCommand.h"
+
+#include <gmock/gmock.h>
+
+#include "data/model/ClientConfigVO.h"
+#include "engine/display/Graph.h"
+#include "engine/text/TextField.h"
+#include "modules/broadcast/view/BroadCastMediator.h"
+#include "modules/broadcast/view/BroadCastPanel.h"
+#include "modules/broadcast/view/BroadCastWin.h"
+#include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/mvc/Facade.h"
+#include "support/driver/ContentTest.h"
+
+namespace kesra::test {
+namespace {
+
+using broadcast::BroadCastWin;
+
+class BroadCastTest : public ContentTest {
+ protected:
+  void start() {
+    loadContent();
+    layer = rt::make<Graph>();
+    root->addChild(layer);
+    rt::facade().registerCommand<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD);
+    rt::sendNotification(broadcast::BroadCastCommand::BROADCAST_INIT_CMD, layer);
+  }
+  static void post(const std::string& note) { rt::sendNotification(newmainmenu::MenuNote::BROADCAST, note); }
+  rt::Ref<BroadCastWin> bar() const {
+    const auto mediator = rt::facade().retrieveMediator(broadcast::BroadCastMediator::NAME);
+    return mediator->viewComponent().cast<broadcast::BroadCastPanel>()->win();
+  }
+
+  rt::Ref<Graph> layer;
+};
+
+TEST_F(BroadCastTest, NotesBeforeTheLayoutShowInOrderEachGrowingWaitingAndScrollingOut) {
+  start();
+  post("<font color='#ffea00'>first</font>");
+  post("second");
+  post("third");
+  player.waitUntil("the bar is built", [&] { return bar()->isInit(); });
+  EXPECT_EQ(bar()->queue().size(), 3u);
+  EXPECT_FALSE(bar()->over());
+
+  player.wait(600ms);
+  EXPECT_NEAR(bar()->bar()->width(), BroadCastWin::kBarWidth, 1);
+  EXPECT_EQ(bar()->noticeText()->text(), "first");
+  player.wait(2000ms);
+  EXPECT_DOUBLE_EQ(bar()->noticeText()->x(), BroadCastWin::kTextX);
+  player.wait(4000ms);
+  EXPECT_LT(bar()->noticeText()->x(), BroadCastWin::kTextX);
+  player.screenshot("broadcast-bar-scrolling");
+
+  // Each short note takes the growth, the pause and eight seconds of scrolling.
+  player.wait(5000ms);
+  EXPECT_EQ(bar()->queue().size(), 2u);
+  player.wait(12000ms);
+  EXPECT_EQ(bar()->noticeText()->text(), "third");
+  player.wait(12000ms);
+  EXPECT_TRUE(bar()->queue().empty());
+  player.wait(1000ms);
+  EXPECT_FALSE(bar()->bar()->visible());
+  EXPECT_NEAR(bar()->bar()->width(), BroadCastWin::kShrunk, 1);
+
+  post("again");
+  player.wait(100ms);
+  EXPECT_TRUE(bar()->bar()->visible());
+  EXPECT_LT(bar()->bar()->width(), BroadCastWin::kBarWidth);
+}
+
+TEST_F(BroadCastTest, ALongerNoteScrollsLongerAndTheBarTakesNoPointer) {
+  const std::pair<double, double> cases[] = {{300, 8}, {700, 16}, {1100, 24}, {689, 8}, {0, 8}};
+  for (const auto& [width, seconds] : cases) EXPECT_DOUBLE_EQ(BroadCastWin::scrollSeconds(width), seconds) << width;
+  start();
+  post("note");
+  player.waitUntil("the bar is built", [&] { return bar()->isInit(); });
+  EXPECT_FALSE(bar()->mouseEnabled());
+  EXPECT_FALSE(bar()->mouseChildren());
+}
+
+TEST_F(BroadCastTest, AConfigurationWithoutPlatformHasNoBar) {
+  loadContent();
+  clientConfig()->platform = 0;
+  rt::facade().registerCommand<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD);
+  rt::sendNotification(broadcast::BroadCastCommand::BROADCAST_INIT_CMD, root);
+  EXPECT_FALSE(rt::facade().hasMediator(broadcast::BroadCastMediator::NAME));
+  post("ignored");
+}
+
+}  // namespace
+}  // namespace kesra::test
