@@ -195,7 +195,6 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   screenshot("real-2-servers");
   player.pickServer(GetParam());
   player.waitForTown();
-  player.closeActivities();
   heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
   player.waitFor("worldmap");
   meetTheActivities();
