@@ -272,5 +272,41 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.waitUntilGone("hecheng.rightpart.rightmid.yijian");
 }
 
+TEST_P(WorkshopJourney, RepliesThatComeAfterTheCloseStillReachTheStores) {
+  constexpr int kStrengthShell = 2004;
+  player.logIn(GetParam());
+  player.click("intensify");
+  player.waitFor("littleban.0.pagebg.icon");
+  player.click("littleban.0");
+  const double silver = role()->silver();
+  server.stallFor(2000);
+  player.click("qiangh.blueNormalBtn");
+  player.click("close");
+  player.waitUntilGone("qiangh.blueNormalBtn");
+  player.waitForText("强化成功了");
+  EXPECT_EQ(storedPiece(kCaptain, kCutlass)->level, 41);
+  EXPECT_LT(role()->silver(), silver);
+
+  player.click("heChengBtn");
+  player.waitFor("yingyong.littleban.0.bagbox.icon");
+  player.click("yingyong.littleban.0");
+  player.waitUntil("the set shell", [&] { return !player.findAll("yingyong.rgpartdown.showtip.icon").empty(); });
+  const int shells = GoodsVO::getInstance()->backGoodsNum(kStrengthShell);
+  server.stallFor(2000);
+  player.click("yingyong.rgpartdown.allclear");
+  player.click("close");
+  player.waitUntilGone("yingyong.rgpartdown.allclear");
+  player.waitForText("拆除成功");
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kStrengthShell), shells + 1);
+  EXPECT_EQ(storedPiece(kCaptain, kCutlass)->stoneList.at(0).hasStone, 0);
+
+  // Opened again, the window shows what the stores hold.
+  player.click("heChengBtn");
+  player.waitFor("yingyong.littleban.0.bagbox.icon");
+  player.click("yingyong.littleban.0");
+  player.wait(500ms);
+  EXPECT_TRUE(player.findAll("yingyong.rgpartdown.showtip.icon").empty());
+}
+
 }  // namespace
 }  // namespace kesra::test
