@@ -8,8 +8,10 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "runtime/display/Node.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -178,6 +180,16 @@ class RealClockJourney : public BothBuildsJourney {
     return nullptr;
   }
 
+  /// An event's end comes as a push; the bar grows, and its note shows once the layout and its art have come.
+  void watchTheBar() {
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.waitForText("世界BOSS开启");
+    server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+    player.waitForText("【活动】今日世界BOSS战已结束！");
+    player.waitUntilDrawn(player.find("sysProclamation")->globalBounds());
+    screenshot("real-9-bar");
+  }
+
   static constexpr double kMostBlack = 0.3;
   static constexpr int kFirstFrames = 30;
 
@@ -210,6 +222,11 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+TEST_P(RealClockJourney, TheBroadcastBar) {
+  player.logIn(GetParam());
+  watchTheBar();
 }
 
 TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {

@@ -54,7 +54,7 @@ void BroadCastWin::init() {
   bar_ = rt::make<Graph>();
   holder_ = rt::make<Graph>();
   bar_->addChild(background_);
-  holder_->setX(kHolderX);
+  holder_->setPosition(kHolderX, background_->y());
   holder_->setScrollRect(rt::Rect{0, 0, kClipWidth + extraWidth_, noteHeight_});
   holder_->addChild(text_);
   bar_->addChild(holder_);
