@@ -100,8 +100,13 @@ class RealClockJourney : public BothBuildsJourney {
   /// The veteran has rewards to claim, so the activity list opens by itself once he has arrived.
   void closeTheActivityList() {
     player.waitFor("leftLabel.everyLabel");
-    player.click("close");
-    player.waitUntilGone("leftLabel.everyLabel");
+    // Until the window has been built, its button takes no click.
+    const auto itsClose = [&] {
+      const auto list = player.find("leftLabel");
+      const auto close = list ? list->parent()->getChildByName("close") : nullptr;
+      return close ? search::middleOf(close) : rt::Point{};
+    };
+    player.clickAtUntil(itsClose, "the activity list to close", [&] { return !player.sees("leftLabel.everyLabel"); });
   }
 
   /// The dialog waits for its portrait, however long that takes.
