@@ -19,6 +19,7 @@
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
 #include "world/scene/role/NPC.h"
 
@@ -53,9 +54,10 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntil("a monster",
                      [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
     const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
+    // Step by step over the ground, which no window covers there.
     const auto towardsIt = [&] {
-      const rt::Point at = monster->localToGlobal({0, -20});
-      return rt::Point{std::min(at.x, rt::stage()->stageWidth() - 60), at.y};
+      const double x = std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x());
+      return SceneUtils::sceneRole()->localToGlobal({x, monster->y()});
     };
     const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
     player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
@@ -95,6 +97,18 @@ class RealClockJourney : public BothBuildsJourney {
     screenshot("real-8-box");
     player.click("gb");
     player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
+  }
+
+  /// The veteran has rewards to claim, so the activity list opens by itself once he has arrived.
+  void closeTheActivityList() {
+    player.waitFor("leftLabel.everyLabel");
+    // Until the window has been built, its button takes no click.
+    const auto itsClose = [&] {
+      const auto list = player.find("leftLabel");
+      const auto close = list ? list->parent()->getChildByName("close") : nullptr;
+      return close ? search::middleOf(close) : rt::Point{};
+    };
+    player.clickAtUntil(itsClose, "the activity list to close", [&] { return !player.sees("leftLabel.everyLabel"); });
   }
 
   /// The dialog waits for its portrait, however long that takes.
@@ -191,6 +205,7 @@ class RealClockJourney : public BothBuildsJourney {
   }
 
   static constexpr double kMostBlack = 0.3;
+  static constexpr double kStride = 200;
   static constexpr int kFirstFrames = 30;
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
@@ -211,6 +226,7 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   player.waitFor("worldmap");
   meetTheActivities();
   player.waitUntilDrawn(wholeScreen());
+  closeTheActivityList();
   screenshot("real-3-town");
   talkToTheSmith();
   openStageChallenge();
