@@ -308,5 +308,33 @@ TEST_P(WorkshopJourney, RepliesThatComeAfterTheCloseStillReachTheStores) {
   EXPECT_TRUE(player.findAll("yingyong.rgpartdown.showtip.icon").empty());
 }
 
+TEST_P(WorkshopJourney, APartnersPiecesGoBackToThePartnerWindowOnlyWhenTheyAreSomebodyElses) {
+  constexpr int kStranger = 12345, kEquipListRequest = 10186;
+  player.logIn(GetParam());
+  const auto heard = rt::make<Overheard>();
+  heard->listen(equip::EquipNote::GET_EQUIP_VO_LIST_BACK);
+
+  // Our own: stored, nothing goes back.
+  storedPiece(kBosun, kBosunsCutlass)->level = 1;
+  const int asked = server.countReceived(kEquipListRequest);
+  rt::sendNotification(equip::EquipNote::GET_EQUIP_VO_LIST, kBosun, "0");
+  player.waitUntil("the own request", [&] { return server.countReceived(kEquipListRequest) == asked + 1; });
+  EXPECT_THAT(server.received(kEquipListRequest), Words(0, 0, kBosun));
+  player.waitUntil("the stored pieces", [&] { return storedPiece(kBosun, kBosunsCutlass)->level != 1; });
+  EXPECT_EQ(heard->count(equip::EquipNote::GET_EQUIP_VO_LIST_BACK), 0);
+
+  rt::sendNotification(equip::EquipNote::GET_EQUIP_VO_LIST, kBosun, std::to_string(kStranger));
+  player.waitUntil("the stranger's request", [&] { return server.countReceived(kEquipListRequest) == asked + 2; });
+  EXPECT_THAT(server.received(kEquipListRequest), Words(0, kStranger, kBosun));
+
+  const auto& bosun = server.player().state<sandbox::Character>().partners.at(1);
+  server.push(20186, sandbox::Body().u32(0, kStranger, kBosun, 0).u64(0, 0).append(bosun.equipment()));
+  player.waitUntil("the stranger's pieces",
+                   [&] { return heard->count(equip::EquipNote::GET_EQUIP_VO_LIST_BACK) == 1; });
+  const EquipList pieces = heard->last(equip::EquipNote::GET_EQUIP_VO_LIST_BACK).unbox<EquipList>();
+  ASSERT_EQ(pieces.size(), bosun.pieces.size());
+  EXPECT_FALSE(pieces.at(0)->equipName().empty());
+}
+
 }  // namespace
 }  // namespace kesra::test

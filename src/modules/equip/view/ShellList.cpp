@@ -145,7 +145,13 @@ void ShellList::drawWebCells(const std::vector<rt::Ref<Graph>>& cells, const Goo
     removeNamed(cell, kIcon);
     removeNamed(cell, kCount);
     DisplayHelper::showQualit(cell, 1);
-    if (stack) drawStack(cell, stack);
+    if (stack) {
+      drawStack(cell, stack);
+    } else {
+      // An empty cell keeps a goods tip without a stack, which shows nothing.
+      cell->setObj(rt::make<TipDataVO>(TipKind::kGoods, rt::Value()));
+      if (const auto tips = WorkshopLook::tips()) tips->showTip(cell);
+    }
   }
 }
 
