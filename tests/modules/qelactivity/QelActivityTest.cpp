@@ -52,7 +52,8 @@ class QelActivityTest : public ContentTest {
     putSheet("MssionSystem_MissionConditionTemp", {"MissionCondition_Id"},
              {{{"MissionCondition_Id", 8001}, {"MissionCondition_Descript", "等级达到[0]级"}}});
     std::vector<rt::ValueMap> rows = {activityRow(1001, 1, 5, 1), activityRow(1002, 1, 5, 2),
-                                      activityRow(2001, 2, 1, 1), activityRow(4001, 7, 1, 1, "1:1", 0)};
+                                      activityRow(2001, 2, 1, 1), activityRow(4001, 7, 1, 1, "1:1", 0),
+                                      activityRow(ActivityDataVO::kMobileGift, 2, 1, 2)};
     for (int n = 1; n <= 6; ++n) rows.push_back(activityRow(3000 + n, 5, 3, 7 - n, n == 3 ? "" : "2:5"));
     putSheet("Activity_ActivityInfo", {"Activity_Id"}, rows);
     rt::facade().registerCommand<QelActivityCommand>(QelActivityCommand::NAME);
@@ -205,6 +206,23 @@ TEST_F(QelActivityTest, AClaimIsMarkedByItsReplyAndItsRewardsAreAppliedOnceWindo
   player.click("close");
   EXPECT_FALSE(wnd());
   EXPECT_EQ(heard->count(ActivityNote::CLOSED), 1u);
+}
+
+TEST_F(QelActivityTest, TheMobileGiftClaimedHereIsLeftToTheActivityModuleToApply) {
+  rt::sendNotification(kOpen);
+  player.waitUntil("the list request", [&] { return requests().size() == 1; });
+  const auto reply = list();
+  reply->activityGroupVO->activityDataList.push_back(activity(ActivityDataVO::kMobileGift, 1));
+  rt::sendNotification(MessageVO20150::NOTE, reply);
+  player.waitFor("close");
+  clickTab(0, 0);
+  ASSERT_THAT(claimTexts(), ElementsAre("未满足", "领取"));
+  player.click(wnd()->m_conText_everyLabel2_Charge.at(1));
+  ASSERT_THAT(requests(), ElementsAre(10150, 10151));
+  const double silver = role()->silver();
+  answerClaim(0, ActivityDataVO::kMobileGift, silver + 100);
+  EXPECT_THAT(claimTexts(), ElementsAre("未满足", "已领取"));
+  EXPECT_EQ(role()->silver(), silver);
 }
 
 TEST_F(QelActivityTest, AClaimAnsweredAfterTheCloseIsAppliedOnce) {

@@ -58,7 +58,9 @@ bool Clicks::claim(QelActivityWnd& wnd, const rt::Ref<rt::EventTarget>& clicked)
     if (row >= std::ssize(wnd.m_CurrActivityList)) return true;
     const auto request = rt::make<MessageVO10151>();
     request->activityId = wnd.m_CurrActivityList[row]->activityId;
-    record()->m_PendingClaims.push_back(lowBits(request->activityId));
+    // The activity module applies every claim of the mobile gift itself, whoever sends it.
+    if (request->activityId != ActivityDataVO::kMobileGift)
+      record()->m_PendingClaims.push_back(lowBits(request->activityId));
     rt::sendNotification(ACTIVITY_SEND_MESSAGE, request);
     return true;
   }
