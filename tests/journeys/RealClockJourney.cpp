@@ -60,6 +60,8 @@ class RealClockJourney : public BothBuildsJourney {
       return SceneUtils::sceneRole()->localToGlobal({x, monster->y()});
     };
     const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+    // The mouse build's task tracer may stand over the monster; the player folds it first.
+    if (player.sees("minbtn")) player.click("minbtn");
     player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
     player.waitUntil(
         "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
