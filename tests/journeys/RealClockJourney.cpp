@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
 #include "modules/consume/view/ConsumeMediator.h"
 #include "modules/fight/model/FightNote.h"
@@ -360,6 +362,59 @@ TEST_P(RealClockJourney, TheWorkshopAndTheShellWindowOnTheWallClock) {
   screenshot("real-shells");
   player.click("close");
   player.waitUntilGone("yingyong.rgpartdown.allclear");
+}
+
+TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
+  player.logIn(GetParam());
+  const auto anchor = [](std::string_view key) { return role()->displayList->get(key).as<rt::Node>(); };
+  const auto opaque = [&](std::string_view key) {
+    player.waitUntil("the window to fade in", [&] {
+      for (auto node = anchor(key); node; node = node->parent()) {
+        if (node->alpha() < 1) return false;
+      }
+      return true;
+    });
+  };
+
+  player.click(SceneUtils::sceneRole()->searchNPC(10101));
+  player.click("tavernBtn.tavern");
+  player.waitFor("odyBtn");
+  player.waitForText("银鸥薇拉");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-tavern");
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.click("oKeyBtn");
+  player.waitForText("很喜欢你的酒");
+  // Each drink's show keeps the tavern from input until the next seat's turn.
+  player.waitUntil("the bout's next seat", [&] {
+    for (auto node = anchor("1306")->parent(); node; node = node->parent()) {
+      if (!node->mouseChildren()) return false;
+    }
+    return true;
+  });
+  screenshot("real-tavern-bout");
+  player.click(anchor("1306"));
+  player.waitUntilGone("cuiwanBtn");
+  player.click(anchor("1307"));
+  player.waitUntilGone("odyBtn");
+
+  player.click("experienceSp.experience");
+  player.waitUntil("the training points", [&] { return bool(anchor("0201")); });
+  player.waitUntilDrawn(wholeScreen());
+  player.click(anchor("0201"));
+  player.waitForText("解锁成功");
+  opaque("0203");
+  screenshot("real-training");
+  player.click(anchor("0203"));
+  player.waitUntilGone("duNumber");
+
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.waitUntilDrawn(wholeScreen());
+  player.click("right.cysExp.rbtn.gangjin1");
+  player.waitForText("历练转换成功！");
+  screenshot("real-aura");
 }
 
 }  // namespace
