@@ -103,18 +103,6 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
   }
 
-  /// The veteran has rewards to claim, so the activity list opens by itself once he has arrived.
-  void closeTheActivityList() {
-    player.waitFor("leftLabel.everyLabel");
-    // Until the window has been built, its button takes no click.
-    const auto itsClose = [&] {
-      const auto list = player.find("leftLabel");
-      const auto close = list ? list->parent()->getChildByName("close") : nullptr;
-      return close ? search::middleOf(close) : rt::Point{};
-    };
-    player.clickAtUntil(itsClose, "the activity list to close", [&] { return !player.sees("leftLabel.everyLabel"); });
-  }
-
   /// The dialog waits for its portrait, however long that takes.
   void talkToTheSmith() {
     constexpr int kSmith = 10102;
@@ -230,7 +218,6 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   player.waitFor("worldmap");
   meetTheActivities();
   player.waitUntilDrawn(wholeScreen());
-  closeTheActivityList();
   screenshot("real-3-town");
   talkToTheSmith();
   openStageChallenge();

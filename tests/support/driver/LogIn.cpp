@@ -3,6 +3,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/SandboxTest.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -45,8 +46,13 @@ void Driver::closeActivities() {
     const auto window = tabs->parent() ? tabs->parent()->parent() : nullptr;
     return window && window->alpha() >= 1;
   });
-  click(tabs->parent()->getChildByName("close"));
-  waitUntilGone("leftLabel");
+  // On the wall clock the window may still be building, and until then its button takes no click.
+  const auto itsClose = [&] {
+    const auto list = find("leftLabel");
+    const auto close = list ? list->parent()->getChildByName("close") : nullptr;
+    return close ? search::middleOf(close) : rt::Point{};
+  };
+  clickAtUntil(itsClose, "the activities to close", [&] { return !sees("leftLabel"); });
 }
 
 void Driver::waitForTown() {
