@@ -37,8 +37,8 @@ class RichTextFieldTest : public rt::DisplayTest {
     const double shift = field->textfield()->scrollHeight();
     EXPECT_NEAR(sprite->x() + sprite->width() / 2, box->x + box->width / 2, 1);
     EXPECT_NEAR(sprite->y() + sprite->height() / 2, box->y + box->height / 2, 1) << "scrolled by " << shift;
-    EXPECT_EQ(shown(static_cast<int>(box->x + box->width / 2), static_cast<int>(box->y - shift + box->height / 2)),
-              kRed);
+    const double top = field->y() + box->y - shift;
+    EXPECT_EQ(shown(static_cast<int>(box->x + box->width / 2), static_cast<int>(top + box->height / 2)), kRed);
   }
 
   const rt::Ref<RichTextField> field = rt::make<RichTextField>();
@@ -70,7 +70,7 @@ TEST_F(RichTextFieldTest, OnlyTheFacesOfTheLinesInViewAreShownAndTheyScrollWithT
   expectOver(faces.back(), field->textfield()->getLineOffset(lastLine));
 }
 
-TEST_F(RichTextFieldTest, InsertedSpritesMoveThoseAfterThemAndTallOnesShrinkToTheLine) {
+TEST_F(RichTextFieldTest, InsertedSpritesMoveThoseAfterThemAndTallOnesShrinkToTheLineAndLiftTheField) {
   field->html = false;
   field->lineHeight = 20;
   field->append("abc");
@@ -81,11 +81,16 @@ TEST_F(RichTextFieldTest, InsertedSpritesMoveThoseAfterThemAndTallOnesShrinkToTh
   EXPECT_EQ(field->content(), fmt::format("abc{0}{0}{0}", kSpace));
   EXPECT_DOUBLE_EQ(tall->height(), 20);
   EXPECT_DOUBLE_EQ(tall->width(), 20);
+  frames();
+  EXPECT_DOUBLE_EQ(field->y(), 0);
+  field->lineHeight = 28;
+  field->insertSprite(face(30), 0);
   const auto exported = field->exportXML();
-  ASSERT_EQ(exported.size(), 3u);
-  EXPECT_EQ(exported[2].index, 5);
-  expectOver(before, 3);
-  expectOver(end, 4);
+  ASSERT_EQ(exported.size(), 4u);
+  EXPECT_EQ(exported[3].index, 6);
+  expectOver(before, 4);
+  expectOver(end, 5);
+  EXPECT_DOUBLE_EQ(field->y(), RichTextField::kTallLift);
   EXPECT_THROW(field->insertSprite(nullptr), rt::Error);
 }
 

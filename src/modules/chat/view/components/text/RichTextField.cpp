@@ -157,7 +157,9 @@ void RichTextField::requestDraw() {
   if (sprites_->count() > 0) invalidate();
 }
 
-void RichTextField::drawComponent() { sprites_->draw(); }
+void RichTextField::drawComponent() {
+  if (sprites_->draw()) setY(kTallLift);
+}
 
 void RichTextField::onScroll() {
   text_->measureScroll();

@@ -21,6 +21,8 @@ class TextRenderer;
 class RichTextField : public Sprite {
  public:
   static constexpr std::string_view DYNAMIC = "dynamic", INPUT = "input";
+  /// Where a field that shows a tall sprite stands in its parent.
+  static constexpr double kTallLift = -8;
 
   /// A sprite to append, at `index` characters into the appended text.
   struct SpriteRecord {

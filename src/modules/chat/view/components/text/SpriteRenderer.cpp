@@ -55,30 +55,33 @@ void SpriteRenderer::clear() {
   sprites_.clear();
 }
 
-void SpriteRenderer::draw() {
+bool SpriteRenderer::draw() {
   const auto text = text_.lock();
   container_->setY(-text->scrollHeight());
   for (const auto& placed : sprites_) placed.sprite->detach();
-  if (text->length() == 0) return;
+  if (text->length() == 0) return false;
   const int firstLine = text->scrollV() - 1;
   const int lastLine = std::min(std::max(text->bottomScrollV(), text->scrollV()), text->numLines()) - 1;
   const int begin = text->getLineOffset(firstLine);
   const int end = text->getLineOffset(lastLine) + text->getLineLength(lastLine);
+  bool tall = false;
   for (const auto& placed : sprites_) {
-    if (placed.index >= begin && placed.index < end) place(placed);
+    if (placed.index >= begin && placed.index < end && place(placed)) tall |= placed.sprite->height() >= kTall;
   }
+  return tall;
 }
 
-void SpriteRenderer::place(const Placed& placed) {
+bool SpriteRenderer::place(const Placed& placed) {
   const auto text = text_.lock();
   const auto box = text->getCharBoundaries(placed.index);
-  if (!box) return;
+  if (!box) return false;
   const auto& sprite = placed.sprite;
   const double width = sprite->width(), height = sprite->height();
   // Centred on its placeholder, whose size the sprite's gave it.
   sprite->setX(static_cast<int>(box->x + (box->width - width) / 2));
   sprite->setY(static_cast<int>(box->y + (box->height - height) / 2));
   container_->addChild(sprite);
+  return true;
 }
 
 }  // namespace kesra::chat

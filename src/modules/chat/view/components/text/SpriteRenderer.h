@@ -41,11 +41,14 @@ class SpriteRenderer : public rt::Object {
   void dropOrphans();
   /// Takes every sprite off the animation clock and forgets it.
   void clear();
-  /// Shows the sprites of the lines in view, each centred on its placeholder.
-  void draw();
+  /// A sprite at least this high lifts the whole field a little in its parent.
+  static constexpr double kTall = 28;
+
+  /// Shows the sprites of the lines in view, each centred on its placeholder. True when one of them is tall.
+  bool draw();
 
  private:
-  void place(const Placed& placed);
+  bool place(const Placed& placed);
 
   rt::Weak<TextRenderer> text_;
   rt::Ref<Sprite> container_;
