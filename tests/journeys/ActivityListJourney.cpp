@@ -78,6 +78,8 @@ TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
   EXPECT_THAT(server.received(kActivityClaim), Words(0, 0, 202, 0));
   // With nothing left to claim, the voyage falls behind the guild; the page keeps its place in the order.
   player.waitUntil("the claim", [&] { return window()->m_CurrActivityList.at(0)->activityId == 206; });
+  player.wait(300ms);
+  player.screenshot("activity-list-claimed");
   EXPECT_EQ(role()->gold(), serverGold());
   player.click("close");
   // Its tab lies below the fold: the list is dragged up, glides on and stops.

@@ -238,6 +238,29 @@ TEST_F(QelActivityTest, AClaimAnsweredAfterTheCloseIsAppliedOnce) {
   EXPECT_EQ(role()->silver(), silver + 100);
 }
 
+TEST_F(QelActivityTest, ARefusedClaimLeavesNoClaimBehindForAnotherModulesSuccess) {
+  openWithList();
+  clickTab(2, 1);
+  // Pressed twice before the answer: the second is refused, and its refusal names no activity.
+  player.click(wnd()->m_conText_everyLabel2_Charge.at(0));
+  player.click(wnd()->m_conText_everyLabel2_Charge.at(0));
+  const double silver = role()->silver();
+  answerClaim(0, 1001, silver + 100);
+  answerClaim(4, 0, 0);
+  answerClaim(0, 1001, silver + 200);
+  EXPECT_EQ(role()->silver(), silver + 100);
+
+  // Refused alone, then listed as claimed: the answer of another module's claim is that module's.
+  sendList();
+  player.click(wnd()->m_conText_everyLabel2_Charge.at(0));
+  answerClaim(3, 0, 0);
+  const auto claimed = list();
+  claimed->activityGroupVO->activityDataList[0]->activityType = 2;
+  rt::sendNotification(MessageVO20150::NOTE, claimed);
+  answerClaim(0, 1001, silver + 300);
+  EXPECT_EQ(role()->silver(), silver + 100);
+}
+
 TEST_F(QelActivityTest, ADragDoesNotChooseATabButTheArrowsAndCloseStillAct) {
   openWithList();
   player.drag("wonderfulable10", rt::Point{0, 40});

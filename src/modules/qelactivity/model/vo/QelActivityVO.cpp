@@ -8,11 +8,13 @@ namespace kesra::qelactivity {
 
 std::uint32_t lowBits(double activityId) { return static_cast<std::uint32_t>(wire::detail::wholeBits(activityId)); }
 
-bool QelActivityVO::takeClaim(std::uint32_t activityId) {
-  const auto claim = std::ranges::find(m_PendingClaims, activityId);
-  if (claim == m_PendingClaims.end()) return false;
-  m_PendingClaims.erase(claim);
-  return true;
+bool QelActivityVO::takeClaim(std::uint32_t activityId) { return std::erase(m_PendingClaims, activityId) > 0; }
+
+void QelActivityVO::forgetSettledClaims(const MessageVO20150& list) {
+  if (!list.activityGroupVO) return;
+  for (const auto& activity : list.activityGroupVO->activityDataList) {
+    if (activity->activityType != ClaimState::kClaimable) std::erase(m_PendingClaims, lowBits(activity->activityId));
+  }
 }
 
 }  // namespace kesra::qelactivity

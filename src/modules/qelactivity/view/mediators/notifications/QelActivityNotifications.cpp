@@ -34,6 +34,7 @@ void OnRecieveMsg20150QelActivityNotification::execute2(const rt::Value& body, c
   const auto list = body.as<MessageVO20150>();
   if (!list) return rt::log("msg20150 without its record");
   record()->m_Msg20150 = list;
+  record()->forgetSettledClaims(*list);
   if (const auto window = panel<QelActivityPanel>()->builtWnd()) window->updateActivityList(list);
 }
 
