@@ -308,6 +308,29 @@ TEST_P(WorkshopJourney, RepliesThatComeAfterTheCloseStillReachTheStores) {
   EXPECT_TRUE(player.findAll("yingyong.rgpartdown.showtip.icon").empty());
 }
 
+TEST_P(WorkshopJourney, TouchBuildsBuildAClosedWindowAnewAndTheMouseBuildShowsItAgain) {
+  player.logIn(GetParam());
+  const auto heard = rt::make<Overheard>();
+  heard->listen("ANALYSE_MODULE_XML");
+  const auto layoutsOf = [&](std::string_view layout) {
+    return std::ranges::count_if(heard->bodies("ANALYSE_MODULE_XML"),
+                                 [&](const rt::Value& body) { return rt::toText(body[0]) == layout; });
+  };
+  const int builds = isTouch() ? 2 : 1;
+  for (int opening = 0; opening < 2; ++opening) {
+    player.click("intensify");
+    player.waitFor("littleban.0.pagebg.icon");
+    player.click("close");
+    player.waitUntilGone("qiangh.blueNormalBtn");
+    player.click("heChengBtn");
+    player.waitFor("yingyong.littleban.0.bagbox.icon");
+    player.click("close");
+    player.waitUntilGone("yingyong.rgpartdown.allclear");
+  }
+  EXPECT_EQ(layoutsOf("com.quorin.swc.Equipment"), builds);
+  EXPECT_EQ(layoutsOf("com.quorin.swc.Bei"), builds);
+}
+
 TEST_P(WorkshopJourney, APartnersPiecesGoBackToThePartnerWindowOnlyWhenTheyAreSomebodyElses) {
   constexpr int kStranger = 12345, kEquipListRequest = 10186;
   player.logIn(GetParam());

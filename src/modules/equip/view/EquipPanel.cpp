@@ -55,6 +55,12 @@ void EquipPanel::onEquipEvent(EquipEvent& event) {
   switch (event.actionType) {
     case EquipEvent::kQualityUp:
       return release(upEquipLevelWin_);
+    case EquipEvent::kBatch:
+      return release(batchWin_);
+    case EquipEvent::kWorkshop:
+      return release(equipWin_);
+    case EquipEvent::kShells:
+      return release(telmWin_);
     default:
       return;
   }
