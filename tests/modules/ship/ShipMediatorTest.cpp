@@ -1,7 +1,9 @@
+#include "data/model/MainType.h"
 #include "data/model/ModelTest.h"
 #include "data/model/goods/GoodsNote.h"
 #include "data/model/goods/GoodsVO.h"
 #include "engine/display/Sprite.h"
+#include "engine/textures/TextureAtlas.h"
 #include "mdata/MessageFactory.h"
 #include "mdata/message/MessageVO10150.h"
 #include "modules/commonmultiuse/model/CommonMultiUseRecords.h"
@@ -9,6 +11,11 @@
 #include "modules/ship/controller/ShipCommand.h"
 #include "modules/ship/model/ShipMessages.h"
 #include "modules/ship/model/ShipNote.h"
+#include "modules/ship/view/ShipPanel.h"
+#include "res/request/FileVO.h"
+#include "res/request/ResVO.h"
+#include "runtime/codec/Xml.h"
+#include "runtime/display/Bitmap.h"
 #include "ui/basic/Requests.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/utils/ConstString.h"
@@ -46,7 +53,7 @@ class ShipMediatorTest : public ModelTest {
  protected:
   ShipMediatorTest() {
     rt::facade().registerCommand<ShipCommand>(ShipCommand::NAME);
-    rt::sendNotification(ShipCommand::NAME, rt::make<CreatePanelVo>(rt::make<Sprite>()));
+    rt::sendNotification(ShipCommand::NAME, rt::make<CreatePanelVo>(root));
     for (const auto name : {GoodsNote::CHANGE_GOODS, fight::FightNote::REFRESH_QUICK_TASK_BOARD, ACTIVITY_SEND_MESSAGE,
                             ShipNote::SEND_MESSAGE, ConstString::ANALYSIS_XML})
       overhear(name);
@@ -64,6 +71,8 @@ class ShipMediatorTest : public ModelTest {
     ASSERT_TRUE(parsed);
     rt::sendNotification(parsed->noteName, parsed->m);
   }
+
+  const rt::Ref<Sprite> root = rt::make<Sprite>();
 
   std::size_t heard(std::string_view name) const { return std::ranges::count(notes, name, &rt::Notification::name); }
 
@@ -172,6 +181,44 @@ TEST_F(ShipMediatorTest, LoadWinAsksTheLayoutBuilder) {
   EXPECT_EQ(rt::toText(request[0]), "com.quorin.swc.EmployTIP");
   EXPECT_EQ(rt::toText(request[1]), "generalTip");
   EXPECT_EQ(request[3].as<BaseWin>(), window);
+}
+
+/// Stands where the ship window will be filed, and keeps what it was asked to play.
+class ClipWindow : public BaseWin, public ShipClipPlayer {
+ public:
+  ClipWindow() : BaseWin(ShipNote::SHIP_WIN) {}
+  void showShipAnimtaion(const std::string& clip, const rt::Ref<TextureAtlas>& atlas) override {
+    played.emplace_back("ship " + clip, atlas);
+  }
+  void showShipCrit(const std::string& clip, const rt::Ref<TextureAtlas>& atlas) override {
+    played.emplace_back("crit " + clip, atlas);
+  }
+  std::vector<std::pair<std::string, rt::Ref<TextureAtlas>>> played;
+};
+
+TEST_F(ShipMediatorTest, ClipAtlasesAnsweredUnderTheClipKeysReachTheWindow) {
+  const auto window = rt::make<ClipWindow>();
+  root->getChildAt(0).cast<ShipPanel>()->addChild(window);
+  const auto answer = [](std::string_view key, bool withPicture) {
+    const auto request = ResVO::createResLoad(key);
+    request->addFile(FileType::kXml, "clip.xml", "xml")->fileData = rt::Value::of(rt::Xml::parse(
+        R"(<TextureAtlas imagePath="shipLv"><SubTexture name="a0" x="0" y="0" width="2" height="2"/></TextureAtlas>)"));
+    if (withPicture) request->addFile(FileType::kImage, "clip.png", "png")->fileData = rt::make<rt::Bitmap>(4, 4);
+    return request;
+  };
+  for (const auto key :
+       {MainType::LOAD_SHIP_LEVEL, MainType::LOAD_SHIP_UPDATE_SMALL_CRIT, MainType::LOAD_SHIP_UPDATE_BIT_CRIT}) {
+    rt::sendNotification(std::string(key) + "_back", answer(key, true));
+    rt::sendNotification(std::string(key) + "_back", answer(key, false));
+  }
+  ASSERT_EQ(window->played.size(), 3u);
+  EXPECT_EQ(window->played[0].first, "ship shipLv");
+  EXPECT_EQ(window->played[1].first, "crit shipLv");
+  EXPECT_EQ(window->played[2].first, "crit shipLv");
+  for (const auto& [clip, atlas] : window->played) {
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->getNames(), std::vector<std::string>{"a0"});
+  }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ ShipMediator::ShipMediator(const rt::Ref<ShipPanel>& panel) : BasicMediator(NAME
   registerNotification(rt::make<SendMessageNotification>(ShipNote::SEND_MESSAGE));
   registerNotification(rt::make<ShipRecieveMessageNotification>());
   registerNotification(rt::make<ShipMultiUpgradeNotification>());
+  registerNotification(rt::make<ShipPanelLoadShipLevelNotification>());
+  registerNotification(rt::make<ShipPanelLoadShipUpdateSmallCritNotification>());
+  registerNotification(rt::make<ShipPanelLoadShipUpdateBigCritNotification>());
 
   const auto messages = MessageFactory::getInstance();
   messages->registerMessageCallBack<Msg20287>(Msg20287::MSGID, ShipNote::RECIEVE_MESSAGE);

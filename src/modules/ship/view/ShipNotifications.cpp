@@ -1,8 +1,11 @@
 #include "modules/ship/view/ShipNotifications.h"
 
+#include "data/model/MainType.h"
 #include "data/model/goods/GoodsNote.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Sprite.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureAtlas.h"
 #include "engine/utils/ValtekDebug.h"
 #include "mdata/message/MessageVO10150.h"
 #include "modules/commonmultiuse/model/CommonMultiUseRecords.h"
@@ -139,6 +142,41 @@ void ShipMultiUpgradeNotification::execute(const rt::Ref<BasicVO>& record) {
   reform->type = 2;
   reform->times = answer->count;
   rt::sendNotification(ShipNote::SEND_MESSAGE, reform);
+}
+
+void ShipClipNotification::execute(const rt::Ref<BasicVO>& record) {
+  const auto answer = record.as<ResVO>();
+  const auto shown = panel<ShipPanel>();
+  // The first file is the atlas's text, the second its picture.
+  if (!answer || answer->fileList.size() < 2 || !shown) return;
+  const rt::Xml xml = answer->fileList[0]->xml();
+  const auto image = answer->fileList[1]->image();
+  if (!image) return;
+  play(*shown, xml.attr("imagePath"), TextureAtlas::fromFile(Texture::fromBitmapData(image), xml));
+}
+
+ShipPanelLoadShipLevelNotification::ShipPanelLoadShipLevelNotification()
+    : ShipClipNotification(MainType::LOAD_SHIP_LEVEL) {}
+
+void ShipPanelLoadShipLevelNotification::play(ShipPanel& panel, const std::string& clip,
+                                              const rt::Ref<TextureAtlas>& atlas) {
+  panel.showShipAnimation(clip, atlas);
+}
+
+ShipPanelLoadShipUpdateSmallCritNotification::ShipPanelLoadShipUpdateSmallCritNotification()
+    : ShipClipNotification(MainType::LOAD_SHIP_UPDATE_SMALL_CRIT) {}
+
+void ShipPanelLoadShipUpdateSmallCritNotification::play(ShipPanel& panel, const std::string& clip,
+                                                        const rt::Ref<TextureAtlas>& atlas) {
+  panel.showShipCrit(clip, atlas);
+}
+
+ShipPanelLoadShipUpdateBigCritNotification::ShipPanelLoadShipUpdateBigCritNotification()
+    : ShipClipNotification(MainType::LOAD_SHIP_UPDATE_BIT_CRIT) {}
+
+void ShipPanelLoadShipUpdateBigCritNotification::play(ShipPanel& panel, const std::string& clip,
+                                                      const rt::Ref<TextureAtlas>& atlas) {
+  panel.showShipCrit(clip, atlas);
 }
 
 }  // namespace kesra::ship

@@ -20,4 +20,14 @@ void ShipPanel::update(const rt::Ref<BasicVO>& record) {
   if (const auto window = shipWin()) window->update(record);
 }
 
+ShipClipPlayer* ShipPanel::clipPlayer() { return dynamic_cast<ShipClipPlayer*>(shipWin().get()); }
+
+void ShipPanel::showShipAnimation(const std::string& clip, const rt::Ref<TextureAtlas>& atlas) {
+  if (const auto player = clipPlayer()) player->showShipAnimtaion(clip, atlas);
+}
+
+void ShipPanel::showShipCrit(const std::string& clip, const rt::Ref<TextureAtlas>& atlas) {
+  if (const auto player = clipPlayer()) player->showShipCrit(clip, atlas);
+}
+
 }  // namespace kesra::ship
