@@ -70,7 +70,7 @@ TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
   EXPECT_EQ(server.countReceived(kBoutRequest), 1u);
-  EXPECT_EQ(role()->tavernNumRemain, 3u);
+  EXPECT_EQ(role()->tavernNumRemain(), 3u);
   player.wait(1s);
   screenshot("tavern-bout");
 
@@ -106,7 +106,7 @@ TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
 
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
-  EXPECT_EQ(role()->tavernNumRemain, 2u) << "the bout goes on";
+  EXPECT_EQ(role()->tavernNumRemain(), 2u) << "the bout goes on";
   EXPECT_EQ(player.textOf("comEnlist.bName"), firstGuest) << "with the same guests";
   player.wait(1s);
   screenshot("tavern-bout-resumed");

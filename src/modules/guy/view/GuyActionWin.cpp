@@ -196,7 +196,7 @@ void GuyActionWin::drawSeats() {
     DisplayHelper::setPreLoad(
         PreloadVO::createVO(head, ConfigVO::getIcon64Path() + guest.Icon_Name, PreloadVO::kImage));
   }
-  currentIndex = static_cast<int>(guests.size()) - static_cast<int>(role()->tavernNumRemain);
+  currentIndex = static_cast<int>(guests.size()) - static_cast<int>(role()->tavernNumRemain());
   for (int i = 0; i < std::min<int>(currentIndex, std::ssize(list)); ++i) rt::tween(list[i], 0.3s, {.saturation = 0});
   pulseTurn();
 }
