@@ -1,4 +1,5 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
 #include "modules/guy/view/GuyActionWin.h"
@@ -70,7 +71,7 @@ TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
   EXPECT_EQ(server.countReceived(kBoutRequest), 1u);
-  EXPECT_EQ(role()->tavernNumRemain, 3u);
+  EXPECT_EQ(role()->tavernNumRemain(), 3u);
   player.wait(1s);
   screenshot("tavern-bout");
 
@@ -106,7 +107,7 @@ TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
 
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
-  EXPECT_EQ(role()->tavernNumRemain, 2u) << "the bout goes on";
+  EXPECT_EQ(role()->tavernNumRemain(), 2u) << "the bout goes on";
   EXPECT_EQ(player.textOf("comEnlist.bName"), firstGuest) << "with the same guests";
   player.wait(1s);
   screenshot("tavern-bout-resumed");
@@ -115,6 +116,25 @@ TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
   player.waitForText("条件不满足");
   player.wait(4s);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
+}
+
+TEST_P(TavernJourney, ABoutGoesOnWhenTheTableLacksItsEffects) {
+  enterTavern();
+  expectFault("SceneSystem_AnimationResources");
+  auto effects = XMLHelper::getData("SceneSystem_AnimationResources");
+  for (const char* row : {"3", "5", "6"}) effects.map().erase(row);
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.click("oKeyBtn");
+  player.waitForRequest(kDrinkRequest);
+  player.wait(5s);
+  player.click("langmuBtn");
+  player.wait(5s);
+  player.click("cuiwanBtn");
+  player.waitForText("请酒失败,返还沙银");
+  player.wait(4s);
+  EXPECT_EQ(server.countReceived(kDrinkRequest), 3u) << "no drink waits for a missing effect";
+  EXPECT_TRUE(player.sees("odyBtn"));
 }
 
 TEST_P(TavernJourney, ASumptuousBanquetEndsWithOrangeFavour) {

@@ -183,6 +183,23 @@ TEST_F(Gangjin, TheLevelCapLinesAreTheMainCharactersOnly) {
   EXPECT_EQ(top[9], " <font color='#00FFFF'>【金刚罡专精】</font><font color='#FF0000'>未习得</font>");
 }
 
+TEST_F(Gangjin, ATipOfEveryLineFitsTheTipWindowWithNothingCutOff) {
+  for (const auto& [column, text] :
+       {std::pair{"Gangjin_BuffDesc", "斩击"}, {"deGangjin_BuffDesc", "铁壁"}, {"Partner_Effect", "3"}}) {
+    table()["3005"].map().set(column, text);
+  }
+  const auto lines = TipsAutoDealHelper::getAutoTextArray(table(), 3, 5, nullptr, kHero);
+  ASSERT_EQ(lines.size(), 17u);
+  EXPECT_EQ(TipsAutoDealHelper::fitLines(lines, 17), lines);
+
+  const auto fitted = TipsAutoDealHelper::fitLines(lines, 13);
+  ASSERT_EQ(fitted.size(), 12u);
+  EXPECT_EQ(std::vector(fitted.begin(), fitted.begin() + 7), std::vector(lines.begin(), lines.begin() + 7));
+  for (std::size_t i = 7; i < fitted.size(); ++i) {
+    EXPECT_EQ(fitted[i], lines[2 * i - 7] + "<br>" + lines[2 * i - 6]) << "heading and description " << i;
+  }
+}
+
 TEST_F(Gangjin, EqualPointsAreEnough) {
   role()->tupo = 20;
   role()->silver = 399;

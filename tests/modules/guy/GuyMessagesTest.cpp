@@ -30,7 +30,7 @@ void expectCutBodiesChangeNothing(const Body& body) {
   }
   EXPECT_EQ(role()->giftGold(), 20);
   EXPECT_EQ(role()->goldFavour(), 40);
-  EXPECT_EQ(role()->tavernNumRemain, 0u);
+  EXPECT_EQ(role()->tavernNumRemain(), 0u);
   EXPECT_TRUE(CompanionData::exItemBaseVOList().empty());
 }
 
@@ -87,20 +87,23 @@ TEST_F(GuyMessages, ABanquetSetsGiftGoldAndKeepsTheOrangeFavourGainForTheWindow)
 TEST_F(GuyMessages, ABoutSetsItsDrinksAndFavoursAndResultFourLeavesTheMoney) {
   const Body body = Body().u32({0, kCharacter, 0, 3, 3, 10, 20, 30}).i64({4000, 290, 18});
   expectCutBodiesChangeNothing<MessageVO20217>(body);
+  std::vector<std::uint32_t> heard;
+  role()->tavernNumRemain.bind({this, [&heard](std::uint32_t left) { heard.push_back(left); }});
   const auto bout = parsed<MessageVO20217>(body);
-  EXPECT_EQ(role()->tavernNumRemain, 3u);
+  EXPECT_THAT(heard, ElementsAre(0u, 3u)) << "the drinks left are announced";
+  EXPECT_EQ(role()->tavernNumRemain(), 3u);
   EXPECT_THAT(role()->favorbilityList, ElementsAre(10, 20, 30));
   EXPECT_EQ(role()->giftGold(), 18);
   EXPECT_EQ(bout->silver, 4000);
 
   parsed<MessageVO20217>(Body().u32({0, kCharacter, 4, 1, 2, 11, 12}));
-  EXPECT_EQ(role()->tavernNumRemain, 1u);
+  EXPECT_EQ(role()->tavernNumRemain(), 1u);
   EXPECT_THAT(role()->favorbilityList, ElementsAre(11, 12));
   EXPECT_EQ(role()->giftGold(), 18);
 
   const auto refused = parsed<MessageVO20217>(Body().u32({0, kCharacter, 3}));
   EXPECT_EQ(refused->messageInfo(), "您的货币不足");
-  EXPECT_EQ(role()->tavernNumRemain, 1u);
+  EXPECT_EQ(role()->tavernNumRemain(), 1u);
 }
 
 TEST_F(GuyMessages, ADrinkSetsOnlyTheGiftGold) {

@@ -155,7 +155,7 @@ class CMD_MSG_ROLE_DATA : public rt::Object {
   Property<int> pvpBuyCount;
 
   // Tavern
-  std::uint32_t tavernNumRemain = 0;  ///< Drinks left in the bout.
+  Property<std::uint32_t> tavernNumRemain;  ///< Drinks left in the bout.
   Property<std::uint32_t> favorabilityNum;
   std::vector<std::uint32_t> favorbilityList;
 

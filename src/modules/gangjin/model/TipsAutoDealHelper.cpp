@@ -73,4 +73,15 @@ std::vector<std::string> getAutoTextArray(const rt::Value& table, int style, int
   return lines;
 }
 
+std::vector<std::string> fitLines(std::vector<std::string> lines, std::size_t most) {
+  // The cost and the four attributes always come first; headings and descriptions follow in pairs.
+  constexpr std::size_t kFixedLines = 7;
+  if (lines.size() <= most) return lines;
+  std::vector<std::string> fitted(lines.begin(), lines.begin() + kFixedLines);
+  for (std::size_t i = kFixedLines; i < lines.size(); i += 2) {
+    fitted.push_back(i + 1 < lines.size() ? lines[i] + "<br>" + lines[i + 1] : lines[i]);
+  }
+  return fitted;
+}
+
 }  // namespace kesra::gangjin::TipsAutoDealHelper

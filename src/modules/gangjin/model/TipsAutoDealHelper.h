@@ -20,5 +20,9 @@ std::string rowKey(int style, int level);
 std::vector<std::string> getAutoTextArray(const rt::Value& table, int style, int level, const GangjinList* entries,
                                           int partnerID);
 
+/// The same tip for a tip window that shows at most `most` lines. A longer tip puts each skill's or effect's
+/// description under its heading, in one line of the list, so that nothing is cut off.
+std::vector<std::string> fitLines(std::vector<std::string> lines, std::size_t most);
+
 }  // namespace TipsAutoDealHelper
 }  // namespace kesra::gangjin

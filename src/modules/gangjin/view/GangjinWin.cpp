@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kTopLevel = 10, kFullFrame = 49, kResetVip = 4, kPoints = 10;
 constexpr int kStyleOfTab[] = {3, 1, 2};
+/// The most lines that the shared tip window shows.
+constexpr std::size_t kTipWindowLines = 13;
 constexpr const char* kBonusKeys[] = {"mid.Str_add", "mid.Tech_add", "mid.Agi_add", "mid.Hp_add"};
 
 std::string number(double value) { return rt::toText(value); }
@@ -379,8 +381,10 @@ void GangjinWin::refreshTips() {
   if (!shown_ || pages_.empty()) return;
   const auto& page = pages_[std::min<int>(currentTab, std::ssize(pages_) - 1)];
   for (int j = 0; j < std::ssize(page.points); ++j) {
-    TipsHelper::setTips(page.points[j].dian, TipsAutoDealHelper::getAutoTextArray(table_, currentStyle, j + 1,
-                                                                                  &shown_->gangjinArr, shown_->id));
+    TipsHelper::setTips(page.points[j].dian,
+                        TipsAutoDealHelper::fitLines(TipsAutoDealHelper::getAutoTextArray(
+                                                         table_, currentStyle, j + 1, &shown_->gangjinArr, shown_->id),
+                                                     kTipWindowLines));
   }
 }
 

@@ -60,6 +60,17 @@ rt::Point stageMiddle() {
   return {screen.stageWidth / 2.0, screen.stageHeight / 2.0};
 }
 
+/// Plays an effect row once in the middle of the stage. The bout waits for its end with the tavern's input blocked,
+/// so a row that the table lacks is reported and the bout goes on at once instead of hanging.
+void playBoutEffect(int row, const ClipCallback& onEnd) {
+  constexpr std::string_view kEffects = "SceneSystem_AnimationResources";
+  if (XMLHelper::findData(kEffects, row).isNone()) {
+    XMLHelper::reportMissingRow(kEffects, row);
+    return onEnd(rt::Ref<MovieClip>{});
+  }
+  EffectHelper::sceneEffect()->playXmlEffect(row, {.point = stageMiddle(), .onEnd = onEnd});
+}
+
 }  // namespace
 
 /// A yellow glow that comes up over 1 s and goes over 1 s, again and again, until it is reset.
@@ -196,7 +207,7 @@ void GuyActionWin::drawSeats() {
     DisplayHelper::setPreLoad(
         PreloadVO::createVO(head, ConfigVO::getIcon64Path() + guest.Icon_Name, PreloadVO::kImage));
   }
-  currentIndex = static_cast<int>(guests.size()) - static_cast<int>(role()->tavernNumRemain);
+  currentIndex = static_cast<int>(guests.size()) - static_cast<int>(role()->tavernNumRemain());
   for (int i = 0; i < std::min<int>(currentIndex, std::ssize(list)); ++i) rt::tween(list[i], 0.3s, {.saturation = 0});
   pulseTurn();
 }
@@ -225,12 +236,11 @@ void GuyActionWin::serve(int isWin) {
   // Before every drink, so that a refusal after a gold drink counts its refund from the right sum.
   upSilverNum = role()->silver();
   blockInput(true);
-  EffectHelper::sceneEffect()->playXmlEffect(
-      kServeEffect, {.point = stageMiddle(), .onEnd = {this, [this, isWin](const auto&) {
-                                                         auto drink = rt::make<MessageVO10218>();
-                                                         drink->isWin = isWin;
-                                                         callBack_(GuyNote::SEND_MESSAGE, drink);
-                                                       }}});
+  playBoutEffect(kServeEffect, {this, [this, isWin](const auto&) {
+                                  auto drink = rt::make<MessageVO10218>();
+                                  drink->isWin = isWin;
+                                  callBack_(GuyNote::SEND_MESSAGE, drink);
+                                }});
 }
 
 void GuyActionWin::blockInput(bool blocked) {
@@ -272,50 +282,48 @@ void GuyActionWin::onLiked(const rt::Ref<MessageVO20218>& reply) {
   rt::after(
       1000ms,
       {this, [this, reply, seat] {
-         EffectHelper::sceneEffect()->playXmlEffect(
+         playBoutEffect(
              kLikedEffect,
-             {.point = stageMiddle(),
-              .onEnd = {
-                  this, [this, reply, seat](const auto&) {
-                    const auto place = seatAt(seat);
-                    if (!place) return;
-                    const rt::Point from = place->localToGlobal({20, 80});
-                    EffectHelper::icoEffect()->MCMoveToPointByXML(
-                        kFlyingFavour,
-                        {.time = 0.5s,
-                         .startPoint = from,
-                         .endPoint = rt::Point{100, 75},
-                         .autoRemove = true,
-                         .moveComplete = {this,
-                                          [this, reply](const auto&) {
-                                            EffectHelper::loadAnimation(
-                                                kDrinkAtlas,
-                                                {this, [this, reply](const auto& atlas) {
-                                                   favourAtlas_ = atlas;
-                                                   EffectHelper::sceneEffect()->playAnimationByTextureAtlas(
-                                                       atlas,
-                                                       {.point = rt::Point{10, 195},
-                                                        .onEnd = {this, [this, reply](const auto&) {
-                                                                    applyMoney(*reply);
-                                                                    const rt::Point at = favour_->localToGlobal(
-                                                                        {favour_->width() / 2, 0});
-                                                                    AddDigitalEffect::instance()->playNumberEffect(
-                                                                        static_cast<int>(reply->currentFavour), at.x,
-                                                                        at.y);
-                                                                  }}});
-                                                 }});
-                                          }},
-                         .easing = rt::ease::backIn});
-                    const double w = place->width(), h = place->height();
-                    const rt::Point at = place->position();
-                    rt::tween(place, 1s, {.x = at.x - w * 0.05, .y = at.y - h * 0.05, .scaleX = 1.1, .scaleY = 1.1},
-                              {.ease = rt::ease::elasticOut,
-                               .onComplete = {place, [place = place.get(), at] {
-                                                rt::tween(place, 1s, {.x = at.x, .y = at.y, .scaleX = 1, .scaleY = 1},
-                                                          {.ease = rt::ease::elasticIn});
-                                              }}});
-                    rt::after(1500ms, {this, &GuyActionWin::afterLiked});
-                  }}});
+             {this, [this, reply, seat](const auto&) {
+                const auto place = seatAt(seat);
+                if (!place) return;
+                const rt::Point from = place->localToGlobal({20, 80});
+                EffectHelper::icoEffect()->MCMoveToPointByXML(
+                    kFlyingFavour,
+                    {.time = 0.5s,
+                     .startPoint = from,
+                     .endPoint = rt::Point{100, 75},
+                     .autoRemove = true,
+                     .moveComplete =
+                         {this,
+                          [this, reply](const auto&) {
+                            EffectHelper::loadAnimation(
+                                kDrinkAtlas,
+                                {this, [this, reply](const auto& atlas) {
+                                   favourAtlas_ = atlas;
+                                   EffectHelper::sceneEffect()->playAnimationByTextureAtlas(
+                                       atlas,
+                                       {.point = rt::Point{10, 195},
+                                        .onEnd = {
+                                            this, [this, reply](const auto&) {
+                                              applyMoney(*reply);
+                                              const rt::Point at = favour_->localToGlobal({favour_->width() / 2, 0});
+                                              AddDigitalEffect::instance()->playNumberEffect(
+                                                  static_cast<int>(reply->currentFavour), at.x, at.y);
+                                            }}});
+                                 }});
+                          }},
+                     .easing = rt::ease::backIn});
+                const double w = place->width(), h = place->height();
+                const rt::Point at = place->position();
+                rt::tween(place, 1s, {.x = at.x - w * 0.05, .y = at.y - h * 0.05, .scaleX = 1.1, .scaleY = 1.1},
+                          {.ease = rt::ease::elasticOut,
+                           .onComplete = {place, [place = place.get(), at] {
+                                            rt::tween(place, 1s, {.x = at.x, .y = at.y, .scaleX = 1, .scaleY = 1},
+                                                      {.ease = rt::ease::elasticIn});
+                                          }}});
+                rt::after(1500ms, {this, &GuyActionWin::afterLiked});
+              }});
        }});
 }
 
@@ -336,28 +344,27 @@ void GuyActionWin::onRefused(const rt::Ref<MessageVO20218>& reply, bool failed) 
   } else if (const auto guest = guestAt(seat)) {
     floatText(likingMarkup(*guest, 0));
   }
-  rt::after(1000ms, {this, [this, reply, failed, seat] {
-                       EffectHelper::sceneEffect()->playXmlEffect(
-                           kRefusedEffect,
-                           {.point = stageMiddle(),
-                            .onEnd = {this, [this, reply, failed, seat](const auto&) {
-                                        if (!failed) {
-                                          const std::string refund = rt::toText(reply->silver - upSilverNum);
-                                          DisplayHelper::showInfoTxt(
-                                              "<font color='#ffffff'>请酒失败,返还沙银 </font><font color='#fff799'> " +
-                                              refund + "</font>");
-                                          const auto place = seatAt(seat);
-                                          const rt::Point from = place ? place->localToGlobal({0, 0}) : stageMiddle();
-                                          EffectHelper::textEffect()->playText(
-                                              "<font color='#fff799'>+ " + refund + "</font>", from, {100, 20}, 1s,
-                                              0x666666, {this, [this, reply] { applyMoney(*reply); }});
-                                        }
-                                        rt::after(1500ms, {this, [this] {
-                                                             blockInput(false);
-                                                             endBout();
-                                                           }});
-                                      }}});
-                     }});
+  rt::after(
+      1000ms,
+      {this, [this, reply, failed, seat] {
+         playBoutEffect(
+             kRefusedEffect,
+             {this, [this, reply, failed, seat](const auto&) {
+                if (!failed) {
+                  const std::string refund = rt::toText(reply->silver - upSilverNum);
+                  DisplayHelper::showInfoTxt("<font color='#ffffff'>请酒失败,返还沙银 </font><font color='#fff799'> " +
+                                             refund + "</font>");
+                  const auto place = seatAt(seat);
+                  const rt::Point from = place ? place->localToGlobal({0, 0}) : stageMiddle();
+                  EffectHelper::textEffect()->playText("<font color='#fff799'>+ " + refund + "</font>", from, {100, 20},
+                                                       1s, 0x666666, {this, [this, reply] { applyMoney(*reply); }});
+                }
+                rt::after(1500ms, {this, [this] {
+                                     blockInput(false);
+                                     endBout();
+                                   }});
+              }});
+       }});
 }
 
 void GuyActionWin::applyMoney(const MessageVO20218& reply) {
