@@ -4,6 +4,7 @@
 #include "data/model/vo/sheetvo/MissionSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/task/model/TaskEvent.h"
 #include "modules/task/view/TaskPannel.h"
 #include "modules/task/view/TaskWin.h"
@@ -91,6 +92,19 @@ TEST_F(TaskWindow, AHeaderSwitchesTheListWithoutARequest) {
   player.click("zhuxian");
   EXPECT_EQ(window()->shownType(), kMainMission);
   EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(TaskWindow, TogglesAndButtonsShowTheHandButRwts) {
+  build();
+  window()->refreshData({task(1001, 4)});
+  player.hover("zhuxian");
+  EXPECT_TRUE(window()->widget<ToggleButton>("left.liebiao.main.zhuxian")->buttonMode());
+  player.hover("lqjl");
+  EXPECT_TRUE(claim()->buttonMode() && claim()->useHandCursor());
+  claim()->setName("rwts");
+  player.hover("close");
+  player.hover("rwts");
+  EXPECT_FALSE(claim()->useHandCursor());
 }
 
 }  // namespace

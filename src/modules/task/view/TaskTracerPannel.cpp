@@ -1,5 +1,6 @@
 #include "modules/task/view/TaskTracerPannel.h"
 
+#include "modules/task/model/TaskEvent.h"
 #include "modules/task/view/TaskTracerWin.h"
 
 namespace kesra::task {
@@ -7,6 +8,8 @@ namespace kesra::task {
 const rt::Ref<TaskTracerWin>& TaskTracerPannel::taskTracerWin() {
   if (window_) return window_;
   window_ = rt::make<TaskTracerWin>();
+  // The tracer asks nothing of the server through actions: its lines go through the mediator's hooks instead.
+  window_->on(TaskEvent::ACTION, {this, [](const TaskEvent&) {}});
   window_->setCallBack({this, [this](const rt::Value&) { askList_(); }});
   addChild(window_);
   return window_;

@@ -47,6 +47,8 @@ constexpr char kIconLoadKey[] = "load_task_item";
 constexpr std::string_view kPictureSuffix = "_png";
 /// The route target of a link that leads nowhere.
 constexpr char kNoRoute[] = "taskGoing";
+/// The one button without the hand cursor, and the condition's box, which takes the pointer once it is over it.
+constexpr char kNoHandButton[] = "rwts", kHintBox[] = "tishi";
 
 /// The anchors of the tutorial, in the order in which they are stored.
 constexpr const char* kAnchors[] = {"0301", "0302", "0303", "0304"};
@@ -66,6 +68,7 @@ void TaskWin::init() {
   setMode(true);
   findWidgets();
   on(rt::Click, {this, &TaskWin::onClick});
+  on(rt::Over, {this, &TaskWin::onOver});
   condition_->on(rt::Link, {this, &TaskWin::onLink});
   func_({});
   if (open_) UILayoutManager::getInstance()->addItem(this, UILayoutKey::TASK_WIN_KEY);
@@ -424,6 +427,16 @@ void TaskWin::removeIcons() {
 }
 
 // ---- Input
+
+void TaskWin::onOver(const rt::PointerEvent& event) {
+  const auto over = event.target().as<rt::Container>();
+  if (!over) return;
+  if (const auto button = over.as<Button>()) button->setUseHandCursor(button->name() != kNoHandButton);
+  if (over->name() == kHintBox) {
+    over->setMouseEnabled(true);
+    over->setButtonMode(true);
+  }
+}
 
 void TaskWin::onClick(const rt::PointerEvent& event) {
   const auto clicked = event.target().as<rt::Node>();

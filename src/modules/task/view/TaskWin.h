@@ -74,6 +74,7 @@ class TaskWin : public BaseWin {
   void placeIcons();
   void removeIcons();
   void enableClaim();
+  void onOver(const rt::PointerEvent& event);
   void onClick(const rt::PointerEvent& event);
   void onLink(const rt::TextEvent& event);
   void claim();
