@@ -172,6 +172,9 @@ TEST_P(WorkshopJourney, RefinedPropertiesAndAWeaponSkillAreRolledKeptAndReplaced
   player.waitForText("洗练成功");
   player.wait(600ms);
   screenshot("workshop-refine-result");
+  // A description mark only beside the first row of each list, and only where the pointer can hover.
+  EXPECT_EQ(shownCopies("xilia.shuxword.graytip").size() + shownCopies("xilia.xshuxword.graytip").size(),
+            isTouch() ? 0u : 2u);
   const auto rolled = player.textOf("xilia.xshuxword.0.liliangvalue");
   player.click("xilia.resultBtn.1");
   player.waitForText("替换成功");

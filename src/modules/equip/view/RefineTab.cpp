@@ -55,6 +55,13 @@ RefineTab::RefineTab(EquiptSteWin& window, const LayoutDic& dic) : window_(windo
   newRows_ = rowsOf("xshuxword");
   currentTip_ = panel->sub("shuxword", 0)->find<Graph>("graytip");
   newTip_ = panel->sub("xshuxword", 0)->find<Graph>("graytip");
+  // Only the first row of each list has a description tip; copies in the other rows would show a mark that says
+  // nothing.
+  for (const char* key : {"shuxword", "xshuxword"}) {
+    for (int i = 1; i < std::ssize(panel->all(key)); ++i) {
+      if (const auto copy = panel->sub(key, i)->find<Graph>("graytip")) copy->setVisible(false);
+    }
+  }
   kinds_ = panel->all<ToggleButton>("checkbox");
   kindLabels_ = panel->all("huafei");
   kindBacks_ = panel->all("pagebg");
