@@ -164,6 +164,29 @@ TEST_F(ActivityModTest, AClaimThatNoWindowShowsIsAppliedOnceByTheModule) {
   EXPECT_EQ(role()->gold(), 1100);
 }
 
+TEST_F(ActivityModTest, AClaimThatANewerListShowsSettledIsForgotten) {
+  start();
+  role()->gold = 1000;
+  const auto claimMobileGift = [] {
+    const auto request = rt::make<MessageVO10151>();
+    request->activityId = ActivityDataVO::kMobileGift;
+    rt::sendNotification(ACTIVITY_SEND_MESSAGE, request);
+  };
+  claimMobileGift();
+  const auto refused = rt::make<MessageVO20151>();
+  refused->result = 4;
+  arrive(refused);
+  arrive(list({{ActivityDataVO::kMobileGift, 0}}));
+  // Now a success, of another module's claim, is that module's to apply.
+  arrive(claimed(ActivityDataVO::kMobileGift));
+  EXPECT_EQ(role()->gold(), 1000);
+
+  claimMobileGift();
+  arrive(list({{ActivityDataVO::kMobileGift, 1}}));
+  arrive(claimed(ActivityDataVO::kMobileGift));
+  EXPECT_EQ(role()->gold(), 1100);
+}
+
 TEST_F(ActivityModTest, AClosedTouchWindowIsFreedAndGetsNoMoreReplies) {
   start(Scenario::Veteran);
   build(WinName::SPREE);

@@ -13,7 +13,7 @@ void ActivityWin::send(const rt::Ref<MessageVO>& request) {
 }
 
 void ActivityWin::sendClaim(const rt::Ref<MessageVO>& request, double activityId) {
-  if (claims_) claims_->sent(activityId);
+  if (claims_) claims_->sent(activityId, request->messageID == MessageVO10293::kId);
   send(request);
 }
 

@@ -55,6 +55,7 @@ void ActivityMessageNotification::execute(const rt::Ref<BasicVO>& record) {
     default:
       return;
   }
+  if (const auto list = message.as<MessageVO20150>()) claims_->forgetSettled(*list);
   const bool taken = !action->winName.empty() && panel->deliver(action);
   if (const auto claim = message.as<MessageVO20151>()) claims_->settle(*claim, taken);
 
