@@ -34,7 +34,7 @@ void storeReform(const ShipUpgradeResultMessageVo& reply) {
   character->gold = reply.gold;
   character->silver = reply.coin;
   character->pirateShipLevel = reply.petLv;
-  character->shipExp = static_cast<int>(reply.petExp);
+  character->shipExp = rt::toInt(reply.petExp);
   rt::ValueList goods;
   for (const auto& entry : reply.goodsList) goods.push_back(entry);
   rt::sendNotification(GoodsNote::CHANGE_GOODS, goods);
