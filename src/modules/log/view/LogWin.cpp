@@ -149,10 +149,12 @@ void LogWin::showCategory(const rt::Value& demand) {
 
 void LogWin::fillCell(const rt::Ref<ListPanelItem>& item) {
   const auto cell = item->ui().as<Graph>();
+  if (!cell) return;
   const rt::Value route = XMLHelper::findData(kAvenueSheet, item->getData());
-  if (!cell || !route) return;
   const auto icon = cell->getChildByName("iconImage").as<Graph>();
   const auto words = cell->getChildByName("wordText").as<TextField>();
+  // A cell comes back from the pool as another route left it.
+  if (!route) return emptyCell(cell, icon, words);
   if (icon) icon->setMouseEnabled(false);
   if (words) words->setHtmlText(rt::toText(route["Avenue_Ex"]));
   unregisterTip(cell);
@@ -174,6 +176,14 @@ void LogWin::fillCell(const rt::Ref<ListPanelItem>& item) {
     cell->setMouseChildren(false);
     registerTip(cell, rt::toText(route["Tips_Msg"]));
   }
+}
+
+void LogWin::emptyCell(const rt::Ref<Graph>& cell, const rt::Ref<Graph>& icon, const rt::Ref<TextField>& words) {
+  unregisterTip(cell);
+  cell->off(rt::Click, {this, &LogWin::onRoute});
+  cell->setData({});
+  if (icon) icon->removeChildren();
+  if (words) words->setText("");
 }
 
 void LogWin::onRoute(rt::PointerEvent& event) {

@@ -28,6 +28,7 @@ class LogWin : public BaseWin {
   void onCoverSelected();
   void showCategory(const rt::Value& demand);
   void fillCell(const rt::Ref<ListPanelItem>& cell);
+  void emptyCell(const rt::Ref<Graph>& cell, const rt::Ref<Graph>& icon, const rt::Ref<TextField>& words);
   void onRoute(rt::PointerEvent& event);
   void onClose();
   void onPage(rt::PointerEvent& event);
