@@ -116,6 +116,7 @@ void TaskWin::dispose() {
   shownTasks_.clear();
   items_.clear();
   rewards_.clear();
+  madeIcons_.clear();
   slots_.clear();
   remembered_ = nullptr;
   icons_ = nullptr;
@@ -261,6 +262,7 @@ void TaskWin::clearRight() {
   for (const auto& text : {silver_, experience_, giftGold_}) text->setText("");
   removeIcons();
   rewards_.clear();
+  madeIcons_.clear();
   for (const auto& item : items_) item->detach();
   items_.clear();
 }
@@ -339,6 +341,7 @@ void TaskWin::showRewards(const std::string& rewards) {
   for (const auto& text : {silver_, experience_, giftGold_}) text->setText("");
   removeIcons();
   rewards_.clear();
+  madeIcons_.clear();
   for (const std::string& entry : rt::text::split(rewards, ";")) {
     const auto parts = rt::text::split(entry, ":");
     if (parts.size() < 2) continue;
@@ -384,6 +387,7 @@ void TaskWin::onIcon(const rt::Ref<ResVO>& request) {
       reward.made->itemID = reward.made->id = reward.id;
       reward.made->quality = reward.quality;
       const auto icon = reward.made;
+      madeIcons_.push_back(icon);
       icon->on(rt::Over, {icon, [icon, type = reward.type, id = reward.id, quality = reward.quality] {
                             if (type == std::to_string(BonusType::kItem)) {
                               const auto goods =
@@ -410,9 +414,10 @@ void TaskWin::onIcon(const rt::Ref<ResVO>& request) {
 
 void TaskWin::placeIcons() {
   removeIcons();
-  for (std::size_t i = 0; i < rewards_.size() && i < slots_.size(); ++i) {
+  // The first picture to arrive takes the first slot.
+  for (std::size_t i = 0; i < madeIcons_.size() && i < slots_.size(); ++i) {
     const auto& slot = slots_[i];
-    const auto& icon = rewards_[i].made;
+    const auto& icon = madeIcons_[i];
     icon->setPosition(slot->position());
     slot->parent()->addChild(icon);
     slot->setVisible(false);

@@ -97,6 +97,7 @@ class TaskWin : public BaseWin {
   rt::Rect viewport_;
   rt::Weak<rt::EventTarget> lastClicked_;
   std::vector<Reward> rewards_;
+  std::vector<rt::Ref<TaskItemAcc>> madeIcons_;  ///< In the order in which their pictures came.
   rt::Ref<ResVOManager> icons_;
   rt::Callback<> clean_;
 
