@@ -47,7 +47,13 @@ Rect Bitmap::rect() const { return toRect({0, 0, width_, height_}); }
 
 std::span<std::uint32_t> Bitmap::editPixels() {
   BitmapUse::redrawUsersOf(*this);
+  visibleBox_.reset();
   return pixels_;
+}
+
+PixelBox Bitmap::visibleBox() const {
+  if (!visibleBox_) visibleBox_ = transparent_ ? raster::visibleBox(surface()) : surface().box;
+  return *visibleBox_;
 }
 
 std::uint32_t Bitmap::getPixel32(int x, int y) const {
@@ -97,6 +103,7 @@ Ref<Bitmap> Bitmap::clone() const { return make<Bitmap>(width_, height_, pixels_
 
 void Bitmap::dispose() {
   BitmapUse::redrawUsersOf(*this);
+  visibleBox_.reset();
   pixels_ = std::vector<std::uint32_t>();
   width_ = height_ = 0;
   disposed_ = true;
@@ -108,6 +115,7 @@ raster::Surface Bitmap::surface() const {
 
 raster::Surface Bitmap::editSurface(const std::optional<Rect>& area) {
   BitmapUse::redrawUsersOf(*this);
+  visibleBox_.reset();
   return area ? surface().clipped(snappedBox(*area)) : surface();
 }
 

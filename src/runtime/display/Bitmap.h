@@ -8,6 +8,7 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
 #include "runtime/display/ColorTransform.h"
+#include "runtime/display/PixelBox.h"
 
 namespace rt {
 
@@ -45,6 +46,9 @@ class Bitmap : public Object {
   /// The same for writing. Ask anew for each change: the asking is what causes the redraw.
   std::span<std::uint32_t> editPixels();
 
+  /// The smallest box that holds every pixel that is not wholly transparent; kept until the pixels change.
+  PixelBox visibleBox() const;
+
   std::uint32_t getPixel32(int x, int y) const;
   std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
   void setPixel32(int x, int y, std::uint32_t argb);
@@ -80,6 +84,7 @@ class Bitmap : public Object {
   bool disposed_ = false;
   std::vector<std::uint32_t> pixels_;
   BitmapUse* firstUse_ = nullptr;
+  mutable std::optional<PixelBox> visibleBox_;
 };
 
 }  // namespace rt

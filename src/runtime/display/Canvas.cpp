@@ -21,14 +21,20 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
     return;
   }
   const PixelBox box = snappedBox(source);
-  const raster::Surface image = bitmap.surface().clipped(box).moved(-box.left, -box.top);
+  raster::Surface image = bitmap.surface().clipped(box).moved(-box.left, -box.top);
   if (image.box.empty()) {
     return;
   }
-  const Transform placement{place.width / box.width(), 0, 0, place.height / box.height(), place.x, place.y};
+  const Transform placement =
+      Transform{place.width / box.width(), 0, 0, place.height / box.height(), place.x, place.y}.then(transform_);
+  // Laid at its own size, a picture's transparent border adds nothing and need not be read.
+  if (placement.isUpright() && std::abs(placement.a) == 1 && placement.d == 1 && colors_.onlyFades()) {
+    image = image.clipped(bitmap.visibleBox().moved(-box.left, -box.top));
+    if (image.box.empty()) return;
+  }
   // At a density such as 1.5, unsmoothed pixels would come out in unequal sizes.
   const bool unevenPixels = options_.pixelRatio != std::floor(options_.pixelRatio);
-  raster::drawImage(target_, image, placement.then(transform_), colors_, smooth || unevenPixels);
+  raster::drawImage(target_, image, placement, colors_, smooth || unevenPixels);
 }
 
 void Canvas::fillRect(const Rect& area, std::uint32_t color, double alpha) {

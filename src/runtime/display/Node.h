@@ -138,6 +138,9 @@ class Node : public EventTarget {
   virtual bool ownShapeContains(Point) const { return true; }
   /// Whether the content fills ownBounds() exactly, which makes the node a cheap mask.
   virtual bool ownShapeIsBox() const { return true; }
+  /// A box of ownBounds() that the content paints opaque, whole pixel for pixel, when it is placed on whole pixels
+  /// at its own size; none if there is no such box.
+  virtual std::optional<Rect> ownOpaqueBox() const { return std::nullopt; }
   /// May run several times in a frame, once for each strip of the screen, and must not change the tree.
   virtual void paintOwn(Canvas&) {}
   /// To be called whenever one of the above would give something new.

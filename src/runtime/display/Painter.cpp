@@ -1,5 +1,7 @@
 #include "runtime/display/Painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "runtime/display/Container.h"
@@ -121,6 +123,23 @@ void Painter::paintContent(Node& node, const Transform& transform, const ColorTr
       paint(child, child.toParent().then(transform), child.colors_.then(colors));
     }
   }
+}
+
+bool Painter::hidesOnScreen(const Node& node, const Transform& transform, const ColorTransform& colors,
+                            const PixelBox& box) {
+  if (!node.screenBox_.contains(box) || !isShown(node) || node.mask_ || node.scrollRect_ ||
+      isFlattened(node, transform) || colors != ColorTransform{}) {
+    return false;
+  }
+  // Placed so, a picture is laid row by row at its own size (see raster::drawImage).
+  const bool atOwnSize = transform.isUpright() && std::abs(transform.a) == 1 && transform.d == 1;
+  if (const auto opaque = node.ownOpaqueBox();
+      opaque && atOwnSize && snappedBox(transform.map(*opaque)).contains(box)) {
+    return true;
+  }
+  return std::ranges::any_of(node.children_, [&](const Ref<Node>& child) {
+    return hidesOnScreen(*child, child->toParent().then(transform), child->colors_.then(colors), box);
+  });
 }
 
 Painter::Route Painter::routeOf(const Transform& transform, double pixelRatio) {

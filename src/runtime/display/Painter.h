@@ -33,6 +33,10 @@ class Painter {
   /// The pixels that paint() may touch.
   static PixelBox extent(const Node& node, const Transform& transform, double pixelRatio);
   static PixelBox ownExtent(const Node& node, const Transform& transform);
+  /// Whether what paint() puts on the screen hides all of `box` whatever lies beneath: an opaque picture at its own
+  /// size. Asks the nodes' screen boxes, so only for the screen's own tree after its survey.
+  static bool hidesOnScreen(const Node& node, const Transform& transform, const ColorTransform& colors,
+                            const PixelBox& box);
   static bool isShown(const Node& node) { return node.visible_ && !node.masked_ && !node.colors_.hidesAll(); }
   static bool isFlattened(const Node& node, const Transform& transform) {
     return !node.filters_.empty() || !transform.isAffine();

@@ -32,6 +32,16 @@ std::optional<Rect> Picture::ownBounds() const {
   return Rect{0, 0, shown.width, shown.height};
 }
 
+std::optional<Rect> Picture::ownOpaqueBox() const {
+  const Rect shown = region();
+  if (shown.isEmpty() || bitmap()->transparent()) return std::nullopt;
+  const PixelBox box = snappedBox(shown);
+  if (box != enclosingBox(shown) || !PixelBox{0, 0, bitmap()->width(), bitmap()->height()}.contains(box)) {
+    return std::nullopt;
+  }
+  return Rect{0, 0, shown.width, shown.height};
+}
+
 void Picture::paintOwn(Canvas& canvas) {
   const Rect shown = region();
   if (!shown.isEmpty()) canvas.drawBitmap(*bitmap(), shown, {0, 0, shown.width, shown.height}, smoothing_);

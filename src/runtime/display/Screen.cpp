@@ -27,13 +27,14 @@ const std::vector<PixelBox>& Screen::render() {
   instance<MaskWatch>().markMoved();
   guarded("drawing", [&] { survey(root_, toScreen, box_, false); });
   damage_.takeStrips(redrawn_);
+  const Transform rootToScreen = root_.toParent().then(toScreen);
   for (const PixelBox& strip : redrawn_) {
     const raster::Surface target = raster::Surface{bitmap_->editPixels().data(), box_.width(), box_}.clipped(strip);
-    raster::fill(target, background_);
-    if (!Painter::isShown(root_)) continue;
-    guarded("drawing", [&] {
-      Painter(target, {box_, {pixelRatio_}, true}).paint(root_, root_.toParent().then(toScreen), root_.colors_);
-    });
+    const bool shown = Painter::isShown(root_);
+    // Most strips lie under a backdrop, which leaves nothing of what is beneath it.
+    if (!shown || !Painter::hidesOnScreen(root_, rootToScreen, root_.colors_, strip)) raster::fill(target, background_);
+    if (!shown) continue;
+    guarded("drawing", [&] { Painter(target, {box_, {pixelRatio_}, true}).paint(root_, rootToScreen, root_.colors_); });
   }
   return redrawn_;
 }

@@ -1,3 +1,5 @@
+#include <array>
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -172,6 +174,73 @@ TEST_F(Drawing, OnlyWhatChangedIsRedrawn) {
   ASSERT_EQ(redrawn.size(), 1u);
   EXPECT_LT(redrawn[0].area(), 15 * 15);
   EXPECT_EQ(shown(100, 100), kRed);
+}
+
+/// `over` and `level` worked out channel by channel, as a reference for the screen's own row loops.
+std::uint32_t laidOver(std::uint32_t top, std::uint32_t below, unsigned level) {
+  const auto times = [](unsigned channel, unsigned by) { return (2 * channel * by + 255) / 510; };
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const unsigned faded = times(top >> shift & 0xFF, level);
+    out |= (faded + times(below >> shift & 0xFF, 255 - times(top >> 24, level))) << shift;
+  }
+  return out;
+}
+
+/// A translucent disc with a wide transparent border, as a figure's frame would be.
+Ref<Bitmap> figureFrame(std::uint32_t color) {
+  std::vector<std::uint32_t> argb(24 * 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      if ((x - 13) * (x - 13) + (y - 16) * (y - 16) < 64) argb[y * 24 + x] = 0xB0000000 | (color + x * 5 + y);
+    }
+  }
+  return Bitmap::fromArgb(24, 30, argb);
+}
+
+TEST_F(Drawing, ABusyFrameEqualsOneLaidPixelByPixel) {
+  std::vector<std::uint32_t> scenery(200 * 150);
+  for (std::size_t i = 0; i < scenery.size(); ++i)
+    scenery[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const auto backdrop = add<Picture>(stage(), Bitmap::fromArgb(200, 150, scenery, false));
+  const std::array frames{figureFrame(0x802010), figureFrame(0x106080)};
+  std::vector<Ref<Picture>> figures;
+  for (int i = 0; i < 30; ++i) {
+    figures.push_back(add<Picture>(stage(), frames[0]));
+    figures[i]->setScaleX(i % 2 ? -1 : 1);
+    figures[i]->setAlpha(i % 3 ? 1 : 0.6);
+  }
+  for (int step = 0; step < 8; ++step) {
+    // From the fourth step on the backdrop leaves a band of the stage's own colour.
+    backdrop->setPosition(0, step < 4 ? 0 : 20.4);
+    for (int i = 0; i < 30; ++i) {
+      figures[i]->setBitmap(frames[(i + step) % 2]);
+      figures[i]->setPosition(i * 37 % 190 - 5 + step * 0.3, i * 23 % 140 - 8 + std::sin(step + i) * 1.7);
+    }
+    stage()->render();
+
+    std::vector<std::uint32_t> expected(200 * 150, 0xFF000000);
+    const int backdropTop = snapped(backdrop->y());
+    for (int y = std::max(backdropTop, 0); y < 150; ++y) {
+      std::copy_n(&backdrop->bitmap()->pixels()[(y - backdropTop) * 200], 200, &expected[y * 200]);
+    }
+    for (const auto& figure : figures) {
+      const bool mirrored = figure->scaleX() < 0;
+      const int left = snapped(figure->x() - (mirrored ? 24 : 0)), top = snapped(figure->y());
+      const unsigned level = figure->alpha() == 1 ? 255 : 153;
+      for (int y = std::max(top, 0); y < std::min(top + 30, 150); ++y) {
+        for (int x = std::max(left, 0); x < std::min(left + 24, 200); ++x) {
+          const int column = mirrored ? left + 23 - x : x - left;
+          std::uint32_t& out = expected[y * 200 + x];
+          out = laidOver(figure->bitmap()->pixels()[(y - top) * 24 + column], out, level);
+        }
+      }
+    }
+    const auto screen = stage()->screen()->pixels();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(screen[i], expected[i]) << "step " << step << ", at " << i % 200 << ", " << i / 200;
+    }
+  }
 }
 
 /// Changes a tree at random, in every way that the screen has to notice.

@@ -2,6 +2,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -157,6 +158,26 @@ void copy(const Surface& target, const Surface& source) {
 
 void blend(const Surface& target, const Surface& source, const ColorTransform& colors) {
   blendMirrorable(target, source, colors, false);
+}
+
+PixelBox visibleBox(const Surface& source) {
+  const auto rowIsClear = [&](int y) {
+    const Pixel* row = source.at(source.box.left, y);
+    return std::all_of(row, row + source.box.width(), [](Pixel pixel) { return pixel == 0; });
+  };
+  PixelBox box = source.box;
+  while (box.top < box.bottom && rowIsClear(box.top)) ++box.top;
+  while (box.bottom > box.top && rowIsClear(box.bottom - 1)) --box.bottom;
+  if (box.empty()) return {};
+  const auto columnIsClear = [&](int x) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      if (*source.at(x, y) != 0) return false;
+    }
+    return true;
+  };
+  while (columnIsClear(box.left)) ++box.left;
+  while (columnIsClear(box.right - 1)) --box.right;
+  return box;
 }
 
 void keepMasked(const Surface& target, const Surface& mask) {

@@ -15,6 +15,8 @@ void blendColor(const Surface& target, Pixel pixel);
 void copy(const Surface& target, const Surface& source);
 /// Lays `source` over `target`.
 void blend(const Surface& target, const Surface& source, const ColorTransform& colors = {});
+/// The smallest box around the pixels that are not wholly transparent.
+PixelBox visibleBox(const Surface& source);
 /// Keeps as much of each pixel as the mask's alpha says.
 void keepMasked(const Surface& target, const Surface& mask);
 
