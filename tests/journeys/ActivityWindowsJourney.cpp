@@ -13,6 +13,7 @@ namespace {
 constexpr int kListRequest = 10150, kClaimRequest = 10151, kPacksRequest = 10157, kCodeRequest = 10152;
 constexpr int kPackRequest = 10293, kVipRequest = 10295;
 constexpr int kCharacter = sandbox::Player::kCharacterId;
+constexpr rt::Size kLarge{1920, 1080};
 
 using testing::_;
 
@@ -266,6 +267,58 @@ TEST_P(ActivityWindowsJourney, ThePromotionOpensAndCloses) {
   player.waitUntilGone("picture");
   clickActivityButton("weixinBtn");
   player.waitFor("picture");
+}
+
+TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
+  const auto onStage = [this](std::string_view key) {
+    const rt::Rect box = player.waitFor(key)->getBounds(rt::stage());
+    EXPECT_GE(box.x, 0) << key;
+    EXPECT_GE(box.y, 0) << key;
+    EXPECT_LE(box.x + box.width, kLarge.width) << key;
+    EXPECT_LE(box.y + box.height, kLarge.height) << key;
+  };
+  offer({{39, 1}, {84, 1}});
+  server.prepare([](sandbox::Player& player) { player.state<sandbox::Events>().activities.insert(87); });
+  player.keepActivities = !isTouch();
+  player.logIn(GetParam(), kLarge);
+  if (!isTouch()) {
+    player.waitForText("查看奖励");
+    player.wait(std::chrono::milliseconds(700));
+    onStage("bg");
+    screenshot("exciting-large");
+    player.click("close");
+    player.waitUntilGone("conText");
+  }
+
+  clickActivityButton("firstCZBtn");
+  player.waitFor("awardCZBtn");
+  player.wait(std::chrono::milliseconds(4000));
+  onStage("awardCZBtn");
+  screenshot("first-recharge-large");
+  player.click("close");
+  player.waitUntilGone("awardCZBtn");
+
+  clickActivityButton("giftBagBtn");
+  player.waitForText("新手礼包");
+  player.wait(std::chrono::milliseconds(600));
+  onStage("numberCode");
+  screenshot("gift-packs-large");
+  player.click("close");
+  player.waitUntilGone("numberCode");
+
+  clickActivityButton("advanceVip");
+  player.waitForText("第1天");
+  player.wait(std::chrono::milliseconds(600));
+  onStage("panelTip.okBtn");
+  screenshot("vip-gift-large");
+  player.click("panelTip.okBtn");
+  player.waitUntilGone("panelTip.okBtn");
+
+  clickActivityButton("weixinBtn");
+  player.waitFor("picture");
+  player.wait(std::chrono::milliseconds(600));
+  onStage("picture");
+  screenshot("promotion-large");
 }
 
 PLAY_IN_BOTH_BUILDS(ActivityWindowsJourney);
