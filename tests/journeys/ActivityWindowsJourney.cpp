@@ -295,8 +295,18 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.wait(std::chrono::milliseconds(4000));
   onStage("awardCZBtn");
   screenshot("first-recharge-large");
+  player.click("awardCZBtn");
+  player.waitForRequest(kClaimRequest);
   player.click("close");
   player.waitUntilGone("awardCZBtn");
+
+  clickActivityButton("secondaryCZBtn");
+  player.waitFor("lqAwardBtn");
+  player.wait(std::chrono::milliseconds(3000));
+  onStage("lqAwardBtn");
+  screenshot("second-recharge-large");
+  player.click("close");
+  player.waitUntilGone("lqAwardBtn");
 
   clickActivityButton("giftBagBtn");
   player.waitForText("新手礼包");
