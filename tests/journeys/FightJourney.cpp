@@ -10,6 +10,7 @@
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "runtime/display/Graphics.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Fights.h"
@@ -178,6 +179,39 @@ TEST_P(FightJourney, AnArenaFightIsFoughtBeforeTheArenasOwnBackdrop) {
   waitToHear(FightNote::PLAYBACK_END);
   leaveResult();
   EXPECT_NE(shown(600, 200), kSky) << "the backdrop goes with the fight";
+}
+
+TEST_P(FightJourney, ABackdropWhosePicturesArriveDuringTheFightShowsThemThen) {
+  constexpr std::uint32_t kSky = 0x6A3D9A, kRocks = 0x8A5A2B;
+  const auto picture = [](std::uint32_t color, int width, int height) {
+    return rt::make<rt::Picture>(rt::make<rt::Bitmap>(width, height, false, 0xFF000000 | color));
+  };
+  enterTown();
+  // The arena's layers as its window hands them over while their pictures are still being decoded.
+  const auto backdrop = rt::make<SceneDataVO>();
+  backdrop->skyCon = rt::make<Graph>();
+  backdrop->midCon = rt::make<Graph>();
+  backdrop->frontCon = rt::make<Graph>();
+  backdrop->frontCon->setPosition(900, 10);
+  const auto skyTile = rt::make<Graph>();
+  backdrop->skyCon->addChild(skyTile);
+  role()->sceneDataVO = backdrop;
+
+  startArenaFight();
+  player.wait(2500ms);
+  skyTile->addChild(picture(kSky, 1250, 650));
+  backdrop->frontCon->addChild(picture(kRocks, 300, 40));
+  player.wait(100ms);
+  const auto shown = [](int x, int y) {
+    rt::stage()->render();
+    return rt::stage()->screen()->getPixel(x, y);
+  };
+  EXPECT_EQ(shown(600, 200), kSky);
+  EXPECT_EQ(shown(1000, 30), kRocks) << "the front layer at its own place, with the size it has now";
+  EXPECT_EQ(shown(850, 30), kSky);
+  player.click("jumpFight");
+  waitToHear(FightNote::PLAYBACK_END);
+  leaveResult();
 }
 
 TEST_P(FightJourney, ALostFightIsPlayedEvenWithoutSomeOfItsArt) {

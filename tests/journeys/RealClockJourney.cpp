@@ -10,6 +10,7 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "res/animation/MovieClipLoader.h"
 #include "runtime/display/Node.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -166,6 +167,24 @@ class RealClockJourney : public BothBuildsJourney {
     player.click("tiaoZhanBtnSp.tiaoZhanBtn");
     player.waitFor("neiRong.firstKill.lookFight");
     player.waitUntilDrawn(wholeScreen());
+    // The cells, the stage's names and its opponents come after the page; each is drawn when it arrives, and the
+    // opponents wait beyond the right edge, behind the record plates, until their clips are there to walk in.
+    player.waitUntil("the stage's pictures and opponents", [this] {
+      const auto shows = [this](const std::string& key) {
+        const auto holder = player.find(key).as<rt::Container>();
+        return holder && holder->numChildren() > 0;
+      };
+      std::vector<rt::Ref<MovieClipLoader>> opponents;
+      for (const auto& child : player.find("neiRong").cast<rt::Container>()->children()) {
+        if (const auto figure = child.as<MovieClipLoader>()) opponents.push_back(figure);
+      }
+      const auto names = player.findAll("nameTxtImage");
+      return shows("tiaozhan.0.headIconBg") && shows("tiaozhan.0.iconHead") &&
+             std::ranges::any_of(
+                 names, [](const auto& name) { return name.template as<rt::Container>()->numChildren() > 0; }) &&
+             !opponents.empty() &&
+             std::ranges::all_of(opponents, [](const auto& figure) { return figure->currPlayingMovieKey() == "wait"; });
+    });
     screenshot("real-3-challenge");
     player.click("close");
     player.waitUntilGone("neiRong");

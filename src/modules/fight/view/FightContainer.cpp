@@ -1,6 +1,7 @@
 #include "modules/fight/view/FightContainer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
@@ -31,8 +32,17 @@ constexpr double kWidthOffStage = 1200;
 /// The two masters meet this far from the middle before the teams line up.
 constexpr double kStartGap = 50;
 
-rt::Ref<rt::Picture> snapshotOf(const rt::Ref<Graph>& layer, double width, double height) {
-  return rt::make<rt::Picture>(BitmapDataUtil::snapshot(layer, {width, height}));
+/// What a layer of the backdrop shows, as far as its pictures go: one that arrives in it, or is swapped, changes it.
+std::size_t contentOf(const rt::Node& node) {
+  const auto mix = [](std::size_t sum, std::size_t part) { return sum * 1000003 ^ part; };
+  std::size_t sum = mix(std::hash<const void*>{}(&node), node.visible());
+  if (const auto* picture = dynamic_cast<const rt::Picture*>(&node); picture && picture->bitmap()) {
+    sum = mix(mix(sum, std::hash<const void*>{}(picture->bitmap().get())), picture->bitmap()->width());
+  }
+  if (const auto* container = dynamic_cast<const rt::Container*>(&node)) {
+    for (const auto& child : container->children()) sum = mix(sum, contentOf(*child));
+  }
+  return sum;
 }
 
 template <class Layer = Sprite, class... Args>
@@ -62,15 +72,32 @@ void FightContainer::addBackground() {
   const auto character = XMLHelper::getRoleData();
   const rt::Ref<SceneDataVO> scene = character ? character->sceneDataVO() : nullptr;
   if (!scene) return;
+  const auto follow = [this](const rt::Ref<rt::Node>& layer, rt::Ref<rt::Picture>& shown, bool atStageSize) {
+    if (!layer) return;
+    shown = rt::make<rt::Picture>();
+    backdrop_.push_back({layer, shown, atStageSize});
+    addChild(shown);
+  };
+  follow(scene->skyCon, m_BattleBackGround, true);
+  follow(scene->midCon, m_BattleMiddleLayer, true);
+  follow(scene->frontCon, m_BattleFrontLayer, false);
+  followBackdrop();
+  if (!backdrop_.empty()) on(rt::EnterFrame, {this, &FightContainer::followBackdrop});
+}
+
+// The snapshots are taken again whenever a picture of their layers arrives after the fight began, so that the
+// fight never keeps a backdrop that was still on its way.
+void FightContainer::followBackdrop() {
   const auto engine = FZObj::getInstance();
-  if (scene->skyCon) m_BattleBackGround = snapshotOf(scene->skyCon, engine->stageWidth, engine->stageHeight);
-  if (scene->midCon) m_BattleMiddleLayer = snapshotOf(scene->midCon, engine->stageWidth, engine->stageHeight);
-  if (const auto& front = scene->frontCon) {
-    m_BattleFrontLayer = snapshotOf(front, front->width(), front->height());
-    m_BattleFrontLayer->setPosition(front->position());
-  }
-  for (const auto& picture : {m_BattleBackGround, m_BattleMiddleLayer, m_BattleFrontLayer}) {
-    if (picture) addChild(picture);
+  for (BackdropLayer& layer : backdrop_) {
+    const std::size_t content = contentOf(*layer.source);
+    if (layer.shown->bitmap() && content == layer.content) continue;
+    layer.content = content;
+    const rt::Size size = layer.atStageSize ? rt::Size{engine->stageWidth, engine->stageHeight}
+                                            : rt::Size{layer.source->width(), layer.source->height()};
+    if (const auto old = layer.shown->bitmap()) old->dispose();
+    layer.shown->setBitmap(BitmapDataUtil::snapshot(layer.source, size));
+    if (!layer.atStageSize) layer.shown->setPosition(layer.source->position());
   }
 }
 
@@ -106,6 +133,8 @@ void FightContainer::release() {
     root->setColorTransform({});
   }
   off(rt::EnterFrame, {this, &FightContainer::onFrame});
+  off(rt::EnterFrame, {this, &FightContainer::followBackdrop});
+  backdrop_.clear();
   for (const auto& picture : {m_BattleBackGround, m_BattleMiddleLayer, m_BattleFrontLayer}) {
     if (picture && picture->bitmap()) picture->bitmap()->dispose();
     AutoAddListener::destoryObj(picture);

@@ -86,6 +86,7 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
 
   void onMade() override;
   void addBackground();
+  void followBackdrop();
   void addLayers();
   void addTeam(const MsgBattleStartTeam& team, bool bRight);
   void addFighterByMsg(const MsgBattleStartPlayer& record, const MsgBattleStartTeam& team, bool bRight);
@@ -106,6 +107,13 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
 
   // From bottom to top.
   rt::Ref<rt::Picture> m_BattleBackGround, m_BattleMiddleLayer, m_BattleFrontLayer;
+  struct BackdropLayer {
+    rt::Ref<rt::Node> source;
+    rt::Ref<rt::Picture> shown;
+    bool atStageSize = true;
+    std::size_t content = 0;
+  };
+  std::vector<BackdropLayer> backdrop_;
   rt::Ref<Sprite> critMastContainer;
   rt::Ref<Curtain> m_WhiteBG, m_BlackBG;
   rt::Ref<SkillPlates> m_PlateLayer;
