@@ -13,6 +13,7 @@
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
 #include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
@@ -101,6 +102,22 @@ TEST_P(ChatModuleTest, EachLineGoesToItsTabsAndATabKeepsItsNewestLines) {
   EXPECT_EQ(win()->tabLines(1).size(), 36u);
   say(chat::kWorld, "last");
   EXPECT_EQ(win()->tabLines(1).size(), 27u);
+  player.screenshot(touch() ? "chat-tabs-touch" : "chat-tabs-mouse");
+}
+
+TEST_P(ChatModuleTest, TheFirstEnterFocusesTheInputAndTheSecondSendsWithoutAngleBrackets) {
+  start();
+  heard->clear();
+  win()->inputRich()->textfield()->setText("hi <b>");
+  win()->enterClick();
+  EXPECT_TRUE(sent().empty());
+  win()->enterClick();
+  ASSERT_THAT(sent(), ElementsAre(chat::kWorldLine));
+  const auto request = heard->last(SwapNoteStr::SWAP_SEND_COMMAND).cast<MessageVO>();
+  EXPECT_EQ(request->outgoingBody().bytes(), chat::lineRequest(chat::kWorld, "hi 《b》")->outgoingBody().bytes());
+  EXPECT_TRUE(win()->inputRich()->text().empty());
+  win()->enterClick();
+  EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_P(ChatModuleTest, LinesOfAMinimisedBoxWaitAndTheNewestFortyShowWhenItOpens) {

@@ -96,6 +96,13 @@ void ChatWin::init() {
   minView_ = web ? widget("minchat") : rt::Ref<rt::Node>();
   minHolder_ = web ? rt::Ref<rt::Node>() : widget("minchat.input");
 
+  // A layout that serves both builds keeps the other build's copies out of sight.
+  const auto others =
+      web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "minchat.input", "minchat.maxchat"}
+          : std::vector<std::string_view>{"input", "smilies"};
+  for (const auto key : others) {
+    if (const auto copy = dic->find(key)) copy->setVisible(false);
+  }
   buildViews();
   smilies_->setVisible(false);
   channels_->setVisible(false);
@@ -302,6 +309,7 @@ void ChatWin::chatUpdata(const rt::Ref<ChatVO>& record, const std::string& name,
   chatArr_.push_back(std::move(held));
   if (chatArr_.size() > kHeldMax) chatArr_.pop_front();
   if (isWebBuild()) return;
+  // A kind that shows nothing leaves the small view empty.
   minInputRich_->clear();
   show(chatArr_.back());
 }
@@ -330,9 +338,12 @@ void ChatWin::show(const Held& held) {
       sendChatMessages(tab, std::move(copy));
     }
   }
+  // The small view, which only the touch builds show, keeps the newest line.
+  if (isWebBuild()) return;
   Entry small = entry;
   if (type == kPostedLine) small.kind = tabs.front();
   small.faces = copies(entry.faces);
+  minInputRich_->clear();
   appendTo(minInputRich_, small);
 }
 
