@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modules/chat/model/SmiliesData.h"
+#include "runtime/mvc/Mediator.h"
+
+namespace rt {
+class Event;
+}
+
+namespace kesra {
+struct ChatVO;
+class AnimationFileVO;
+}  // namespace kesra
+
+namespace kesra::chat {
+
+class ChatPanel;
+
+/// Sends the player's lines, reads the lines and notices of the server and routes them to the chat box and the
+/// broadcast bar, keeps the private conversations, and shows what other modules post to the chat.
+class ChatMediator : public rt::Mediator {
+ public:
+  static constexpr char NAME[] = "ChatMediator";
+  /// Rows of the chat's configuration and its filter words.
+  static constexpr char kConfigSheet[] = "CharacterSystem_ChatConfig",
+                        kFilterSheet[] = "FilterCharacter_FilterCharacter";
+
+  explicit ChatMediator(const rt::Ref<ChatPanel>& panel);
+  void onRegister() override;
+
+  std::size_t heldLines() const { return heldWorld_.size() + heldGroup_.size(); }
+
+ private:
+  /// A line read before the faces were there, with its link and filtered text.
+  struct HeldLine {
+    rt::Ref<ChatVO> line;
+    std::string link, filtered, received;
+  };
+
+  void showModule(const rt::Notification& note);
+  void closeModule(const rt::Notification& note);
+  void onAction(const rt::Event& event);
+  void chooseSendType(int channel, const std::string& text);
+  void inputLimit();
+
+  void readChannelworld(const rt::Notification& note);
+  void readGuildchannel(const rt::Notification& note);
+  HeldLine prepare(const rt::Ref<ChatVO>& line) const;
+  void showWorld(const HeldLine& held);
+  void showGroup(const HeldLine& held);
+  void priChat(const HeldLine& held);
+  void changeLabelState(int senderId);
+  void askFaces();
+  void onFaces(const rt::Ref<AnimationFileVO>& answer);
+
+  void readSystemChatInfo(const rt::Notification& note);
+  void readErr(const rt::Notification& note);
+  void readAnnouncement(const rt::Notification& note);
+  void readStageCleared(const rt::Notification& note);
+  void readSiegeBossKilled(const rt::Notification& note);
+  void readBossDefeated(const rt::Notification& note);
+  void readArenaChampion(const rt::Notification& note);
+  void postNotices(const struct NoticeTexts& texts) const;
+
+  void onSystemChat(const rt::Notification& note);
+  void onSkill(const rt::Notification& note);
+  void onAntiAddiction(const rt::Notification& note);
+  void onChangeWin(const rt::Notification& note);
+  void onCurrentPriChat(const rt::Notification& note);
+
+  rt::Ref<ChatPanel> panel_;
+  int perid_ = 0;
+  std::string personName_;
+  std::vector<std::string> filterCharacter_;
+  std::vector<HeldLine> heldWorld_, heldGroup_;
+};
+
+}  // namespace kesra::chat

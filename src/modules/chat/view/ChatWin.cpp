@@ -1,0 +1,524 @@
+#include "modules/chat/view/ChatWin.h"
+
+#include <fmt/format.h>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/ServerClock.h"
+#include "data/model/social/ChatVO.h"
+#include "engine/FZObj.h"
+#include "engine/animation/Juggler.h"
+#include "engine/display/Graph.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/ToggleButton.h"
+#include "engine/textures/TextureAtlas.h"
+#include "modules/chat/model/ChatRecords.h"
+#include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
+#include "runtime/core/Text.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Filter.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/Markup.h"
+
+namespace kesra::chat {
+namespace {
+
+constexpr int kTabCount = 4;
+const rt::Filters kOutline{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 20}};
+
+std::uint32_t colorOf(int kind) {
+  switch (kind) {
+    case kGuild:
+      return 0x00FF00;
+    case kFaction:
+      return 0xeb6877;
+    case kHintLine:
+      return 0xFF3333;
+    case kSystemLine:
+      return 0xffea00;
+    default:
+      return 0xFFFFFF;
+  }
+}
+
+std::string colorText(int kind) {
+  // The lines write their colours as the tables of the chat do.
+  switch (kind) {
+    case kGuild:
+      return "#00FF00";
+    case kFaction:
+      return "#eb6877";
+    case kHintLine:
+      return "#FF3333";
+    case kSystemLine:
+      return "#ffea00";
+    default:
+      return "#FFFFFF";
+  }
+}
+
+std::vector<int> listedTabs(std::string_view list) {
+  std::vector<int> tabs;
+  for (const auto& part : rt::text::split(list, ",")) {
+    const int tab = rt::toInt(rt::Value(part));
+    if (tab >= 0 && tab < kTabCount && !rt::text::trimmed(part).empty()) tabs.push_back(tab);
+  }
+  return tabs;
+}
+
+}  // namespace
+
+ChatWin::ChatWin() : BaseWin(kLayout) {}
+
+rt::Ref<rt::Node> ChatWin::row(std::string_view key) const {
+  const std::string prefix = isWebBuild() ? "input." : "maxchat.input.";
+  return widget(prefix + std::string(key));
+}
+
+void ChatWin::init() {
+  BaseWin::init();
+  const bool web = isWebBuild();
+  fullView_ = widget("maxchat");
+  channels_ = row("choosechannel");
+  smilies_ = widget(web ? "smilies" : "maxchat.smilies");
+  channelButton_ = row("currentCH").cast<ToggleButton>();
+  tabs_.clear();
+  entries_.clear();
+  for (const auto* key : {"comprehensive", "channelworld", "guildchannel", "Influencechannel"}) {
+    tabs_.push_back(row(key).cast<ToggleButton>());
+  }
+  for (const auto* key : {"channelworld", "guildchannel", "Influencechannel"}) {
+    entries_.push_back(row(std::string("choosechannel.") + key).cast<ToggleButton>());
+  }
+  minButton_ = row("minbtn");
+  maxButton_ = web ? row("maxbtn") : widget("minchat.maxchat");
+  minView_ = web ? widget("minchat") : rt::Ref<rt::Node>();
+  minHolder_ = web ? rt::Ref<rt::Node>() : widget("minchat.input");
+
+  // A layout that serves both builds keeps the other build's copies out of sight.
+  const auto others =
+      web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "minchat.input", "minchat.maxchat"}
+          : std::vector<std::string_view>{"input", "smilies"};
+  for (const auto key : others) {
+    if (const auto copy = dic->find(key)) copy->setVisible(false);
+  }
+  buildViews();
+  smilies_->setVisible(false);
+  channels_->setVisible(false);
+  for (const auto& entry : entries_) entry->unselect();
+  widget("maxchat.content.textview")->setVisible(false);
+
+  channelButton_->on(rt::Click, {this, &ChatWin::toggleChannels});
+  channels_->on(rt::RollOut, {this, [this] { channels_->setVisible(false); }});
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    tabs_[static_cast<std::size_t>(tab)]->on(rt::Click, {this, [this, tab] { chooseTab(tab); }});
+  }
+  for (int tab = 1; tab < kTabCount; ++tab) {
+    entries_[static_cast<std::size_t>(tab - 1)]->on(rt::Click, {this, [this, tab] { chooseTab(tab); }});
+  }
+  row("expression")->on(rt::Click, {this, &ChatWin::toggleFaces});
+  smilies_->on(rt::RollOut, {this, [this] { smilies_->setVisible(false); }});
+  row("enter")->on(rt::Click, {this, &ChatWin::send});
+  maxButton_->on(rt::Click, {this, &ChatWin::maximise});
+  minButton_->on(rt::Click, {this, &ChatWin::minimise});
+
+  if (web) {
+    fullView_->setVisible(true);
+    minView_->setVisible(false);
+    backdrop_ = widget("maxchat.diashy");
+    upArrow_ = widget("maxchat.arrow.cuparrow");
+    downArrow_ = widget("maxchat.arrow.cdownarrow");
+    backdrop_->setAlpha(0);
+    upArrow_->setVisible(false);
+    downArrow_->setVisible(false);
+    upArrow_->on(rt::Click, {this, [this] { scrollLines(-kScrolledLines); }});
+    downArrow_->on(rt::Click, {this, [this] { scrollLines(kScrolledLines); }});
+    on(rt::RollOver, {this, &ChatWin::onRollOver});
+    on(rt::RollOut, {this, &ChatWin::onRollOut});
+  } else {
+    fullView_->setVisible(false);
+    maxButton_->setVisible(true);
+    minHolder_->setVisible(true);
+    if (const auto group = fullView_.as<rt::Container>()) {
+      const auto bounds = group->getBounds(group);
+      group->graphics().beginFill(0x000000, 0.75);
+      group->graphics().drawRect(bounds.x, bounds.y, bounds.width, bounds.height);
+    }
+  }
+  chooseTab(kAllTab);
+  outputMessageArr_.assign(kTabCount, {});
+  chatArr_.clear();
+  if (SmiliesData::getInstance()->smiliesIsInit) addExpresssion();
+  raise(kBuilt);
+}
+
+void ChatWin::buildViews() {
+  const bool web = isWebBuild();
+  inputRich_ = rt::make<RichTextField>();
+  inputRich_->setType(RichTextField::INPUT);
+  inputRich_->setSize(web ? 170 : 480, web ? 25 : 60);
+  inputRich_->lineHeight = web ? 12 : 28;
+  inputRich_->textfield()->setMultiline(false);
+  inputRich_->setDefaultTextFormat(formatOf(kWorld));
+  inputRich_->setFilters(kOutline);
+  row("textInput").cast<rt::Container>()->addChild(inputRich_);
+
+  const auto holder = widget("maxchat.content").cast<rt::Container>();
+  const auto views = rt::make<Graph>();
+  holder->addChild(views);
+  outputArr_.clear();
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    const auto view = rt::make<RichTextField>();
+    view->setType(RichTextField::DYNAMIC);
+    view->html = true;
+    view->autoScroll = true;
+    view->lineHeight = 28;
+    view->setSize(web ? 250 : 780, web ? 165 : 370);
+    view->setDefaultTextFormat(formatOf(kAllTab));
+    view->setFilters(kOutline);
+    view->setVisible(false);
+    view->textfield()->on(rt::Link, {this, &ChatWin::onLink});
+    views->addChild(view);
+    outputArr_.push_back(view);
+  }
+
+  minInputRich_ = rt::make<RichTextField>();
+  minInputRich_->setType(RichTextField::DYNAMIC);
+  minInputRich_->html = true;
+  minInputRich_->lineHeight = 28;
+  minInputRich_->setSize(200, 100);
+  minInputRich_->setFilters(kOutline);
+  minInputRich_->textfield()->on(rt::Link, {this, &ChatWin::onLink});
+  if (minHolder_) minHolder_.cast<rt::Container>()->addChild(minInputRich_);
+}
+
+rt::TextFormat ChatWin::formatOf(int kind) const {
+  const double size = isWebBuild() ? 12 : FZObj::getInstance()->stageHeight > 1000 ? 32 : 16;
+  return {.size = size, .color = colorOf(kind)};
+}
+
+void ChatWin::raise(int action, const std::string& text) {
+  ChatEvent event(action);
+  event.sendStr = text;
+  if (action == kSend) event.sendType = channelType_;
+  dispatch(event);
+}
+
+void ChatWin::chooseTab(int tab) {
+  for (const auto& button : tabs_) button->unselect();
+  for (const auto& entry : entries_) entry->unselect();
+  channels_->setVisible(false);
+  currentChannelType_ = tab;
+  channelType_ = tab == kAllTab ? kWorld : tab;
+  tabs_.at(static_cast<std::size_t>(tab))->select();
+  const auto& entry = entries_.at(static_cast<std::size_t>(channelType_ - 1));
+  if (tab != kAllTab) entry->select();
+  channelButton_->setText(entry->text());
+  for (const auto& view : outputArr_) view->setVisible(false);
+  output(tab)->setVisible(true);
+}
+
+void ChatWin::toggleChannels() {
+  channelButton_->unselect();
+  channels_->setVisible(!channels_->visible());
+}
+
+void ChatWin::toggleFaces() {
+  if (smilies_->visible()) {
+    smilies_->setVisible(false);
+    expressionSpVisible_ = false;
+    return;
+  }
+  smilies_->setVisible(true);
+  expressionSpVisible_ = true;
+  if (!SmiliesData::getInstance()->smiliesIsInit) raise(kNeedFaces);
+}
+
+void ChatWin::addExpresssion() {
+  if (!isInit()) return;
+  const auto picker = smilies_.cast<rt::Container>();
+  const auto atlas = SmiliesData::getInstance()->textureAtlas;
+  if (!atlas) return;
+  for (int face = 0; face < SmiliesData::kPickerFaces; ++face) {
+    const auto name = SmiliesData::pickerName(face);
+    if (picker->getChildByName(name)) continue;
+    const auto clip = atlas->getMCByNodeName(name, SmiliesData::kRate);
+    clip->setName(name);
+    clip->setPosition(kFaceStep * (face % kGridColumns), kFaceStep * (face / kGridColumns));
+    clip->setButtonMode(true);
+    clip->on(rt::Click, {this, &ChatWin::onFace});
+    FZObj::getInstance()->mJuggler->add(clip);
+    picker->addChild(clip);
+  }
+}
+
+void ChatWin::onFace(const rt::Event& event) {
+  const auto face = event.currentTarget().as<MovieClip>();
+  if (!face) return;
+  const auto clip = SmiliesData::getInstance()->textureAtlas->getMCByNodeName(face->name(), SmiliesData::kRate);
+  clip->setData(rt::Value(face->name()));
+  FZObj::getInstance()->mJuggler->add(clip);
+  inputRich_->insertSprite(clip, inputRich_->caretIndex());
+}
+
+std::string ChatWin::sendString() const {
+  const auto content = inputRich_->content();
+  const auto sprites = inputRich_->exportXML();
+  std::string out;
+  std::size_t next = 0;
+  const int length = rt::text::length(content);
+  for (int at = 0; at < length; ++at) {
+    if (next < sprites.size() && sprites[next].index == at) {
+      out += SmiliesData::setSmiliesString(rt::toText(sprites[next].data));
+      ++next;
+      continue;
+    }
+    out += rt::text::substr(content, at, 1);
+  }
+  return out;
+}
+
+void ChatWin::send() {
+  const auto text = sendString();
+  if (text.empty()) return;
+  raise(kSend, text);
+  inputRich_->clear();
+}
+
+void ChatWin::enterClick() {
+  const auto stage = this->stage();
+  if (!stage) return;
+  const auto focus = stage->focus();
+  if (focus != inputRich_->textfield().as<rt::Node>()) {
+    stage->setFocus(inputRich_->textfield());
+    return;
+  }
+  send();
+}
+
+void ChatWin::limitFun(int max) { inputRich_->textfield()->setMaxChars(max); }
+
+bool ChatWin::maximised() const { return fullView_ && fullView_->visible(); }
+
+void ChatWin::chatUpdata(const rt::Ref<ChatVO>& record, const std::string& name, const ChatContent& content,
+                         double time) {
+  if (!isInit()) return;
+  Held held{record, name, content, time};
+  if (maximised()) return show(held);
+  chatArr_.push_back(std::move(held));
+  if (chatArr_.size() > kHeldMax) chatArr_.pop_front();
+  if (isWebBuild()) return;
+  // A kind that shows nothing leaves the small view empty.
+  minInputRich_->clear();
+  show(chatArr_.back());
+}
+
+void ChatWin::show(const Held& held) {
+  const int type = held.record->type;
+  std::vector<int> tabs;
+  Entry entry;
+  if (type == kPostedLine) {
+    const auto* list = std::get_if<std::string>(&held.content);
+    tabs = listedTabs(list ? *list : std::string());
+    entry.line = held.name;
+  } else {
+    tabs = tabsOf(type);
+    const auto* result = std::get_if<SmiliesResult>(&held.content);
+    entry.line = fmt::format("{}{}: {}", channelTag(type), held.name, result ? result->changeStr : std::string());
+    if (result) entry.faces = result->smilies;
+    entry.kind = type;
+  }
+  if (tabs.empty()) return;
+  if (maximised()) {
+    for (const int tab : tabs) {
+      Entry copy = entry;
+      if (type == kPostedLine) copy.kind = tab;
+      if (tab != kAllTab) copy.faces = copies(entry.faces);
+      sendChatMessages(tab, std::move(copy));
+    }
+  }
+  // The small view, which only the touch builds show, keeps the newest line.
+  if (isWebBuild()) return;
+  Entry small = entry;
+  if (type == kPostedLine) small.kind = tabs.front();
+  small.faces = copies(entry.faces);
+  minInputRich_->clear();
+  appendTo(minInputRich_, small);
+}
+
+std::vector<FaceRecord> ChatWin::copies(const std::vector<FaceRecord>& faces) const {
+  std::vector<FaceRecord> made;
+  for (const auto& face : faces) {
+    const auto clip = SmiliesData::getInstance()->getSmiliesStrings(face.data);
+    if (clip) made.push_back({face.index, clip, face.data});
+  }
+  return made;
+}
+
+void ChatWin::sendChatMessages(int tab, Entry entry) {
+  auto& list = outputMessageArr_.at(static_cast<std::size_t>(tab));
+  const auto& view = output(tab);
+  list.push_back(std::move(entry));
+  if (list.size() <= kTabLines) return appendTo(view, list.back());
+  list.erase(list.begin(), list.begin() + kTrimmed);
+  view->clear();
+  for (const auto& kept : list) appendTo(view, kept);
+}
+
+void ChatWin::appendTo(const rt::Ref<RichTextField>& view, const Entry& entry) const {
+  view->setDefaultTextFormat(formatOf(entry.kind));
+  std::vector<RichTextField::SpriteRecord> sprites;
+  for (const auto& face : entry.faces) {
+    if (!face.src) continue;
+    if (face.src->parent()) face.src->parent()->removeChild(face.src);
+    sprites.push_back({face.src, face.index});
+    FZObj::getInstance()->mJuggler->add(face.src);
+  }
+  view->append(lineMarkup(entry.line, colorText(entry.kind)), std::move(sprites));
+}
+
+void ChatWin::chatUpdataErr(int type, const std::string& text) {
+  if (!isInit()) return;
+  if (type == kHintLine) {
+    return sendChatMessages(currentChannelType_, {std::string(kSystemPrefix) + text, {}, kHintLine});
+  }
+  if (type == kSystemLine) return sendChatMessages(kAllTab, {text, {}, kSystemLine});
+  if (const auto hint = refusalHint(type)) {
+    sendChatMessages(currentChannelType_, {std::string(kHintPrefix) + *hint, {}, kHintLine});
+  }
+}
+
+void ChatWin::immediatelyInfo(int type, const std::string& text) {
+  if (!isInit()) return;
+  if (type == 1) sendChatMessages(currentChannelType_, {text, {}, kHintLine});
+  if (type == 2) raise(kToBar, text);
+}
+
+void ChatWin::getSkill(const std::string& html) {
+  if (!isInit()) return;
+  sendChatMessages(kAllTab, {html, {}, kAllTab});
+}
+
+void ChatWin::changWin(std::string_view state) {
+  if (!isInit()) return;
+  if (state == "max") maximise();
+  if (state == "min") minimise();
+}
+
+void ChatWin::maximise() {
+  if (maximised()) return;
+  fullView_->setVisible(true);
+  if (minView_) minView_->setVisible(false);
+  minButton_->setVisible(true);
+  maxButton_->setVisible(false);
+  if (minHolder_) minHolder_->setVisible(false);
+  const auto held = std::exchange(chatArr_, {});
+  for (const auto& line : held) show(line);
+}
+
+void ChatWin::minimise() {
+  if (!maximised()) return;
+  fullView_->setVisible(false);
+  if (minView_) minView_->setVisible(true);
+  minButton_->setVisible(false);
+  maxButton_->setVisible(true);
+  if (minHolder_) minHolder_->setVisible(true);
+}
+
+void ChatWin::onRollOver() {
+  upArrow_->setVisible(true);
+  downArrow_->setVisible(true);
+  if (expressionSpVisible_) smilies_->setVisible(true);
+  backdrop_->setAlpha(1);
+}
+
+void ChatWin::onRollOut() {
+  upArrow_->setVisible(false);
+  downArrow_->setVisible(false);
+  if (smilies_->visible()) expressionSpVisible_ = true;
+  smilies_->setVisible(false);
+  backdrop_->setAlpha(0);
+}
+
+void ChatWin::scrollLines(int lines) {
+  const auto& text = output(currentChannelType_)->textfield();
+  text->setScrollV(std::clamp(text->scrollV() + lines, 1, std::max(1, text->maxScrollV())));
+}
+
+void ChatWin::onLink(const rt::Event& event) {
+  const auto& link = static_cast<const rt::TextEvent&>(event).text;
+  const auto target = readNameLink(link);
+  if (!target) return;
+  ChatEvent clicked(kLinkClicked);
+  clicked.personID = target->id;
+  clicked.personName = target->name;
+  clicked.personQuality = target->quality;
+  dispatch(clicked);
+}
+
+void ChatWin::openInteraction(int id, const std::string& name, int quality) {
+  ChatEvent open(kOpenMenu);
+  open.personID = id;
+  open.personName = name;
+  open.personQuality = quality;
+  if (const auto stage = this->stage()) open.point = {stage->mouseX(), stage->mouseY()};
+  dispatch(open);
+}
+
+void ChatWin::systemChatTimerFun() {
+  const auto notices = SystemChatVO::getInstance();
+  if (notices->systemChatInfoArr.empty()) {
+    if (systemChatTimer_) systemChatTimer_->stop();
+    return;
+  }
+  const auto interval = rt::Millis(notices->systemChatIntervalTime);
+  if (!systemChatTimer_) {
+    systemChatTimer_ = rt::make<rt::Timer>(interval, rt::Callback<>{this, &ChatWin::showNotice});
+  } else {
+    systemChatTimer_->stop();
+    systemChatTimer_->setInterval(interval);
+  }
+  if (notices->systemChatIntervalTime <= 0) return;
+  showNotice();
+  systemChatTimer_->start();
+}
+
+void ChatWin::showNotice() {
+  const auto notices = SystemChatVO::getInstance();
+  auto& list = notices->systemChatInfoArr;
+  auto& index = notices->systemChatNum;
+  const double now = serverNow();
+  while (true) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+      index = 0;
+      return;
+    }
+    const auto& notice = list[static_cast<std::size_t>(index)];
+    if (!(now > notice.startTime && now < notice.endTime)) {
+      ++index;
+      continue;
+    }
+    const auto text = notice.outStr;
+    const bool chat = notice.inChat(), bar = notice.inBar();
+    index = index + 1 >= static_cast<int>(list.size()) ? 0 : index + 1;
+    if (text.empty()) return;
+    if (chat) chatUpdataErr(kSystemLine, text);
+    if (bar) raise(kToBar, "<font color='#ffea00'>" + text + "</font>");
+    return;
+  }
+}
+
+void ChatWin::showInterface() { setVisible(true); }
+
+void ChatWin::closeInterface() {
+  if (isShowing()) setVisible(false);
+}
+
+std::vector<std::string> ChatWin::tabLines(int tab) const {
+  std::vector<std::string> lines;
+  for (const auto& entry : outputMessageArr_.at(static_cast<std::size_t>(tab))) lines.push_back(entry.line);
+  return lines;
+}
+
+}  // namespace kesra::chat

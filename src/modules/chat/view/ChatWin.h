@@ -1,0 +1,116 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "modules/chat/model/SmiliesData.h"
+#include "runtime/text/TextFormat.h"
+#include "ui/custom/BaseWin.h"
+
+namespace rt {
+class Timer;
+}
+
+namespace kesra {
+struct ChatVO;
+class ToggleButton;
+class TextField;
+}  // namespace kesra
+
+namespace kesra::chat {
+
+class RichTextField;
+
+/// What a chat line shows besides its name: a line's text and faces, or for a posted line the tabs that show it.
+using ChatContent = std::variant<SmiliesResult, std::string>;
+
+/// The chat box of the main screen: four history tabs, the channel to speak on, the input with its face picker, the
+/// prompts and the rotating notices of the server. The mouse build starts with the full view, the touch builds
+/// minimised with the newest line in a small view.
+class ChatWin : public BaseWin {
+ public:
+  static constexpr char kLayout[] = "com.quorin.swc.Chat";
+  static constexpr int kTabLines = 36, kTrimmed = 10, kHeldMax = 40, kScrolledLines = 7, kGridColumns = 6;
+  static constexpr double kFaceStep = 38;
+  // What the window raises.
+  static constexpr int kSend = 1, kBuilt = 2, kLinkClicked = 4, kOpenMenu = 5, kToBar = 10, kNeedFaces = 11;
+
+  ChatWin();
+
+  void init() override;
+  void chatUpdata(const rt::Ref<ChatVO>& record, const std::string& name, const ChatContent& content, double time);
+  void chatUpdataErr(int type, const std::string& text = {});
+  void immediatelyInfo(int type, const std::string& text);
+  void getSkill(const std::string& html);
+  void changWin(std::string_view state);
+  void limitFun(int max);
+  void openInteraction(int id, const std::string& name, int quality);
+  void systemChatTimerFun();
+  void addExpresssion();
+  void enterClick();
+  void showInterface();
+  void closeInterface();
+
+  int channelType() const { return channelType_; }
+  int currentChannelType() const { return currentChannelType_; }
+  bool maximised() const;
+  const rt::Ref<RichTextField>& output(int tab) const { return outputArr_.at(static_cast<std::size_t>(tab)); }
+  const rt::Ref<RichTextField>& inputRich() const { return inputRich_; }
+  const rt::Ref<RichTextField>& minInputRich() const { return minInputRich_; }
+  /// The lines of a tab, as they were added.
+  std::vector<std::string> tabLines(int tab) const;
+  std::size_t heldCount() const { return chatArr_.size(); }
+  /// The text to send for what the input holds, each face as its code.
+  std::string sendString() const;
+
+ private:
+  struct Entry {
+    std::string line;
+    std::vector<FaceRecord> faces;
+    int kind = 0;
+  };
+  struct Held {
+    rt::Ref<ChatVO> record;
+    std::string name;
+    ChatContent content;
+    double time = 0;
+  };
+
+  rt::Ref<rt::Node> row(std::string_view key) const;
+  void buildViews();
+  void chooseTab(int tab);
+  void toggleChannels();
+  void toggleFaces();
+  void send();
+  void onLink(const rt::Event& event);
+  void onFace(const rt::Event& event);
+  void maximise();
+  void minimise();
+  void onRollOver();
+  void onRollOut();
+  void scrollLines(int lines);
+  void showNotice();
+  void raise(int action, const std::string& text = {});
+
+  void show(const Held& held);
+  void sendChatMessages(int tab, Entry entry);
+  void appendTo(const rt::Ref<RichTextField>& view, const Entry& entry) const;
+  std::vector<FaceRecord> copies(const std::vector<FaceRecord>& faces) const;
+  rt::TextFormat formatOf(int kind) const;
+
+  int channelType_ = 1, currentChannelType_ = 0;
+  std::vector<rt::Ref<RichTextField>> outputArr_;
+  std::vector<std::vector<Entry>> outputMessageArr_;
+  std::deque<Held> chatArr_;
+  rt::Ref<RichTextField> inputRich_, minInputRich_;
+  bool expressionSpVisible_ = false;
+  rt::Ref<rt::Timer> systemChatTimer_;
+  std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
+  rt::Ref<ToggleButton> channelButton_;
+  rt::Ref<rt::Node> fullView_, minView_, channels_, smilies_, backdrop_, upArrow_, downArrow_, maxButton_, minButton_;
+  rt::Ref<rt::Node> minHolder_;
+};
+
+}  // namespace kesra::chat
