@@ -51,8 +51,12 @@ void SecondRechargeWin::fillSlots() {
     const bool currency = reward.kind == BonusType::kVigour || reward.kind == BonusType::kFavour;
     if (reward.kind != BonusType::kItem && !currency) continue;
     const int item = currency ? reward.kind : rt::toInt(reward.value(0));
+    // The icon helper clips what it is given to the icon's frame on the mouse build; the count lies beside the
+    // icon's right edge, so the icon gets a graph of its own and the count stays whole.
+    const auto icon = rt::make<Graph>();
+    slots[i]->addChild(icon);
     if (const auto goods = GoodsVO::idTransformationGoods(item)) {
-      AddGoodsIconHelper::getInstance()->addGoodsIcon(slots[i], goods, {}, true, true);
+      AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true, true);
     }
     const std::string amount = currency ? reward.value(0) : reward.value(2);
     const auto count = rt::make<TextField>();
