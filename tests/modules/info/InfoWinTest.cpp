@@ -6,6 +6,9 @@
 #include "mdata/Wire.h"
 #include "modules/info/controller/InfoCommand.h"
 #include "modules/info/model/InfoNote.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Character.h"
@@ -19,6 +22,12 @@ class InfoWinTest : public ContentTest {
  protected:
   void open(Scenario scenario) {
     loadContent(scenario);
+    // A light ground, on which the window's shade can be seen.
+    const auto ground = rt::make<Graph>();
+    ground->graphics().beginFill(0xFFFFFF, 1);
+    ground->graphics().drawRect(0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight());
+    ground->graphics().endFill();
+    root->addChild(ground);
     connect();
     sandbox::Player& peer = server.player();
     const std::string push = peer.state<sandbox::Character>().push(peer).bytes();
@@ -39,6 +48,9 @@ class InfoWinTest : public ContentTest {
 
 TEST_F(InfoWinTest, TheSheetFollowsExperienceWholeAndShowsItsFiguresUnderThePointer) {
   open(Scenario::MouseVeteran);
+  // The shade darkens the whole stage by half.
+  rt::stage()->render();
+  EXPECT_EQ(rt::stage()->screen()->getPixel32(2, 2) & 0xFFFFFF, 0x7F7F7Fu);
   EXPECT_FALSE(player.sees("cysExp.exptxt"));
   player.hover("personal.cysExp");
   EXPECT_TRUE(player.sees("cysExp.exptxt"));
