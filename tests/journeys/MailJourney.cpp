@@ -75,12 +75,16 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
   player.click("labeleft.outbox");
   player.waitFor("defaultinbox.textPage");
   EXPECT_THAT(server.received(kMailList), Words(0, 0, 2));
+  const auto before = rt::facade().retrieveMediator(mail::MailMediator::NAME);
   player.click("mailPanel.close");
   player.waitUntilGone("defaultinbox.textPage");
-  if (isTouch()) {
-    // The closed mailbox was replaced by a new one.
-    EXPECT_TRUE(rt::facade().retrieveMediator(mail::MailMediator::NAME));
-  }
+  const auto after = rt::facade().retrieveMediator(mail::MailMediator::NAME);
+  ASSERT_TRUE(after);
+  // The touch builds replace a closed mailbox by a new one; the mouse build keeps it.
+  EXPECT_EQ(after != before, isTouch());
+  player.wait(1s);
+  openMailbox();
+  EXPECT_EQ(text("defaultinbox.textPage"), "1/2") << "it opens on the inbox again";
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {

@@ -144,8 +144,9 @@ struct Msg20050 {
 
 struct Msg20055 {
   int sn = 0, playerId = 0;
+  std::uint32_t itemNum = 0;
   BonusList bonusList;
-  void fields(auto& io) { io(sn, playerId, wire::list(bonusList)); }
+  void fields(auto& io) { io(sn, playerId, itemNum, wire::repeat(bonusList, itemNum)); }
 };
 
 struct Msg20220 {

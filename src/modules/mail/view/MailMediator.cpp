@@ -76,7 +76,7 @@ void MailMediator::openMail() {
   const auto window = panel->mailWin();
   // The builder calls the window's init, which shows it; a second request while it builds would build it twice.
   if (!window || window->isBuilding()) return;
-  window->requestLayout(kLayout, kFolder);
+  window->askLayout(kLayout, kFolder);
 }
 
 void MailMediator::onMailInterface(const rt::Notification& note) {
@@ -166,7 +166,7 @@ void MailMediator::onDeleted(const rt::Notification& note) {
 
 void MailMediator::onTaken(const rt::Notification& note) {
   const auto reply = wire::reply<Msg20055>(note);
-  if (reply.bonusList.empty()) {
+  if (reply.itemNum == 0) {
     DisplayHelper::showInfoTxt("无附件");
     return;
   }
