@@ -10,6 +10,7 @@
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
@@ -70,6 +71,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
+    row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
