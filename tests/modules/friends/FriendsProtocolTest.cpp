@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "FriendBytes.h"
 #include "data/model/social/Msg30020.h"
 #include "mdata/WireMessage.h"
 #include "modules/friends/model/FriendsMessages.h"
@@ -10,28 +11,6 @@ namespace kesra::friends {
 namespace {
 
 using testing::ElementsAre;
-
-/// Little-endian words, units and summaries, as the friend lists' traffic carries them.
-struct FriendBytes {
-  DataStream stream;
-  FriendBytes& u32(std::uint32_t word) {
-    stream.writeUnsignedInt(word);
-    return *this;
-  }
-  FriendBytes& units(std::u16string_view text) {
-    for (const char16_t unit : text) stream.writeShort(unit);
-    return *this;
-  }
-  /// id, figure, name, level, VIP, quality, rank, faction, image, world rank.
-  FriendBytes& summary(std::uint32_t id, std::u16string_view name, int level = 10) {
-    u32(id).u32(1001).u32(2 * static_cast<std::uint32_t>(name.size())).units(name);
-    return u32(level).u32(2).u32(3).u32(0).u32(0).u32(0).u32(0);
-  }
-  DataStream& body() {
-    stream.setPosition(0);
-    return stream;
-  }
-};
 
 std::vector<std::uint8_t> friendBodyOf(const rt::Ref<MessageVO>& request) {
   const auto& body = request->outgoingBody();
