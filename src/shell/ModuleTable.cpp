@@ -14,6 +14,7 @@
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/interaction/controller/InteractionCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/option/controller/OptionCommand.h"
@@ -49,6 +50,7 @@ constexpr ModuleRow kHosted[] = {
     row<login::LoginCommand>(login::LoginCommand::LOGIN_INIT_CMD),
     row<createrole::CreateRoleCommand>(createrole::CreateRoleCommand::CREATEROLE_INIT_COMMAND),
     row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
+    row<interaction::InteractionCommand>(interaction::InteractionCommand::NAME),
     row<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD),
 };
 
