@@ -95,18 +95,20 @@ rt::Ref<PriChatInfoVO> InteractionMediator::friendsTf(int roleId) {
   const auto lists = Lists::getInstance();
   for (const auto* list : {&lists->friendsArr, &lists->strangerArr, &lists->blackArr}) {
     const auto entry = Lists::find(*list, roleId);
-    if (!entry) continue;
-    // changeVO
-    const auto record = rt::make<PriChatInfoVO>();
-    record->personId = entry->role->roleId;
-    record->monsterId = entry->role->monsterId;
-    record->personName = entry->role->roleName;
-    record->personLv = entry->role->roleLv;
-    record->vip = entry->role->viplv;
-    record->result = entry->isOnline == 1 ? Msg20221::kOnline : 0;
-    return record;
+    if (entry) return changeVO(*entry);
   }
   return nullptr;
+}
+
+rt::Ref<PriChatInfoVO> InteractionMediator::changeVO(const FriendsVO& entry) {
+  const auto record = rt::make<PriChatInfoVO>();
+  record->personId = entry.role->roleId;
+  record->monsterId = entry.role->monsterId;
+  record->personName = entry.role->roleName;
+  record->personLv = entry.role->roleLv;
+  record->vip = entry.role->viplv;
+  record->result = entry.isOnline == 1 ? Msg20221::kOnline : 0;
+  return record;
 }
 
 void InteractionMediator::closeModule(const rt::Notification& note) {
@@ -157,44 +159,46 @@ void InteractionMediator::addFriendFun() {
   if (Lists::contains(Lists::getInstance()->friendsArr, personId_)) {
     DisplayHelper::showInfoTxt(kFriendListed);
   } else if (personId_ != XMLHelper::getRoleID()) {
-    wire::send(Msg10014::createMsg(XMLHelper::getRoleID(), personId_));  // sendAddFriend
+    sendAddFriend();
   }
 }
 
 void InteractionMediator::delFriendFun() {
-  if (Lists::contains(Lists::getInstance()->friendsArr, personId_)) {
-    wire::send(Msg10016::createMsg(XMLHelper::getRoleID(), personId_));  // sendDelFriend
-  }
+  if (Lists::contains(Lists::getInstance()->friendsArr, personId_)) sendDelFriend();
 }
 
 void InteractionMediator::addBlackFun() {
   if (Lists::contains(Lists::getInstance()->blackArr, personId_)) {
     DisplayHelper::showInfoTxt(kBlackListed);
   } else if (personId_ != XMLHelper::getRoleID()) {
-    wire::send(Msg10017::createMsg(XMLHelper::getRoleID(), personId_));  // sendAddBlack
+    sendAddBlack();
   }
 }
 
 void InteractionMediator::delBlackFun() {
-  if (Lists::contains(Lists::getInstance()->blackArr, personId_)) {
-    wire::send(Msg10019::createMsg(XMLHelper::getRoleID(), personId_));  // sendDelBlack
-  }
+  if (Lists::contains(Lists::getInstance()->blackArr, personId_)) sendDelBlack();
 }
 
 void InteractionMediator::delStrangerFun() {
-  if (Lists::contains(Lists::getInstance()->strangerArr, personId_)) {
-    wire::send(Msg10232::createMsg(XMLHelper::getRoleID(), personId_));  // sendDelStranger
-  }
+  if (Lists::contains(Lists::getInstance()->strangerArr, personId_)) sendDelStranger();
 }
 
-std::string InteractionMediator::coloredPersonName() const {
-  return fmt::format("<font color='#{:x}'>{}</font>", XMLHelper::getColorByQualityByPartner(personQuality_),
-                     rt::escapeMarkup(personName_));
+void InteractionMediator::sendAddFriend() const { wire::send(Msg10014::createMsg(XMLHelper::getRoleID(), personId_)); }
+void InteractionMediator::sendDelFriend() const { wire::send(Msg10016::createMsg(XMLHelper::getRoleID(), personId_)); }
+void InteractionMediator::sendAddBlack() const { wire::send(Msg10017::createMsg(XMLHelper::getRoleID(), personId_)); }
+void InteractionMediator::sendDelBlack() const { wire::send(Msg10019::createMsg(XMLHelper::getRoleID(), personId_)); }
+void InteractionMediator::sendDelStranger() const {
+  wire::send(Msg10232::createMsg(XMLHelper::getRoleID(), personId_));
+}
+
+std::string InteractionMediator::colorDigits() const {
+  return fmt::format("{:x}", XMLHelper::getColorByQualityByPartner(personQuality_));
 }
 
 void InteractionMediator::kickOutOfGuild() {
-  AlertBoxVO question(kTitle, "你真的要把" + coloredPersonName() + "踢出公会吗？",
-                      {this, &InteractionMediator::sendDelGuild});
+  AlertBoxVO question(
+      kTitle, "你真的要把<font color='#" + colorDigits() + "'>" + rt::escapeMarkup(personName_) + "</font>踢出公会吗？",
+      {this, &InteractionMediator::sendDelGuild});
   question.uniqueflag = kKickKey;
   question.obj = personId_;
   AlertBox::show(question);
@@ -205,8 +209,10 @@ void InteractionMediator::sendDelGuild(int answer, const rt::Value& roleId) {
 }
 
 void InteractionMediator::addInBlack() {
-  AlertBoxVO question(kTitle, "你真的要把" + coloredPersonName() + "加入黑名单吗？",
-                      {this, &InteractionMediator::onBlackConfirmed});
+  AlertBoxVO question(
+      kTitle,
+      "你真的要把<font color='#" + colorDigits() + "'>" + rt::escapeMarkup(personName_) + "</font>加入黑名单吗？",
+      {this, &InteractionMediator::onBlackConfirmed});
   question.uniqueflag = kBlackKey;
   question.obj = personId_;
   AlertBox::show(question);

@@ -6,8 +6,9 @@
 #include "runtime/mvc/Mediator.h"
 
 namespace kesra {
+struct FriendsVO;
 struct PriChatInfoVO;
-}
+}  // namespace kesra
 
 namespace kesra::interaction {
 
@@ -36,6 +37,7 @@ class InteractionMediator : public rt::Mediator {
   void sendTFInfo();
   void readTFInfo(const rt::Notification& note);
   static rt::Ref<PriChatInfoVO> friendsTf(int roleId);
+  static rt::Ref<PriChatInfoVO> changeVO(const FriendsVO& entry);
   void interactionEvent(InteractionEvent& event);
 
   void addFriendFun();
@@ -43,11 +45,16 @@ class InteractionMediator : public rt::Mediator {
   void addBlackFun();
   void delBlackFun();
   void delStrangerFun();
+  void sendAddFriend() const;
+  void sendDelFriend() const;
+  void sendAddBlack() const;
+  void sendDelBlack() const;
+  void sendDelStranger() const;
   void kickOutOfGuild();
   void addInBlack();
   void sendDelGuild(int answer, const rt::Value& roleId);
   void onBlackConfirmed(int answer, const rt::Value& roleId);
-  std::string coloredPersonName() const;
+  std::string colorDigits() const;
 
   int playerId() const;
   std::string playerName() const;

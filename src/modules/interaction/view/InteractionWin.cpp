@@ -38,7 +38,6 @@ bool inside(const rt::Ref<rt::Node>& ancestor, rt::Ref<rt::Node> node) {
 }  // namespace
 
 const std::vector<std::string_view>& InteractionWin::rowsOf(int kind) {
-  // pubChatPopBtn, friendsPopBtn, strangerPopBtn, blackPopBtn, outGuildPopBtn.
   static const std::map<int, std::vector<std::string_view>> kinds = {
       {kAnyPlayer, {"lookinfo", "private", "copyName", "btnquick", "email", "shield"}},
       {kFriend, {"lookinfo", "private", "copyName", "email", "delFriend"}},
@@ -65,8 +64,30 @@ void InteractionWin::init() {
 void InteractionWin::showBtn(int kind) {
   if (!dic) return;
   for (const auto& row : rows_) row.button->setVisible(false);
+  switch (kind) {
+    case kAnyPlayer:
+      return pubChatPopBtn();
+    case kFriend:
+      return friendsPopBtn();
+    case kStranger:
+      return strangerPopBtn();
+    case kBlacklisted:
+      return blackPopBtn();
+    case kGuildMember:
+      return outGuildPopBtn();
+    default:
+      return;
+  }
+}
+
+void InteractionWin::pubChatPopBtn() { stack(rowsOf(kAnyPlayer)); }
+void InteractionWin::friendsPopBtn() { stack(rowsOf(kFriend)); }
+void InteractionWin::strangerPopBtn() { stack(rowsOf(kStranger)); }
+void InteractionWin::blackPopBtn() { stack(rowsOf(kBlacklisted)); }
+void InteractionWin::outGuildPopBtn() { stack(rowsOf(kGuildMember)); }
+
+void InteractionWin::stack(const std::vector<std::string_view>& shown) {
   const double pitch = widget("playbox.lookinfo")->height();
-  const auto& shown = rowsOf(kind);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto row = std::ranges::find(rows_, shown[i], &RowButton::key);
     row->button->setY(kTopGap + static_cast<double>(i) * pitch);

@@ -42,6 +42,13 @@ class InteractionWin : public BasePopWin {
     rt::Ref<Button> button;
   };
 
+  void pubChatPopBtn();
+  void friendsPopBtn();
+  void strangerPopBtn();
+  void blackPopBtn();
+  void outGuildPopBtn();
+  /// Stacks the rows from the top and fits the background to them.
+  void stack(const std::vector<std::string_view>& shown);
   void satgeClick();
   void dianji(rt::PointerEvent& event);
   void onOut(rt::PointerEvent& event);
