@@ -3,6 +3,7 @@
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/social/FriendsListVO.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
@@ -17,6 +18,8 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/ContentTest.h"
+#include "ui/basic/ViewMediator.h"
+#include "ui/win/UILayoutManager.h"
 
 namespace kesra::test {
 namespace {
@@ -34,6 +37,18 @@ Body mailList(int box, const std::vector<std::pair<int, int>>& stateAndItems) {
   return body;
 }
 
+/// Reply 20047 with a whole mail of the inbox, its attachments as kind and values.
+Body wholeMail(int type, const std::string& sender, const std::string& title,
+               const std::vector<std::vector<int>>& attachments) {
+  Body body = Player::head().u32(1).u32(77, type, 1, 7).text(32, sender).u32(8).text(32, "杰克");
+  body.sized(Body().text(title)).sized(Body().text("正文")).u32(attachments.size());
+  for (const auto& attachment : attachments) {
+    body.u32(attachment.front(), attachment.size() - 1);
+    for (std::size_t k = 1; k < attachment.size(); ++k) body.u32(attachment[k]);
+  }
+  return body.u64(0);
+}
+
 /// The mailbox in the mouse build, whose veteran's inbox the sandbox holds.
 class MailWindowTest : public ContentTest {
  protected:
@@ -45,6 +60,9 @@ class MailWindowTest : public ContentTest {
     wire::read(body, wire::skip<16>);
     ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, CMD_MSG_ROLE_DATA::readData(body));
     heard->listen({MainType::SHOW, SwapNoteStr::SWAP_SEND_COMMAND});
+    // The scene's part: a closed touch mailbox is replaced.
+    rt::facade().observe(RESET_MEDIATOR,
+                         {this, [](const rt::Notification& note) { resetMediator(note.body.cast<rt::Mediator>()); }});
     rt::facade().registerCommand<mail::MailCommand>(mail::MailCommand::NAME);
     rt::sendNotification(mail::MailCommand::NAME, root);
   }
@@ -160,6 +178,71 @@ TEST_F(MailWindowTest, APlayersTextIsFilteredShownAsTextAndBrokenIntoLines) {
   const std::string wide = mail::MailWin::matchReplace(std::string(300, 'w'));
   EXPECT_GT(std::ranges::count(std::string_view(wide), '<'), 1) << "more than one line";
   EXPECT_TRUE(wide.ends_with("<br>"));
+}
+
+TEST_F(MailWindowTest, AReplyEndsTheGuildMailAndThePickerWritesNoNameInIt) {
+  start();
+  // The friend lists as the login's push leaves them.
+  const auto friendEntry = rt::make<FriendsVO>();
+  friendEntry->role = rt::make<BaseCharacter>();
+  friendEntry->role->roleName = "海风";
+  friendEntry->role->roleLv = 30;
+  friendEntry->isFriends = 1;
+  FriendsListVO::getInstance()->friendsArr.push_back(friendEntry);
+  rt::sendNotification(mail::MailNote::GUILD_MAIL_INTERFACE);
+  player.waitFor("writemail.send");
+  player.click("writemail.friendlist");
+  player.waitForText("LV.30");
+  player.click(player.findAll("playerchoosetbtn").at(0));
+  EXPECT_EQ(text("writemail.nameadd"), "全体公会成员") << "the mail still goes to the guild";
+
+  player.click("labeleft.inbox");
+  player.clickText("明早出海吗？");
+  player.waitFor("inboxpanel.resending");
+  player.click("inboxpanel.resending");
+  EXPECT_EQ(text("writemail.nameadd"), "海风");
+  player.type("writemail.mailtitle", "好");
+  player.click("writemail.send");
+  player.waitUntil("the reply", [&] { return server.countReceived(10045) == 1; });
+  EXPECT_EQ(server.countReceived(10101), 0);
+}
+
+TEST_F(MailWindowTest, AReadMailEmptiesTheFieldsOfTheLastAndPairsEachIconWithItsItem) {
+  expectFault("ItemSystem_Item 9999");
+  start();
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  // A mail without a sender or title leaves neither of the last one's; an item without a row takes no slot.
+  server.push(20047, wholeMail(1, "", "", {{8, 9999, 0, 2}, {8, 2001, 0, 4}, {1, 300}}));
+  player.waitForText("正文");
+  EXPECT_EQ(text("inboxpanel.nameadd"), "");
+  EXPECT_EQ(text("inboxpanel.mailtitle"), "");
+  player.waitUntil("the icon", [&] { return player.findAll("icon").size() == 1; });
+  player.wait(500ms);
+  EXPECT_EQ(player.findAll("icon").size(), 1u);
+  EXPECT_EQ(text("adjunct.reward"), "沙银：300   ") << "its own blank, and two";
+  EXPECT_TRUE(player.find("inboxpanel.collect")->visible());
+}
+
+TEST_F(MailWindowTest, TheBackKeyClosesTheMailboxWhichTheNextPressOpensAgain) {
+  start();
+  open();
+  UILayoutManager::getInstance()->removeItemByIndex(0);
+  player.waitUntilGone("defaultinbox.textPage");
+  rt::sendNotification(MainType::SHOW, {}, mail::MailNote::MAIL);
+  player.waitFor("defaultinbox.textPage");
+}
+
+TEST_F(MailWindowTest, OnTheTouchBuildsTheBackKeyLeavesANewMailbox) {
+  start(Scenario::Veteran);
+  open();
+  const auto before = rt::facade().retrieveMediator(mail::MailMediator::NAME);
+  UILayoutManager::getInstance()->removeItemByIndex(0);
+  player.waitUntilGone("defaultinbox.textPage");
+  EXPECT_NE(rt::facade().retrieveMediator(mail::MailMediator::NAME), before);
+  rt::sendNotification(MainType::SHOW, {}, mail::MailNote::MAIL);
+  player.waitFor("defaultinbox.textPage");
 }
 
 }  // namespace

@@ -179,8 +179,13 @@ void MailWin::dispose() {
 }
 
 void MailWin::setVisible(bool visible) {
+  const bool hiding = !visible && parent() && dic;
   BaseWin::setVisible(visible);
   followStack(UILayoutKey::MAIL_WIN_KEY);
+  if (!hiding) return;
+  // Hidden by its own buttons, by another window or by the back key alike: the next opening shows it again.
+  closed_ = true;
+  if (isTouchBuild()) dispose();
 }
 
 // ---- Presses
@@ -266,11 +271,12 @@ void MailWin::showLogic() {
   if (!presetName_.empty()) return openAddressed(std::exchange(presetName_, std::string()));
   if (closed_) {
     show();
+    closed_ = false;
   } else {
+    // Sets the closed flag; the touch builds dispose the window, and nothing further happens there.
     setVisible(false);
-    if (isTouchBuild()) return dispose();
+    if (isTouchBuild()) return;
   }
-  closed_ = !closed_;
   recipient_->setText("");
   clearRows();
   deltime_->setVisible(true);
@@ -287,9 +293,8 @@ void MailWin::show() {
 
 void MailWin::onClose() {
   resetStrip();
+  // The touch builds dispose the window as it hides, and the module puts a new one in its place.
   setVisible(false);
-  // The touch builds dispose the window here, and the module puts a new one in its place.
-  if (isTouchBuild()) dispose();
   closed_ = true;
   closePicker();
   MailEvent::dispacth(this, MailEvent::kList, boxType_);
