@@ -95,6 +95,12 @@ TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {
   player.waitUntil("the item icons", [&] { return player.findAll("icon").size() >= 2; });
   player.wait(1s);
   screenshot("mail-event");
+  if (!isTouch()) {
+    // The mouse build shows an attachment's tip under the pointer.
+    player.hover("item.listitem");
+    player.waitForText("邮件附件");
+    screenshot("mail-attachment-tip");
+  }
   const double silver = role()->silver();
   player.click("inboxpanel.collect");
   player.waitForRequest(kMailTake);
