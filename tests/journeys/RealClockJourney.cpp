@@ -457,5 +457,58 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
   screenshot("real-aura");
 }
 
+/// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they
+/// come.
+TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
+  player.logIn(GetParam());
+  if (player.sees("minbtn")) player.click("minbtn");
+  player.click("haoYouFriendsSp.haoYouFriends");
+  player.waitForText("红胡子安妮");
+  player.waitUntil("the window to fade in",
+                   [this] { return player.waitFor("goodfriends")->parent()->parent()->alpha() >= 1; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-friends");
+  player.click("infoplayer.0.playerchoosetbtn");
+  player.waitFor("playbox.delFriend");
+  screenshot("real-friends-menu");
+  player.click("playbox.copyName");
+  player.waitUntilGone("playbox.delFriend");
+  player.click("goodfriends.close");
+  player.waitUntilGone("goodfriends.close");
+}
+
+/// The mailbox's list, and an event mail whose item icons come when they come.
+TEST_P(RealClockJourney, TheMailboxAndAnEventMailWithItsIcons) {
+  player.logIn(GetParam());
+  if (isTouch()) {
+    // The touch bar turns like a wheel, and glides on after the drag: the button is pressed where it stands.
+    player.dragFrom({1000, 615}, {760, 615});
+    const auto button = player.waitFor("emailSp.email");
+    player.clickAtUntil(
+        [&] {
+          return button->localToGlobal({30, 30});
+        },
+        "the mailbox", [&] { return player.sees("defaultinbox.textPage"); });
+  } else {
+    player.click("emailSp.email");
+  }
+  player.waitForText("仓库分配");
+  player.waitUntil("the mailbox to fade in", [&] {
+    for (rt::Ref<rt::Node> node = player.find("mailPanel"); node; node = node->parent()) {
+      if (node->alpha() < 1) return false;
+    }
+    return true;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-mail-inbox");
+  player.clickText("仓库分配");
+  player.waitForText("公会仓库为您分配了以下物品");
+  player.waitUntil("the item icons", [&] { return player.findAll("icon").size() >= 2; });
+  screenshot("real-mail-event");
+  player.click("inboxpanel.return");
+  player.click("mailPanel.close");
+  player.waitUntilGone("defaultinbox.textPage");
+}
+
 }  // namespace
 }  // namespace kesra::test
