@@ -15,6 +15,7 @@
 #include "modules/info/controller/InfoCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+#include "modules/onhook/controller/OnHookModCommand.h"
 #include "modules/option/controller/OptionCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
@@ -62,6 +63,7 @@ constexpr ModuleRow kHosted[] = {
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
     row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
+    row<onhook::OnHookModCommand>(onhook::OnHookModCommand::NAME, BaseStage),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
