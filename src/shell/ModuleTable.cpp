@@ -9,6 +9,7 @@
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
+#include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
@@ -87,6 +88,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
+    row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
 
