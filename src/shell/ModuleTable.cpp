@@ -28,6 +28,7 @@
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
 #include "modules/ship/controller/ShipCommand.h"
+#include "modules/sundry/controller/SundryCommand.h"
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
@@ -94,6 +95,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
+    row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
     row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
