@@ -54,6 +54,11 @@ TEST_F(RichTextFieldTest, AFaceStandsWhereItsCodeStoodOnTheFirstLineALaterLineAn
   expectOver(second, 6);
   expectOver(last, 9);
   EXPECT_EQ(field->exportXML().size(), 3u);
+
+  // A line break ends the line, whatever the mode.
+  field->append("<font color='#FFFFFF'>g</font>", {}, true);
+  field->append("h");
+  EXPECT_EQ(field->text(), "ab\ncdef\ng\nh");
 }
 
 TEST_F(RichTextFieldTest, OnlyTheFacesOfTheLinesInViewAreShownAndTheyScrollWithTheText) {

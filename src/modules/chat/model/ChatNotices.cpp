@@ -26,10 +26,10 @@ int number(const Fields& fields, int index) { return rt::toInt(at(fields, index)
 
 /// The faction's name, then the player's name in the colour of the quality.
 std::string player(std::string_view name, int quality, int faction) {
-  return XMLHelper::getForceName(faction) + colorTag(quality) + rt::escapeMarkup(name) + std::string(kEnd);
+  return XMLHelper::getForceName(faction) + colorTag(quality) + shownText(name) + std::string(kEnd);
 }
 std::string player(const rt::Ref<BaseCharacter>& who) { return player(who->roleName, who->quality, who->forces); }
-std::string named(std::string_view name, int quality) { return colorTag(quality) + rt::escapeMarkup(name) + "</font>"; }
+std::string named(std::string_view name, int quality) { return colorTag(quality) + shownText(name) + "</font>"; }
 
 struct ShopPartner {
   int quality = 0;
@@ -296,7 +296,7 @@ NoticeTexts compose(const SiegeBossKilled& push) {
 NoticeTexts compose(const BossDefeated& push) {
   // Here the comma comes before the name's colour ends.
   const auto& hero = push.player;
-  const auto who = XMLHelper::getForceName(hero->forces) + colorTag(hero->quality) + rt::escapeMarkup(hero->roleName);
+  const auto who = XMLHelper::getForceName(hero->forces) + colorTag(hero->quality) + shownText(hero->roleName);
   const auto boss = rt::escapeMarkup(push.boss), rewards = rewardsText(push.rewards);
   std::string text;
   if (push.stageType == BossDefeated::kHotBlooded) {
@@ -326,7 +326,7 @@ NoticeTexts compose(const BossDefeated& push) {
 
 NoticeTexts compose(const ArenaChampion& push) {
   return {{"<font color='#fff799'>啦呜,赛伦竞技场冠军" + colorTag(push.player->quality) +
-           rt::escapeMarkup(push.player->roleName) + "，</font> 荣耀与您同在！</font>"},
+           shownText(push.player->roleName) + "，</font> 荣耀与您同在！</font>"},
           {}};
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/chat/model/SmiliesData.h"
+#include "modules/chat/model/ChatRecords.h"
 #include "runtime/mvc/Mediator.h"
 
 namespace rt {
@@ -12,6 +12,7 @@ class Event;
 
 namespace kesra {
 struct ChatVO;
+struct PriChatInfoVO;
 class AnimationFileVO;
 }  // namespace kesra
 
@@ -33,6 +34,14 @@ class ChatMediator : public rt::Mediator {
 
   std::size_t heldLines() const { return heldWorld_.size() + heldGroup_.size(); }
 
+  /// A private conversation: the partner's id and name in `person`, and the lines in arrival order.
+  struct Conversation {
+    rt::Ref<ChatVO> person;
+    std::vector<SavedLine> chatInfoArr;
+  };
+  const std::vector<Conversation>& personObjArr() const { return personObjArr_; }
+  const rt::Ref<PriChatInfoVO>& currentPerson() const { return currentPerson_; }
+
  private:
   /// A line read before the faces were there, with its link and filtered text.
   struct HeldLine {
@@ -52,6 +61,12 @@ class ChatMediator : public rt::Mediator {
   void showWorld(const HeldLine& held);
   void showGroup(const HeldLine& held);
   void priChat(const HeldLine& held);
+  void priChatSave(const rt::Ref<ChatVO>& line, SavedLine saved);
+  void priUpdataInfo(const rt::Ref<ChatVO>& line);
+  const Conversation* conversationOf(int personId) const;
+  void showPriChatWin(const rt::Ref<PriChatInfoVO>& person);
+  /// The private window is on show with that partner.
+  bool talkingTo(int personId) const;
   void changeLabelState(int senderId);
   void askFaces();
   void onFaces(const rt::Ref<AnimationFileVO>& answer);
@@ -74,6 +89,8 @@ class ChatMediator : public rt::Mediator {
   rt::Ref<ChatPanel> panel_;
   int perid_ = 0;
   std::string personName_;
+  rt::Ref<PriChatInfoVO> currentPerson_;
+  std::vector<Conversation> personObjArr_;
   std::vector<std::string> filterCharacter_;
   std::vector<HeldLine> heldWorld_, heldGroup_;
 };

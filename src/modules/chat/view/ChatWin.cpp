@@ -99,7 +99,7 @@ void ChatWin::init() {
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
       web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "minchat.input", "minchat.maxchat"}
-          : std::vector<std::string_view>{"input", "smilies"};
+          : std::vector<std::string_view>{"input", "smilies", "maxchat.arrow", "maxchat.diashy"};
   for (const auto key : others) {
     if (const auto copy = dic->find(key)) copy->setVisible(false);
   }
@@ -246,6 +246,7 @@ void ChatWin::addExpresssion() {
     const auto clip = atlas->getMCByNodeName(name, SmiliesData::kRate);
     clip->setName(name);
     clip->setPosition(kFaceStep * (face % kGridColumns), kFaceStep * (face / kGridColumns));
+    clip->setMouseChildren(false);
     clip->setButtonMode(true);
     clip->on(rt::Click, {this, &ChatWin::onFace});
     FZObj::getInstance()->mJuggler->add(clip);
@@ -262,9 +263,9 @@ void ChatWin::onFace(const rt::Event& event) {
   inputRich_->insertSprite(clip, inputRich_->caretIndex());
 }
 
-std::string ChatWin::sendString() const {
-  const auto content = inputRich_->content();
-  const auto sprites = inputRich_->exportXML();
+std::string outgoingText(const RichTextField& input) {
+  const auto content = input.content();
+  const auto sprites = input.exportXML();
   std::string out;
   std::size_t next = 0;
   const int length = rt::text::length(content);
@@ -278,6 +279,8 @@ std::string ChatWin::sendString() const {
   }
   return out;
 }
+
+std::string ChatWin::sendString() const { return outgoingText(*inputRich_); }
 
 void ChatWin::send() {
   const auto text = sendString();

@@ -23,6 +23,9 @@ namespace kesra::chat {
 
 class RichTextField;
 
+/// What an input holds, each face as its code: the text to send.
+std::string outgoingText(const RichTextField& input);
+
 /// What a chat line shows besides its name: a line's text and faces, or for a posted line the tabs that show it.
 using ChatContent = std::variant<SmiliesResult, std::string>;
 
