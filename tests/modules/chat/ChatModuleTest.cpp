@@ -17,7 +17,9 @@
 #include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/Body.h"
 #include "support/Overheard.h"
 #include "support/driver/ContentTest.h"
@@ -281,6 +283,36 @@ TEST_P(ChatModuleTest, APrivateChatOpensOnItsPartnerAndFilesEveryLineOfTheTwo) {
   player.click("private.upperinfo.comprehensive");
   EXPECT_EQ(rt::toText(heard->last(MainType::SHOW, MainType::COMPANION)["name"]), "Bo");
   EXPECT_FALSE(priWin()->isShowing());
+}
+
+TEST_P(ChatModuleTest, ANameOpensThePlayerMenuAtThePointerUnlessItIsTheOwn) {
+  start();
+  heard->listen(MainType::SHOW);
+  const auto click = [](std::string link) {
+    rt::TextEvent event(rt::Link.name, std::move(link));
+    win()->output(0)->textfield()->dispatch(event);
+  };
+  click("7,Me,2");
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::INTERACITON), 0u);
+  click("12,Mr, Big,3");
+  const auto open = heard->last(MainType::SHOW, MainType::INTERACITON);
+  EXPECT_EQ(rt::toInt(open["id"]), 12);
+  EXPECT_EQ(rt::toText(open["name"]), "Mr, Big");
+  EXPECT_EQ(rt::toInt(open["quality"]), 3);
+  EXPECT_EQ(rt::toInt(open["type"]), 1);
+  EXPECT_TRUE(open["pt"].holds<rt::Point>());
+}
+
+TEST_P(ChatModuleTest, OtherModulesFoldTheBoxOnlyInTheMouseBuildAndAnEmptyPostShowsNothing) {
+  start();
+  const bool wasOpen = win()->maximised();
+  rt::sendNotification("ChatChangeWin", {}, wasOpen ? "min" : "max");
+  EXPECT_EQ(win()->maximised(), touch() ? wasOpen : !wasOpen);
+  win()->changWin("max");
+  rt::sendNotification(newmainmenu::MenuNote::SYSTEM_CHAT, {}, "0");
+  rt::sendNotification(newmainmenu::MenuNote::SYSTEM_CHAT, std::string("posted"), "0,3");
+  EXPECT_THAT(win()->tabLines(0), ElementsAre("posted"));
+  EXPECT_THAT(win()->tabLines(3), ElementsAre("posted"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatModuleTest, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),

@@ -116,7 +116,7 @@ SavedLine savedLine(std::string_view speaker, double timeMs, SmiliesResult text)
   return saved;
 }
 
-std::string filterWords(std::string_view given, const std::vector<std::string>& words) {
+std::string chatRegExp(std::string_view given, const std::vector<std::string>& words) {
   std::string text(given);
   for (const auto& word : words) {
     if (word.empty() || !rt::text::contains(text, word)) continue;

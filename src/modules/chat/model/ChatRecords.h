@@ -93,6 +93,6 @@ SavedLine savedLine(std::string_view speaker, double timeMs, SmiliesResult text)
 inline constexpr std::string_view kOwnSpeaker = "我";
 
 /// The filter's words over a received text: a word that occurs as written is masked wherever it occurs in any case.
-std::string filterWords(std::string_view text, const std::vector<std::string>& words);
+std::string chatRegExp(std::string_view text, const std::vector<std::string>& words);
 
 }  // namespace kesra::chat

@@ -118,23 +118,32 @@ void ChatMediator::onAction(const rt::Event& event) {
     case kNeedFaces:
       return askFaces();
     case ChatPanel::kShowHeldWorld:
-      for (const auto& held : std::exchange(heldWorld_, {})) showWorld(held);
-      return;
+      return readWorldMessageBeforeExpression();
     case ChatPanel::kShowHeldGroup:
-      for (const auto& held : std::exchange(heldGroup_, {})) showGroup(held);
-      return;
+      return readPriMessageBeforeExpression();
     default:
       return;
   }
 }
 
 void ChatMediator::inputLimit() {
-  const auto config = XMLHelper::findData(kConfigSheet, 1);
-  if (!config.isNone()) {
-    panel_->pubChatLimit(rt::toInt(config["CharacterMax"]));
-    panel_->priChatLimit(rt::toInt(config["CharacterMax"]));
+  maxLimit_ = XMLHelper::findData(kConfigSheet, 1);
+  if (!maxLimit_.isNone()) {
+    panel_->pubChatLimit(rt::toInt(maxLimit_["CharacterMax"]));
+    panel_->priChatLimit(rt::toInt(maxLimit_["CharacterMax"]));
   }
-  wire::send(kAskNotices, 0, 0);
+  sendSystemChat();
+}
+
+void ChatMediator::sendSystemChat() { wire::send(kAskNotices, 0, 0); }
+
+void ChatMediator::readWorldMessageBeforeExpression() {
+  // Each by itself: one that shows nothing stops none of the others.
+  for (const auto& held : std::exchange(heldWorld_, {})) showWorld(held);
+}
+
+void ChatMediator::readPriMessageBeforeExpression() {
+  for (const auto& held : std::exchange(heldGroup_, {})) showGroup(held);
 }
 
 void ChatMediator::chooseSendType(int channel, const std::string& typed) {
@@ -157,7 +166,7 @@ void ChatMediator::chooseSendType(int channel, const std::string& typed) {
 
 ChatMediator::HeldLine ChatMediator::prepare(const rt::Ref<ChatVO>& line) const {
   HeldLine held{line, nameLink(line->personID, line->personName, line->quality), {}, line->info};
-  held.filtered = filterWords(line->info, filterCharacter_);
+  held.filtered = chatRegExp(line->info, filterCharacter_);
   return held;
 }
 

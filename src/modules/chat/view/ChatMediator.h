@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modules/chat/model/ChatRecords.h"
+#include "runtime/core/Value.h"
 #include "runtime/mvc/Mediator.h"
 
 namespace rt {
@@ -54,6 +55,9 @@ class ChatMediator : public rt::Mediator {
   void onAction(const rt::Event& event);
   void chooseSendType(int channel, const std::string& text);
   void inputLimit();
+  void sendSystemChat();
+  void readWorldMessageBeforeExpression();
+  void readPriMessageBeforeExpression();
 
   void readChannelworld(const rt::Notification& note);
   void readGuildchannel(const rt::Notification& note);
@@ -92,6 +96,8 @@ class ChatMediator : public rt::Mediator {
   rt::Ref<PriChatInfoVO> currentPerson_;
   std::vector<Conversation> personObjArr_;
   std::vector<std::string> filterCharacter_;
+  /// Row 1 of the chat's configuration, taken when the box is built.
+  rt::Value maxLimit_;
   std::vector<HeldLine> heldWorld_, heldGroup_;
 };
 

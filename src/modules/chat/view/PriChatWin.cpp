@@ -142,9 +142,12 @@ void PriChatWin::changeIcon(const std::string& icon) {
     pending_.shown = true;
     return;
   }
-  if (!icon.empty()) {
-    DisplayHelper::setPreLoad(
-        PreloadVO::createVO(head_.cast<Graph>(), ConfigVO::getIcon64Path() + icon, PreloadVO::kImage));
+  const auto head = head_.cast<Graph>();
+  if (icon.empty()) {
+    // A partner without a portrait shows none, not the last one's.
+    while (head->numChildren() > 0) head->removeChildAt(0);
+  } else {
+    DisplayHelper::setPreLoad(PreloadVO::createVO(head, ConfigVO::getIcon64Path() + icon, PreloadVO::kImage));
   }
   UILayoutManager::centerOneWin(rt::Ref<rt::Node>(this));
 }
