@@ -1,9 +1,12 @@
 #include "data/model/social/FriendsListVO.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Text.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Friends.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -17,7 +20,7 @@ class FriendsJourney : public BothBuildsJourney {
  protected:
   void enterTown() {
     player.logIn(GetParam());
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
   }
   void openFriends() {
     player.click("haoYouFriendsSp.haoYouFriends");
@@ -45,6 +48,16 @@ class FriendsJourney : public BothBuildsJourney {
     player.click("firstKill.nameText");
     waitForMenu();
   }
+  /// Clicks the middle of a name where the chat box shows it.
+  void clickName(const std::string& name) {
+    player.waitForText(name);
+    const auto box = search::byText(name).cast<rt::TextBox>();
+    const int at = rt::text::indexOf(box->text(), name);
+    const auto first = box->getCharBoundaries(at), last = box->getCharBoundaries(at + rt::text::length(name) - 1);
+    ASSERT_TRUE(first && last) << name;
+    player.clickAt(box->localToGlobal({(first->x + last->x + last->width) / 2, first->y + first->height / 2}));
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   void waitForMenu() {
@@ -101,6 +114,22 @@ TEST_P(FriendsJourney, APickedNameOpensTheMenuThatCopiesBlocksAndAdds) {
               testing::HasSubstr("老杰克</font> 上线了！"));
 }
 
+TEST_P(FriendsJourney, ANameInTheChatOpensTheMenuOfAnyPlayerAndAFriendOnlineIsAnnounced) {
+  enterTown();
+  clickName("海风");
+  player.waitForRequest(kOnlineQuery);
+  EXPECT_THAT(server.received(kOnlineQuery), Words(0, 200417));
+  waitForMenu();
+  EXPECT_TRUE(player.sees("playbox.btnquick"));
+  screenshot("player-menu-chat");
+  player.click("playbox.btnquick");
+  player.waitForRequest(kAddFriend);
+  player.waitForText("添加成功");
+  server.push(30021, sandbox::onlinePush(*sandbox::findSailor(200418)));
+  player.waitForText("上线了！");
+  screenshot("friend-online");
+}
+
 TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
   enterTown();
   openFriends();
@@ -133,7 +162,7 @@ TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
 
 TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
   player.logIn(GetParam(), {1920, 1080});
-  if (player.sees("minbtn")) player.click("minbtn");
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
   openFriends();
   player.waitForText("红胡子安妮");
   const rt::Rect box = player.find("goodfriends")->globalBounds();

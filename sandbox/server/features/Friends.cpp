@@ -118,6 +118,9 @@ const std::vector<Sailor>& sailors() {
       {.id = 200002, .name = "浪里白条", .level = 30, .quality = 3, .look = 1004, .online = true},
       {.id = 200003, .name = "罗盘老乔", .level = 47, .quality = 4, .look = 1003},
       {.id = 200420, .name = "漂流瓶", .level = 12, .quality = 1, .look = 1001, .online = true},
+      // The chat's stranger who writes privately, and the player who is always away.
+      {.id = 200533, .name = "浪里白条", .level = 30, .quality = 3, .look = 1003, .online = true},
+      {.id = 200611, .name = "老船长", .level = 45, .quality = 4, .look = 1002},
   };
   return known;
 }
