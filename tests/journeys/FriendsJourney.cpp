@@ -1,7 +1,17 @@
+#include "data/model/MainType.h"
 #include "data/model/social/FriendsListVO.h"
+#include "engine/text/TextField.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Friends.h"
 #include "support/Overheard.h"
@@ -128,6 +138,38 @@ TEST_P(FriendsJourney, ANameInTheChatOpensTheMenuOfAnyPlayerAndAFriendOnlineIsAn
   server.push(30021, sandbox::onlinePush(*sandbox::findSailor(200418)));
   player.waitForText("上线了！");
   screenshot("friend-online");
+}
+
+TEST_P(FriendsJourney, AStrangersUnreadLineBlinksTheFriendsButtonUntilHisRowOpensTheChat) {
+  enterTown();
+  heard->listen({MainType::SHOW, newmainmenu::MenuNote::STOP_SHAKE});
+  player.waitForText("有人一起去打海怪吗");
+  if (isTouch()) player.click("minchat.maxchat");
+  // The chat's stranger writes after the player's first line; the server lists him as a stranger.
+  const auto input = rt::facade()
+                         .retrieveMediator(chat::ChatMediator::NAME)
+                         ->viewComponent()
+                         .cast<chat::ChatPanel>()
+                         ->chatWin()
+                         ->inputRich()
+                         ->textfield();
+  rt::stage()->setFocus(nullptr);
+  input->setText("有人吗");
+  player.pressKey(rt::key::Enter);
+  player.pressKey(rt::key::Enter);
+  player.waitUntil("the friends button to blink",
+                   [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_PRI_CHAT) > 0; });
+  EXPECT_TRUE(FriendsListVO::contains(FriendsListVO::getInstance()->strangerArr, 200533));
+  if (isTouch()) player.click("maxchat.minbtn");
+
+  openFriends();
+  player.waitForText("浪里白条");
+  EXPECT_TRUE(player.sees("labelist.stranger"));
+  screenshot("friends-unread");
+  player.click("infoplayer.0.privateBtn");
+  player.waitFor("private.plname");
+  EXPECT_EQ(player.textOf("private.plname"), "浪里白条");
+  EXPECT_EQ(heard->count(newmainmenu::MenuNote::STOP_SHAKE), 1u);
 }
 
 TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
