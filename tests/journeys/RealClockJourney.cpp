@@ -467,7 +467,7 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
 /// come.
 TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
   player.logIn(GetParam());
-  if (player.sees("minbtn")) player.click("minbtn");
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
   player.click("haoYouFriendsSp.haoYouFriends");
   player.waitForText("红胡子安妮");
   player.waitUntil("the window to fade in",
