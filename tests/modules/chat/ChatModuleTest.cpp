@@ -35,7 +35,7 @@ constexpr std::int64_t kChatLineTime = 1'800'000'000'000;
 
 class ChatModuleTest : public ContentTest, public testing::WithParamInterface<Scenario> {
  protected:
-  void start() {
+  void start(bool untilBuilt = true) {
     loadContent(GetParam());
     const auto character = rt::make<CMD_MSG_ROLE_DATA>();
     character->roleID = 7;
@@ -47,7 +47,7 @@ class ChatModuleTest : public ContentTest, public testing::WithParamInterface<Sc
     rt::facade().registerCommand<chat::ChatCommand>(chat::ChatCommand::CHAT_INIT_COMMAND);
     rt::sendNotification(chat::ChatCommand::CHAT_INIT_COMMAND, layer);
     rt::sendNotification(MainType::SHOW, {}, MainType::CHAT);
-    player.waitUntil("the chat box is built", [&] { return win() && win()->isInit() && priWin()->isInit(); });
+    if (untilBuilt) player.waitUntil("the chat box is built", [&] { return win()->isInit() && priWin()->isInit(); });
   }
   bool touch() const { return GetParam() == Scenario::Veteran; }
   void screenshot(const std::string& name) { player.screenshot(name + (touch() ? "-touch" : "-mouse")); }
@@ -340,6 +340,17 @@ TEST_P(ChatModuleTest, OnlyTheControlsAndNamesOfTheBoxTakePresses) {
   rt::stage()->pointerMove({1000, 100});
   EXPECT_FALSE(arrow->visible());
   EXPECT_EQ(win()->widget("maxchat.diashy")->alpha(), 0);
+}
+
+TEST_P(ChatModuleTest, APrivateChatOpenedBeforeItsLayoutShowsOnceTheLayoutHasCome) {
+  start(false);
+  ASSERT_FALSE(priWin()->isInit());
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "early");
+  rt::sendNotification(MainType::SHOW, partner(300, "Bo"), MainType::PRICHAT);
+  player.waitUntil("the private window", [] { return priWin()->isShowing(); });
+  EXPECT_EQ(priWin()->widget<TextField>("private.upperinfo.plname")->text(), "Bo");
+  facesArrive();
+  EXPECT_THAT(priWin()->output()->text(), testing::EndsWith("early"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatModuleTest, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
