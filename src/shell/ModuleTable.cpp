@@ -11,9 +11,11 @@
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/interaction/controller/InteractionCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/option/controller/OptionCommand.h"
@@ -49,6 +51,7 @@ constexpr ModuleRow kHosted[] = {
     row<login::LoginCommand>(login::LoginCommand::LOGIN_INIT_CMD),
     row<createrole::CreateRoleCommand>(createrole::CreateRoleCommand::CREATEROLE_INIT_COMMAND),
     row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
+    row<interaction::InteractionCommand>(interaction::InteractionCommand::NAME),
     row<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD),
 };
 
@@ -71,6 +74,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
+    row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),

@@ -429,6 +429,26 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
   screenshot("real-aura");
 }
 
+/// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they
+/// come.
+TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
+  player.logIn(GetParam());
+  if (player.sees("minbtn")) player.click("minbtn");
+  player.click("haoYouFriendsSp.haoYouFriends");
+  player.waitForText("红胡子安妮");
+  player.waitUntil("the window to fade in",
+                   [this] { return player.waitFor("goodfriends")->parent()->parent()->alpha() >= 1; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-friends");
+  player.click("infoplayer.0.playerchoosetbtn");
+  player.waitFor("playbox.delFriend");
+  screenshot("real-friends-menu");
+  player.click("playbox.copyName");
+  player.waitUntilGone("playbox.delFriend");
+  player.click("goodfriends.close");
+  player.waitUntilGone("goodfriends.close");
+}
+
 /// The faces come when they come, and the lines wait for them; the private window loads its portrait.
 TEST_P(RealClockJourney, TheChatWaitsForItsFacesAndThePrivateWindowForItsPortrait) {
   player.logIn(GetParam());
