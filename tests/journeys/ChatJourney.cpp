@@ -215,6 +215,14 @@ TEST_P(ChatJourney, AStageClearedGrowsTheBarWaitsScrollsAndShrinksWhileTouchesPa
   EXPECT_FALSE(bar->bar()->visible());
 }
 
+TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitForText("有人一起去打海怪吗");
+  if (isTouch()) player.click("minchat.maxchat");
+  player.wait(1s);
+  screenshot("chat-large");
+}
+
 PLAY_IN_BOTH_BUILDS(ChatJourney);
 
 }  // namespace
