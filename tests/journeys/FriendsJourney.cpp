@@ -115,8 +115,13 @@ TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
   waitForMenu();
   EXPECT_TRUE(player.sees("playbox.delFriend"));
   EXPECT_FALSE(player.sees("playbox.btnquick"));
+  // Mail opens the mailbox on its write page, which closes the friends window.
   player.click("playbox.email");
-  player.wait(500ms);
+  player.waitFor("writemail.send");
+  EXPECT_EQ(player.textOf("writemail.nameadd"), "红胡子安妮");
+  player.click("mailPanel.close");
+  player.waitUntilGone("writemail.send");
+  openFriends();
 
   player.type("found.plname", "浪里白条");
   player.click("found.addfriend");
