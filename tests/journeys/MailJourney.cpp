@@ -65,7 +65,12 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
   EXPECT_THAT(server.received(kMailList), Words(0, 0, 1));
   EXPECT_EQ(text("defaultinbox.textPage"), "1/2");
   screenshot("mail-inbox");
-  if (!isTouch()) {
+  if (isTouch()) {
+    // The whole box is one list, which the finger scrolls.
+    EXPECT_FALSE(player.seesText("第8封信"));
+    player.dragFrom({700, 470}, {700, 200});
+    player.waitForText("第8封信");
+  } else {
     player.click("defaultinbox.rightarrow");
     EXPECT_EQ(text("defaultinbox.textPage"), "2/2");
     EXPECT_TRUE(player.seesText("第8封信"));
