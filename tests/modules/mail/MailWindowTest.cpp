@@ -14,6 +14,7 @@
 #include "modules/mail/view/MailPannel.h"
 #include "modules/mail/view/components/MailWin.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Text.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -223,6 +224,35 @@ TEST_F(MailWindowTest, AReadMailEmptiesTheFieldsOfTheLastAndPairsEachIconWithIts
   EXPECT_EQ(player.findAll("icon").size(), 1u);
   EXPECT_EQ(text("adjunct.reward"), "沙银：300   ") << "its own blank, and two";
   EXPECT_TRUE(player.find("inboxpanel.collect")->visible());
+}
+
+TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieAhead) {
+  start();
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  std::vector<std::vector<int>> attachments;
+  for (int count = 1; count <= 9; ++count) attachments.push_back({8, 2001, 0, count});
+  attachments.push_back({1, 100});
+  server.push(20047, wholeMail(0, "海风", "十件", attachments));
+  const auto firstCount = [&] {
+    const auto slot =
+        window()->dic->sub("mailPanel")->sub("inboxpanel")->sub("adjunct")->sub("item")->get<Graph>("listitem");
+    const auto label = slot->getChildByName("txt").cast<TextField>();
+    return std::string(rt::text::trimmed(label->text()));
+  };
+  player.waitUntil("the icons", [&] { return firstCount() == "1"; });
+  for (const char* expected : {"2", "3", "4", "4"}) {
+    player.click("adjunct.rightarrow");
+    EXPECT_EQ(firstCount(), expected);
+  }
+  player.click("adjunct.leftarrow");
+  EXPECT_EQ(firstCount(), "3");
+  player.click("inboxpanel.return");
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  server.push(20047, wholeMail(0, "海风", "十件", attachments));
+  player.waitUntil("the first item again", [&] { return firstCount() == "1"; });
 }
 
 TEST_F(MailWindowTest, TheBackKeyClosesTheMailboxWhichTheNextPressOpensAgain) {
