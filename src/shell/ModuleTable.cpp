@@ -9,6 +9,7 @@
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
+#include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
@@ -18,6 +19,7 @@
 #include "modules/log/controller/LogCommand.h"
 #include "modules/mail/controller/MailCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+#include "modules/onhook/controller/OnHookModCommand.h"
 #include "modules/option/controller/OptionCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
@@ -26,6 +28,7 @@
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
 #include "modules/ship/controller/ShipCommand.h"
+#include "modules/sundry/controller/SundryCommand.h"
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
@@ -66,6 +69,7 @@ constexpr ModuleRow kHosted[] = {
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
     row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
+    row<onhook::OnHookModCommand>(onhook::OnHookModCommand::NAME, BaseStage),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
@@ -91,6 +95,8 @@ constexpr ModuleRow kWithTheScene[] = {
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
+    row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
+    row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
 

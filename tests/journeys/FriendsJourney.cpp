@@ -128,11 +128,26 @@ TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
   player.waitForRequest(kAddByName);
   player.waitForText("添加成功");
   player.waitForText("浪里白条");
+  player.waitUntil("the floating text to go", [&] { return !player.seesText("添加成功"); });
   screenshot("friends-added");
   player.click("goodfriends.close");
   player.waitUntilGone("goodfriends.close");
   openFriends();
   player.waitForText("浪里白条");
+}
+
+TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
+  player.logIn(GetParam(), {1920, 1080});
+  if (player.sees("minbtn")) player.click("minbtn");
+  openFriends();
+  player.waitForText("红胡子安妮");
+  const rt::Rect box = player.find("goodfriends")->globalBounds();
+  EXPECT_GE(box.x, 0);
+  EXPECT_LE(box.x + box.width, 1920);
+  EXPECT_LE(box.y + box.height, 1080);
+  player.click("infoplayer.0.playerchoosetbtn");
+  waitForMenu();
+  screenshot("friends-large");
 }
 
 PLAY_IN_BOTH_BUILDS(FriendsJourney);

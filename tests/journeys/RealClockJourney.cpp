@@ -11,6 +11,7 @@
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
 #include "res/animation/MovieClipLoader.h"
+#include "runtime/codec/ImageWorker.h"
 #include "runtime/display/Node.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -52,8 +53,9 @@ class RealClockJourney : public BothBuildsJourney {
     player.click("goFight");
   }
 
-  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on.
-  void fightTheNextMonster(int fight) {
+  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on;
+  /// with `lateField` it may come later, as it arrives, and must come then.
+  void fightTheNextMonster(int fight, bool lateField = false) {
     player.waitUntil("a monster",
                      [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
     const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
@@ -69,15 +71,19 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntil(
         "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
     // The loading's black screen fades out over half a second.
-    player.waitUntilDrawn(wholeScreen(), kMostBlack, 1s);
-    expectFieldFor(kFirstFrames);
-    screenshot(fmt::format("real-6-fight{}", fight));
+    if (lateField) {
+      player.waitUntilDrawn(wholeScreen(), kMostBlack);
+    } else {
+      player.waitUntilDrawn(wholeScreen(), kMostBlack, 1s);
+      expectFieldFor(kFirstFrames);
+    }
+    screenshot(fmt::format("{}-6-fight{}", lateField ? "late" : "real", fight));
 
     const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
     player.waitUntil(
         "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > ended; }, 60s);
     player.waitFor("winOrLost");
-    screenshot(fmt::format("real-7-result{}", fight));
+    screenshot(fmt::format("{}-7-result{}", lateField ? "late" : "real", fight));
     player.clickAtUntil(
         [] {
           return rt::Point{60, 200};
@@ -118,11 +124,13 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntilGone("npcDialog.talkText");
   }
 
-  /// Until the window that holds the widget has faded in: a layout lies in its window's content layer.
+  /// Until the window that holds the widget has faded in: the widget and all that holds it are wholly opaque.
   void waitForTheWindowOf(const rt::Ref<rt::Node>& widget) {
     player.waitUntil("the window to fade in", [&] {
-      const auto window = widget->parent() ? widget->parent()->parent() : nullptr;
-      return window && window->alpha() >= 1;
+      for (rt::Ref<rt::Node> node = widget; node; node = node->parent()) {
+        if (node->alpha() < 1) return false;
+      }
+      return true;
     });
   }
 
@@ -248,6 +256,32 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+/// On a slow machine every picture comes well after it was asked for: whatever was shown meanwhile draws it then.
+TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
+  rt::setDecodingDelay(500ms);
+  player.launch();
+  player.waitFor("pressStart");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("late-1-title");
+  player.openServerList();
+  player.pickServer(GetParam());
+  player.waitForTown();
+  heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  meetTheActivities();
+  player.waitUntilDrawn(wholeScreen());
+  player.waitUntil("the player's figure", [] { return SceneUtils::currentPlayer()->numChildren() > 0; });
+  screenshot("late-2-town");
+  talkToTheSmith();
+  player.click("mybagSp.mybag");
+  waitForTheWindowOf(player.waitFor("mybag.close_1"));
+  screenshot("late-3-bag");
+  player.click("mybag.close_1");
+  player.waitUntilGone("mybag.close_1");
+
+  enterStage();
+  fightTheNextMonster(1, true);
 }
 
 TEST_P(RealClockJourney, TheBroadcastBar) {

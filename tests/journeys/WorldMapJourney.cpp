@@ -263,6 +263,9 @@ TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting)
   player.click("autoFight.0");
   EXPECT_EQ(heard->last(WorldmapNote::ON_HOOK_PANEL_SHOW).cast<OnHookDataVO>()->GetStageID(), 200101);
   EXPECT_FALSE(player.sees("fightExt"));
+  player.waitFor("enterView.startBtn");
+  player.click("close");
+  player.waitUntilGone("enterView.startBtn");
 
   player.click(island(1));
   player.waitUntilGone("wmapline");

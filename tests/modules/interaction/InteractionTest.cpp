@@ -14,6 +14,7 @@
 #include "modules/interaction/view/InteractionMediator.h"
 #include "modules/interaction/view/InteractionWin.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
@@ -167,6 +168,16 @@ TEST_P(InteractionTest, TheMenuAsksFirstAndOpensAtThePointLiftedAboveTheBottomEd
   answer(rt::make<MessageVO>(interaction::Msg20221::kId));
   EXPECT_THROW(answer(menuAnswer(2, 43, u"Other", true)), EndOfDataError);
   EXPECT_EQ(rt::facade().retrieveMediator<InteractionMediator>()->playerRecord(), record);
+
+  // Passing from row to row keeps it open; leaving it hides it.
+  player.hover("playbox.lookinfo");
+  player.hover("playbox.private");
+  EXPECT_TRUE(win()->isShowing());
+  rt::stage()->pointerMove({1200, 100});
+  player.wait(100ms);
+  EXPECT_FALSE(win()->isShowing());
+  answer(menuAnswer(1, 42, u"海风"));
+  ASSERT_TRUE(win()->isShowing());
 
   // A click anywhere closes it; a request without a kind does nothing.
   player.clickAt({1200, 100});

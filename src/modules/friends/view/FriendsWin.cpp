@@ -67,6 +67,8 @@ void FriendsWin::init() {
 
   if (isTouchBuild()) {
     for (const auto& row : rows_) row.box->setVisible(false);
+    // The hint is the mouse build's alone.
+    tipText_->setVisible(false);
   }
   inputFrame_->setMouseEnabled(false);
   input_->setType(rt::TextType::Input);
