@@ -255,6 +255,33 @@ TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieA
   player.waitUntil("the first item again", [&] { return firstCount() == "1"; });
 }
 
+TEST_F(MailWindowTest, AnswersAndPushesReachTheMenuTheChatAndTheWindow) {
+  start();
+  open();
+  heard->listen(newmainmenu::MenuNote::SYSTEM_CHAT);
+  server.push(30035, Player::head());
+  server.push(30034, Player::head());
+  player.waitUntil("two notices", [&] { return heard->count(newmainmenu::MenuNote::SYSTEM_CHAT) == 2; });
+  EXPECT_EQ(heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_MAIL), 2u);
+
+  player.click("labeleft.outbox");
+  player.click("labeleft.writebox");
+  player.type("writemail.mailtitle", "集合");
+  const int asked = server.countReceived(10048);
+  server.push(20101, Player::head().u32(0));
+  player.waitUntil("the inbox", [&] { return server.countReceived(10048) == asked + 1; });
+  EXPECT_THAT(server.received(10048), Words(0, 0, 1)) << "a guild mail asks for the inbox whatever is shown";
+  EXPECT_EQ(text("writemail.mailtitle"), "");
+  server.push(20101, Player::head().u32(4));
+  player.waitForText("没有足够权限");
+  server.push(20045, Player::head().u32(8));
+  player.waitForText("不能向自己发送邮件！");
+  server.push(20047, Player::head().u32(3));
+  player.waitForText("其它错误");
+  server.push(20055, Player::head().u32(0));
+  player.waitForText("无附件");
+}
+
 TEST_F(MailWindowTest, TheBackKeyClosesTheMailboxWhichTheNextPressOpensAgain) {
   start();
   open();
