@@ -159,6 +159,7 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
 
 TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
   player.logIn(GetParam());
+  // The guild's mail of a player without a guild is refused.
   rt::sendNotification("guildMailInterface");
   player.waitFor("writemail.send");
   EXPECT_EQ(text("writemail.nameadd"), "全体公会成员");
@@ -167,6 +168,14 @@ TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
   player.type("writemail.mailtitle", "集合");
   player.click("writemail.send");
   player.waitForRequest(kMailGuild);
+  player.waitForText("玩家没有公会");
+  EXPECT_EQ(text("writemail.mailtitle"), "集合") << "a refused mail keeps its fields";
+
+  server.player().state<sandbox::Character>().guildId = 7;
+  const int asked = server.countReceived(kMailList);
+  player.click("writemail.send");
+  player.waitUntil("the inbox", [&] { return server.countReceived(kMailList) == asked + 1; });
+  EXPECT_EQ(text("writemail.mailtitle"), "");
   EXPECT_EQ(server.countReceived(kMailSend), 0);
 }
 

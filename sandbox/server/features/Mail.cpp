@@ -142,10 +142,12 @@ void sendMail(Player& player, Request& request) {
   request.reply(Player::head().u32(result));
 }
 
+/// Result 0 is success here. A player without a guild has nobody to write to.
 void sendGuildMail(Player& player, Request& request) {
   request.skipHead();
   const std::string title = sizedText(request), content = sizedText(request);
   const Character& me = player.state<Character>();
+  if (me.guildId == 0) return request.reply(Player::head().u32(2));
   Mailbox& box = player.state<Mailbox>();
   box.inbox.insert(box.inbox.begin(), {box.nextId++,
                                        2,
@@ -167,10 +169,12 @@ void deleteMails(Player& player, Request& request) {
   std::vector<int> ids;
   for (int n = 0; n < count; ++n) ids.push_back(request.u32());
   auto& mails = player.state<Mailbox>().box(type);
-  std::erase_if(mails, [&](const StoredMail& mail) { return std::ranges::count(ids, mail.id) > 0; });
+  // A mail that is not in the box fails the whole request, which then deletes nothing.
+  const bool all = std::ranges::all_of(ids, [&](int id) { return std::ranges::count(mails, id, &StoredMail::id) > 0; });
+  if (all) std::erase_if(mails, [&](const StoredMail& mail) { return std::ranges::count(ids, mail.id) > 0; });
   Body body = Player::head().u32(type, ids.size());
   for (int id : ids) body.u32(id);
-  request.reply(body.u32(1));
+  request.reply(body.u32(all ? 1 : 2));
 }
 
 void keepMail(Player& player, Request& request) {

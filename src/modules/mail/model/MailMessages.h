@@ -42,6 +42,10 @@ struct MailHead {
 
 /// One entry of a box list.
 struct BaseMail : rt::Object, MailHead {
+  BaseMail() = default;
+  /// Reads one from the stream's position, and leaves the stream behind it.
+  explicit BaseMail(DataStream& stream) { wire::read(stream, *this); }
+
   double time = 0;
   int hasMailItem = 0;
 
@@ -55,6 +59,9 @@ struct BaseMail : rt::Object, MailHead {
 
 /// A whole mail. A title or content of no bytes is left empty. The time comes after the attachments.
 struct Mail : rt::Object, MailHead {
+  Mail() = default;
+  explicit Mail(DataStream& stream) { wire::read(stream, *this); }
+
   std::uint32_t mailContentLeng = 0;
   std::string mailContent;
   std::uint32_t mailItemLeng = 0;
