@@ -155,6 +155,14 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
   player.type("writemail.mailtitle", "借船");
   player.click("writemail.send");
   player.waitUntil("the second mail", [&] { return server.countReceived(kMailSend) == 2; });
+  player.waitForText("邮件发送成功");
+
+  // The outbox names the receivers, and its mails have no state.
+  player.click("labeleft.outbox");
+  player.waitForText("借船");
+  EXPECT_TRUE(player.seesText("收件人"));
+  player.wait(500ms);
+  screenshot("mail-outbox");
 }
 
 TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
