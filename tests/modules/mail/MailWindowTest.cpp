@@ -282,6 +282,36 @@ TEST_F(MailWindowTest, AnswersAndPushesReachTheMenuTheChatAndTheWindow) {
   player.waitForText("无附件");
 }
 
+TEST_F(MailWindowTest, ThePickerMovesOneFriendAStepWithinItsList) {
+  start();
+  // Two friends more than the picker's eight rows, and a stranger among them, whose row stays empty.
+  for (int n = 0; n < 10; ++n) {
+    const auto entry = rt::make<FriendsVO>();
+    entry->role = rt::make<BaseCharacter>();
+    entry->role->roleName = "水手" + std::to_string(n);
+    entry->role->roleLv = 10 + n;
+    entry->isFriends = n == 1 ? 0 : 1;
+    FriendsListVO::getInstance()->friendsArr.push_back(entry);
+  }
+  open();
+  player.click("labeleft.writebox");
+  player.click("writemail.friendlist");
+  const auto name = [&](int row) {
+    return window()->dic->sub("goodfriends")->sub("plist")->sub("player", row)->get<TextField>("plname");
+  };
+  EXPECT_EQ(name(0)->text(), "水手0");
+  EXPECT_FALSE(name(1)->visible()) << "not a friend";
+  player.click("plist.arrow.cuparrow");
+  EXPECT_EQ(name(0)->text(), "水手0");
+  for (const char* last : {"水手8", "水手9", "水手9"}) {
+    player.click("plist.arrow.cdownarrow");
+    EXPECT_EQ(name(7)->text(), last);
+  }
+  EXPECT_EQ(name(0)->text(), "水手2");
+  player.click("goodfriends.close");
+  EXPECT_FALSE(window()->dic->get("goodfriends")->visible());
+}
+
 TEST_F(MailWindowTest, TheBackKeyClosesTheMailboxWhichTheNextPressOpensAgain) {
   start();
   open();
