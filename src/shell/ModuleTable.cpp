@@ -5,6 +5,7 @@
 #include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
+#include "modules/chat/controller/ChatCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
@@ -103,6 +104,7 @@ constexpr ModuleRow kWithTheScene[] = {
 // NPC dialog, chat box.
 constexpr ModuleRow kOnEntering[] = {
     row<scene::NpcDialogCommand>(scene::NpcDialogCommand::NPCDIALOG_INIT_CMD, NpcCon),
+    row<chat::ChatCommand>(chat::ChatCommand::CHAT_INIT_COMMAND, Chat),
 };
 
 // clang-format on

@@ -2,8 +2,14 @@
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/SpriteRenderer.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/consume/view/ConsumeMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
@@ -66,7 +72,7 @@ class RealClockJourney : public BothBuildsJourney {
     };
     const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
     // The mouse build's task tracer may stand over the monster; the player folds it first.
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
     player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
     player.waitUntil(
         "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
@@ -508,6 +514,29 @@ TEST_P(RealClockJourney, TheMailboxAndAnEventMailWithItsIcons) {
   player.click("inboxpanel.return");
   player.click("mailPanel.close");
   player.waitUntilGone("defaultinbox.textPage");
+}
+
+/// The faces come when they come, and the lines wait for them; the private window loads its portrait.
+TEST_P(RealClockJourney, TheChatWaitsForItsFacesAndThePrivateWindowForItsPortrait) {
+  player.logIn(GetParam());
+  player.waitForText("有人一起去打海怪吗");
+  const auto chat = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
+  const auto view = isTouch() ? chat->chatWin()->minInputRich() : chat->chatWin()->output(0);
+  player.waitUntil("the sailor's face", [&] {
+    const auto& faces = view->sprites()->sprites();
+    return std::ranges::any_of(faces, [](const auto& face) { return face.sprite->isOnStage(); });
+  });
+  screenshot("real-chat");
+  const auto sailor = rt::make<PriChatInfoVO>();
+  sailor->personId = 200417;
+  sailor->personName = "海风";
+  sailor->monsterId = 1004;
+  rt::sendNotification(MainType::SHOW, sailor, MainType::PRICHAT);
+  player.waitFor("private.upperinfo.imghead");
+  player.waitUntilDrawn(player.find("private.upperinfo.imghead")->globalBounds());
+  screenshot("real-chat-private");
+  player.click("private.close");
+  player.waitUntilGone("private.plname");
 }
 
 }  // namespace

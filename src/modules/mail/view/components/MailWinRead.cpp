@@ -70,7 +70,7 @@ std::string joined(const std::vector<int>& values) {
 // ---- A player's text
 
 std::string MailWin::matchReplace(std::string_view text) {
-  const std::string filtered = chat::filterWords(text, filterWordList());
+  const std::string filtered = chat::chatRegExp(text, filterWordList());
   // Markup in a player's text is dropped: only its characters are shown, and those are escaped again.
   const auto scratch = rt::make<TextField>();
   scratch->setHtmlText(filtered);
