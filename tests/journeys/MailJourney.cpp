@@ -1,6 +1,7 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/FriendsListVO.h"
+#include "engine/display/StateImage.h"
 #include "modules/mail/view/MailMediator.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/mvc/Facade.h"
@@ -21,13 +22,16 @@ constexpr int kMailList = 10048, kMailRead = 10047, kMailSend = 10045, kMailDele
 /// the system's and eight more from sailors.
 class MailJourney : public BothBuildsJourney {
  protected:
-  void openMailbox() {
-    // The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
-    if (isTouch()) {
+  /// The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
+  rt::Ref<rt::Node> mailButton() {
+    if (isTouch() && !player.sees("emailSp.email")) {
       player.dragFrom({1000, 615}, {760, 615});
       player.wait(1s);
     }
-    player.click("emailSp.email");
+    return player.waitFor("emailSp.email");
+  }
+  void openMailbox() {
+    player.click(mailButton());
     player.waitFor("defaultinbox.textPage");
     player.wait(1s);
   }
@@ -61,6 +65,13 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
                    [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_MAIL) > 0; });
   EXPECT_EQ(rt::toText(heard->last(newmainmenu::MenuNote::SYSTEM_CHAT)),
             "<font color='#ff0000'>【通告】卟噜卟噜卟噜……有新邮件！</font>");
+  // The mail button blinks: its picture changes, and changes back.
+  const auto button = mailButton().cast<StateImage>();
+  const auto first = button->texture();
+  player.waitUntil(
+      "the other picture", [&] { return button->texture() != first; }, 2s);
+  player.waitUntil(
+      "the first picture again", [&] { return button->texture() == first; }, 2s);
   openMailbox();
   EXPECT_THAT(server.received(kMailList), Words(0, 0, 1));
   EXPECT_EQ(text("defaultinbox.textPage"), "1/2");
