@@ -91,6 +91,13 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
   player.click("labeleft.outbox");
   player.waitFor("defaultinbox.textPage");
   EXPECT_THAT(server.received(kMailList), Words(0, 0, 2));
+  // A list without unread mail, the outbox's too, ends the blinking.
+  EXPECT_EQ(heard->count(MainType::SHOW, newmainmenu::MenuNote::NO_NEW_MAIL), 1u);
+  const auto still = button->texture();
+  for (int look = 0; look < 6; ++look) {
+    player.wait(200ms);
+    EXPECT_EQ(button->texture(), still);
+  }
   const auto before = rt::facade().retrieveMediator(mail::MailMediator::NAME);
   player.click("mailPanel.close");
   player.waitUntilGone("defaultinbox.textPage");
