@@ -70,10 +70,10 @@ struct Mailbox {
     add(3, "竞技场", "竞技场排名奖励", "12", {{kGold, {50}}}, 3 * 3600 * 1000);
     add(2, "老船长", "今晚集合", "八点整在港口集合，不见不散。", {}, 5 * 3600 * 1000);
     add(1, "系统", "欢迎来到凯斯拉", "祝您航行顺利，满载而归！", {{kSilver, {1000}}}, kDay);
+    inbox.back().state = kRead;  // read, its silver still waiting
     for (int n = 1; n <= 8; ++n) {
       add(0, "水手" + std::to_string(n), "第" + std::to_string(n) + "封信", "港口见。", {}, kDay + n * 3600 * 1000);
     }
-    inbox[4].state = kRead;
   }
 
   std::vector<StoredMail>& box(int type) { return type == kOutbox ? outbox : type == kKept ? kept : inbox; }
