@@ -274,29 +274,20 @@ void OnHookWin::PaseShowInfo2(const GameHangUp& info) {
 }
 
 void OnHookWin::paseOnhookState(const GameHangUp& info) {
-  const double t = roundTime();
-  const double elapsed = (info.currentTime - info.startTime) / 1000;
-  const double inRound = elapsed - info.overNum * t;
   if (info.state == GameHangUp::kRunning) {
-    schedule_.clear();
-    if (logic_->type() == OnHookDataVO::kInstance) {
-      const double perWave = logic_->hangOnConfig()->Instance_CostTime / 1000.0;
-      const double wait = std::trunc(perWave - inRound);
-      double left = std::trunc((info.allNum - info.overNum) * t - (perWave - wait));
-      if (info.allNum - info.overNum == 0) {
-        left = 0;
-        state(OnHookPublicProxy::kDone);
-      }
-      schedule_.push_back(wait);
-      startCountdown(left > 0 ? left * 1000 : 0);
-    } else {
-      const double left = (info.allNum - info.overNum) * t - inRound;
-      logic_->timeText->setText(OnHookPublicProxy::timeToString(static_cast<int>(std::trunc(left))));
-      if (t - inRound > 0) schedule_.push_back(t - inRound);
+    const auto plan = OnHookPublicProxy::planPolls(logic_->type(), info.allNum, info.overNum,
+                                                   (info.currentTime - info.startTime) / 1000, roundTime(),
+                                                   logic_->hangOnConfig()->Instance_CostTime / 1000.0);
+    if (plan.allDone) state(OnHookPublicProxy::kDone);
+    if (logic_->type() == OnHookDataVO::kStage) {
+      logic_->timeText->setText(OnHookPublicProxy::timeToString(plan.shownSeconds));
+      // The countdown follows the text, read back.
       const int seconds = logic_->getTimeNum();
       startCountdown(seconds > 0 ? (seconds + 1) * 1000.0 : 0);
+    } else {
+      startCountdown(plan.countdownMs);
     }
-    schedule_.push_back(t + 2);
+    schedule_ = plan.schedule;
     state(OnHookPublicProxy::kRunning);
   } else {
     state(OnHookPublicProxy::kDone);
