@@ -97,6 +97,12 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
   EXPECT_TRUE(player.seesText("00:00:00")) << "the third team is back";
   screenshot("hunt-map");
 
+  player.click("disordered");
+  player.waitUntil("nine drops", [this] { return player.findAll("recItem.iconItem.icon").size() >= 5; });
+  player.click("diaoLuo.nextPage");
+  player.wait(1s);
+  player.click("diaoLuo.backPage");
+
   player.click("teamLabel.1");
   player.click("tarnbay");
   player.click("buttonTB");
@@ -135,6 +141,8 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   const int anchor = partnerNamed("铁锚巴洛")->id, sparrow = partnerNamed("红雀米娅")->id;
 
   player.click(portraitOf("船医露珂"));
+  player.hover("teamSetting.rightInfo.everyTeam");
+  screenshot("hunt-drag");
   player.click(slot(2, 1));
   player.waitForRequest(kHuntSave);
   EXPECT_THAT(server.received(kHuntSave), Words(0, 0, 2, 5, doctor, 0, 0, -1, -1));

@@ -167,7 +167,7 @@ void OnHookWin::onStartReply(const MessageVO20146& reply) {
     send(rt::make<MessageVO10147>(MessageVO10147::kFinishAtOnce));
     return;
   }
-  schedule_ = {static_cast<double>(roundTime())};
+  callServerTimeArray_ = {static_cast<double>(roundTime())};
   const int seconds = logic_->getTimeNum();
   startCountdown(seconds > 0 ? (seconds + 1) * 1000.0 : 0);
 }
@@ -176,10 +176,10 @@ void OnHookWin::TimerFn() {
   if (!built()) return;
   ++callServerTimeTemp_;
   logic_->timeText->setText(OnHookPublicProxy::timeToString(static_cast<int>(countdown_->GetCurrent() / 1000)));
-  const bool due = !schedule_.empty() && callServerTimeTemp_ >= schedule_.front();
+  const bool due = !callServerTimeArray_.empty() && callServerTimeTemp_ >= callServerTimeArray_.front();
   if (!due && countdown_->GetCurrent() > 0) return;
   callServerTimeTemp_ = 0;
-  if (schedule_.size() > 1) schedule_.erase(schedule_.begin());
+  if (callServerTimeArray_.size() > 1) callServerTimeArray_.erase(callServerTimeArray_.begin());
   countdown_->Stop();
   if (logic_->currentOverNum < logic_->currentAllNum) {
     send(rt::make<MessageVO10148>());
@@ -287,7 +287,7 @@ void OnHookWin::paseOnhookState(const GameHangUp& info) {
     } else {
       startCountdown(plan.countdownMs);
     }
-    schedule_ = plan.schedule;
+    callServerTimeArray_ = plan.schedule;
     state(OnHookPublicProxy::kRunning);
   } else {
     state(OnHookPublicProxy::kDone);
