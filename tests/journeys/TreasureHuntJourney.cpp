@@ -173,6 +173,11 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   player.waitForText("成功");
   EXPECT_THAT(server.received(kHuntSlotBuy), Words(0, 0, 1, 4));
   EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(3), 0);
+  player.click(slot(1, 5)->getChildByName("addPeople"));
+  player.waitForText("第5个位置");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("您的货币不足");
+  EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(4), -1);
 
   // A refused save brings the server's line-up back.
   server.replaceNextReply(kHuntSave, [](sandbox::Player&, sandbox::Request& request) {
