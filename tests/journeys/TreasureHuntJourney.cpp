@@ -132,6 +132,11 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
 }
 
 TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
+  // Ten partners besides the captain: two pages of eight.
+  server.prepare([](sandbox::Player& visitor) {
+    auto& character = visitor.state<sandbox::Character>();
+    for (const int templateId : {1106, 1002, 1003, 1004, 1005}) character.addPartner(visitor, templateId, 2);
+  });
   openMap();
   player.click("seteam");
   player.waitFor("teamSetting.close");
@@ -189,6 +194,16 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   player.waitUntil("the team list again", [&] { return server.countReceived(kHuntTeams) == lists + 1; });
   player.wait(1s);
   EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(3), 0) << "as the server holds it";
+
+  // The mouse build pages through the partners; the touch builds scroll them.
+  EXPECT_EQ(player.textOf("pageBox.spotpage"), "1/2");
+  if (!isTouch()) {
+    player.click("pageBox.nextPage");
+    player.waitForText("2/2");
+    EXPECT_EQ(player.findAll("alonehead").size(), 2u) << "the ninth and the tenth";
+    player.click("pageBox.backPage");
+    player.waitForText("1/2");
+  }
 
   // A team that is out takes nobody.
   player.click(portraitOf("船医露珂"));

@@ -2,6 +2,7 @@
 #include "data/model/story/MssionVO.h"
 #include "modules/onhook/model/OnHookMessages.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
+#include "modules/onhook/view/OnHookWin.h"
 
 namespace kesra::test {
 namespace {
@@ -137,6 +138,33 @@ TEST_F(OnHookLogicTest, AnInstancesMonstersAreCountedByName) {
           {{500, "Crab"}, {501, "Crab"}, {502, "Eel"}});
   EXPECT_THAT(logic()->getTranMonsterInfo(kHookStage, 1, 2), ElementsAre("Crab X 3"));
   EXPECT_THAT(logic()->getTranMonsterInfo(kHookStage), UnorderedElementsAre("Crab X 3", "Eel X 1"));
+}
+
+TEST(OnHookWaveRowsTest, AnInstancesReportBecomesOneRowPerWaveWithTheClearOnTheLast) {
+  const auto entry = [](int wave) {
+    auto made = rt::make<MonsterObjectListVO>();
+    made->mWave = wave;
+    made->Num = 1;
+    made->list.push_back(rt::make<BonusResult>());
+    return made;
+  };
+  GameHangUpBonus round;
+  round.dNum = 1;
+  round.monsterList = {entry(3), entry(4)};
+  round.gkList = entry(0);
+  const auto rows = onhook::OnHookWin::waveRows(round);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->monsterList.at(0)->mWave, 3);
+  EXPECT_FALSE(rows[0]->gkList);
+  EXPECT_EQ(rows[1]->gkList, round.gkList);
+
+  round.monsterList.clear();
+  const auto clearOnly = onhook::OnHookWin::waveRows(round);
+  ASSERT_EQ(clearOnly.size(), 1u) << "the clear's rewards are not lost";
+  EXPECT_EQ(clearOnly[0]->mNum, 0);
+  EXPECT_EQ(clearOnly[0]->gkList, round.gkList);
+  round.gkList = nullptr;
+  EXPECT_TRUE(onhook::OnHookWin::waveRows(round).empty());
 }
 
 TEST(OnHookMessagesTest, RequestsAreTheirWords) {

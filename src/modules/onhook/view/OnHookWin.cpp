@@ -246,23 +246,28 @@ void OnHookWin::PaseShowInfo1(const GameHangUp& info) {
   }
 }
 
+std::vector<rt::Ref<GameHangUpBonus>> OnHookWin::waveRows(const GameHangUpBonus& round) {
+  std::vector<rt::Ref<GameHangUpBonus>> rows;
+  const auto add = [&](const rt::Ref<MonsterObjectListVO>& wave, const rt::Ref<MonsterObjectListVO>& clear) {
+    auto row = rt::make<GameHangUpBonus>();
+    row->dNum = round.dNum;
+    if (wave) row->monsterList.push_back(wave);
+    row->mNum = static_cast<int>(row->monsterList.size());
+    row->gkList = clear;
+    row->gkNum = clear ? clear->Num : 0;
+    rows.push_back(row);
+  };
+  const auto& waves = round.monsterList;
+  for (std::size_t i = 0; i < waves.size(); ++i) add(waves[i], i + 1 == waves.size() ? round.gkList : nullptr);
+  // A stage clear without a rewarded wave still reaches the character and the bag.
+  if (waves.empty() && round.gkList) add(nullptr, round.gkList);
+  return rows;
+}
+
 void OnHookWin::PaseShowInfo2(const GameHangUp& info) {
   const auto counts = logic_->ts();
   if (!info.gameHangUpBonus.empty()) {
-    const auto& first = info.gameHangUpBonus.front();
-    const auto waveRow = [&](const rt::Ref<MonsterObjectListVO>& wave, const rt::Ref<MonsterObjectListVO>& clear) {
-      auto row = rt::make<GameHangUpBonus>();
-      row->dNum = first->dNum;
-      if (wave) row->monsterList.push_back(wave);
-      row->mNum = static_cast<int>(row->monsterList.size());
-      row->gkList = clear;
-      row->gkNum = clear ? clear->Num : 0;
-      fights_->AddFighting(row, OnHookDataVO::kInstance);
-    };
-    const auto& waves = first->monsterList;
-    for (std::size_t i = 0; i < waves.size(); ++i) waveRow(waves[i], i + 1 == waves.size() ? first->gkList : nullptr);
-    // A stage clear without a rewarded wave still reaches the character and the bag.
-    if (waves.empty() && first->gkList) waveRow(nullptr, first->gkList);
+    for (const auto& row : waveRows(*info.gameHangUpBonus.front())) fights_->AddFighting(row, OnHookDataVO::kInstance);
   }
   logic_->currentOverNum = info.overNum;
   counts->nowMonster = info.overNum;

@@ -10,6 +10,7 @@ class Button;
 class QTimer;
 class WinInstance;
 struct GameHangUp;
+struct GameHangUpBonus;
 }  // namespace kesra
 
 namespace kesra::onhook {
@@ -41,6 +42,8 @@ class OnHookWin : public BasePopWin {
   /// For tests: the poll schedule in seconds, and the ticks since the last poll.
   const std::vector<double>& schedule() const { return callServerTimeArray_; }
   const rt::Ref<QTimer>& countdown() const { return countdown_; }
+  /// An instance's report cut into the fight list's rows: one per rewarded wave, the stage clear with the last.
+  static std::vector<rt::Ref<GameHangUpBonus>> waveRows(const GameHangUpBonus& round);
 
  protected:
   void onMade() override;
