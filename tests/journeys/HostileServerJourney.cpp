@@ -5,12 +5,14 @@
 
 #include "SeededJourney.h"
 #include "data/model/activity/ActivityMessages.h"
+#include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
 #include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
+#include "modules/worldmap/model/WorldmapNote.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -61,6 +63,7 @@ class HostileServerJourney : public SeededJourney {
         leave(visited);
       }
       openActivityWindows();
+      openHuntAndIdleWindows();
     }
     samples = server.lastSent();
   }
@@ -72,6 +75,18 @@ class HostileServerJourney : public SeededJourney {
     player.waitFor("leftLabel");
     rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<activity::ActionVO>("SpreeWin"));
     player.waitFor("numberCode");
+  }
+
+  /// The hunt's three windows and the idle-fighting window, so that their replies find them built.
+  void openHuntAndIdleWindows() {
+    for (const auto& [note, key] : {std::pair{"SHOW_EXPLORE_BUFF", "lieBiaoBUFF.close"},
+                                    {"SHOW_EXPLORE_TEAM", "teamSetting.close"},
+                                    {"SHOW_EXPLORE_MAP", "tuanDuiTanBao.close"}}) {
+      rt::sendNotification(note);
+      player.waitFor(key);
+    }
+    rt::sendNotification(worldmap::WorldmapNote::ON_HOOK_PANEL_SHOW, rt::make<OnHookDataVO>(200101));
+    player.waitFor("enterView.startBtn");
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.
