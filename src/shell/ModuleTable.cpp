@@ -18,6 +18,7 @@
 #include "modules/option/controller/OptionCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
+#include "modules/rank/controller/RankCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
@@ -70,6 +71,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
+    row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),

@@ -54,12 +54,59 @@ void buy(Player& player, Request& request) {
           ? vip.row(character.vipLevel).number("CycleShop_Rebate") / 100000.0
           : 1;
   const auto price = std::int64_t(std::llround(offer.number("Price") * factor * count));
-  if (!pay(character, offer.number("Money_Type"), price)) return answer(kTooPoor, {}, 0);
+  // The points shop's goods are paid in credit points.
+  const bool forCredit = offer.number("Activty_ID") >= 145 && offer.number("Activty_ID") <= 151;
+  if (forCredit ? character.credit < price : !pay(character, offer.number("Money_Type"), price)) {
+    return answer(kTooPoor, {}, 0);
+  }
+  if (forCredit) character.credit -= price;
   const Stack& stack = character.addItem(offer.number("Item_ID"), count);
   answer(kBought, stack.record(), 1);
 }
 
-const Feature kShops([](Routes& on) { on.request(10339, buy); });
+/// The day's counters of the credit lottery and of the purchase event; the server keeps them.
+struct Counters {
+  int creditDraws = 0, purchases = 0;
+};
+
+constexpr int kCreditDraws = 6, kPurchases = 7;
+
+void sendCounter(Player& player, Request& request) {
+  request.skip(8);
+  const int type = request.u32();
+  const Counters& counters = player.state<Counters>();
+  request.reply(Player::head().u32(type, type == kCreditDraws ? counters.creditDraws
+                                         : type == kPurchases ? counters.purchases
+                                                              : 0));
+}
+
+/// A draw costs the day's next price and gives one prize of each pool; the blessing grows by 5.
+void draw(Player& player, Request& request) {
+  request.skip(8);
+  Character& character = player.state<Character>();
+  Counters& counters = player.state<Counters>();
+  const Sheet& costs = player.sheet("ItemSystem_CreditConfig");
+  const std::string next = std::to_string(counters.creditDraws + 1);
+  const int cost = costs.has(next) ? costs.row(next).number("Lottery_Cost") : 0;
+  const auto answer = [&](int result, const Body& rewards, int count) {
+    request.reply(Player::head().u32(result, character.blessing).u64(character.credit).u32(0, count).append(rewards));
+  };
+  if (!costs.has(next)) return answer(4, {}, 0);
+  if (character.credit < cost) return answer(3, {}, 0);
+  character.credit -= cost;
+  character.blessing += 5;
+  ++counters.creditDraws;
+  // An item of the common pool and some silver.
+  const Stack& stack = character.addItem(2001, 2);
+  character.silver += 500;
+  answer(0, Body().u32(8, 2001, 0, 2, 1).append(stack.record()).u32(1, 500).u64(character.silver), 2);
+}
+
+const Feature kShops([](Routes& on) {
+  on.request(10339, buy);
+  on.request(10289, sendCounter);
+  on.request(10350, draw);
+});
 
 }  // namespace
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #include "modules/sundry/controller/SundryCommand.h"
 
+#include "modules/sundry/view/IntegralWin.h"
 #include "modules/sundry/view/ShopWin.h"
 #include "modules/sundry/view/SundryMediators.h"
 #include "runtime/display/Container.h"
@@ -27,6 +28,7 @@ void SundryCommand::execute(const rt::Notification& note) { note.name == DELETE_
 void SundryCommand::start(const rt::Notification& note) {
   const auto container = note.body.cast<rt::Container>();
   add<ShopWin, ShopMediator>(container);
+  add<IntegralWin, IntegralMediator>(container);
   rt::facade().registerCommand<SundryCommand>(DELETE_NAME);
 }
 

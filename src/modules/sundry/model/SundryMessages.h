@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/model/goods/GoodDataVO.h"
+#include "data/model/reward/BonusResult.h"
 #include "mdata/WireMessage.h"
 
 namespace kesra::sundry {
@@ -46,6 +47,41 @@ struct M20339 {
   void fields(auto& io) {
     io(wire::skip<8>, itemID, num, result, wire::i64(silver), wire::i64(gold), wire::i64(giftGold));
     io(bagNum, wire::repeat(list, bagNum), jifenFudex);
+  }
+};
+
+/// Asks a counter of the day: type 6 is the credit draws made today. Other modules ask other types.
+struct M10289 {
+  static constexpr int kId = 10289;
+  static constexpr int kCreditDraws = 6;
+  static rt::Ref<MessageVO> create(int generalID, int type) { return wire::message(kId, 0, generalID, type); }
+};
+
+struct M20289 {
+  static constexpr int kId = 20289;
+  int type = 0, DexNum = 0;
+  static M20289 readData(DataStream& stream) { return wire::read<M20289>(stream); }
+  void fields(auto& io) { io(wire::skip<8>, type, DexNum); }
+};
+
+/// A credit draw at a special chance.
+struct M10350 {
+  static constexpr int kId = 10350;
+  static rt::Ref<MessageVO> create(int generalID, int value) { return wire::message(kId, 0, generalID, value); }
+};
+
+struct M20350 {
+  static constexpr int kId = 20350;
+  static constexpr std::array msg{"成功", "角色不存在", "祝福值不够", "货币不足", "其他错误"};
+
+  int result = 0, nowZhuFU = 0;
+  double nowJifenFU = 0;
+  int Obj = 0, shuliang = 0;
+  BonusList goodList;
+
+  static M20350 readData(DataStream& stream) { return wire::read<M20350>(stream); }
+  void fields(auto& io) {
+    io(wire::skip<8>, result, nowZhuFU, wire::i64(nowJifenFU), Obj, shuliang, wire::repeat(goodList, shuliang));
   }
 };
 
