@@ -19,6 +19,10 @@ Events::Events(const Player& player) {
   for (const int list : kRankingLists) times[list] = {start, end, start, end};
   // The points shop and two of its special offers.
   activities.insert({145, 147, 149});
+  // The exchange NPC's plain rows and one of its festival rows.
+  activities.insert({134, 164});
+  // The snow seller.
+  activities.insert(153);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The shop module's windows: purchases of the cycle shop and of the points shop.
 #include <cmath>
+#include <map>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -102,7 +103,102 @@ void draw(Player& player, Request& request) {
   answer(0, Body().u32(8, 2001, 0, 2, 1).append(stack.record()).u32(1, 500).u64(character.silver), 2);
 }
 
+/// How often each exchange row was used.
+struct Exchanges {
+  std::map<int, int> uses;
+};
+
+void sendUses(Player& player, Request& request) {
+  const auto& uses = player.state<Exchanges>().uses;
+  Body reply = Player::head().u32(uses.size());
+  for (const auto& [id, times] : uses) reply.u32(id, times);
+  request.reply(reply);
+}
+
+std::int64_t* currencyOf(Character& character, int moneyType) {
+  switch (moneyType) {
+    case 1:
+      return &character.silver;
+    case 6:
+      return &character.gold;
+    case 7:
+      return &character.giftGold;
+    default:
+      return nullptr;
+  }
+}
+
+Stack* stackOf(Character& character, int itemId) {
+  for (Stack& stack : character.bag) {
+    if (stack.itemId == itemId) return &stack;
+  }
+  return nullptr;
+}
+
+constexpr int kExchanged = 1, kShortOfCosts = 3, kNoRow = 4, kUsedUp = 6;
+
+void exchange(Player& player, Request& request) {
+  request.skip(8);
+  const int rowId = request.u32();
+  Character& character = player.state<Character>();
+  const auto answer = [&](int result, const Body& stacks, int count) {
+    request.reply(
+        Player::head().u32(0, result, count).append(stacks).u64(character.silver, character.gold, character.giftGold));
+  };
+  const Sheet& rows = player.sheet("ItemSystem_ExchangeTemp");
+  if (!rows.has(std::to_string(rowId))) return answer(kNoRow, {}, 0);
+  const Row& row = rows.row(rowId);
+  int& used = player.state<Exchanges>().uses[rowId];
+  const int limit = row.number("Exchang_Times");
+  if (limit == 0 || (limit > 0 && used >= limit)) return answer(kUsedUp, {}, 0);
+  for (const int n : {1, 2}) {
+    const int need = row.number("UseItems" + std::to_string(n) + "_Count");
+    const std::int64_t* money = currencyOf(character, row.number("MoneyType" + std::to_string(n)));
+    const Stack* stack = stackOf(character, row.number("Use_Items" + std::to_string(n)));
+    if (money ? *money < need : !stack || stack->count < need) return answer(kShortOfCosts, {}, 0);
+  }
+  Body stacks;
+  int count = 0;
+  for (const int n : {1, 2}) {
+    const int need = row.number("UseItems" + std::to_string(n) + "_Count");
+    if (std::int64_t* money = currencyOf(character, row.number("MoneyType" + std::to_string(n)))) {
+      *money -= need;
+    } else if (Stack* stack = stackOf(character, row.number("Use_Items" + std::to_string(n)))) {
+      stack->count -= need;
+      stacks.append(stack->record());
+      ++count;
+    }
+  }
+  ++used;
+  stacks.append(character.addItem(row.number("Exchange_ItemsID"), 1).record());
+  answer(kExchanged, stacks, count + 1);
+}
+
+/// Every ten snow items make a pack; the changed stacks come back.
+void exchangeSnow(Player& player, Request& request) {
+  request.skip(8);
+  const int rowId = request.u32();
+  Character& character = player.state<Character>();
+  const Sheet& rows = player.sheet("ItemSystem_ExchangeTemp");
+  const auto answer = [&](int result, const Body& stacks, int count) {
+    request.reply(
+        Player::head().u32(0, result, count).append(stacks).u64(character.silver, character.gold, character.giftGold));
+  };
+  if (!rows.has(std::to_string(rowId))) return answer(kNoRow, {}, 0);
+  const Row& row = rows.row(rowId);
+  Stack* snow = stackOf(character, row.number("Use_Items1"));
+  const int need = row.number("UseItems1_Count");
+  if (!snow || need <= 0 || snow->count < need) return answer(kShortOfCosts, {}, 0);
+  const int packs = snow->count / need;
+  snow->count -= packs * need;
+  const Body used = snow->record();
+  answer(kExchanged, Body(used).append(character.addItem(row.number("Exchange_ItemsID"), packs).record()), 2);
+}
+
 const Feature kShops([](Routes& on) {
+  on.request(10352, exchangeSnow);
+  on.request(10340, sendUses);
+  on.request(10341, exchange);
   on.request(10339, buy);
   on.request(10289, sendCounter);
   on.request(10350, draw);

@@ -1,8 +1,11 @@
 #include "modules/sundry/controller/SundryCommand.h"
 
+#include "modules/sundry/view/ContinuousWin.h"
 #include "modules/sundry/view/IntegralWin.h"
 #include "modules/sundry/view/ShopWin.h"
+#include "modules/sundry/view/SnowMediator.h"
 #include "modules/sundry/view/SundryMediators.h"
+#include "modules/sundry/view/SwapWin.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 
@@ -19,7 +22,7 @@ void add(const rt::Ref<rt::Container>& container) {
 
 constexpr std::string_view kMediators[] = {EnlistMediator::NAME, HanrenMediator::NAME,   ChijiuMediator::NAME,
                                            SwapMediator::NAME,   ForcesMediator::NAME,   ContinuousMediator::NAME,
-                                           ShopMediator::NAME,   IntegralMediator::NAME, "mySnow_mediator1"};
+                                           ShopMediator::NAME,   IntegralMediator::NAME, SnowMediator::NAME};
 
 }  // namespace
 
@@ -27,8 +30,11 @@ void SundryCommand::execute(const rt::Notification& note) { note.name == DELETE_
 
 void SundryCommand::start(const rt::Notification& note) {
   const auto container = note.body.cast<rt::Container>();
+  add<ContinuousWin, ContinuousMediator>(container);
   add<ShopWin, ShopMediator>(container);
+  add<SwapWin, SwapMediator>(container);
   add<IntegralWin, IntegralMediator>(container);
+  add<SnowWin, SnowMediator>(container);
   rt::facade().registerCommand<SundryCommand>(DELETE_NAME);
 }
 

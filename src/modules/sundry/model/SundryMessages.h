@@ -85,4 +85,66 @@ struct M20350 {
   }
 };
 
+/// Asks how often the player has used each exchange row.
+struct M10340 {
+  static constexpr int kId = 10340;
+  static rt::Ref<MessageVO> create(int generalID) { return wire::message(kId, 0, generalID); }
+};
+
+struct M20340 {
+  static constexpr int kId = 20340;
+  struct Use {
+    int id = 0, num = 0;
+    void fields(auto& io) { io(id, num); }
+  };
+  std::vector<Use> listArr;
+
+  static M20340 readData(DataStream& stream) { return wire::read<M20340>(stream); }
+  void fields(auto& io) { io(wire::skip<8>, wire::list(listArr)); }
+};
+
+/// Exchanges once by a row of the exchange table.
+struct M10341 {
+  static constexpr int kId = 10341;
+  static rt::Ref<MessageVO> create(int generalID, int rowID) { return wire::message(kId, 0, generalID, rowID); }
+};
+
+struct M20341 {
+  static constexpr int kId = 20341;
+  static constexpr int kSuccess = 1;
+  static constexpr std::array msg{"", "成功", "角色不存在", "兑换物品不足", "兑换记录不存在", "活动未开启", "超过次数"};
+
+  int itemID = 0, result = 0, num = 0;
+  std::vector<rt::Ref<GoodDataVO>> list;
+  double shayin = 0, gold = 0, giftGold = 0;
+
+  static M20341 readData(DataStream& stream) { return wire::read<M20341>(stream); }
+  void fields(auto& io) {
+    io(wire::skip<8>, itemID, result, num, wire::repeat(list, num));
+    io(wire::i64(shayin), wire::i64(gold), wire::i64(giftGold));
+  }
+};
+
+/// Trades the snow items of the bag for gift packs.
+struct M10352 {
+  static constexpr int kId = 10352;
+  static rt::Ref<MessageVO> create(int generalID, int rowID) { return wire::message(kId, 0, generalID, rowID); }
+};
+
+struct M20352 {
+  static constexpr int kId = 20352;
+  static constexpr int kSuccess = 1;
+  static constexpr std::array msg{"", "成功", "角色不存在", "兑换物品不足", "兑换记录不存在", "活动未开启", "超过次数"};
+
+  int itemID = 0, result = 0, num = 0;
+  std::vector<rt::Ref<GoodDataVO>> list;
+  double silver = 0, gold = 0, giftGold = 0;
+
+  static M20352 readData(DataStream& stream) { return wire::read<M20352>(stream); }
+  void fields(auto& io) {
+    io(wire::skip<8>, itemID, result, num, wire::repeat(list, num));
+    io(wire::i64(silver), wire::i64(gold), wire::i64(giftGold));
+  }
+};
+
 }  // namespace kesra::sundry

@@ -14,6 +14,7 @@
 #include "modules/sundry/model/ActivityQuestions.h"
 #include "modules/sundry/model/SundryMessages.h"
 #include "modules/sundry/view/PurchaseDialog.h"
+#include "modules/sundry/view/SundryWidgets.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/text/Markup.h"
@@ -40,31 +41,8 @@ constexpr int kCurrencyRewards[] = {5, 17, 20};
 
 rt::Value rateRow(int rate) { return XMLHelper::findDataByKey(kRateConfig, {"SpecialCost"}, {rate}); }
 
-std::string nameOf(const rt::Ref<GoodDataVO>& goods) {
-  return goods ? rt::inColor(XMLHelper::getColorByQuality(goods->quality), rt::escapeMarkup(goods->name)) : "";
-}
-
-void showIcon(const rt::Ref<rt::Node>& slot, const rt::Ref<GoodDataVO>& goods) {
-  const auto graph = slot.as<Graph>();
-  if (!graph) return;
-  DisplayHelper::clearGraph(graph);
-  if (goods) AddGoodsIconHelper::getInstance()->addGoodsIcon(graph, goods, {}, true, false);
-}
-
-rt::Ref<rt::Node> partOf(const rt::Ref<rt::Node>& parent, std::string_view name) {
-  const auto container = parent.as<rt::Container>();
-  const auto found = container ? container->getChildByName(name) : nullptr;
-  if (!found) throw rt::Error("the credit window's cell has no " + std::string(name));
-  return found;
-}
-
 void setText(const rt::Ref<rt::Node>& parent, std::string_view name, const std::string& markup) {
   partOf(parent, name).cast<TextField>()->setHtmlText(markup);
-}
-
-void enable(const rt::Ref<Button>& button, bool enabled) {
-  button->setDisabled(!enabled);
-  button->setMouseEnabled(enabled);
 }
 
 }  // namespace
@@ -195,7 +173,7 @@ void IntegralWin::fillPoolCell(const rt::Ref<ListPanelItem>& cell) {
     return;
   }
   showIcon(cell->part("itemblank"), goods);
-  cell->part<TextField>("ItemName")->setHtmlText(nameOf(goods));
+  cell->part<TextField>("ItemName")->setHtmlText(colouredName(goods));
   cell->part<TextField>("ItemCount")->setText("x" + std::to_string(count));
 }
 
@@ -355,7 +333,7 @@ void IntegralWin::fillGoodsCell(const rt::Ref<ListPanelItem>& cell) {
   if (!offer) return;
   const auto goods = GoodsVO::idTransformationGoods(offer->Item_ID);
   showIcon(cell->part("itemblank"), goods);
-  cell->part<TextField>("ItemName")->setHtmlText(nameOf(goods));
+  cell->part<TextField>("ItemName")->setHtmlText(colouredName(goods));
   cell->part<TextField>("ItemNamePrice1")->setText(rt::toText(offer->Price) + "积分");
   const auto buy = cell->part("enter");
   buy->off(rt::Click, {this, &IntegralWin::onBuy});
@@ -365,7 +343,7 @@ void IntegralWin::fillGoodsCell(const rt::Ref<ListPanelItem>& cell) {
 void IntegralWin::fillOfferBox(const rt::Ref<rt::Container>& box, const rt::Ref<CycleShopVO>& offer) {
   const auto goods = GoodsVO::idTransformationGoods(offer->Item_ID);
   showIcon(partOf(box, "itemblank"), goods);
-  setText(box, "ItemName", nameOf(goods));
+  setText(box, "ItemName", colouredName(goods));
   setText(box, "ItemNamePrice1", rt::escapeMarkup(rt::toText(offer->OcPrice) + "积分"));
   setText(box, "ItemNamePrice2", rt::escapeMarkup(rt::toText(offer->Price) + "积分"));
 }
