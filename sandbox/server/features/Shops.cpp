@@ -195,7 +195,63 @@ void exchangeSnow(Player& player, Request& request) {
   answer(kExchanged, Body(used).append(character.addItem(row.number("Exchange_ItemsID"), packs).record()), 2);
 }
 
+constexpr int kRecruitLevel = 90, kRecruitUnmet = 2, kRecruitOther = 4;
+
+/// A partner of the recruit window for its three prices; the server wants level 90.
+void recruit(Player& player, Request& request) {
+  request.skip(8);
+  const int partnerId = int(request.u64());
+  Character& character = player.state<Character>();
+  const auto answer = [&](int result, const Body& rewards, int count) {
+    request.reply(Player::head()
+                      .u32(result, partnerId)
+                      .u64(character.silver, character.gold, character.giftGold, character.favour, 0)
+                      .u32(count)
+                      .append(rewards));
+  };
+  const Row* offer = nullptr;
+  for (const Row& row : player.sheet("RecruitSystem_RecruitShop").rows()) {
+    if (row.number("Partner_ID") == partnerId) offer = &row;
+  }
+  if (!offer) return answer(kRecruitOther, {}, 0);
+  if (character.level < kRecruitLevel) return answer(kRecruitUnmet, {}, 0);
+  if (character.silver < offer->number("Cost_1") || character.gold < offer->number("Cost_2")) {
+    return answer(kRecruitUnmet, {}, 0);
+  }
+  character.silver -= offer->number("Cost_1");
+  character.gold -= offer->number("Cost_2");
+  const Partner& partner = character.addPartner(player, partnerId, 4);
+  Body all, lineUp;
+  int allCount = 0, lineUpCount = 0;
+  for (const Partner& each : character.partners) {
+    all.append(each.summary());
+    ++allCount;
+    if (each.slot > 0) {
+      lineUp.append(each.summary());
+      ++lineUpCount;
+    }
+  }
+  answer(0,
+         Body().u32(14, 0, partner.templateId, partner.quality, lineUpCount).append(lineUp).u32(allCount).append(all),
+         1);
+}
+
+/// The server suggests the second faction; joining gives gold once.
+void join(Player& player, Request& request) {
+  request.skip(8);
+  const int faction = request.u32();
+  Character& character = player.state<Character>();
+  if (faction < 1 || faction > 3) return request.reply(Player::head().u32(faction, 3));
+  if (character.faction != 0) return request.reply(Player::head().u32(faction, 5));
+  character.faction = faction;
+  character.gold += 300;
+  request.reply(Player::head().u32(faction, 1, 1, 2, 300).u64(character.gold));
+}
+
 const Feature kShops([](Routes& on) {
+  on.reply(10302, Player::head().u32(2));
+  on.request(10303, join);
+  on.request(10362, recruit);
   on.request(10352, exchangeSnow);
   on.request(10340, sendUses);
   on.request(10341, exchange);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/activity/ActivityMessages.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/reward/BonusResult.h"
 #include "mdata/WireMessage.h"
@@ -144,6 +145,92 @@ struct M20352 {
   void fields(auto& io) {
     io(wire::skip<8>, itemID, result, num, wire::repeat(list, num));
     io(wire::i64(silver), wire::i64(gold), wire::i64(giftGold));
+  }
+};
+
+/// Asks for the activities of a group with their claim states.
+struct M10150 {
+  static constexpr int kId = 10150;
+  static rt::Ref<MessageVO> create(int characterID, int groupID) { return wire::message(kId, 0, characterID, groupID); }
+};
+
+/// Claims one activity for the character.
+struct M10151 {
+  static constexpr int kId = 10151;
+  static rt::Ref<MessageVO> create(double activityID);
+};
+
+/// The activities of a group; the group stays empty unless the result is 0.
+struct M20150 {
+  static constexpr int kId = 20150;
+  int result = 0;
+  rt::Ref<ActivityGroupVO> activityGroupVO = rt::make<ActivityGroupVO>();
+
+  static M20150 readData(DataStream& stream) { return wire::read<M20150>(stream); }
+  void fields(auto& io) {
+    io(wire::skip<8>, result, wire::skip<8>);
+    if (result == 0) io(*activityGroupVO);
+  }
+};
+
+/// Recruits the partner of an offer.
+struct M10362 {
+  static constexpr int kId = 10362;
+  static rt::Ref<MessageVO> create(int roleID, double partnerID) {
+    return wire::message(kId, 0, roleID, wire::i64(partnerID));
+  }
+};
+
+struct M20362 {
+  static constexpr int kId = 20362;
+  static constexpr int kUnmet = 2;
+  static constexpr std::array msg{"", "角色不存在", "条件不足", "", "其他错误"};
+
+  int result = 0, huoID = 0;
+  double yinNum = 0, jinNum = 0, liNum = 0, haoNum = 0, cehngNum = 0;
+  int count = 0;
+  BonusList List;
+
+  static M20362 readData(DataStream& stream) { return wire::read<M20362>(stream); }
+  void fields(auto& io) {
+    io(wire::skip<8>, result, huoID, wire::i64(yinNum), wire::i64(jinNum), wire::i64(liNum), wire::i64(haoNum));
+    io(wire::i64(cehngNum), count, wire::repeat(List, count));
+  }
+};
+
+/// Asks which faction the server suggests.
+struct M10302 {
+  static constexpr int kId = 10302;
+  static rt::Ref<MessageVO> create(int roleID) { return wire::message(kId, 0, roleID); }
+};
+
+struct M20302 {
+  static constexpr int kId = 20302;
+  int forcesID = 0;
+  static M20302 readData(DataStream& stream) { return wire::read<M20302>(stream); }
+  void fields(auto& io) { io(wire::skip<8>, forcesID); }
+};
+
+/// Joins a faction for good.
+struct M10303 {
+  static constexpr int kId = 10303;
+  static rt::Ref<MessageVO> create(int roleID, int forcesID) { return wire::message(kId, 0, roleID, forcesID); }
+};
+
+struct M20303 {
+  static constexpr int kId = 20303;
+  static constexpr int kSuccess = 1;
+  static constexpr std::array msg{"", "成功", "角色不存在", "势力不存在", "其它错误", "已经加入势力"};
+
+  int playerID = 0, forcesID = 0, result = 0, count = 0;
+  BonusList brs;
+
+  static M20303 readData(DataStream& stream) { return wire::read<M20303>(stream); }
+  std::string getMSG() const { return resultText(msg, result); }
+  void fields(auto& io) {
+    io(wire::skip<4>, playerID, forcesID, result);
+    // The rewards come only with a success.
+    if (result == kSuccess) io(count, wire::repeat(brs, count));
   }
 };
 

@@ -12,7 +12,12 @@ namespace kesra::sundry {
 rt::Ref<rt::Node> partOf(const rt::Ref<rt::Node>& parent, std::string_view name) {
   const auto container = parent.as<rt::Container>();
   const auto found = container ? container->getChildByName(name) : nullptr;
-  if (!found) throw rt::Error("the shop's cell has no " + std::string(name));
+  if (!found) {
+    std::string names;
+    for (int i = 0; container && i < container->numChildren(); ++i) names += " " + container->getChildAt(i)->name();
+    throw rt::Error("the shop's cell " + (parent ? parent->name() : std::string("?")) + " has no " + std::string(name) +
+                    ", only" + names);
+  }
   return found;
 }
 
