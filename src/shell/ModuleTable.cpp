@@ -5,8 +5,10 @@
 #include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
+#include "modules/chargerank/controller/ChargeRankCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
+#include "modules/consumerank/controller/ConsumeRankCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/fight/controller/FightCommand.h"
@@ -72,6 +74,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
+    row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
@@ -89,6 +92,8 @@ constexpr ModuleRow kWithTheScene[] = {
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
+    row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
+    row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
 
