@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
@@ -582,6 +583,33 @@ TEST_P(RealClockJourney, TheChatWaitsForItsFacesAndThePrivateWindowForItsPortrai
   screenshot("real-chat-private");
   player.click("private.close");
   player.waitUntilGone("private.plname");
+}
+
+TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies) {
+  player.logIn(GetParam());
+  const auto openFromTheSecondBar = [&](std::string_view key) { clickInSecondBar(player, isTouch(), key); };
+
+  openFromTheSecondBar("Shop.Shop");
+  player.waitForText("朗姆酒");
+  waitForTheWindowOf(player.waitFor("shop.close"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-shop");
+  player.click("shop.close");
+  player.waitUntilGone("shop.close");
+
+  openFromTheSecondBar("CreditSP.Credit");
+  player.waitUntil("the day's draws", [&] { return player.textOf("ShopChoujiang.Txt.FFCiShuTxt") == "4"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-credit");
+  player.click("close");
+  player.waitUntilGone("ShopChoujiang.Top.choujiang");
+
+  openFromTheSecondBar("RankSP.Rank");
+  player.waitForText("海鸥薇拉1");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-ranking");
+  player.click("close");
+  player.waitUntilGone("shuoming");
 }
 
 }  // namespace
