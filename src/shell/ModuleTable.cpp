@@ -13,6 +13,7 @@
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/lineup/controller/LineupCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/option/controller/OptionCommand.h"
@@ -69,6 +70,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
+    row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
