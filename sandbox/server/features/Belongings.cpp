@@ -19,8 +19,11 @@ void sendBag(Player& player, Request& request) {
 }
 
 void sendPartners(Player& player, Request& request) {
-  const auto& partners = player.state<Character>().partners;
-  Body body = Player::head().u32(0).u32(1, partners.at(0).skill).u32(partners.size());
+  const Character& character = player.state<Character>();
+  const auto& partners = character.partners;
+  Body body = Player::head().u32(0, character.learnedSkills.size());
+  for (const int skill : character.learnedSkills) body.u32(skill);
+  body.u32(partners.size());
   for (const Partner& partner : partners) body.append(partner.record(player));
   request.reply(body.u32(0));
 }

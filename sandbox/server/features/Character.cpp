@@ -14,14 +14,14 @@ std::int64_t experienceAt(const Player& player, int level) {
   return player.sheet("MonsterSystem_UpgradeExp").row(level).number("Exp");
 }
 
-Body Partner::record(const Player& player) const {
+Body Partner::record(const Player&) const {
   return Body()
       .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
-      .u64(experienceAt(player, level) + 50)
-      .u32(0, 0, 0, 0)  // inheritance, power, expedition team and place
-      .u32(0)           // treasures
-      .u32(templateId)  // look
-      .u32(0);          // aura styles
+      .u64(experience)
+      .u32(inherited, 0, 0, 0)  // inheritance, power, expedition team and place
+      .u32(0)                   // treasures
+      .u32(templateId)          // look
+      .u32(0);                  // aura styles
 }
 
 Body Piece::record(int partnerId, int part) const {
@@ -53,6 +53,7 @@ void Character::create(const Player& player, int mainTemplate, const std::string
   silver = 2000;
   partners.clear();
   addPartner(player, mainTemplate, /*quality=*/std::min(1 + level / 25, 6), /*slot=*/1);
+  learnedSkills = {partners.front().skill};
   unlockFeatures(player);
 }
 
@@ -69,6 +70,11 @@ void Character::becomeVeteran(const Player& player) {
   addPartner(player, 1104, 4, 5);
   addPartner(player, 1105, 3, 6);
   addPartner(player, 1103, 2);
+  // Every quality once, the orange one in the aid slot, and a small one.
+  addPartner(player, 1106, 1);
+  addPartner(player, 1107, 6, 8);
+  addPartner(player, 1039, 3);
+  learnedSkills = {partners.front().skill, 2021, 2022, 2023, 2024, 2004};
   // A strength shell of the first level sits in the first socket of the captain's weapon.
   partners.front().pieces.front().sockets.at(0) = {2004, 1, 1};
   for (const auto& [itemId, count] :
@@ -105,6 +111,7 @@ Partner& Character::addPartner(const Player& player, int partnerTemplate, int qu
                   .quality = quality,
                   .skill = player.sheet("MonsterSystem_PartnerTemp").row(partnerTemplate).number("Default_Skill"),
                   .slot = slot};
+  partner.experience = experienceAt(player, partner.level) + 50;
   for (int part = 0; part < std::ssize(partner.pieces); ++part) {
     Piece& piece = partner.pieces[part];
     piece = {partner.id * 10 + part, kFirstPieceItem + part, quality, (partner.level + 1) / 2};

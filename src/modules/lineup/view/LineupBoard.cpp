@@ -69,7 +69,8 @@ void LineupWin::prepareBoard() {
   highlight_->setMouseChildren(false);
   board_->addChild(highlight_);
   hideHighlight();
-  DisplayHelper::setPreLoad(PreloadVO::createVO(highlight_, ConfigVO::getMcPath() + "compChoose", PreloadVO::kAnimation));
+  DisplayHelper::setPreLoad(
+      PreloadVO::createVO(highlight_, ConfigVO::getMcPath() + "compChoose", PreloadVO::kAnimation));
   const auto tips = AddTipsHelp::getInstance();
   tips->addTips(board->get<Graph>("basebefore"),
                 {"最大生命增加60%", "伤害降低40%", "免伤率增加20%", "受到的治疗效果增加40%"});
@@ -250,9 +251,8 @@ void LineupWin::clickPlace(int slot) {
     if (occupant->id == generalID_) return removeCurrentRole();
     const int carried = indexOfId(carriedId_);
     const auto& skills = statsOf(carried)->allSkill;
-    const bool fits = std::ranges::any_of(skills, [&](const auto& skill) {
-      return skill && skill->skillType == rowType(slot);
-    });
+    const bool fits =
+        std::ranges::any_of(skills, [&](const auto& skill) { return skill && skill->skillType == rowType(slot); });
     if (!fits) return removeCurrentRole();
     const Figure replaced = *occupant;
     takeOff(replaced);

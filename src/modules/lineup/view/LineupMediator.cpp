@@ -1,7 +1,7 @@
 #include "modules/lineup/view/LineupMediator.h"
 
-#include "data/model/MainType.h"
 #include "data/model/ClientConfigVO.h"
+#include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "mdata/SwapNoteStr.h"
@@ -24,9 +24,8 @@ void changeChat(const char* size) { rt::sendNotification(LineupNote::CHAT_CHANGE
 
 LineupMediator::LineupMediator(std::string_view name, const rt::Ref<LineupPanel>& panel) : ViewMediator(name, panel) {
   listen(MainType::SHOW, {this, &LineupMediator::onShow});
-  listen(SwapNoteStr::forMessage(kSetFormationResult), {this, [](const rt::Notification& note) {
-                                                          readLineupInfo(note);
-                                                        }});
+  listen(SwapNoteStr::forMessage(kSetFormationResult),
+         {this, [](const rt::Notification& note) { readLineupInfo(note); }});
   listen(LineupNote::SEND_LINEUPDATA, {this, [] { sendLineup(); }});
   listen(LineupNote::CLOSE_LINEUP, {this, [this] { onCloseLineup(); }});
 }
@@ -36,7 +35,8 @@ void LineupMediator::onRegister() {
 }
 
 void LineupMediator::onRemove() {
-  if (view()->hasWin()) view()->lineupWin()->off(LineupEvent::LINEUP_ACTION_EVENT, {this, &LineupMediator::skillsetHandler});
+  if (view()->hasWin())
+    view()->lineupWin()->off(LineupEvent::LINEUP_ACTION_EVENT, {this, &LineupMediator::skillsetHandler});
 }
 
 void LineupMediator::onShow(const rt::Notification& note) {

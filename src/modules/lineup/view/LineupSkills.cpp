@@ -63,9 +63,8 @@ void LineupWin::skillCurrentPageFun() {
   const auto main = CompanionData::backCommonPartnerVO(generalID_);
   const int n = static_cast<int>(main->allSkill.size());
   skillTotalPage_ = std::max(1, n - 3);
-  const auto found = std::ranges::find_if(main->allSkill, [&](const auto& skill) {
-    return same(skill, main->currentSkill);
-  });
+  const auto found =
+      std::ranges::find_if(main->allSkill, [&](const auto& skill) { return same(skill, main->currentSkill); });
   if (found != main->allSkill.end()) {
     skillCurrentPage_ = std::min(static_cast<int>(found - main->allSkill.begin()) + 1, skillTotalPage_);
   }
@@ -168,9 +167,8 @@ void LineupWin::aaaa(const std::vector<rt::Ref<SkillVO>>& skills, const Companio
   if (anyCurrent) return;
   if (partner.id == generalID_) canChoose();
   unChoose();
-  const bool known = std::ranges::any_of(partner.allSkill, [&](const auto& skill) {
-    return same(skill, partner.currentSkill);
-  });
+  const bool known =
+      std::ranges::any_of(partner.allSkill, [&](const auto& skill) { return same(skill, partner.currentSkill); });
   if (known) showBoardSkill(partner.currentSkill);
 }
 

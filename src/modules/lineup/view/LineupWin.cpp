@@ -32,7 +32,8 @@ constexpr double kPortraitSide = 64;
 /// The cells whose portraits are guide targets on the mouse build, and the list items on the touch builds.
 constexpr std::array<std::pair<int, const char*>, 4> kPortraitAnchors = {
     {{1, "0511"}, {2, "0501"}, {3, "0505"}, {5, "0509"}}};
-constexpr std::array<std::pair<int, const char*>, 4> kItemAnchors = {{{0, "0511"}, {1, "0501"}, {2, "0505"}, {4, "0509"}}};
+constexpr std::array<std::pair<int, const char*>, 4> kItemAnchors = {
+    {{0, "0511"}, {1, "0501"}, {2, "0505"}, {4, "0509"}}};
 constexpr const char* kAllAnchors[] = {"0511", "0501", "0505", "0509", "0502", "0503",
                                        "0504", "0506", "0507", "0508", "0510"};
 
@@ -71,8 +72,8 @@ void LineupWin::init() {
   if (isTouchBuild()) {
     pageBox_->setVisible(false);
     for (const Cell& cell : cells_) {
-      for (const rt::Ref<rt::Node>& part : {rt::Ref<rt::Node>(cell.frame), rt::Ref<rt::Node>(cell.head),
-                                            cell.inBattle, rt::Ref<rt::Node>(cell.headImage)}) {
+      for (const rt::Ref<rt::Node>& part : {rt::Ref<rt::Node>(cell.frame), rt::Ref<rt::Node>(cell.head), cell.inBattle,
+                                            rt::Ref<rt::Node>(cell.headImage)}) {
         part->setVisible(false);
       }
     }
@@ -260,11 +261,11 @@ void LineupWin::showMark(int index, bool shown) {
 void LineupWin::lpInit() {
   const double k = scale();
   if (!list_) {
-    list_ = rt::make<ListPanel>(cells_[0].head, ListPanelOptions{.onItemInitCall = {this, &LineupWin::lpBack},
-                                                                 .w = 85 * k,
-                                                                 .h = 350 * k,
-                                                                 .xgap = 5,
-                                                                 .ygap = 15});
+    list_ = rt::make<ListPanel>(
+        cells_[0].head,
+        ListPanelOptions{
+            .onItemInitCall = {this, &LineupWin::lpBack}, .w = 85 * k, .h = 350 * k, .xgap = 5, .ygap = 15});
+    list_->setName("partnerList");
     list_->setScrollBarType(1);
     list_->setPosition(13, 10);
     headbox_->addChild(list_);
@@ -285,6 +286,7 @@ void LineupWin::lpBack(const rt::Ref<ListPanelItem>& item) {
   ui->unselect();
   ui->removeChildren();
   const auto portrait = rt::make<Graph>();
+  portrait->setName("headImage");
   portrait->setPosition(5, 5);
   ui->addChild(portrait);
   IconHelper::setIcon(ConfigVO::getIcon64Path() + partner->Partner_Icon64 + ".png", portrait, {}, 1, true);
@@ -301,7 +303,7 @@ void LineupWin::lpBack(const rt::Ref<ListPanelItem>& item) {
     ui->addChild(mark);
     itemMarks_[index] = mark;
   }
-  item->setHeight(ui->height());
+  item->setHeight(cells_[0].head->height());
   const auto stats = statsOf(index);
   stats->number = index;
   portrait->setData(stats);
