@@ -15,11 +15,11 @@ namespace {
 using sandbox::Player;
 
 constexpr int kFormationSet = 10167;
-constexpr int kSeal = 1039, kCyclops = 1107, kRobin = 1102, kAnchor = 1101;
+constexpr int kSeal = 1039, kWolf = 1040, kTorch = 1105, kRobin = 1102, kAnchor = 1101;
 
 /// The veteran, of rank 6, may field five: the captain in front, 铁锚巴洛 and 红雀米娅 in the centre, 船医露珂 and
-/// 火药桶托比 at the rear, and 独眼卡戎 in the aid slot. 小海豹波波 (centre, rear or aid), 老舵手葛恩 (centre or aid)
-/// and 银鸥薇拉 wait.
+/// 火药桶托比 at the rear, and 海狼格雷 in the aid slot. 小海豹波波 (white: rear or aid) and 老舵手葛恩 (centre or
+/// aid) wait.
 class FormationJourney : public BothBuildsJourney {
  protected:
   void openFormation() {
@@ -103,25 +103,25 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
   screenshot("formation-full");
 
   pick(kSeal);
-  EXPECT_FALSE(offered(place(1))) << "it has no front skill";
-  for (int slot = 2; slot <= 8; ++slot) EXPECT_TRUE(offered(place(slot))) << slot;
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(offered(place(slot))) << slot << ": no usable skill of its row";
+  for (int slot = 5; slot <= 8; ++slot) EXPECT_TRUE(offered(place(slot))) << slot;
   player.hover("aidplace");
   player.wait(300ms);
   screenshot("formation-carried");
-  drop(4);
+  drop(7);
   player.waitForText("出阵人数已满！");
   EXPECT_EQ(slotOf(kSeal), 0);
 
   pick(kSeal);
   drop(8);
   EXPECT_EQ(slotOf(kSeal), 8) << "the aid slot is not counted";
-  EXPECT_EQ(slotOf(kCyclops), 0) << "replaced";
+  EXPECT_EQ(slotOf(kWolf), 0) << "replaced";
   EXPECT_EQ(counter(), "5/5");
 
   lift(8);
-  drop(3);
-  EXPECT_EQ(slotOf(kSeal), 3);
-  EXPECT_EQ(slotOf(kRobin), 0) << "replaced at the cap";
+  drop(6);
+  EXPECT_EQ(slotOf(kSeal), 6);
+  EXPECT_EQ(slotOf(kTorch), 0) << "replaced at the cap";
   EXPECT_EQ(counter(), "5/5");
 
   lift(1);
@@ -133,10 +133,10 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
 
   closeFormation();
   const auto words = server.received(kFormationSet).words();
-  ASSERT_EQ(words.size(), 3u + 3 * 9);
-  EXPECT_EQ(words.at(2), 9);
+  ASSERT_EQ(words.size(), 3u + 3 * 8);
+  EXPECT_EQ(words.at(2), 8);
   const auto list = CompanionData::exItemBaseVOList();
-  for (int k = 0; k < 9; ++k) {
+  for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(words.at(3 + 3 * k), list.at(k)->lineupLocation) << k;
     EXPECT_EQ(words.at(4 + 3 * k), list.at(k)->id) << k;
     EXPECT_EQ(words.at(5 + 3 * k), list.at(k)->skillID) << k;
@@ -149,7 +149,7 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
 
   openFormation();
   EXPECT_EQ(counter(), "5/5") << "the board as it was left";
-  EXPECT_EQ(slotOf(kSeal), 3);
+  EXPECT_EQ(slotOf(kSeal), 6);
   server.replaceNextReply(kFormationSet, Player::head().u32(4, 0));
   closeFormation();
   player.waitForText("出阵伙伴溢出");

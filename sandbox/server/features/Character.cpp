@@ -70,10 +70,9 @@ void Character::becomeVeteran(const Player& player) {
   addPartner(player, 1104, 4, 5);
   addPartner(player, 1105, 3, 6);
   addPartner(player, 1103, 2);
-  // Every quality once, the orange one in the aid slot, and a small one.
-  addPartner(player, 1106, 1);
-  addPartner(player, 1107, 6, 8);
-  addPartner(player, 1039, 3);
+  // An orange one in the aid slot, and a small white one: every quality is there.
+  addPartner(player, 1040, 6, 8);
+  addPartner(player, 1039, 1);
   learnedSkills = {partners.front().skill, 2021, 2022, 2023, 2024, 2004};
   // A strength shell of the first level sits in the first socket of the captain's weapon.
   partners.front().pieces.front().sockets.at(0) = {2004, 1, 1};
