@@ -17,7 +17,7 @@ std::int64_t experienceAt(const Player& player, int level) {
 Body Partner::record(const Player& player) const {
   return Body()
       .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
-      .u64(experienceAt(player, level) + 50)
+      .u64(experienceAt(player, level) + experience)
       .u32(0, 0, 0, 0)  // inheritance, power, expedition team and place
       .u32(0)           // treasures
       .u32(templateId)  // look
