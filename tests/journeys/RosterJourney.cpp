@@ -1,6 +1,7 @@
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
+#include "data/model/partner/LayOut.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
@@ -9,8 +10,15 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Town.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "ui/win/AlertBox.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/OtherPlayer.h"
+#include "world/screen/BtnStateVO.h"
 
 namespace kesra::test {
 namespace {
@@ -50,7 +58,12 @@ class RosterJourney : public BothBuildsJourney {
       character.addItem(kRosterLog, 2);
     });
     player.logIn(GetParam());
-    heard->listen({"OpenRank", "SHOW_EQUIP_UP", "InitPartnerSkillWnd", "InitInheritWnd", "show"});
+    heard->listen({"OpenRank", "SHOW_EQUIP_UP", "InitPartnerSkillWnd", "InitInheritWnd", "show", "scene_register"});
+    openRosterAgain();
+  }
+
+  /// Once more after a close, by the same way.
+  void openRosterAgain() {
     if (isTouch()) {
       player.click("companionSp.companion");
     } else {
@@ -116,6 +129,102 @@ TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
                            kRosterPotion, before));
   EXPECT_EQ(held(kRosterPotion), 0);
   screenshot("roster-experience");
+}
+
+TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
+  openRoster();
+  choose(5);  // 老舵手葛恩, whose look costs 300 favour
+  player.click("infopartner.ChangePartner");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("您消耗了300点好感度");
+  EXPECT_THAT(server.received(kRosterWalk), Words(0, 0, 1103, kRosterFirstPartner + 5));
+  EXPECT_EQ(role()->imageID(), 1103);
+  EXPECT_EQ(role()->favour(), 600);
+  EXPECT_TRUE(player.waitFor("infopartner.ChangePartner").cast<Button>()->disabled());
+  player.click("infopartner.layoff");
+  player.waitForText("请先更换形象再解雇");
+  EXPECT_EQ(server.countReceived(kRosterDismiss), 0);
+
+  choose(4);  // 火药桶托比
+  player.click("infopartner.layoff");
+  player.waitForText("确定解雇");
+  screenshot("roster-dismissal");
+  EXPECT_EQ(LayOut::getInstance()->personName, "火药桶托比");
+  player.click(player.find("tipContent")->parent()->parent().cast<rt::Container>()->getChildByName("trueBTN"));
+  player.waitUntil("the dismissal", [&] { return !CompanionData::getExItemBaseVOByID(kRosterFirstPartner + 4); });
+  EXPECT_THAT(server.received(kRosterDismiss), Words(0, Player::kCharacterId, kRosterFirstPartner + 4));
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), "80") << "back at the captain";
+}
+
+TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
+  openRoster();
+  choose(1);
+  player.click("infopartner.inheritance");
+  EXPECT_EQ(rt::toInt(heard->last("InitInheritWnd")), kRosterFirstPartner + 1);
+  player.waitUntilGone("myxinfobg.close");
+  openRosterAgain();
+  choose(1);
+  player.click("infopartner.lvstage");
+  EXPECT_EQ(rt::toInt(heard->last("InitPartnerSkillWnd")), kRosterFirstPartner + 1);
+  player.waitUntilGone("myxinfobg.close");
+  openRosterAgain();
+  if (isTouch()) player.click("infopartner.comDataBtn");
+  player.click("infopartner.replskill");
+  player.waitUntilGone("myxinfobg.close");
+  EXPECT_EQ(heard->count("scene_register", "lineup") + heard->count("show", "lineup"), 1u);
+  openRosterAgain();
+  choose(1);
+  player.click(player.findAll("infopartner.redup").at(0));
+  EXPECT_EQ(heard->count("SHOW_EQUIP_UP"), 1u);
+}
+
+TEST_P(RosterJourney, AnItemReplyAfterTheCloseStillCounts) {
+  openRoster();
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  const auto stack =
+      std::ranges::find(server.player().state<sandbox::Character>().bag, kRosterPotion, &sandbox::Stack::itemId);
+  ASSERT_NE(stack, server.player().state<sandbox::Character>().bag.end());
+  const int partner = kRosterFirstPartner + 5;
+  const double total = CompanionData::backCommonPartnerVO(partner)->exp + 4000;
+  server.push(20043, Player::head()
+                         .u32(Player::kCharacterId, partner, stack->id, kRosterPotion, 0, 8, 1)
+                         .u32(3, 4000)
+                         .u64(static_cast<std::int64_t>(total))
+                         .u32(71)
+                         .u32(1)
+                         .append(sandbox::Stack{stack->id, kRosterPotion, 0}.record()));
+  player.waitUntil("the partner's experience",
+                   [&] { return CompanionData::backCommonPartnerVO(partner)->exp == total; });
+  EXPECT_EQ(held(kRosterPotion), 0) << "the emptied stack left the bag";
+}
+
+TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+  player.logIn(GetParam());
+  heard->listen({"OpenRank"});
+  PlayerSwitches::setHidesOtherPlayers(false);
+  BtnStateVO::setHIDEBTNSATE(1);
+  SceneUtils::sceneRole()->startOSD();
+  pushStrollers(server.player(), {{.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}});
+  player.wait(300ms);
+  if (player.sees("minbtn")) player.click("minbtn");
+  player.click(SceneUtils::sceneRole()->searchOtherPlayer(200002));
+  player.click("otherPL.lookData");
+  player.waitFor("otherPLBG.close");
+  player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });
+  player.wait(1s);
+  EXPECT_THAT(server.received(kRosterList), Words(0, 200002));
+  EXPECT_EQ(server.countReceived(kRosterDetail), 2);
+  EXPECT_FALSE(player.sees("infopartner.layoff"));
+  EXPECT_FALSE(player.sees("infopartner.ChangePartner"));
+  EXPECT_FALSE(player.sees("myxinfobg.close"));
+  EXPECT_EQ(text("infopartner.level"), "43");
+  screenshot("roster-stroller");
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+  EXPECT_EQ(heard->count("OpenRank"), 1u);
 }
 
 PLAY_IN_BOTH_BUILDS(RosterJourney);

@@ -37,7 +37,7 @@ void sendEquipment(Player& player, Request& request) {
   const auto& partners = character.partners;
   const auto partner = std::ranges::find(partners, partnerId, &Partner::id);
   if (const auto pieces = strollerEquipment(partnerId); partner == partners.end() && pieces) {
-    return request.reply(Player::head().u32(partnerId, 0).u64(0, 0).append(*pieces));
+    return request.reply(Body().u32(Player::kSerial, strollerOf(partnerId), partnerId, 0).u64(0, 0).append(*pieces));
   }
   if (partner == partners.end()) return request.reply(Player::head().u32(partnerId, 1));
   request.reply(Player::head()

@@ -11,6 +11,8 @@ namespace sandbox {
 bool isStroller(int characterId);
 /// The partner list reply's body after its head: result, skills, partners and the total power.
 Body strollerPartners(const Player& player, int characterId);
+/// The stroller whose partner that is.
+inline int strollerOf(int partnerId) { return partnerId / 10; }
 /// A count and the six pieces of a stroller's partner; none for a partner that no stroller has.
 std::optional<Body> strollerEquipment(int partnerId);
 
