@@ -6,6 +6,7 @@
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
+#include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
@@ -13,10 +14,12 @@
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/inherit/controller/PartnerInheritInitCommand.h"
 #include "modules/lineup/controller/LineupCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/option/controller/OptionCommand.h"
+#include "modules/partnerskill/controller/PartnerSkillInitCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
@@ -70,6 +73,9 @@ constexpr ModuleRow kWithTheScene[] = {
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
+    row<companion::CompanionCommand>(companion::CompanionCommand::NAME, PopCon),
+    row<partnerskill::PartnerSkillInitCommand>(partnerskill::PartnerSkillInitCommand::NAME, PopCon),
+    row<inherit::PartnerInheritInitCommand>(inherit::PartnerInheritInitCommand::NAME, PopCon),
     row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),

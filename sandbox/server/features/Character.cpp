@@ -14,10 +14,10 @@ std::int64_t experienceAt(const Player& player, int level) {
   return player.sheet("MonsterSystem_UpgradeExp").row(level).number("Exp");
 }
 
-Body Partner::record(const Player&) const {
+Body Partner::record(const Player& player) const {
   return Body()
       .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
-      .u64(experience)
+      .u64(experienceAt(player, level) + experience)
       .u32(inherited, 0, 0, 0)  // inheritance, power, expedition team and place
       .u32(0)                   // treasures
       .u32(templateId)          // look
@@ -110,7 +110,6 @@ Partner& Character::addPartner(const Player& player, int partnerTemplate, int qu
                   .quality = quality,
                   .skill = player.sheet("MonsterSystem_PartnerTemp").row(partnerTemplate).number("Default_Skill"),
                   .slot = slot};
-  partner.experience = experienceAt(player, partner.level) + 50;
   for (int part = 0; part < std::ssize(partner.pieces); ++part) {
     Piece& piece = partner.pieces[part];
     piece = {partner.id * 10 + part, kFirstPieceItem + part, quality, (partner.level + 1) / 2};

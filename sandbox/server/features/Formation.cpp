@@ -23,7 +23,7 @@ void setFormation(Player& player, Request& request) {
   for (const Partner& partner : partners) {
     body.u32(partner.slot, partner.id, partner.templateId, partner.level, partner.quality, partner.skill, partner.slot)
         .u32(Player::kCharacterId)
-        .u64(partner.experience)
+        .u64(experienceAt(player, partner.level) + partner.experience)
         .u32(partner.inherited, 0, 0, 0, partner.templateId);
   }
   request.reply(body.u32(0));

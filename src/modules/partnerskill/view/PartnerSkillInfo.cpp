@@ -29,24 +29,24 @@ constexpr double kStepMs = 800, kGrowMs = 500, kShownMs = 1500;
 
 /// The tip boxes, which the builds name differently.
 enum TipRole { kPower, kHp, kStrength, kAgility, kTechnique, kSpeed, kSkill, kTalent, kPosition };
-constexpr const char* kWebTips[] = {"myskill.infopartner.compInfoBox4",   "myskill.infopartner.compInfoBox1.0",
-                                    "myskill.infopartner.compInfoBox1.1", "myskill.infopartner.compInfoBox1.2",
-                                    "myskill.infopartner.compInfoBox1.3", "myskill.infopartner.compInfoBox1.4",
-                                    "myskill.infopartner.compInfoBox2.0", "myskill.infopartner.compInfoBox2.1",
-                                    "myskill.infopartner.compInfoBox3"};
-constexpr const char* kTouchTips[] = {"myskill.infopartner.box",           "myskill.infopartner.compInfoBox.0",
-                                      "myskill.infopartner.compInfoBox.1", "myskill.infopartner.compInfoBox.2",
-                                      "myskill.infopartner.compInfoBox.3", "myskill.infopartner.compInfoBox.4",
-                                      "myskill.infopartner.compInfoBox.6", "myskill.infopartner.compInfoBox.5",
-                                      "myskill.infopartner.locationBox"};
-constexpr const char* kButtonsWithTips[] = {"myskill.inbox.lvstage", "myskill.infopartner.layoff",
+constexpr const char* kWebTips[] = {
+    "myskill.infopartner.compInfoBox4",   "myskill.infopartner.compInfoBox1.0", "myskill.infopartner.compInfoBox1.1",
+    "myskill.infopartner.compInfoBox1.2", "myskill.infopartner.compInfoBox1.3", "myskill.infopartner.compInfoBox1.4",
+    "myskill.infopartner.compInfoBox2.0", "myskill.infopartner.compInfoBox2.1", "myskill.infopartner.compInfoBox3"};
+constexpr const char* kTouchTips[] = {
+    "myskill.infopartner.box",           "myskill.infopartner.compInfoBox.0", "myskill.infopartner.compInfoBox.1",
+    "myskill.infopartner.compInfoBox.2", "myskill.infopartner.compInfoBox.3", "myskill.infopartner.compInfoBox.4",
+    "myskill.infopartner.compInfoBox.6", "myskill.infopartner.compInfoBox.5", "myskill.infopartner.locationBox"};
+constexpr const char* kButtonsWithTips[] = {"myskill.inbox.lvstage",       "myskill.infopartner.layoff",
                                             "myskill.infopartner.succeed", "myskill.infopartner.replskill",
-                                            "myskill.inbox.gmysor", "myskill.inbox.orTextBG"};
+                                            "myskill.inbox.gmysor",        "myskill.inbox.orTextBG"};
 constexpr const char* kRows[] = {"myskill.infopartner.before", "myskill.infopartner.centre",
                                  "myskill.infopartner.behind", "myskill.infopartner.aid"};
 
 /// A growth column as the plain quotient.
-std::string rate(const rt::Value& row, std::string_view column) { return rt::toText(rt::toNumber(row[column]) / 100000); }
+std::string rate(const rt::Value& row, std::string_view column) {
+  return rt::toText(rt::toNumber(row[column]) / 100000);
+}
 
 }  // namespace
 
@@ -146,12 +146,10 @@ void PartnerSkillWnd::updatePersonInfoDisplay() {
   Comp::setText(dic, "myskill.infopartner.levelnum", info.lv);
   Comp::setText(dic, "myskill.infopartner.nameskill", info.skillName, info.skillName.empty() ? 0 : info.skillQuality);
   Comp::setText(dic, "myskill.infopartner.talent", info.talent, 0);
-  const std::pair<const char*, int> values[] = {{"myskill.infopartner.life", info.hp},
-                                                {"myskill.infopartner.strength", info.power},
-                                                {"myskill.infopartner.agile", info.agile},
-                                                {"myskill.infopartner.skill", info.technique},
-                                                {"myskill.infopartner.speed", info.speed},
-                                                {"myskill.infopartner.fightcapacity", info.battleEffectiveness}};
+  const std::pair<const char*, int> values[] = {
+      {"myskill.infopartner.life", info.hp},     {"myskill.infopartner.strength", info.power},
+      {"myskill.infopartner.agile", info.agile}, {"myskill.infopartner.skill", info.technique},
+      {"myskill.infopartner.speed", info.speed}, {"myskill.infopartner.fightcapacity", info.battleEffectiveness}};
   if (std::exchange(info.bUpgrade, false)) {
     for (int k = 0; k < std::ssize(values); ++k) playUpdate(values[k].first, values[k].second, kStepMs * k);
   } else {

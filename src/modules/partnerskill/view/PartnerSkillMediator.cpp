@@ -43,10 +43,11 @@ PartnerSkillMediator::PartnerSkillMediator(const rt::Ref<rt::Container>& contain
        [](const rt::Notification& note) {
          PartnerSkillProxy::send_C2F2DBRequestPartnerMessage(rt::toInt(note.body["ID"]));
        }},
-      {Note::SEND_GET_FORMATION,
-       [](const rt::Notification&) { PartnerSkillProxy::send_C2F2DBGetFormationMessage(); }},
+      {Note::SEND_GET_FORMATION, [](const rt::Notification&) { PartnerSkillProxy::send_C2F2DBGetFormationMessage(); }},
       {Note::SEND_PARTNER_FIRE,
-       [](const rt::Notification& note) { PartnerSkillProxy::send_C2F2DBPartnerFireMessage(rt::toInt(note.body["ID"])); }},
+       [](const rt::Notification& note) {
+         PartnerSkillProxy::send_C2F2DBPartnerFireMessage(rt::toInt(note.body["ID"]));
+       }},
       {Note::SEND_GIVE_EXP,
        [](const rt::Notification& note) {
          PartnerSkillProxy::send_MSG_C2F2DB_PARTNER_GIVE_EXP(rt::toInt(note.body["giverID"]),
@@ -144,7 +145,8 @@ void PartnerSkillMediator::onClickRateUp(rt::PointerEvent&) {
   const auto selected = window_ ? window_->getCurrSelectInfo() : nullptr;
   if (!selected) return;
   if (!selected->m_NextGrowthXML) return void(DisplayHelper::showInfoTxt("已满级"));
-  if (!selected->m_bCanLevelUp) return void(DisplayHelper::showInfoTxt("等级或者" + selected->m_LevelUpMoney + "不够！"));
+  if (!selected->m_bCanLevelUp)
+    return void(DisplayHelper::showInfoTxt("等级或者" + selected->m_LevelUpMoney + "不够！"));
   PartnerSkillProxy::send_MSG_C2F2DB_PARTNER_RARE_UP(
       selected->m_ID, "花费" + std::to_string(selected->m_LevelUpMoneyNum) + selected->m_LevelUpMoney);
 }

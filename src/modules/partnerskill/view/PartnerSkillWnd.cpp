@@ -53,8 +53,8 @@ void PartnerSkillWnd::init() {
   selectedId_ = 0;
   m_CurrStartIndex = m_CurrStartPage = m_CurrStartPartnerIndex = 0;
   updatePartnerList();
-  levelUpMovie_ = Comp::playEffectMovie(dic, "myskill.inbox.lvstage", kLevelUpClip,
-                                        isWebBuild() ? 0 : -40, isWebBuild() ? 0 : -55, true);
+  levelUpMovie_ = Comp::playEffectMovie(dic, "myskill.inbox.lvstage", kLevelUpClip, isWebBuild() ? 0 : -40,
+                                        isWebBuild() ? 0 : -55, true);
   if (levelUpMovie_) {
     levelUpMovie_->setVisible(false);
     levelUpMovie_->setMouseEnabled(false);
@@ -82,7 +82,8 @@ void PartnerSkillWnd::describe(BindingTable& table) {
   table.handler("onClick_myskill_rec_infopartner_rec_replskill", onClick_myskill_rec_infopartner_rec_replskill);
   table.handler("onClick_myskill_rec_infopartner_rec_layoff", onClick_myskill_rec_infopartner_rec_layoff);
   table.handler("onClick_myskill_rec_infopartner_rec_succeed", onClick_myskill_rec_infopartner_rec_succeed);
-  table.handler("onClick_myskill_rec_labelpartner_rec_package", {this, &Self::onClick_myskill_rec_labelpartner_rec_package});
+  table.handler("onClick_myskill_rec_labelpartner_rec_package",
+                {this, &Self::onClick_myskill_rec_labelpartner_rec_package});
   table.handler("onClick_myskill_rec_pageBox_rec_backPage", {this, &Self::onClick_myskill_rec_pageBox_rec_backPage});
   table.handler("onClick_myskill_rec_pageBox_rec_nextPage", {this, &Self::onClick_myskill_rec_pageBox_rec_nextPage});
   table.handler("onClick_myskill_rec_labelpartner_rec_pageBox_rec_backPage",
@@ -216,9 +217,8 @@ void PartnerSkillWnd::setupScroller() {
   box->addChild(mask);
   scrollInner_->setMask(mask);
   m_PartnerScrollBar = rt::make<MouseScrollbar>(
-      box, MouseScrollbarOptions{.area = area,
-                                 .moveAccelerate = kDeceleration,
-                                 .onValueChange = {this, &PartnerSkillWnd::onScroll}});
+      box, MouseScrollbarOptions{
+               .area = area, .moveAccelerate = kDeceleration, .onValueChange = {this, &PartnerSkillWnd::onScroll}});
   onScroll(m_PartnerScrollBar);
 }
 
@@ -230,7 +230,8 @@ void PartnerSkillWnd::onScroll(const rt::Ref<MouseScrollbar>& scroller) {
   const double shift = std::fmod(value, h);
   for (int i = 0; i < rows_; ++i) {
     const double offset = h * i - shift;
-    if (const auto row = Comp::getComp(dic, at("myskill.labelpartner.package", i))) row->setY(offset + rowStartY_.at(0));
+    if (const auto row = Comp::getComp(dic, at("myskill.labelpartner.package", i)))
+      row->setY(offset + rowStartY_.at(0));
     if (const auto name = Comp::getComp(dic, "myskill.labelpartner.partner_" + std::to_string(i + 1))) {
       name->setY(offset + nameStartY_);
     }
@@ -325,10 +326,10 @@ void PartnerSkillWnd::showSkillSlots() {
   const auto selected = getCurrSelectInfo();
   for (int i = 0; i < kSlots; ++i) {
     const std::string slot = at("myskill.inbox.inbtn", i);
-    for (const std::string& key : {slot, at("myskill.inbox.opennow", i), at("myskill.inbox.before", i),
-                                   at("myskill.inbox.centre", i), at("myskill.inbox.behind", i),
-                                   at("myskill.inbox.aid", i), at("myskill.inbox.noLearn", i),
-                                   at("myskill.inbox.colorlevel", i), at("myskill.nameskill", i)}) {
+    for (const std::string& key :
+         {slot, at("myskill.inbox.opennow", i), at("myskill.inbox.before", i), at("myskill.inbox.centre", i),
+          at("myskill.inbox.behind", i), at("myskill.inbox.aid", i), at("myskill.inbox.noLearn", i),
+          at("myskill.inbox.colorlevel", i), at("myskill.nameskill", i)}) {
       Comp::setVisible(dic, key, false);
     }
     const int number = i + m_CurrStartIndex;

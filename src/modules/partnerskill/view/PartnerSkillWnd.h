@@ -32,8 +32,9 @@ class PartnerSkillWnd : public BaseWin, public IAutoBound {
   // Set by the module before the layout is built.
   rt::Callback<void(int)> m_GetPartnerInfo;
   int m_CurrSelectID = -1;
-  Handler onClick_myskill_rec_inbox_rec_lvstage, onClick_myskill_rec_close, onClick_myskill_rec_infopartner_rec_replskill,
-      onClick_myskill_rec_infopartner_rec_layoff, onClick_myskill_rec_infopartner_rec_succeed;
+  Handler onClick_myskill_rec_inbox_rec_lvstage, onClick_myskill_rec_close,
+      onClick_myskill_rec_infopartner_rec_replskill, onClick_myskill_rec_infopartner_rec_layoff,
+      onClick_myskill_rec_infopartner_rec_succeed;
 
   void init() override;
   void describe(BindingTable& table) override;
