@@ -15,11 +15,10 @@ namespace {
 using sandbox::Player;
 
 constexpr int kFormationSet = 10167;
-constexpr int kSeal = 1039, kWolf = 1040, kTorch = 1105, kRobin = 1102, kAnchor = 1101;
+constexpr int kSeal = 1039, kHelmsman = 1103, kTorch = 1105, kRobin = 1102, kAnchor = 1101;
 
 /// The veteran, of rank 6, may field five: the captain in front, 铁锚巴洛 and 红雀米娅 in the centre, 船医露珂 and
-/// 火药桶托比 at the rear, and 海狼格雷 in the aid slot. 小海豹波波 (white: rear or aid) and 老舵手葛恩 (centre or
-/// aid) wait.
+/// 火药桶托比 at the rear, and 老舵手葛恩 in the aid slot. 海狼格雷 and 小海豹波波 (white: rear or aid) wait.
 class FormationJourney : public BothBuildsJourney {
  protected:
   void openFormation() {
@@ -115,7 +114,7 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
   pick(kSeal);
   drop(8);
   EXPECT_EQ(slotOf(kSeal), 8) << "the aid slot is not counted";
-  EXPECT_EQ(slotOf(kWolf), 0) << "replaced";
+  EXPECT_EQ(slotOf(kHelmsman), 0) << "replaced";
   EXPECT_EQ(counter(), "5/5");
 
   lift(8);

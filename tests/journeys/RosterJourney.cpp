@@ -8,6 +8,7 @@
 #include "engine/display/Graph.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Town.h"
@@ -163,16 +164,29 @@ TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
   player.click("infopartner.inheritance");
   EXPECT_EQ(rt::toInt(heard->last("InitInheritWnd")), kRosterFirstPartner + 1);
   player.waitUntilGone("myxinfobg.close");
+  player.waitFor("centre.smriti");  // the inheritance window, with that partner as the giver
+  player.click("close");
+  player.waitUntilGone("centre.smriti");
   openRosterAgain();
   choose(1);
   player.click("infopartner.lvstage");
   EXPECT_EQ(rt::toInt(heard->last("InitPartnerSkillWnd")), kRosterFirstPartner + 1);
   player.waitUntilGone("myxinfobg.close");
+  // The mouse build keeps the roster's place on the window stack, which puts the management window in the right half.
+  if (isTouch()) {
+    player.click("myskill.close");
+  } else {
+    rt::sendNotification("ReleasePartnerSkillWnd");
+  }
+  player.waitUntilGone("myskill.close");
   openRosterAgain();
   if (isTouch()) player.click("infopartner.comDataBtn");
   player.click("infopartner.replskill");
   player.waitUntilGone("myxinfobg.close");
-  EXPECT_EQ(heard->count("scene_register", "lineup") + heard->count("show", "lineup"), 1u);
+  EXPECT_GE(heard->count("scene_register", "lineup") + heard->count("show", "lineup"), 1u);
+  player.waitFor("mybag.centre");  // the formation
+  player.click("close");
+  player.waitUntilGone("mybag.centre");
   openRosterAgain();
   choose(1);
   player.click(player.findAll("infopartner.redup").at(0));

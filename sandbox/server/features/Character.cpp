@@ -69,9 +69,9 @@ void Character::becomeVeteran(const Player& player) {
   addPartner(player, 1102, 4, 3);
   addPartner(player, 1104, 4, 5);
   addPartner(player, 1105, 3, 6);
-  addPartner(player, 1103, 2);
-  // An orange one in the aid slot, and a small white one: every quality is there.
-  addPartner(player, 1040, 6, 8);
+  addPartner(player, 1103, 2, 8);
+  // An orange one at the top rank, and a small white one: every quality is there.
+  addPartner(player, 1040, 6);
   addPartner(player, 1039, 1);
   learnedSkills = {partners.front().skill, 2021, 2022, 2023, 2024, 2004};
   // A strength shell of the first level sits in the first socket of the captain's weapon.

@@ -77,8 +77,10 @@ void giveExperience(Player& player, Request& request) {
   const std::int64_t given = total(player, *giver), had = total(player, *receiver);
   if (giver->inherited || given <= had) return request.reply(Player::head().u32(kNotAllowed));
   const std::int64_t now = had + given;
-  receiver->level = levelOf(player, now);
-  receiver->experience = now - experienceAt(player, receiver->level);
+  // No partner outgrows the character.
+  receiver->level = std::min(levelOf(player, now), character.level);
+  receiver->experience =
+      std::min(now, experienceAt(player, receiver->level + 1) - 1) - experienceAt(player, receiver->level);
   giver->level = 1;
   giver->experience = 0;
   giver->inherited = 1;
@@ -86,7 +88,7 @@ void giveExperience(Player& player, Request& request) {
                     .u32(kDone, giverId)
                     .u64(total(player, *giver))
                     .u32(receiverId)
-                    .u64(total(player, *receiver), given));
+                    .u64(total(player, *receiver), total(player, *receiver) - had));
 }
 
 const Feature kPartnerSkill([](Routes& on) {

@@ -66,7 +66,8 @@ void PartnerSkillWnd::init() {
   inputMask_->graphics().drawRect(0, 0, 1250, 650);
   inputMask_->graphics().endFill();
   inputMask_->setVisible(false);
-  addChild(inputMask_);
+  // Over the content layer but not in it, so that the window keeps its own size for its placing.
+  Graph::addChild(inputMask_);
   placeAndRegister();
   if (isTouchBuild()) {
     Comp::setVisible(dic, "myskill.labelpartner.pageBox", false);
