@@ -5,6 +5,8 @@
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -171,6 +173,26 @@ TEST_P(FormationJourney, SkillsFollowTheLockAndTheTypeRule) {
   EXPECT_TRUE(!locked || !locked->visible()) << "雷霆一击 asks for orange";
   EXPECT_TRUE(player.waitFor("setBehind.unopen")->visible());
   closeFormation();
+}
+
+TEST_P(FormationJourney, AWindowThatClosesTheOthersClosesTheFormationWhole) {
+  player.logIn(GetParam());
+  openFormation();
+  const int sent = server.countReceived(kFormationSet);
+  if (isTouch()) {
+    player.pressKey(rt::key::Back);
+  } else {
+    // The management window closes every window but the roster; the shade keeps the menu from the pointer.
+    rt::sendNotification("InitPartnerSkillWnd", -1);
+  }
+  player.waitUntilGone("mybag.centre");
+  player.waitUntil("the formation sent", [&] { return server.countReceived(kFormationSet) == sent + 1; });
+  if (!isTouch()) {
+    player.click("myskill.close");
+    player.waitUntilGone("myskill.close");
+  }
+  openFormation();  // and it opens again
+  EXPECT_EQ(counter(), "5/5");
 }
 
 PLAY_IN_BOTH_BUILDS(FormationJourney);

@@ -8,6 +8,7 @@
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
+#include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "res/animation/GameResXMLManager.h"
@@ -50,6 +51,9 @@ rt::Value templateOf(int partnerID) {
 void PartnerInheritWnd::init() {
   BaseWin::init();
   setMode(true);
+  // No window stack holds it: it stands in the middle of the stage, over the window that opened it.
+  const auto engine = FZObj::getInstance();
+  setPosition((engine->stageWidth - width()) / 2, (engine->stageHeight - height()) / 2);
   AutoAddListener::addListenerAndParams(this, dic);
   const auto chooseFile = ConfigVO::getMcPath() + kChoose;
   GameResXMLManager::instance()->registerXMLAndResURL(kChoose, chooseFile + ".xml",
