@@ -110,6 +110,14 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.waitUntilGone("centre.smriti");
 }
 
+TEST_P(PartnerSkillJourney, TheCaptainAloneHasNoPartnersToManage) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().partners.resize(1); });
+  player.logIn(GetParam());
+  player.click("ibSkillSp.ibSkill");
+  player.waitForText("您还没有伙伴");
+  EXPECT_FALSE(player.sees("myskill.close"));
+}
+
 PLAY_IN_BOTH_BUILDS(PartnerSkillJourney);
 
 }  // namespace
