@@ -62,9 +62,11 @@ TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
   player.waitUntil("10150 again", [&] { return server.countReceived(kActivityList) > asked; });
 
   selectRow(3);  // 火药桶托比, in the formation: no question
+  const int listsAsked = server.countReceived(kActivityList);
   player.click("infopartner.layoff");
   player.waitForRequest(kDismissRequest);
   player.waitForText("解雇成功返还好感度");
+  player.waitUntil("10150 after the dismissal", [&] { return server.countReceived(kActivityList) > listsAsked; });
   player.wait(1s);
   EXPECT_EQ(PartnerData::stored()->getIndexByID(5005), -1) << "火药桶托比 is gone";
   EXPECT_FALSE(CompanionData::getExItemBaseVOByID(5005));
@@ -96,10 +98,12 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   onto(4, "centre.rightPedestal");
   EXPECT_FALSE(player.waitFor("centre.smriti").cast<Button>()->disabled());
   screenshot("inheritance");
+  const int asked = server.countReceived(kActivityList);
   player.click("centre.smriti");
   player.waitForRequest(kGiveExpRequest);
   EXPECT_THAT(server.received(kGiveExpRequest), Words(0, Player::kCharacterId, 5002, 5006));
   player.waitForText("传承成功!Lv.70~~Lv.");
+  player.waitUntil("10150 again", [&] { return server.countReceived(kActivityList) > asked; });
   player.wait(1s);
   EXPECT_EQ(text("centre.lagetext"), "") << "both stands are empty";
   EXPECT_GT(CompanionData::getExItemBaseVOByID(5006)->level, 70) << "the registry has the new level";
