@@ -8,6 +8,7 @@
 #include "modules/chargerank/controller/ChargeRankCommand.h"
 #include "modules/chat/controller/ChatCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
+#include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
@@ -18,12 +19,15 @@
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/inherit/controller/PartnerInheritInitCommand.h"
 #include "modules/interaction/controller/InteractionCommand.h"
+#include "modules/lineup/controller/LineupCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/mail/controller/MailCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/onhook/controller/OnHookModCommand.h"
 #include "modules/option/controller/OptionCommand.h"
+#include "modules/partnerskill/controller/PartnerSkillInitCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/rank/controller/RankCommand.h"
@@ -83,6 +87,10 @@ constexpr ModuleRow kWithTheScene[] = {
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),
+    row<companion::CompanionCommand>(companion::CompanionCommand::NAME, PopCon),
+    row<partnerskill::PartnerSkillInitCommand>(partnerskill::PartnerSkillInitCommand::NAME, PopCon),
+    row<inherit::PartnerInheritInitCommand>(inherit::PartnerInheritInitCommand::NAME, PopCon),
+    row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),

@@ -57,7 +57,7 @@ class HostileServerJourney : public SeededJourney {
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
-                                  Place::Info, Place::Friends, Place::Fight}) {
+                                  Place::Info, Place::Friends, Place::Formation, Place::PartnerSkill, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -156,8 +156,8 @@ class HostileServerJourney : public SeededJourney {
   /// or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart,  Place::Challenge, Place::Fight, Place::Workshop,
-            Place::Shells, Place::Bag,       Place::Info,  Place::Friends};
+    return {Place::Chart, Place::Challenge, Place::Fight,   Place::Workshop,  Place::Shells,
+            Place::Bag,   Place::Info,      Place::Friends, Place::Formation, Place::PartnerSkill};
   }
 
   void expectMoneyHandled(int silver) {

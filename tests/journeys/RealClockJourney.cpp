@@ -509,6 +509,34 @@ TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
   player.waitUntilGone("onHooking");
 }
 
+/// The formation shows itself once its first portraits are in, and the partner windows draw what comes when it comes.
+TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
+  player.logIn(GetParam());
+  player.click("lineupSp.lineup");
+  player.waitFor("mybag.centre");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-formation");
+  player.click("close");
+  player.waitForRequest(10167);
+  player.waitUntilGone("mybag.centre");
+
+  player.click("ibSkillSp.ibSkill");
+  player.waitFor("myskill.close");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-partner-skill");
+  player.click("infopartner.succeed");
+  player.waitFor("centre.smriti");
+  player.waitForRequest(10166);
+  player.waitUntil("the heads", [&] { return player.sees("headbox.alonehead.0.name"); });
+  // Two shades lie over the town now; the window itself is what must be drawn.
+  player.waitUntilDrawn(player.waitFor("centre.smriti")->parent()->globalBounds());
+  screenshot("real-inheritance");
+  player.click("close");
+  player.waitUntilGone("centre.smriti");
+  player.click("myskill.close");
+  player.waitUntilGone("myskill.close");
+}
+
 /// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they
 /// come.
 TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {

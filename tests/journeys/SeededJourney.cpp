@@ -26,7 +26,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Friends) + 1)); }
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::PartnerSkill) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
 
@@ -86,6 +86,14 @@ void SeededJourney::goTo(Place place) {
       player.click("haoYouFriendsSp.haoYouFriends");
       player.waitFor("goodfriends.close");
       return;
+    case Place::Formation:
+      player.click("lineupSp.lineup");
+      player.waitFor("mybag.centre");
+      return;
+    case Place::PartnerSkill:
+      player.click("ibSkillSp.ibSkill");
+      player.waitFor("myskill.close");
+      return;
   }
 }
 
@@ -106,6 +114,10 @@ void SeededJourney::leave(Place place) {
     player.click("personal.close");
   } else if (place == Place::Friends) {
     player.click("goodfriends.close");
+  } else if (place == Place::Formation) {
+    player.click("close");
+  } else if (place == Place::PartnerSkill) {
+    player.click("myskill.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

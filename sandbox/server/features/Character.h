@@ -30,7 +30,9 @@ struct Piece {
 struct Partner {
   int id = 0;  ///< This partner; `templateId` is its row.
   int templateId = 0, level = 1, quality = 1, skill = 0;
-  int slot = 0;  ///< In the line-up, from 1; 0 outside it.
+  int slot = 0;                  ///< In the line-up, from 1; 0 outside it.
+  std::int64_t experience = 50;  ///< Beyond the start of its level.
+  int inherited = 0;             ///< 1 once it has passed its experience on.
   std::array<Piece, 6> pieces;
 
   /// The short and the full wire form.
@@ -88,6 +90,8 @@ struct Character {
   std::set<int> flags;
   /// The main character comes first.
   std::vector<Partner> partners;
+  /// The skills that the main character has learned.
+  std::vector<int> learnedSkills;
   std::vector<Stack> bag;
 
  private:

@@ -1,0 +1,247 @@
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/CompanionVO.h"
+#include "data/model/partner/LayOut.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Button.h"
+#include "engine/display/Graph.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Town.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "ui/win/AlertBox.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/OtherPlayer.h"
+#include "world/screen/BtnStateVO.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kRosterUse = 10043, kRosterWalk = 10276, kRosterDismiss = 10168, kRosterDetail = 10165;
+constexpr int kRosterList = 10166;
+constexpr int kRosterPotion = 2201, kRosterLog = 2202;
+constexpr int kRosterFirstPartner = 5001;
+
+/// The shown icon of a stack of that item, the one drawn last.
+rt::Ref<rt::Node> rosterItemIcon(int itemId, const rt::Ref<rt::Container>& under = rt::stage()) {
+  for (int i = under->numChildren() - 1; i >= 0; --i) {
+    const auto child = under->getChildAt(i);
+    if (!child->visible()) continue;
+    const auto graph = child.as<Graph>();
+    if (const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr) {
+      if (const auto goods = tip->data.as<GoodDataVO>(); goods && goods->itemID == itemId) return child;
+    }
+    if (const auto inner = child.as<rt::Container>()) {
+      if (const auto found = rosterItemIcon(itemId, inner)) return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The veteran's roster: the captain, then the line-up 铁锚巴洛, 红雀米娅, 船医露珂, 火药桶托比, then 老舵手葛恩.
+class RosterJourney : public BothBuildsJourney {
+ protected:
+  /// By the menu's partner button on the touch builds; the mouse build's bar has no room for it, so there the bag's
+  /// partner item leads to the roster.
+  void openRoster() {
+    server.prepare([](Player& p) {
+      auto& character = p.state<sandbox::Character>();
+      character.addItem(kRosterPotion, 8);
+      character.addItem(kRosterLog, 2);
+    });
+    player.logIn(GetParam());
+    heard->listen({"OpenRank", "SHOW_EQUIP_UP", "InitPartnerSkillWnd", "InitInheritWnd", "show", "scene_register"});
+    openRosterAgain();
+  }
+
+  /// Once more after a close, by the same way.
+  void openRosterAgain() {
+    if (isTouch()) {
+      player.click("companionSp.companion");
+    } else {
+      player.click("mybagSp.mybag");
+      player.waitFor("mybag.close_1");
+      player.wait(500ms);
+      for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+        player.click(tab);
+        player.wait(300ms);
+        if (rosterItemIcon(kRosterPotion)) break;
+      }
+      player.click(rosterItemIcon(kRosterPotion));
+      player.click("menuLKBTN");
+    }
+    player.waitFor("myxinfobg.close");
+    player.wait(1s);
+  }
+
+  /// The k-th partner of the list: a label on the mouse build, a cell of the list on the touch builds.
+  void choose(int k) {
+    if (isTouch()) {
+      auto cells = player.findAll("labelpartner.package");
+      std::erase_if(cells, [](const auto& cell) { return !cell->visible() || !cell->parent(); });
+      std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->localToGlobal({0, 0}).y; });
+      player.click(cells.at(k));
+    } else {
+      player.click(player.findAll("labelpartner.package").at(k));
+    }
+    player.wait(500ms);
+  }
+
+  std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+  static int held(int itemId) { return GoodsVO::getInstance()->numberById(itemId); }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
+  openRoster();
+  EXPECT_EQ(text("infopartner.level"), "80");
+  EXPECT_FALSE(player.sees("infopartner.layoff")) << "the captain stays";
+  screenshot("roster");
+  choose(1);
+  EXPECT_TRUE(player.sees("infopartner.layoff"));
+  EXPECT_EQ(text("infopartner.level"), "78");
+  screenshot("roster-partner");
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  EXPECT_EQ(heard->count("OpenRank"), 1u);
+}
+
+TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
+  openRoster();
+  choose(5);  // 老舵手葛恩, of level 70
+  const int before = held(kRosterPotion);
+  player.click(rosterItemIcon(kRosterPotion));
+  player.waitFor("trueBTN");
+  player.click("maxBTN");
+  player.click("trueBTN");
+  player.waitForText("获得经验：4000");
+  const auto asked = server.received(kRosterUse);
+  EXPECT_THAT(asked, Words(0, Player::kCharacterId, Player::kCharacterId, kRosterFirstPartner + 5, testing::_,
+                           kRosterPotion, before));
+  EXPECT_EQ(held(kRosterPotion), 0);
+  screenshot("roster-experience");
+}
+
+TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
+  openRoster();
+  choose(5);  // 老舵手葛恩, whose look costs 300 favour
+  player.click("infopartner.ChangePartner");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("您消耗了300点好感度");
+  EXPECT_THAT(server.received(kRosterWalk), Words(0, 0, 1103, kRosterFirstPartner + 5));
+  EXPECT_EQ(role()->imageID(), 1103);
+  EXPECT_EQ(role()->favour(), 600);
+  EXPECT_TRUE(player.waitFor("infopartner.ChangePartner").cast<Button>()->disabled());
+  player.click("infopartner.layoff");
+  player.waitForText("请先更换形象再解雇");
+  EXPECT_EQ(server.countReceived(kRosterDismiss), 0);
+
+  choose(4);  // 火药桶托比
+  player.click("infopartner.layoff");
+  player.waitForText("确定解雇");
+  screenshot("roster-dismissal");
+  EXPECT_EQ(LayOut::getInstance()->personName, "火药桶托比");
+  player.click(player.find("tipContent")->parent()->parent().cast<rt::Container>()->getChildByName("trueBTN"));
+  player.waitUntil("the dismissal", [&] { return !CompanionData::getExItemBaseVOByID(kRosterFirstPartner + 4); });
+  EXPECT_THAT(server.received(kRosterDismiss), Words(0, Player::kCharacterId, kRosterFirstPartner + 4));
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), "80") << "back at the captain";
+}
+
+TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
+  openRoster();
+  choose(1);
+  player.click("infopartner.inheritance");
+  EXPECT_EQ(rt::toInt(heard->last("InitInheritWnd")), kRosterFirstPartner + 1);
+  player.waitUntilGone("myxinfobg.close");
+  player.waitFor("centre.smriti");  // the inheritance window, with that partner as the giver
+  player.click("close");
+  player.waitUntilGone("centre.smriti");
+  openRosterAgain();
+  choose(1);
+  player.click("infopartner.lvstage");
+  EXPECT_EQ(rt::toInt(heard->last("InitPartnerSkillWnd")), kRosterFirstPartner + 1);
+  player.waitUntilGone("myxinfobg.close");
+  // The mouse build keeps the roster's place on the window stack, which puts the management window in the right half.
+  if (isTouch()) {
+    player.click("myskill.close");
+  } else {
+    rt::sendNotification("ReleasePartnerSkillWnd");
+  }
+  player.waitUntilGone("myskill.close");
+  openRosterAgain();
+  if (isTouch()) player.click("infopartner.comDataBtn");
+  player.click("infopartner.replskill");
+  player.waitUntilGone("myxinfobg.close");
+  EXPECT_GE(heard->count("scene_register", "lineup") + heard->count("show", "lineup"), 1u);
+  player.waitFor("mybag.centre");  // the formation
+  player.click("close");
+  player.waitUntilGone("mybag.centre");
+  openRosterAgain();
+  choose(1);
+  player.click(player.findAll("infopartner.redup").at(0));
+  EXPECT_EQ(heard->count("SHOW_EQUIP_UP"), 1u);
+}
+
+TEST_P(RosterJourney, AnItemReplyAfterTheCloseStillCounts) {
+  openRoster();
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  const auto stack =
+      std::ranges::find(server.player().state<sandbox::Character>().bag, kRosterPotion, &sandbox::Stack::itemId);
+  ASSERT_NE(stack, server.player().state<sandbox::Character>().bag.end());
+  const int partner = kRosterFirstPartner + 5;
+  const double total = CompanionData::backCommonPartnerVO(partner)->exp + 4000;
+  server.push(20043, Player::head()
+                         .u32(Player::kCharacterId, partner, stack->id, kRosterPotion, 0, 8, 1)
+                         .u32(3, 4000)
+                         .u64(static_cast<std::int64_t>(total))
+                         .u32(71)
+                         .u32(1)
+                         .append(sandbox::Stack{stack->id, kRosterPotion, 0}.record()));
+  player.waitUntil("the partner's experience",
+                   [&] { return CompanionData::backCommonPartnerVO(partner)->exp == total; });
+  EXPECT_EQ(held(kRosterPotion), 0) << "the emptied stack left the bag";
+}
+
+TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+  player.logIn(GetParam());
+  heard->listen({"OpenRank"});
+  PlayerSwitches::setHidesOtherPlayers(false);
+  BtnStateVO::setHIDEBTNSATE(1);
+  SceneUtils::sceneRole()->startOSD();
+  pushStrollers(server.player(), {{.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}});
+  player.wait(300ms);
+  if (player.sees("minbtn")) player.click("minbtn");
+  player.click(SceneUtils::sceneRole()->searchOtherPlayer(200002));
+  player.click("otherPL.lookData");
+  player.waitFor("otherPLBG.close");
+  player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });
+  player.wait(1s);
+  EXPECT_THAT(server.received(kRosterList), Words(0, 200002));
+  EXPECT_EQ(server.countReceived(kRosterDetail), 2);
+  EXPECT_FALSE(player.sees("infopartner.layoff"));
+  EXPECT_FALSE(player.sees("infopartner.ChangePartner"));
+  EXPECT_FALSE(player.sees("myxinfobg.close"));
+  EXPECT_EQ(text("infopartner.level"), "43");
+  screenshot("roster-stroller");
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+  EXPECT_EQ(heard->count("OpenRank"), 1u);
+}
+
+PLAY_IN_BOTH_BUILDS(RosterJourney);
+
+}  // namespace
+}  // namespace kesra::test
