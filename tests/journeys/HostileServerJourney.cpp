@@ -54,8 +54,8 @@ class HostileServerJourney : public SeededJourney {
     collectListenedIds();
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
-      for (const Place visited :
-           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Fight}) {
+      for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
+                                  Place::Info, Place::Roster, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -141,7 +141,8 @@ class HostileServerJourney : public SeededJourney {
   /// or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells, Place::Bag, Place::Info};
+    return {Place::Chart,  Place::Challenge, Place::Fight, Place::Workshop,
+            Place::Shells, Place::Bag,       Place::Info,  Place::Roster};
   }
 
   void expectMoneyHandled(int silver) {
