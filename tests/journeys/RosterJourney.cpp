@@ -23,6 +23,7 @@
 namespace kesra::test {
 namespace {
 
+using sandbox::Body;
 using sandbox::Player;
 
 constexpr int kRosterUse = 10043, kRosterWalk = 10276, kRosterDismiss = 10168, kRosterDetail = 10165;
@@ -103,6 +104,7 @@ class RosterJourney : public BothBuildsJourney {
 
 TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
   openRoster();
+  EXPECT_GT(role()->fightTotal(), 0) << "the line-up's power is there from the start";
   EXPECT_EQ(text("infopartner.level"), "80");
   EXPECT_FALSE(player.sees("infopartner.layoff")) << "the captain stays";
   screenshot("roster");
@@ -110,6 +112,17 @@ TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
   EXPECT_TRUE(player.sees("infopartner.layoff"));
   EXPECT_EQ(text("infopartner.level"), "78");
   screenshot("roster-partner");
+  if (isTouch()) {
+    player.click("infopartner.comDataBtn");
+    player.press("infopartner.fightcapacity");
+    player.wait(600ms);
+    EXPECT_TRUE(player.seesText("物理攻击："));
+    player.release();
+  } else {
+    player.hover("infopartner.fightcapacity");
+    player.waitForText("物理攻击：");
+  }
+  screenshot("roster-power-tip");
   player.click("myxinfobg.close");
   player.waitUntilGone("myxinfobg.close");
   EXPECT_EQ(heard->count("OpenRank"), 1u);
@@ -222,6 +235,25 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   EXPECT_FALSE(player.sees("myxinfobg.close"));
   EXPECT_EQ(text("infopartner.level"), "43");
   screenshot("roster-stroller");
+  // A partner whose pieces come short of six.
+  server.replaceNextReply(10186, Body()
+                                     .u32(Player::kSerial, 200002, 2000021, 0)
+                                     .u64(0, 0)
+                                     .u32(1)
+                                     .append(sandbox::Piece{90, 3001, 2, 5}.record(2000021, 1)));
+  choose(1);
+  player.waitUntil("the short list", [&] { return server.countReceived(10186) > 1; });
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), "41");
+  if (isTouch()) {
+    player.press("infopartner.fightcapacity");
+    player.wait(600ms);
+    EXPECT_TRUE(player.seesText("物理攻击: "));
+    player.release();
+  } else {
+    player.hover("infopartner.fightcapacity");
+    player.waitForText("物理攻击: ");
+  }
   player.click("otherPLBG.close");
   player.waitUntilGone("otherPLBG.close");
   EXPECT_EQ(heard->count("OpenRank"), 1u);

@@ -148,7 +148,9 @@ class CompanionWin : public BasePopWin {
   void lpInit1();
   void fillItemCell(const rt::Ref<ListPanelItem>& cell);
   void iconClick(rt::PointerEvent& event);
+  void goodsUse(const rt::Ref<GoodDataVO>& goods);
   void turnItemPage(int by);
+  void changeIdEvent();
   void changeImageID();
   void callbackFun(int answer);
   void jieguClick();
@@ -184,8 +186,10 @@ class CompanionWin : public BasePopWin {
 
   // Action state
   GoodsList comGoodArr_;
+  /// What the walking image costs, how much of its currency the character holds, and the currency's name.
   int walkingCost_ = 0;
-  std::string walkingCurrency_;
+  double huobiNum_ = 0;
+  std::string huobiStr_;
   bool isChangeImage_ = false;
   int goodsYinbi_ = 0, goodsJinyan_ = 0;
 };

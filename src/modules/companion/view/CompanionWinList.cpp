@@ -379,7 +379,7 @@ void CompanionWin::onClick(rt::PointerEvent& event) {
       return equipShowEvent(equipGraphArr_[i]->data().as<EquipVO>());
     }
   }
-  if (hit(changePartner_) && !changePartner_->disabled()) return changeImageID();
+  if (hit(changePartner_)) return changeIdEvent();
   if (iconWeapon_ && isMy && hit(iconWeapon_)) {
     const auto shown = currentObj.as<CompanionVO>();
     closeCom();
