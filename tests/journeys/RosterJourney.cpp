@@ -63,6 +63,22 @@ class RosterJourney : public BothBuildsJourney {
     openRosterAgain();
   }
 
+  /// A stroller's card in a quiet town, and its partners button.
+  void openStrollersRoster(const sandbox::Stroller& stroller) {
+    server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+    player.logIn(GetParam());
+    heard->listen({"OpenRank"});
+    PlayerSwitches::setHidesOtherPlayers(false);
+    BtnStateVO::setHIDEBTNSATE(1);
+    SceneUtils::sceneRole()->startOSD();
+    pushStrollers(server.player(), {stroller});
+    player.wait(300ms);
+    if (player.sees("minbtn")) player.click("minbtn");
+    player.click(SceneUtils::sceneRole()->searchOtherPlayer(stroller.id));
+    player.click("otherPL.lookData");
+    player.waitFor("otherPLBG.close");
+  }
+
   /// Once more after a close, by the same way.
   void openRosterAgain() {
     if (isTouch()) {
@@ -214,18 +230,7 @@ TEST_P(RosterJourney, AnItemReplyAfterTheCloseStillCounts) {
 }
 
 TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
-  server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
-  player.logIn(GetParam());
-  heard->listen({"OpenRank"});
-  PlayerSwitches::setHidesOtherPlayers(false);
-  BtnStateVO::setHIDEBTNSATE(1);
-  SceneUtils::sceneRole()->startOSD();
-  pushStrollers(server.player(), {{.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}});
-  player.wait(300ms);
-  if (player.sees("minbtn")) player.click("minbtn");
-  player.click(SceneUtils::sceneRole()->searchOtherPlayer(200002));
-  player.click("otherPL.lookData");
-  player.waitFor("otherPLBG.close");
+  openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950});
   player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });
   player.wait(1s);
   EXPECT_THAT(server.received(kRosterList), Words(0, 200002));
@@ -257,6 +262,19 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   player.click("otherPLBG.close");
   player.waitUntilGone("otherPLBG.close");
   EXPECT_EQ(heard->count("OpenRank"), 1u);
+}
+
+TEST_P(RosterJourney, TheGiantIsDrawnSmaller) {
+  openStrollersRoster({.id = 200005, .name = "风暴之眼", .look = 1006, .quality = 4, .x = 600, .y = 950});
+  player.wait(1s);
+  choose(1);  // by template id as text, the giant's 1039 comes second
+  player.waitUntil("the giant's pieces", [&] { return server.countReceived(10186) > 1; });
+  player.wait(1s);
+  const auto holder = player.waitFor("infopartner.aniGraph").cast<rt::Container>();
+  ASSERT_EQ(holder->numChildren(), 1);
+  EXPECT_EQ(holder->getChildAt(0)->scaleX(), 0.8);
+  EXPECT_EQ(text("infopartner.level"), "34");
+  screenshot("roster-giant");
 }
 
 PLAY_IN_BOTH_BUILDS(RosterJourney);

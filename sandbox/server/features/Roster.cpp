@@ -27,7 +27,13 @@ std::vector<Partner> partnersOf(int characterId) {
        .quality = 2 + n % 5,
        .skill = 2004,
        .slot = 2},
-      {.id = characterId * 10 + 2, .templateId = 1106, .level = 30 + n, .quality = 3, .skill = 2002, .slot = 5},
+      // The fifth stroller has the giant.
+      {.id = characterId * 10 + 2,
+       .templateId = n == 4 ? 1039 : 1106,
+       .level = 30 + n,
+       .quality = 3,
+       .skill = 2002,
+       .slot = 5},
   };
   for (Partner& partner : partners) {
     for (int part = 0; part < std::ssize(partner.pieces); ++part) {
