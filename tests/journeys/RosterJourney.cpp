@@ -157,7 +157,47 @@ TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
   EXPECT_THAT(asked, Words(0, Player::kCharacterId, Player::kCharacterId, kRosterFirstPartner + 5, testing::_,
                            kRosterPotion, before));
   EXPECT_EQ(held(kRosterPotion), 0);
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), std::to_string(CompanionData::backCommonPartnerVO(kRosterFirstPartner + 5)->lv))
+      << "the chosen partner is drawn again";
   screenshot("roster-experience");
+}
+
+TEST_P(RosterJourney, AnUnaffordableLookAsksAndThenRefuses) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().favour = 100; });
+  openRoster();
+  choose(5);
+  player.click("infopartner.ChangePartner");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("对不起，您的好感度不足，设置行走形象失败！");
+  EXPECT_EQ(server.countReceived(kRosterWalk), 0);
+}
+
+TEST_P(RosterJourney, TenPartnersTakeTwoPagesOrOneLongList) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    for (const int templateId : {1106, 1107, 1108, 1039}) character.addPartner(p, templateId, 1);
+  });
+  openRoster();
+  if (isTouch()) {
+    EXPECT_FALSE(player.sees("labelpartner.pageBox.spotpage"));
+    auto cells = player.findAll("labelpartner.package");
+    const auto first = cells.front();
+    player.dragFrom(first->localToGlobal({80, 300}), first->localToGlobal({80, 20}));
+    player.wait(1s);
+    choose(7);
+    EXPECT_EQ(text("infopartner.level"), "62");
+    screenshot("roster-scrolled");
+  } else {
+    EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "1/2");
+    player.click("labelpartner.pageBox.nextPage");
+    player.wait(500ms);
+    EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "2/2");
+    EXPECT_EQ(text("infopartner.level"), "64") << "the page's first partner is chosen";
+    player.click("labelpartner.pageBox.nextPage");
+    EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "2/2");
+    screenshot("roster-page-two");
+  }
 }
 
 TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
