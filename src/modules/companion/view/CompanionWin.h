@@ -177,12 +177,11 @@ class CompanionWin : public BasePopWin {
   rt::Rect rect_;
 
   // Detail state
+  /// Experience within the level and the level's span, for the bar's hover text.
   double nowExp_ = 0, nextExp_ = 0;
   std::vector<std::pair<int, double>> exLvArr_;
   int personOutAllowLevel_ = 0, treasureOpenLevel_ = 0;
-  std::string hoverString_;
   std::vector<rt::Ref<rt::Node>> personCells_;
-  rt::Ref<rt::Node> firstItemIcon_;
 
   // Action state
   GoodsList comGoodArr_;
