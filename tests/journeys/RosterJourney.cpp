@@ -305,8 +305,9 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
 }
 
 TEST_P(RosterJourney, TheGiantIsDrawnSmaller) {
-  openStrollersRoster({.id = 200005, .name = "风暴之眼", .look = 1006, .quality = 4, .x = 600, .y = 950});
+  openStrollersRoster({.id = 200005, .name = "<i>风暴之眼", .look = 1006, .quality = 4, .x = 600, .y = 950});
   player.wait(1s);
+  EXPECT_TRUE(player.seesText("<i>风暴之眼")) << "the player's name is shown as it is, not as markup";
   choose(1);  // by template id as text, the giant's 1039 comes second
   player.waitUntil("the giant's pieces", [&] { return server.countReceived(10186) > 1; });
   player.wait(1s);
