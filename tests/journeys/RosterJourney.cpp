@@ -6,6 +6,7 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/display/MovieClip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -127,7 +128,17 @@ TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
   choose(1);
   EXPECT_TRUE(player.sees("infopartner.layoff"));
   EXPECT_EQ(text("infopartner.level"), "78");
+  EXPECT_FALSE(player.sees("infopartner.compLevelup")) << "the top rank asks for orange favour, which he lacks";
   screenshot("roster-partner");
+  choose(5);  // 老舵手葛恩 reaches his next rank's level and favour
+  const auto readiness = player.waitFor("infopartner.compLevelup").cast<MovieClip>();
+  const int frame = readiness->currentFrame();
+  player.wait(200ms);
+  EXPECT_NE(readiness->currentFrame(), frame) << "the readiness plays on the clock";
+  choose(1);
+  const int stopped = readiness->currentFrame();
+  player.wait(200ms);
+  EXPECT_EQ(readiness->currentFrame(), stopped) << "and leaves it";
   if (isTouch()) {
     player.click("infopartner.comDataBtn");
     player.press("infopartner.fightcapacity");
