@@ -71,7 +71,7 @@ void CompanionWin::init() {
   generalID = role()->generalID();
   personName = role()->roleName();
   BasePopWin::setVisible(false);
-  compLevelup_->setVisible(false);
+  stopReadiness();
   compLevelup_->setMouseEnabled(false);
   myxinfobg_->setVisible(false);
   otherPLBG_->setVisible(true);
