@@ -1,3 +1,4 @@
+#include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
@@ -278,6 +279,28 @@ TEST_P(RosterJourney, AnItemReplyAfterTheCloseStillCounts) {
   player.waitUntil("the partner's experience",
                    [&] { return CompanionData::backCommonPartnerVO(partner)->exp == total; });
   EXPECT_EQ(held(kRosterPotion), 0) << "the emptied stack left the bag";
+
+  server.push(kRosterWalk + 10000, Player::head().u32(0, partner, 1103).u64(1000, 2000, 3000, 400));
+  player.waitUntil("the new look", [&] { return role()->imageID() == 1103; });
+  EXPECT_EQ(role()->favour(), 400);
+  EXPECT_EQ(role()->silver(), 1000);
+}
+
+TEST_P(RosterJourney, AnOpeningWithoutItemsShowsAnEmptyGrid) {
+  openRoster();
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  // Every item for partners is used up elsewhere; the next opening has none.
+  auto& bag = *GoodsVO::getInstance();
+  for (auto* list : {&bag.cailiaoArr, &bag.allgoodsArr}) {
+    std::erase_if(*list, [](const auto& goods) { return goods->useBagType == 5; });
+  }
+  rt::sendNotification(MainType::SHOW, {}, MainType::COMPANION);
+  player.waitFor("myxinfobg.close");
+  player.wait(1s);
+  EXPECT_FALSE(rosterItemIcon(kRosterPotion)) << "no stack of the last opening is left";
+  EXPECT_FALSE(rosterItemIcon(kRosterLog));
+  EXPECT_EQ(text("itembox.page"), "1/1");
 }
 
 TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
