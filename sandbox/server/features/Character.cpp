@@ -59,6 +59,7 @@ void Character::create(const Player& player, int mainTemplate, const std::string
 void Character::becomeVeteran(const Player& player) {
   level = 80;
   create(player, 1001, "怒涛杰克");
+  blessing = 30, credit = 2400;
   vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12, shipExperience = 7100;
   silver = 1'280'000, gold = 8600, giftGold = 450, prestige = 14'000, favour = 900, practice = 3600;
   vigour = 86, vigourMax = 120;
@@ -167,7 +168,7 @@ Body Character::push(const Player& player) const {
   body.u32(0, shipLevel, 0, 0);  // aid, ship unlock level, tavern drinks and favours
   body.u32(vipGiftDay).u64(vipGiftStart != 0 ? vipGiftStart : now).u32(0);  // VIP gift day, its start, points
   body.u64(0).u32(0).u64(now - 60 * kDayMs);    // orange favour, blessings, the server's opening
-  body.u32(faction, 0, 0).u64(0);               // siege signature, lottery blessing, credit points
+  body.u32(faction, 0, blessing).u64(credit);   // siege signature, lottery blessing, credit points
   body.u32(templateId, 0).u64(0).u32(0, 0, 0);  // look, world title, breakthrough points, treasure purchases
   return Player::head().u32(0).sized(body);
 }

@@ -1,0 +1,102 @@
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/text/TextField.h"
+#include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kShopTimeRequest = 10304, kShopBuyRequest = 10339;
+
+class ShopJourney : public BothBuildsJourney {
+ protected:
+  /// The touch builds keep the menu's second bar folded.
+  void clickMenu(std::string_view key) {
+    if (isTouch() && !player.sees(key)) player.click("huoDongLei");
+    // Its fold shows five buttons at a time.
+    if (isTouch()) player.drag("chargerank.chargerank", rt::Point{0, -320});
+    player.click(key);
+  }
+  void openShop() {
+    player.logIn(GetParam());
+    clickMenu("Shop.Shop");
+    player.waitForText("朗姆酒");
+    player.wait(std::chrono::milliseconds(800));
+  }
+  /// The buy button of the first offer shown of that item.
+  rt::Ref<rt::Node> enterOf(std::string_view name) {
+    for (const auto& label : player.findAll("itemname")) {
+      const auto cell = label->parent() ? label->parent()->parent() : nullptr;
+      if (!cell || label.cast<TextField>()->text() != name) continue;
+      if (const auto button = cell->getChildByName("enter")) return button;
+    }
+    throw rt::Error("no offer of " + std::string(name));
+  }
+};
+
+TEST_P(ShopJourney, TheShopAsksItsActivitiesOneByOneAndBuysThroughTheDialog) {
+  openShop();
+  // The timed activities of the table, each asked after the answer before.
+  EXPECT_GE(server.countReceived(kShopTimeRequest), 3u);
+  screenshot("shop");
+
+  player.click(enterOf("朗姆酒"));
+  player.waitForText("您当前为VIP 5 ，享受 8.5 折扣优惠");
+  player.type("tishikuang.Counttext2", "2");
+  player.waitForText("170沙银");
+  screenshot("shop-dialog");
+  const double silver = role()->silver();
+  player.click("tishikuang.OK");
+  player.waitForRequest(kShopBuyRequest);
+  EXPECT_THAT(server.received(kShopBuyRequest), Words(0, 0, 101, 2));
+  player.waitForText("购买成功！您花费 170沙银 购买了");
+  EXPECT_EQ(role()->silver(), silver - 170);
+  player.waitUntilGone("tishikuang.OK");
+}
+
+TEST_P(ShopJourney, RefusalsKeepTheDialogAndASecondShowClosesTheShop) {
+  server.prepare([](Player& player) { player.state<sandbox::Character>().flags.insert(300); });
+  openShop();
+  player.clickText("道具");
+  player.waitForText("精铁锭");
+  screenshot("shop-tab2");
+
+  // Limited goods: one at most, and the maximum button says why.
+  player.click(enterOf("精铁锭"));
+  player.waitForText("当前商品不享受折扣优惠");
+  EXPECT_EQ(player.textOf("tishikuang.Counttext2"), "1");
+  player.click("tishikuang.genghuan");
+  player.waitForText("对不起，该商品为限购商品，无法添加数量！");
+  server.replaceNextReply(kShopBuyRequest, Player::head().u32(202, 1, 5).u64(0, 0, 0).u32(0, 0));
+  player.click("tishikuang.OK");
+  player.waitForText("钱不足");
+  EXPECT_TRUE(player.sees("tishikuang.OK")) << "a refused buy keeps the dialog";
+  player.click("tishikuang.cancel");
+  player.waitUntilGone("tishikuang.OK");
+
+  // A partner that is owned already is not sold again.
+  const auto buys = server.countReceived(kShopBuyRequest);
+  player.click(enterOf("沉船宝箱"));
+  player.waitFor("tishikuang.OK");
+  player.click("tishikuang.OK");
+  player.waitForText("伙伴已存在，不可以购买！");
+  EXPECT_EQ(server.countReceived(kShopBuyRequest), buys);
+  player.click("tishikuang.close");
+  player.waitUntilGone("tishikuang.OK");
+
+  // The shop covers the menu, so its button's notification comes as the menu would send it.
+  rt::sendNotification(MainType::SHOW, {}, MainType::SHOP);
+  player.wait(std::chrono::milliseconds(200));
+  EXPECT_TRUE(player.sees("shop.close")) << "it fades out first";
+  player.waitUntilGone("shop.close");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(ShopJourney);
+
+}  // namespace kesra::test
