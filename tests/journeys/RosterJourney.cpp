@@ -175,6 +175,19 @@ TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
   screenshot("roster-experience");
 }
 
+TEST_P(RosterJourney, TheTopRankIsReadyWithOrangeFavourWhateverThePlainFavour) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.favour = 0;
+    character.orangeFavour = 300;
+  });
+  openRoster();
+  choose(1);  // 铁锚巴洛, whose top rank costs 300 orange favour
+  EXPECT_TRUE(player.sees("infopartner.compLevelup"));
+  choose(5);  // 老舵手葛恩's next rank costs plain favour
+  EXPECT_FALSE(player.sees("infopartner.compLevelup"));
+}
+
 TEST_P(RosterJourney, AnUnaffordableLookAsksAndThenRefuses) {
   server.prepare([](Player& p) { p.state<sandbox::Character>().favour = 100; });
   openRoster();

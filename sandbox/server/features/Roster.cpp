@@ -123,7 +123,11 @@ void dismiss(Player& player, Request& request) {
   character.favour += kFavourPerQuality * partner->quality;
   partners.erase(partner);
   const Stack returned = character.addItem(kReturnedItem, 1);
-  request.reply(Player::head().u32(kDone, partnerId).u64(character.favour, 0).u32(1).append(returned.record()));
+  request.reply(Player::head()
+                    .u32(kDone, partnerId)
+                    .u64(character.favour, character.orangeFavour)
+                    .u32(1)
+                    .append(returned.record()));
 }
 
 const Feature kRoster([](Routes& on) {
