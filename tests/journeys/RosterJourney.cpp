@@ -18,7 +18,9 @@
 #include "ui/utils/PlayerSwitches.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/OtherPlayer.h"
 #include "world/screen/BtnStateVO.h"
 
@@ -234,6 +236,9 @@ TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
   EXPECT_THAT(server.received(kRosterWalk), Words(0, 0, 1103, kRosterFirstPartner + 5));
   EXPECT_EQ(role()->imageID(), 1103);
   EXPECT_EQ(role()->favour(), 600);
+  const auto walker = SceneUtils::currentPlayer()->getPlayer().as<BaseRole>();
+  ASSERT_TRUE(walker);
+  EXPECT_EQ(walker->partnerID(), 1103) << "the scene walks with the new look";
   EXPECT_TRUE(player.waitFor("infopartner.ChangePartner").cast<Button>()->disabled());
   player.click("infopartner.layoff");
   player.waitForText("请先更换形象再解雇");
