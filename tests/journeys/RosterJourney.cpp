@@ -356,6 +356,19 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   EXPECT_EQ(heard->count("OpenRank"), 1u);
 }
 
+TEST_P(RosterJourney, AnotherPlayersLabelsWaitForAShownDetail) {
+  if (isTouch()) GTEST_SKIP() << "the touch list takes every tap";
+  // Both details are refused, so none is shown.
+  for (int n = 0; n < 2; ++n) server.replaceNextReply(kRosterDetail, Body().u32(Player::kSerial, 200002, 1));
+  openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950});
+  player.wait(1s);
+  const int asked = server.countReceived(kRosterDetail);
+  choose(1);
+  EXPECT_EQ(server.countReceived(kRosterDetail), asked) << "the label takes no click yet";
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+}
+
 TEST_P(RosterJourney, TheGiantIsDrawnSmaller) {
   openStrollersRoster({.id = 200005, .name = "<i>风暴之眼", .look = 1006, .quality = 4, .x = 600, .y = 950});
   player.wait(1s);
