@@ -56,8 +56,9 @@ class HostileServerJourney : public SeededJourney {
     collectListenedIds();
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
-      for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
-                                  Place::Info, Place::Friends, Place::Formation, Place::PartnerSkill, Place::Fight}) {
+      for (const Place visited :
+           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -156,8 +157,8 @@ class HostileServerJourney : public SeededJourney {
   /// or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight,   Place::Workshop,  Place::Shells,
-            Place::Bag,   Place::Info,      Place::Friends, Place::Formation, Place::PartnerSkill};
+    return {Place::Chart, Place::Challenge, Place::Fight,     Place::Workshop,     Place::Shells, Place::Bag,
+            Place::Info,  Place::Friends,   Place::Formation, Place::PartnerSkill, Place::Roster};
   }
 
   void expectMoneyHandled(int silver) {

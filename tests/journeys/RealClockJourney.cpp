@@ -2,10 +2,13 @@
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
+#include "data/model/goods/GoodDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
+#include "data/model/tips/TipDataVO.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/Graph.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/components/text/RichTextField.h"
@@ -30,6 +33,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
@@ -535,6 +539,53 @@ TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
   player.waitUntilGone("centre.smriti");
   player.click("myskill.close");
   player.waitUntilGone("myskill.close");
+}
+
+/// The partner roster, whose figure, icons and replies come when they come.
+TEST_P(RealClockJourney, TheRosterWaitsForItsFigureAndIcons) {
+  player.logIn(GetParam());
+  // The mouse build's bar has no room for the partner button; the bag's partner pact leads there as well.
+  const auto pactIcon = [] {
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      const auto graph = node.as<Graph>();
+      const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
+      const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+      if (goods && goods->itemID == 2109) return node;
+    }
+    return rt::Ref<rt::Node>();
+  };
+  if (isTouch()) {
+    player.click("companionSp.companion");
+  } else {
+    player.click("mybagSp.mybag");
+    player.waitFor("mybag.close_1");
+    for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+      player.click(tab);
+      if (pactIcon()) break;
+    }
+    player.waitUntil("the pact's icon", [&] { return bool(pactIcon()); });
+    player.click(pactIcon());
+    player.click("menuLKBTN");
+  }
+  player.waitFor("myxinfobg.close");
+  const auto figureIn = [&] {
+    const auto holder = player.find("infopartner.aniGraph").as<rt::Container>();
+    const auto figure = holder && holder->numChildren() > 0 ? holder->getChildAt(0).as<BaseRole>() : nullptr;
+    return figure && figure->isLoaded();
+  };
+  player.waitUntil("the captain's figure", figureIn);
+  player.click(player.findAll("labelpartner.package").at(1));
+  player.waitUntil("the partner's level", [&] { return player.textOf("infopartner.level") == "78"; });
+  player.waitUntil("the partner's figure", figureIn);
+  player.waitUntil("the roster faded in", [&] {
+    double alpha = 1;
+    for (rt::Ref<rt::Node> node = player.find("myxinfobg.close"); node; node = node->parent()) alpha *= node->alpha();
+    return alpha >= 1;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-roster");
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
 }
 
 /// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they

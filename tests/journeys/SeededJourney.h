@@ -25,7 +25,8 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Info,
     Friends,
     Formation,
-    PartnerSkill
+    PartnerSkill,
+    Roster
   };
 
   SeededJourney();
@@ -47,6 +48,9 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   std::mt19937 dice{unsigned(GetParam())};
 
  private:
+  /// The veteran's stack of a partner item, whose menu leads to the roster.
+  static constexpr int kPartnerPact = 2109;
+  rt::Ref<rt::Node> pactIcon();
   rt::Ref<rt::Node> volcano();
 };
 

@@ -172,9 +172,9 @@ Body Character::push(const Player& player) const {
       .u64(0);                   // fishing, hunts, workshop cool-down, online reward, arena cool-down
   body.u32(0, shipLevel, 0, 0);  // aid, ship unlock level, tavern drinks and favours
   body.u32(vipGiftDay).u64(vipGiftStart != 0 ? vipGiftStart : now).u32(0);  // VIP gift day, its start, points
-  body.u64(0).u32(0).u64(now - 60 * kDayMs);    // orange favour, blessings, the server's opening
-  body.u32(faction, 0, blessing).u64(credit);   // siege signature, lottery blessing, credit points
-  body.u32(templateId, 0).u64(0).u32(0, 0, 0);  // look, world title, breakthrough points, treasure purchases
+  body.u64(orangeFavour).u32(0).u64(now - 60 * kDayMs);  // orange favour, blessings, the server's opening
+  body.u32(faction, 0, blessing).u64(credit);            // siege signature, lottery blessing, credit points
+  body.u32(templateId, 0).u64(0).u32(0, 0, 0);           // look, world title, breakthrough points, treasure purchases
   return Player::head().u32(0).sized(body);
 }
 

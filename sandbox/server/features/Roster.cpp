@@ -27,7 +27,13 @@ std::vector<Partner> partnersOf(int characterId) {
        .quality = 2 + n % 5,
        .skill = 2004,
        .slot = 2},
-      {.id = characterId * 10 + 2, .templateId = 1106, .level = 30 + n, .quality = 3, .skill = 2002, .slot = 5},
+      // The fifth stroller has the giant.
+      {.id = characterId * 10 + 2,
+       .templateId = n == 4 ? 1039 : 1106,
+       .level = 30 + n,
+       .quality = 3,
+       .skill = 2002,
+       .slot = 5},
   };
   for (Partner& partner : partners) {
     for (int part = 0; part < std::ssize(partner.pieces); ++part) {
@@ -117,7 +123,11 @@ void dismiss(Player& player, Request& request) {
   character.favour += kFavourPerQuality * partner->quality;
   partners.erase(partner);
   const Stack returned = character.addItem(kReturnedItem, 1);
-  request.reply(Player::head().u32(kDone, partnerId).u64(character.favour, 0).u32(1).append(returned.record()));
+  request.reply(Player::head()
+                    .u32(kDone, partnerId)
+                    .u64(character.favour, character.orangeFavour)
+                    .u32(1)
+                    .append(returned.record()));
 }
 
 const Feature kRoster([](Routes& on) {

@@ -59,7 +59,7 @@ void ComPopWin::dispose() {
   BaseWin::dispose();
 }
 
-int ComPopWin::proposal(const GoodDataVO& goods, int personExp) {
+int ComPopWin::useNumber(const GoodDataVO& goods, int personExp) {
   const int perItem = experiencePerItem(goods.itemID);
   const int level = role()->level();
   auto target = XMLHelper::findRow<UpgradeExpVO>(level + 1);
@@ -73,34 +73,34 @@ int ComPopWin::proposal(const GoodDataVO& goods, int personExp) {
 }
 
 void ComPopWin::showPop(const rt::Ref<GoodDataVO>& goods, int personExp) {
-  goods_ = goods;
+  goodsObj_ = goods;
   personExp_ = personExp;
   setVisible(true);
-  if (const int count = proposal(*goods, personExp); count >= 0) inPut_->setText(std::to_string(count));
+  if (const int count = useNumber(*goods, personExp); count >= 0) inPut_->setText(std::to_string(count));
 }
 
 int ComPopWin::typed() const { return rt::toInt(rt::Value(inPut_->text())); }
 
-void ComPopWin::onMax() { inPut_->setText(std::to_string(goods_->maxNum)); }
+void ComPopWin::onMax() { inPut_->setText(std::to_string(goodsObj_->maxNum)); }
 
 void ComPopWin::onConfirm() {
-  goods_->useGoodsNum = typed();
+  goodsObj_->useGoodsNum = typed();
   CompanionEvent event;
   event.actionType = CompanionEvent::kUseItem;
-  event.useGoods = goods_;
+  event.useGoods = goodsObj_;
   dispatch(event);
   setVisible(false);
 }
 
 void ComPopWin::onKey() {
-  if (visible() && typed() > goods_->maxNum) inPut_->setText(std::to_string(goods_->maxNum));
+  if (visible() && typed() > goodsObj_->maxNum) inPut_->setText(std::to_string(goodsObj_->maxNum));
 }
 
 void ComPopWin::onStageClick(rt::PointerEvent& event) {
   if (!visible() || event.target() == inPut_) return;
   const int count = typed();
-  if (count > goods_->maxNum) {
-    inPut_->setText(std::to_string(goods_->maxNum));
+  if (count > goodsObj_->maxNum) {
+    inPut_->setText(std::to_string(goodsObj_->maxNum));
   } else if (count < 10) {
     inPut_->setText(std::to_string(count == 0 ? 1 : count));
   }

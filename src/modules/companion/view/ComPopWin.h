@@ -20,7 +20,7 @@ class ComPopWin : public BaseWin {
   void dispose() override;
   void showPop(const rt::Ref<GoodDataVO>& goods, int personExp);
   /// The count that takes a partner with that experience to the target, as far as the items reach.
-  static int proposal(const GoodDataVO& goods, int personExp);
+  static int useNumber(const GoodDataVO& goods, int personExp);
 
  private:
   void onConfirm();
@@ -30,7 +30,7 @@ class ComPopWin : public BaseWin {
   int typed() const;
 
   rt::Ref<TextField> inPut_;
-  rt::Ref<GoodDataVO> goods_ = rt::make<GoodDataVO>();
+  rt::Ref<GoodDataVO> goodsObj_ = rt::make<GoodDataVO>();
   int personExp_ = 0;
 };
 

@@ -24,17 +24,17 @@ void ComUsePopWin::dispose() {
 }
 
 void ComUsePopWin::pop(const rt::Ref<GoodDataVO>& goods, int personExp) {
-  goods_ = goods;
+  goodsObj_ = goods;
   personExp_ = personExp;
   setWinPos({goods->x + kBesideTheItem, static_cast<double>(goods->y)});
   setVisible(true);
 }
 
 void ComUsePopWin::onMenu() {
-  if (!goods_) return;
+  if (!goodsObj_) return;
   CompanionEvent event;
   event.actionType = CompanionEvent::kOfferItem;
-  event.useGoods = goods_;
+  event.useGoods = goodsObj_;
   event.personExp = personExp_;
   dispatch(event);
 }

@@ -28,7 +28,7 @@ class ComUsePopWin : public BaseWin {
   void onStageClick();
 
   rt::Ref<Button> menuLKBTN_;
-  rt::Ref<GoodDataVO> goods_;
+  rt::Ref<GoodDataVO> goodsObj_;
   int personExp_ = 0;
   bool justShown_ = false;
 };

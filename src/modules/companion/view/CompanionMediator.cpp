@@ -206,8 +206,7 @@ void CompanionMediator::closeRoster() {
     }
     personList_.clear();
     equipInfoArr_ = EquipList();
-    rt::sendNotification(CompanionNote::OPEN_RANK);
-    return requestReset();
+    requestReset();
   }
   rt::sendNotification(CompanionNote::OPEN_RANK);
 }

@@ -148,7 +148,9 @@ class CompanionWin : public BasePopWin {
   void lpInit1();
   void fillItemCell(const rt::Ref<ListPanelItem>& cell);
   void iconClick(rt::PointerEvent& event);
+  void goodsUse(const rt::Ref<GoodDataVO>& goods);
   void turnItemPage(int by);
+  void changeIdEvent();
   void changeImageID();
   void callbackFun(int answer);
   void jieguClick();
@@ -175,17 +177,18 @@ class CompanionWin : public BasePopWin {
   rt::Rect rect_;
 
   // Detail state
+  /// Experience within the level and the level's span, for the bar's hover text.
   double nowExp_ = 0, nextExp_ = 0;
   std::vector<std::pair<int, double>> exLvArr_;
   int personOutAllowLevel_ = 0, treasureOpenLevel_ = 0;
-  std::string hoverString_;
   std::vector<rt::Ref<rt::Node>> personCells_;
-  rt::Ref<rt::Node> firstItemIcon_;
 
   // Action state
   GoodsList comGoodArr_;
+  /// What the walking image costs, how much of its currency the character holds, and the currency's name.
   int walkingCost_ = 0;
-  std::string walkingCurrency_;
+  double huobiNum_ = 0;
+  std::string huobiStr_;
   bool isChangeImage_ = false;
   int goodsYinbi_ = 0, goodsJinyan_ = 0;
 };

@@ -1,6 +1,7 @@
 // What the player can do in the roster: experience items, the walking image, dismissal and the equipment arrows.
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/event/CompanionEvent.h"
@@ -226,6 +227,10 @@ void CompanionWin::iconClick(rt::PointerEvent& event) {
   const rt::Point at = icon->localToGlobal({0, 0});
   goods->x = static_cast<int>(at.x);
   goods->y = static_cast<int>(at.y);
+  goodsUse(goods);
+}
+
+void CompanionWin::goodsUse(const rt::Ref<GoodDataVO>& goods) {
   const auto stats = currentObj.as<CompanionVO>();
   if (stats && stats->id == role()->generalID()) return void(DisplayHelper::showInfoTxt("主角不可使用此道具"));
   CompanionEvent use;
@@ -281,11 +286,13 @@ void CompanionWin::updataReItemBtn() {
   changePartner_->setDisabled(false);
   const rt::Value row = XMLHelper::findData("MonsterSystem_PartnerTemp", stats->itemID);
   walkingCost_ = row.isNone() ? 0 : rt::toInt(row["ChangePartner_Cost"]);
-  const auto [held, name] = walkingCurrency(row.isNone() ? 0 : rt::toInt(row["ChangePartner_CostType"]));
-  walkingCurrency_ = name;
-  isChangeImage_ = held >= walkingCost_;
-  setTip(changePartner_,
-         {"消耗" + std::to_string(walkingCost_) + walkingCurrency_ + "，将该伙伴设置为场景上的行走形象"});
+  std::tie(huobiNum_, huobiStr_) = walkingCurrency(row.isNone() ? 0 : rt::toInt(row["ChangePartner_CostType"]));
+  isChangeImage_ = huobiNum_ >= walkingCost_;
+  setTip(changePartner_, {"消耗" + std::to_string(walkingCost_) + huobiStr_ + "，将该伙伴设置为场景上的行走形象"});
+}
+
+void CompanionWin::changeIdEvent() {
+  if (!changePartner_->disabled()) changeImageID();
 }
 
 void CompanionWin::changeImageID() {
@@ -297,7 +304,7 @@ void CompanionWin::changeImageID() {
   } else {
     const auto row = XMLHelper::getRoleImg(stats->itemID);
     const std::string name = rt::escapeMarkup(row ? row->Partner_Name : "");
-    text = "您将消耗" + std::to_string(walkingCost_) + rt::escapeMarkup(walkingCurrency_) + "，将" +
+    text = "您将消耗" + std::to_string(walkingCost_) + rt::escapeMarkup(huobiStr_) + "，将" +
            rt::inColor(XMLHelper::getColorByQualityByPartner(stats->quality), name) + "设置为场景中的行走形象";
   }
   AlertBoxVO question("提示", text, {this, [this](int answer, const rt::Value&) { callbackFun(answer); }});

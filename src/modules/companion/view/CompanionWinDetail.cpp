@@ -203,7 +203,6 @@ void CompanionWin::showExp(int level, double within, double span, bool top) {
   nowExp_ = within;
   nextExp_ = span;
   exptxt_->setText(std::to_string(percent) + "%");
-  hoverString_ = rt::toText(rt::Value(within)) + "/" + rt::toText(rt::Value(span));
   expBar_->gotoAndStop(percent);
 }
 
@@ -344,7 +343,6 @@ void CompanionWin::exAndLvShow(const ExItemBaseVO& entry) {
   if (row + 1 == exLvArr_.end()) {
     nowExp_ = nextExp_ = row->second;
     exptxt_->setText("100%");
-    hoverString_ = rt::toText(rt::Value(row->second)) + "/" + rt::toText(rt::Value(row->second));
     expBar_->gotoAndStop(99);
     return;
   }
@@ -354,7 +352,6 @@ void CompanionWin::exAndLvShow(const ExItemBaseVO& entry) {
   nowExp_ = within;
   nextExp_ = span;
   exptxt_->setText(std::to_string(percent) + "%");
-  hoverString_ = rt::toText(rt::Value(within)) + "/" + rt::toText(rt::Value(span));
   expBar_->gotoAndStop(percent);
 }
 
@@ -477,10 +474,11 @@ void CompanionWin::txtMouseOver() {
     hoverText_->setDefaultTextFormat(format);
     hoverText_->setFilters({rt::GlowFilter{.color = 0x1a0f05, .blurX = 3, .blurY = 3, .strength = 4}});
   }
-  hoverText_->setText(hoverString_);
+  const std::string hover = rt::toText(rt::Value(nowExp_)) + "/" + rt::toText(rt::Value(nextExp_));
+  hoverText_->setText(hover);
   const auto bar = expBar_->parent();
   bar->addChild(hoverText_);
-  const auto digits = std::max<std::size_t>(1, digitsOf(hoverString_).size());
+  const auto digits = std::max<std::size_t>(1, digitsOf(hover).size());
   hoverText_->setPosition(expBar_->x() + expBar_->width() / 2 - 7.0 * digits, expBar_->y() + 1);
   hoverText_->setVisible(true);
 }

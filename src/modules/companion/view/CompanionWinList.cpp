@@ -71,7 +71,7 @@ void CompanionWin::init() {
   generalID = role()->generalID();
   personName = role()->roleName();
   BasePopWin::setVisible(false);
-  compLevelup_->setVisible(false);
+  stopReadiness();
   compLevelup_->setMouseEnabled(false);
   myxinfobg_->setVisible(false);
   otherPLBG_->setVisible(true);
@@ -268,7 +268,7 @@ void CompanionWin::personArrFun(const PartnerList& list, const std::string* name
 }
 
 std::string CompanionWin::idChangeName(const ExItemBaseVO& partner) const {
-  if (partner.id == generalID && partner.personRoleID == role()->roleID()) return personName;
+  if (partner.id == generalID) return personName;
   if (isMainCharacterTemplate(partner.itemid)) return currentName;
   const auto row = XMLHelper::getRoleImg(partner.itemid);
   return row ? row->Partner_Name : "";
@@ -379,7 +379,7 @@ void CompanionWin::onClick(rt::PointerEvent& event) {
       return equipShowEvent(equipGraphArr_[i]->data().as<EquipVO>());
     }
   }
-  if (hit(changePartner_) && !changePartner_->disabled()) return changeImageID();
+  if (hit(changePartner_)) return changeIdEvent();
   if (iconWeapon_ && isMy && hit(iconWeapon_)) {
     const auto shown = currentObj.as<CompanionVO>();
     closeCom();
@@ -392,8 +392,8 @@ void CompanionWin::onClick(rt::PointerEvent& event) {
 
 void CompanionWin::choosePersonLabel(int index) {
   const auto partner = rt::itemOr(personArr, (personCurrentPage - 1) * kPartnersPerPage + index);
-  if (!partner) return;
-  if (!clickBoolean && partner->personRoleID != role()->roleID()) return;
+  const auto current = chosen();
+  if (!partner || (!clickBoolean && (!current || current->personRoleID != role()->roleID()))) return;
   unSelect();
   labels_.at(index).button->select();
   const int picked = (personCurrentPage - 1) * kPartnersPerPage + index;
