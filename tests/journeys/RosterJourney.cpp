@@ -204,7 +204,9 @@ TEST_P(RosterJourney, AnUnaffordableLookAsksAndThenRefuses) {
 TEST_P(RosterJourney, TenPartnersTakeTwoPagesOrOneLongList) {
   server.prepare([](Player& p) {
     auto& character = p.state<sandbox::Character>();
-    for (const int templateId : {1106, 1107, 1108, 1039}) character.addPartner(p, templateId, 1);
+    for (const int templateId : {1106, 1107, 1108, 1039}) {
+      if (character.partners.size() < 10) character.addPartner(p, templateId, 1);
+    }
   });
   openRoster();
   if (isTouch()) {
