@@ -98,6 +98,15 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
   EXPECT_TRUE(player.seesText("探宝队伍3:"));
   EXPECT_TRUE(player.seesText("00:00:00")) << "the third team is back";
   screenshot("hunt-map");
+  EXPECT_EQ(player.findAll("buttonTB").size(), 1u) << "only the last place that the level opens is selected";
+
+  // Opened again at the same VIP level: the counters are asked for again, the teams are not.
+  player.click("tuanDuiTanBao.close");
+  player.waitUntilGone("tuanDuiTanBao.close");
+  clickHuntButton();
+  player.waitFor("tuanDuiTanBao.close");
+  player.waitUntil("the counters again", [this] { return server.countReceived(kHuntPoll) == 4; });
+  EXPECT_EQ(server.countReceived(kHuntTeams), 1);
 
   player.click("disordered");
   player.waitUntil("nine drops", [this] { return player.findAll("recItem.iconItem.icon").size() >= 5; });
@@ -166,7 +175,7 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // Put down outside every slot, the partner stays out, and that was saved.
   player.wait(1s);
   player.click(portraitIn(slot(1, 2)));
-  player.click("teamSetting.headbox.pageBox.spotpage");
+  player.click("teamSetting.rightInfo.rightInfo.vLevelImg");
   player.waitUntil("the removal's save", [&] { return server.countReceived(kHuntSave) == saves + 3; });
   EXPECT_THAT(server.received(kHuntSave), Words(0, 0, 1, 5, anchor, 0, doctor, -1, -1));
 
