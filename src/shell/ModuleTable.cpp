@@ -6,17 +6,23 @@
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
 #include "modules/chargerank/controller/ChargeRankCommand.h"
+#include "modules/chat/controller/ChatCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
+#include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/interaction/controller/InteractionCommand.h"
 #include "modules/log/controller/LogCommand.h"
+#include "modules/mail/controller/MailCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
+#include "modules/onhook/controller/OnHookModCommand.h"
 #include "modules/option/controller/OptionCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
@@ -53,6 +59,7 @@ constexpr ModuleRow kHosted[] = {
     row<login::LoginCommand>(login::LoginCommand::LOGIN_INIT_CMD),
     row<createrole::CreateRoleCommand>(createrole::CreateRoleCommand::CREATEROLE_INIT_COMMAND),
     row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
+    row<interaction::InteractionCommand>(interaction::InteractionCommand::NAME),
     row<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD),
 };
 
@@ -67,6 +74,7 @@ constexpr ModuleRow kHosted[] = {
 // the two recharge rankings, aura, treasure purchase, mission guide.
 constexpr ModuleRow kWithTheScene[] = {
     row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
+    row<onhook::OnHookModCommand>(onhook::OnHookModCommand::NAME, BaseStage),
     row<vipboard::VipBoardCommand>(vipboard::VipBoardCommand::NAME, PopCon),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
@@ -78,6 +86,8 @@ constexpr ModuleRow kWithTheScene[] = {
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
+    row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
+    row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
@@ -94,6 +104,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
+    row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
@@ -102,6 +113,7 @@ constexpr ModuleRow kWithTheScene[] = {
 // NPC dialog, chat box.
 constexpr ModuleRow kOnEntering[] = {
     row<scene::NpcDialogCommand>(scene::NpcDialogCommand::NPCDIALOG_INIT_CMD, NpcCon),
+    row<chat::ChatCommand>(chat::ChatCommand::CHAT_INIT_COMMAND, Chat),
 };
 
 // clang-format on

@@ -1,5 +1,7 @@
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -306,6 +308,9 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.waitFor("lqAwardBtn");
   player.wait(std::chrono::milliseconds(3000));
   onStage("lqAwardBtn");
+  // The icons fill their doubled slots, as they do on the other screens.
+  const auto slot = player.findAll("iconItem").at(0).cast<rt::Container>();
+  EXPECT_GT(slot->getChildAt(0)->getBounds(rt::stage()).width, 0.55 * slot->getBounds(rt::stage()).width);
   screenshot("second-recharge-large");
   player.click("close");
   player.waitUntilGone("lqAwardBtn");

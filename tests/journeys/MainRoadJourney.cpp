@@ -43,7 +43,7 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
 
   void walkIntoAFight() {
     // On the small screens the task tracer covers the ground ahead; the player folds it.
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
     const auto before = server.countReceived(kFightRequest);
     for (int taps = 0; taps < 20 && server.countReceived(kFightRequest) == before; ++taps) {
       player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));

@@ -15,7 +15,7 @@ namespace {
 
 using sandbox::Player;
 
-constexpr int kPromote = 10206, kClaim = 10207, kDailyState = 10214;
+constexpr int kPromote = 10206, kClaimSalary = 10207, kDailyState = 10214;
 
 /// The veteran is of rank 6, 大副, with 14000 bounty; rank 7 asks for 18000.
 class PlayerInfoJourney : public BothBuildsJourney {
@@ -44,7 +44,7 @@ TEST_P(PlayerInfoJourney, TheHeadOpensTheSheetAndTheSalaryIsClaimed) {
   player.click("personal.reward");
   player.waitUntil("the salary", [&] { return role()->silver() == silver + 12000; });
   EXPECT_TRUE(disabled("personal.reward"));
-  EXPECT_EQ(server.countReceived(kClaim), 1);
+  EXPECT_EQ(server.countReceived(kClaimSalary), 1);
   player.wait(1s);
   EXPECT_GT(server.countReceived(kDailyState), asked + 1) << "asked again after the claim";
 }
@@ -81,7 +81,7 @@ TEST_P(PlayerInfoJourney, TheMenusTitleButtonClaimsToo) {
   }
   player.click("designationSp.designation");
   player.waitUntil("the salary", [&] { return role()->silver() == silver + 12000; });
-  EXPECT_EQ(server.countReceived(kClaim), 1);
+  EXPECT_EQ(server.countReceived(kClaimSalary), 1);
   EXPECT_EQ(server.countReceived(kPromote), 0) << "the title button asks for no promotion";
 }
 

@@ -3,8 +3,14 @@
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/SpriteRenderer.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/consume/view/ConsumeMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
@@ -12,6 +18,7 @@
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
 #include "res/animation/MovieClipLoader.h"
+#include "runtime/codec/ImageWorker.h"
 #include "runtime/display/Node.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -19,6 +26,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -53,8 +61,9 @@ class RealClockJourney : public BothBuildsJourney {
     player.click("goFight");
   }
 
-  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on.
-  void fightTheNextMonster(int fight) {
+  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on;
+  /// with `lateField` it may come later, as it arrives, and must come then.
+  void fightTheNextMonster(int fight, bool lateField = false) {
     player.waitUntil("a monster",
                      [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
     const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
@@ -65,20 +74,24 @@ class RealClockJourney : public BothBuildsJourney {
     };
     const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
     // The mouse build's task tracer may stand over the monster; the player folds it first.
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
     player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
     player.waitUntil(
         "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
     // The loading's black screen fades out over half a second.
-    player.waitUntilDrawn(wholeScreen(), kMostBlack, 1s);
-    expectFieldFor(kFirstFrames);
-    screenshot(fmt::format("real-6-fight{}", fight));
+    if (lateField) {
+      player.waitUntilDrawn(wholeScreen(), kMostBlack);
+    } else {
+      player.waitUntilDrawn(wholeScreen(), kMostBlack, 1s);
+      expectFieldFor(kFirstFrames);
+    }
+    screenshot(fmt::format("{}-6-fight{}", lateField ? "late" : "real", fight));
 
     const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
     player.waitUntil(
         "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > ended; }, 60s);
     player.waitFor("winOrLost");
-    screenshot(fmt::format("real-7-result{}", fight));
+    screenshot(fmt::format("{}-7-result{}", lateField ? "late" : "real", fight));
     player.clickAtUntil(
         [] {
           return rt::Point{60, 200};
@@ -119,11 +132,13 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitUntilGone("npcDialog.talkText");
   }
 
-  /// Until the window that holds the widget has faded in: a layout lies in its window's content layer.
+  /// Until the window that holds the widget has faded in: the widget and all that holds it are wholly opaque.
   void waitForTheWindowOf(const rt::Ref<rt::Node>& widget) {
     player.waitUntil("the window to fade in", [&] {
-      const auto window = widget->parent() ? widget->parent()->parent() : nullptr;
-      return window && window->alpha() >= 1;
+      for (rt::Ref<rt::Node> node = widget; node; node = node->parent()) {
+        if (node->alpha() < 1) return false;
+      }
+      return true;
     });
   }
 
@@ -250,6 +265,32 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+/// On a slow machine every picture comes well after it was asked for: whatever was shown meanwhile draws it then.
+TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
+  rt::setDecodingDelay(500ms);
+  player.launch();
+  player.waitFor("pressStart");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("late-1-title");
+  player.openServerList();
+  player.pickServer(GetParam());
+  player.waitForTown();
+  heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  meetTheActivities();
+  player.waitUntilDrawn(wholeScreen());
+  player.waitUntil("the player's figure", [] { return SceneUtils::currentPlayer()->numChildren() > 0; });
+  screenshot("late-2-town");
+  talkToTheSmith();
+  player.click("mybagSp.mybag");
+  waitForTheWindowOf(player.waitFor("mybag.close_1"));
+  screenshot("late-3-bag");
+  player.click("mybag.close_1");
+  player.waitUntilGone("mybag.close_1");
+
+  enterStage();
+  fightTheNextMonster(1, true);
 }
 
 TEST_P(RealClockJourney, TheBroadcastBar) {
@@ -423,6 +464,126 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
   player.click("right.cysExp.rbtn.gangjin1");
   player.waitForText("历练转换成功！");
   screenshot("real-aura");
+}
+
+TEST_P(RealClockJourney, TheTreasureHuntWaitsForItsLayoutsAndPortraits) {
+  player.logIn(GetParam());
+  if (!player.sees("iconPirate")) player.click("riChangLei");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("iconPirate")); }, "the hunt map",
+                      [this] { return player.sees("tuanDuiTanBao.close"); });
+  player.waitForText("探宝队伍");
+  player.waitUntil("the team's portraits", [this] { return bool(player.find("headIcon.iconHead.icon")); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-hunt-map");
+  player.click("seteam");
+  player.waitFor("teamSetting.close");
+  player.waitUntil("the partners' portraits", [this] { return bool(player.find("headImage.icon")); });
+  screenshot("real-hunt-team");
+  player.click("xiaoGuo");
+  player.waitFor("lieBiaoBUFF.close");
+  player.waitUntil("the buffs' icons", [this] { return bool(player.find("allist.buffRec.iconBuff.icon")); });
+  screenshot("real-hunt-buffs");
+  player.click("lieBiaoBUFF.close");
+  player.waitFor("teamSetting.close");
+}
+
+TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
+  player.logIn(GetParam());
+  role()->VIPlevel = 4;
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+  player.waitFor("storyMode.enter");
+  player.click("storyMode.enter");
+  player.waitForText("【第9话】");
+  player.click("allRound.leftarrow");
+  player.waitForText("【第1话】");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("autoFight.0")); }, "the idle window",
+                      [this] { return player.sees("enterView.startBtn"); });
+  player.waitForText("0:10:00");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-idle-choose");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  player.click("close");
+  player.waitForText("确认停止挂机?");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitUntilGone("onHooking");
+}
+
+/// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they
+/// come.
+TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  player.click("haoYouFriendsSp.haoYouFriends");
+  player.waitForText("红胡子安妮");
+  player.waitUntil("the window to fade in",
+                   [this] { return player.waitFor("goodfriends")->parent()->parent()->alpha() >= 1; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-friends");
+  player.click("infoplayer.0.playerchoosetbtn");
+  player.waitFor("playbox.delFriend");
+  screenshot("real-friends-menu");
+  player.click("playbox.copyName");
+  player.waitUntilGone("playbox.delFriend");
+  player.click("goodfriends.close");
+  player.waitUntilGone("goodfriends.close");
+}
+
+/// The mailbox's list, and an event mail whose item icons come when they come.
+TEST_P(RealClockJourney, TheMailboxAndAnEventMailWithItsIcons) {
+  player.logIn(GetParam());
+  if (isTouch()) {
+    // The touch bar turns like a wheel, and glides on after the drag: the button is pressed where it stands.
+    player.dragFrom({1000, 615}, {760, 615});
+    const auto button = player.waitFor("emailSp.email");
+    player.clickAtUntil(
+        [&] {
+          return button->localToGlobal({30, 30});
+        },
+        "the mailbox", [&] { return player.sees("defaultinbox.textPage"); });
+  } else {
+    player.click("emailSp.email");
+  }
+  player.waitForText("仓库分配");
+  player.waitUntil("the mailbox to fade in", [&] {
+    for (rt::Ref<rt::Node> node = player.find("mailPanel"); node; node = node->parent()) {
+      if (node->alpha() < 1) return false;
+    }
+    return true;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-mail-inbox");
+  player.clickText("仓库分配");
+  player.waitForText("公会仓库为您分配了以下物品");
+  player.waitUntil("the item icons", [&] { return player.findAll("icon").size() >= 2; });
+  screenshot("real-mail-event");
+  player.click("inboxpanel.return");
+  player.click("mailPanel.close");
+  player.waitUntilGone("defaultinbox.textPage");
+}
+
+/// The faces come when they come, and the lines wait for them; the private window loads its portrait.
+TEST_P(RealClockJourney, TheChatWaitsForItsFacesAndThePrivateWindowForItsPortrait) {
+  player.logIn(GetParam());
+  player.waitForText("有人一起去打海怪吗");
+  const auto chat = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
+  const auto view = isTouch() ? chat->chatWin()->minInputRich() : chat->chatWin()->output(0);
+  player.waitUntil("the sailor's face", [&] {
+    const auto& faces = view->sprites()->sprites();
+    return std::ranges::any_of(faces, [](const auto& face) { return face.sprite->isOnStage(); });
+  });
+  screenshot("real-chat");
+  const auto sailor = rt::make<PriChatInfoVO>();
+  sailor->personId = 200417;
+  sailor->personName = "海风";
+  sailor->monsterId = 1004;
+  rt::sendNotification(MainType::SHOW, sailor, MainType::PRICHAT);
+  player.waitFor("private.upperinfo.imghead");
+  player.waitUntilDrawn(player.find("private.upperinfo.imghead")->globalBounds());
+  screenshot("real-chat-private");
+  player.click("private.close");
+  player.waitUntilGone("private.plname");
 }
 
 TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies) {

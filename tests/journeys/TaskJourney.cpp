@@ -11,7 +11,7 @@
 namespace kesra::test {
 namespace {
 
-constexpr int kTaskList = 10057, kClaim = 10058, kAcknowledge = 10075, kLatestStage = 10291;
+constexpr int kTaskList = 10057, kTaskClaim = 10058, kAcknowledge = 10075, kLatestStage = 10291;
 constexpr int kEntry = -1;
 constexpr int kRouteStage = 200102, kRouteChapter = 2001, kBarmaidNpc = 10101;
 
@@ -85,8 +85,8 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
   screenshot("task-window");
 
   player.click("lqjl");
-  player.waitForRequest(kClaim);
-  EXPECT_THAT(server.received(kClaim), Words(0, 0, 1001, kEntry, 1, 500, kEntry, 1, 200, kEntry, 3, 2002, 1, 2));
+  player.waitForRequest(kTaskClaim);
+  EXPECT_THAT(server.received(kTaskClaim), Words(0, 0, 1001, kEntry, 1, 500, kEntry, 1, 200, kEntry, 3, 2002, 1, 2));
   player.waitForText("沙银：500");
   EXPECT_THAT(sent(kTaskList), testing::ElementsAre(testing::ElementsAre(0, 0, 1), testing::ElementsAre(0, 0, 1),
                                                     testing::ElementsAre(0, 0, 3), testing::ElementsAre(0, 0, 5)));

@@ -55,7 +55,7 @@ class TownJourney : public BothBuildsJourney {
 
   void tapGround(rt::Point point) {
     // The mouse build's task tracer may stand over the ground; the player folds it first.
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
     player.clickAt(roles()->localToGlobal(point));
   }
 

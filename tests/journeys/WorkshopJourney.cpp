@@ -2,8 +2,10 @@
 
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/equip/model/EquipNote.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
@@ -44,6 +46,15 @@ class WorkshopJourney : public BothBuildsJourney {
   /// A stack of the shell window's list shown for the tab: a cell of the mouse build, an icon of the touch builds.
   rt::Ref<rt::Node> shellStack(std::string_view list, int index) const {
     return shownCopies(std::string(list) + (isTouch() ? ".iconCon" : ".bagbox")).at(index);
+  }
+
+  /// The name in the row of partners that stands for the partner.
+  rt::Ref<rt::Node> partnerName(int partnerId) const {
+    for (const auto& name : shownCopies("package")) {
+      const auto partner = name.cast<ToggleButton>()->obj().as<ExItemBaseVO>();
+      if (partner && partner->id == partnerId) return name;
+    }
+    return nullptr;
   }
 
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
@@ -332,6 +343,32 @@ TEST_P(WorkshopJourney, TouchBuildsBuildAClosedWindowAnewAndTheMouseBuildShowsIt
   }
   EXPECT_EQ(layoutsOf("com.quorin.swc.Equipment"), builds);
   EXPECT_EQ(layoutsOf("com.quorin.swc.Bei"), builds);
+}
+
+TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
+  player.logIn(GetParam());
+  player.click("intensify");
+  player.waitFor("littleban.0.pagebg.icon");
+  player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  player.click(partnerName(kBosun));
+  EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
+  EXPECT_FALSE(partnerName(kCaptain).cast<ToggleButton>()->isSelected());
+  player.click("littleban.0");
+  player.click("qiangh.blueNormalBtn");
+  player.waitForRequest(kStrengthenRequest);
+  EXPECT_THAT(server.received(kStrengthenRequest), Words(0, 0, kBosun, kBosunsCutlass, 0, 0, 0, 0));
+  player.click("close");
+  player.waitUntilGone("qiangh.blueNormalBtn");
+
+  player.click("heChengBtn");
+  player.waitFor("yingyong.littleban.0.bagbox.icon");
+  player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  player.click(partnerName(kBosun));
+  EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
+  player.waitUntil("the bosun's pieces", [&] {
+    const auto piece = player.find("yingyong.littleban.0.smallbanner").cast<ToggleButton>()->data().as<EquipVO>();
+    return piece && piece->partnerId == kBosun;
+  });
 }
 
 TEST_P(WorkshopJourney, APartnersPiecesGoBackToThePartnerWindowOnlyWhenTheyAreSomebodyElses) {

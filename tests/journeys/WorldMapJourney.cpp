@@ -72,7 +72,7 @@ class WorldMapJourney : public BothBuildsJourney {
   /// Taps the ground ahead, again and again.
   void walkUntil(const std::string& what, const std::function<bool()>& there) {
     // The mouse build's task tracer may stand over the ground ahead; the player folds it first.
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
     for (int taps = 0; taps < 20 && !there(); ++taps) {
       const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, kPortalX);
       player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
@@ -263,6 +263,9 @@ TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting)
   player.click("autoFight.0");
   EXPECT_EQ(heard->last(WorldmapNote::ON_HOOK_PANEL_SHOW).cast<OnHookDataVO>()->GetStageID(), 200101);
   EXPECT_FALSE(player.sees("fightExt"));
+  player.waitFor("enterView.startBtn");
+  player.click("close");
+  player.waitUntilGone("enterView.startBtn");
 
   player.click(island(1));
   player.waitUntilGone("wmapline");

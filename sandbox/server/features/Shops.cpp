@@ -4,6 +4,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Shops.h"
 
 namespace sandbox {
 namespace {
@@ -65,27 +66,11 @@ void buy(Player& player, Request& request) {
   answer(kBought, stack.record(), 1);
 }
 
-/// The day's counters of the credit lottery and of the purchase event; the server keeps them.
-struct Counters {
-  int creditDraws = 0, purchases = 0;
-};
-
-constexpr int kCreditDraws = 6, kPurchases = 7;
-
-void sendCounter(Player& player, Request& request) {
-  request.skip(8);
-  const int type = request.u32();
-  const Counters& counters = player.state<Counters>();
-  request.reply(Player::head().u32(type, type == kCreditDraws ? counters.creditDraws
-                                         : type == kPurchases ? counters.purchases
-                                                              : 0));
-}
-
 /// A draw costs the day's next price and gives one prize of each pool; the blessing grows by 5.
 void draw(Player& player, Request& request) {
   request.skip(8);
   Character& character = player.state<Character>();
-  Counters& counters = player.state<Counters>();
+  ShopCounters& counters = player.state<ShopCounters>();
   const Sheet& costs = player.sheet("ItemSystem_CreditConfig");
   const std::string next = std::to_string(counters.creditDraws + 1);
   const int cost = costs.has(next) ? costs.row(next).number("Lottery_Cost") : 0;
@@ -256,7 +241,6 @@ const Feature kShops([](Routes& on) {
   on.request(10340, sendUses);
   on.request(10341, exchange);
   on.request(10339, buy);
-  on.request(10289, sendCounter);
   on.request(10350, draw);
 });
 

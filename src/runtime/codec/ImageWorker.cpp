@@ -31,7 +31,7 @@ class ImageWorker : public IoSource {
   void start(Bytes file, OnDecoded onDecoded) {
     if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
     Ref<Object> owner = onDecoded.owner();
-    waiting_.push_back({std::move(onDecoded), std::move(owner), polls_});
+    waiting_.push_back({std::move(onDecoded), std::move(owner), polls_, std::chrono::steady_clock::now()});
     {
       const std::scoped_lock lock(mutex_);
       files_.push_back(std::move(file));
@@ -45,6 +45,7 @@ class ImageWorker : public IoSource {
     ++polls_;
     // The turn that asked is over before its answer comes, as it would be with a picture of any size.
     if (waiting_.empty() || waiting_.front().askedAfterPoll + 1 >= polls_) return;
+    if (!inLockstep && std::chrono::steady_clock::now() - waiting_.front().askedAt < delay) return;
     std::optional<DecodedImage> answer = takeDecoded();
     if (!answer) return;
     const Waiting waiting = std::move(waiting_.front());
@@ -53,12 +54,14 @@ class ImageWorker : public IoSource {
   }
 
   bool inLockstep = false;
+  std::chrono::milliseconds delay{0};
 
  private:
   struct Waiting {
     OnDecoded onDecoded;
     Ref<Object> owner;
     std::uint64_t askedAfterPoll;
+    std::chrono::steady_clock::time_point askedAt;
   };
 
   std::optional<DecodedImage> takeDecoded() {
@@ -117,5 +120,7 @@ void decodeLater(Bytes file, OnDecoded onDecoded) {
 }
 
 void setDecodingLockstep(bool on) { instance<ImageWorker>().inLockstep = on; }
+
+void setDecodingDelay(std::chrono::milliseconds least) { instance<ImageWorker>().delay = least; }
 
 }  // namespace rt

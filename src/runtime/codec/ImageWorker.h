@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "runtime/codec/ImageCodec.h"
@@ -30,5 +31,8 @@ void decodeLater(Bytes file, OnDecoded onDecoded);
 
 /// In lockstep a turn waits for the next answer that is due, so that answers come in the same turns on any machine.
 void setDecodingLockstep(bool on);
+
+/// Off lockstep, holds every answer until at least `least` after its asking, as a slow machine or link would.
+void setDecodingDelay(std::chrono::milliseconds least);
 
 }  // namespace rt

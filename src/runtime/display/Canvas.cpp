@@ -32,6 +32,15 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
     image = image.clipped(bitmap.visibleBox().moved(-box.left, -box.top));
     if (image.box.empty()) return;
   }
+  // An opaque picture laid upright at its own size, unmirrored and unfaded, replaces what lies beneath it.
+  if (!bitmap.transparent() && placement.isUpright() && placement.a == 1 && placement.d == 1 &&
+      colors_ == ColorTransform{}) {
+    const PixelBox placed = snappedBox(placement.map(toRect(image.box)));
+    if (placed.width() == image.box.width() && placed.height() == image.box.height()) {
+      raster::copy(target_, {image.pixels, image.stride, placed});
+      return;
+    }
+  }
   // At a density such as 1.5, unsmoothed pixels would come out in unequal sizes.
   const bool unevenPixels = options_.pixelRatio != std::floor(options_.pixelRatio);
   raster::drawImage(target_, image, placement, colors_, smooth || unevenPixels);

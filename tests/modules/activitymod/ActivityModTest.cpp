@@ -6,6 +6,7 @@
 #include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/activitymod/model/ActivityClaims.h"
 #include "modules/activitymod/model/ActivityModNote.h"
 #include "modules/activitymod/view/ActivityModMediator.h"
 #include "modules/activitymod/view/ActivityModPanel.h"
@@ -162,6 +163,43 @@ TEST_F(ActivityModTest, AClaimThatNoWindowShowsIsAppliedOnceByTheModule) {
   // Another module's claim is that module's to apply.
   arrive(claimed(39));
   EXPECT_EQ(role()->gold(), 1100);
+}
+
+TEST_F(ActivityModTest, AShownWindowAppliesOnlyTheClaimsOfTheModule) {
+  start();
+  role()->gold = 1000;
+  build(WinName::SPREE);
+  // Another module's claim reaches the shown window, which shows its text; its rewards are that module's.
+  arrive(claimed(39));
+  player.waitForText("领取成功");
+  EXPECT_EQ(role()->gold(), 1000);
+
+  const auto packs = rt::make<MessageVO20157>();
+  const auto& pack = packs->list.emplace_back(rt::make<SpreeDataVO>());
+  pack->id = 500, pack->title = "礼包", pack->status = ClaimState::kClaimable;
+  arrive(packs);
+  player.click("infoList.everyList.0.getBonusBtn");
+  arrive(claimed(500));
+  EXPECT_EQ(role()->gold(), 1100);
+  EXPECT_EQ(player.textOf("infoList.everyList.0.getBonusBtn"), "已领取");
+  arrive(claimed(500));
+  EXPECT_EQ(role()->gold(), 1100);
+}
+
+TEST_F(ActivityModTest, AnAnswerBelongsToTheOldestClaimOfItsActivityWhoeverAsks) {
+  const auto claims = ActivityClaims::getInstance();
+  claims->sent(39, ClaimOwner::kActivityList);
+  claims->sent(39, ClaimOwner::kActivityWindows);
+  claims->sent(84, ClaimOwner::kActivityWindows);
+  const auto first = claimed(39);
+  EXPECT_EQ(claims->settle(*first), ClaimOwner::kActivityList);
+  // The other module that hears the same reply gets the same answer; the later claim of 39 went with it.
+  EXPECT_EQ(claims->settle(*first), ClaimOwner::kActivityList);
+  EXPECT_EQ(claims->settle(*claimed(39)), std::nullopt);
+  const auto refused = rt::make<MessageVO20151>();
+  refused->result = 4;
+  EXPECT_EQ(claims->settle(*refused), std::nullopt);
+  EXPECT_EQ(claims->settle(*claimed(84)), ClaimOwner::kActivityWindows);
 }
 
 TEST_F(ActivityModTest, AClaimThatANewerListShowsSettledIsForgotten) {

@@ -97,5 +97,38 @@ TEST_F(ChatNoticesTest, PushesWordTheirFeatAndTheBarTakesKindTwo) {
   EXPECT_THAT(siege.bar[0], testing::HasSubstr("<b>&lt;K&gt;</b>"));
 }
 
+TEST_F(ChatNoticesTest, EveryOtherNoticeHasItsWordingAndItsPlaces) {
+  const auto crew = composeNoticeLine(18, "Ann;8;1;2", "", "Me");
+  EXPECT_THAT(crew.chat, ElementsAre("<font color='#fff799'>【通告】热血沸腾！ " + tag("cc00ff") +
+                                     "Otto</font> 加入海军" + tag("ff00") + "Ann</font>的船队！</font>"));
+  EXPECT_THAT(crew.bar, IsEmpty());
+
+  const auto prize = composeNoticeLine(23, "Ann;3;1:500", "", "Me");
+  EXPECT_THAT(prize.chat, IsEmpty());
+  EXPECT_THAT(prize.bar[0], testing::StartsWith(tag("3399ff") + "Ann</font>通过海贼团探宝获得"));
+  EXPECT_THAT(prize.bar[0], testing::HasSubstr("500"));
+  EXPECT_EQ(composeNoticeLine(23, "Ann;3;", "", "Me").bar[0], tag("3399ff") + "Ann</font>通过海贼团探宝获得");
+
+  const auto lottery = composeNoticeLine(25, "Ann{,}1{,}1:500", "", "Me");
+  EXPECT_THAT(lottery.chat[0], testing::StartsWith("<font color='#fff799'>人品爆发！" + tag("ff00") +
+                                                   "Ann</font>在积分抽奖中，获得了：</font>"));
+  EXPECT_EQ(lottery.bar, lottery.chat);
+
+  auto hero = rt::make<BaseCharacter>();
+  hero->roleName = "Bo", hero->quality = 1, hero->forces = 2;
+  const auto cleared = compose(StageCleared{.kind = 1, .stage = "Bay", .player = hero, .rewards = {}});
+  EXPECT_THAT(cleared.chat, ElementsAre("<font color='#fff799'>【通告】太厉害了！海军" + tag("ff00") +
+                                        "Bo</font>成功通过Bay,获得。</font>"));
+  EXPECT_THAT(cleared.bar, IsEmpty());
+  EXPECT_THAT(compose(ArenaChampion{hero}).chat, ElementsAre("<font color='#fff799'>啦呜,赛伦竞技场冠军" + tag("ff00") +
+                                                             "Bo，</font> 荣耀与您同在！</font>"));
+  BossDefeated boss{.stageType = 3, .killType = 0, .kind = 1, .boss = "K", .difficulty = 1, .player = hero};
+  EXPECT_THAT(compose(boss).chat[0], testing::EndsWith("战胜了K缴获了</font>"));
+  boss.killType = 2;
+  EXPECT_THAT(compose(boss).chat[0], testing::EndsWith("战胜了K，取得最佳击破！获得奖励</font>"));
+  boss.stageType = 1;
+  EXPECT_THAT(compose(boss).chat[0], testing::HasSubstr("成功击倒K（普通），获得"));
+}
+
 }  // namespace
 }  // namespace kesra::chat

@@ -156,9 +156,9 @@ TEST_F(ChatProtocolTest, LinesTakeTheirTabsColoursAndHints) {
 
 TEST_F(ChatProtocolTest, TheFilterTriggersOnTheWordAsWrittenAndMasksItInAnyCase) {
   const std::vector<std::string> words = {"bad", "a.b", "(x"};
-  EXPECT_EQ(filterWords("bad BAD Bad", words), "*** *** ***");
-  EXPECT_EQ(filterWords("BAD only", words), "BAD only");
-  EXPECT_EQ(filterWords("aXb a.b (x", words), "aXb *** **");
+  EXPECT_EQ(chatRegExp("bad BAD Bad", words), "*** *** ***");
+  EXPECT_EQ(chatRegExp("BAD only", words), "BAD only");
+  EXPECT_EQ(chatRegExp("aXb a.b (x", words), "aXb *** **");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/model/ClientConfigVO.h"
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/MovieClip.h"
@@ -44,7 +45,13 @@ class RichTextFieldTest : public rt::DisplayTest {
   const rt::Ref<RichTextField> field = rt::make<RichTextField>();
 };
 
-TEST_F(RichTextFieldTest, AFaceStandsWhereItsCodeStoodOnTheFirstLineALaterLineAndALineEnd) {
+/// The faces stand over their places in every build.
+class RichTextFieldPlacement : public RichTextFieldTest, public testing::WithParamInterface<int> {
+ protected:
+  RichTextFieldPlacement() { clientConfig()->platform = GetParam(); }
+};
+
+TEST_P(RichTextFieldPlacement, AFaceStandsWhereItsCodeStoodOnTheFirstLineALaterLineAndALineEnd) {
   const auto first = face(), second = face(), last = face();
   field->append("<font color='#FFFFFF'>ab</font>", {{first, 1}});
   field->append("<font color='#FFFFFF'>cdef</font>", {{second, 2}, {last, 4}});
@@ -54,9 +61,14 @@ TEST_F(RichTextFieldTest, AFaceStandsWhereItsCodeStoodOnTheFirstLineALaterLineAn
   expectOver(second, 6);
   expectOver(last, 9);
   EXPECT_EQ(field->exportXML().size(), 3u);
+
+  // A line break ends the line, whatever the mode.
+  field->append("<font color='#FFFFFF'>g</font>", {}, true);
+  field->append("h");
+  EXPECT_EQ(field->text(), "ab\ncdef\ng\nh");
 }
 
-TEST_F(RichTextFieldTest, OnlyTheFacesOfTheLinesInViewAreShownAndTheyScrollWithTheText) {
+TEST_P(RichTextFieldPlacement, OnlyTheFacesOfTheLinesInViewAreShownAndTheyScrollWithTheText) {
   std::vector<rt::Ref<rt::Container>> faces;
   for (int line = 0; line < 8; ++line) {
     faces.push_back(face());
@@ -69,6 +81,9 @@ TEST_F(RichTextFieldTest, OnlyTheFacesOfTheLinesInViewAreShownAndTheyScrollWithT
   const int lastLine = field->textfield()->numLines() - 1;
   expectOver(faces.back(), field->textfield()->getLineOffset(lastLine));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RichTextFieldPlacement, testing::Values(Platform::kAndroid, Platform::kWeb),
+                         [](const auto& build) { return build.param == Platform::kWeb ? "Mouse" : "Touch"; });
 
 TEST_F(RichTextFieldTest, InsertedSpritesMoveThoseAfterThemAndTallOnesShrinkToTheLineAndLiftTheField) {
   field->html = false;

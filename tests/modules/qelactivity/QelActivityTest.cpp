@@ -2,13 +2,19 @@
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
+#include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/activitymod/view/ActivityModMediator.h"
+#include "modules/activitymod/view/ActivityModPanel.h"
+#include "modules/activitymod/view/components/ActivityWin.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
+#include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/Tables.h"
@@ -223,6 +229,35 @@ TEST_F(QelActivityTest, TheMobileGiftClaimedHereIsLeftToTheActivityModuleToApply
   answerClaim(0, ActivityDataVO::kMobileGift, silver + 100);
   EXPECT_THAT(claimTexts(), ElementsAre("未满足", "已领取"));
   EXPECT_EQ(role()->silver(), silver);
+}
+
+TEST_F(QelActivityTest, AClaimAnsweredWhileATopUpWindowIsShownIsAppliedOnce) {
+  sandbox::Player& peer = server.player();
+  peer.state<sandbox::Activities>().list = {{1001, 1, peer.nowMs() - 1000, peer.nowMs() + 1000000}};
+  // The activity module carries the requests and hears the answers first; its shown windows take them.
+  const auto holder = rt::make<Sprite>();
+  root->addChild(holder);
+  rt::facade().registerCommand<activitymod::ActivityModCommand>(activitymod::ActivityModCommand::NAME);
+  rt::sendNotification(activitymod::ActivityModCommand::NAME, rt::make<CreatePanelVo>(holder));
+  rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<activity::ActionVO>("SecondRechargeWin"));
+  player.waitFor("lqAwardBtn");
+  // It has no shade; here it stands aside, so that the list takes the presses.
+  const auto topUp = rt::facade()
+                         .retrieveMediator(activitymod::ActivityModMediator::NAME)
+                         ->viewComponent()
+                         .cast<activitymod::ActivityModPanel>()
+                         ->window("SecondRechargeWin");
+  topUp->setX(-2000);
+
+  rt::sendNotification(kOpen);
+  player.waitUntil("the list", [&] { return wnd() && wnd()->visible() && player.sees("leftLabel"); });
+  clickTab(0, 1);
+  const double gold = role()->gold();
+  player.click(wnd()->m_conText_everyLabel2_Charge.at(0));
+  player.waitForText("你获得了：");
+  player.wait(1s);
+  EXPECT_EQ(role()->gold(), gold + 100);
+  EXPECT_THAT(claimTexts(), ElementsAre("已领取"));
 }
 
 TEST_F(QelActivityTest, AClaimAnsweredAfterTheCloseIsAppliedOnce) {

@@ -17,9 +17,10 @@ struct FriendsVO : rt::Object {
   int isPri = 0;  ///< Has sent a private message that is still unread.
 
   void fields(auto& io) { io(role, isFriends, isStranger, isOnline); }
+  int roleId() const { return role ? role->roleId : 0; }
 };
 
-/// The player's friends, recent contacts and blacklist.
+/// The player's friends, recent contacts and blacklist. Every search takes the first entry of an id.
 struct FriendsListVO : rt::Object {
   using List = std::vector<rt::Ref<FriendsVO>>;
 
@@ -30,6 +31,15 @@ struct FriendsListVO : rt::Object {
     if (entry.isFriends == 1) return friendsArr;
     return entry.isStranger == 1 ? strangerArr : blackArr;
   }
+
+  /// The first entry of that player, or none.
+  static rt::Ref<FriendsVO> find(const List& list, int roleId);
+  static bool contains(const List& list, int roleId) { return static_cast<bool>(find(list, roleId)); }
+  /// Takes out the first entry of that player; false when there was none.
+  static bool remove(List& list, int roleId);
+  /// A listing from the server: the player's entry takes the new summary and switches, keeping its place and its
+  /// unread mark, or the entry is appended.
+  static void put(List& list, const rt::Ref<FriendsVO>& entry);
 
   List friendsArr, strangerArr, blackArr;
 };

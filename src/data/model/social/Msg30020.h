@@ -9,14 +9,13 @@ namespace kesra {
 struct Msg30020 {
   static constexpr int kId = 30020;
 
-  /// Appends every entry to its list; nothing is cleared before.
+  /// Puts every entry into its list. The lists may come in parts, so nothing is cleared before; a player who is
+  /// listed again replaces his entry. A body cut short changes nothing.
   static void createMsg(DataStream& body) {
-    std::uint32_t count = 0;
-    wire::read(body, wire::skip<4>, count);
-    for (; count > 0; --count) {
-      const auto entry = wire::read<rt::Ref<FriendsVO>>(body);
-      FriendsListVO::getInstance()->listFor(*entry).push_back(entry);
-    }
+    std::vector<rt::Ref<FriendsVO>> entries;
+    wire::read(body, wire::skip<4>, wire::list(entries));
+    const auto lists = FriendsListVO::getInstance();
+    for (const auto& entry : entries) FriendsListVO::put(lists->listFor(*entry), entry);
   }
 };
 

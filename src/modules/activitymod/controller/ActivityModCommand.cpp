@@ -3,7 +3,6 @@
 #include "runtime/core/Error.h"
 
 #include "engine/display/Sprite.h"
-#include "modules/activitymod/model/ActivityClaims.h"
 #include "modules/activitymod/model/ActivityModProxy.h"
 #include "modules/activitymod/view/ActivityModMediator.h"
 #include "modules/activitymod/view/ActivityModPanel.h"
@@ -19,11 +18,10 @@ class InitActivityModCommand : public BasicNotification {
   void execute(const rt::Ref<BasicVO>& record) override {
     const auto request = record.as<CreatePanelVo>();
     if (!request) throw rt::Error("ERROR!!ActivityModePanel;;data is null");
-    const auto claims = rt::make<ActivityClaims>();
-    const auto panel = rt::make<ActivityModPanel>(claims);
+    const auto panel = rt::make<ActivityModPanel>();
     request->root->addChild(panel);
     rt::facade().registerProxy(rt::make<ActivityModProxy>());
-    rt::facade().registerMediator(rt::make<ActivityModMediator>(panel, claims));
+    rt::facade().registerMediator(rt::make<ActivityModMediator>(panel));
   }
 };
 

@@ -8,13 +8,12 @@
 
 namespace kesra::activitymod {
 
-ActivityModMediator::ActivityModMediator(const rt::Ref<ActivityModPanel>& panel, const rt::Ref<ActivityClaims>& claims)
-    : BasicMediator(NAME, panel) {
+ActivityModMediator::ActivityModMediator(const rt::Ref<ActivityModPanel>& panel) : BasicMediator(NAME, panel) {
   registerNotification(rt::make<ActivityActionNotification>());
-  registerNotification(rt::make<ActivityMessageNotification>(claims));
+  registerNotification(rt::make<ActivityMessageNotification>());
   registerNotification(rt::make<ActivityModPanelShowNotification>());
   registerNotification(rt::make<LoadWinNotification>(ActivityModNote::LOAD_WIN));
-  registerNotification(rt::make<ActivitySendNotification>(claims));
+  registerNotification(rt::make<ActivitySendNotification>());
 
   const auto factory = MessageFactory::getInstance();
   factory->registerMessageCallBack<MessageVO20150>(MessageVO20150::kId, ActivityModNote::MESSAGE);

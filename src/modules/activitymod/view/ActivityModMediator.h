@@ -4,7 +4,6 @@
 
 namespace kesra::activitymod {
 
-class ActivityClaims;
 class ActivityModPanel;
 
 /// The module's road: opens its windows, routes the activity replies to them and sends every module's activity
@@ -13,7 +12,7 @@ class ActivityModMediator : public BasicMediator {
  public:
   static constexpr char NAME[] = "ActivityModMediator";
 
-  ActivityModMediator(const rt::Ref<ActivityModPanel>& panel, const rt::Ref<ActivityClaims>& claims);
+  explicit ActivityModMediator(const rt::Ref<ActivityModPanel>& panel);
 };
 
 }  // namespace kesra::activitymod

@@ -33,9 +33,7 @@ void ActivityModPanel::initialize(const rt::Ref<BasicVO>& request) {
   if (!named) return;
   for (const auto& [name, make] : kWindows) {
     if (name != named->winName) continue;
-    const auto made = make();
-    made->setClaims(claims_);
-    addChild(made);
+    addChild(make());
     BasicPanel::initialize(request);
   }
 }
@@ -52,7 +50,7 @@ std::string ActivityModPanel::firstShowing(std::span<const char* const> names) c
 bool ActivityModPanel::deliver(const rt::Ref<activity::ActionVO>& action) {
   const auto target = window(action->winName);
   if (!target || !target->dic) return false;
-  // The relays that follow must still go out. The window had the reply, so its rewards count as taken.
+  // The relays that follow must still go out.
   rt::guarded("ActivityModPanel update", [&] { target->update(action); });
   return true;
 }

@@ -8,14 +8,11 @@ struct ActionVO;
 
 namespace kesra::activitymod {
 
-class ActivityClaims;
 class ActivityWin;
 
 /// Holds the module's six windows by name, each made on first use and kept until the app ends.
 class ActivityModPanel : public BasicPanel {
  public:
-  explicit ActivityModPanel(rt::Ref<ActivityClaims> claims) : claims_(std::move(claims)) {}
-
   /// Makes the window that a CreateWinVo names, if it is one of the six.
   void initialize(const rt::Ref<BasicVO>& request) override;
   /// Empty for a name that is not one of the six.
@@ -24,9 +21,6 @@ class ActivityModPanel : public BasicPanel {
   std::string firstShowing(std::span<const char* const> names) const;
   /// Hands a built window the action; false when the window has no layout. A failing update is reported.
   bool deliver(const rt::Ref<activity::ActionVO>& action);
-
- private:
-  const rt::Ref<ActivityClaims> claims_;
 };
 
 }  // namespace kesra::activitymod

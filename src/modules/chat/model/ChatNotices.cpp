@@ -26,23 +26,23 @@ int number(const Fields& fields, int index) { return rt::toInt(at(fields, index)
 
 /// The faction's name, then the player's name in the colour of the quality.
 std::string player(std::string_view name, int quality, int faction) {
-  return XMLHelper::getForceName(faction) + colorTag(quality) + rt::escapeMarkup(name) + std::string(kEnd);
+  return XMLHelper::getForceName(faction) + colorTag(quality) + shownText(name) + std::string(kEnd);
 }
 std::string player(const rt::Ref<BaseCharacter>& who) { return player(who->roleName, who->quality, who->forces); }
-std::string named(std::string_view name, int quality) { return colorTag(quality) + rt::escapeMarkup(name) + "</font>"; }
+std::string named(std::string_view name, int quality) { return colorTag(quality) + shownText(name) + "</font>"; }
 
 struct ShopPartner {
   int quality = 0;
   std::string text;  ///< A blank and the coloured name.
 };
-ShopPartner shopPartner(int shopId) {
+ShopPartner readExcel(int shopId) {
   const auto row = XMLHelper::findData("RecruitSystem_PartnerShop", shopId);
   const int quality = rt::toInt(row["Quality"]);
   return {quality, " " + colorTag(quality) + rt::toText(row["partner_Name"]) + "</font>"};
 }
 
 NoticeTexts recruited(const Fields& fields) {
-  const auto partner = shopPartner(number(fields, 1));
+  const auto partner = readExcel(number(fields, 1));
   const auto who = player(at(fields, 0), number(fields, 2), number(fields, 3));
   const auto rest = who + " 在酒馆成功招募伙伴" + partner.text + "</font>";
   NoticeTexts texts{{"<font color='#fff799'>【通告】魅力不可挡！" + rest}, {}};
@@ -51,24 +51,29 @@ NoticeTexts recruited(const Fields& fields) {
 }
 
 NoticeTexts joinedCrew(const Fields& fields) {
-  const auto partner = shopPartner(number(fields, 1));
+  const auto partner = readExcel(number(fields, 1));
   return {{"<font color='#fff799'>【通告】热血沸腾！" + partner.text + " 加入" +
            player(at(fields, 0), number(fields, 2), number(fields, 3)) + "的船队！</font>"},
           {}};
 }
 
-NoticeTexts rankedUp(const Fields& fields, std::string_view ownName) {
-  const int partnerId = number(fields, 1), quality = number(fields, 3);
+struct RankedUpTexts {
   std::string partner, skill;
+};
+/// The partner who reached the quality, and the skill that it brought; both empty without both rows.
+RankedUpTexts getSkillName(int partnerId, int quality) {
   const auto trees = XMLHelper::getDataByExactKey("MonsterSystem_MonsterSkillTreeTemp", {"Partner_ID", "Condition"},
                                                   {partnerId, quality});
-  if (!trees.empty()) {
-    const auto skillRow = XMLHelper::findData("MonsterSystem_MonsterSkillTemp", trees.front()["Skill_ID"]);
-    if (!skillRow.isNone()) {
-      partner = colorTag(rt::toInt(trees.front()["Condition"])) + rt::toText(trees.front()["Partner_Name"]) + "</font>";
-      skill = colorTag(rt::toInt(skillRow["Skill_Quality"])) + rt::toText(skillRow["Skill_Name"]) + "</font>";
-    }
-  }
+  if (trees.empty()) return {};
+  const auto skillRow = XMLHelper::findData("MonsterSystem_MonsterSkillTemp", trees.front()["Skill_ID"]);
+  if (skillRow.isNone()) return {};
+  return {colorTag(rt::toInt(trees.front()["Condition"])) + rt::toText(trees.front()["Partner_Name"]) + "</font>",
+          colorTag(rt::toInt(skillRow["Skill_Quality"])) + rt::toText(skillRow["Skill_Name"]) + "</font>"};
+}
+
+NoticeTexts rankedUp(const Fields& fields, std::string_view ownName) {
+  const int quality = number(fields, 3);
+  const auto [partner, skill] = getSkillName(number(fields, 1), quality);
   const auto who = player(at(fields, 0), number(fields, 2), number(fields, 4));
   const auto feat = "伙伴升阶成功！" + colorTag(quality) + partner + "</font>！获得新技能 " + skill +
                     "！成长率提升！战斗力提升！</font>";
@@ -105,7 +110,7 @@ NoticeTexts treasureRanking(const Fields& fields) {
   }
   chat += "<br></br>恭喜以上玩家！期待明日下一轮排行！！</font>";
   texts.chat.push_back(chat);
-  texts.bar.push_back(broadcastText(79, true, {firstName, entriesText(rt::text::split(rewards, ";"))}));
+  texts.bar.push_back(broadcastText(79, true, {firstName, switchBonusString(rt::text::split(rewards, ";"))}));
   return texts;
 }
 
@@ -114,8 +119,9 @@ NoticeTexts milestone(const Fields& fields) {
                                            {2500, 85}, {5000, 86}, {10000, 87}, {25000, 88}, {50000, 89}};
   const auto row = kRows.find(number(fields, 2));
   if (row == kRows.end()) return {};
-  const auto text = broadcastText(
-      row->second, false, {named(at(fields, 0), number(fields, 1)), entriesText(rt::text::split(at(fields, 3), ";"))});
+  const auto text =
+      broadcastText(row->second, false,
+                    {named(at(fields, 0), number(fields, 1)), switchBonusString(rt::text::split(at(fields, 3), ";"))});
   return {{}, {"<font color='#FFFF99'>" + text + "</font>"}};
 }
 
@@ -257,7 +263,7 @@ NoticeTexts composeNoticeLine(int type, std::string_view filtered, std::string_v
   }
 }
 
-std::string entriesText(const std::vector<std::string>& entries) {
+std::string switchBonusString(const std::vector<std::string>& entries) {
   constexpr int kItem = 8;
   std::string text;
   for (const auto& entry : entries) {
@@ -296,7 +302,7 @@ NoticeTexts compose(const SiegeBossKilled& push) {
 NoticeTexts compose(const BossDefeated& push) {
   // Here the comma comes before the name's colour ends.
   const auto& hero = push.player;
-  const auto who = XMLHelper::getForceName(hero->forces) + colorTag(hero->quality) + rt::escapeMarkup(hero->roleName);
+  const auto who = XMLHelper::getForceName(hero->forces) + colorTag(hero->quality) + shownText(hero->roleName);
   const auto boss = rt::escapeMarkup(push.boss), rewards = rewardsText(push.rewards);
   std::string text;
   if (push.stageType == BossDefeated::kHotBlooded) {
@@ -326,7 +332,7 @@ NoticeTexts compose(const BossDefeated& push) {
 
 NoticeTexts compose(const ArenaChampion& push) {
   return {{"<font color='#fff799'>啦呜,赛伦竞技场冠军" + colorTag(push.player->quality) +
-           rt::escapeMarkup(push.player->roleName) + "，</font> 荣耀与您同在！</font>"},
+           shownText(push.player->roleName) + "，</font> 荣耀与您同在！</font>"},
           {}};
 }
 

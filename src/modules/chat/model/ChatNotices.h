@@ -24,7 +24,7 @@ NoticeTexts compose(const BossDefeated& push);
 NoticeTexts compose(const ArenaChampion& push);
 
 /// The texts of reward entries "type:value" one after another, items without their caption.
-std::string entriesText(const std::vector<std::string>& entries);
+std::string switchBonusString(const std::vector<std::string>& entries);
 /// The texts of reward records one after another.
 std::string rewardsText(const std::vector<Bonus>& rewards);
 

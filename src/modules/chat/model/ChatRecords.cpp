@@ -16,9 +16,11 @@ std::string qualityColor(int quality) { return fmt::format("{:x}", XMLHelper::ge
 
 std::string colorTag(int quality) { return "<font color='#" + qualityColor(quality) + "'>"; }
 
+std::string shownText(std::string_view text) { return rt::escapeMarkup(rt::text::replaceAll(text, "'", "\"")); }
+
 std::string nameLink(int id, std::string_view name, int quality) {
-  const auto shown = rt::escapeMarkup(name);
-  return fmt::format("{}<u><a href='event:{},{},{}'>{}</a></u></font>", colorTag(quality), id, shown, quality, shown);
+  return fmt::format("{}<u><a href='event:{},{},{}'>{}</a></u></font>", colorTag(quality), id, rt::escapeMarkup(name),
+                     quality, shownText(name));
 }
 
 std::optional<LinkTarget> readNameLink(std::string_view link) {
@@ -106,7 +108,15 @@ std::string privateHeader(std::string_view speaker, double timeMs) {
   return fmt::format("{}：{:11}{:02}:{:02}", speaker, "", local.hour, local.minute);
 }
 
-std::string filterWords(std::string_view given, const std::vector<std::string>& words) {
+SavedLine savedLine(std::string_view speaker, double timeMs, SmiliesResult text) {
+  SavedLine saved;
+  saved.changeStrArr = {privateHeader(speaker, timeMs), std::move(text.changeStr)};
+  saved.changeStr = saved.changeStrArr[0] + "\n" + saved.changeStrArr[1];
+  saved.smilies = std::move(text.smilies);
+  return saved;
+}
+
+std::string chatRegExp(std::string_view given, const std::vector<std::string>& words) {
   std::string text(given);
   for (const auto& word : words) {
     if (word.empty() || !rt::text::contains(text, word)) continue;

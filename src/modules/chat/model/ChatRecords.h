@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "modules/chat/model/ChatMessages.h"
+#include "modules/chat/model/SmiliesData.h"
 #include "runtime/core/Event.h"
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Value.h"
@@ -41,7 +43,11 @@ struct SystemChatVO : rt::Object {
   int systemChatNum = 0;
 };
 
-/// A player's name as a link that opens the player menu: underlined, in the colour of the quality.
+/// A player's text or name as the chat box shows it: as text, never as markup, and an apostrophe as a double quote,
+/// which is how the box shows every apostrophe.
+std::string shownText(std::string_view text);
+/// A player's name as a link that opens the player menu: underlined, in the colour of the quality. The link keeps the
+/// name as it is; a comma in it survives (`readNameLink`).
 std::string nameLink(int id, std::string_view name, int quality);
 /// The colour of a quality, as the lines write it: lower-case hexadecimal without leading zeros.
 std::string qualityColor(int quality);
@@ -76,7 +82,17 @@ std::string offlineLine(std::string_view partner);
 /// The header of a saved private line: the speaker, "：", eleven spaces and the time as hours and minutes.
 std::string privateHeader(std::string_view speaker, double timeMs);
 
+/// One line of a private conversation: the header ("我" or the sender, "：", eleven spaces, the time) and the text
+/// without its face codes, both as received, and the faces counted from the text's first character.
+struct SavedLine {
+  std::array<std::string, 2> changeStrArr;
+  std::string changeStr;  ///< The header, a line feed and the text.
+  std::vector<FaceRecord> smilies;
+};
+SavedLine savedLine(std::string_view speaker, double timeMs, SmiliesResult text);
+inline constexpr std::string_view kOwnSpeaker = "我";
+
 /// The filter's words over a received text: a word that occurs as written is masked wherever it occurs in any case.
-std::string filterWords(std::string_view text, const std::vector<std::string>& words);
+std::string chatRegExp(std::string_view text, const std::vector<std::string>& words);
 
 }  // namespace kesra::chat

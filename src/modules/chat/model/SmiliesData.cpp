@@ -58,14 +58,26 @@ rt::Ref<MovieClip> SmiliesData::getSmiliesStrings(std::string_view code) const {
   return clip;
 }
 
+std::vector<int> SmiliesData::smiliesIndex(std::string_view text, std::string_view code) {
+  std::vector<int> found;
+  for (int at = rt::text::indexOf(text, code); at >= 0; at = rt::text::indexOf(text, code, at + kCodeLength)) {
+    found.push_back(at);
+  }
+  return found;
+}
+
+std::string SmiliesData::exchageChat(std::string_view text, std::string_view code) {
+  return rt::text::replaceAll(text, code, "");
+}
+
 SmiliesResult SmiliesData::getSmiliesString(std::string_view text, int nameLength) const {
   SmiliesResult result{std::string(text), {}};
   for (int n = 0; n < kCodes; ++n) {
     const auto code = codeOf(n);
-    for (int at = rt::text::indexOf(text, code); at >= 0; at = rt::text::indexOf(text, code, at + kCodeLength)) {
+    // Where each code stood in the given text, not in the one that loses its codes meanwhile.
+    for (const int at : smiliesIndex(text, code))
       result.smilies.push_back({at + kLinePrefix + nameLength, nullptr, code});
-    }
-    result.changeStr = rt::text::replaceAll(result.changeStr, code, "");
+    result.changeStr = exchageChat(result.changeStr, code);
   }
   std::ranges::stable_sort(result.smilies, {}, &FaceRecord::index);
   // Every code before a face has made the line four characters shorter.

@@ -55,6 +55,12 @@ class SmiliesData : public rt::Object {
 
   bool smiliesIsInit = false;
   rt::Ref<TextureAtlas> textureAtlas;
+
+ private:
+  /// The places of every occurrence of the code, each search going on after the last one found.
+  static std::vector<int> smiliesIndex(std::string_view text, std::string_view code);
+  /// The text without the code.
+  static std::string exchageChat(std::string_view text, std::string_view code);
 };
 
 }  // namespace kesra::chat

@@ -10,7 +10,6 @@
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
 #include "modules/chat/model/ChatNotices.h"
-#include "modules/chat/model/ChatRecords.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "res/animation/AnimationManager.h"
@@ -25,7 +24,17 @@ namespace {
 constexpr char kGetSkill[] = "get_Skill", kChangeWin[] = "ChatChangeWin", kIsCurrentPriChat[] = "isCurrentPriChat";
 constexpr char kRefreshFriends[] = "Refresh_Friends_List", kAddShake[] = "Add_Shake_List";
 // What the panel raises: the window's actions plus 10, and its own.
-constexpr int kSend = 11, kBuilt = 12, kLinkClicked = 14, kOpenMenu = 15, kToBar = 20, kNeedFaces = 21;
+constexpr int kSend = 11, kBuilt = 12, kLinkClicked = 14, kOpenMenu = 15, kLook = 16, kAddFriend = 17, kBlock = 18,
+              kToBar = 20, kNeedFaces = 21;
+constexpr char kAddFriendNote[] = "ADD_FRIEND", kAddBlackNote[] = "ADD_BLACK";
+constexpr char kHeadIcon[] = "IsSkinPartner_Icon64";
+
+/// The faces of a text, and the text as the chat box shows it. Faces count the characters that the player sees.
+SmiliesResult shownWithFaces(std::string_view filtered, std::string_view speaker) {
+  auto faces = SmiliesData::getInstance()->getSmiliesString(filtered, rt::text::length(speaker));
+  faces.changeStr = shownText(faces.changeStr);
+  return faces;
+}
 
 }  // namespace
 
@@ -55,10 +64,14 @@ void ChatMediator::onRegister() {
 }
 
 void ChatMediator::showModule(const rt::Notification& note) {
+  if (note.type == MainType::PRICHAT) {
+    if (const auto person = note.body.as<PriChatInfoVO>()) showPriChatWin(person);
+    return;
+  }
   if (note.type != MainType::CHAT) return;
   if (panel_->loadChatWinTF()) return panel_->showChat();
-  const auto win = panel_->loadChatWin();
-  win->requestLayout(ChatWin::kLayout, "chat");
+  panel_->loadPriWin()->requestLayout(PriChatWin::kLayout, "privateChat");
+  panel_->loadChatWin()->requestLayout(ChatWin::kLayout, "chat");
   perid_ = role()->roleID;
   personName_ = role()->roleName;
   filterCharacter_.clear();
@@ -86,29 +99,51 @@ void ChatMediator::onAction(const rt::Event& event) {
       const rt::ValueMap body{{"id", action.personID},
                               {"name", action.personName},
                               {"quality", action.personQuality},
-                              {"pt", rt::ValueMap{{"x", action.point.x}, {"y", action.point.y}}},
+                              {"pt", rt::Value::of(action.point)},
                               {"type", 1}};
       return rt::sendNotification(MainType::SHOW, body, MainType::INTERACITON);
     }
+    case kLook:
+      if (const auto person = action.personObj.as<PriChatInfoVO>()) {
+        rt::sendNotification(MainType::SHOW, rt::ValueMap{{"id", person->personId}, {"name", person->personName}},
+                             MainType::COMPANION);
+      }
+      return;
+    case kAddFriend:
+      return rt::sendNotification(kAddFriendNote, action.personID);
+    case kBlock:
+      return rt::sendNotification(kAddBlackNote, action.personID);
     case kToBar:
       return rt::sendNotification(newmainmenu::MenuNote::BROADCAST, action.sendStr);
     case kNeedFaces:
       return askFaces();
     case ChatPanel::kShowHeldWorld:
-      for (const auto& held : std::exchange(heldWorld_, {})) showWorld(held);
-      return;
+      return readWorldMessageBeforeExpression();
     case ChatPanel::kShowHeldGroup:
-      for (const auto& held : std::exchange(heldGroup_, {})) showGroup(held);
-      return;
+      return readPriMessageBeforeExpression();
     default:
       return;
   }
 }
 
 void ChatMediator::inputLimit() {
-  const auto config = XMLHelper::findData(kConfigSheet, 1);
-  if (!config.isNone()) panel_->pubChatLimit(rt::toInt(config["CharacterMax"]));
-  wire::send(kAskNotices, 0);
+  maxLimit_ = XMLHelper::findData(kConfigSheet, 1);
+  if (!maxLimit_.isNone()) {
+    panel_->pubChatLimit(rt::toInt(maxLimit_["CharacterMax"]));
+    panel_->priChatLimit(rt::toInt(maxLimit_["CharacterMax"]));
+  }
+  sendSystemChat();
+}
+
+void ChatMediator::sendSystemChat() { wire::send(kAskNotices, 0, 0); }
+
+void ChatMediator::readWorldMessageBeforeExpression() {
+  // Each by itself: one that shows nothing stops none of the others.
+  for (const auto& held : std::exchange(heldWorld_, {})) showWorld(held);
+}
+
+void ChatMediator::readPriMessageBeforeExpression() {
+  for (const auto& held : std::exchange(heldGroup_, {})) showGroup(held);
 }
 
 void ChatMediator::chooseSendType(int channel, const std::string& typed) {
@@ -121,6 +156,9 @@ void ChatMediator::chooseSendType(int channel, const std::string& typed) {
     case kFaction:
       if (role()->forces == 0) return panel_->pubChatErr(kNoFaction);
       return wire::send(lineRequest(kFaction, text));
+    case kPrivate:
+      if (currentPerson_) wire::send(lineRequest(kPrivate, text, currentPerson_->personId));
+      return;
     default:
       return;
   }
@@ -128,7 +166,7 @@ void ChatMediator::chooseSendType(int channel, const std::string& typed) {
 
 ChatMediator::HeldLine ChatMediator::prepare(const rt::Ref<ChatVO>& line) const {
   HeldLine held{line, nameLink(line->personID, line->personName, line->quality), {}, line->info};
-  held.filtered = filterWords(line->info, filterCharacter_);
+  held.filtered = chatRegExp(line->info, filterCharacter_);
   return held;
 }
 
@@ -145,8 +183,8 @@ void ChatMediator::onFaces(const rt::Ref<AnimationFileVO>& answer) {
 void ChatMediator::readChannelworld(const rt::Notification& note) {
   if (!panel_->loadChatWinTF() || !panel_->chatWin()->isInit()) return;
   const auto line = wire::reply<ChatLine>(note).line;
+  if (line->info.empty()) return;
   if (!SmiliesData::getInstance()->smiliesIsInit) {
-    if (line->info.empty()) return;
     askFaces();
     heldWorld_.push_back(prepare(line));
     return;
@@ -159,16 +197,14 @@ void ChatMediator::showWorld(const HeldLine& held) {
   if (isNoticeLine(line->type))
     return postNotices(composeNoticeLine(line->type, held.filtered, held.received, personName_));
   if (line->type == 16) return;
-  auto faces =
-      SmiliesData::getInstance()->getSmiliesString(rt::escapeMarkup(held.filtered), rt::text::length(line->personName));
-  panel_->pubChatUpdata(line, held.link, std::move(faces), line->time);
+  panel_->pubChatUpdata(line, held.link, shownWithFaces(held.filtered, line->personName), line->time);
 }
 
 void ChatMediator::readGuildchannel(const rt::Notification& note) {
   if (!panel_->loadChatWinTF()) return;
   const auto line = wire::reply<ChatLine>(note).line;
+  if (line->info.empty()) return;
   if (!SmiliesData::getInstance()->smiliesIsInit) {
-    if (line->info.empty()) return;
     askFaces();
     heldGroup_.push_back(prepare(line));
     return;
@@ -180,26 +216,85 @@ void ChatMediator::showGroup(const HeldLine& held) {
   const auto& line = held.line;
   if (line->type == kPrivate) return priChat(held);
   if (line->type != kGuild && line->type != kFaction) return;
-  auto faces =
-      SmiliesData::getInstance()->getSmiliesString(rt::escapeMarkup(held.filtered), rt::text::length(line->personName));
-  panel_->pubChatUpdata(line, held.link, std::move(faces), line->time);
+  panel_->pubChatUpdata(line, held.link, shownWithFaces(held.filtered, line->personName), line->time);
 }
 
 void ChatMediator::priChat(const HeldLine& held) {
   const auto& line = held.line;
-  if (line->personName == personName_) return;
-  const auto lists = FriendsListVO::getInstance();
-  const auto listed = [&](const FriendsListVO::List& list) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const auto& entry) { return entry->role->roleId == line->personID; });
-  };
-  // The friends module lists an unknown sender as a stranger and then asks whether his conversation is on show.
-  if (!listed(lists->strangerArr) && !listed(lists->friendsArr))
-    return wire::send(kListAsStranger, perid_, line->personID);
-  changeLabelState(line->personID);
+  const bool own = line->personName == personName_;
+  if (!own) {
+    const auto lists = FriendsListVO::getInstance();
+    const auto listed = [&](const FriendsListVO::List& list) {
+      return std::any_of(list.begin(), list.end(),
+                         [&](const auto& entry) { return entry->role->roleId == line->personID; });
+    };
+    // The friends module lists an unknown sender as a stranger and then asks whether his conversation is on show.
+    if (!listed(lists->strangerArr) && !listed(lists->friendsArr)) {
+      wire::send(kListAsStranger, 0, perid_, line->personID);
+    } else {
+      changeLabelState(line->personID);
+    }
+  }
+  // The faces count from the text's first character, not the line's.
+  auto text = SmiliesData::getInstance()->getSmiliesString(held.filtered, rt::text::length(line->personName));
+  for (auto& face : text.smilies) face.index -= SmiliesData::kLinePrefix + rt::text::length(line->personName);
+  line->info = text.changeStr;
+  line->personName = own ? std::string(kOwnSpeaker) : line->personName;
+  priChatSave(line, savedLine(line->personName, line->time, std::move(text)));
+  priUpdataInfo(line);
+}
+
+void ChatMediator::priChatSave(const rt::Ref<ChatVO>& line, SavedLine saved) {
+  const bool own = line->personID == perid_;
+  if (own && !currentPerson_) return;
+  const int partner = own ? currentPerson_->personId : line->personID;
+  for (auto& conversation : personObjArr_) {
+    if (conversation.person->personID != partner) continue;
+    conversation.chatInfoArr.push_back(std::move(saved));
+    return;
+  }
+  if (own) {
+    line->personID = currentPerson_->personId;
+    line->personName = currentPerson_->personName;
+  }
+  personObjArr_.push_back({line, {std::move(saved)}});
+}
+
+void ChatMediator::priUpdataInfo(const rt::Ref<ChatVO>& line) {
+  if (!currentPerson_) return;
+  if (line->personID != currentPerson_->personId && line->personID != perid_) return;
+  if (const auto* conversation = conversationOf(currentPerson_->personId))
+    panel_->priOutUpdata(conversation->chatInfoArr);
+}
+
+const ChatMediator::Conversation* ChatMediator::conversationOf(int personId) const {
+  for (const auto& conversation : personObjArr_) {
+    if (conversation.person->personID == personId) return &conversation;
+  }
+  return nullptr;
+}
+
+void ChatMediator::showPriChatWin(const rt::Ref<PriChatInfoVO>& person) {
+  // Before the windows exist there is nothing to open.
+  if (!panel_->priWin()) return;
+  if (person->imageID == 0) person->imageID = person->monsterId;
+  currentPerson_ = person;
+  if (const auto* conversation = conversationOf(person->personId)) {
+    panel_->priOutUpdata(conversation->chatInfoArr);
+  } else {
+    panel_->clearPriChat();
+  }
+  const auto skin = XMLHelper::getImageObj(person->imageID);
+  panel_->priChatIcon(skin.isNone() ? std::string() : rt::toText(skin[kHeadIcon]));
+  panel_->showPriInfo(person);
+}
+
+bool ChatMediator::talkingTo(int personId) const {
+  return panel_->priTF() && currentPerson_ && currentPerson_->personId == personId;
 }
 
 void ChatMediator::changeLabelState(int senderId) {
+  if (talkingTo(senderId)) return;
   const auto lists = FriendsListVO::getInstance();
   for (const auto& [list, kind] : {std::pair{&lists->friendsArr, 1}, std::pair{&lists->strangerArr, 2}}) {
     const auto entry =
@@ -211,7 +306,8 @@ void ChatMediator::changeLabelState(int senderId) {
   }
 }
 
-void ChatMediator::onCurrentPriChat(const rt::Notification&) {
+void ChatMediator::onCurrentPriChat(const rt::Notification& note) {
+  if (talkingTo(rt::toInt(note.body))) return;
   rt::sendNotification(MainType::SHOW, {}, newmainmenu::MenuNote::HAS_NEW_PRI_CHAT);
 }
 
@@ -228,7 +324,7 @@ void ChatMediator::readErr(const rt::Notification& note) {
   if (!panel_->loadChatWinTF()) return;
   const int code = wire::reply<Refusal>(note).code;
   // Code 5 belongs to the private window.
-  if (code != Refusal::kOffline) panel_->pubChatErr(code);
+  code == Refusal::kOffline ? panel_->priChatErr() : panel_->pubChatErr(code);
 }
 
 void ChatMediator::readAnnouncement(const rt::Notification& note) {
@@ -259,6 +355,7 @@ void ChatMediator::readArenaChampion(const rt::Notification& note) {
 }
 
 void ChatMediator::onSystemChat(const rt::Notification& note) {
+  if (note.body.isNone()) return;
   const auto record = rt::make<ChatVO>();
   record->type = kPostedLine;
   panel_->pubChatUpdata(record, rt::toText(note.body), std::string(note.type), 0);
@@ -274,7 +371,7 @@ void ChatMediator::onAntiAddiction(const rt::Notification& note) {
 }
 
 void ChatMediator::onChangeWin(const rt::Notification& note) {
-  if (isWebBuild() && panel_->loadChatWinTF()) panel_->chatWin()->changWin(rt::toText(note.body));
+  if (isWebBuild() && panel_->loadChatWinTF()) panel_->chatWin()->changWin(note.type);
 }
 
 }  // namespace kesra::chat

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/chat/model/SmiliesData.h"
+#include "modules/chat/model/ChatRecords.h"
+#include "runtime/core/Value.h"
 #include "runtime/mvc/Mediator.h"
 
 namespace rt {
@@ -12,6 +13,7 @@ class Event;
 
 namespace kesra {
 struct ChatVO;
+struct PriChatInfoVO;
 class AnimationFileVO;
 }  // namespace kesra
 
@@ -33,6 +35,14 @@ class ChatMediator : public rt::Mediator {
 
   std::size_t heldLines() const { return heldWorld_.size() + heldGroup_.size(); }
 
+  /// A private conversation: the partner's id and name in `person`, and the lines in arrival order.
+  struct Conversation {
+    rt::Ref<ChatVO> person;
+    std::vector<SavedLine> chatInfoArr;
+  };
+  const std::vector<Conversation>& personObjArr() const { return personObjArr_; }
+  const rt::Ref<PriChatInfoVO>& currentPerson() const { return currentPerson_; }
+
  private:
   /// A line read before the faces were there, with its link and filtered text.
   struct HeldLine {
@@ -45,6 +55,9 @@ class ChatMediator : public rt::Mediator {
   void onAction(const rt::Event& event);
   void chooseSendType(int channel, const std::string& text);
   void inputLimit();
+  void sendSystemChat();
+  void readWorldMessageBeforeExpression();
+  void readPriMessageBeforeExpression();
 
   void readChannelworld(const rt::Notification& note);
   void readGuildchannel(const rt::Notification& note);
@@ -52,6 +65,12 @@ class ChatMediator : public rt::Mediator {
   void showWorld(const HeldLine& held);
   void showGroup(const HeldLine& held);
   void priChat(const HeldLine& held);
+  void priChatSave(const rt::Ref<ChatVO>& line, SavedLine saved);
+  void priUpdataInfo(const rt::Ref<ChatVO>& line);
+  const Conversation* conversationOf(int personId) const;
+  void showPriChatWin(const rt::Ref<PriChatInfoVO>& person);
+  /// The private window is on show with that partner.
+  bool talkingTo(int personId) const;
   void changeLabelState(int senderId);
   void askFaces();
   void onFaces(const rt::Ref<AnimationFileVO>& answer);
@@ -74,7 +93,11 @@ class ChatMediator : public rt::Mediator {
   rt::Ref<ChatPanel> panel_;
   int perid_ = 0;
   std::string personName_;
+  rt::Ref<PriChatInfoVO> currentPerson_;
+  std::vector<Conversation> personObjArr_;
   std::vector<std::string> filterCharacter_;
+  /// Row 1 of the chat's configuration, taken when the box is built.
+  rt::Value maxLimit_;
   std::vector<HeldLine> heldWorld_, heldGroup_;
 };
 

@@ -13,8 +13,9 @@ namespace kesra::chat {
 namespace {
 
 // The window's actions that the module hears, each under its number plus 10.
-constexpr int kPassed[] = {ChatWin::kSend,  ChatWin::kBuilt,    ChatWin::kLinkClicked, ChatWin::kOpenMenu, 6, 7, 8,
-                           ChatWin::kToBar, ChatWin::kNeedFaces};
+constexpr int kPassed[] = {ChatWin::kSend,     ChatWin::kBuilt,   ChatWin::kLinkClicked,
+                           ChatWin::kOpenMenu, PriChatWin::kLook, PriChatWin::kAddFriend,
+                           PriChatWin::kBlock, ChatWin::kToBar,   ChatWin::kNeedFaces};
 
 }  // namespace
 
@@ -26,9 +27,18 @@ const rt::Ref<ChatWin>& ChatPanel::loadChatWin() {
   return chatWin_;
 }
 
+const rt::Ref<PriChatWin>& ChatPanel::loadPriWin() {
+  if (!priWin_) {
+    priWin_ = rt::make<PriChatWin>();
+    addChild(priWin_);
+  }
+  return priWin_;
+}
+
 void ChatPanel::addEvent() {
   if (std::exchange(listening_, true)) return;
   if (chatWin_) chatWin_->on(ChatEvent::CHAT_ACTION_EVENT, {this, &ChatPanel::onAction});
+  if (priWin_) priWin_->on(ChatEvent::CHAT_ACTION_EVENT, {this, &ChatPanel::onAction});
   rt::stage()->on(rt::KeyDown, {this, &ChatPanel::onKey});
 }
 
@@ -43,6 +53,7 @@ void ChatPanel::onAction(const rt::Event& event) {
 void ChatPanel::onKey(const rt::Event& event) {
   if (static_cast<const rt::KeyEvent&>(event).keyCode != rt::key::Enter) return;
   if (!Constrant::getInstance()->CHAT_FOCUS) return;
+  if (priTF()) return priWin_->enterClick();
   if (chatWin_ && chatWin_->isShowing()) chatWin_->enterClick();
 }
 
@@ -84,13 +95,43 @@ void ChatPanel::winAddExpression(const rt::Ref<TextureAtlas>& atlas) {
   faces->textureAtlas = atlas;
   // A window whose layout comes later fills its picker when it is built.
   if (chatWin_) chatWin_->addExpresssion();
+  if (priWin_) priWin_->addExpresssion();
   faces->smiliesIsInit = true;
   raise(kShowHeldWorld);
   raise(kShowHeldGroup);
 }
 
+void ChatPanel::priOutUpdata(const std::vector<SavedLine>& lines) {
+  if (priWin_) priWin_->priOutUpdata(lines);
+}
+
+void ChatPanel::clearPriChat() {
+  if (priWin_) priWin_->clearPriOut();
+}
+
+void ChatPanel::showPriInfo(const rt::Ref<PriChatInfoVO>& info) {
+  if (!priWin_) return;
+  priWin_->showInfoFun(info);
+  priWin_->showPriInterface();
+}
+
+void ChatPanel::priChatLimit(int max) {
+  if (priWin_) priWin_->limitFun(max);
+}
+
+void ChatPanel::priChatErr() {
+  if (priWin_) priWin_->chatUpdataErr();
+}
+
+void ChatPanel::priChatIcon(const std::string& icon) {
+  if (priWin_) priWin_->changeIcon(icon);
+}
+
+bool ChatPanel::priTF() const { return priWin_ && priWin_->isShowing(); }
+
 void ChatPanel::clear() {
   if (chatWin_) removeChild(chatWin_);
+  if (priWin_) removeChild(priWin_);
   if (const auto parent = this->parent()) parent->removeChild(rt::Ref<rt::Node>(this));
 }
 

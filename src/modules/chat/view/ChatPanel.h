@@ -4,6 +4,7 @@
 
 #include "engine/display/Graph.h"
 #include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/PriChatWin.h"
 
 namespace rt {
 class Event;
@@ -15,8 +16,8 @@ class TextureAtlas;
 
 namespace kesra::chat {
 
-/// Holds the chat box, hands the module's calls to it, passes its actions on under the module's numbers and sends
-/// the Enter key to it.
+/// Holds the chat box and the private window, hands the module's calls to them, passes their actions on under the
+/// module's numbers, sends the Enter key to the one on show and gives both the faces.
 class ChatPanel : public Graph {
  public:
   // What the panel raises besides the window's actions plus 10.
@@ -25,6 +26,8 @@ class ChatPanel : public Graph {
   const rt::Ref<ChatWin>& loadChatWin();
   bool loadChatWinTF() const { return static_cast<bool>(chatWin_); }
   const rt::Ref<ChatWin>& chatWin() const { return chatWin_; }
+  const rt::Ref<PriChatWin>& loadPriWin();
+  const rt::Ref<PriChatWin>& priWin() const { return priWin_; }
   void addEvent();
 
   void showChat();
@@ -35,6 +38,15 @@ class ChatPanel : public Graph {
   void showInteraction(int id, const std::string& name, int quality);
   void updateSystemChatTimer();
   void winAddExpression(const rt::Ref<TextureAtlas>& atlas);
+
+  void priOutUpdata(const std::vector<SavedLine>& lines);
+  void clearPriChat();
+  void showPriInfo(const rt::Ref<PriChatInfoVO>& info);
+  void priChatLimit(int max);
+  void priChatErr();
+  void priChatIcon(const std::string& icon);
+  /// Whether the private window is on show.
+  bool priTF() const;
   void clear();
 
  private:
@@ -43,6 +55,7 @@ class ChatPanel : public Graph {
   void raise(int action);
 
   rt::Ref<ChatWin> chatWin_;
+  rt::Ref<PriChatWin> priWin_;
   bool listening_ = false;
 };
 

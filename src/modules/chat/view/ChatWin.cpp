@@ -12,6 +12,7 @@
 #include "engine/display/ToggleButton.h"
 #include "engine/textures/TextureAtlas.h"
 #include "modules/chat/model/ChatRecords.h"
+#include "modules/chat/view/FacePicker.h"
 #include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "runtime/core/Text.h"
@@ -80,6 +81,7 @@ void ChatWin::init() {
   BaseWin::init();
   const bool web = isWebBuild();
   fullView_ = widget("maxchat");
+  inputRow_ = widget(web ? "input" : "maxchat.input");
   channels_ = row("choosechannel");
   smilies_ = widget(web ? "smilies" : "maxchat.smilies");
   channelButton_ = row("currentCH").cast<ToggleButton>();
@@ -99,7 +101,7 @@ void ChatWin::init() {
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
       web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "minchat.input", "minchat.maxchat"}
-          : std::vector<std::string_view>{"input", "smilies"};
+          : std::vector<std::string_view>{"input", "smilies", "maxchat.arrow", "maxchat.diashy"};
   for (const auto key : others) {
     if (const auto copy = dic->find(key)) copy->setVisible(false);
   }
@@ -130,12 +132,15 @@ void ChatWin::init() {
     upArrow_ = widget("maxchat.arrow.cuparrow");
     downArrow_ = widget("maxchat.arrow.cdownarrow");
     backdrop_->setAlpha(0);
+    // The box lies over the windows: its backdrop and the plain text of its history leave presses to them, so the
+    // pointer's place, not what it hits, tells when it is over the box.
+    backdrop_->setMouseEnabled(false);
+    if (const auto holder = backdrop_.as<rt::Container>()) holder->setMouseChildren(false);
     upArrow_->setVisible(false);
     downArrow_->setVisible(false);
     upArrow_->on(rt::Click, {this, [this] { scrollLines(-kScrolledLines); }});
     downArrow_->on(rt::Click, {this, [this] { scrollLines(kScrolledLines); }});
-    on(rt::RollOver, {this, &ChatWin::onRollOver});
-    on(rt::RollOut, {this, &ChatWin::onRollOut});
+    rt::stage()->on(rt::Move, {this, &ChatWin::onPointerMove});
   } else {
     fullView_->setVisible(false);
     maxButton_->setVisible(true);
@@ -167,6 +172,11 @@ void ChatWin::buildViews() {
   const auto holder = widget("maxchat.content").cast<rt::Container>();
   const auto views = rt::make<Graph>();
   holder->addChild(views);
+  if (web) {
+    // The holder serves the touch builds' tall history too; the mouse build's narrow one lies on its own backdrop.
+    const auto backdrop = widget("maxchat.diashy");
+    views->setPosition(backdrop->x() - holder->x() + kBackdropMargin, backdrop->y() - holder->y() + kBackdropMargin);
+  }
   outputArr_.clear();
   for (int tab = 0; tab < kTabCount; ++tab) {
     const auto view = rt::make<RichTextField>();
@@ -179,6 +189,8 @@ void ChatWin::buildViews() {
     view->setFilters(kOutline);
     view->setVisible(false);
     view->textfield()->on(rt::Link, {this, &ChatWin::onLink});
+    // The box lies over the windows of the mouse build: what is no name in it passes presses on.
+    view->textfield()->setLinksOnly(true);
     views->addChild(view);
     outputArr_.push_back(view);
   }
@@ -190,6 +202,7 @@ void ChatWin::buildViews() {
   minInputRich_->setSize(200, 100);
   minInputRich_->setFilters(kOutline);
   minInputRich_->textfield()->on(rt::Link, {this, &ChatWin::onLink});
+  minInputRich_->textfield()->setLinksOnly(true);
   if (minHolder_) minHolder_.cast<rt::Container>()->addChild(minInputRich_);
 }
 
@@ -236,35 +249,16 @@ void ChatWin::toggleFaces() {
 }
 
 void ChatWin::addExpresssion() {
-  if (!isInit()) return;
-  const auto picker = smilies_.cast<rt::Container>();
-  const auto atlas = SmiliesData::getInstance()->textureAtlas;
-  if (!atlas) return;
-  for (int face = 0; face < SmiliesData::kPickerFaces; ++face) {
-    const auto name = SmiliesData::pickerName(face);
-    if (picker->getChildByName(name)) continue;
-    const auto clip = atlas->getMCByNodeName(name, SmiliesData::kRate);
-    clip->setName(name);
-    clip->setPosition(kFaceStep * (face % kGridColumns), kFaceStep * (face / kGridColumns));
-    clip->setButtonMode(true);
-    clip->on(rt::Click, {this, &ChatWin::onFace});
-    FZObj::getInstance()->mJuggler->add(clip);
-    picker->addChild(clip);
-  }
+  if (isInit()) FacePicker::fill(smilies_.cast<rt::Container>(), {this, &ChatWin::onFace});
 }
 
 void ChatWin::onFace(const rt::Event& event) {
-  const auto face = event.currentTarget().as<MovieClip>();
-  if (!face) return;
-  const auto clip = SmiliesData::getInstance()->textureAtlas->getMCByNodeName(face->name(), SmiliesData::kRate);
-  clip->setData(rt::Value(face->name()));
-  FZObj::getInstance()->mJuggler->add(clip);
-  inputRich_->insertSprite(clip, inputRich_->caretIndex());
+  if (const auto clip = FacePicker::picked(event)) inputRich_->insertSprite(clip, inputRich_->caretIndex());
 }
 
-std::string ChatWin::sendString() const {
-  const auto content = inputRich_->content();
-  const auto sprites = inputRich_->exportXML();
+std::string outgoingText(const RichTextField& input) {
+  const auto content = input.content();
+  const auto sprites = input.exportXML();
   std::string out;
   std::size_t next = 0;
   const int length = rt::text::length(content);
@@ -278,6 +272,8 @@ std::string ChatWin::sendString() const {
   }
   return out;
 }
+
+std::string ChatWin::sendString() const { return outgoingText(*inputRich_); }
 
 void ChatWin::send() {
   const auto text = sendString();
@@ -424,6 +420,18 @@ void ChatWin::minimise() {
   minButton_->setVisible(false);
   maxButton_->setVisible(true);
   if (minHolder_) minHolder_->setVisible(true);
+}
+
+void ChatWin::onPointerMove(const rt::Event& event) {
+  const auto& move = static_cast<const rt::PointerEvent&>(event);
+  const rt::Point at{move.stageX, move.stageY};
+  const auto over = [&](const rt::Ref<rt::Node>& part) {
+    return part && part->isOnStage() && part->visible() && part->globalBounds().contains(at);
+  };
+  const bool inside = isShowing() && (over(backdrop_) || over(inputRow_) || over(smilies_));
+  if (inside == pointerInside_) return;
+  pointerInside_ = inside;
+  inside ? onRollOver() : onRollOut();
 }
 
 void ChatWin::onRollOver() {

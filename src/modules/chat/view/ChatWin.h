@@ -23,6 +23,9 @@ namespace kesra::chat {
 
 class RichTextField;
 
+/// What an input holds, each face as its code: the text to send.
+std::string outgoingText(const RichTextField& input);
+
 /// What a chat line shows besides its name: a line's text and faces, or for a posted line the tabs that show it.
 using ChatContent = std::variant<SmiliesResult, std::string>;
 
@@ -32,8 +35,8 @@ using ChatContent = std::variant<SmiliesResult, std::string>;
 class ChatWin : public BaseWin {
  public:
   static constexpr char kLayout[] = "com.quorin.swc.Chat";
-  static constexpr int kTabLines = 36, kTrimmed = 10, kHeldMax = 40, kScrolledLines = 7, kGridColumns = 6;
-  static constexpr double kFaceStep = 38;
+  static constexpr int kTabLines = 36, kTrimmed = 10, kHeldMax = 40, kScrolledLines = 7;
+  static constexpr double kBackdropMargin = 3;
   // What the window raises.
   static constexpr int kSend = 1, kBuilt = 2, kLinkClicked = 4, kOpenMenu = 5, kToBar = 10, kNeedFaces = 11;
 
@@ -88,6 +91,7 @@ class ChatWin : public BaseWin {
   void onFace(const rt::Event& event);
   void maximise();
   void minimise();
+  void onPointerMove(const rt::Event& event);
   void onRollOver();
   void onRollOut();
   void scrollLines(int lines);
@@ -106,11 +110,12 @@ class ChatWin : public BaseWin {
   std::deque<Held> chatArr_;
   rt::Ref<RichTextField> inputRich_, minInputRich_;
   bool expressionSpVisible_ = false;
+  bool pointerInside_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;
   rt::Ref<rt::Node> fullView_, minView_, channels_, smilies_, backdrop_, upArrow_, downArrow_, maxButton_, minButton_;
-  rt::Ref<rt::Node> minHolder_;
+  rt::Ref<rt::Node> minHolder_, inputRow_;
 };
 
 }  // namespace kesra::chat

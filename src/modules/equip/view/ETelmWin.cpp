@@ -22,6 +22,7 @@
 #include "engine/utils/ValtekDebug.h"
 #include "modules/equip/model/EquipActionVO.h"
 #include "modules/equip/view/EquipEvent.h"
+#include "modules/equip/view/PartnerStrip.h"
 #include "modules/equip/view/ShellList.h"
 #include "modules/equip/view/WorkshopLook.h"
 #include "res/preload/PreloadVO.h"
@@ -37,7 +38,7 @@
 namespace kesra::equip {
 namespace {
 
-constexpr double kPartnersX = 32, kPartnersY = 38, kPartnersGap = 12;
+constexpr double kPartnersX = 32, kPartnersY = 38;
 constexpr char kOneKeyLine[] = "一键合成所有贝类至指定等级,从此不再为贝类过多而发愁！";
 constexpr char kShellIcon[] = "icon";
 constexpr int kStartLevel = 4;
@@ -82,6 +83,12 @@ void ETelmWin::init() {
   setMode(true);
   tabs_ = widgets<ToggleButton>("symbolkz.symbolblue");
   partnerSlots_ = widgets<Graph>("yingyong.labelpartner");
+  partners_ = rt::make<PartnerStrip>(
+      partnerSlots_,
+      PartnerStrip::TouchList{widget<Graph>("yingyong"),
+                              {kPartnersX, kPartnersY},
+                              isTouchBuild() ? widget<StateImage>("yingyong.pagePoint") : nullptr},
+      rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &ETelmWin::choosePartner});
   pieceSlots_ = widgets<Graph>("yingyong.littleban");
   slotCells_ = widgets<Graph>("yingyong.rgpartdown.showtip");
   pieceHolder_ = widget<Graph>("yingyong.rgpartdown.bagbox");
@@ -150,7 +157,6 @@ void ETelmWin::listen() {
     tabs_[i]->setName("symbolblue_" + std::to_string(i));
     tabs_[i]->on(rt::Click, {this, &ETelmWin::onTab});
   }
-  for (const auto& slot : partnerSlots_) partOf(slot, "package")->on(rt::Click, {this, &ETelmWin::onPartner});
   if (isWebBuild()) {
     widget("yingyong.pageBox.leftarrow")->on(rt::Click, {this, &ETelmWin::onPartnerPage});
     widget("yingyong.pageBox.rightarrow")->on(rt::Click, {this, &ETelmWin::onPartnerPage});
@@ -213,79 +219,8 @@ void ETelmWin::countPartnerPages() {
 void ETelmWin::showPartnerList() {
   monsterIdArray = isWebBuild() ? CompanionData::backCurrentExItemBaseVOList(currentCompanionPage, companionPageSize)
                                 : CompanionData::exItemBaseVOList();
-  if (isWebBuild()) {
-    for (std::size_t i = 0; i < partnerSlots_.size(); ++i) {
-      const bool has = i < monsterIdArray.size();
-      partnerSlots_[i]->setVisible(has);
-      if (!has) continue;
-      partOf(partnerSlots_[i], "package")->setObj(monsterIdArray[i]);
-      drawPartnerName(partnerSlots_[i], *monsterIdArray[i], monsterIdArray[i]->id == role()->generalID());
-    }
-  } else {
-    if (!partnerList_) {
-      const auto& slot = partnerSlots_.at(0);
-      partnerList_ = rt::make<ListPanel>(slot, ListPanelOptions{.onItemInitCall = {this, &ETelmWin::drawPartnerCell},
-                                                                .type = ScrollView::kHorizontal,
-                                                                .w = 4 * slot->width() + 40,
-                                                                .h = slot->height(),
-                                                                .xgap = kPartnersGap,
-                                                                .ygap = 0});
-      partnerList_->setScrollBarType(1);
-      partnerList_->setPosition(kPartnersX, kPartnersY);
-      widget<Graph>("yingyong")->addChild(partnerList_);
-      partnerList_->showPagePoint(widget<StateImage>("yingyong.pagePoint"));
-    }
-    partnerList_->setData(monsterIdArray);
-  }
-  if (monsterIdArray.empty()) return;
-  choosePartner(monsterIdArray.front());
-  if (isWebBuild()) {
-    for (std::size_t i = 0; i < partnerSlots_.size(); ++i) {
-      i == 0 ? partOf(partnerSlots_[i], "package")->select() : partOf(partnerSlots_[i], "package")->unselect();
-    }
-  } else if (!partnerList_->getAllItem().empty() && partnerList_->getAllItem().front()->ui()) {
-    partnerList_->getAllItem().front()->part<ToggleButton>("package")->select();
-  }
-}
-
-void ETelmWin::drawPartnerCell(const rt::Ref<ListPanelItem>& cell) {
-  const auto partner = cell->getData().as<ExItemBaseVO>();
-  if (!partner) return;
-  const auto toggle = cell->part<ToggleButton>("package");
-  toggle->setObj(partner);
-  toggle->unselect();
-  const auto portrait = cell->part<Graph>("iconImg");
-  portrait->setMouseEnabled(false);
-  cell->part("inBattle")->setMouseEnabled(false);
-  if (const auto row = XMLHelper::getRoleImg(partner->itemid)) {
-    AddGoodsIconHelper::getInstance()->addGoodsIcon(portrait, row->Partner_Icon64, {}, false, false);
-  }
-  drawPartnerName(cell->ui<Graph>(), *partner, partner->itemid == role()->roleType());
-  toggle->on(rt::Click, {this, &ETelmWin::onPartnerCell});
-}
-
-void ETelmWin::drawPartnerName(const rt::Ref<Graph>& slot, const ExItemBaseVO& partner, bool isMain) {
-  const auto toggle = partOf(slot, "package");
-  toggle->setText(isMain ? role()->roleName() : partner.personName);
-  toggle->setTextColor(XMLHelper::getColorByQualityByPartner(partner.quality));
-  slot->getChildByName("inBattle")->setVisible(partner.lineupLocation > 0);
-}
-
-void ETelmWin::onPartner(rt::Event& event) {
-  const auto toggle = event.currentTarget().as<ToggleButton>();
-  for (const auto& slot : partnerSlots_) partOf(slot, "package")->unselect();
-  toggle->select();
-  const auto partner = toggle->obj().as<ExItemBaseVO>();
-  if (partner && (!currentPartObj || currentPartObj->id != partner->id)) choosePartner(partner);
-}
-
-void ETelmWin::onPartnerCell(rt::Event& event) {
-  const auto toggle = event.currentTarget().as<ToggleButton>();
-  for (const auto& cell : partnerList_->getAllItem()) {
-    if (cell->ui()) cell->part<ToggleButton>("package")->unselect();
-  }
-  toggle->select();
-  if (const auto partner = toggle->obj().as<ExItemBaseVO>()) choosePartner(partner);
+  partners_->show(monsterIdArray);
+  if (!monsterIdArray.empty()) choosePartner(monsterIdArray.front());
 }
 
 void ETelmWin::onPartnerPage(rt::Event& event) {
@@ -663,7 +598,7 @@ void ETelmWin::dispose() {
     widget("yingyong.pageBox.rightarrow")->off(rt::Click, {this, &ETelmWin::onPartnerPage});
   }
   if (list_) std::exchange(list_, nullptr)->dispose();
-  if (partnerList_) std::exchange(partnerList_, nullptr)->dispose();
+  if (partners_) std::exchange(partners_, nullptr)->dispose();
   tabs_.clear();
   partnerSlots_.clear();
   pieceSlots_.clear();

@@ -18,6 +18,7 @@ class ToggleButton;
 
 namespace kesra::equip {
 
+class PartnerStrip;
 class ShellList;
 
 /// The shell window. Its inlay tab sets the bag's shells into a piece's free slots and takes them out again; its merge
@@ -64,10 +65,6 @@ class ETelmWin : public BaseWin {
   void switchTab(int tab);
   void onTab(rt::Event& event);
   void showPartnerList();
-  void drawPartnerCell(const rt::Ref<ListPanelItem>& cell);
-  void drawPartnerName(const rt::Ref<Graph>& slot, const ExItemBaseVO& partner, bool isMain);
-  void onPartner(rt::Event& event);
-  void onPartnerCell(rt::Event& event);
   void choosePartner(const rt::Ref<ExItemBaseVO>& partner);
   void countPartnerPages();
   void onPartnerPage(rt::Event& event);
@@ -111,7 +108,7 @@ class ETelmWin : public BaseWin {
   rt::Ref<Graph> pieceHolder_, product_;
   rt::Ref<TextField> pieceName_, recommendation_, productName_, countInput_, levelLabel_;
   rt::Ref<Button> removeAll_;
-  rt::Ref<ListPanel> partnerList_;
+  rt::Ref<PartnerStrip> partners_;
 };
 
 }  // namespace kesra::equip

@@ -21,6 +21,7 @@
 #include "modules/equip/model/EquipMessages.h"
 #include "modules/equip/view/EquipEvent.h"
 #include "modules/equip/view/InheritTab.h"
+#include "modules/equip/view/PartnerStrip.h"
 #include "modules/equip/view/RefineTab.h"
 #include "modules/equip/view/StrengthenTab.h"
 #include "modules/equip/view/WorkshopLook.h"
@@ -36,7 +37,7 @@
 namespace kesra::equip {
 namespace {
 
-constexpr double kPartnerListX = 32, kPartnerListY = 88, kPartnerGap = 12;
+constexpr double kPartnerListX = 32, kPartnerListY = 88;
 
 rt::Ref<ToggleButton> toggleOf(const rt::Ref<Graph>& slot, std::string_view name) {
   return slot->getChildByName(name).cast<ToggleButton>();
@@ -78,6 +79,13 @@ void EquiptSteWin::takeWidgets() {
   tabs_ = widgets<ToggleButton>("symbolblue");
   panels_ = {widget<Graph>("qiangh"), widget<Graph>("jicheng"), widget<Graph>("xilia")};
   partnerSlots_ = widgets<Graph>("labelpartner");
+  // The mouse build's marks let presses through to the names, as the touch builds' do.
+  for (const auto& slot : partnerSlots_) slot->getChildByName("inBattle")->setMouseEnabled(false);
+  partners_ = rt::make<PartnerStrip>(
+      partnerSlots_,
+      PartnerStrip::TouchList{
+          this, {kPartnerListX, kPartnerListY}, isTouchBuild() ? widget<StateImage>("pagePoint") : nullptr},
+      rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &EquiptSteWin::onPartnerPicked});
   equipSlots_ = widgets<Graph>("littleban");
   for (const auto& slot : equipSlots_) DisplayHelper::initQualityBorder(slot->getChildByName("pagebg").cast<Graph>());
 }
@@ -88,8 +96,6 @@ void EquiptSteWin::listen() {
     tabs_[i]->setName("symbolblue_" + std::to_string(i));
     tabs_[i]->on(rt::Click, {this, &EquiptSteWin::onTabClick});
   }
-  for (const auto& slot : partnerSlots_)
-    toggleOf(slot, "package")->on(rt::Click, {this, &EquiptSteWin::onPartnerClick});
   if (isWebBuild()) {
     widget<Button>("pageBox.leftarrow")->on(rt::Click, {this, &EquiptSteWin::onPage});
     widget<Button>("pageBox.rightarrow")->on(rt::Click, {this, &EquiptSteWin::onPage});
@@ -125,102 +131,19 @@ void EquiptSteWin::show() {
 // ---- Partners
 
 void EquiptSteWin::showPartnerList() {
-  PartnerList entries =
+  PartnerList list =
       isWebBuild() ? CompanionData::backCurrentExItemBaseVOList(page_, kPageSize) : CompanionData::exItemBaseVOList();
-  auto& list = entries;
   const auto main = std::ranges::find(list, role()->roleType(), [](const auto& partner) { return partner->itemid; });
   if (main != list.end()) std::rotate(list.begin(), main, main + 1);
-
-  if (isWebBuild()) {
-    drawWebPartners(entries);
-  } else {
-    if (!partnerList_) {
-      const auto& slot = partnerSlots_.at(0);
-      partnerList_ =
-          rt::make<ListPanel>(slot, ListPanelOptions{.onItemInitCall = {this, &EquiptSteWin::drawPartnerCell},
-                                                     .type = ScrollView::kHorizontal,
-                                                     .w = 4 * slot->width() + 40,
-                                                     .h = slot->height(),
-                                                     .xgap = kPartnerGap,
-                                                     .ygap = 0});
-      partnerList_->setScrollBarType(1);
-      partnerList_->setPosition(kPartnerListX, kPartnerListY);
-      addChild(partnerList_);
-      partnerList_->showPagePoint(widget<StateImage>("pagePoint"));
-    }
-    partnerList_->setData(list);
-  }
+  partners_->show(list);
   if (list.empty()) return;
   choosePartner(list.front());
-  if (isWebBuild()) {
-    for (std::size_t i = 0; i < partnerSlots_.size(); ++i) {
-      const auto toggle = toggleOf(partnerSlots_[i], "package");
-      i == 0 ? toggle->select() : toggle->unselect();
-    }
-    refine_->resetKinds();
-  } else if (!partnerList_->getAllItem().empty() && partnerList_->getAllItem().front()->ui()) {
-    partnerList_->getAllItem().front()->part<ToggleButton>("package")->select();
-  }
+  if (isWebBuild()) refine_->resetKinds();
 }
 
-void EquiptSteWin::drawWebPartners(const PartnerList& entries) {
-  for (std::size_t i = 0; i < partnerSlots_.size(); ++i) {
-    const auto& slot = partnerSlots_[i];
-    const bool has = i < entries.size();
-    slot->setVisible(has);
-    if (!has) continue;
-    const auto& partner = entries.at(i);
-    toggleOf(slot, "package")->setObj(partner);
-    drawPartnerName(slot, *partner, partner->id == role()->generalID());
-  }
-}
-
-void EquiptSteWin::drawPartnerCell(const rt::Ref<ListPanelItem>& cell) {
-  const auto partner = cell->getData().as<ExItemBaseVO>();
-  if (!partner) return;
-  const auto toggle = cell->part<ToggleButton>("package");
-  toggle->setObj(partner);
-  toggle->unselect();
-  const auto portrait = cell->part<Graph>("iconImg");
-  portrait->setMouseEnabled(false);
-  portrait->setMouseChildren(false);
-  if (const auto row = XMLHelper::getRoleImg(partner->itemid)) {
-    AddGoodsIconHelper::getInstance()->addGoodsIcon(portrait, row->Partner_Icon64, {}, false, false);
-  }
-  const auto ui = cell->ui<Graph>();
-  drawPartnerName(ui, *partner, partner->itemid == role()->roleType());
-  toggle->on(rt::Click, {this, &EquiptSteWin::onPartnerCellClick});
-}
-
-void EquiptSteWin::drawPartnerName(const rt::Ref<Graph>& slot, const ExItemBaseVO& partner, bool isMain) {
-  const auto toggle = toggleOf(slot, "package");
-  toggle->setText(isMain ? role()->roleName() : partner.personName);
-  toggle->setTextColor(XMLHelper::getColorByQualityByPartner(partner.quality));
-  const auto mark = slot->getChildByName("inBattle");
-  mark->setVisible(partner.lineupLocation > 0);
-  mark->setMouseEnabled(false);
-}
-
-void EquiptSteWin::onPartnerClick(rt::Event& event) {
-  const auto toggle = event.currentTarget().as<ToggleButton>();
-  const auto partner = toggle->obj().as<ExItemBaseVO>();
-  toggle->select();
-  if (!partner || (currentPartObj_ && currentPartObj_->id == partner->id)) return;
-  for (const auto& slot : partnerSlots_) {
-    if (const auto other = toggleOf(slot, "package"); other != toggle) other->unselect();
-  }
-  refine_->resetKinds();
+void EquiptSteWin::onPartnerPicked(const rt::Ref<ExItemBaseVO>& partner) {
+  if (isWebBuild()) refine_->resetKinds();
   choosePartner(partner);
-  strengthen_->setToMaxVipTip();
-}
-
-void EquiptSteWin::onPartnerCellClick(rt::Event& event) {
-  const auto toggle = event.currentTarget().as<ToggleButton>();
-  for (const auto& cell : partnerList_->getAllItem()) {
-    if (cell->ui()) cell->part<ToggleButton>("package")->unselect();
-  }
-  toggle->select();
-  if (const auto partner = toggle->obj().as<ExItemBaseVO>()) choosePartner(partner);
   strengthen_->setToMaxVipTip();
 }
 
@@ -429,7 +352,7 @@ void EquiptSteWin::dispose() {
   if (strengthen_) std::exchange(strengthen_, nullptr)->dispose();
   inherit_ = nullptr;
   refine_ = nullptr;
-  if (partnerList_) std::exchange(partnerList_, nullptr)->dispose();
+  if (partners_) std::exchange(partners_, nullptr)->dispose();
   tabs_.clear();
   panels_.clear();
   partnerSlots_.clear();

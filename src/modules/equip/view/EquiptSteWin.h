@@ -19,6 +19,7 @@ namespace kesra::equip {
 struct EquipActionVO;
 struct MessageVO20189;
 class InheritTab;
+class PartnerStrip;
 class RefineTab;
 class StrengthenTab;
 
@@ -72,11 +73,7 @@ class EquiptSteWin : public BaseWin {
   void listen();
   void registerAnchors();
   void showPartnerList();
-  void drawWebPartners(const PartnerList& entries);
-  void drawPartnerCell(const rt::Ref<ListPanelItem>& cell);
-  void drawPartnerName(const rt::Ref<Graph>& slot, const ExItemBaseVO& partner, bool isMain);
-  void onPartnerClick(rt::Event& event);
-  void onPartnerCellClick(rt::Event& event);
+  void onPartnerPicked(const rt::Ref<ExItemBaseVO>& partner);
   void choosePartner(const rt::Ref<ExItemBaseVO>& partner);
   void onPage(rt::Event& event);
   void drawPage();
@@ -102,7 +99,7 @@ class EquiptSteWin : public BaseWin {
   std::vector<rt::Ref<ToggleButton>> tabs_;
   std::vector<rt::Ref<Graph>> panels_;
   std::vector<rt::Ref<Graph>> partnerSlots_, equipSlots_;
-  rt::Ref<ListPanel> partnerList_;
+  rt::Ref<PartnerStrip> partners_;
 };
 
 }  // namespace kesra::equip

@@ -6,7 +6,9 @@
 
 #include "data/model/goods/GoodDataVO.h"
 #include "data/utils/XMLHelper.h"
+#include "runtime/core/Event.h"
 #include "runtime/core/Object.h"
+#include "runtime/display/Node.h"
 
 namespace kesra {
 class Button;

@@ -63,6 +63,9 @@ void InfoWin::init() {
   }
   on(rt::Click, {this, &InfoWin::onClick});
   on(rt::Over, {this, &InfoWin::onOver});
+  // The figures show only while the pointer is over the bar.
+  expBox_->on(rt::RollOver, {this, [this] { exptxt_->setVisible(true); }});
+  expBox_->on(rt::RollOut, {this, [this] { exptxt_->setVisible(false); }});
   const auto& anchors = role()->displayList;
   anchors->put("1501", reward_);
   anchors->put("1502", comLv_);
@@ -155,17 +158,19 @@ void InfoWin::addLinesTip(const rt::Ref<Graph>& box, std::vector<std::string> li
   if (const auto tips = TipsVO::getInstance()->bagTipsWin) tips->showTip(box);
 }
 
+/// The mouse build keeps the window built, with its subscriptions, for the life of the app.
 void InfoWin::dispose() {
-  if (role_) {
-    role_->exp.unbindAll(this);
-    role_->unionName.unbindAll(this);
-    role_->fightTotal.unbindAll(this);
-    role_->reinForcement.unbindAll(this);
-    role_->exploit.unbindAll(this);
-    role_->militoryRankTelm.unbindAll(this);
-    role_->militoryRankLilian.unbindAll(this);
-  }
   if (isWebBuild()) return;
+  for (const auto& character : {role_, role()}) {
+    if (!character) continue;
+    character->exp.unbindAll(this);
+    character->unionName.unbindAll(this);
+    character->fightTotal.unbindAll(this);
+    character->reinForcement.unbindAll(this);
+    character->exploit.unbindAll(this);
+    character->militoryRankTelm.unbindAll(this);
+    character->militoryRankLilian.unbindAll(this);
+  }
   PersonTips::getInstance()->clearTips();
   if (list_) list_->dispose();
   list_ = nullptr;
@@ -188,7 +193,8 @@ void InfoWin::show() {
   setVisible(true);
   followStack(UILayoutKey::INFO_WIN_KEY);
   fadeIn();
-  role()->exp.bind({this, &InfoWin::showExp});
+  // Every change of experience draws the whole window again, and the first call draws it now.
+  role()->exp.bind({this, &InfoWin::redrawOnExp});
   askDailyState();
 }
 
@@ -258,6 +264,8 @@ void InfoWin::refreshData(const rt::Ref<CMD_MSG_ROLE_DATA>& character) {
   showPicture();
   registerPartnerTips();
 }
+
+void InfoWin::redrawOnExp(const double&) { refreshData(role()); }
 
 void InfoWin::showExp(const double& exp) {
   if (!dic || !role_) return;

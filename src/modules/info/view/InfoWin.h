@@ -69,6 +69,7 @@ class InfoWin : public BaseWin {
   void addLinesTip(const rt::Ref<Graph>& box, std::vector<std::string> lines);
 
   // The character page
+  void redrawOnExp(const double& exp);
   void showExp(const double& exp);
   void showGuild(const std::string& name);
   void showPower(const int& power);

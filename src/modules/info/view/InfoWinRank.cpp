@@ -121,7 +121,8 @@ void InfoWin::onPromote() {
 void InfoWin::openRankPanel() {
   friLevel_->setVisible(true);
   if (isWebBuild()) return;
-  buildTouchList();
+  // Made the first time; later openings only scroll, and the row picked stays picked.
+  if (!list_) buildTouchList();
   list_->moveToPercentage(std::max(0, role()->militaryRank() - 1), kScrollRanks);
 }
 

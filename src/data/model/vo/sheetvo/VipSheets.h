@@ -54,7 +54,10 @@ struct VipConfigVO : SheetRecord<VipConfigVO> {
   VIP_COLUMN(Enslave_Fight_Skip);
   VIP_COLUMN(ThroughTrials_Fight_Skip);
   VIP_COLUMN(ThroughTrials_CountLimit);
-  VIP_COLUMN(CycleShop_Rebate);  // the price factor of the cycle shop, in 1/100000
+  VIP_COLUMN(GroupTotalCount);    // treasure-hunt teams open
+  VIP_COLUMN(HuntChance_Max);     // hunt chances held at most
+  VIP_COLUMN(HuntChanceBuy_Max);  // hunt-chance purchases per day
+  VIP_COLUMN(CycleShop_Rebate);   // the price factor of the cycle shop, in 1/100000
 
   /// The integer column of that name, if the record has one.
   std::optional<int> valueOf(std::string_view column) const;

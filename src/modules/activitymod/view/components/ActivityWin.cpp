@@ -13,7 +13,8 @@ void ActivityWin::send(const rt::Ref<MessageVO>& request) {
 }
 
 void ActivityWin::sendClaim(const rt::Ref<MessageVO>& request, double activityId) {
-  if (claims_) claims_->sent(activityId, request->messageID == MessageVO10293::kId);
+  ActivityClaims::getInstance()->sent(activityId, ClaimOwner::kActivityWindows,
+                                      request->messageID == MessageVO10293::kId);
   send(request);
 }
 

@@ -11,14 +11,10 @@ struct ActionVO;
 
 namespace kesra::activitymod {
 
-class ActivityClaims;
-
 /// The base of the module's windows: what they send goes through the module's callback.
 class ActivityWin : public BasePopWin {
  public:
   using BasePopWin::BasePopWin;
-
-  void setClaims(const rt::Ref<ActivityClaims>& claims) { claims_ = claims; }
 
   /// Opens the window; the body is what the opener sent, if anything.
   void showOn(const rt::Ref<BasicVO>& body) override = 0;
@@ -30,7 +26,7 @@ class ActivityWin : public BasePopWin {
  protected:
   /// Through "ActivitySendMessage".
   void send(const rt::Ref<MessageVO>& request);
-  /// A claim of an activity's reward or of a gift pack, which the module settles.
+  /// A claim of an activity's reward or of a gift pack. The module applies its rewards: a window shows the answer.
   void sendClaim(const rt::Ref<MessageVO>& request, double activityId);
   /// Request 10150 with the character's id.
   void requestActivityList();
@@ -41,7 +37,6 @@ class ActivityWin : public BasePopWin {
   void loadLayout(std::string_view notification, std::string_view layout, std::string_view imagePath);
 
  private:
-  rt::Weak<ActivityClaims> claims_;
   bool layoutPending_ = false;
 };
 

@@ -240,8 +240,7 @@ void ExcitingRows::onClaimClick(rt::Event& event) {
 void ExcitingRows::onClaim(MessageVO20151& reply) {
   showResultText(resultText(reply));
   if (reply.result == 0) {
-    BonusResult::showBonusRtips(reply.bonusResultList);
-    // The row of the activity that the answer names, whichever was pressed last.
+    // The module applies the rewards. The row of the activity that the answer names, whichever was pressed last.
     for (Row& row : rows_) {
       if (!row.activity || !row.box->visible()) continue;
       if (static_cast<std::int32_t>(wire::detail::wholeBits(row.activity->activityId)) != reply.activityId) continue;

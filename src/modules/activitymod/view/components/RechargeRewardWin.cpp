@@ -43,7 +43,6 @@ void RechargeRewardWin::onClaimReply(const rt::Ref<BasicVO>& message) {
   if (!reply) return;
   showResultText(resultText(*reply));
   if (reply->result != 0) return;
-  BonusResult::showBonusRtips(reply->bonusResultList);
   // Only the answer for this window's activity changes its button.
   if (activity_ && rt::toInt(activity_->activityId) == reply->activityId) {
     activity_->activityType = ClaimState::kClaimed;

@@ -171,6 +171,7 @@ void RechargeWin::fillSlots() {
     if (reward.kind == BonusType::kItem) {
       const auto icon = rt::make<Graph>();
       icon->setPosition(6 * k, (touch ? 3 : 6) * k);
+      scaleRewardIcon(*icon);
       slot->addChild(icon);
       if (const auto goods = GoodsVO::idTransformationGoods(rt::toInt(reward.value(0)))) {
         AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true, false);
@@ -187,6 +188,7 @@ void RechargeWin::fillSlots() {
       const auto moved = [touch, k](const rt::Ref<PreloadVO>& loaded) {
         if (!loaded->component) return;
         loaded->component->setPosition((touch ? 12 : 6) * k, (touch ? 12 : 6) * k);
+        scaleRewardIcon(*loaded->component);
         loaded->component->setMouseEnabled(false);
       };
       DisplayHelper::setPreLoad(PreloadVO::createVO(slot, ConfigVO::getIcon48Path() + partner->Partner_Icon48,

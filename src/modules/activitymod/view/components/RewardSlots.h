@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Node.h"
 #include "ui/utils/ScreenClass.h"
 
 namespace kesra::activitymod {
@@ -19,6 +20,9 @@ struct RewardEntry {
 
 /// The windows double the places that their own code sets on a large screen.
 inline double codeScale() { return isLargeScreen() ? 2 : 1; }
+/// A reward icon that a window puts into a slot of its layout. The large screen's slots are twice the size and the
+/// counts stand at doubled places, which lie on the icon's corner only when the icon is doubled too.
+inline void scaleRewardIcon(rt::Node& icon) { icon.setScale(codeScale()); }
 
 /// The entries of the `Bonus` of an activity's row; none without a row.
 std::vector<RewardEntry> activityRewards(int activityId);

@@ -99,12 +99,10 @@ void SpreeWin::update(const rt::Ref<BasicVO>& body) {
       }
     }
     showPage();
-    BonusResult::showBonusRtips(claim->bonusResultList);
   } else if (const auto code = action->messageVO.as<MessageVO20152>()) {
     showResultText(resultText(*code));
     if (code->result != 0) return;
     code_->setText("");
-    BonusResult::showBonusRtips(code->bonusResultList);
   }
 }
 

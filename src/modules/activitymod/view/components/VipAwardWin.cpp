@@ -68,8 +68,8 @@ void VipAwardWin::update(const rt::Ref<BasicVO>& body) {
   if (!action || !dic || action->actionType != ActionType::kClaim) return;
   const auto reply = action->messageVO.as<MessageVO20151>();
   if (!reply) return;
+  // Rewards are their claimant's to apply.
   showResultText(resultText(*reply));
-  if (reply->result == 0) BonusResult::showBonusRtips(reply->bonusResultList);
 }
 
 void VipAwardWin::onOk() {

@@ -22,8 +22,7 @@ void ActivityModPanelShowNotification::execute(const rt::Ref<BasicVO>& record) {
   if (const auto window = panel<ActivityModPanel>()->window(name)) window->showOn(record);
 }
 
-ActivityMessageNotification::ActivityMessageNotification(rt::Ref<ActivityClaims> claims)
-    : BasicNotification(ActivityModNote::MESSAGE), claims_(std::move(claims)) {}
+ActivityMessageNotification::ActivityMessageNotification() : BasicNotification(ActivityModNote::MESSAGE) {}
 
 void ActivityMessageNotification::execute(const rt::Ref<BasicVO>& record) {
   const auto message = record.as<MessageVO>();
@@ -55,9 +54,17 @@ void ActivityMessageNotification::execute(const rt::Ref<BasicVO>& record) {
     default:
       return;
   }
-  if (const auto list = message.as<MessageVO20150>()) claims_->forgetSettled(*list);
-  const bool taken = !action->winName.empty() && panel->deliver(action);
-  if (const auto claim = message.as<MessageVO20151>()) claims_->settle(*claim, taken);
+  const auto claims = ActivityClaims::getInstance();
+  if (const auto list = message.as<MessageVO20150>()) claims->forgetSettled(*list);
+  if (!action->winName.empty()) panel->deliver(action);
+  if (const auto claim = message.as<MessageVO20151>();
+      claim && claims->settle(*claim) == ClaimOwner::kActivityWindows) {
+    BonusResult::showBonusRtips(claim->bonusResultList);
+  }
+  // Only the gift-pack window asks for codes.
+  if (const auto code = message.as<MessageVO20152>(); code && code->result == 0) {
+    BonusResult::showBonusRtips(code->bonusResultList);
+  }
 
   if (message->messageID == MessageVO20150::kId) rt::sendNotification(MessageVO20150::NOTE, message);
   if (message->messageID == MessageVO20151::kId) rt::sendNotification(MessageVO20151::NOTE, message);
@@ -81,12 +88,11 @@ void ActivityActionNotification::execute(const rt::Ref<BasicVO>& record) {
   }
 }
 
-ActivitySendNotification::ActivitySendNotification(rt::Ref<ActivityClaims> claims)
-    : SendMessageNotification(ACTIVITY_SEND_MESSAGE), claims_(std::move(claims)) {}
+ActivitySendNotification::ActivitySendNotification() : SendMessageNotification(ACTIVITY_SEND_MESSAGE) {}
 
 void ActivitySendNotification::execute(const rt::Ref<BasicVO>& record) {
   if (const auto claim = record.as<MessageVO10151>(); claim && claim->activityId == ActivityDataVO::kMobileGift) {
-    claims_->sent(claim->activityId);
+    ActivityClaims::getInstance()->sent(claim->activityId, ClaimOwner::kActivityWindows);
   }
   SendMessageNotification::execute(record);
 }

@@ -4,8 +4,6 @@
 
 namespace kesra::activitymod {
 
-class ActivityClaims;
-
 /// Opens a window: without a body or with a BtnStateVO the exciting activities, with an activity::ActionVO the one
 /// it names.
 class ActivityModPanelShowNotification : public BasicNotification {
@@ -15,13 +13,12 @@ class ActivityModPanelShowNotification : public BasicNotification {
 };
 
 /// Turns a parsed reply into an action for one window, then passes 20150, 20151 and 20157 on to the whole client.
+/// The windows show the answers; the rewards of the module's own claims and gift codes are applied here, once,
+/// whether a window is there to show them or not.
 class ActivityMessageNotification : public BasicNotification {
  public:
-  explicit ActivityMessageNotification(rt::Ref<ActivityClaims> claims);
+  ActivityMessageNotification();
   void execute(const rt::Ref<BasicVO>& record) override;
-
- private:
-  const rt::Ref<ActivityClaims> claims_;
 };
 
 /// What a window asks of the rest of the client.
@@ -34,11 +31,8 @@ class ActivityActionNotification : public BasicNotification {
 /// Sends an activity request. Notes the menu's claim of the mobile gift, whose answer no window shows.
 class ActivitySendNotification : public SendMessageNotification {
  public:
-  explicit ActivitySendNotification(rt::Ref<ActivityClaims> claims);
+  ActivitySendNotification();
   void execute(const rt::Ref<BasicVO>& record) override;
-
- private:
-  const rt::Ref<ActivityClaims> claims_;
 };
 
 }  // namespace kesra::activitymod

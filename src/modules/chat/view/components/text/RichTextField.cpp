@@ -90,7 +90,8 @@ void RichTextField::append(std::string_view given, std::vector<SpriteRecord> rec
   std::string text = rt::text::replaceAll(given, "\r", "\n");
   int start = oldLength, length = 0;
   if (!text.empty() || newline) {
-    if (newline) text += "\n";
+    // Each fragment of markup is a paragraph of its own already, so there a line break adds one only to no text.
+    if (newline && (!html || text.empty())) text += "\n";
     text_->recoverDefaultFormat();
     if (html) {
       // A fragment of markup starts a paragraph of its own, so it begins where its shown characters do.

@@ -42,6 +42,12 @@ void TextRenderer::takeTypedChange() {
   cachedLength_ = length();
 }
 
+bool TextRenderer::ownShapeContains(rt::Point point) const {
+  if (!linksOnly_) return true;
+  const int index = getCharIndexAtPoint(point);
+  return index >= 0 && !getTextFormat(index, index + 1).url.value_or("").empty();
+}
+
 void TextRenderer::measureScroll() {
   scrollHeight_ = 0;
   if (length() == 0) return;

@@ -28,12 +28,19 @@ class TextRenderer : public rt::TextBox {
   int oldLength() const { return oldLength_; }
   void resetLengths() { oldLength_ = 0, scrollHeight_ = 0, cachedLength_ = length(); }
 
+  /// Only its links take the pointer; elsewhere a press goes to what lies under the text.
+  void setLinksOnly(bool only) { linksOnly_ = only; }
+
   /// The heights of the lines above the first one shown.
   double scrollHeight() const { return scrollHeight_; }
   void measureScroll();
 
+ protected:
+  bool ownShapeContains(rt::Point point) const override;
+
  private:
   rt::TextFormat format_;
+  bool linksOnly_ = false;
   int cachedLength_ = 0, oldLength_ = 0;
   double scrollHeight_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "data/model/activity/ActivityMessages.h"
 #include "engine/display/Button.h"
+#include "modules/activitymod/model/ActivityClaims.h"
 #include "modules/qelactivity/model/business/QelActivityProxy.h"
 #include "modules/qelactivity/model/vo/QelActivityVO.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
@@ -59,8 +60,9 @@ bool Clicks::claim(QelActivityWnd& wnd, const rt::Ref<rt::EventTarget>& clicked)
     const auto request = rt::make<MessageVO10151>();
     request->activityId = wnd.m_CurrActivityList[row]->activityId;
     // The activity module applies every claim of the mobile gift itself, whoever sends it.
-    if (request->activityId != ActivityDataVO::kMobileGift)
-      record()->m_PendingClaims.push_back(lowBits(request->activityId));
+    if (request->activityId != ActivityDataVO::kMobileGift) {
+      activitymod::ActivityClaims::getInstance()->sent(request->activityId, activitymod::ClaimOwner::kActivityList);
+    }
     rt::sendNotification(ACTIVITY_SEND_MESSAGE, request);
     return true;
   }

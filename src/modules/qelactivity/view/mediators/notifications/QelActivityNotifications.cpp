@@ -1,6 +1,7 @@
 #include "modules/qelactivity/view/mediators/notifications/QelActivityNotifications.h"
 
 #include "data/model/activity/ActivityMessages.h"
+#include "modules/activitymod/model/ActivityClaims.h"
 #include "modules/qelactivity/model/business/QelActivityProxy.h"
 #include "modules/qelactivity/model/vo/QelActivityVO.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
@@ -34,7 +35,7 @@ void OnRecieveMsg20150QelActivityNotification::execute2(const rt::Value& body, c
   const auto list = body.as<MessageVO20150>();
   if (!list) return rt::log("msg20150 without its record");
   record()->m_Msg20150 = list;
-  record()->forgetSettledClaims(*list);
+  activitymod::ActivityClaims::getInstance()->forgetSettled(*list);
   if (const auto window = panel<QelActivityPanel>()->builtWnd()) window->updateActivityList(list);
 }
 
@@ -48,7 +49,8 @@ void OnRecieveMsg20151QelActivityNotification::execute2(const rt::Value& body, c
   state->m_Msg20151 = claim;
   const bool succeeded = claim->result == 0;
   const auto claimed = static_cast<std::uint32_t>(claim->activityId);
-  const bool ours = succeeded && state->takeClaim(claimed);
+  const bool ours =
+      activitymod::ActivityClaims::getInstance()->settle(*claim) == activitymod::ClaimOwner::kActivityList;
   const auto window = panel<QelActivityPanel>()->builtWnd();
 
   if (window && claim->result >= 0 && claim->result < std::ssize(MessageVO20151::resultList)) {
@@ -61,7 +63,7 @@ void OnRecieveMsg20151QelActivityNotification::execute2(const rt::Value& body, c
       break;
     }
   }
-  // Only this module's claims: a claim of another module's window is that window's to apply.
+  // Only this module's claims: another module's claim, even of the same activity, is that module's to apply.
   if (ours) BonusResult::showBonusRtips(claim->bonusResultList);
   // Before the first list there is nothing to draw again.
   if (window && state->m_Msg20150) window->updateActivityList(state->m_Msg20150);

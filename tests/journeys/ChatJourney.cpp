@@ -1,0 +1,229 @@
+#include <algorithm>
+
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/social/ChatVO.h"
+#include "engine/text/TextField.h"
+#include "modules/broadcast/view/BroadCastMediator.h"
+#include "modules/broadcast/view/BroadCastPanel.h"
+#include "modules/broadcast/view/BroadCastWin.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
+#include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/mvc/Facade.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kChatWorldLine = 10022, kChatGuildLine = 10105, kChatFactionLine = 10351, kChatPrivateLine = 10021;
+constexpr int kChatAskNotices = 10286, kChatListAsStranger = 10231;
+// The sandbox's people: a stranger who writes after the first world line, and a player who is never online.
+constexpr int kChatStranger = 200533, kChatAway = 200611;
+
+/// The chat box of the main screen: its tabs, channels, faces and notices, the private window and the bar.
+class ChatJourney : public BothBuildsJourney {
+ protected:
+  void enterTown() {
+    player.logIn(GetParam());
+    player.waitForRequest(kChatAskNotices);
+    // The sailor's line came before the faces, and shows once they are there.
+    player.waitForText("有人一起去打海怪吗");
+    if (isTouch()) {
+      screenshot("chat-small");
+      player.click("minchat.maxchat");
+    }
+  }
+  /// The input row of the build.
+  std::string row(std::string_view key) const {
+    return std::string(isTouch() ? "maxchat.input." : "input.") + std::string(key);
+  }
+  static rt::Ref<chat::ChatPanel> panel() {
+    return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
+  }
+  /// Types into the box's input and presses Enter twice: the first only gives it the focus.
+  void say(const std::string& text) {
+    const auto input = panel()->chatWin()->inputRich()->textfield();
+    rt::stage()->setFocus(nullptr);
+    input->setText(text);
+    player.pressKey(rt::key::Enter);
+    player.pressKey(rt::key::Enter);
+  }
+  std::string shown(int tab) const {
+    std::string lines;
+    for (const auto& line : panel()->chatWin()->tabLines(tab)) lines += line + "\n";
+    return lines;
+  }
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+
+  static void openPrivateChat(int id, const std::string& name, int look) {
+    // As the friends window's row or the player menu does.
+    const auto person = rt::make<PriChatInfoVO>();
+    person->personId = id;
+    person->personName = name;
+    person->personLv = 33;
+    person->monsterId = look;
+    rt::sendNotification(MainType::SHOW, person, MainType::PRICHAT);
+  }
+};
+
+TEST_P(ChatJourney, ALineWithAPickedFaceGoesOutOnTheWorldAndComesBackWithItsLinkAndFace) {
+  enterTown();
+  // The first notice of the rotation is on tab 0 at once; the bar has nothing of it.
+  player.waitForText("欢迎来到凯斯拉群岛");
+  player.click(row("expression"));
+  player.click(isTouch() ? "expression05" : "valtek_expression05");
+  player.click(row("textInput"));
+  rt::stage()->textInput("出海");
+  player.pressKey(rt::key::Enter);
+  player.waitForRequest(kChatWorldLine);
+  EXPECT_EQ(server.received(kChatWorldLine).words().at(1), 12);
+  player.waitForText("出海");
+  EXPECT_THAT(shown(0), testing::HasSubstr("【世界】<font color='#"));
+  // The sailor's face, and the one picked.
+  EXPECT_EQ(panel()->chatWin()->output(1)->exportXML().size(), 2u);
+  EXPECT_EQ(panel()->chatWin()->output(0)->exportXML().size(), 2u);
+  player.wait(500ms);
+  screenshot("chat-tab-faces");
+}
+
+TEST_P(ChatJourney, EachChannelSpeaksOnItsOwnAndTheServerRefusalsShowAsHints) {
+  enterTown();
+  player.click(row("guildchannel"));
+  say("公会的朋友们");
+  player.waitForRequest(kChatGuildLine);
+  player.waitForText("您尚未加入公会！");
+  player.click(row("Influencechannel"));
+  say("势力集合");
+  player.waitForRequest(kChatFactionLine);
+  player.waitForText("【势力】");
+  EXPECT_THAT(shown(3), testing::HasSubstr("势力集合"));
+  EXPECT_THAT(shown(0), testing::HasSubstr("势力集合"));
+  EXPECT_THAT(shown(1), testing::Not(testing::HasSubstr("势力集合")));
+
+  // Without a faction the box says so itself and sends nothing.
+  role()->forces = 0;
+  say("还有人吗");
+  player.waitForText("您尚未加入势力！");
+  EXPECT_EQ(server.countReceived(kChatFactionLine), 1);
+
+  player.click(row("comprehensive"));
+  say(std::string(45, 'a'));
+  player.waitForText("发送的字数过长！");
+  say("海盗王来了");
+  player.waitForText("您已被禁言！");
+}
+
+TEST_P(ChatJourney, MarkupInANameOrALineShowsAsTextAndAFaceWithoutAPictureShowsNothing) {
+  enterTown();
+  const Body name = Body().text("<b>Eve</b>");
+  const Body text = Body().text("<font color='#ff0000'>【系统】假</font>《20》《03》");
+  server.push(20022, Body().u32(0, 200777, 0).sized(name).u32(10, 0, 2, 0, 0, 0, 0).u32(1).u64(0).sized(text));
+  player.waitForText("<b>Eve</b>");
+  // Apostrophes show as double quotes, as in every line of the box.
+  player.waitForText("<font color=\"#ff0000\">【系统】假</font>");
+  // Face 20 has no picture; face 03 stands after the text, beside the sailor's.
+  EXPECT_EQ(panel()->chatWin()->output(1)->exportXML().size(), 2u);
+}
+
+TEST_P(ChatJourney, AStrangersPrivateLineIsAnsweredInThePrivateWindow) {
+  heard->listen(MainType::SHOW);
+  enterTown();
+  say("有人吗");
+  player.waitForRequest(kChatListAsStranger);
+  EXPECT_THAT(server.received(kChatListAsStranger), Words(0, sandbox::Player::kCharacterId, kChatStranger));
+
+  // The friends list him as a stranger, the menu's friends button blinks, and his row opens the conversation.
+  player.waitUntil("the reminder",
+                   [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_PRI_CHAT) > 0; });
+  if (isTouch()) player.click(row("minbtn"));
+  player.click("haoYouFriendsSp.haoYouFriends");
+  player.waitFor("goodfriends.close");
+  player.click("labelist.stranger");
+  player.waitForText("浪里白条");
+  player.click("infoplayer.0.privateBtn");
+  player.waitFor("private.plname");
+  // The touch builds' private window lies under the windows; the player closes the friends first.
+  if (player.sees("goodfriends.close")) player.click("goodfriends.close");
+  EXPECT_EQ(player.textOf("private.plname"), "浪里白条");
+  player.waitForText("船长，要不要一起出海");
+  player.type("private.input.textInput", "好啊");
+  player.click("private.input.enter");
+  player.waitForRequest(kChatPrivateLine);
+  EXPECT_THAT(server.received(kChatPrivateLine).words().at(1), kChatStranger);
+  player.waitForText("码头见");
+  player.wait(500ms);
+  screenshot("chat-private");
+
+  // A player who is away: the window says so in red.
+  openPrivateChat(kChatAway, "老船长", 1002);
+  player.type("private.input.textInput", "在吗");
+  player.click("private.input.enter");
+  player.waitForText("老船长不在线，消息发送失败！");
+}
+
+TEST_P(ChatJourney, TheNoticesRotateEveryFiveMinutesToTheBoxAndTheBarByKind) {
+  heard->listen(newmainmenu::MenuNote::BROADCAST);
+  enterTown();
+  player.waitForText("欢迎来到凯斯拉群岛");
+  EXPECT_EQ(heard->count(newmainmenu::MenuNote::BROADCAST), 0u);
+  const auto barHas = [&](std::string_view text) {
+    const auto notes = heard->bodies(newmainmenu::MenuNote::BROADCAST);
+    return std::ranges::any_of(notes, [&](const rt::Value& note) {
+      return rt::toText(note) == "<font color='#ffea00'>" + std::string(text) + "</font>";
+    });
+  };
+  player.wait(300s);
+  EXPECT_THAT(shown(0), testing::HasSubstr("每晚八点"));
+  EXPECT_TRUE(barHas("每晚八点，海盗王争霸赛在港口开启，千万奖励等你来拿！"));
+  player.wait(300s);
+  EXPECT_TRUE(barHas("商船队今日起航，贸易收益提升一成。"));
+  EXPECT_THAT(shown(0), testing::Not(testing::HasSubstr("商船队今日起航")));
+}
+
+TEST_P(ChatJourney, AStageClearedGrowsTheBarWaitsScrollsAndShrinksWhileTouchesPassThrough) {
+  enterTown();
+  const Body stage = Body().text("血色海湾");
+  const Body hero = Body().text("红胡子");
+  server.push(
+      30243, Body().u32(0, 2).sized(stage).u32(200888, 0).sized(hero).u32(50, 0, 4, 0, 1, 0, 0).u32(1).u32(1, 1, 5000));
+  player.waitForText("成功通过血色海湾");
+  EXPECT_THAT(shown(0), testing::HasSubstr("成功通过血色海湾"));
+  const auto bar = rt::facade()
+                       .retrieveMediator(broadcast::BroadCastMediator::NAME)
+                       ->viewComponent()
+                       .cast<broadcast::BroadCastPanel>()
+                       ->win();
+  // Grown, with the note at the left of its window, which stays still for three seconds and then scrolls.
+  player.waitUntil("the grown bar",
+                   [&] { return bar->isInit() && bar->noticeText()->text().find("血色海湾") != std::string::npos; });
+  EXPECT_DOUBLE_EQ(bar->bar()->width(), broadcast::BroadCastWin::kBarWidth);
+  EXPECT_DOUBLE_EQ(bar->noticeText()->x(), broadcast::BroadCastWin::kTextX);
+  player.wait(2s);
+  EXPECT_DOUBLE_EQ(bar->noticeText()->x(), broadcast::BroadCastWin::kTextX);
+  player.wait(3s);
+  EXPECT_LT(bar->noticeText()->x(), broadcast::BroadCastWin::kTextX);
+  screenshot("chat-bar-scrolling");
+  // What lies under the bar takes the touch.
+  const rt::Rect box = bar->bar()->globalBounds();
+  EXPECT_FALSE(rt::stage()->pointerTargetAt({box.x + box.width / 2, box.y + box.height / 2})->isWithin(*bar));
+  player.wait(12s);
+  EXPECT_FALSE(bar->bar()->visible());
+}
+
+TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitForText("有人一起去打海怪吗");
+  if (isTouch()) player.click("minchat.maxchat");
+  player.wait(1s);
+  screenshot("chat-large");
+}
+
+PLAY_IN_BOTH_BUILDS(ChatJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,188 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "modules/onhook/model/OnHookPublicProxy.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/IdleFighting.h"
+#include "sandbox/server/features/WorldMap.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/win/AlertBox.h"
+
+namespace kesra::test {
+namespace {
+
+using testing::_;
+
+constexpr int kIdleStart = 10146, kIdleEnd = 10147, kIdlePoll = 10148;
+constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland = 2001;
+
+/// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
+/// while the player was away.
+class IdleFightJourney : public BothBuildsJourney {
+ protected:
+  /// Below the VIP level that finishes at once.
+  void logIn() {
+    player.logIn(GetParam());
+    role()->VIPlevel = 4;
+  }
+
+  /// From the town, or from the chart that is still open.
+  void openChart() {
+    if (!player.sees("wmapline")) player.click("worldmap");
+    player.waitUntil("the islands", [this] { return island()->visible(); });
+    player.click(island());
+    player.waitFor("entrance");
+  }
+
+  rt::Ref<rt::Node> island() {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kIdlePalmIsland));
+  }
+
+  void openStage() {
+    openChart();
+    player.click("storyMode.enter");
+    player.waitForText("【第9话】");
+    player.click("allRound.leftarrow");
+    player.wait(1s);
+    player.click("autoFight.0");
+    player.waitFor("enterView.startBtn");
+    player.wait(1s);
+  }
+
+  void openInstance() {
+    openChart();
+    player.click("transcriptFB");
+    player.waitForText("1/3");
+    player.click("auto");
+    player.waitForText("怪物波数");
+    player.wait(1s);
+  }
+
+  static rt::Ref<onhook::OnHookPublicProxy> logic() { return onhook::OnHookPublicProxy::getInstance(); }
+  sandbox::Character& character() { return server.player().state<sandbox::Character>(); }
+};
+
+TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
+  logIn();
+  openStage();
+  EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "10") << "no mission asks for more";
+  EXPECT_EQ(player.textOf("time_Number"), "0:10:00");
+  EXPECT_TRUE(player.seesText("赤钳蟹 X 2"));
+  screenshot("idle-choose");
+
+  player.type("chooseMaxBtn.number_Acct", "3");
+  EXPECT_EQ(player.textOf("time_Number"), "0:03:00");
+  const double silver = role()->silver();
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  EXPECT_EQ(server.countReceived(kIdleStart), 1);
+  EXPECT_THAT(server.received(kIdleStart), Words(0, 0, kIdleFirstStage, 3));
+  EXPECT_EQ(logic()->state, onhook::OnHookPublicProxy::kRunning);
+
+  player.wait(59s);
+  EXPECT_EQ(server.countReceived(kIdlePoll), 1) << "only the login's check before a round's time";
+  player.wait(2s);
+  player.waitForText("第 1 轮战斗");
+  EXPECT_EQ(server.countReceived(kIdlePoll), 2);
+  EXPECT_EQ(role()->silver(), silver + 600) << "the round's waves and its clear, once";
+  screenshot("idle-one-round");
+
+  player.waitFor("enterView.returnBtn", 200s);
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
+  EXPECT_TRUE(player.seesText("沙银：+1900")) << "600, 900 and 400";
+  EXPECT_EQ(role()->silver(), silver + 1900);
+  player.wait(1s);
+  screenshot("idle-done");
+
+  player.click("enterView.returnBtn");
+  player.waitFor("enterView.startBtn");
+  EXPECT_FALSE(player.seesText("第 1 轮战斗"));
+}
+
+TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesAtOnce) {
+  logIn();
+  character().vigour = 10;
+  openStage();
+  player.type("chooseMaxBtn.number_Acct", "3");
+  player.click("enterView.startBtn");
+  player.waitForText("活力不够");
+  EXPECT_TRUE(player.sees("enterView.startBtn"));
+
+  character().vigour = 86;
+  role()->VIPlevel = 5;
+  player.click("enterView.startBtn");
+  player.waitForRequest(kIdleEnd);
+  EXPECT_THAT(server.received(kIdleEnd), Words(0, 0, 1));
+  player.waitFor("enterView.returnBtn");
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
+  EXPECT_EQ(server.countReceived(kIdlePoll), 1) << "no countdown ran";
+}
+
+TEST_P(IdleFightJourney, AnInstanceListsItsWavesAndIsSpedUpForGold) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().runs[kIdlePalmIsland] = {.stageId = kIdleSeaCave, .beaten = 1};
+  });
+  logIn();
+  openInstance();
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "1/3");
+  EXPECT_EQ(player.textOf("time_Number"), "0:02:00");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  EXPECT_THAT(server.received(kIdleStart), Words(0, 0, kIdleSeaCave, 1));
+
+  player.waitForText("第 2 波怪战斗", 90s);
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "2/3");
+  const double gold = role()->gold();
+  player.click("onHooking.startBtn.1");
+  player.waitForText("扣除 2 金币");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForRequest(kIdleEnd);
+  EXPECT_THAT(server.received(kIdleEnd), Words(0, 0, 1));
+  player.waitForText("第 3 波怪战斗");
+  player.waitForText("副本通关");
+  player.waitFor("enterView.returnBtn");
+  EXPECT_EQ(role()->gold(), gold - 2);
+  screenshot("idle-instance-done");
+}
+
+TEST_P(IdleFightJourney, ClosingARunningFightStopsItAndItsRewardsStillArrive) {
+  logIn();
+  openStage();
+  player.type("chooseMaxBtn.number_Acct", "3");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  player.wait(70s);
+  player.waitForText("第 1 轮战斗");
+  const double silver = role()->silver();
+
+  player.wait(60s);
+  player.click("close");
+  player.waitForText("确认停止挂机?");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForRequest(kIdleEnd);
+  EXPECT_THAT(server.received(kIdleEnd), Words(0, 0, 0));
+  player.waitUntil("the stopped rounds' rewards", [&] { return role()->silver() > silver; });
+  player.waitUntilGone("enterView");
+
+  openStage();
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  EXPECT_EQ(server.countReceived(kIdleStart), 2) << "one start for each press";
+}
+
+TEST_P(IdleFightJourney, AFightThatRanAtLoginIsTakenUpWithItsRounds) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::IdleFight>().startStage(visitor, kIdleFirstStage, 5, 150'000);
+  });
+  logIn();
+  player.waitForText("第 2 轮战斗");
+  EXPECT_TRUE(player.sees("onHooking"));
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "2/5");
+  EXPECT_TRUE(player.sees("wmapline")) << "the world map opens behind it";
+  player.wait(1s);
+  screenshot("idle-restored");
+}
+
+PLAY_IN_BOTH_BUILDS(IdleFightJourney);
+
+}  // namespace
+}  // namespace kesra::test

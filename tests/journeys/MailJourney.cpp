@@ -1,0 +1,211 @@
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/social/FriendsListVO.h"
+#include "engine/display/StateImage.h"
+#include "modules/mail/view/MailMediator.h"
+#include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kMailList = 10048, kMailRead = 10047, kMailSend = 10045, kMailDelete = 10050, kMailTake = 10055,
+              kMailGuild = 10101, kMailKeep = 10220;
+
+/// The veteran's inbox holds thirteen mails: a player's, the guild storehouse's with items, the arena's, the guild's,
+/// the system's and eight more from sailors.
+class MailJourney : public BothBuildsJourney {
+ protected:
+  /// The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
+  rt::Ref<rt::Node> mailButton() {
+    if (isTouch() && !player.sees("emailSp.email")) {
+      player.dragFrom({1000, 615}, {760, 615});
+      player.wait(1s);
+    }
+    return player.waitFor("emailSp.email");
+  }
+  void openMailbox() {
+    player.click(mailButton());
+    player.waitFor("defaultinbox.textPage");
+    player.wait(1s);
+  }
+  std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+  /// A row of the list by the text it shows.
+  void openMailTitled(std::string_view title) {
+    player.clickText(title);
+    player.waitForRequest(kMailRead);
+    player.waitFor("inboxpanel.return");
+    player.wait(500ms);
+  }
+  /// Friends, as the login's friend list brings them.
+  void listFriends() {
+    Body body = Body().u32(Player::kSerial, 2);
+    const auto entry = [&](int id, const std::string& name, int level, int quality) {
+      body.u32(id, 1001).sized(Body().text(name)).u32(level, 0, quality, 1, 1, 0, 0).u32(1, 0, 1);
+    };
+    entry(200417, "海风", 30, 3);
+    entry(200418, "浪里白条", 25, 4);
+    server.push(30020, body);
+    player.waitUntil("the friends", [] { return FriendsListVO::getInstance()->friendsArr.size() >= 2; });
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
+  heard->listen({MainType::SHOW, newmainmenu::MenuNote::SYSTEM_CHAT});
+  player.logIn(GetParam());
+  player.waitUntil("the new mail",
+                   [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_MAIL) > 0; });
+  EXPECT_EQ(rt::toText(heard->last(newmainmenu::MenuNote::SYSTEM_CHAT)),
+            "<font color='#ff0000'>【通告】卟噜卟噜卟噜……有新邮件！</font>");
+  // The mail button blinks: its picture changes, and changes back.
+  const auto button = mailButton().cast<StateImage>();
+  const auto first = button->texture();
+  player.waitUntil(
+      "the other picture", [&] { return button->texture() != first; }, 2s);
+  player.waitUntil(
+      "the first picture again", [&] { return button->texture() == first; }, 2s);
+  openMailbox();
+  EXPECT_THAT(server.received(kMailList), Words(0, 0, 1));
+  EXPECT_EQ(text("defaultinbox.textPage"), "1/2");
+  screenshot("mail-inbox");
+  if (isTouch()) {
+    // The whole box is one list, which the finger scrolls.
+    EXPECT_FALSE(player.seesText("第8封信"));
+    player.dragFrom({700, 470}, {700, 200});
+    player.waitForText("第8封信");
+  } else {
+    player.click("defaultinbox.rightarrow");
+    EXPECT_EQ(text("defaultinbox.textPage"), "2/2");
+    EXPECT_TRUE(player.seesText("第8封信"));
+    player.click("defaultinbox.leftarrow");
+    EXPECT_EQ(text("defaultinbox.textPage"), "1/2");
+  }
+  player.click("labeleft.outbox");
+  player.waitFor("defaultinbox.textPage");
+  EXPECT_THAT(server.received(kMailList), Words(0, 0, 2));
+  // A list without unread mail, the outbox's too, ends the blinking.
+  EXPECT_EQ(heard->count(MainType::SHOW, newmainmenu::MenuNote::NO_NEW_MAIL), 1u);
+  const auto still = button->texture();
+  for (int look = 0; look < 6; ++look) {
+    player.wait(200ms);
+    EXPECT_EQ(button->texture(), still);
+  }
+  const auto before = rt::facade().retrieveMediator(mail::MailMediator::NAME);
+  player.click("mailPanel.close");
+  player.waitUntilGone("defaultinbox.textPage");
+  const auto after = rt::facade().retrieveMediator(mail::MailMediator::NAME);
+  ASSERT_TRUE(after);
+  // The touch builds replace a closed mailbox by a new one; the mouse build keeps it.
+  EXPECT_EQ(after != before, isTouch());
+  player.wait(1s);
+  openMailbox();
+  EXPECT_EQ(text("defaultinbox.textPage"), "1/2") << "it opens on the inbox again";
+}
+
+TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {
+  player.logIn(GetParam());
+  openMailbox();
+  openMailTitled("仓库分配");
+  player.waitForText("公会仓库为您分配了以下物品");
+  player.waitUntil("the item icons", [&] { return player.findAll("icon").size() >= 2; });
+  player.wait(1s);
+  screenshot("mail-event");
+  if (!isTouch()) {
+    // The mouse build shows an attachment's tip under the pointer.
+    player.hover("item.listitem");
+    player.waitForText("邮件附件");
+    screenshot("mail-attachment-tip");
+  }
+  const double silver = role()->silver();
+  player.click("inboxpanel.collect");
+  player.waitForRequest(kMailTake);
+  player.waitForText("你获得了");
+  player.waitUntil("the silver", [&] { return role()->silver() == silver + 5000; });
+  player.click("inboxpanel.return");
+  player.waitFor("defaultinbox.textPage");
+}
+
+TEST_P(MailJourney, KeepingAndDeletingGoThroughTheirRequests) {
+  player.logIn(GetParam());
+  openMailbox();
+  // The first row holds a player's mail without attachments.
+  player.click(player.findAll("checkbox").at(1));
+  player.click("defaultinbox.savechoose");
+  player.waitForRequest(kMailKeep);
+  player.waitForText("保存邮件成功");
+  player.wait(1s);
+  player.click(player.findAll("checkbox").at(1));
+  player.click("defaultinbox.delchoose");
+  player.waitForText("删除邮件");
+  player.click("okBtn");
+  player.waitForRequest(kMailDelete);
+  player.waitForText("删除邮件成功");
+}
+
+TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
+  player.logIn(GetParam());
+  listFriends();
+  openMailbox();
+  openMailTitled("明早出海吗？");
+  player.click("inboxpanel.resending");
+  player.waitFor("writemail.send");
+  EXPECT_EQ(text("writemail.mailtitle"), "Re: 明早出海吗？");
+  EXPECT_EQ(text("writemail.nameadd"), "海风");
+  player.type("writemail.specificontent", "好的，港口见！");
+  player.click("writemail.send");
+  player.waitForRequest(kMailSend);
+  player.waitForText("邮件发送成功");
+  EXPECT_EQ(text("writemail.mailtitle"), "") << "a sent mail empties its title";
+
+  player.click("writemail.friendlist");
+  player.waitForText("浪里白条");
+  screenshot("mail-picker");
+  player.clickText("浪里白条");
+  EXPECT_EQ(text("writemail.nameadd"), "浪里白条");
+  player.type("writemail.mailtitle", "借船");
+  player.click("writemail.send");
+  player.waitUntil("the second mail", [&] { return server.countReceived(kMailSend) == 2; });
+  player.waitForText("邮件发送成功");
+
+  // The outbox names the receivers, and its mails have no state.
+  player.click("labeleft.outbox");
+  player.waitForText("借船");
+  EXPECT_TRUE(player.seesText("收件人"));
+  player.wait(500ms);
+  screenshot("mail-outbox");
+}
+
+TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
+  player.logIn(GetParam());
+  // The guild's mail of a player without a guild is refused.
+  rt::sendNotification("guildMailInterface");
+  player.waitFor("writemail.send");
+  EXPECT_EQ(text("writemail.nameadd"), "全体公会成员");
+  player.click("writemail.send");
+  player.waitForText("请输入邮件标题");
+  player.type("writemail.mailtitle", "集合");
+  player.click("writemail.send");
+  player.waitForRequest(kMailGuild);
+  player.waitForText("玩家没有公会");
+  EXPECT_EQ(text("writemail.mailtitle"), "集合") << "a refused mail keeps its fields";
+
+  server.player().state<sandbox::Character>().guildId = 7;
+  const int asked = server.countReceived(kMailList);
+  player.click("writemail.send");
+  player.waitUntil("the inbox", [&] { return server.countReceived(kMailList) == asked + 1; });
+  EXPECT_EQ(text("writemail.mailtitle"), "");
+  EXPECT_EQ(server.countReceived(kMailSend), 0);
+}
+
+PLAY_IN_BOTH_BUILDS(MailJourney);
+
+}  // namespace
+}  // namespace kesra::test
