@@ -40,6 +40,7 @@
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
+#include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
@@ -78,6 +79,7 @@ constexpr ModuleRow kHosted[] = {
 constexpr ModuleRow kWithTheScene[] = {
     row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
     row<onhook::OnHookModCommand>(onhook::OnHookModCommand::NAME, BaseStage),
+    row<vipboard::VipBoardCommand>(vipboard::VipBoardCommand::NAME, PopCon),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),

@@ -5,6 +5,7 @@
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "FoldedMenu.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/overlay/MaskHelper.h"
@@ -245,6 +246,7 @@ TEST_P(ActivityWindowsJourney, TheVipGiftTellsItsDayAndIsClaimedByOk) {
   player.waitForRequest(kVipRequest);
   EXPECT_THAT(server.received(kVipRequest), Words(0, kCharacter));
   player.waitUntilGone("panelTip.okBtn");
+  closeTheVipBoard(player);
 }
 
 TEST_P(ActivityWindowsJourney, TheVipGiftOfTheDayAfterTheFirstIsTheSecond) {
@@ -328,6 +330,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   screenshot("vip-gift-large");
   player.click("panelTip.okBtn");
   player.waitUntilGone("panelTip.okBtn");
+  closeTheVipBoard(player);
 
   clickActivityButton("weixinBtn");
   player.waitFor("picture");

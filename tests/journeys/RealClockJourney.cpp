@@ -176,6 +176,7 @@ class RealClockJourney : public BothBuildsJourney {
     screenshot("real-3-vip");
     player.click("panelTip.okBtn");
     player.waitUntilGone("panelTip.okBtn");
+    closeTheVipBoard(player);
   }
 
   void openStageChallenge() {
