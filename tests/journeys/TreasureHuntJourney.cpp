@@ -4,9 +4,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/ToggleButton.h"
-#include "modules/chat/view/ChatMediator.h"
 #include "modules/explore/model/ExploreData.h"
-#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Hunt.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -209,8 +207,6 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // The mouse build pages through the partners; the touch builds scroll them.
   EXPECT_EQ(player.textOf("pageBox.spotpage"), "1/2");
   if (!isTouch()) {
-    // The mouse build's chat box lies over the window's lower left, page arrows included; it is set aside here.
-    rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<rt::Node>()->setVisible(false);
     player.click("pageBox.nextPage");
     player.waitForText("2/2");
     EXPECT_EQ(player.findAll("alonehead").size(), 2u) << "the ninth and the tenth";
