@@ -144,7 +144,9 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // Ten partners besides the captain: two pages of eight.
   server.prepare([](sandbox::Player& visitor) {
     auto& character = visitor.state<sandbox::Character>();
-    for (const int templateId : {1106, 1002, 1003, 1004, 1005}) character.addPartner(visitor, templateId, 2);
+    for (const int templateId : {1106, 1002, 1003, 1004, 1005}) {
+      if (character.partners.size() < 11) character.addPartner(visitor, templateId, 2);
+    }
   });
   openMap();
   player.click("seteam");
