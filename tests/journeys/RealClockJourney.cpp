@@ -5,6 +5,7 @@
 #include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/Button.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/components/text/RichTextField.h"
@@ -16,6 +17,9 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "modules/turnplate/view/component/TurnPlatePanel.h"
+#include "modules/turnplate/view/component/TurnPlateWnd.h"
+#include "modules/turnplate/view/mediators/TurnPlateMediator.h"
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/codec/ImageWorker.h"
 #include "runtime/display/Node.h"
@@ -537,6 +541,36 @@ TEST_P(RealClockJourney, TheChatWaitsForItsFacesAndThePrivateWindowForItsPortrai
   screenshot("real-chat-private");
   player.click("private.close");
   player.waitUntilGone("private.plname");
+}
+
+/// The wheel's icons come when they come; a spin's reply, its run and the list after it on the wall clock.
+TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
+  player.logIn(GetParam());
+  if (player.sees("minbtn")) player.click("minbtn");
+  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
+  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
+    player.drag("chargerank.chargerank", rt::Point{0, -320});
+  }
+  player.click("turnplateBtnSp.turnplateBtn");
+  const auto wheel = rt::facade()
+                         .retrieveMediator(turnplate::TurnPlateMediator::NAME)
+                         ->viewComponent()
+                         .cast<turnplate::TurnPlatePanel>()
+                         ->wnd();
+  player.waitUntil("the prizes' icons", [&] {
+    return std::ranges::all_of(wheel->m_IconList, [](const auto& icon) { return icon && icon->numChildren() > 0; });
+  });
+  player.waitForText("免费次数:1/3");
+  waitForTheWindowOf(wheel->m_luckyWin);
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-wheel");
+  const int lists = server.countReceived(10297);
+  player.click("luckyWin.circleStart");
+  player.waitUntil("the spin", [&] { return wheel->m_luckyWin_circleStart->disabled(); });
+  player.waitUntil("the stop", [&] { return !wheel->m_luckyWin_circleStart->disabled(); });
+  player.waitUntil("the list after the stop", [&] { return server.countReceived(10297) > lists; });
+  player.click("luckyWin.close");
+  player.waitUntilGone("luckyWin.circleStart");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modules/turnplate/view/component/executor/TurnPlateWndRunningExecutor.h"
 
 #include "engine/FZObj.h"
+#include "engine/animation/Juggler.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
@@ -29,6 +30,7 @@ void Running::onReady() {
 
 void Running::release() {
   FZObj::getInstance()->removeFrameHandler({this, &Running::onFrame});
+  if (const auto& clip = window_->m_luckyWin_turnPlateMC) FZObj::getInstance()->mJuggler->remove(clip);
   Executor::release();
 }
 

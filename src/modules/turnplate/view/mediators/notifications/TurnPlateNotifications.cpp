@@ -49,7 +49,9 @@ OpenTurnPlateWndNotification::OpenTurnPlateWndNotification() : BasicNotification
 
 void OpenTurnPlateWndNotification::execute2(const rt::Value& body, const std::string&) {
   const auto root = panel<TurnPlatePanel>();
+  // The window that is replaced will not stop for a spin it runs.
   root->showOn();
+  proxy()->applyPendingRewards();
   TurnPlateVO& state = *proxy()->m_Data;
   const int which = rt::toInt(body);
   if (which == 1 || which == 2) {
