@@ -35,8 +35,8 @@ class PrizeWheelJourney : public BothBuildsJourney {
     player.click(key);
   }
 
-  void openWheel(std::string_view button = "turnplateBtnSp.turnplateBtn") {
-    player.logIn(GetParam());
+  void openWheel(std::string_view button = "turnplateBtnSp.turnplateBtn", rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     if (player.sees("minbtn")) player.click("minbtn");
     clickMenu(button);
     player.waitFor("luckyWin.circleStart");
@@ -129,6 +129,15 @@ TEST_P(PrizeWheelJourney, FreeSpinsAtTheLimitAskOnceForTheirDueSpin) {
   player.wait(std::chrono::seconds(3));
   // The opening's list, and one for the spin that is due.
   EXPECT_EQ(server.countReceived(kWheelList), 2);
+}
+
+TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
+  openWheel("turnplateBtnSp.turnplateBtn", {1920, 1080});
+  player.waitForText("免费次数:1/3");
+  // The design size doubled, in the middle of the stage.
+  EXPECT_EQ(wheel()->x(), 208);
+  EXPECT_EQ(wheel()->y(), 10);
+  screenshot("prize-wheel-large");
 }
 
 PLAY_IN_BOTH_BUILDS(PrizeWheelJourney);
