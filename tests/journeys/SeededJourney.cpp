@@ -26,6 +26,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
+// The wheel is visited from the town only, so that the seeds of past findings keep their places.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Info) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
@@ -82,6 +83,15 @@ void SeededJourney::goTo(Place place) {
       player.click("playerHead.plHead");
       player.waitFor("personal.close");
       return;
+    case Place::Wheel:
+      if (player.sees("minbtn")) player.click("minbtn");
+      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
+      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
+        player.drag("chargerank.chargerank", rt::Point{0, -320});
+      }
+      player.click("turnplateBtnSp.turnplateBtn");
+      player.waitFor("luckyWin.circleStart");
+      return;
   }
 }
 
@@ -100,6 +110,8 @@ void SeededJourney::leave(Place place) {
     player.click("mybag.close_1");
   } else if (place == Place::Info) {
     player.click("personal.close");
+  } else if (place == Place::Wheel) {
+    player.click("luckyWin.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });
