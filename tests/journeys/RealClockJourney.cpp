@@ -8,6 +8,7 @@
 #include "data/model/story/MyMap.h"
 #include "data/model/tips/TipDataVO.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
@@ -20,6 +21,9 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "modules/turnplate/view/component/TurnPlatePanel.h"
+#include "modules/turnplate/view/component/TurnPlateWnd.h"
+#include "modules/turnplate/view/mediators/TurnPlateMediator.h"
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/codec/ImageWorker.h"
 #include "runtime/display/Node.h"
@@ -690,6 +694,36 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
   screenshot("real-ranking");
   player.click("close");
   player.waitUntilGone("shuoming");
+}
+
+/// The wheel's icons come when they come; a spin's reply, its run and the list after it on the wall clock.
+TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
+  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
+    player.drag("chargerank.chargerank", rt::Point{0, -320});
+  }
+  player.click("turnplateBtnSp.turnplateBtn");
+  const auto wheel = rt::facade()
+                         .retrieveMediator(turnplate::TurnPlateMediator::NAME)
+                         ->viewComponent()
+                         .cast<turnplate::TurnPlatePanel>()
+                         ->wnd();
+  player.waitUntil("the prizes' icons", [&] {
+    return std::ranges::all_of(wheel->m_IconList, [](const auto& icon) { return icon && icon->numChildren() > 0; });
+  });
+  player.waitForText("免费次数:1/3");
+  waitForTheWindowOf(wheel->m_luckyWin);
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-wheel");
+  const int lists = server.countReceived(10297);
+  player.click("luckyWin.circleStart");
+  player.waitUntil("the spin", [&] { return wheel->m_luckyWin_circleStart->disabled(); });
+  player.waitUntil("the stop", [&] { return !wheel->m_luckyWin_circleStart->disabled(); });
+  player.waitUntil("the list after the stop", [&] { return server.countReceived(10297) > lists; });
+  player.click("luckyWin.close");
+  player.waitUntilGone("luckyWin.circleStart");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ class RosterJourney : public BothBuildsJourney {
     SceneUtils::sceneRole()->startOSD();
     pushStrollers(server.player(), {stroller});
     player.wait(300ms);
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
     player.click(SceneUtils::sceneRole()->searchOtherPlayer(stroller.id));
     player.click("otherPL.lookData");
     player.waitFor("otherPLBG.close");

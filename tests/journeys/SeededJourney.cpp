@@ -30,6 +30,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
+// The wheel is visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
@@ -126,6 +127,15 @@ void SeededJourney::goTo(Place place) {
       }
       player.waitFor("myxinfobg.close");
       return;
+    case Place::Wheel:
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
+      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
+        player.drag("chargerank.chargerank", rt::Point{0, -320});
+      }
+      player.click("turnplateBtnSp.turnplateBtn");
+      player.waitFor("luckyWin.circleStart");
+      return;
   }
 }
 
@@ -152,6 +162,8 @@ void SeededJourney::leave(Place place) {
     player.click("myskill.close");
   } else if (place == Place::Roster) {
     player.click("myxinfobg.close");
+  } else if (place == Place::Wheel) {
+    player.click("luckyWin.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

@@ -26,7 +26,8 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Friends,
     Formation,
     PartnerSkill,
-    Roster
+    Roster,
+    Wheel
   };
 
   SeededJourney();
