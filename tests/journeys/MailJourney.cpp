@@ -1,6 +1,7 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/FriendsListVO.h"
+#include "engine/display/StateImage.h"
 #include "modules/mail/view/MailMediator.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/mvc/Facade.h"
@@ -21,13 +22,16 @@ constexpr int kMailList = 10048, kMailRead = 10047, kMailSend = 10045, kMailDele
 /// the system's and eight more from sailors.
 class MailJourney : public BothBuildsJourney {
  protected:
-  void openMailbox() {
-    // The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
-    if (isTouch()) {
+  /// The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
+  rt::Ref<rt::Node> mailButton() {
+    if (isTouch() && !player.sees("emailSp.email")) {
       player.dragFrom({1000, 615}, {760, 615});
       player.wait(1s);
     }
-    player.click("emailSp.email");
+    return player.waitFor("emailSp.email");
+  }
+  void openMailbox() {
+    player.click(mailButton());
     player.waitFor("defaultinbox.textPage");
     player.wait(1s);
   }
@@ -61,11 +65,23 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
                    [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_MAIL) > 0; });
   EXPECT_EQ(rt::toText(heard->last(newmainmenu::MenuNote::SYSTEM_CHAT)),
             "<font color='#ff0000'>【通告】卟噜卟噜卟噜……有新邮件！</font>");
+  // The mail button blinks: its picture changes, and changes back.
+  const auto button = mailButton().cast<StateImage>();
+  const auto first = button->texture();
+  player.waitUntil(
+      "the other picture", [&] { return button->texture() != first; }, 2s);
+  player.waitUntil(
+      "the first picture again", [&] { return button->texture() == first; }, 2s);
   openMailbox();
   EXPECT_THAT(server.received(kMailList), Words(0, 0, 1));
   EXPECT_EQ(text("defaultinbox.textPage"), "1/2");
   screenshot("mail-inbox");
-  if (!isTouch()) {
+  if (isTouch()) {
+    // The whole box is one list, which the finger scrolls.
+    EXPECT_FALSE(player.seesText("第8封信"));
+    player.dragFrom({700, 470}, {700, 200});
+    player.waitForText("第8封信");
+  } else {
     player.click("defaultinbox.rightarrow");
     EXPECT_EQ(text("defaultinbox.textPage"), "2/2");
     EXPECT_TRUE(player.seesText("第8封信"));
@@ -75,6 +91,13 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
   player.click("labeleft.outbox");
   player.waitFor("defaultinbox.textPage");
   EXPECT_THAT(server.received(kMailList), Words(0, 0, 2));
+  // A list without unread mail, the outbox's too, ends the blinking.
+  EXPECT_EQ(heard->count(MainType::SHOW, newmainmenu::MenuNote::NO_NEW_MAIL), 1u);
+  const auto still = button->texture();
+  for (int look = 0; look < 6; ++look) {
+    player.wait(200ms);
+    EXPECT_EQ(button->texture(), still);
+  }
   const auto before = rt::facade().retrieveMediator(mail::MailMediator::NAME);
   player.click("mailPanel.close");
   player.waitUntilGone("defaultinbox.textPage");
@@ -150,10 +173,19 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
   player.type("writemail.mailtitle", "借船");
   player.click("writemail.send");
   player.waitUntil("the second mail", [&] { return server.countReceived(kMailSend) == 2; });
+  player.waitForText("邮件发送成功");
+
+  // The outbox names the receivers, and its mails have no state.
+  player.click("labeleft.outbox");
+  player.waitForText("借船");
+  EXPECT_TRUE(player.seesText("收件人"));
+  player.wait(500ms);
+  screenshot("mail-outbox");
 }
 
 TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
   player.logIn(GetParam());
+  // The guild's mail of a player without a guild is refused.
   rt::sendNotification("guildMailInterface");
   player.waitFor("writemail.send");
   EXPECT_EQ(text("writemail.nameadd"), "全体公会成员");
@@ -162,6 +194,14 @@ TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
   player.type("writemail.mailtitle", "集合");
   player.click("writemail.send");
   player.waitForRequest(kMailGuild);
+  player.waitForText("玩家没有公会");
+  EXPECT_EQ(text("writemail.mailtitle"), "集合") << "a refused mail keeps its fields";
+
+  server.player().state<sandbox::Character>().guildId = 7;
+  const int asked = server.countReceived(kMailList);
+  player.click("writemail.send");
+  player.waitUntil("the inbox", [&] { return server.countReceived(kMailList) == asked + 1; });
+  EXPECT_EQ(text("writemail.mailtitle"), "");
   EXPECT_EQ(server.countReceived(kMailSend), 0);
 }
 

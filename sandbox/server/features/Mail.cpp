@@ -70,10 +70,10 @@ struct Mailbox {
     add(3, "竞技场", "竞技场排名奖励", "12", {{kGold, {50}}}, 3 * 3600 * 1000);
     add(2, "老船长", "今晚集合", "八点整在港口集合，不见不散。", {}, 5 * 3600 * 1000);
     add(1, "系统", "欢迎来到凯斯拉", "祝您航行顺利，满载而归！", {{kSilver, {1000}}}, kDay);
+    inbox.back().state = kRead;  // read, its silver still waiting
     for (int n = 1; n <= 8; ++n) {
       add(0, "水手" + std::to_string(n), "第" + std::to_string(n) + "封信", "港口见。", {}, kDay + n * 3600 * 1000);
     }
-    inbox[4].state = kRead;
   }
 
   std::vector<StoredMail>& box(int type) { return type == kOutbox ? outbox : type == kKept ? kept : inbox; }
@@ -142,10 +142,12 @@ void sendMail(Player& player, Request& request) {
   request.reply(Player::head().u32(result));
 }
 
+/// Result 0 is success here. A player without a guild has nobody to write to.
 void sendGuildMail(Player& player, Request& request) {
   request.skipHead();
   const std::string title = sizedText(request), content = sizedText(request);
   const Character& me = player.state<Character>();
+  if (me.guildId == 0) return request.reply(Player::head().u32(2));
   Mailbox& box = player.state<Mailbox>();
   box.inbox.insert(box.inbox.begin(), {box.nextId++,
                                        2,
@@ -167,10 +169,12 @@ void deleteMails(Player& player, Request& request) {
   std::vector<int> ids;
   for (int n = 0; n < count; ++n) ids.push_back(request.u32());
   auto& mails = player.state<Mailbox>().box(type);
-  std::erase_if(mails, [&](const StoredMail& mail) { return std::ranges::count(ids, mail.id) > 0; });
+  // A mail that is not in the box fails the whole request, which then deletes nothing.
+  const bool all = std::ranges::all_of(ids, [&](int id) { return std::ranges::count(mails, id, &StoredMail::id) > 0; });
+  if (all) std::erase_if(mails, [&](const StoredMail& mail) { return std::ranges::count(ids, mail.id) > 0; });
   Body body = Player::head().u32(type, ids.size());
   for (int id : ids) body.u32(id);
-  request.reply(body.u32(1));
+  request.reply(body.u32(all ? 1 : 2));
 }
 
 void keepMail(Player& player, Request& request) {

@@ -109,6 +109,11 @@ TEST_F(MailProtocolTest, AListEntryHasItsTitleBeforeItsTimeAndAWholeMailItsTimeL
   EXPECT_EQ(list.list[1]->mailTitle, "") << "a title of no bytes is empty";
   EXPECT_FALSE(list.list[1]->offersAttachments()) << "its attachments are taken";
   EXPECT_TRUE(read<Msg20048>(MailBytes().u32(0).u32(0).u32(4).u32(0)).list.empty());
+  // A record read on its own leaves the stream just behind it: 164 bytes and its title's.
+  auto entry = MailBytes().append(mailHead(3, 0, 0)).counted(u"风").time(1).u32(0).u32(0xABCD).stream();
+  const BaseMail single(entry);
+  EXPECT_EQ(single.mailTitle, "风");
+  EXPECT_EQ(entry.position(), 166u);
 
   // A zero unit ends the content, whose bytes are all consumed; an odd count reads its whole units. An attachment of
   // an unknown kind carries no values.

@@ -14,6 +14,7 @@
 #include "modules/mail/view/MailPannel.h"
 #include "modules/mail/view/components/MailWin.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Text.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -223,6 +224,92 @@ TEST_F(MailWindowTest, AReadMailEmptiesTheFieldsOfTheLastAndPairsEachIconWithIts
   EXPECT_EQ(player.findAll("icon").size(), 1u);
   EXPECT_EQ(text("adjunct.reward"), "沙银：300   ") << "its own blank, and two";
   EXPECT_TRUE(player.find("inboxpanel.collect")->visible());
+}
+
+TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieAhead) {
+  start();
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  std::vector<std::vector<int>> attachments;
+  for (int count = 1; count <= 9; ++count) attachments.push_back({8, 2001, 0, count});
+  attachments.push_back({1, 100});
+  server.push(20047, wholeMail(0, "海风", "十件", attachments));
+  const auto firstCount = [&] {
+    const auto slot =
+        window()->dic->sub("mailPanel")->sub("inboxpanel")->sub("adjunct")->sub("item")->get<Graph>("listitem");
+    const auto label = slot->getChildByName("txt").cast<TextField>();
+    return std::string(rt::text::trimmed(label->text()));
+  };
+  player.waitUntil("the icons", [&] { return firstCount() == "1"; });
+  for (const char* expected : {"2", "3", "4", "4"}) {
+    player.click("adjunct.rightarrow");
+    EXPECT_EQ(firstCount(), expected);
+  }
+  player.click("adjunct.leftarrow");
+  EXPECT_EQ(firstCount(), "3");
+  player.click("inboxpanel.return");
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  server.push(20047, wholeMail(0, "海风", "十件", attachments));
+  player.waitUntil("the first item again", [&] { return firstCount() == "1"; });
+}
+
+TEST_F(MailWindowTest, AnswersAndPushesReachTheMenuTheChatAndTheWindow) {
+  start();
+  open();
+  heard->listen(newmainmenu::MenuNote::SYSTEM_CHAT);
+  server.push(30035, Player::head());
+  server.push(30034, Player::head());
+  player.waitUntil("two notices", [&] { return heard->count(newmainmenu::MenuNote::SYSTEM_CHAT) == 2; });
+  EXPECT_EQ(heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_MAIL), 2u);
+
+  player.click("labeleft.outbox");
+  player.click("labeleft.writebox");
+  player.type("writemail.mailtitle", "集合");
+  const int asked = server.countReceived(10048);
+  server.push(20101, Player::head().u32(0));
+  player.waitUntil("the inbox", [&] { return server.countReceived(10048) == asked + 1; });
+  EXPECT_THAT(server.received(10048), Words(0, 0, 1)) << "a guild mail asks for the inbox whatever is shown";
+  EXPECT_EQ(text("writemail.mailtitle"), "");
+  server.push(20101, Player::head().u32(4));
+  player.waitForText("没有足够权限");
+  server.push(20045, Player::head().u32(8));
+  player.waitForText("不能向自己发送邮件！");
+  server.push(20047, Player::head().u32(3));
+  player.waitForText("其它错误");
+  server.push(20055, Player::head().u32(0));
+  player.waitForText("无附件");
+}
+
+TEST_F(MailWindowTest, ThePickerMovesOneFriendAStepWithinItsList) {
+  start();
+  // Two friends more than the picker's eight rows, and a stranger among them, whose row stays empty.
+  for (int n = 0; n < 10; ++n) {
+    const auto entry = rt::make<FriendsVO>();
+    entry->role = rt::make<BaseCharacter>();
+    entry->role->roleName = "水手" + std::to_string(n);
+    entry->role->roleLv = 10 + n;
+    entry->isFriends = n == 1 ? 0 : 1;
+    FriendsListVO::getInstance()->friendsArr.push_back(entry);
+  }
+  open();
+  player.click("labeleft.writebox");
+  player.click("writemail.friendlist");
+  const auto name = [&](int row) {
+    return window()->dic->sub("goodfriends")->sub("plist")->sub("player", row)->get<TextField>("plname");
+  };
+  EXPECT_EQ(name(0)->text(), "水手0");
+  EXPECT_FALSE(name(1)->visible()) << "not a friend";
+  player.click("plist.arrow.cuparrow");
+  EXPECT_EQ(name(0)->text(), "水手0");
+  for (const char* last : {"水手8", "水手9", "水手9"}) {
+    player.click("plist.arrow.cdownarrow");
+    EXPECT_EQ(name(7)->text(), last);
+  }
+  EXPECT_EQ(name(0)->text(), "水手2");
+  player.click("goodfriends.close");
+  EXPECT_FALSE(window()->dic->get("goodfriends")->visible());
 }
 
 TEST_F(MailWindowTest, TheBackKeyClosesTheMailboxWhichTheNextPressOpensAgain) {

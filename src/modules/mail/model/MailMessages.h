@@ -25,34 +25,43 @@ inline constexpr int kSent = 20045, kMailRead = 20047, kListed = 20048, kDeleted
 inline constexpr int kInbox = 1, kOutbox = 2, kKeptBox = 3;
 inline constexpr int kUnread = 0, kTakenState = 2;
 
-/// One entry of a box list.
-struct BaseMail : rt::Object {
+/// What every mail record begins with: the mail, its type and state, its sender and its receiver.
+struct MailHead {
   int mailId = 0, mailType = 0, mailState = 0, mailSenderId = 0;
   std::string mailSenderName;
   int mailReciewerId = 0;
   std::string mailReciewerName;
   std::uint32_t mailTitleLeng = 0;
   std::string mailTitle;
+
+  void headFields(auto& io) {
+    io(mailId, mailType, mailState, mailSenderId, wire::text<32>(mailSenderName), mailReciewerId,
+       wire::text<32>(mailReciewerName), mailTitleLeng, wire::textOf(mailTitle, mailTitleLeng));
+  }
+};
+
+/// One entry of a box list.
+struct BaseMail : rt::Object, MailHead {
+  BaseMail() = default;
+  /// Reads one from the stream's position, and leaves the stream behind it.
+  explicit BaseMail(DataStream& stream) { wire::read(stream, *this); }
+
   double time = 0;
   int hasMailItem = 0;
 
   void fields(auto& io) {
-    io(mailId, mailType, mailState, mailSenderId, wire::text<32>(mailSenderName), mailReciewerId,
-       wire::text<32>(mailReciewerName), mailTitleLeng, wire::textOf(mailTitle, mailTitleLeng), wire::i64(time),
-       hasMailItem);
+    headFields(io);
+    io(wire::i64(time), hasMailItem);
   }
   /// The attachments are there and not taken yet.
   bool offersAttachments() const { return hasMailItem == 1 && mailState != kTakenState; }
 };
 
 /// A whole mail. A title or content of no bytes is left empty. The time comes after the attachments.
-struct Mail : rt::Object {
-  int mailId = 0, mailType = 0, mailState = 0, mailSenderId = 0;
-  std::string mailSenderName;
-  int mailReciewerId = 0;
-  std::string mailReciewerName;
-  std::uint32_t mailTitleLeng = 0;
-  std::string mailTitle;
+struct Mail : rt::Object, MailHead {
+  Mail() = default;
+  explicit Mail(DataStream& stream) { wire::read(stream, *this); }
+
   std::uint32_t mailContentLeng = 0;
   std::string mailContent;
   std::uint32_t mailItemLeng = 0;
@@ -60,10 +69,9 @@ struct Mail : rt::Object {
   double time = 0;
 
   void fields(auto& io) {
-    io(mailId, mailType, mailState, mailSenderId, wire::text<32>(mailSenderName), mailReciewerId,
-       wire::text<32>(mailReciewerName), mailTitleLeng, wire::textOf(mailTitle, mailTitleLeng), mailContentLeng,
-       wire::textOf(mailContent, mailContentLeng), mailItemLeng, wire::repeat(mailItemContentList, mailItemLeng),
-       wire::i64(time));
+    headFields(io);
+    io(mailContentLeng, wire::textOf(mailContent, mailContentLeng), mailItemLeng,
+       wire::repeat(mailItemContentList, mailItemLeng), wire::i64(time));
   }
 };
 

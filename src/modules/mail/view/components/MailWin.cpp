@@ -297,7 +297,7 @@ void MailWin::onClose() {
   setVisible(false);
   closed_ = true;
   closePicker();
-  MailEvent::dispacth(this, MailEvent::kList, boxType_);
+  askList(boxType_);
 }
 
 // ---- The list view
@@ -318,8 +318,7 @@ void MailWin::selectBox(const rt::Ref<ToggleButton>& pressed, int boxType) {
   writeView_->setVisible(false);
   readView_->setVisible(false);
   boxType_ = boxType;
-  if (touchList_) touchList_->setData(rt::Value(rt::ValueList()));
-  MailEvent::dispacth(this, MailEvent::kList, boxType);
+  askList(boxType);
   const bool inbox = boxType == kInbox;
   savechoose_->setVisible(inbox);
   savechoose_->setDisabled(!inbox);
@@ -330,6 +329,12 @@ void MailWin::selectBox(const rt::Ref<ToggleButton>& pressed, int boxType) {
   deltime_->setVisible(boxType != kKeptBox);
   sendtime_->setVisible(boxType == kKeptBox);
   closePicker();
+}
+
+void MailWin::askList(int boxType) {
+  // The touch list waits empty for its answer.
+  if (touchList_) touchList_->setData(rt::Value(rt::ValueList()));
+  MailEvent::dispacth(this, MailEvent::kList, boxType);
 }
 
 void MailWin::selectWritebox() {
@@ -542,7 +547,7 @@ void MailWin::keepTicked() {
 void MailWin::delMailListBack() {
   if (!dic) return;
   clearRows();
-  MailEvent::dispacth(this, MailEvent::kList, boxType_);
+  askList(boxType_);
 }
 
 void MailWin::saveMailListBack() { delMailListBack(); }

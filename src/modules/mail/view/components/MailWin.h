@@ -88,6 +88,7 @@ class MailWin : public BaseWin {
     rt::Ref<ResVO> request;
     rt::Ref<rt::Bitmap> icon;
     bool answered = false;
+    std::string iconName;
   };
 
   void takeWidgets();
@@ -103,6 +104,8 @@ class MailWin : public BaseWin {
   // The list view
   void selectBox(const rt::Ref<ToggleButton>& pressed, int boxType);
   void selectWritebox();
+  /// Action 1, for the list of a box.
+  void askList(int boxType);
   void selectOnly(const rt::Ref<ToggleButton>& pressed);
   void showPage();
   void drawRows();
@@ -121,7 +124,6 @@ class MailWin : public BaseWin {
 
   // The read view
   void clearAttachments();
-  void askIcon(Item& item, int itemId);
   void onIcon(const rt::Ref<ResVO>& answer);
   void drawSlots();
   void clearSlots();

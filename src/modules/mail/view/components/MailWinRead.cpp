@@ -111,15 +111,18 @@ void MailWin::readMailBack(const rt::Ref<Mail>& mail) {
     if (bonus.bonusType == BonusType::kFlag || bonus.bonusType == BonusType::kPartner) continue;
     const std::string text = Bonus::readBonus(bonus.bonusType, joined(bonus.list));
     if (bonus.bonusType == BonusType::kItem) {
-      Item& item = items_.emplace_back(Item{text});
-      if (!bonus.list.empty()) askIcon(item, bonus.list.front());
+      // An item of no row has no icon and no text: it takes no slot.
+      const auto row = bonus.list.empty() ? nullptr : XMLHelper::getItemVO(bonus.list.front());
+      if (row) items_.push_back({text, nullptr, nullptr, false, row->Item_Icon});
     } else {
       reward_->setHtmlText(reward_->htmlText() + text + "  ");
     }
     bonusTxt_ += text;
   }
-  // Items of no row have no icon and no text: they take no slot.
-  std::erase_if(items_, [](const Item& item) { return !item.request; });
+  // The pipeline may answer a request at once: each is sent once the list of items is whole.
+  for (Item& item : items_) {
+    item.request = icons_->initIconRes({this, &MailWin::onIcon}, item.iconName, kIconFolder, kIconLoadKey);
+  }
   readContent_->setHeight(attached ? 120 : scaled(200));
   showAttachmentArea(attached && mail->mailState != kTakenState);
 
@@ -179,12 +182,6 @@ void MailWin::clearAttachments() {
   reward_->setHtmlText("");
   items_.clear();
   bonusTxt_.clear();
-}
-
-void MailWin::askIcon(Item& item, int itemId) {
-  const auto row = XMLHelper::getItemVO(itemId);
-  if (!row) return;
-  item.request = icons_->initIconRes({this, &MailWin::onIcon}, row->Item_Icon, kIconFolder, kIconLoadKey);
 }
 
 void MailWin::onIcon(const rt::Ref<ResVO>& answer) {
@@ -299,7 +296,7 @@ void MailWin::returnToList() {
   resetStrip();
   listView_->setVisible(true);
   readView_->setVisible(false);
-  MailEvent::dispacth(this, MailEvent::kList, boxType_);
+  askList(boxType_);
 }
 
 }  // namespace kesra::mail

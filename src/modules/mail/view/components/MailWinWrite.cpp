@@ -54,7 +54,7 @@ void MailWin::openAddressed(const std::string& name) {
   show();
   clearRows();
   closed_ = false;
-  MailEvent::dispacth(this, MailEvent::kList, kInbox);
+  askList(kInbox);
   closePicker();
 }
 
