@@ -170,7 +170,8 @@ void MailWin::showAttachmentArea(bool shown) {
   adjunct_->setVisible(shown);
   collect_->setVisible(shown);
   collect_->setDisabled(!shown);
-  readBg_->setSize(readBg_->width(), shown ? scaled(122) : scaled(222));
+  // The shorter background is not simply doubled on a large screen.
+  readBg_->setSize(readBg_->width(), shown ? (isLargeScreen() ? 200 : 122) : scaled(222));
   readDown_->setY(shown ? 85 : 185);
 }
 
