@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/FriendsListVO.h"
 #include "engine/FZObj.h"
+#include "engine/display/Graph.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
@@ -302,6 +305,33 @@ TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieA
   player.waitForText("船长，明早一起去打海怪吧！");
   server.push(20047, wholeMail(0, "海风", "十件", attachments));
   player.waitUntil("the first item again", [&] { return firstCount() == "1"; });
+}
+
+TEST_F(MailWindowTest, TheTouchStripGivesEveryDrawnItemItsCountAndTip) {
+  start(Scenario::Veteran);
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  std::vector<std::vector<int>> attachments;
+  for (int count = 1; count <= 12; ++count) attachments.push_back({8, 2001, 0, count});
+  server.push(20047, wholeMail(0, "海风", "十二件", attachments));
+  // The labels and tips of the cells drawn so far, by the count each shows.
+  const auto counts = [&] {
+    std::map<std::string, bool> shown;
+    for (const auto& node : player.findAll("txt")) {
+      const auto label = node.cast<TextField>();
+      const auto slot = rt::Ref<rt::Container>(label->parent()).as<Graph>();
+      if (label->visible()) shown[std::string(rt::text::trimmed(label->text()))] = slot && !slot->obj().isNone();
+    }
+    return shown;
+  };
+  player.waitUntil("the icons", [&] { return counts().contains("1"); });
+  EXPECT_FALSE(counts().contains("12"));
+  player.drag("adjunct.item", {-600, 0});
+  player.wait(1s);
+  const auto after = counts();
+  ASSERT_TRUE(after.contains("12")) << "the last item came into view";
+  for (const auto& [count, tipped] : after) EXPECT_TRUE(tipped) << count;
 }
 
 TEST_F(MailWindowTest, AnswersAndPushesReachTheMenuTheChatAndTheWindow) {
