@@ -5,9 +5,11 @@
 #include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
+#include "modules/chargerank/controller/ChargeRankCommand.h"
 #include "modules/chat/controller/ChatCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
+#include "modules/consumerank/controller/ConsumeRankCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/explore/controller/ExploreCommand.h"
@@ -24,6 +26,7 @@
 #include "modules/option/controller/OptionCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
+#include "modules/rank/controller/RankCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
@@ -78,6 +81,8 @@ constexpr ModuleRow kWithTheScene[] = {
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
+    row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
+    row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
@@ -98,6 +103,8 @@ constexpr ModuleRow kWithTheScene[] = {
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
     row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
+    row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
+    row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
 };
 

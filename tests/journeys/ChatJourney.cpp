@@ -58,6 +58,8 @@ class ChatJourney : public BothBuildsJourney {
     for (const auto& line : panel()->chatWin()->tabLines(tab)) lines += line + "\n";
     return lines;
   }
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+
   static void openPrivateChat(int id, const std::string& name, int look) {
     // As the friends window's row or the player menu does.
     const auto person = rt::make<PriChatInfoVO>();
@@ -129,13 +131,24 @@ TEST_P(ChatJourney, MarkupInANameOrALineShowsAsTextAndAFaceWithoutAPictureShowsN
 }
 
 TEST_P(ChatJourney, AStrangersPrivateLineIsAnsweredInThePrivateWindow) {
+  heard->listen(MainType::SHOW);
   enterTown();
   say("有人吗");
   player.waitForRequest(kChatListAsStranger);
   EXPECT_THAT(server.received(kChatListAsStranger), Words(0, sandbox::Player::kCharacterId, kChatStranger));
 
-  openPrivateChat(kChatStranger, "浪里白条", 1003);
+  // The friends list him as a stranger, the menu's friends button blinks, and his row opens the conversation.
+  player.waitUntil("the reminder",
+                   [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_PRI_CHAT) > 0; });
+  if (isTouch()) player.click(row("minbtn"));
+  player.click("haoYouFriendsSp.haoYouFriends");
+  player.waitFor("goodfriends.close");
+  player.click("labelist.stranger");
+  player.waitForText("浪里白条");
+  player.click("infoplayer.0.privateBtn");
   player.waitFor("private.plname");
+  // The touch builds' private window lies under the windows; the player closes the friends first.
+  if (player.sees("goodfriends.close")) player.click("goodfriends.close");
   EXPECT_EQ(player.textOf("private.plname"), "浪里白条");
   player.waitForText("船长，要不要一起出海");
   player.type("private.input.textInput", "好啊");
@@ -154,7 +167,6 @@ TEST_P(ChatJourney, AStrangersPrivateLineIsAnsweredInThePrivateWindow) {
 }
 
 TEST_P(ChatJourney, TheNoticesRotateEveryFiveMinutesToTheBoxAndTheBarByKind) {
-  const auto heard = rt::make<Overheard>();
   heard->listen(newmainmenu::MenuNote::BROADCAST);
   enterTown();
   player.waitForText("欢迎来到凯斯拉群岛");
@@ -201,6 +213,14 @@ TEST_P(ChatJourney, AStageClearedGrowsTheBarWaitsScrollsAndShrinksWhileTouchesPa
   EXPECT_FALSE(rt::stage()->pointerTargetAt({box.x + box.width / 2, box.y + box.height / 2})->isWithin(*bar));
   player.wait(12s);
   EXPECT_FALSE(bar->bar()->visible());
+}
+
+TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitForText("有人一起去打海怪吗");
+  if (isTouch()) player.click("minchat.maxchat");
+  player.wait(1s);
+  screenshot("chat-large");
 }
 
 PLAY_IN_BOTH_BUILDS(ChatJourney);

@@ -1,9 +1,22 @@
+#include "data/model/MainType.h"
 #include "data/model/social/FriendsListVO.h"
+#include "engine/text/TextField.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Friends.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -17,7 +30,7 @@ class FriendsJourney : public BothBuildsJourney {
  protected:
   void enterTown() {
     player.logIn(GetParam());
-    if (player.sees("minbtn")) player.click("minbtn");
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
   }
   void openFriends() {
     player.click("haoYouFriendsSp.haoYouFriends");
@@ -45,6 +58,16 @@ class FriendsJourney : public BothBuildsJourney {
     player.click("firstKill.nameText");
     waitForMenu();
   }
+  /// Clicks the middle of a name where the chat box shows it.
+  void clickName(const std::string& name) {
+    player.waitForText(name);
+    const auto box = search::byText(name).cast<rt::TextBox>();
+    const int at = rt::text::indexOf(box->text(), name);
+    const auto first = box->getCharBoundaries(at), last = box->getCharBoundaries(at + rt::text::length(name) - 1);
+    ASSERT_TRUE(first && last) << name;
+    player.clickAt(box->localToGlobal({(first->x + last->x + last->width) / 2, first->y + first->height / 2}));
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   void waitForMenu() {
@@ -101,6 +124,54 @@ TEST_P(FriendsJourney, APickedNameOpensTheMenuThatCopiesBlocksAndAdds) {
               testing::HasSubstr("老杰克</font> 上线了！"));
 }
 
+TEST_P(FriendsJourney, ANameInTheChatOpensTheMenuOfAnyPlayerAndAFriendOnlineIsAnnounced) {
+  enterTown();
+  clickName("海风");
+  player.waitForRequest(kOnlineQuery);
+  EXPECT_THAT(server.received(kOnlineQuery), Words(0, 200417));
+  waitForMenu();
+  EXPECT_TRUE(player.sees("playbox.btnquick"));
+  screenshot("player-menu-chat");
+  player.click("playbox.btnquick");
+  player.waitForRequest(kAddFriend);
+  player.waitForText("添加成功");
+  server.push(30021, sandbox::onlinePush(*sandbox::findSailor(200418)));
+  player.waitForText("上线了！");
+  screenshot("friend-online");
+}
+
+TEST_P(FriendsJourney, AStrangersUnreadLineBlinksTheFriendsButtonUntilHisRowOpensTheChat) {
+  enterTown();
+  heard->listen({MainType::SHOW, newmainmenu::MenuNote::STOP_SHAKE});
+  player.waitForText("有人一起去打海怪吗");
+  if (isTouch()) player.click("minchat.maxchat");
+  // The chat's stranger writes after the player's first line; the server lists him as a stranger.
+  const auto input = rt::facade()
+                         .retrieveMediator(chat::ChatMediator::NAME)
+                         ->viewComponent()
+                         .cast<chat::ChatPanel>()
+                         ->chatWin()
+                         ->inputRich()
+                         ->textfield();
+  rt::stage()->setFocus(nullptr);
+  input->setText("有人吗");
+  player.pressKey(rt::key::Enter);
+  player.pressKey(rt::key::Enter);
+  player.waitUntil("the friends button to blink",
+                   [&] { return heard->count(MainType::SHOW, newmainmenu::MenuNote::HAS_NEW_PRI_CHAT) > 0; });
+  EXPECT_TRUE(FriendsListVO::contains(FriendsListVO::getInstance()->strangerArr, 200533));
+  if (isTouch()) player.click("maxchat.minbtn");
+
+  openFriends();
+  player.waitForText("浪里白条");
+  EXPECT_TRUE(player.sees("labelist.stranger"));
+  screenshot("friends-unread");
+  player.click("infoplayer.0.privateBtn");
+  player.waitFor("private.plname");
+  EXPECT_EQ(player.textOf("private.plname"), "浪里白条");
+  EXPECT_EQ(heard->count(newmainmenu::MenuNote::STOP_SHAKE), 1u);
+}
+
 TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
   enterTown();
   openFriends();
@@ -138,7 +209,7 @@ TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
 
 TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
   player.logIn(GetParam(), {1920, 1080});
-  if (player.sees("minbtn")) player.click("minbtn");
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
   openFriends();
   player.waitForText("红胡子安妮");
   const rt::Rect box = player.find("goodfriends")->globalBounds();

@@ -5,12 +5,14 @@
 
 #include "SeededJourney.h"
 #include "data/model/activity/ActivityMessages.h"
+#include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
 #include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
+#include "modules/worldmap/model/WorldmapNote.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -54,13 +56,14 @@ class HostileServerJourney : public SeededJourney {
     collectListenedIds();
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
-      for (const Place visited :
-           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Fight}) {
+      for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
+                                  Place::Info, Place::Friends, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
       }
       openActivityWindows();
+      openHuntAndIdleWindows();
     }
     samples = server.lastSent();
   }
@@ -72,6 +75,18 @@ class HostileServerJourney : public SeededJourney {
     player.waitFor("leftLabel");
     rt::sendNotification(ActivityNote::SHOW_PANEL, rt::make<activity::ActionVO>("SpreeWin"));
     player.waitFor("numberCode");
+  }
+
+  /// The hunt's three windows and the idle-fighting window, so that their replies find them built.
+  void openHuntAndIdleWindows() {
+    for (const auto& [note, key] : {std::pair{"SHOW_EXPLORE_BUFF", "lieBiaoBUFF.close"},
+                                    {"SHOW_EXPLORE_TEAM", "teamSetting.close"},
+                                    {"SHOW_EXPLORE_MAP", "tuanDuiTanBao.close"}}) {
+      rt::sendNotification(note);
+      player.waitFor(key);
+    }
+    rt::sendNotification(worldmap::WorldmapNote::ON_HOOK_PANEL_SHOW, rt::make<OnHookDataVO>(200101));
+    player.waitFor("enterView.startBtn");
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.
@@ -141,7 +156,8 @@ class HostileServerJourney : public SeededJourney {
   /// or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight, Place::Workshop, Place::Shells, Place::Bag, Place::Info};
+    return {Place::Chart,  Place::Challenge, Place::Fight, Place::Workshop,
+            Place::Shells, Place::Bag,       Place::Info,  Place::Friends};
   }
 
   void expectMoneyHandled(int silver) {

@@ -86,11 +86,10 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_EQ(role()->silver(), silver + 600) << "the round's waves and its clear, once";
   screenshot("idle-one-round");
 
-  player.waitForText("第 3 轮战斗", 200s);
-  player.waitFor("enterView.returnBtn");
+  player.waitFor("enterView.returnBtn", 200s);
   EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
-  EXPECT_TRUE(player.seesText("沙银：+1600")) << "600, 700 and 300";
-  EXPECT_EQ(role()->silver(), silver + 1600);
+  EXPECT_TRUE(player.seesText("沙银：+1900")) << "600, 900 and 400";
+  EXPECT_EQ(role()->silver(), silver + 1900);
   player.wait(1s);
   screenshot("idle-done");
 

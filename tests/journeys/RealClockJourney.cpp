@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
@@ -25,6 +26,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -463,11 +465,55 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
   screenshot("real-aura");
 }
 
+TEST_P(RealClockJourney, TheTreasureHuntWaitsForItsLayoutsAndPortraits) {
+  player.logIn(GetParam());
+  if (!player.sees("iconPirate")) player.click("riChangLei");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("iconPirate")); }, "the hunt map",
+                      [this] { return player.sees("tuanDuiTanBao.close"); });
+  player.waitForText("探宝队伍");
+  player.waitUntil("the team's portraits", [this] { return bool(player.find("headIcon.iconHead.icon")); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-hunt-map");
+  player.click("seteam");
+  player.waitFor("teamSetting.close");
+  player.waitUntil("the partners' portraits", [this] { return bool(player.find("headImage.icon")); });
+  screenshot("real-hunt-team");
+  player.click("xiaoGuo");
+  player.waitFor("lieBiaoBUFF.close");
+  player.waitUntil("the buffs' icons", [this] { return bool(player.find("allist.buffRec.iconBuff.icon")); });
+  screenshot("real-hunt-buffs");
+  player.click("lieBiaoBUFF.close");
+  player.waitFor("teamSetting.close");
+}
+
+TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
+  player.logIn(GetParam());
+  role()->VIPlevel = 4;
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+  player.waitFor("storyMode.enter");
+  player.click("storyMode.enter");
+  player.waitForText("【第9话】");
+  player.click("allRound.leftarrow");
+  player.waitForText("【第1话】");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("autoFight.0")); }, "the idle window",
+                      [this] { return player.sees("enterView.startBtn"); });
+  player.waitForText("0:10:00");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-idle-choose");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  player.click("close");
+  player.waitForText("确认停止挂机?");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitUntilGone("onHooking");
+}
+
 /// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they
 /// come.
 TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
   player.logIn(GetParam());
-  if (player.sees("minbtn")) player.click("minbtn");
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
   player.click("haoYouFriendsSp.haoYouFriends");
   player.waitForText("红胡子安妮");
   player.waitUntil("the window to fade in",
@@ -537,6 +583,33 @@ TEST_P(RealClockJourney, TheChatWaitsForItsFacesAndThePrivateWindowForItsPortrai
   screenshot("real-chat-private");
   player.click("private.close");
   player.waitUntilGone("private.plname");
+}
+
+TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies) {
+  player.logIn(GetParam());
+  const auto openFromTheSecondBar = [&](std::string_view key) { clickInSecondBar(player, isTouch(), key); };
+
+  openFromTheSecondBar("Shop.Shop");
+  player.waitForText("朗姆酒");
+  waitForTheWindowOf(player.waitFor("shop.close"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-shop");
+  player.click("shop.close");
+  player.waitUntilGone("shop.close");
+
+  openFromTheSecondBar("CreditSP.Credit");
+  player.waitUntil("the day's draws", [&] { return player.textOf("ShopChoujiang.Txt.FFCiShuTxt") == "4"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-credit");
+  player.click("close");
+  player.waitUntilGone("ShopChoujiang.Top.choujiang");
+
+  openFromTheSecondBar("RankSP.Rank");
+  player.waitForText("海鸥薇拉1");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-ranking");
+  player.click("close");
+  player.waitUntilGone("shuoming");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Info) + 1)); }
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Friends) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
 
@@ -82,6 +82,10 @@ void SeededJourney::goTo(Place place) {
       player.click("playerHead.plHead");
       player.waitFor("personal.close");
       return;
+    case Place::Friends:
+      player.click("haoYouFriendsSp.haoYouFriends");
+      player.waitFor("goodfriends.close");
+      return;
   }
 }
 
@@ -100,6 +104,8 @@ void SeededJourney::leave(Place place) {
     player.click("mybag.close_1");
   } else if (place == Place::Info) {
     player.click("personal.close");
+  } else if (place == Place::Friends) {
+    player.click("goodfriends.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

@@ -13,7 +13,7 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   static testing::internal::ParamGenerator<int> seeds();
 
  protected:
-  enum class Place { Town, Chart, Stage, Fight, Challenge, Workshop, Shells, Bag, Info };
+  enum class Place { Town, Chart, Stage, Fight, Challenge, Workshop, Shells, Bag, Info, Friends };
 
   SeededJourney();
 

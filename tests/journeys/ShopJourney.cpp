@@ -1,6 +1,7 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/text/TextField.h"
+#include "runtime/display/Container.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"

@@ -1,7 +1,12 @@
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/display/ToggleButton.h"
+#include "modules/chat/view/ChatMediator.h"
 #include "modules/explore/model/ExploreData.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Hunt.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -47,6 +52,37 @@ class TreasureHuntJourney : public BothBuildsJourney {
     player.click("iconPirate");
   }
 
+  static rt::Ref<ExItemBaseVO> partnerNamed(std::string_view name) {
+    for (const auto& partner : CompanionData::exItemBaseVOList()) {
+      if (partner->personName == name) return partner;
+    }
+    throw std::runtime_error("no partner " + std::string(name));
+  }
+
+  /// A partner's portrait in the partner list.
+  rt::Ref<rt::Node> portraitOf(std::string_view name) {
+    for (const auto& icon : player.findAll("headImage.icon")) {
+      const auto shown = icon.as<Image>();
+      const auto partner = shown ? shown->data().as<ExItemBaseVO>() : nullptr;
+      if (partner && partner->personName == name) return icon;
+    }
+    throw std::runtime_error("no portrait of " + std::string(name));
+  }
+
+  /// Slot `slotID` of the cell of team `teamID`.
+  rt::Ref<rt::Container> slot(int teamID, int slotID) {
+    return player.findAll("headTeamer")
+        .at(static_cast<std::size_t>((teamID - 1) * 5 + slotID - 1))
+        .cast<rt::Container>();
+  }
+
+  rt::Ref<rt::Node> portraitIn(const rt::Ref<rt::Container>& box) {
+    player.waitUntil("the portrait", [&] {
+      return bool(box->getChildByName("iconHead").cast<rt::Container>()->getChildByName("icon"));
+    });
+    return box->getChildByName("iconHead").cast<rt::Container>()->getChildByName("icon");
+  }
+
   sandbox::Hunt& hunt() { return server.player().state<sandbox::Hunt>(); }
 };
 
@@ -62,6 +98,12 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
   EXPECT_TRUE(player.seesText("探宝队伍3:"));
   EXPECT_TRUE(player.seesText("00:00:00")) << "the third team is back";
   screenshot("hunt-map");
+
+  player.click("disordered");
+  player.waitUntil("nine drops", [this] { return player.findAll("recItem.iconItem.icon").size() >= 5; });
+  player.click("diaoLuo.nextPage");
+  player.wait(1s);
+  player.click("diaoLuo.backPage");
 
   player.click("teamLabel.1");
   player.click("tarnbay");
@@ -92,11 +134,85 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
 }
 
 TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
+  // Ten partners besides the captain: two pages of eight.
+  server.prepare([](sandbox::Player& visitor) {
+    auto& character = visitor.state<sandbox::Character>();
+    for (const int templateId : {1106, 1002, 1003, 1004, 1005}) character.addPartner(visitor, templateId, 2);
+  });
   openMap();
   player.click("seteam");
   player.waitFor("teamSetting.close");
   player.wait(1s);
   screenshot("hunt-team");
+  const int doctor = partnerNamed("船医露珂")->id;
+  const int anchor = partnerNamed("铁锚巴洛")->id, sparrow = partnerNamed("红雀米娅")->id;
+
+  player.click(portraitOf("船医露珂"));
+  player.hover("teamSetting.rightInfo.everyTeam");
+  screenshot("hunt-drag");
+  player.click(slot(2, 1));
+  player.waitForRequest(kHuntSave);
+  EXPECT_THAT(server.received(kHuntSave), Words(0, 0, 2, 5, doctor, 0, 0, -1, -1));
+  player.wait(1s);
+
+  // From a slot of one team to a slot of another: the removal, then the new line-up.
+  const int saves = server.countReceived(kHuntSave);
+  player.click(portraitIn(slot(2, 1)));
+  player.click(slot(1, 3));
+  player.waitUntil("two saves", [&] { return server.countReceived(kHuntSave) == saves + 2; });
+  EXPECT_THAT(server.received(kHuntSave), Words(0, 0, 1, 5, anchor, sparrow, doctor, -1, -1));
+  EXPECT_EQ(ExploreData::getEtiByTeamID(2)->slotList.at(0), 0);
+
+  // Put down outside every slot, the partner stays out, and that was saved.
+  player.wait(1s);
+  player.click(portraitIn(slot(1, 2)));
+  player.click("teamSetting.headbox.pageBox.spotpage");
+  player.waitUntil("the removal's save", [&] { return server.countReceived(kHuntSave) == saves + 3; });
+  EXPECT_THAT(server.received(kHuntSave), Words(0, 0, 1, 5, anchor, 0, doctor, -1, -1));
+
+  // Slots are bought in order.
+  player.click(slot(1, 5)->getChildByName("addPeople"));
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("解锁人数限制"));
+  player.click(slot(1, 4)->getChildByName("addPeople"));
+  player.waitForText("第4个位置");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("成功");
+  EXPECT_THAT(server.received(kHuntSlotBuy), Words(0, 0, 1, 4));
+  EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(3), 0);
+  player.click(slot(1, 5)->getChildByName("addPeople"));
+  player.waitForText("第5个位置");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("您的货币不足");
+  EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(4), -1);
+
+  // A refused save brings the server's line-up back.
+  server.replaceNextReply(kHuntSave, [](sandbox::Player&, sandbox::Request& request) {
+    request.reply(sandbox::Player::head().u32(1, 1, 0, 0));
+  });
+  const int lists = server.countReceived(kHuntTeams);
+  player.click(portraitOf("火药桶托比"));
+  player.click(slot(1, 4));
+  player.waitUntil("the team list again", [&] { return server.countReceived(kHuntTeams) == lists + 1; });
+  player.wait(1s);
+  EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(3), 0) << "as the server holds it";
+
+  // The mouse build pages through the partners; the touch builds scroll them.
+  EXPECT_EQ(player.textOf("pageBox.spotpage"), "1/2");
+  if (!isTouch()) {
+    // The mouse build's chat box lies over the window's lower left, page arrows included; it is set aside here.
+    rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<rt::Node>()->setVisible(false);
+    player.click("pageBox.nextPage");
+    player.waitForText("2/2");
+    EXPECT_EQ(player.findAll("alonehead").size(), 2u) << "the ninth and the tenth";
+    player.click("pageBox.backPage");
+    player.waitForText("1/2");
+  }
+
+  // A team that is out takes nobody.
+  player.click(portraitOf("船医露珂"));
+  player.click(slot(3, 1));
+  player.waitForText("您的队伍正在探宝");
 
   player.click("buffRec");
   player.click("xiaoGuo");

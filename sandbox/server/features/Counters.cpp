@@ -2,11 +2,12 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Hunt.h"
+#include "sandbox/server/features/Shops.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kVigour = 2, kHuntChances = 4, kHuntPurchases = 5;
+constexpr int kVigour = 2, kHuntChances = 4, kHuntPurchases = 5, kCreditDraws = 6, kPurchases = 7;
 
 int counterOf(Player& player, int type) {
   switch (type) {
@@ -16,6 +17,10 @@ int counterOf(Player& player, int type) {
       return player.state<Hunt>().chances;
     case kHuntPurchases:
       return player.state<Hunt>().bought;
+    case kCreditDraws:
+      return player.state<ShopCounters>().creditDraws;
+    case kPurchases:
+      return player.state<ShopCounters>().purchases;
     default:
       return 0;
   }

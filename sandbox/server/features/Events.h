@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <set>
 
 #include "sandbox/server/Player.h"
@@ -18,6 +21,13 @@ struct Events {
   std::vector<int> buffs;
   /// The activities that run, from yesterday for a week; the others are over.
   std::set<int> activities = {113, 123, 133, 301};
+  /// Times of their own, in server milliseconds: the start and end of the activity and of its award period. They
+  /// take the place of the week above.
+  using Times = std::array<std::int64_t, 4>;
+  std::map<int, Times> times;
+
+  /// The ranking lists run from yesterday for a week, and pay out meanwhile.
+  explicit Events(const Player& player);
 };
 
 }  // namespace sandbox

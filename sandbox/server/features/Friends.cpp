@@ -1,5 +1,5 @@
 // The friend lists: 30020 after the lobby, the requests of the friends window and the player menu, and the online
-// query that the menu asks before it opens.
+// query that the menu asks before it opens. The chat answers the listing of a private sender as a stranger (10231).
 #include "sandbox/server/features/Friends.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kAnne = 200001, kJack = 200418, kLittleAuk = 200004, kShark = 200419;
-constexpr std::uint32_t kNobody = 0xFFFFFFFF;
 
 bool holds(const std::vector<int>& list, int id) { return std::ranges::find(list, id) != list.end(); }
 
@@ -77,28 +76,6 @@ void answerRemoval(Player& player, Request& request, std::vector<int> FriendList
   request.reply(Player::head().u32(removed ? 0 : 1, id).text(32, sailor ? sailor->name : ""));
 }
 
-void addStranger(Player& player, Request& request) {
-  request.skipHead();
-  const int id = request.u32();
-  const Sailor* sailor = findSailor(id);
-  FriendLists& lists = player.state<FriendLists>();
-  if (!sailor || holds(lists.friends, id) || holds(lists.black, id)) {
-    return request.reply(Player::head()
-                             .u32(1)
-                             .append(summary(sailor ? *sailor : nobody(id)))
-                             .u32(0)
-                             .append(summary(nobody(int(kNobody)))));
-  }
-  Sailor dropped = nobody(int(kNobody));
-  take(lists.strangers, id);
-  lists.strangers.insert(lists.strangers.begin(), id);
-  if (int(lists.strangers.size()) > FriendLists::kStrangersLimit) {
-    dropped = *findSailor(lists.strangers.back());
-    lists.strangers.pop_back();
-  }
-  request.reply(Player::head().u32(0).append(summary(*sailor)).u32(sailor->online ? 1 : 0).append(summary(dropped)));
-}
-
 /// 20221: 1 online; 0 for a listed player, whom the menu looks up itself; 2 with the summary of one who is away.
 void answerOnlineQuery(Player& player, Request& request) {
   request.u32();
@@ -125,7 +102,6 @@ const Feature kFriends([](Routes& on) {
   on.request(10017, addBlack);
   on.request(10019, [](Player& player, Request& request) { answerRemoval(player, request, &FriendLists::black); });
   on.request(10232, [](Player& player, Request& request) { answerRemoval(player, request, &FriendLists::strangers); });
-  on.request(10231, addStranger);
   on.request(10221, answerOnlineQuery);
   on.ignore({10098});
 });
@@ -142,6 +118,9 @@ const std::vector<Sailor>& sailors() {
       {.id = 200002, .name = "浪里白条", .level = 30, .quality = 3, .look = 1004, .online = true},
       {.id = 200003, .name = "罗盘老乔", .level = 47, .quality = 4, .look = 1003},
       {.id = 200420, .name = "漂流瓶", .level = 12, .quality = 1, .look = 1001, .online = true},
+      // The chat's stranger who writes privately, and the player who is always away.
+      {.id = 200533, .name = "浪里白条", .level = 30, .quality = 3, .look = 1003, .online = true},
+      {.id = 200611, .name = "老船长", .level = 45, .quality = 4, .look = 1002},
   };
   return known;
 }

@@ -24,7 +24,7 @@ const Sailor* findSailor(const std::string& name);
 /// The player's lists, as the server keeps them. A veteran starts with a friend online and one offline, a stranger
 /// and a blocked sailor.
 struct FriendLists {
-  static constexpr int kFriendsLimit = 50, kBlackLimit = 20, kStrangersLimit = 5;
+  static constexpr int kFriendsLimit = 50, kBlackLimit = 20;
 
   explicit FriendLists(Player& player);
   std::vector<int> friends, strangers, black;

@@ -57,18 +57,15 @@ Body rewardsBody(Player& player, const Rewards& rewards) {
   return Body().u32(count).append(body);
 }
 
-/// A stage round: one to three waves, of which some bring nothing, and the stage clear.
+/// A stage round: one to three rewarded waves and an empty one, and the stage clear.
 Body stageRound(Player& player, int round) {
   const int waves = 1 + round % 3;
-  Body body = Body().u32(round, waves);
+  Body body = Body().u32(round, waves + 1);
   for (int wave = 1; wave <= waves; ++wave) {
-    if ((round + wave) % 4 == 0) {
-      // An empty wave: sometimes without its number, sometimes with a count of 0.
-      round % 2 == 0 ? body.u32(0) : body.u32(wave, 0);
-      continue;
-    }
     body.u32(wave).append(rewardsBody(player, {.silver = 100 * wave, .exp = 40 * wave, .gift = wave == 3 ? 2 : 0}));
   }
+  // The empty wave: without its number in odd rounds, with a count of 0 in even ones.
+  round % 2 == 1 ? body.u32(0) : body.u32(waves + 1, 0);
   return body.append(rewardsBody(player, {.silver = 300, .exp = 120, .item = round % 4 == 0}));
 }
 

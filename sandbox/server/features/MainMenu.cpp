@@ -10,9 +10,30 @@ constexpr std::int64_t kDayMs = 86'400'000;
 
 const Events& eventsOf(Player& player) { return player.state<Events>(); }
 
+constexpr int kRankingLists[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
+
+}  // namespace
+
+Events::Events(const Player& player) {
+  const std::int64_t start = player.nowMs() / kDayMs * kDayMs - kDayMs, end = start + 7 * kDayMs;
+  for (const int list : kRankingLists) times[list] = {start, end, start, end};
+  // The points shop and two of its special offers.
+  activities.insert({145, 147, 149});
+  // The exchange NPC's plain rows and one of its festival rows.
+  activities.insert({134, 164});
+  // The snow seller.
+  activities.insert(153);
+}
+
+namespace {
+
 void sendActivityTimes(Player& player, Request& request) {
   request.skip(4);
   const int activity = request.u32();
+  if (const auto own = eventsOf(player).times.find(activity); own != eventsOf(player).times.end()) {
+    const auto& [start, end, awardStart, awardEnd] = own->second;
+    return request.reply(Body().u32(Player::kSerial, activity, 0).u64(start, end, awardStart, awardEnd));
+  }
   const std::int64_t today = player.nowMs() / kDayMs * kDayMs;
   const std::int64_t start = today - (eventsOf(player).activities.contains(activity) ? 1 : 30) * kDayMs;
   const std::int64_t end = start + 7 * kDayMs;

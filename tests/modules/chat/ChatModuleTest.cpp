@@ -18,6 +18,7 @@
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/Body.h"
@@ -34,7 +35,7 @@ constexpr std::int64_t kChatLineTime = 1'800'000'000'000;
 
 class ChatModuleTest : public ContentTest, public testing::WithParamInterface<Scenario> {
  protected:
-  void start() {
+  void start(bool untilBuilt = true) {
     loadContent(GetParam());
     const auto character = rt::make<CMD_MSG_ROLE_DATA>();
     character->roleID = 7;
@@ -46,7 +47,7 @@ class ChatModuleTest : public ContentTest, public testing::WithParamInterface<Sc
     rt::facade().registerCommand<chat::ChatCommand>(chat::ChatCommand::CHAT_INIT_COMMAND);
     rt::sendNotification(chat::ChatCommand::CHAT_INIT_COMMAND, layer);
     rt::sendNotification(MainType::SHOW, {}, MainType::CHAT);
-    player.waitUntil("the chat box is built", [&] { return win() && win()->isInit() && priWin()->isInit(); });
+    if (untilBuilt) player.waitUntil("the chat box is built", [&] { return win()->isInit() && priWin()->isInit(); });
   }
   bool touch() const { return GetParam() == Scenario::Veteran; }
   void screenshot(const std::string& name) { player.screenshot(name + (touch() ? "-touch" : "-mouse")); }
@@ -313,6 +314,43 @@ TEST_P(ChatModuleTest, OtherModulesFoldTheBoxOnlyInTheMouseBuildAndAnEmptyPostSh
   rt::sendNotification(newmainmenu::MenuNote::SYSTEM_CHAT, std::string("posted"), "0,3");
   EXPECT_THAT(win()->tabLines(0), ElementsAre("posted"));
   EXPECT_THAT(win()->tabLines(3), ElementsAre("posted"));
+}
+
+TEST_P(ChatModuleTest, OnlyTheControlsAndNamesOfTheBoxTakePresses) {
+  // The touch builds' full view covers the screen while it is open.
+  if (touch()) GTEST_SKIP() << "the mouse build's box lies over its windows";
+  start();
+  deliver(chat::kWorldReply, 8, "Ann", chat::kWorld, "plain words");
+  facesArrive();
+  const auto& history = win()->output(0)->textfield();
+  const auto at = [&](int index) {
+    const auto box = history->getCharBoundaries(index).value();
+    return history->localToGlobal({box.x + box.width / 2, box.y + box.height / 2});
+  };
+  // The plain text of a line, and the empty history below it, leave the press to what lies under the box.
+  const rt::Rect view = history->globalBounds();
+  const rt::Point below{view.x + 120, view.y + view.height - 10};
+  for (const auto point : {at(12), below}) EXPECT_FALSE(rt::stage()->pointerTargetAt(point)->isWithin(*win()));
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(at(5))->isWithin(*win())) << "the name";
+  // The pointer over the box shows its arrows and backdrop, which go when it leaves.
+  const auto arrow = win()->widget("maxchat.arrow.cuparrow");
+  rt::stage()->pointerMove(below);
+  EXPECT_TRUE(arrow->visible());
+  EXPECT_EQ(win()->widget("maxchat.diashy")->alpha(), 1);
+  rt::stage()->pointerMove({1000, 100});
+  EXPECT_FALSE(arrow->visible());
+  EXPECT_EQ(win()->widget("maxchat.diashy")->alpha(), 0);
+}
+
+TEST_P(ChatModuleTest, APrivateChatOpenedBeforeItsLayoutShowsOnceTheLayoutHasCome) {
+  start(false);
+  ASSERT_FALSE(priWin()->isInit());
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "early");
+  rt::sendNotification(MainType::SHOW, partner(300, "Bo"), MainType::PRICHAT);
+  player.waitUntil("the private window", [] { return priWin()->isShowing(); });
+  EXPECT_EQ(priWin()->widget<TextField>("private.upperinfo.plname")->text(), "Bo");
+  facesArrive();
+  EXPECT_THAT(priWin()->output()->text(), testing::EndsWith("early"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatModuleTest, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),

@@ -12,6 +12,7 @@
 #include "engine/display/ToggleButton.h"
 #include "engine/textures/TextureAtlas.h"
 #include "modules/chat/model/ChatRecords.h"
+#include "modules/chat/view/FacePicker.h"
 #include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "runtime/core/Text.h"
@@ -248,31 +249,11 @@ void ChatWin::toggleFaces() {
 }
 
 void ChatWin::addExpresssion() {
-  if (!isInit()) return;
-  const auto picker = smilies_.cast<rt::Container>();
-  const auto atlas = SmiliesData::getInstance()->textureAtlas;
-  if (!atlas) return;
-  for (int face = 0; face < SmiliesData::kPickerFaces; ++face) {
-    const auto name = SmiliesData::pickerName(face);
-    if (picker->getChildByName(name)) continue;
-    const auto clip = atlas->getMCByNodeName(name, SmiliesData::kRate);
-    clip->setName(name);
-    clip->setPosition(kFaceStep * (face % kGridColumns), kFaceStep * (face / kGridColumns));
-    clip->setMouseChildren(false);
-    clip->setButtonMode(true);
-    clip->on(rt::Click, {this, &ChatWin::onFace});
-    FZObj::getInstance()->mJuggler->add(clip);
-    picker->addChild(clip);
-  }
+  if (isInit()) FacePicker::fill(smilies_.cast<rt::Container>(), {this, &ChatWin::onFace});
 }
 
 void ChatWin::onFace(const rt::Event& event) {
-  const auto face = event.currentTarget().as<MovieClip>();
-  if (!face) return;
-  const auto clip = SmiliesData::getInstance()->textureAtlas->getMCByNodeName(face->name(), SmiliesData::kRate);
-  clip->setData(rt::Value(face->name()));
-  FZObj::getInstance()->mJuggler->add(clip);
-  inputRich_->insertSprite(clip, inputRich_->caretIndex());
+  if (const auto clip = FacePicker::picked(event)) inputRich_->insertSprite(clip, inputRich_->caretIndex());
 }
 
 std::string outgoingText(const RichTextField& input) {

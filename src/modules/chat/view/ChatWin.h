@@ -35,8 +35,8 @@ using ChatContent = std::variant<SmiliesResult, std::string>;
 class ChatWin : public BaseWin {
  public:
   static constexpr char kLayout[] = "com.quorin.swc.Chat";
-  static constexpr int kTabLines = 36, kTrimmed = 10, kHeldMax = 40, kScrolledLines = 7, kGridColumns = 6;
-  static constexpr double kFaceStep = 38, kBackdropMargin = 3;
+  static constexpr int kTabLines = 36, kTrimmed = 10, kHeldMax = 40, kScrolledLines = 7;
+  static constexpr double kBackdropMargin = 3;
   // What the window raises.
   static constexpr int kSend = 1, kBuilt = 2, kLinkClicked = 4, kOpenMenu = 5, kToBar = 10, kNeedFaces = 11;
 

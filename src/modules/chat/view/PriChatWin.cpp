@@ -10,6 +10,7 @@
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/FacePicker.h"
 #include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "res/preload/PreloadVO.h"
@@ -91,32 +92,11 @@ void PriChatWin::init() {
 }
 
 void PriChatWin::addExpresssion() {
-  if (!isInit()) return;
-  const auto picker = smilies_.cast<rt::Container>();
-  const auto atlas = SmiliesData::getInstance()->textureAtlas;
-  if (!atlas) return;
-  for (int face = 0; face < SmiliesData::kPickerFaces; ++face) {
-    const auto name = SmiliesData::pickerName(face);
-    if (picker->getChildByName(name)) continue;
-    const auto clip = atlas->getMCByNodeName(name, SmiliesData::kRate);
-    clip->setName(name);
-    clip->setPosition(ChatWin::kFaceStep * (face % ChatWin::kGridColumns),
-                      ChatWin::kFaceStep * (face / ChatWin::kGridColumns));
-    clip->setMouseChildren(false);
-    clip->setButtonMode(true);
-    clip->on(rt::Click, {this, &PriChatWin::onFace});
-    FZObj::getInstance()->mJuggler->add(clip);
-    picker->addChild(clip);
-  }
+  if (isInit()) FacePicker::fill(smilies_.cast<rt::Container>(), {this, &PriChatWin::onFace});
 }
 
 void PriChatWin::onFace(const rt::Event& event) {
-  const auto face = event.currentTarget().as<MovieClip>();
-  if (!face) return;
-  const auto clip = SmiliesData::getInstance()->textureAtlas->getMCByNodeName(face->name(), SmiliesData::kRate);
-  clip->setData(rt::Value(face->name()));
-  FZObj::getInstance()->mJuggler->add(clip);
-  input_->insertSprite(clip, input_->caretIndex());
+  if (const auto clip = FacePicker::picked(event)) input_->insertSprite(clip, input_->caretIndex());
 }
 
 void PriChatWin::toggleFaces() {

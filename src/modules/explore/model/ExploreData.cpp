@@ -204,6 +204,14 @@ void ExploreData::showALert(std::string_view kind, ExploreAnswer callback, const
   AlertBox::show(question);
 }
 
+int ExploreData::vipForTeams(int teams) {
+  int lowest = 999;
+  for (const rt::Value& row : XMLHelper::getDataByExactKey(VipConfigVO::kSheet, {"GroupTotalCount"}, {teams})) {
+    lowest = std::min(lowest, rt::toInt(row["Vip_Lv"]));
+  }
+  return lowest;
+}
+
 int ExploreData::lastExploreBuy() {
   const auto vip = XMLHelper::getVipConfig(XMLHelper::getRoleVIPlevel());
   return (vip ? vip->HuntChanceBuy_Max : 0) - exploreHasBuy();

@@ -83,6 +83,8 @@ class ExploreData {
   /// Opens the box of a chance or slot purchase; a slot whose previous one is locked opens none.
   static void showALert(std::string_view kind, ExploreAnswer callback, const rt::Value& data = {});
 
+  /// The lowest VIP level that opens so many teams; 999 when none does.
+  static int vipForTeams(int teams);
   static std::string getBuyTimeStr();
   static std::string getBuySlotDesc(int teamID, int slotID);
   static int lastExploreBuy();

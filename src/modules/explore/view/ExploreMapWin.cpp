@@ -48,15 +48,6 @@ rt::Ref<rt::Node> routed(rt::Ref<rt::Node> node, const rt::Ref<rt::Node>& top,
   return nullptr;
 }
 
-/// The lowest VIP level that opens so many teams; 999 when none does.
-int vipForTeams(int teams) {
-  int lowest = 999;
-  for (const rt::Value& row : XMLHelper::getDataByExactKey(VipConfigVO::kSheet, {"GroupTotalCount"}, {teams})) {
-    lowest = std::min(lowest, rt::toInt(row["Vip_Lv"]));
-  }
-  return lowest;
-}
-
 std::string levelFrame(int level) {
   if (level < 0) return "";
   return level < 10 ? "0" + std::to_string(level) : std::to_string(level);
@@ -160,7 +151,8 @@ void ExploreMapWin::updataTabs() {
       if (tab->isSelected()) tab->select();
       ExploreData::delTip(tab);
     } else {
-      ExploreData::addTip(tab, {fmt::format("<font color='#FFF799'>VIP:{}级开启</font>", vipForTeams(i + 1))});
+      ExploreData::addTip(tab,
+                          {fmt::format("<font color='#FFF799'>VIP:{}级开启</font>", ExploreData::vipForTeams(i + 1))});
       tab->setDisabled(true);
     }
   }

@@ -71,19 +71,24 @@ void ExploreMediator::showMap() {
     requestTeams();
   }
   rt::sendNotification("ChatChangeWin", {}, "min");
-  const auto window = panel_->mapWin();
-  window->dic ? window->show() : window->requestLayout(ExploreNote::MAP_LAYOUT, ExploreNote::FOLDER);
+  open(panel_->mapWin(), ExploreNote::MAP_LAYOUT);
 }
 
-void ExploreMediator::showTeam() {
-  const auto window = panel_->teamWin();
-  window->dic ? window->show() : window->requestLayout(ExploreNote::TEAM_LAYOUT, ExploreNote::FOLDER);
+void ExploreMediator::open(const rt::Ref<BaseWin>& window, const std::string& layout) {
+  if (window->dic) {
+    if (const auto map = window.as<ExploreMapWin>()) return map->show();
+    if (const auto team = window.as<ExploreTeamWin>()) return team->show();
+    if (const auto buffs = window.as<ExploreBuffWin>()) return buffs->show();
+    return;
+  }
+  // A show while the layout is on its way waits for it: the window shows itself when it is built.
+  if (!building_.insert(layout).second) return;
+  window->requestLayout(layout, ExploreNote::FOLDER, {this, [this, layout] { building_.erase(layout); }});
 }
 
-void ExploreMediator::showBuff() {
-  const auto window = panel_->buffWin();
-  window->dic ? window->show() : window->requestLayout(ExploreNote::BUFF_LAYOUT, ExploreNote::FOLDER);
-}
+void ExploreMediator::showTeam() { open(panel_->teamWin(), ExploreNote::TEAM_LAYOUT); }
+
+void ExploreMediator::showBuff() { open(panel_->buffWin(), ExploreNote::BUFF_LAYOUT); }
 
 void ExploreMediator::buySlot(const rt::Notification& note) {
   const auto slot = note.body.as<ExploreSlotVO>();

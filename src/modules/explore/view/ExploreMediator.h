@@ -1,7 +1,14 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "modules/explore/model/ExploreNote.h"
 #include "ui/basic/BasicMediator.h"
+
+namespace kesra {
+class BaseWin;
+}
 
 namespace kesra::explore {
 
@@ -34,10 +41,12 @@ class ExploreMediator : public BasicMediator {
   void onHuntStarted(const rt::Notification& note);
   void onRewards(const rt::Notification& note);
   void onTimesBought(const rt::Notification& note);
+  void open(const rt::Ref<BaseWin>& window, const std::string& layout);
   void requestTeams();
   void redrawMap();
 
   const rt::Ref<ExplorePanel> panel_;
+  std::set<std::string> building_;
 };
 
 }  // namespace kesra::explore

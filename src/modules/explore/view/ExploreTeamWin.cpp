@@ -57,15 +57,6 @@ rt::Ref<TextField> textIn(const rt::Ref<rt::Container>& parent, std::string_view
   return parent->getChildByName(name).cast<TextField>();
 }
 
-/// The lowest VIP level that opens so many teams; 999 when none does.
-int teamVip(int teams) {
-  int lowest = 999;
-  for (const rt::Value& row : XMLHelper::getDataByExactKey(VipConfigVO::kSheet, {"GroupTotalCount"}, {teams})) {
-    lowest = std::min(lowest, rt::toInt(row["Vip_Lv"]));
-  }
-  return lowest;
-}
-
 /// Loads the partner's portrait unless the container shows it already.
 void showPortrait(const rt::Ref<rt::Container>& holder, const rt::Ref<ExItemBaseVO>& partner) {
   const auto sprite = holder.as<Sprite>();
@@ -261,7 +252,7 @@ void ExploreTeamWin::drawCell(const rt::Ref<ListPanelItem>& cell) {
     }
   }
   open->getChildByName("teamNumber").cast<StateImage>()->selectState(std::to_string(team->teamID));
-  const int vip = teamVip(team->teamID);
+  const int vip = ExploreData::vipForTeams(team->teamID);
   textIn(locked, "spotpage")->setText("VIP:" + std::to_string(vip) + "级开启");
   const bool opened = XMLHelper::getRoleVIPlevel() >= vip;
   locked->setVisible(!opened);

@@ -168,6 +168,29 @@ std::vector<std::string> OnHookPublicProxy::getTranMonsterInfo(int stageID, int 
   return lines;
 }
 
+OnHookPublicProxy::PollPlan OnHookPublicProxy::planPolls(int type, int total, int finished, double elapsed,
+                                                         double roundTime, double waveTime) {
+  PollPlan plan;
+  const double t = roundTime;
+  const double inRound = elapsed - finished * t;
+  if (type == OnHookDataVO::kInstance) {
+    const double wait = std::trunc(waveTime - inRound);
+    double left = std::trunc((total - finished) * t - (waveTime - wait));
+    if (total - finished == 0) {
+      left = 0;
+      plan.allDone = true;
+    }
+    plan.schedule.push_back(wait);
+    plan.countdownMs = left > 0 ? left * 1000 : 0;
+  } else {
+    plan.shownSeconds = static_cast<int>(std::trunc((total - finished) * t - inRound));
+    if (t - inRound > 0) plan.schedule.push_back(t - inRound);
+    plan.countdownMs = plan.shownSeconds > 0 ? (plan.shownSeconds + 1) * 1000.0 : 0;
+  }
+  plan.schedule.push_back(t + 2);
+  return plan;
+}
+
 TextureList OnHookPublicProxy::getTextures(std::string_view name, int count) {
   TextureList textures;
   const auto atlas = resources()->PUBLIC_TEXTUREATLAS;

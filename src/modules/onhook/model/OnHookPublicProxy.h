@@ -68,6 +68,17 @@ class OnHookPublicProxy : public rt::Object {
   std::vector<std::string> getTranMonsterInfo(int stageID, int first = 1, int last = 100) const;
   /// A texture of the public atlas, or `count` of them named with the numbers 0 on.
   static TextureList getTextures(std::string_view name, int count = 0);
+  /// What a report of a running fight sets going: the waits before the next polls, the countdown, and the time shown.
+  struct PollPlan {
+    std::vector<double> schedule;  ///< Seconds, fractions kept; the last entry serves again.
+    double countdownMs = 0;
+    int shownSeconds = 0;  ///< A stage's time left, cut to whole seconds.
+    bool allDone = false;  ///< An instance with no wave left.
+  };
+  /// `elapsed` is the seconds that the fight has run, `roundTime` one round's whole seconds and `waveTime` an
+  /// instance wave's seconds.
+  static PollPlan planPolls(int type, int total, int finished, double elapsed, double roundTime, double waveTime);
+
   /// Fits a bar to a text of several lines.
   static void updateTextScroll(const rt::Ref<ScrollBar>& bar, const rt::Ref<rt::TextBox>& text);
   /// Gives a bar of the web build the game's own look.

@@ -167,7 +167,7 @@ void OnHookWin::onStartReply(const MessageVO20146& reply) {
     send(rt::make<MessageVO10147>(MessageVO10147::kFinishAtOnce));
     return;
   }
-  schedule_ = {static_cast<double>(roundTime())};
+  callServerTimeArray_ = {static_cast<double>(roundTime())};
   const int seconds = logic_->getTimeNum();
   startCountdown(seconds > 0 ? (seconds + 1) * 1000.0 : 0);
 }
@@ -176,10 +176,10 @@ void OnHookWin::TimerFn() {
   if (!built()) return;
   ++callServerTimeTemp_;
   logic_->timeText->setText(OnHookPublicProxy::timeToString(static_cast<int>(countdown_->GetCurrent() / 1000)));
-  const bool due = !schedule_.empty() && callServerTimeTemp_ >= schedule_.front();
+  const bool due = !callServerTimeArray_.empty() && callServerTimeTemp_ >= callServerTimeArray_.front();
   if (!due && countdown_->GetCurrent() > 0) return;
   callServerTimeTemp_ = 0;
-  if (schedule_.size() > 1) schedule_.erase(schedule_.begin());
+  if (callServerTimeArray_.size() > 1) callServerTimeArray_.erase(callServerTimeArray_.begin());
   countdown_->Stop();
   if (logic_->currentOverNum < logic_->currentAllNum) {
     send(rt::make<MessageVO10148>());
@@ -246,23 +246,28 @@ void OnHookWin::PaseShowInfo1(const GameHangUp& info) {
   }
 }
 
+std::vector<rt::Ref<GameHangUpBonus>> OnHookWin::waveRows(const GameHangUpBonus& round) {
+  std::vector<rt::Ref<GameHangUpBonus>> rows;
+  const auto add = [&](const rt::Ref<MonsterObjectListVO>& wave, const rt::Ref<MonsterObjectListVO>& clear) {
+    auto row = rt::make<GameHangUpBonus>();
+    row->dNum = round.dNum;
+    if (wave) row->monsterList.push_back(wave);
+    row->mNum = static_cast<int>(row->monsterList.size());
+    row->gkList = clear;
+    row->gkNum = clear ? clear->Num : 0;
+    rows.push_back(row);
+  };
+  const auto& waves = round.monsterList;
+  for (std::size_t i = 0; i < waves.size(); ++i) add(waves[i], i + 1 == waves.size() ? round.gkList : nullptr);
+  // A stage clear without a rewarded wave still reaches the character and the bag.
+  if (waves.empty() && round.gkList) add(nullptr, round.gkList);
+  return rows;
+}
+
 void OnHookWin::PaseShowInfo2(const GameHangUp& info) {
   const auto counts = logic_->ts();
   if (!info.gameHangUpBonus.empty()) {
-    const auto& first = info.gameHangUpBonus.front();
-    const auto waveRow = [&](const rt::Ref<MonsterObjectListVO>& wave, const rt::Ref<MonsterObjectListVO>& clear) {
-      auto row = rt::make<GameHangUpBonus>();
-      row->dNum = first->dNum;
-      if (wave) row->monsterList.push_back(wave);
-      row->mNum = static_cast<int>(row->monsterList.size());
-      row->gkList = clear;
-      row->gkNum = clear ? clear->Num : 0;
-      fights_->AddFighting(row, OnHookDataVO::kInstance);
-    };
-    const auto& waves = first->monsterList;
-    for (std::size_t i = 0; i < waves.size(); ++i) waveRow(waves[i], i + 1 == waves.size() ? first->gkList : nullptr);
-    // A stage clear without a rewarded wave still reaches the character and the bag.
-    if (waves.empty() && first->gkList) waveRow(nullptr, first->gkList);
+    for (const auto& row : waveRows(*info.gameHangUpBonus.front())) fights_->AddFighting(row, OnHookDataVO::kInstance);
   }
   logic_->currentOverNum = info.overNum;
   counts->nowMonster = info.overNum;
@@ -274,29 +279,20 @@ void OnHookWin::PaseShowInfo2(const GameHangUp& info) {
 }
 
 void OnHookWin::paseOnhookState(const GameHangUp& info) {
-  const double t = roundTime();
-  const double elapsed = (info.currentTime - info.startTime) / 1000;
-  const double inRound = elapsed - info.overNum * t;
   if (info.state == GameHangUp::kRunning) {
-    schedule_.clear();
-    if (logic_->type() == OnHookDataVO::kInstance) {
-      const double perWave = logic_->hangOnConfig()->Instance_CostTime / 1000.0;
-      const double wait = std::trunc(perWave - inRound);
-      double left = std::trunc((info.allNum - info.overNum) * t - (perWave - wait));
-      if (info.allNum - info.overNum == 0) {
-        left = 0;
-        state(OnHookPublicProxy::kDone);
-      }
-      schedule_.push_back(wait);
-      startCountdown(left > 0 ? left * 1000 : 0);
-    } else {
-      const double left = (info.allNum - info.overNum) * t - inRound;
-      logic_->timeText->setText(OnHookPublicProxy::timeToString(static_cast<int>(std::trunc(left))));
-      if (t - inRound > 0) schedule_.push_back(t - inRound);
+    const auto plan = OnHookPublicProxy::planPolls(logic_->type(), info.allNum, info.overNum,
+                                                   (info.currentTime - info.startTime) / 1000, roundTime(),
+                                                   logic_->hangOnConfig()->Instance_CostTime / 1000.0);
+    if (plan.allDone) state(OnHookPublicProxy::kDone);
+    if (logic_->type() == OnHookDataVO::kStage) {
+      logic_->timeText->setText(OnHookPublicProxy::timeToString(plan.shownSeconds));
+      // The countdown follows the text, read back.
       const int seconds = logic_->getTimeNum();
       startCountdown(seconds > 0 ? (seconds + 1) * 1000.0 : 0);
+    } else {
+      startCountdown(plan.countdownMs);
     }
-    schedule_.push_back(t + 2);
+    callServerTimeArray_ = plan.schedule;
     state(OnHookPublicProxy::kRunning);
   } else {
     state(OnHookPublicProxy::kDone);

@@ -10,6 +10,7 @@ class Button;
 class QTimer;
 class WinInstance;
 struct GameHangUp;
+struct GameHangUpBonus;
 }  // namespace kesra
 
 namespace kesra::onhook {
@@ -39,8 +40,10 @@ class OnHookWin : public BasePopWin {
   /// The layout's widgets are there.
   bool built() const;
   /// For tests: the poll schedule in seconds, and the ticks since the last poll.
-  const std::vector<double>& schedule() const { return schedule_; }
+  const std::vector<double>& schedule() const { return callServerTimeArray_; }
   const rt::Ref<QTimer>& countdown() const { return countdown_; }
+  /// An instance's report cut into the fight list's rows: one per rewarded wave, the stage clear with the last.
+  static std::vector<rt::Ref<GameHangUpBonus>> waveRows(const GameHangUpBonus& round);
 
  protected:
   void onMade() override;
@@ -75,7 +78,7 @@ class OnHookWin : public BasePopWin {
   rt::Ref<Button> closeBtn_;
   rt::Ref<QTimer> countdown_;
   rt::Ref<OnHookDataVO> dataVO_;
-  std::vector<double> schedule_;
+  std::vector<double> callServerTimeArray_;
   int callServerTimeTemp_ = 0;
   bool startGameInit_ = false;
   rt::Ref<MessageVO20148> startGameInitDataVO_;

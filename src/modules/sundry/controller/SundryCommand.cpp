@@ -1,7 +1,14 @@
 #include "modules/sundry/controller/SundryCommand.h"
 
+#include "modules/sundry/view/ContinuousWin.h"
+#include "modules/sundry/view/EnlistWin.h"
+#include "modules/sundry/view/ForcesWin.h"
+#include "modules/sundry/view/IntegralWin.h"
+#include "modules/sundry/view/PartnerRechargeWin.h"
 #include "modules/sundry/view/ShopWin.h"
+#include "modules/sundry/view/SnowMediator.h"
 #include "modules/sundry/view/SundryMediators.h"
+#include "modules/sundry/view/SwapWin.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 
@@ -18,7 +25,7 @@ void add(const rt::Ref<rt::Container>& container) {
 
 constexpr std::string_view kMediators[] = {EnlistMediator::NAME, HanrenMediator::NAME,   ChijiuMediator::NAME,
                                            SwapMediator::NAME,   ForcesMediator::NAME,   ContinuousMediator::NAME,
-                                           ShopMediator::NAME,   IntegralMediator::NAME, "mySnow_mediator1"};
+                                           ShopMediator::NAME,   IntegralMediator::NAME, SnowMediator::NAME};
 
 }  // namespace
 
@@ -26,7 +33,15 @@ void SundryCommand::execute(const rt::Notification& note) { note.name == DELETE_
 
 void SundryCommand::start(const rt::Notification& note) {
   const auto container = note.body.cast<rt::Container>();
+  add<ContinuousWin, ContinuousMediator>(container);
+  add<ForcesWin, ForcesMediator>(container);
   add<ShopWin, ShopMediator>(container);
+  add<SwapWin, SwapMediator>(container);
+  add<IntegralWin, IntegralMediator>(container);
+  add<SnowWin, SnowMediator>(container);
+  add<ChijiuWin, ChijiuMediator>(container);
+  add<HanrenWin, HanrenMediator>(container);
+  add<EnlistWin, EnlistMediator>(container);
   rt::facade().registerCommand<SundryCommand>(DELETE_NAME);
 }
 

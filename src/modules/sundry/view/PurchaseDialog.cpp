@@ -1,5 +1,8 @@
 #include "modules/sundry/view/PurchaseDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/VipSheets.h"
@@ -57,6 +60,23 @@ void PurchaseDialog::initSkin() {
 
 void PurchaseDialog::open(const rt::Ref<rt::Container>& owner, const rt::Ref<CycleShopVO>& offer) {
   offer_ = offer;
+  credit_ = special_ = false;
+  onCredit_ = {};
+  show(owner);
+}
+
+void PurchaseDialog::openCredit(const rt::Ref<rt::Container>& owner, const rt::Ref<CycleShopVO>& offer, double credit,
+                                bool special, CreditLeft onCredit) {
+  offer_ = offer;
+  credit_ = true;
+  special_ = special;
+  balance_ = credit;
+  onCredit_ = std::move(onCredit);
+  show(owner);
+}
+
+void PurchaseDialog::show(const rt::Ref<rt::Container>& owner) {
+  // Above the owner's content, whichever window used the dialog last.
   owner->addChild(skin_);
   skin_->open({this, &PurchaseDialog::fill});
 }
@@ -64,13 +84,25 @@ void PurchaseDialog::open(const rt::Ref<rt::Container>& owner, const rt::Ref<Cyc
 bool PurchaseDialog::isOpen() const { return skin_->isShowing(); }
 
 void PurchaseDialog::fill() {
-  if (!offer_) return;
-  skin_->widget<TextField>("tishikuang.uptext")->setText(discountLine(*offer_, factor_));
-  skin_->widget<TextField>("tishikuang.itemname")->setHtmlText(nameMarkup());
-  max_ = ShopMoney::maxCount(*offer_, factor_);
   const auto field = skin_->widget<TextField>("tishikuang.Counttext2");
-  DisplayHelper::toggleTxtType(field, offer_->isLimited() ? 1 : 0);
-  field->setText(max_ > 0 ? "1" : "0");
+  const auto ok = skin_->widget<Button>("tishikuang.OK");
+  if (credit_) {
+    factor_ = 1;
+    skin_->widget<TextField>("tishikuang.uptext")->setText("");
+    const double price = offer_ ? offer_->Price : 0;
+    const double affordable = price > 0 ? std::floor(balance_ / price) : 0;
+    max_ = std::isfinite(affordable) ? static_cast<int>(std::clamp(affordable, 0.0, 2147483647.0)) : 0;
+    DisplayHelper::toggleTxtType(field, 0);
+    field->setText(offer_ && balance_ >= price ? "1" : "0");
+  } else {
+    skin_->widget<TextField>("tishikuang.uptext")->setText(discountLine(*offer_, factor_));
+    max_ = ShopMoney::maxCount(*offer_, factor_);
+    DisplayHelper::toggleTxtType(field, offer_->isLimited() ? 1 : 0);
+    field->setText(max_ > 0 ? "1" : "0");
+  }
+  skin_->widget<TextField>("tishikuang.itemname")->setHtmlText(nameMarkup());
+  ok->setDisabled(false);
+  ok->setMouseEnabled(true);
   wire(true);
   onInput();
 }
@@ -97,18 +129,28 @@ void PurchaseDialog::close() {
 
 void PurchaseDialog::onInput() {
   const auto field = skin_->widget<TextField>("tishikuang.Counttext2");
-  count_ = std::min(rt::toInt(field->text()), max_);
-  const auto ok = skin_->widget<Button>("tishikuang.OK");
-  ok->setDisabled(count_ <= 0);
-  ok->setMouseEnabled(count_ > 0);
-  const std::string shown = std::to_string(count_);
-  if (field->text() != shown) field->setText(shown);
-  skin_->widget<TextField>("tishikuang.Costtext2")
-      ->setText(ShopMoney::costText(offer_->Price, factor_, count_, offer_->Money_Type));
+  count_ = std::max(0, std::min(rt::toInt(field->text()), max_));
+  if (credit_) {
+    // Only a count at the maximum is written back; an empty field stays empty.
+    if (rt::toInt(field->text()) >= max_ && field->text() != std::to_string(max_)) field->setText(std::to_string(max_));
+  } else {
+    const auto ok = skin_->widget<Button>("tishikuang.OK");
+    ok->setDisabled(count_ <= 0);
+    ok->setMouseEnabled(count_ > 0);
+    const std::string shown = std::to_string(count_);
+    if (field->text() != shown) field->setText(shown);
+  }
+  skin_->widget<TextField>("tishikuang.Costtext2")->setText(costText());
+}
+
+std::string PurchaseDialog::costText() const {
+  if (!offer_) return "0积分";
+  if (credit_) return rt::toText(offer_->Price * count_) + "积分";
+  return ShopMoney::costText(offer_->Price, factor_, count_, offer_->Money_Type);
 }
 
 void PurchaseDialog::onMax() {
-  if (offer_->isLimited()) {
+  if (!credit_ && offer_->isLimited()) {
     DisplayHelper::showInfoTxt("对不起，该商品为限购商品，无法添加数量！");
     return;
   }
@@ -117,16 +159,27 @@ void PurchaseDialog::onMax() {
 }
 
 void PurchaseDialog::onOk() {
-  if (offer_->Partner_Flag > 0 && role()->hasFlag(offer_->Partner_Flag)) {
+  if (!offer_) return;
+  if (!credit_ && offer_->Partner_Flag > 0 && role()->hasFlag(offer_->Partner_Flag)) {
     DisplayHelper::showInfoTxt("伙伴已存在，不可以购买！");
     return;
   }
   if (count_ <= 0) return;
+  if (special_) {
+    const auto ok = skin_->widget<Button>("tishikuang.OK");
+    ok->setDisabled(true);
+    ok->setMouseEnabled(false);
+  }
   Core::msg().sendAndListener(M10339::create(offer_->Goods_ID, count_), M20339::kId, {this, &PurchaseDialog::onBought});
 }
 
 void PurchaseDialog::onBought(const rt::Ref<MessageVO>& received) {
   const M20339 reply = M20339::readData(wire::body(received));
+  if (special_ && skin_->dic) {
+    const auto ok = skin_->widget<Button>("tishikuang.OK");
+    ok->setDisabled(false);
+    ok->setMouseEnabled(true);
+  }
   if (reply.result != M20339::kSuccess) {
     if (const std::string text = resultText(M20339::msg, reply.result); !text.empty()) {
       DisplayHelper::showInfoTxt(text);
@@ -135,7 +188,13 @@ void PurchaseDialog::onBought(const rt::Ref<MessageVO>& received) {
   }
   for (const auto& goods : reply.list) GoodsVO::getInstance()->addGoods(goods);
   close();
-  const std::string cost = ShopMoney::costText(offer_->Price, factor_, count_, offer_->Money_Type);
+  if (credit_) {
+    DisplayHelper::showInfoTxt("购买成功!你花费" + rt::toText(offer_->Price * count_) +
+                               "点积分购买物品:" + nameMarkup() + "x" + std::to_string(count_));
+    if (onCredit_) onCredit_(reply.jifenFudex);
+    return;
+  }
+  const std::string cost = costText();
   DisplayHelper::showInfoTxt("购买成功！您花费 " + rt::escapeMarkup(cost) + " 购买了" + nameMarkup() + "x" +
                              std::to_string(count_));
   role()->silver = reply.silver;
@@ -144,6 +203,7 @@ void PurchaseDialog::onBought(const rt::Ref<MessageVO>& received) {
 }
 
 std::string PurchaseDialog::nameMarkup() const {
+  if (!offer_) return "";
   const auto item = GoodsVO::idTransformationGoods(offer_->Item_ID);
   if (!item) return "";
   return rt::inColor(XMLHelper::getColorByQuality(item->quality), rt::escapeMarkup(item->name));

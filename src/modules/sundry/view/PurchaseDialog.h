@@ -3,7 +3,7 @@
 #include <string>
 
 #include "modules/sundry/model/ShopOffer.h"
-#include "runtime/core/Object.h"
+#include "runtime/core/Callback.h"
 
 namespace rt {
 class Container;
@@ -24,8 +24,15 @@ class PurchaseDialog : public rt::Object {
 
   static rt::Ref<PurchaseDialog> shared();
 
-  /// Opens over `owner` for that offer; a dialog that is open takes the new offer.
+  /// What a purchase of the points shop leaves: the credit points.
+  using CreditLeft = rt::Callback<void(double credit)>;
+
+  /// Opens over `owner` for an offer of the cycle shop; a dialog that is open takes the new offer.
   void open(const rt::Ref<rt::Container>& owner, const rt::Ref<CycleShopVO>& offer);
+  /// The same for an offer of the points shop, paid from `credit`. A special offer holds OK while its request is out;
+  /// without a row it cannot be bought.
+  void openCredit(const rt::Ref<rt::Container>& owner, const rt::Ref<CycleShopVO>& offer, double credit, bool special,
+                  CreditLeft onCredit);
   void close();
   bool isOpen() const;
   int count() const { return count_; }
@@ -36,6 +43,7 @@ class PurchaseDialog : public rt::Object {
 
  private:
   void initSkin();
+  void show(const rt::Ref<rt::Container>& owner);
   void fill();
   void wire(bool on);
   void onInput();
@@ -43,11 +51,16 @@ class PurchaseDialog : public rt::Object {
   void onOk();
   void onBought(const rt::Ref<MessageVO>& reply);
   std::string nameMarkup() const;
+  std::string costText() const;
 
   rt::Ref<WinInstance> skin_;
   rt::Ref<CycleShopVO> offer_;
   double factor_ = 1;
   int count_ = 0, max_ = 0;
+  /// The points shop's purchase.
+  bool credit_ = false, special_ = false;
+  double balance_ = 0;
+  CreditLeft onCredit_;
 };
 
 }  // namespace kesra::sundry

@@ -79,8 +79,8 @@ void ShopWin::initSkin() {
   page->setMouseEnabled(false);
 
   layout->widget("shop.close")->on(rt::Click, {this, [this] { closeWin(); }});
-  layout->widget("shop.pageBox.leftarrow")->on(rt::Click, {this, [this] { list_->upPage(); }});
-  layout->widget("shop.pageBox.rightarrow")->on(rt::Click, {this, [this] { list_->nextPage(); }});
+  layout->widget("shop.pageBox.leftarrow")->on(rt::Click, {this, [this] { list_->nextPage(); }});
+  layout->widget("shop.pageBox.rightarrow")->on(rt::Click, {this, [this] { list_->upPage(); }});
   tabs_ = layout->widgets<ToggleButton>("shop.box.labelTeam.teamLabel");
   for (const auto& tab : tabs_) tab->on(rt::Click, {this, &ShopWin::onTabClick});
 }

@@ -21,7 +21,7 @@ class SundryWin : public BaseWin {
   explicit SundryWin(std::string_view skin = {}) : skinName_(skin) {}
 
   /// A "show" of the window's key, or its own close control. The body of the notification is not needed.
-  void setShown(bool shown);
+  virtual void setShown(bool shown);
   /// Fades out and then hides.
   void closeWin() { setShown(false); }
 

@@ -1,0 +1,56 @@
+// The ranking lists and the ships of other players.
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFailingList = 144;
+constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
+/// Where the player stands in each list of today.
+constexpr int kOwnPlace = 3;
+
+const char* const kNames[] = {"红胡子", "海鸥薇拉", "铁锚老汤", "黑帆", "浪里白条", "珊瑚", "独眼杰克", "风暴", "小满"};
+const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
+
+Body place(Player& player, int list, int rank) {
+  const Character& me = player.state<Character>();
+  const bool own = rank == kOwnPlace;
+  const std::string name = own ? me.name : std::string(kNames[rank % 9]) + std::to_string(rank);
+  const std::int64_t value = list == 141 ? 60 - rank : 100000 - rank * 1500;
+  const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
+  return Body()
+      .sized(Body().text(name))
+      .u32(1 + rank % 3)
+      .u64(value)
+      .u32(rank, rank % 4)
+      .sized(Body().text(kGuilds[rank % 5]))
+      .u32(90 - rank, partner, 1 + rank % 5, own ? Player::kCharacterId : 7000 + rank);
+}
+
+void sendList(Player& player, Request& request) {
+  request.skip(8);
+  const int list = int(request.u64());
+  const int day = request.u32();
+  const bool fails = list == kFailingList;
+  const int places = fails ? 0 : day == 0 ? kTodaysPlaces : kYesterdaysPlaces;
+  Body reply = Player::head().u32(list, fails ? 1 : 0, day, places);
+  // The server sends them as it keeps them, not by place.
+  for (int rank = places; rank >= 1; --rank) reply.append(place(player, list, rank));
+  request.reply(reply.u32(kOwnPlace));
+}
+
+void sendShip(Player&, Request& request) {
+  request.skip(4);
+  const int who = request.u32();
+  const bool known = who >= 7000;
+  request.reply(Player::head().u32(known ? 0 : 1, known ? 2 : 0, 15).u64(4200));
+}
+
+const Feature kRankings([](Routes& on) {
+  on.request(10153, sendList);
+  on.request(10349, sendShip);
+});
+
+}  // namespace
+}  // namespace sandbox

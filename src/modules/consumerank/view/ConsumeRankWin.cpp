@@ -1,0 +1,223 @@
+#include "modules/consumerank/view/ConsumeRankWin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/ServerClock.h"
+#include "data/model/reward/ReadBonusToString.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/PartnerSheets.h"
+#include "data/utils/ConfigVO.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
+#include "modules/consumerank/model/ConsumeRankProxy.h"
+#include "modules/consumerank/view/ConsumeRankEvent.h"
+#include "res/preload/PreloadVO.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/text/Markup.h"
+#include "ui/list/ListPanel.h"
+#include "ui/tips/AddTipsHelp.h"
+#include "ui/utils/CountDownHelp.h"
+#include "ui/utils/DisplayHelper.h"
+#include "ui/win/UILayoutKey.h"
+#include "ui/win/UILayoutManager.h"
+#include "world/tips/OtherTipHelper.h"
+
+namespace kesra::consumerank {
+namespace {
+
+constexpr std::uint32_t kValueColour = 0xFFF799, kGuildColour = 0x00FF00;
+constexpr int kTouchRows = 7, kWebRows = 6;
+constexpr double kHourMs = 3'600'000;
+constexpr int kLastDay = -1;
+/// Partners whose showcase has a tip panel of its own.
+constexpr std::pair<int, const char*> kPartnerTips[] = {
+    {3008, "RokanTip"}, {3028, "DuDuTip"}, {3015, "WeiDeTip"}, {3007, "MokaiTip"}};
+/// An item id of no more than this many characters names a partner.
+constexpr int kPartnerIdLength = 4;
+
+bool runs(int activity) {
+  const double now = serverNow();
+  return role()->activityStartTime(activity) <= now && now < role()->activityEndTime(activity);
+}
+
+std::string coloured(std::uint32_t colour, std::string_view text) {
+  return rt::inColor(colour, rt::escapeMarkup(text));
+}
+
+}  // namespace
+
+int ConsumeRankWin::rewardDay(int activityID, double timeLeft, double start, double end) {
+  if (activityID == 170 || activityID == 212) return kLastDay;
+  if (activityID == 219) return AwardHelper::backCurrentDay(start, end);
+  const double hours = std::trunc(timeLeft / kHourMs);
+  if (hours >= 144) return 1;
+  if (hours >= 24) return 2 + static_cast<int>((143 - hours) / 24);
+  return kLastDay;
+}
+
+void ConsumeRankWin::init() {
+  BaseWin::init();
+  setMode(true);
+  UILayoutManager::getInstance()->addItem(this, UILayoutKey::CONSUME_RANK_KEY, rt::Rect{0, 0, width(), height()});
+  setVisible(false);
+  for (const auto& [partner, key] : kPartnerTips) widget(key)->setVisible(false);
+  tab_ = widget<ToggleButton>("left.ALLleftbtn.leftbtn");
+  tab_->on(rt::Click, {this, [this] {
+                         tab_->select();
+                         askRanking();
+                       }});
+  widget("close")->on(rt::Click, {this, &ConsumeRankWin::closeModel});
+  const auto row = widget("right.neirong.Txt");
+  row->setVisible(false);
+  const bool web = isWebBuild();
+  list_ = rt::make<ListPanel>(row, ListPanelOptions{.onItemInitCall = {this, &ConsumeRankWin::fillRow},
+                                                    .w = row->width() + (web ? 24 : 0),
+                                                    .h = (row->height() - 3) * (web ? kWebRows : kTouchRows),
+                                                    .xgap = 0,
+                                                    .ygap = -3,
+                                                    .xNum = 1,
+                                                    .fullItem = false});
+  list_->setScrollBarType(web ? 0 : 1);
+  list_->setPosition(row->position());
+  row->parent()->addChild(list_);
+  countDown_ = rt::make<CountDownHelp>();
+  if (func_) func_({});
+}
+
+void ConsumeRankWin::showModel(int variant) {
+  if (visible()) return;
+  currentActivityID = 0;
+  for (const int activity : kVariantActivities.at(static_cast<std::size_t>(variant))) {
+    if (runs(activity)) {
+      currentActivityID = activity;
+      break;
+    }
+  }
+  if (currentActivityID == 0) return;
+  const rt::Value config = XMLHelper::findData("Activity_RankingListConfig", currentActivityID);
+  widget<TextField>("right.textPage1")->setHtmlText(rt::inColor(kValueColour, rt::toText(config["OpenDesc"])));
+  askRanking();
+  fillShowcase();
+  tab_->select();
+}
+
+void ConsumeRankWin::askRanking() {
+  setMouseChildren(false);
+  dispatch(ConsumeRankEvent(ConsumeRankEvent::kAskRanking, currentActivityID));
+}
+
+void ConsumeRankWin::fillShowcase() {
+  const auto frames = widgets<rt::Container>("right.kuang");
+  for (const auto& frame : frames) {
+    frame->getChildByName("kuangBlank")->setVisible(false);
+    frame->getChildByName("PlayName")->setVisible(false);
+  }
+  XMLHelper::Rows first = XMLHelper::getDataByExactKey("Activity_RechargeCharts", {"ActivityID", "ActivityDay"},
+                                                       {currentActivityID, kLastDay});
+  XMLHelper::sortRows(first, "Rank");
+  if (first.empty()) return;
+  for (const std::string& entry : rt::text::split(rt::toText(first.front()["Bonus"]), ";")) {
+    const auto halves = rt::text::split(entry, ":");
+    if (halves.size() < 2 || rt::toInt(halves[0]) != 8) continue;
+    const auto values = rt::text::split(halves[1], ",");
+    if (values.empty() || rt::text::length(values[0]) > kPartnerIdLength) continue;
+    const int partnerID = rt::toInt(values[0]);
+    const int quality = values.size() > 1 ? rt::toInt(values[1]) : 0;
+    const auto free = std::ranges::find(slots_, 0, &Slot::partnerID);
+    if (free == slots_.end() || static_cast<std::size_t>(free - slots_.begin()) >= frames.size()) continue;
+    const auto& frame = frames[static_cast<std::size_t>(free - slots_.begin())];
+    const auto partner = XMLHelper::findRow<PartnerTempVO>(partnerID);
+    const auto name = frame->getChildByName("PlayName").cast<TextField>();
+    name->setHtmlText(coloured(XMLHelper::getColorByQualityByPartner(quality), partner ? partner->Partner_Name : ""));
+    name->setVisible(true);
+    const auto icon = frame->getChildByName("kuangBlank").cast<Graph>();
+    icon->setVisible(true);
+    DisplayHelper::clearGraph(icon);
+    DisplayHelper::setPreLoad(PreloadVO::createVO(
+        icon, ConfigVO::getIcon64Path() + (partner ? partner->Partner_Icon64 : ""), PreloadVO::kImage));
+    free->partnerID = partnerID;
+    for (const auto& [tipped, key] : kPartnerTips) {
+      if (tipped != partnerID) continue;
+      free->tip = rt::make<OtherTipHelper>();
+      free->tip->addTip(frame.as<Graph>(), widget<Graph>(key));
+    }
+  }
+}
+
+void ConsumeRankWin::updataRank(const rt::Ref<Msg20153>& reply) {
+  std::vector<rt::Ref<RankRow>> rows = reply->playArr;
+  std::ranges::stable_sort(rows, {}, &RankRow::rank);
+  if (!visible()) {
+    showTime();
+    setVisible(true);
+    fadeIn();
+    UILayoutManager::getInstance()->addItem(this, UILayoutKey::CONSUME_RANK_KEY, rt::Rect{0, 0, width(), height()});
+  }
+  const int activity = currentActivityID;
+  rewards_ = XMLHelper::getDataByExactKey(
+      "Activity_RechargeCharts", {"ActivityID", "ActivityDay"},
+      {activity,
+       rewardDay(activity, activityTimeNum, role()->activityStartTime(activity), role()->activityEndTime(activity))});
+  XMLHelper::sortRows(rewards_, "Rank");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i]->bonus = i < rewards_.size() ? rt::toText(rewards_[i]["Bonus"]) : "";
+  }
+  list_->setData(rows);
+  setMouseChildren(true);
+}
+
+void ConsumeRankWin::showTime() {
+  const auto text = widget<TextField>("left.timeCount");
+  const double now = serverNow();
+  const double start = role()->activityStartTime(currentActivityID), end = role()->activityEndTime(currentActivityID);
+  if (start > now) return text->setText("活动未开始");
+  if (!(end > now)) return text->setText("活动已结束");
+  activityTimeNum = end - now;
+  countDown_->countDownStartFun(text, activityTimeNum, {}, {}, true);
+}
+
+void ConsumeRankWin::fillRow(const rt::Ref<ListPanelItem>& cell) {
+  const auto row = cell->getData().as<RankRow>();
+  if (!row) return;
+  const std::string place = std::to_string(row->rank);
+  cell->part<StateImage>("clrNumber")->selectState(place.substr(0, 1));
+  const auto second = cell->part<StateImage>("clrNumber1");
+  second->setVisible(place.size() >= 2);
+  if (place.size() >= 2) second->selectState(place.substr(1, 1));
+  cell->part<TextField>("PlayName")
+      ->setHtmlText(coloured(XMLHelper::getColorByQualityByPartner(row->quality), row->name));
+  const auto faction = cell->part<StateImage>("beforeNameIcon");
+  faction->setVisible(row->forcesID >= 1 && row->forcesID <= 3);
+  if (faction->visible()) faction->selectState(row->forcesID - 1);
+  cell->part<TextField>("UnionName")->setHtmlText(coloured(kGuildColour, row->guildName));
+  cell->part<TextField>("playlevel")->setHtmlText(coloured(kValueColour, std::to_string(row->lv)));
+  cell->part<TextField>("ParnterName")->setHtmlText(coloured(kValueColour, rt::toText(row->valueNum)));
+  const auto box = cell->part<Graph>("box");
+  box->setButtonMode(true);
+  AddTipsHelp::getInstance()->addTips(box, {ReadBonusToString::read(row->bonus)});
+}
+
+void ConsumeRankWin::closeModel() {
+  if (visible()) setVisible(false);
+}
+
+void ConsumeRankWin::setVisible(bool visible) {
+  // However the window goes, by its button, by "hide", by the window stack or by the back key, it closes the same way.
+  if (!visible && this->visible() && dic) onFocusLost();
+  BaseWin::setVisible(visible);
+  if (!visible && dic) UILayoutManager::getInstance()->removeItem(UILayoutKey::CONSUME_RANK_KEY);
+}
+
+void ConsumeRankWin::onFocusLost() {
+  currentActivityID = 0;
+  for (Slot& slot : slots_) {
+    if (slot.tip) slot.tip->removeTips();
+    slot = {};
+  }
+}
+
+}  // namespace kesra::consumerank

@@ -1,0 +1,341 @@
+#include "modules/rank/view/RankWin.h"
+
+#include <algorithm>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/ServerClock.h"
+#include "data/model/reward/ReadBonusToString.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/FZObj.h"
+#include "engine/display/Button.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
+#include "modules/rank/model/RankLists.h"
+#include "modules/rank/view/RankEvent.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/text/Markup.h"
+#include "ui/list/ListPanel.h"
+#include "ui/tips/TipsHelper.h"
+#include "ui/utils/DisplayHelper.h"
+#include "ui/utils/InfoText.h"
+#include "ui/win/UILayoutKey.h"
+
+namespace kesra::rank {
+namespace {
+
+constexpr char kConfig[] = "Activity_RankingListConfig";
+constexpr double kEntryGap = 4;
+constexpr int kTouchRows = 6, kWebRows = 10;
+constexpr std::uint32_t kGuildColour = 0x00FF00, kValueColour = 0xFFF799;
+constexpr const char* kTitles[] = {"dengji",        "zongzhanli", "zhandouli", "haizeichuan",
+                                   "yishishenbing", "shayin",     "tanbao",    "jjc"};
+
+int idOf(const rt::Value& row) { return rt::toInt(row["Activity_Id"]); }
+
+/// Whether the list's places earn rewards now: an unset time counts as running, as neither test can fail on it.
+bool awardRuns(int listID) {
+  if (!findRankList(listID)) return false;
+  const double now = serverNow();
+  return !(role()->rankStartTime(listID) > now) && !(role()->rankEndTime(listID) <= now);
+}
+
+bool hasRewards(int listID) {
+  const auto rows = AwardHelper::backAwardBonusArr(listID, role()->rankStartTime(listID), role()->rankEndTime(listID));
+  return rows && !rows->empty();
+}
+
+rt::Ref<rt::Node> partOf(const rt::Ref<rt::Node>& parent, std::string_view name) {
+  const auto container = parent.as<rt::Container>();
+  const auto found = container ? container->getChildByName(name) : nullptr;
+  if (!found) throw rt::Error("the ranking's entry has no " + std::string(name));
+  return found;
+}
+
+rt::Ref<ToggleButton> tabOf(const rt::Ref<rt::Node>& entry, int day) {
+  return partOf(partOf(entry, day == RankWin::kToday ? "s0" : "s1"), "sbtn").cast<ToggleButton>();
+}
+
+std::string coloured(std::uint32_t colour, std::string_view text) {
+  return rt::inColor(colour, rt::escapeMarkup(text));
+}
+
+}  // namespace
+
+XMLHelper::Rows RankWin::shownLists() {
+  XMLHelper::Rows rows;
+  const double now = serverNow();
+  for (const rt::Value& row : XMLHelper::objectToArray(XMLHelper::getData(kConfig), "Activity_Id")) {
+    const int id = idOf(row);
+    // Only the nine lists: another row of the shared table would ask for a list that no reply comes for.
+    if (rt::toInt(row["Rank_Switch"]) != 1 || !findRankList(id)) continue;
+    if (now > role()->activityEndTime(id) || now < role()->activityStartTime(id)) continue;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void RankWin::init() {
+  BaseWin::init();
+  setMode(true);
+  const auto engine = FZObj::getInstance();
+  const auto frame = widget("bg");
+  setWinPos({(engine->stageWidth - frame->width()) / 2, (engine->stageHeight - frame->height()) / 2});
+  Graph::setVisible(true);
+  followStack(UILayoutKey::RANK_KEY);
+  setVisible(false);
+  setMouseChildren(false);
+  for (const auto& placeholder : widgets("ALLleftbtn")) placeholder->setVisible(false);
+  widget("Txt")->setVisible(false);
+  widget("close")->on(rt::Click, {this, &RankWin::onClose});
+  buildLeft();
+  if (func_) func_({});
+}
+
+void RankWin::setVisible(bool visible) {
+  BaseWin::setVisible(visible);
+  if (visible && dic) fadeIn();
+  if (dic) followStack(UILayoutKey::RANK_KEY);
+}
+
+void RankWin::buildLeft() {
+  entries_ = shownLists();
+  if (!column_) {
+    leftTemplate_ = widgets("ALLleftbtn").at(0);
+    // The entry's two tab groups share a key; each gets a name of its own.
+    int named = 0;
+    const auto entry = leftTemplate_.cast<rt::Container>();
+    for (int i = 0; i < entry->numChildren(); ++i) {
+      const auto child = entry->getChildAt(i);
+      if (child->name() == "SmallALLleftbtn" && named < 2) child->setName(named++ == 0 ? "s0" : "s1");
+    }
+    baseHeight_ = partOf(leftTemplate_, "leftbtn")->height();
+    tabsHeight_ = partOf(leftTemplate_, "s0")->height() + partOf(leftTemplate_, "s1")->height();
+    column_ = rt::make<Sprite>();
+    column_->setPosition(leftTemplate_->position());
+    leftTemplate_->parent()->addChild(column_);
+  }
+  for (const auto& cell : cells_) cell->detach();
+  cells_.clear();
+  for (const rt::Value& row : entries_) {
+    const auto cell = DisplayHelper::clone(leftTemplate_).cast<rt::Container>();
+    cell->setVisible(true);
+    cell->setPosition(0, 0);
+    column_->addChild(cell);
+    cells_.push_back(cell);
+    fillEntry(cell, row);
+  }
+  showEntries();
+}
+
+void RankWin::fillEntry(const rt::Ref<rt::Container>& cell, const rt::Value& row) {
+  const int id = idOf(row);
+  const auto button = partOf(cell, "leftbtn").cast<ToggleButton>();
+  button->setText(rt::toText(row["Activity_Title"]));
+  button->on(rt::Click, {this, &RankWin::onEntryClick});
+  partOf(cell, "huodong")->setVisible(awardRuns(id) && hasRewards(id));
+  for (const int day : {kToday, kYesterday}) {
+    const auto tab = tabOf(cell, day);
+    tab->setText(day == kToday ? "今日排行" : "昨日排行");
+    tab->on(rt::Click, {this, &RankWin::onTabClick});
+  }
+}
+
+void RankWin::showEntries() {
+  double y = 0;
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const auto& cell = cells_[i];
+    const bool selected = idOf(entries_[i]) == selected_;
+    const auto button = partOf(cell, "leftbtn").cast<ToggleButton>();
+    selected ? button->select() : button->unselect();
+    const bool open = selected && entryOpen_;
+    for (const int day : {kToday, kYesterday}) {
+      partOf(cell, day == kToday ? "s0" : "s1")->setVisible(open);
+      const auto tab = tabOf(cell, day);
+      selected&& day == tabDay_ ? tab->select() : tab->unselect();
+    }
+    cell->setY(y);
+    y += baseHeight_ + (open ? tabsHeight_ : 0) + kEntryGap;
+  }
+}
+
+int RankWin::entryOf(const rt::Ref<rt::Node>& part) const {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (cells_[i]->contains(part)) return idOf(entries_[i]);
+  }
+  return -1;
+}
+
+void RankWin::onEntryClick(rt::Event& event) { select(entryOf(event.currentTarget().as<rt::Node>()), true); }
+
+void RankWin::onTabClick(rt::Event& event) {
+  const auto tab = event.currentTarget().as<ToggleButton>();
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (!cells_[i]->contains(tab)) continue;
+    const int id = idOf(entries_[i]);
+    const int day = tabOf(cells_[i], kToday) == tab ? kToday : kYesterday;
+    if (currentDay_ != day || currentList_ != id) return askList(id, day);
+    return showEntries();
+  }
+}
+
+void RankWin::select(int listID, bool clicked) {
+  if (!clicked) listID = currentList_ > 0 ? currentList_ : idOf(openingRow_);
+  if (listID <= 0) return;
+  const rt::Value row = XMLHelper::findData(kConfig, listID);
+  const bool award = awardRuns(listID);
+  widget("shuoming")->setVisible(award);
+  widget("rankshuoming")->setVisible(!award);
+  widget<TextField>("textPage1")->setHtmlText(rt::toText(row[award ? "OpenDesc" : "NoOpenDesc"]));
+  selected_ = listID;
+  if (listID != currentList_) {
+    entryOpen_ = true;
+    askList(listID, kToday);
+  } else {
+    entryOpen_ = !entryOpen_;
+    if (currentDay_ != kToday) askList(listID, kToday);
+  }
+  showEntries();
+}
+
+void RankWin::askList(int listID, int day) {
+  setMouseChildren(false);
+  selected_ = listID;
+  tabDay_ = day;
+  showEntries();
+  dispatch(RankEvent(RankEvent::kAskList, {{"type", listID}, {"day", day}, {"bigLabel", currentList_}}));
+}
+
+void RankWin::showModel(const rt::Value& row) {
+  if (visible()) return;
+  openingRow_ = row;
+  buildLeft();
+  select(-1, false);
+}
+
+void RankWin::reopen() {
+  if (visible()) return;
+  buildLeft();
+  if (currentList_ > 0) select(-1, false);
+}
+
+void RankWin::closeModel(int listID) {
+  if (!visible()) return;
+  currentList_ = listID;
+  currentDay_ = -1;
+  entryOpen_ = false;
+  setVisible(false);
+}
+
+void RankWin::onClose() { closeModel(-1); }
+
+void RankWin::updataRank(const rt::Ref<Msg20153>& reply) {
+  const RankList* list = findRankList(reply->acitivity);
+  if (!list) return;
+  if (reply->result != 0) DisplayHelper::showInfoTxt("排行榜错误");
+  std::vector<rt::Ref<RankRow>> rows = reply->playArr;
+  std::ranges::stable_sort(rows, {}, &RankRow::rank);
+  currentList_ = reply->acitivity;
+  currentDay_ = reply->dayType;
+  tabDay_ = currentDay_;
+  for (const char* title : kTitles) widget(title)->setVisible(false);
+  widget(list->title)->setVisible(true);
+
+  if (!right_) {
+    const auto row = widget("Txt");
+    const int shown = isWebBuild() ? kWebRows : kTouchRows;
+    right_ = rt::make<ListPanel>(row, ListPanelOptions{.onItemInitCall = {this, &RankWin::fillRow},
+                                                       .w = row->width() + (isWebBuild() ? 24 : 0),
+                                                       .h = row->height() * shown,
+                                                       .xgap = 0,
+                                                       .ygap = 0,
+                                                       .xNum = 1,
+                                                       .fullItem = false});
+    right_->setScrollBarType(isWebBuild() ? 0 : 1);
+    right_->setPosition(row->position());
+    row->parent()->addChild(right_);
+  }
+  const auto rewards = AwardHelper::backAwardBonusArr(currentList_, role()->rankStartTime(currentList_),
+                                                      role()->rankEndTime(currentList_));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i]->bonus = rewards && i < rewards->size() ? rt::toText((*rewards)[i]["Bonus"]) : "";
+  }
+  right_->setData(rows);
+  setMouseChildren(true);
+  showEntries();
+  if (!visible()) setVisible(true);
+}
+
+void RankWin::fillRow(const rt::Ref<ListPanelItem>& cell) {
+  const auto row = cell->getData().as<RankRow>();
+  const RankList* list = findRankList(currentList_);
+  if (!row || !list) return;
+  const std::string place = std::to_string(row->rank);
+  cell->part<StateImage>("clrNumber")->selectState(place.substr(0, 1));
+  const auto second = cell->part<StateImage>("clrNumber1");
+  second->setVisible(place.size() >= 2);
+  if (place.size() >= 2) second->selectState(place.substr(1, 1));
+  cell->part<TextField>("PlayName")
+      ->setHtmlText(coloured(XMLHelper::getColorByQualityByPartner(row->quality), row->name));
+  const auto faction = cell->part<StateImage>("beforeNameIcon");
+  faction->setVisible(row->forcesID >= 1 && row->forcesID <= 3);
+  if (faction->visible()) faction->selectState(row->forcesID - 1);
+  cell->part<TextField>("UnionName")->setHtmlText(coloured(kGuildColour, row->guildName));
+  cell->part<TextField>("playlevel")->setHtmlText(coloured(kValueColour, std::to_string(row->lv)));
+
+  const auto first = cell->part<TextField>("ParnterName"), value = cell->part<TextField>("ParnterBattle");
+  first->setVisible(false);
+  value->setVisible(false);
+  const std::string amount = rt::toText(row->valueNum);
+  switch (list->columns) {
+    case RankList::Columns::None:
+      break;
+    case RankList::Columns::Value:
+      first->setVisible(true);
+      first->setHtmlText(coloured(kValueColour, amount));
+      break;
+    case RankList::Columns::PartnerAndValue: {
+      const rt::Value partner = XMLHelper::findData("MonsterSystem_PartnerTemp", row->companionItemID);
+      const std::string name = row->companionItemID == -1 ? row->name : rt::toText(partner["Partner_Name"]);
+      first->setVisible(true);
+      first->setHtmlText(coloured(XMLHelper::getColorByQualityByPartner(row->companionQuality), name));
+      value->setVisible(true);
+      value->setHtmlText(coloured(kValueColour, amount));
+      break;
+    }
+    case RankList::Columns::Ship: {
+      const auto stars = static_cast<std::int64_t>(row->valueNum);
+      first->setVisible(true);
+      first->setHtmlText(coloured(kValueColour, std::to_string(stars / 11) + "转" + std::to_string(stars % 11) + "星"));
+      break;
+    }
+  }
+
+  const auto view = cell->part("chakan");
+  view->setVisible(currentDay_ == kToday && list->view != 0);
+  view->on(rt::Click, {this, &RankWin::onView});
+  const auto box = cell->part("box");
+  box->setVisible(awardRuns(currentList_) && currentDay_ == kToday && !row->bonus.empty());
+  if (box->visible()) {
+    TipsHelper::addTips(box);
+    TipsHelper::setTips(box, {ReadBonusToString::read(row->bonus)});
+  }
+}
+
+void RankWin::onView(rt::Event& event) {
+  const auto button = event.currentTarget().as<rt::Node>();
+  const RankList* list = findRankList(currentList_);
+  if (!list) return;
+  for (const auto& cell : right_->getAllItem()) {
+    if (!cell->ui() || !cell->ui<rt::Container>()->contains(button)) continue;
+    const auto row = cell->getData().as<RankRow>();
+    if (!row || row->roleID == role()->roleID()) return;
+    dispatch(RankEvent(
+        list->view,
+        {{"id", row->roleID}, {"name", row->name}, {"itemID", row->companionItemID}, {"bigLabel", currentList_}}));
+    return;
+  }
+}
+
+}  // namespace kesra::rank

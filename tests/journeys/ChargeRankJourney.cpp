@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include "FoldedMenu.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Activities.h"
+#include "sandbox/server/features/Events.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kChargeListRequest = 10153, kTierRequest = 10150, kTierClaimRequest = 10151;
+
+class ChargeRankJourney : public BothBuildsJourney {
+ protected:
+  /// Two tiers of each ranking are reached; the second ranking runs too.
+  void offerTiers() {
+    server.prepare([](Player& player) {
+      player.state<sandbox::Events>().activities.insert(124);
+      auto& list = player.state<sandbox::Activities>().list;
+      for (const int tier : {114, 115, 125}) {
+        list.push_back({tier, sandbox::Activity::kClaimable, player.nowMs() - 1000, player.nowMs() + 1000000});
+      }
+    });
+  }
+  void clickMenu(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
+  bool asked(int id, std::vector<std::int64_t> words) const {
+    return std::ranges::any_of(server.requests(),
+                               [&](const auto& request) { return request.id == id && request.body.words() == words; });
+  }
+  rt::Ref<Button> button(std::string_view key) { return player.find(key).cast<Button>(); }
+};
+
+TEST_P(ChargeRankJourney, TheListTheTiersAClaimAndTheRefreshLock) {
+  offerTiers();
+  player.logIn(GetParam());
+  clickMenu("chargerank.chargerank");
+  // The list keeps the server's order.
+  player.waitForText("独眼杰克24");
+  EXPECT_TRUE(asked(kChargeListRequest, {0, 0, 113, 0, 0}));
+  EXPECT_TRUE(asked(kTierRequest, {0, role()->roleID()}));
+  player.waitUntil("a tier to claim", [&] { return button("right_rec.getbonus")->mouseEnabled(); });
+  EXPECT_TRUE(player.seesText("100~499金币"));
+  player.wait(std::chrono::milliseconds(1200));
+  screenshot("charge-rank");
+
+  const auto tiers = server.countReceived(kTierRequest);
+  player.click("right_rec.getbonus");
+  player.waitForRequest(kTierClaimRequest);
+  EXPECT_THAT(server.received(kTierClaimRequest), Words(0, 0, 114, 0));
+  player.waitForText("您获得了: ");
+  player.waitUntil("the tiers asked again", [&] { return server.countReceived(kTierRequest) > tiers; });
+
+  const auto lists = server.countReceived(kChargeListRequest);
+  player.click("leftbotom_rec.refresh");
+  player.waitUntil("the list asked again", [&] { return server.countReceived(kChargeListRequest) == lists + 1; });
+  EXPECT_FALSE(button("leftbotom_rec.refresh")->mouseEnabled()) << "locked for a while";
+  player.wait(std::chrono::milliseconds(5200));
+  EXPECT_TRUE(button("leftbotom_rec.refresh")->mouseEnabled());
+
+  rt::sendNotification("rankActivityEnd");
+  player.waitUntilGone("right_rec.getbonus");
+}
+
+TEST_P(ChargeRankJourney, TheSecondRankingStacksAndClosesOnItsEnd) {
+  offerTiers();
+  player.logIn(GetParam());
+  clickMenu("chargerank2.chargerank2");
+  player.waitForText("独眼杰克24");
+  EXPECT_TRUE(asked(kChargeListRequest, {0, 0, 124, 0, 0}));
+  player.waitUntil("a tier to claim", [&] { return button("right_rec.getbonus")->mouseEnabled(); });
+  player.wait(std::chrono::milliseconds(700));
+  screenshot("charge-rank-two");
+  rt::sendNotification("rankActivityTwoEnd");
+  player.waitUntilGone("right_rec.getbonus");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(ChargeRankJourney);
+
+}  // namespace kesra::test

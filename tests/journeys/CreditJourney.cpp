@@ -1,0 +1,90 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kCreditTimeRequest = 10304, kCreditCounterRequest = 10289, kCreditDrawRequest = 10350,
+              kCreditBuyRequest = 10339;
+
+class CreditJourney : public BothBuildsJourney {
+ protected:
+  void openCredit() {
+    player.logIn(GetParam());
+    if (isTouch()) {
+      player.click("huoDongLei");
+      player.drag("chargerank.chargerank", rt::Point{0, -320});
+    }
+    player.click("CreditSP.Credit");
+    player.waitForText("积分抽奖");
+    player.waitUntil("the points shop's activity asked",
+                     [&] { return server.countReceived(kCreditCounterRequest) > 0; });
+    player.wait(std::chrono::milliseconds(800));
+  }
+};
+
+TEST_P(CreditJourney, TheLotteryRaisesItsChanceDrawsAndTheShopSellsForPoints) {
+  openCredit();
+  EXPECT_THAT(server.received(kCreditCounterRequest), Words(0, testing::_, 6));
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.JiFen.rate"), "2400");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.Teshu.rate"), "10%");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Txt.MFCiShuTxt"), "1");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Txt.FFCiShuTxt"), "4");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Txt.XhJifenTxt"), "100");
+  screenshot("credit");
+
+  player.click("ShopChoujiang.Top.Teshu.jian");
+  player.waitForText("几率已经到达最低，不可以继续减少");
+  player.click("ShopChoujiang.Top.Teshu.jia");
+  player.click("ShopChoujiang.Top.Teshu.jia");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.Teshu.rate"), "12%");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.PuTong.rate"), "88%");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.ZhuFu.rate"), "20");
+
+  player.click("ShopChoujiang.Top.choujiang");
+  player.waitForRequest(kCreditDrawRequest);
+  EXPECT_THAT(server.received(kCreditDrawRequest), Words(0, testing::_, 1200));
+  player.waitForText("你获得了：");
+  player.waitUntil("the count asked again", [&] { return player.textOf("ShopChoujiang.Txt.XhJifenTxt") == "150"; });
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.Teshu.rate"), "10%") << "back at the base";
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.JiFen.rate"), "2300");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.ZhuFu.rate"), "35");
+  EXPECT_EQ(role()->integralNum(), 2300);
+
+  const auto tabs = player.findAll("labelTeam.teamLabel");
+  ASSERT_EQ(tabs.size(), 2u);
+  player.waitUntil("the points shop open", [&] { return !tabs[1].cast<ToggleButton>()->disabled(); });
+  player.click(tabs[1]);
+  player.waitFor("ShopJifen.Left.pageBox.spotpage");
+  player.waitUntil("the first page", [&] { return player.textOf("ShopJifen.Left.pageBox.spotpage") == "1/2"; });
+  player.click("ShopJifen.Left.pageBox.nextPage");
+  EXPECT_EQ(player.textOf("ShopJifen.Left.pageBox.spotpage"), "2/2");
+  player.click("ShopJifen.Left.pageBox.nextPage");
+  EXPECT_EQ(player.textOf("ShopJifen.Left.pageBox.spotpage"), "2/2");
+  player.click("ShopJifen.Left.pageBox.backPage");
+  EXPECT_EQ(player.textOf("ShopJifen.Left.pageBox.spotpage"), "1/2");
+  // Activity 149 runs after 147, so its goods are the offers.
+  player.waitForText("藏宝图");
+  screenshot("credit-shop");
+
+  player.click("ShopJifen.right.tejiakuang.enter");
+  player.waitFor("tishikuang.OK");
+  player.type("tishikuang.Counttext2", "3");
+  player.waitForText("30积分");
+  player.click("tishikuang.OK");
+  player.waitForRequest(kCreditBuyRequest);
+  EXPECT_THAT(server.received(kCreditBuyRequest), Words(0, 0, 1492, 3));
+  player.waitForText("购买成功!你花费30点积分购买物品:");
+  player.waitUntil("the balance", [&] { return player.textOf("ShopJifen.right.jifen") == "2270"; });
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(CreditJourney);
+
+}  // namespace kesra::test

@@ -1,0 +1,109 @@
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
+#include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/NPC.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kExchangeNpc = 10104, kUsesRequest = 10340, kExchangeRequest = 10341;
+constexpr int kSnowSeller = 10105, kSnowRequest = 10352, kSnowCone = 2291;
+
+class ExchangeJourney : public BothBuildsJourney {
+ protected:
+  /// The traders stand at the far end of the harbour: a route takes the player there, as the task tracer's does.
+  void walkTo(int npc) {
+    rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
+  }
+  void openExchange() {
+    player.logIn(GetParam());
+    walkTo(kExchangeNpc);
+    player.waitForText("深海蓝晶");
+    player.wait(std::chrono::milliseconds(800));
+  }
+  /// The exchange button of the row whose reward is that item.
+  rt::Ref<Button> buttonOf(std::string_view reward) {
+    for (const auto& button : player.findAll("OkExchange")) {
+      const auto name = button->parent()->getChildByName("itemname2");
+      if (name && name.cast<TextField>()->text() == reward) return button.cast<Button>();
+    }
+    throw rt::Error("no row of " + std::string(reward));
+  }
+  std::string costLineOf(std::string_view reward, std::string_view box, std::string_view line) {
+    const auto cell = buttonOf(reward)->parent();
+    return cell->getChildByName(box)
+        .cast<rt::Container>()
+        ->getChildByName(line.substr(0, 5))
+        .cast<rt::Container>()
+        ->getChildAt(0)
+        .cast<TextField>()
+        ->text();
+  }
+};
+
+TEST_P(ExchangeJourney, RowsShowTheirCostsAndAnExchangeCountsAgain) {
+  openExchange();
+  EXPECT_EQ(server.countReceived(kUsesRequest), 1u);
+  EXPECT_EQ(costLineOf("深海蓝晶", "blue1", "text1"), "128万/5万");
+  EXPECT_EQ(costLineOf("沉船宝箱", "blue1", "text1"), "128万/1亿");
+  EXPECT_TRUE(buttonOf("深海蓝晶")->mouseEnabled());
+  EXPECT_FALSE(buttonOf("沉船宝箱")->mouseEnabled()) << "not silver enough";
+  EXPECT_FALSE(buttonOf("生命贝壳")->mouseEnabled()) << "a row that is never usable";
+  screenshot("exchange");
+
+  const double silver = role()->silver();
+  player.click(buttonOf("深海蓝晶"));
+  player.waitForRequest(kExchangeRequest);
+  EXPECT_THAT(server.received(kExchangeRequest), Words(0, testing::_, 1));
+  player.waitForText("兑换成功!您获得:深海蓝晶");
+  player.waitUntil("the uses asked again", [&] { return server.countReceived(kUsesRequest) == 2; });
+  EXPECT_EQ(role()->silver(), silver - 50000);
+
+  // A row of one use is used up after it.
+  player.click(buttonOf("藏宝图"));
+  player.waitForText("兑换成功!您获得:藏宝图");
+  player.waitUntil("the row used up", [&] { return !buttonOf("藏宝图")->mouseEnabled(); });
+
+  server.replaceNextReply(kExchangeRequest, Player::head().u32(0, 6, 0).u64(0, 0, 0));
+  player.click(buttonOf("深海蓝晶"));
+  player.waitForText("超过次数");
+
+  player.clickText("节日兑换");
+  player.waitUntil("the festival's row",
+                   [&] { return player.findAll("OkExchange").size() >= 1 && player.seesText("沉船宝箱"); });
+  screenshot("exchange-festival");
+}
+
+TEST_P(ExchangeJourney, TheSnowSellerWantsEnoughCones) {
+  player.logIn(GetParam());
+  walkTo(kSnowSeller);
+  player.click("ExchangeBtn.intensify");
+  player.waitForText("兑换失败！背包内的雪糕不足！");
+  EXPECT_EQ(server.countReceived(kSnowRequest), 0u);
+}
+
+TEST_P(ExchangeJourney, TheSnowSellerTradesAsManyPacksAsTheConesMake) {
+  server.prepare([](Player& player) { player.state<sandbox::Character>().addItem(kSnowCone, 25); });
+  player.logIn(GetParam());
+  walkTo(kSnowSeller);
+  player.click("ExchangeBtn.intensify");
+  player.waitForRequest(kSnowRequest);
+  EXPECT_THAT(server.received(kSnowRequest), Words(0, testing::_, 100));
+  player.waitForText("兑换成功!您消耗:20个雪糕获得2个韦德礼包！");
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(ExchangeJourney);
+
+}  // namespace kesra::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/display/Node.h"
+#include "support/driver/Driver.h"
+
+namespace kesra::test {
+
+/// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
+/// buttons at a time, so the fold is opened and dragged until the button stands in its window.
+inline void clickInSecondBar(Driver& player, bool touch, std::string_view key) {
+  if (!touch) return player.click(key);
+  if (!player.sees("chargerank.chargerank") && !player.sees(key)) player.click("huoDongLei");
+  // The fold's window on a 650 pixel high screen.
+  constexpr double kTop = 110, kBottom = 410, kStep = 80;
+  for (int turn = 0; turn < 12; ++turn) {
+    const auto button = player.waitFor(key);
+    const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});
+    if (centre.y >= kTop && centre.y <= kBottom) break;
+    const double from = centre.y > kBottom ? kBottom : kTop;
+    player.dragFrom({centre.x, from}, {centre.x, centre.y > kBottom ? from - kStep : from + kStep});
+  }
+  player.click(key);
+}
+
+}  // namespace kesra::test

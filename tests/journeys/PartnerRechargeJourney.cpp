@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "sandbox/server/features/Activities.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kPartnerListRequest = 10150, kPartnerClaimRequest = 10151;
+
+class PartnerRechargeJourney : public BothBuildsJourney {
+ protected:
+  /// The first window's activity runs and may be claimed.
+  void offerHanren(int state) {
+    server.prepare([state](Player& player) {
+      player.state<sandbox::Events>().activities.insert(167);
+      player.state<sandbox::Activities>().list.push_back({167, state, player.nowMs() - 1000, player.nowMs() + 1000000});
+    });
+  }
+  void openHanren() {
+    player.logIn(GetParam());
+    if (isTouch()) {
+      player.click("huoDongLei");
+      player.drag("chargerank.chargerank", rt::Point{0, -240});
+    }
+    player.click("HanRenSP.HanRen");
+    player.waitFor("chakan");
+    player.wait(std::chrono::milliseconds(1000));
+  }
+};
+
+TEST_P(PartnerRechargeJourney, TheClaimFollowsTheServersStateAndTheRoster) {
+  offerHanren(sandbox::Activity::kClaimable);
+  openHanren();
+  const auto& asked = server.requests();
+  EXPECT_TRUE(std::ranges::any_of(asked, [](const auto& request) {
+    return request.id == kPartnerListRequest &&
+           request.body.words() == std::vector<std::int64_t>{0, role()->roleID(), 46};
+  })) << "the window's group";
+  player.waitUntil("the claim allowed", [&] { return player.find("chakan")->mouseEnabled(); });
+  EXPECT_TRUE(player.seesText("x200"));
+  EXPECT_NE(player.textOf("DaoJiShi.HDTime"), "活动已结束");
+  screenshot("partner-recharge");
+
+  player.click("chakan");
+  player.waitForRequest(kPartnerClaimRequest);
+  EXPECT_THAT(server.received(kPartnerClaimRequest), Words(0, role()->roleID(), 167, 0));
+  player.waitForText("你获得了：");
+  player.waitUntil("the claim done", [&] { return !player.find("chakan")->mouseEnabled(); });
+}
+
+TEST_P(PartnerRechargeJourney, AFullRosterClaimsNothing) {
+  offerHanren(sandbox::Activity::kClaimable);
+  server.prepare([](Player& player) { player.state<sandbox::Character>().rank = 1; });
+  openHanren();
+  player.waitUntil("the claim allowed", [&] { return player.find("chakan")->mouseEnabled(); });
+  player.click("chakan");
+  player.waitForText("可携带伙伴已经达到上限");
+  EXPECT_EQ(server.countReceived(kPartnerClaimRequest), 0u);
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(PartnerRechargeJourney);
+
+}  // namespace kesra::test

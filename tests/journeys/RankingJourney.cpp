@@ -1,0 +1,101 @@
+#include "data/model/MainType.h"
+#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "runtime/mvc/Notification.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kRankListRequest = 10153, kRankShipRequest = 10349;
+
+class RankingJourney : public BothBuildsJourney {
+ protected:
+  void clickRank() {
+    if (isTouch() && !player.sees("RankSP.Rank")) {
+      player.click("huoDongLei");
+      // Its fold shows five buttons at a time.
+      player.drag("chargerank.chargerank", rt::Point{0, -320});
+    }
+    player.click("RankSP.Rank");
+  }
+  void openRanking() {
+    player.logIn(GetParam());
+    clickRank();
+    player.waitForText("今日排行");
+    player.wait(std::chrono::milliseconds(800));
+  }
+  /// The view button of the row of that player.
+  rt::Ref<rt::Node> viewOf(std::string_view name) {
+    for (const auto& label : player.findAll("PlayName")) {
+      if (label.cast<TextField>()->text() != name) continue;
+      if (const auto button = label->parent()->getChildByName("chakan")) return button;
+    }
+    throw rt::Error("no row of " + std::string(name));
+  }
+  /// The view buttons that show.
+  std::size_t viewButtons() const { return player.findAll("chakan").size(); }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList) {
+  heard->listen({"ShipPanelShow", MainType::SHOW});
+  openRanking();
+  EXPECT_THAT(server.received(kRankListRequest), Words(0, 0, 138, 0, 0));
+  EXPECT_FALSE(player.seesText("充值排行")) << "another window's list";
+  player.waitForText("海鸥薇拉1");
+  EXPECT_GT(viewButtons(), 0u);
+  EXPECT_TRUE(player.sees("box"));
+  screenshot("ranking");
+
+  player.clickText("昨日排行");
+  player.waitForRequest(kRankListRequest);
+  EXPECT_THAT(server.received(kRankListRequest), Words(0, 0, 138, 0, 1));
+  player.waitUntil("yesterday's list", [&] { return viewButtons() == 0; });
+  EXPECT_FALSE(player.sees("box"));
+  screenshot("ranking-yesterday");
+
+  player.clickText("探宝排行");
+  player.waitForText("排行榜错误");
+
+  player.clickText("海贼船排行");
+  player.waitForText("5转4星");
+  player.click(viewOf("海鸥薇拉1"));
+  player.waitForRequest(kRankShipRequest);
+  player.waitUntil("the ship shown", [&] { return heard->count("ShipPanelShow") == 1; });
+  player.waitUntilGone("shuoming");
+  // The ship window reopens the list when it closes.
+  const auto lists = server.countReceived(kRankListRequest);
+  rt::sendNotification("OpenRank");
+  player.waitForRequest(kRankListRequest);
+  EXPECT_EQ(server.countReceived(kRankListRequest), lists + 1);
+  EXPECT_THAT(server.received(kRankListRequest), Words(0, 0, 141, 0, 0));
+  player.waitForText("5转4星");
+
+  // A partner view goes to the roster of that player.
+  player.clickText("等级排行");
+  player.waitForText("海鸥薇拉1");
+  const auto asked = server.countReceived(kRankListRequest);
+  player.click(viewOf("怒涛杰克"));
+  player.wait(std::chrono::milliseconds(300));
+  EXPECT_EQ(server.countReceived(kRankListRequest), asked) << "the player's own row leads nowhere";
+  EXPECT_TRUE(player.sees("shuoming"));
+  player.click(viewOf("海鸥薇拉1"));
+  player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") == 1; });
+
+  rt::sendNotification(MainType::SHOW, {}, MainType::RANK);
+  player.waitForText("今日排行");
+  player.click("close");
+  player.waitUntilGone("shuoming");
+  rt::sendNotification("OpenRank");
+  player.wait(std::chrono::milliseconds(500));
+  EXPECT_FALSE(player.sees("shuoming")) << "closed by its button, it stays closed";
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(RankingJourney);
+
+}  // namespace kesra::test

@@ -1,0 +1,68 @@
+#include "data/model/partner/CompanionData.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kRecruitRequest = 10362;
+
+class RecruitJourney : public BothBuildsJourney {
+ protected:
+  void openRecruit(int level) {
+    server.prepare([level](Player& player) {
+      player.state<sandbox::Events>().activities.insert(213);
+      player.state<sandbox::Character>().level = level;
+    });
+    player.logIn(GetParam());
+    if (isTouch()) {
+      player.click("huoDongLei");
+      player.drag("chargerank.chargerank", rt::Point{0, -240});
+    }
+    player.click("ZhaoMuSP.ZhaoMu");
+    player.waitFor("wenben_rec_0.enter");
+    player.wait(std::chrono::milliseconds(1000));
+  }
+  std::string price(int offer, std::string_view text) {
+    return player.textOf("wenben_rec_" + std::to_string(offer) + "." + std::string(text));
+  }
+};
+
+TEST_P(RecruitJourney, APartnerJoinsAndTheShortPricesShowRed) {
+  openRecruit(90);
+  EXPECT_EQ(price(0, "shayinText"), "500000");
+  const auto gold = player.find("wenben_rec_2.goldText").cast<TextField>();
+  EXPECT_EQ(gold->getTextFormat(0, 1).color.value_or(0), 0xff0000u)
+      << "more gold than the purse holds: " << gold->htmlText();
+  EXPECT_NE(player.find("wenben_rec_0.goldText").cast<TextField>()->getTextFormat(0, 1).color.value_or(0), 0xff0000u);
+  screenshot("recruit");
+
+  const auto partners = CompanionData::exItemBaseVOList().size();
+  player.click("wenben_rec_0.enter");
+  player.waitForRequest(kRecruitRequest);
+  EXPECT_THAT(server.received(kRecruitRequest), Words(0, role()->roleID(), 1106, 0));
+  player.waitForText("你获得了：");
+  player.waitUntil("the partner joined", [&] { return CompanionData::exItemBaseVOList().size() == partners + 1; });
+  player.waitUntil("the offer closed", [&] { return !player.find("wenben_rec_0.enter")->mouseEnabled(); });
+
+  player.click("wenben_rec_2.enter");
+  player.waitForText("金币不足！");
+}
+
+TEST_P(RecruitJourney, TheServerRefusesBelowLevelNinety) {
+  openRecruit(80);
+  player.click("wenben_rec_0.enter");
+  player.waitForText("等级未达到90级！");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(RecruitJourney);
+
+}  // namespace kesra::test
