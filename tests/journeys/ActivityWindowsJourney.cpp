@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "runtime/display/Container.h"
@@ -5,7 +6,6 @@
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
-#include "FoldedMenu.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/overlay/MaskHelper.h"
