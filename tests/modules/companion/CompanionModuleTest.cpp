@@ -14,6 +14,7 @@
 #include "mdata/SwapNoteStr.h"
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/companion/model/CompanionMessages.h"
+#include "modules/companion/model/CompanionNote.h"
 #include "modules/companion/view/ComPopInfoWin.h"
 #include "modules/companion/view/ComPopWin.h"
 #include "modules/companion/view/ComUsePopWin.h"
@@ -113,6 +114,20 @@ TEST_F(CompanionModuleTest, ATreasureViewFetchesTheRankedPlayersPartners) {
   // The list reply asked for the first partner's detail, which went to the treasure view and nowhere else.
   EXPECT_THAT(sent(10165), ElementsAre(ElementsAre(0, kCompanionStroller, kCompanionStroller * 10)));
   EXPECT_EQ(heard->count("PersonTipsData"), 0u);
+}
+
+TEST_F(CompanionModuleTest, TheCloseAsksTheSceneForTheModuleOnceItsCommandIsGone) {
+  start();
+  heard->listen({MainType::SCENE_REGISTER, MainType::SHOW});
+  CompanionEvent close;
+  close.actionType = CompanionEvent::kShow;
+  panel()->companionWin()->dispatch(close);
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::COMPANION), 1u);
+  EXPECT_EQ(heard->count(MainType::SCENE_REGISTER), 0u);
+  rt::facade().removeCommand(companion::CompanionNote::COMPANION_INIT_CMD);
+  panel()->companionWin()->dispatch(close);
+  EXPECT_EQ(heard->count(MainType::SCENE_REGISTER, MainType::COMPANION), 1u);
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::COMPANION), 1u);
 }
 
 TEST_F(CompanionModuleTest, ADetailForAClosedRosterGoesToThePersonTip) {

@@ -228,6 +228,9 @@ void CompanionMediator::changeWin(CompanionEvent& event) {
       }
       return rt::sendNotification(MainType::SHOW, event.personObj, MainType::LINEUP);
     case CompanionEvent::kShow:
+      if (!rt::facade().hasCommand(CompanionNote::COMPANION_INIT_CMD)) {
+        return rt::sendNotification(MainType::SCENE_REGISTER, {}, MainType::COMPANION);
+      }
       return rt::sendNotification(MainType::SHOW, {}, MainType::COMPANION);
     case CompanionEvent::kSetWalkingImage:
       return wire::send(Msg10276::createMsg(event.imageID, event.personID));
