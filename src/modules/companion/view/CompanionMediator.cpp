@@ -340,6 +340,9 @@ void CompanionMediator::onDetail(const rt::Notification& note) {
   body.setPosition(0);
   if (record->imageID == 0) record->imageID = record->monsterID;
   const auto detail = rt::make<OtherPartnerDetail>();
+  detail->playerSerialNum = serial;
+  detail->roleID = owner;
+  detail->result = result;
   detail->record = record;
   if (!otherTreasure_.isNone()) return rt::sendNotification(CompanionNote::SHOW_OTHER_TREASURE);
   OtherCompanionData::getInstance()->companionData = nullptr;
