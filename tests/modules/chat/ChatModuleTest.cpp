@@ -17,6 +17,7 @@
 #include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -351,6 +352,20 @@ TEST_P(ChatModuleTest, APrivateChatOpenedBeforeItsLayoutShowsOnceTheLayoutHasCom
   EXPECT_EQ(priWin()->widget<TextField>("private.upperinfo.plname")->text(), "Bo");
   facesArrive();
   EXPECT_THAT(priWin()->output()->text(), testing::EndsWith("early"));
+}
+
+TEST_P(ChatModuleTest, APrivateLineOfFacesOnlyShowsThemUnderItsHeader) {
+  start();
+  rt::sendNotification(MainType::SHOW, partner(300, "Bo"), MainType::PRICHAT);
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "《01》《02》");
+  facesArrive();
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "ok");
+  const auto shown = [](std::string header) { return header.erase(header.size() - 6, 1); };
+  const auto header = shown(chat::privateHeader("Bo", kChatLineTime));
+  EXPECT_EQ(priWin()->output()->content(), header + "\n\u3000\u3000\n" + header + "\nok");
+  const auto faces = priWin()->output()->exportXML();
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0].index, rt::text::length(header) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatModuleTest, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
