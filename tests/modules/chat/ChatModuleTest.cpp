@@ -247,7 +247,7 @@ TEST_P(ChatModuleTest, APrivateChatOpensOnItsPartnerAndFilesEveryLineOfTheTwo) {
   EXPECT_EQ(mediator()->personObjArr()[0].chatInfoArr[0].smilies.at(0).index, 2);
   EXPECT_EQ(heard->count("Refresh_Friends_List"), 0u);
   player.wait(rt::Millis(100));
-  screenshot("chat-private");
+  screenshot("chat-private-conversation");
 
   // The window sends to him, and shows his absence in red.
   heard->clear();
