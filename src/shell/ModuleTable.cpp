@@ -8,6 +8,7 @@
 #include "modules/chargerank/controller/ChargeRankCommand.h"
 #include "modules/chat/controller/ChatCommand.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
+#include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
@@ -18,12 +19,15 @@
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
+#include "modules/inherit/controller/PartnerInheritInitCommand.h"
 #include "modules/interaction/controller/InteractionCommand.h"
+#include "modules/lineup/controller/LineupCommand.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/mail/controller/MailCommand.h"
 #include "modules/newmainmenu/controller/NewMainMenuCommand.h"
 #include "modules/onhook/controller/OnHookModCommand.h"
 #include "modules/option/controller/OptionCommand.h"
+#include "modules/partnerskill/controller/PartnerSkillInitCommand.h"
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/rank/controller/RankCommand.h"
@@ -36,6 +40,8 @@
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
+#include "modules/turnplate/controller/TurnPlateCommand.h"
+#include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
@@ -74,6 +80,7 @@ constexpr ModuleRow kHosted[] = {
 constexpr ModuleRow kWithTheScene[] = {
     row<worldmap::WorldmapCommand>(worldmap::WorldmapCommand::WORLDMAP_INIT_CMD, NewSprite),
     row<onhook::OnHookModCommand>(onhook::OnHookModCommand::NAME, BaseStage),
+    row<vipboard::VipBoardCommand>(vipboard::VipBoardCommand::NAME, PopCon),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
@@ -83,6 +90,10 @@ constexpr ModuleRow kWithTheScene[] = {
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),
+    row<companion::CompanionCommand>(companion::CompanionCommand::NAME, PopCon),
+    row<partnerskill::PartnerSkillInitCommand>(partnerskill::PartnerSkillInitCommand::NAME, PopCon),
+    row<inherit::PartnerInheritInitCommand>(inherit::PartnerInheritInitCommand::NAME, PopCon),
+    row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
@@ -97,6 +108,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerPersonTip),
     row<TipsCommand>(TipsCommand::TIPS_INIT_CMD, TipCon),
     row<newmainmenu::NewMainMenuCommand>(newmainmenu::NewMainMenuCommand::NAME, MainMenuCon),
+    row<turnplate::TurnPlateCommand>(turnplate::TurnPlateCommand::NAME, PopCon),
     row<option::OptionCommand>(option::OptionCommand::NAME, PopCon, TouchOnly),
     row<passingthrough::PassingThroughCommand>(passingthrough::PassingThroughCommand::NAME, PopCon),
     row<qelactivity::QelActivityCommand>(qelactivity::QelActivityCommand::NAME, PopCon, TouchOnly),

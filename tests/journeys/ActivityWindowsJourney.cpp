@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "runtime/display/Container.h"
@@ -245,6 +246,7 @@ TEST_P(ActivityWindowsJourney, TheVipGiftTellsItsDayAndIsClaimedByOk) {
   player.waitForRequest(kVipRequest);
   EXPECT_THAT(server.received(kVipRequest), Words(0, kCharacter));
   player.waitUntilGone("panelTip.okBtn");
+  closeTheVipBoard(player);
 }
 
 TEST_P(ActivityWindowsJourney, TheVipGiftOfTheDayAfterTheFirstIsTheSecond) {
@@ -328,6 +330,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   screenshot("vip-gift-large");
   player.click("panelTip.okBtn");
   player.waitUntilGone("panelTip.okBtn");
+  closeTheVipBoard(player);
 
   clickActivityButton("weixinBtn");
   player.waitFor("picture");

@@ -25,3 +25,14 @@ inline void clickInSecondBar(Driver& player, bool touch, std::string_view key) {
 }
 
 }  // namespace kesra::test
+
+namespace kesra::test {
+
+/// A claimed VIP gift brings the VIP board, which covers the screen until it is closed.
+inline void closeTheVipBoard(Driver& player) {
+  const auto claim = player.waitFor("awardButton");
+  player.click(claim->parent()->getChildByName("close"));
+  player.waitUntilGone("awardButton");
+}
+
+}  // namespace kesra::test

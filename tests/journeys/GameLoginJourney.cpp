@@ -52,7 +52,7 @@ TEST_F(GameLoginJourney, TheVeteranArrivesWithAllHisBelongings) {
   EXPECT_EQ(ModelLocator::getInstance()->getVO(ModelKey::ACCOUNT_DATA).cast<CMD_MSG_Account>()->serverID,
             int(Scenario::Veteran));
   EXPECT_EQ(GoodsVO::getInstance()->numberById(2001), 12);
-  EXPECT_EQ(CompanionData::exItemBaseVOList().size(), 6u);
+  EXPECT_EQ(CompanionData::exItemBaseVOList().size(), 8u);
   EXPECT_EQ(EquipData::backCompanionEquipVO(5002).at(0)->equipItemId, 3001);
   EXPECT_EQ(EatVO::getInstance()->freeNum(), 3);
   EXPECT_EQ(XMLHelper::getRoleIdentity()->identity(), GetIdentityVO::kFree);

@@ -56,8 +56,9 @@ class HostileServerJourney : public SeededJourney {
     collectListenedIds();
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
-      for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
-                                  Place::Info, Place::Friends, Place::Fight}) {
+      for (const Place visited :
+           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -152,12 +153,12 @@ class HostileServerJourney : public SeededJourney {
     }
   }
 
-  /// The chart, the challenge window, the fight, the workshop windows, the bag and the character sheet from the town;
-  /// or the seed's place.
+  /// The chart, the challenge window, the fight, the workshop windows, the bag, the character sheet and the prize wheel
+  /// from the town; or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart,  Place::Challenge, Place::Fight, Place::Workshop,
-            Place::Shells, Place::Bag,       Place::Info,  Place::Friends};
+    return {Place::Chart, Place::Challenge, Place::Fight,     Place::Workshop,     Place::Shells, Place::Bag,
+            Place::Info,  Place::Friends,   Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel};
   }
 
   void expectMoneyHandled(int silver) {

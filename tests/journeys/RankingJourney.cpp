@@ -83,7 +83,7 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   EXPECT_EQ(server.countReceived(kRankListRequest), asked) << "the player's own row leads nowhere";
   EXPECT_TRUE(player.sees("shuoming"));
   player.click(viewOf("海鸥薇拉1"));
-  player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") == 1; });
+  player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") >= 1; });
 
   rt::sendNotification(MainType::SHOW, {}, MainType::RANK);
   player.waitForText("今日排行");

@@ -2,10 +2,14 @@
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
+#include "data/model/goods/GoodDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
+#include "data/model/tips/TipDataVO.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/components/text/RichTextField.h"
@@ -17,6 +21,9 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "modules/turnplate/view/component/TurnPlatePanel.h"
+#include "modules/turnplate/view/component/TurnPlateWnd.h"
+#include "modules/turnplate/view/mediators/TurnPlateMediator.h"
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/codec/ImageWorker.h"
 #include "runtime/display/Node.h"
@@ -30,6 +37,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
@@ -172,6 +180,7 @@ class RealClockJourney : public BothBuildsJourney {
     screenshot("real-3-vip");
     player.click("panelTip.okBtn");
     player.waitUntilGone("panelTip.okBtn");
+    closeTheVipBoard(player);
   }
 
   void openStageChallenge() {
@@ -509,6 +518,81 @@ TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
   player.waitUntilGone("onHooking");
 }
 
+/// The formation shows itself once its first portraits are in, and the partner windows draw what comes when it comes.
+TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
+  player.logIn(GetParam());
+  player.click("lineupSp.lineup");
+  player.waitFor("mybag.centre");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-formation");
+  player.click("close");
+  player.waitForRequest(10167);
+  player.waitUntilGone("mybag.centre");
+
+  player.click("ibSkillSp.ibSkill");
+  player.waitFor("myskill.close");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-partner-skill");
+  player.click("infopartner.succeed");
+  player.waitFor("centre.smriti");
+  player.waitForRequest(10166);
+  player.waitUntil("the heads", [&] { return player.sees("headbox.alonehead.0.name"); });
+  // Two shades lie over the town now; the window itself is what must be drawn.
+  player.waitUntilDrawn(player.waitFor("centre.smriti")->parent()->globalBounds());
+  screenshot("real-inheritance");
+  player.click("close");
+  player.waitUntilGone("centre.smriti");
+  player.click("myskill.close");
+  player.waitUntilGone("myskill.close");
+}
+
+/// The partner roster, whose figure, icons and replies come when they come.
+TEST_P(RealClockJourney, TheRosterWaitsForItsFigureAndIcons) {
+  player.logIn(GetParam());
+  // The mouse build's bar has no room for the partner button; the bag's partner pact leads there as well.
+  const auto pactIcon = [] {
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      const auto graph = node.as<Graph>();
+      const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
+      const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+      if (goods && goods->itemID == 2109) return node;
+    }
+    return rt::Ref<rt::Node>();
+  };
+  if (isTouch()) {
+    player.click("companionSp.companion");
+  } else {
+    player.click("mybagSp.mybag");
+    player.waitFor("mybag.close_1");
+    for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+      player.click(tab);
+      if (pactIcon()) break;
+    }
+    player.waitUntil("the pact's icon", [&] { return bool(pactIcon()); });
+    player.click(pactIcon());
+    player.click("menuLKBTN");
+  }
+  player.waitFor("myxinfobg.close");
+  const auto figureIn = [&] {
+    const auto holder = player.find("infopartner.aniGraph").as<rt::Container>();
+    const auto figure = holder && holder->numChildren() > 0 ? holder->getChildAt(0).as<BaseRole>() : nullptr;
+    return figure && figure->isLoaded();
+  };
+  player.waitUntil("the captain's figure", figureIn);
+  player.click(player.findAll("labelpartner.package").at(1));
+  player.waitUntil("the partner's level", [&] { return player.textOf("infopartner.level") == "78"; });
+  player.waitUntil("the partner's figure", figureIn);
+  player.waitUntil("the roster faded in", [&] {
+    double alpha = 1;
+    for (rt::Ref<rt::Node> node = player.find("myxinfobg.close"); node; node = node->parent()) alpha *= node->alpha();
+    return alpha >= 1;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-roster");
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+}
+
 /// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they
 /// come.
 TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
@@ -610,6 +694,36 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
   screenshot("real-ranking");
   player.click("close");
   player.waitUntilGone("shuoming");
+}
+
+/// The wheel's icons come when they come; a spin's reply, its run and the list after it on the wall clock.
+TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
+  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
+    player.drag("chargerank.chargerank", rt::Point{0, -320});
+  }
+  player.click("turnplateBtnSp.turnplateBtn");
+  const auto wheel = rt::facade()
+                         .retrieveMediator(turnplate::TurnPlateMediator::NAME)
+                         ->viewComponent()
+                         .cast<turnplate::TurnPlatePanel>()
+                         ->wnd();
+  player.waitUntil("the prizes' icons", [&] {
+    return std::ranges::all_of(wheel->m_IconList, [](const auto& icon) { return icon && icon->numChildren() > 0; });
+  });
+  player.waitForText("免费次数:1/3");
+  waitForTheWindowOf(wheel->m_luckyWin);
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-wheel");
+  const int lists = server.countReceived(10297);
+  player.click("luckyWin.circleStart");
+  player.waitUntil("the spin", [&] { return wheel->m_luckyWin_circleStart->disabled(); });
+  player.waitUntil("the stop", [&] { return !wheel->m_luckyWin_circleStart->disabled(); });
+  player.waitUntil("the list after the stop", [&] { return server.countReceived(10297) > lists; });
+  player.click("luckyWin.close");
+  player.waitUntilGone("luckyWin.circleStart");
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <cstdlib>
 
 #include "data/model/MainType.h"
+#include "data/model/goods/GoodDataVO.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Graph.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/Monsters.h"
@@ -26,9 +30,20 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Friends) + 1)); }
+// The wheel is visited from the town only.
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
+
+rt::Ref<rt::Node> SeededJourney::pactIcon() {
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    const auto graph = node.as<Graph>();
+    const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
+    const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+    if (goods && goods->itemID == kPartnerPact) return node;
+  }
+  return nullptr;
+}
 
 rt::Ref<rt::Node> SeededJourney::volcano() {
   return player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004");
@@ -86,6 +101,41 @@ void SeededJourney::goTo(Place place) {
       player.click("haoYouFriendsSp.haoYouFriends");
       player.waitFor("goodfriends.close");
       return;
+    case Place::Formation:
+      player.click("lineupSp.lineup");
+      player.waitFor("mybag.centre");
+      return;
+    case Place::PartnerSkill:
+      player.click("ibSkillSp.ibSkill");
+      player.waitFor("myskill.close");
+      return;
+    case Place::Roster:
+      // The mouse build's bar has no room for the partner button; the bag's partner pact leads there too.
+      if (isTouch()) {
+        player.click("companionSp.companion");
+      } else {
+        goTo(Place::Bag);
+        for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+          player.click(tab);
+          player.wait(300ms);
+          if (const auto pact = pactIcon()) {
+            player.click(pact);
+            break;
+          }
+        }
+        player.click("menuLKBTN");
+      }
+      player.waitFor("myxinfobg.close");
+      return;
+    case Place::Wheel:
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
+      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
+        player.drag("chargerank.chargerank", rt::Point{0, -320});
+      }
+      player.click("turnplateBtnSp.turnplateBtn");
+      player.waitFor("luckyWin.circleStart");
+      return;
   }
 }
 
@@ -106,6 +156,14 @@ void SeededJourney::leave(Place place) {
     player.click("personal.close");
   } else if (place == Place::Friends) {
     player.click("goodfriends.close");
+  } else if (place == Place::Formation) {
+    player.click("close");
+  } else if (place == Place::PartnerSkill) {
+    player.click("myskill.close");
+  } else if (place == Place::Roster) {
+    player.click("myxinfobg.close");
+  } else if (place == Place::Wheel) {
+    player.click("luckyWin.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

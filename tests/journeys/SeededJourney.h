@@ -13,7 +13,22 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   static testing::internal::ParamGenerator<int> seeds();
 
  protected:
-  enum class Place { Town, Chart, Stage, Fight, Challenge, Workshop, Shells, Bag, Info, Friends };
+  enum class Place {
+    Town,
+    Chart,
+    Stage,
+    Fight,
+    Challenge,
+    Workshop,
+    Shells,
+    Bag,
+    Info,
+    Friends,
+    Formation,
+    PartnerSkill,
+    Roster,
+    Wheel
+  };
 
   SeededJourney();
 
@@ -34,6 +49,9 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   std::mt19937 dice{unsigned(GetParam())};
 
  private:
+  /// The veteran's stack of a partner item, whose menu leads to the roster.
+  static constexpr int kPartnerPact = 2109;
+  rt::Ref<rt::Node> pactIcon();
   rt::Ref<rt::Node> volcano();
 };
 

@@ -62,7 +62,8 @@ TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   EXPECT_GE(heard->count(fight::FightNote::REFRESH_QUICK_TASK_BOARD), 1u);
   player.waitUntilGone("enlistObj.btnRecruit");
   player.wait(3s);
-  EXPECT_EQ(server.countReceived(10186), asked + 1) << "the new partner's equipment";
+  // The roster asks for the new partner's pieces, and so does the partner list that the hire brings.
+  EXPECT_EQ(server.countReceived(10186), asked + 2) << "the new partner's equipment";
   screenshot("tavern-hired");
 }
 

@@ -4,9 +4,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/ToggleButton.h"
-#include "modules/chat/view/ChatMediator.h"
 #include "modules/explore/model/ExploreData.h"
-#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Hunt.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -98,6 +96,15 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
   EXPECT_TRUE(player.seesText("探宝队伍3:"));
   EXPECT_TRUE(player.seesText("00:00:00")) << "the third team is back";
   screenshot("hunt-map");
+  EXPECT_EQ(player.findAll("buttonTB").size(), 1u) << "only the last place that the level opens is selected";
+
+  // Opened again at the same VIP level: the counters are asked for again, the teams are not.
+  player.click("tuanDuiTanBao.close");
+  player.waitUntilGone("tuanDuiTanBao.close");
+  clickHuntButton();
+  player.waitFor("tuanDuiTanBao.close");
+  player.waitUntil("the counters again", [this] { return server.countReceived(kHuntPoll) == 4; });
+  EXPECT_EQ(server.countReceived(kHuntTeams), 1);
 
   player.click("disordered");
   player.waitUntil("nine drops", [this] { return player.findAll("recItem.iconItem.icon").size() >= 5; });
@@ -137,7 +144,9 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // Ten partners besides the captain: two pages of eight.
   server.prepare([](sandbox::Player& visitor) {
     auto& character = visitor.state<sandbox::Character>();
-    for (const int templateId : {1106, 1002, 1003, 1004, 1005}) character.addPartner(visitor, templateId, 2);
+    for (const int templateId : {1106, 1002, 1003, 1004, 1005}) {
+      if (character.partners.size() < 11) character.addPartner(visitor, templateId, 2);
+    }
   });
   openMap();
   player.click("seteam");
@@ -166,7 +175,7 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // Put down outside every slot, the partner stays out, and that was saved.
   player.wait(1s);
   player.click(portraitIn(slot(1, 2)));
-  player.click("teamSetting.headbox.pageBox.spotpage");
+  player.click("teamSetting.rightInfo.rightInfo.vLevelImg");
   player.waitUntil("the removal's save", [&] { return server.countReceived(kHuntSave) == saves + 3; });
   EXPECT_THAT(server.received(kHuntSave), Words(0, 0, 1, 5, anchor, 0, doctor, -1, -1));
 
@@ -200,8 +209,6 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // The mouse build pages through the partners; the touch builds scroll them.
   EXPECT_EQ(player.textOf("pageBox.spotpage"), "1/2");
   if (!isTouch()) {
-    // The mouse build's chat box lies over the window's lower left, page arrows included; it is set aside here.
-    rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<rt::Node>()->setVisible(false);
     player.click("pageBox.nextPage");
     player.waitForText("2/2");
     EXPECT_EQ(player.findAll("alonehead").size(), 2u) << "the ninth and the tenth";

@@ -9,7 +9,9 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSilverReward = 1, kItemReward = 8;
+constexpr int kSilverReward = 1, kExperienceReward = 3, kItemReward = 8;
+/// The use of the items that a partner takes.
+constexpr int kPartnerUse = 5;
 constexpr int kUseDone = 0, kUseLevelTooLow = 3, kUsePartnerCondition = 7, kUseFailed = 1;
 /// What a chest of the sandbox holds: silver, and rum. Other items give nothing.
 constexpr int kChestType = 4;
@@ -34,6 +36,23 @@ std::vector<Stack> take(Character& character, int itemId, int count) {
   }
   std::erase_if(character.bag, [](const Stack& stack) { return stack.count == 0; });
   return changed;
+}
+
+/// The reward list of experience items used on a partner, whose level follows its total up to the character's.
+Body feedPartner(Player& player, int partnerId, const Row& item, int count) {
+  Character& character = player.state<Character>();
+  const auto partner = std::ranges::find(character.partners, partnerId, &Partner::id);
+  const std::string reward = item.text("Bouns");
+  const int gain = std::stoi(reward.substr(reward.find(':') + 1)) * count;
+  if (partner == character.partners.end()) return Body().u32(0);
+  std::int64_t total = experienceAt(player, partner->level) + partner->experience + gain;
+  const Sheet& levels = player.sheet("MonsterSystem_UpgradeExp");
+  while (partner->level < character.level && levels.has(std::to_string(partner->level + 1)) &&
+         experienceAt(player, partner->level + 1) <= total) {
+    ++partner->level;
+  }
+  partner->experience = total - experienceAt(player, partner->level);
+  return Body().u32(1).u32(kExperienceReward, gain).u64(total).u32(partner->level);
 }
 
 int held(const Character& character, int itemId) {
@@ -103,6 +122,10 @@ void use(Player& player, Request& request) {
     return request.reply(reply.u32(kUsePartnerCondition));
   }
   const std::vector<Stack> changed = take(character, itemId, usable);
+  if (targetPartner != 0 && item->number("Bag_Use") == kPartnerUse) {
+    return request.reply(
+        reply.u32(kUseDone, usable).append(feedPartner(player, targetPartner, *item, usable)).append(records(changed)));
+  }
   if (item->number("Item_Type") != kChestType)
     return request.reply(reply.u32(kUseDone, usable, 0).append(records(changed)));
   character.silver += std::int64_t(kChestSilver) * usable;

@@ -4,6 +4,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Roster.h"
 
 namespace sandbox {
 namespace {
@@ -19,8 +20,15 @@ void sendBag(Player& player, Request& request) {
 }
 
 void sendPartners(Player& player, Request& request) {
-  const auto& partners = player.state<Character>().partners;
-  Body body = Player::head().u32(0).u32(1, partners.at(0).skill).u32(partners.size());
+  request.skip(4);
+  if (const int asked = request.u32(); isStroller(asked)) {
+    return request.reply(Body().u32(Player::kSerial, asked).append(strollerPartners(player, asked)));
+  }
+  const Character& character = player.state<Character>();
+  const auto& partners = character.partners;
+  Body body = Player::head().u32(0, character.learnedSkills.size());
+  for (const int skill : character.learnedSkills) body.u32(skill);
+  body.u32(partners.size());
   for (const Partner& partner : partners) body.append(partner.record(player));
   request.reply(body.u32(0));
 }
@@ -31,6 +39,9 @@ void sendEquipment(Player& player, Request& request) {
   const Character& character = player.state<Character>();
   const auto& partners = character.partners;
   const auto partner = std::ranges::find(partners, partnerId, &Partner::id);
+  if (const auto pieces = strollerEquipment(partnerId); partner == partners.end() && pieces) {
+    return request.reply(Body().u32(Player::kSerial, strollerOf(partnerId), partnerId, 0).u64(0, 0).append(*pieces));
+  }
   if (partner == partners.end()) return request.reply(Player::head().u32(partnerId, 1));
   request.reply(Player::head()
                     .u32(partnerId, 0)

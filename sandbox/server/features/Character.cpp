@@ -17,11 +17,11 @@ std::int64_t experienceAt(const Player& player, int level) {
 Body Partner::record(const Player& player) const {
   return Body()
       .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
-      .u64(experienceAt(player, level) + 50)
-      .u32(0, 0, 0, 0)  // inheritance, power, expedition team and place
-      .u32(0)           // treasures
-      .u32(templateId)  // look
-      .u32(0);          // aura styles
+      .u64(experienceAt(player, level) + experience)
+      .u32(inherited, 0, 0, 0)  // inheritance, power, expedition team and place
+      .u32(0)                   // treasures
+      .u32(templateId)          // look
+      .u32(0);                  // aura styles
 }
 
 Body Piece::record(int partnerId, int part) const {
@@ -53,6 +53,7 @@ void Character::create(const Player& player, int mainTemplate, const std::string
   silver = 2000;
   partners.clear();
   addPartner(player, mainTemplate, /*quality=*/std::min(1 + level / 25, 6), /*slot=*/1);
+  learnedSkills = {partners.front().skill};
   unlockFeatures(player);
 }
 
@@ -69,7 +70,11 @@ void Character::becomeVeteran(const Player& player) {
   addPartner(player, 1102, 4, 3);
   addPartner(player, 1104, 4, 5);
   addPartner(player, 1105, 3, 6);
-  addPartner(player, 1103, 2);
+  addPartner(player, 1103, 2, 8);
+  // An orange one at the top rank, and a small white one: every quality is there.
+  addPartner(player, 1040, 6);
+  addPartner(player, 1039, 1);
+  learnedSkills = {partners.front().skill, 2021, 2022, 2023, 2024, 2004};
   // A strength shell of the first level sits in the first socket of the captain's weapon.
   partners.front().pieces.front().sockets.at(0) = {2004, 1, 1};
   for (const auto& [itemId, count] :
@@ -167,9 +172,9 @@ Body Character::push(const Player& player) const {
       .u64(0);                   // fishing, hunts, workshop cool-down, online reward, arena cool-down
   body.u32(0, shipLevel, 0, 0);  // aid, ship unlock level, tavern drinks and favours
   body.u32(vipGiftDay).u64(vipGiftStart != 0 ? vipGiftStart : now).u32(0);  // VIP gift day, its start, points
-  body.u64(0).u32(0).u64(now - 60 * kDayMs);    // orange favour, blessings, the server's opening
-  body.u32(faction, 0, blessing).u64(credit);   // siege signature, lottery blessing, credit points
-  body.u32(templateId, 0).u64(0).u32(0, 0, 0);  // look, world title, breakthrough points, treasure purchases
+  body.u64(orangeFavour).u32(0).u64(now - 60 * kDayMs);  // orange favour, blessings, the server's opening
+  body.u32(faction, 0, blessing).u64(credit);            // siege signature, lottery blessing, credit points
+  body.u32(templateId, 0).u64(0).u32(0, 0, 0);           // look, world title, breakthrough points, treasure purchases
   return Player::head().u32(0).sized(body);
 }
 

@@ -30,7 +30,9 @@ struct Piece {
 struct Partner {
   int id = 0;  ///< This partner; `templateId` is its row.
   int templateId = 0, level = 1, quality = 1, skill = 0;
-  int slot = 0;  ///< In the line-up, from 1; 0 outside it.
+  int slot = 0;                  ///< In the line-up, from 1; 0 outside it.
+  std::int64_t experience = 50;  ///< Beyond the start of its level.
+  int inherited = 0;             ///< 1 once it has passed its experience on.
   std::array<Piece, 6> pieces;
 
   /// The short and the full wire form.
@@ -68,6 +70,7 @@ struct Character {
   std::string name;
   int templateId = 0, level = 1, vipLevel = 0, rank = 1;
   std::int64_t silver = 0, gold = 0, giftGold = 0, prestige = 0, favour = 0, practice = 0, vipPoints = 0;
+  std::int64_t orangeFavour = 0;
   int vigour = 100, vigourMax = 100, vigourPurchases = 0;
   /// The credit lottery's blessing value and the points of the credit shop.
   int blessing = 0;
@@ -88,6 +91,8 @@ struct Character {
   std::set<int> flags;
   /// The main character comes first.
   std::vector<Partner> partners;
+  /// The skills that the main character has learned.
+  std::vector<int> learnedSkills;
   std::vector<Stack> bag;
 
  private:

@@ -255,6 +255,13 @@ TEST_F(Partners, NoPartnerOutgrowsTheCharacter) {
   EXPECT_THAT((std::array{mira->experience, statsOf(kMira)->currentExp, statsOf(kMira)->nextExp}),
               ElementsAre(599, 299, 300));
 
+  // Experience that comes later, far beyond the character's level, stops there too.
+  role()->level = 2;
+  CompanionData::changeCompanionVO(kMira, CompanionChange::Experience, 5000);
+  EXPECT_EQ(mira->level, 2);
+  EXPECT_EQ(mira->experience, 299);
+
+  role()->level = 3;
   recruit(kHero, kHeroTemplate)->experience = 700;
   EXPECT_EQ(statsOf(kHero)->nextExp, -1);
   EXPECT_EQ(role()->level(), 4);

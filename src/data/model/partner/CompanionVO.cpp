@@ -180,14 +180,12 @@ void CompanionVO::lookUpLevel() {
   while (reached >= 0 && !(startOf(reached) <= exp)) --reached;
 
   if (reached >= 0) {
-    const int level = rt::toInt(rows[reached]["Level"]);
-    if (level > role()->level() && !isMainCharacter()) {
-      // No partner outgrows the character: it waits one point short.
-      exp = startOf(reached) - 1;
-      --reached;
-    } else {
-      setLevel(level);
+    if (rt::toInt(rows[reached]["Level"]) > role()->level() && !isMainCharacter()) {
+      // No partner outgrows the character: it waits one point short of the level above the character's.
+      while (reached > 0 && rt::toInt(rows[reached]["Level"]) > role()->level()) --reached;
+      exp = startOf(reached + 1) - 1;
     }
+    setLevel(rt::toInt(rows[reached]["Level"]));
     currentExp = exp - startOf(reached);
     nextExp = reached == top ? -1 : startOf(reached + 1) - startOf(reached);
   }

@@ -1,0 +1,121 @@
+// The draw activities: the two prize wheels. Each request names its activity, and each activity has its rules here.
+#include "sandbox/server/features/Draws.h"
+
+#include <cstdio>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSpringWheel = 301, kFavourWheel = 302;
+constexpr int kNoActivity = 2, kNoMoney = 3;
+constexpr int kGold = 6;
+constexpr std::size_t kShownWinners = 8;
+
+/// The prizes of the tier that the client shows, as the wheels' sheets give them.
+int boxOf(int activity, const Character& character, const DrawState& state) {
+  if (activity == kFavourWheel) return 3022;
+  const auto spent = state.spent.find(kGold);
+  if (spent != state.spent.end() && spent->second >= 1000) return 3011;
+  if (character.gold + character.giftGold >= 100 && character.giftGold >= 100) return 3012;
+  return 3013;
+}
+
+int priceOf(int box) { return box == 3011 ? 50 : box == 3022 ? 30 : 20; }
+
+/// A free draw comes back each interval, up to the limit.
+void renew(Player& player, DrawState& state) {
+  while (state.freeNum < DrawState::kFreeLimit && player.nowMs() >= state.lastFree + DrawState::kFreeInterval) {
+    ++state.freeNum;
+    state.lastFree += DrawState::kFreeInterval;
+  }
+}
+
+bool isOpen(Player& player, int activity) {
+  return (activity == kSpringWheel || activity == kFavourWheel) && player.state<Events>().activities.contains(activity);
+}
+
+Body listOf(Player& player, int activity) {
+  DrawState& state = player.state<Draws>().of(player, activity);
+  renew(player, state);
+  Body reply = Player::head().u32(activity, 0, state.draws, state.freeNum).u64(state.lastFree);
+  reply.u32(state.spent.size());
+  for (const auto& [coin, amount] : state.spent) reply.u32(coin, amount);
+  const auto& winners = player.state<Draws>().winners;
+  reply.u32(winners.size());
+  for (const DrawWinner& winner : winners) reply.text(32, winner.name).u32(winner.quality, winner.prize);
+  return reply;
+}
+
+void sendList(Player& player, Request& request) {
+  request.skipHead();
+  const int activity = request.u32();
+  if (!isOpen(player, activity)) return request.reply(Player::head().u32(activity, kNoActivity, 0, 0).u64(0).u32(0, 0));
+  request.reply(listOf(player, activity));
+}
+
+/// The prize's reward as the result carries it; the character has it from now on.
+Body rewardOf(Character& character, const std::string& bonus) {
+  int kind = 0, first = 0, second = 0, third = 0;
+  std::sscanf(bonus.c_str(), "%d:%d,%d,%d", &kind, &first, &second, &third);
+  if (kind == 8) {
+    const Stack& stack = character.addItem(first, third);
+    return Body().u32(kind, first, 0, third, 1).append(stack.record());
+  }
+  if (kind == 15) {
+    character.vigour += first;
+    return Body().u32(kind, first).u64(character.vigour);
+  }
+  character.favour += first;
+  return Body().u32(17, first).u64(character.favour);
+}
+
+Body refusal(int activity, int result) { return Player::head().u32(activity, result, 0, 0).u64(0, 0, 0).u32(0, 0, 0); }
+
+void spin(Player& player, Request& request) {
+  request.skipHead();
+  const int activity = request.u32();
+  if (!isOpen(player, activity)) return request.reply(refusal(activity, kNoActivity));
+  Character& character = player.state<Character>();
+  DrawState& state = player.state<Draws>().of(player, activity);
+  renew(player, state);
+  const int box = boxOf(activity, character, state);
+  if (state.freeNum > 0) {
+    if (state.freeNum == DrawState::kFreeLimit) state.lastFree = player.nowMs();
+    --state.freeNum;
+  } else {
+    const int price = priceOf(box);
+    if (character.gold < price) return request.reply(refusal(activity, kNoMoney));
+    character.gold -= price;
+    state.spent[kGold] += price;
+  }
+  const int prize = box * 100 + 1 + (state.draws++ * 5 + 3) % 12;
+  const Body reward = rewardOf(character, player.sheet("ItemSystem_BoxData").row(prize).text("Bonus"));
+  Body reply = Player::head().u32(activity, 0, state.draws, state.freeNum);
+  reply.u64(character.silver, character.gold, character.giftGold).u32(0, 1).append(reward).u32(prize);
+  auto& winners = player.state<Draws>().winners;
+  winners.insert(winners.begin(), {character.name, 4, prize});
+  if (winners.size() > kShownWinners) winners.pop_back();
+  request.reply(reply);
+}
+
+const Feature kDraws([](Routes& on) {
+  on.request(10297, sendList);
+  on.request(10298, spin);
+});
+
+}  // namespace
+
+DrawState& Draws::of(const Player& player, int activity) {
+  const auto [entry, added] = activities.try_emplace(activity);
+  if (added) entry->second.lastFree = player.nowMs() - DrawState::kFreeInterval / 3;
+  return entry->second;
+}
+
+Draws::Draws(const Player&)
+    : winners{{"红胡子", 5, 301101}, {"<b>海鸥</b>", 3, 301204}, {"老杰克", 2, 301306}, {"玛丽", 4, 302205}} {}
+
+}  // namespace sandbox

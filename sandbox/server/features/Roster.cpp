@@ -1,0 +1,164 @@
+// The partner roster: details, the walking image and dismissals; and the partners of the strollers in town.
+
+#include "sandbox/server/features/Roster.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFirstStroller = 200001, kLastStroller = 200006;
+constexpr int kDone = 0, kNoPartner = 2, kOtherError = 3, kPoorFavour = 4;
+/// What a dismissal gives back: favour by quality, and an experience potion.
+constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
+
+/// A stroller's main character and two partners; their record ids are the stroller's id, times ten, plus 0 to 2.
+std::vector<Partner> partnersOf(int characterId) {
+  const int n = characterId - kFirstStroller;
+  std::vector<Partner> partners{
+      {.id = characterId * 10, .templateId = 1001 + n % 6, .level = 40 + 3 * n, .quality = 1 + n % 6, .skill = 2001},
+      {.id = characterId * 10 + 1,
+       .templateId = 1101 + n % 8,
+       .level = 38 + 3 * n,
+       .quality = 2 + n % 5,
+       .skill = 2004,
+       .slot = 2},
+      // The fifth stroller has the giant.
+      {.id = characterId * 10 + 2,
+       .templateId = n == 4 ? 1039 : 1106,
+       .level = 30 + n,
+       .quality = 3,
+       .skill = 2002,
+       .slot = 5},
+  };
+  for (Partner& partner : partners) {
+    for (int part = 0; part < std::ssize(partner.pieces); ++part) {
+      partner.pieces[part] = {partner.id * 10 + part, 3001 + part, partner.quality, partner.level / 2};
+    }
+  }
+  return partners;
+}
+
+std::optional<Partner> strollerPartner(int partnerId) {
+  if (!isStroller(partnerId / 10)) return std::nullopt;
+  for (const Partner& partner : partnersOf(partnerId / 10)) {
+    if (partner.id == partnerId) return partner;
+  }
+  return std::nullopt;
+}
+
+/// The full detail of a partner: figures from its level and quality, one speed attribute and three rates.
+Body detail(const Player& player, const Partner& partner, int owner) {
+  const int level = partner.level, quality = partner.quality;
+  Body body = Body()
+                  .u32(partner.id, partner.templateId, level)
+                  .u64(experienceAt(player, level) + partner.experience)
+                  .u32(quality, 900 * quality + 40 * level, partner.skill, partner.slot, owner)
+                  .u32(30 * level + 20 * quality, 12 * level, 18 * level, 200 * level);
+  body.u32(4).u32(9, 40 * level, 13, 90 + level, 14, 1250 * quality, 21, 8000);
+  body.u32(partner.pieces.size());
+  for (const Piece& piece : partner.pieces) body.u32(piece.id, piece.itemId);
+  return body.u32(0).u32(0).u32(partner.templateId);
+}
+
+void sendDetail(Player& player, Request& request) {
+  request.skip(4);
+  const int owner = request.u32(), partnerId = request.u32();
+  const Character& character = player.state<Character>();
+  const Body head = Body().u32(Player::kSerial, owner);
+  if (owner == Player::kCharacterId) {
+    const auto partner = std::ranges::find(character.partners, partnerId, &Partner::id);
+    if (partner == character.partners.end()) return request.reply(Body(head).u32(1));
+    return request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner)));
+  }
+  const auto partner = strollerPartner(partnerId);
+  if (!partner) return request.reply(Body(head).u32(1));
+  request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner)));
+}
+
+/// The walking image: its price and currency are the template's.
+void setWalkingImage(Player& player, Request& request) {
+  request.skipHead();
+  const int imageId = request.u32(), partnerId = request.u32();
+  Character& character = player.state<Character>();
+  const Body head = Player::head();
+  const auto partner = std::ranges::find(character.partners, partnerId, &Partner::id);
+  if (partner == character.partners.end()) return request.reply(Body(head).u32(kNoPartner));
+  const Row& row = player.sheet("MonsterSystem_PartnerTemp").row(partner->templateId);
+  const int cost = partner == character.partners.begin() ? 0 : row.number("ChangePartner_Cost");
+  std::int64_t* currency = &character.favour;
+  switch (row.number("ChangePartner_CostType")) {
+    case 1:
+      currency = &character.silver;
+      break;
+    case 2:
+    case 6:
+      currency = &character.gold;
+      break;
+    case 7:
+      currency = &character.giftGold;
+      break;
+    default:
+      break;
+  }
+  if (*currency < cost) return request.reply(Body(head).u32(kPoorFavour));
+  *currency -= cost;
+  request.reply(Body(head)
+                    .u32(kDone, partnerId, imageId)
+                    .u64(character.silver, character.gold, character.giftGold, character.favour));
+}
+
+void dismiss(Player& player, Request& request) {
+  request.skipHead();
+  const int partnerId = request.u32();
+  Character& character = player.state<Character>();
+  auto& partners = character.partners;
+  const auto partner = std::ranges::find(partners, partnerId, &Partner::id);
+  if (partner == partners.end()) return request.reply(Player::head().u32(kNoPartner));
+  if (partner == partners.begin()) return request.reply(Player::head().u32(kOtherError));
+  character.favour += kFavourPerQuality * partner->quality;
+  partners.erase(partner);
+  const Stack returned = character.addItem(kReturnedItem, 1);
+  request.reply(Player::head()
+                    .u32(kDone, partnerId)
+                    .u64(character.favour, character.orangeFavour)
+                    .u32(1)
+                    .append(returned.record()));
+}
+
+const Feature kRoster([](Routes& on) {
+  on.request(10165, sendDetail);
+  on.request(10168, dismiss);
+  on.request(10276, setWalkingImage);
+});
+
+}  // namespace
+
+bool isStroller(int characterId) { return characterId >= kFirstStroller && characterId <= kLastStroller; }
+
+Body strollerPartners(const Player& player, int characterId) {
+  const std::vector<Partner> partners = partnersOf(characterId);
+  Body body = Body().u32(kDone).u32(1, partners.front().skill).u32(partners.size());
+  for (const Partner& partner : partners) {
+    body.u32(partner.slot, partner.id, partner.templateId, partner.level, partner.quality, partner.skill, partner.slot,
+             characterId)
+        .u64(experienceAt(player, partner.level) + partner.experience)
+        .u32(0, 900 * partner.quality + 40 * partner.level, 0, 0)
+        .u32(1, partner.id, characterId, 1, 0)  // one treasure slot, empty
+        .u32(partner.templateId)
+        .u32(0);
+  }
+  return body.u32(0);
+}
+
+std::optional<Body> strollerEquipment(int partnerId) {
+  const auto partner = strollerPartner(partnerId);
+  if (!partner) return std::nullopt;
+  return partner->equipment();
+}
+
+}  // namespace sandbox

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "sandbox/server/Player.h"
+
+namespace sandbox {
+
+/// The partners of the strollers in town, for the partner list, the details and the equipment that the other
+/// features answer for whoever is asked.
+bool isStroller(int characterId);
+/// The partner list reply's body after its head: result, skills, partners and the total power.
+Body strollerPartners(const Player& player, int characterId);
+/// The stroller whose partner that is.
+inline int strollerOf(int partnerId) { return partnerId / 10; }
+/// A count and the six pieces of a stroller's partner; none for a partner that no stroller has.
+std::optional<Body> strollerEquipment(int partnerId);
+
+}  // namespace sandbox

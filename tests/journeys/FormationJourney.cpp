@@ -1,0 +1,201 @@
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/CompanionVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kFormationSet = 10167;
+constexpr int kSeal = 1039, kHelmsman = 1103, kTorch = 1105, kRobin = 1102, kAnchor = 1101;
+
+/// The veteran, of rank 6, may field five: the captain in front, 铁锚巴洛 and 红雀米娅 in the centre, 船医露珂 and
+/// 火药桶托比 at the rear, and 老舵手葛恩 in the aid slot. 海狼格雷 and 小海豹波波 (white: rear or aid) wait.
+class FormationJourney : public BothBuildsJourney {
+ protected:
+  void openFormation() {
+    player.click("lineupSp.lineup");
+    player.waitFor("mybag.centre");
+    player.wait(1s);
+  }
+
+  void closeFormation() {
+    const int sent = server.countReceived(kFormationSet);
+    player.click("close");
+    player.waitUntil("the formation sent", [&] { return server.countReceived(kFormationSet) > sent; });
+    player.wait(500ms);
+  }
+
+  std::string counter() { return player.waitFor("warNum.number").cast<rt::TextBox>()->text(); }
+
+  /// The portrait of that template in the partner list; the touch list is scrolled to it.
+  rt::Ref<rt::Node> portraitOf(int templateId) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      for (const auto& node : player.findAll("headImage")) {
+        const auto graph = node.as<Sprite>();
+        const auto stats = graph ? graph->data().as<CompanionVO>() : nullptr;
+        if (stats && stats->itemID == templateId && node->isOnStage() && node->visible()) return node;
+      }
+      player.drag("partnerList", rt::Point{0, -220});
+      player.wait(1s);
+    }
+    throw std::runtime_error("no portrait of " + std::to_string(templateId));
+  }
+
+  void pick(int templateId) {
+    player.click(portraitOf(templateId));
+    player.wait(300ms);
+  }
+
+  rt::Ref<StateImage> place(int slot) {
+    if (slot == 1) return player.waitFor("beforeplace").cast<StateImage>();
+    if (slot == 8) return player.waitFor("aidplace").cast<StateImage>();
+    return player.findAll(slot <= 4 ? "centreplace" : "behindplace").at((slot - 2) % 3).cast<StateImage>();
+  }
+
+  void drop(int slot) {
+    player.click(place(slot));
+    player.wait(300ms);
+  }
+
+  /// A click on the body of the figure that stands on the slot.
+  void lift(int slot) {
+    const auto box = place(slot);
+    player.clickAt(box->localToGlobal({box->width() / 2, box->height() / 2 - 60}));
+    player.wait(300ms);
+  }
+
+  static int slotOf(int templateId) {
+    for (const auto& partner : CompanionData::exItemBaseVOList()) {
+      if (partner->itemid == templateId) return partner->lineupLocation;
+    }
+    return -1;
+  }
+
+  static int skillOf(int templateId) {
+    for (const auto& partner : CompanionData::exItemBaseVOList()) {
+      if (partner->itemid == templateId) return partner->skillID;
+    }
+    return -1;
+  }
+
+  static bool offered(const rt::Ref<StateImage>& place) { return place->mouseEnabled(); }
+
+  rt::Ref<ToggleButton> checkbox(int row) {
+    static constexpr const char* kRows[] = {"setBefore", "setCentre", "setBehind", "setAid"};
+    return player.waitFor(std::string(kRows[row]) + ".checkbox").cast<ToggleButton>();
+  }
+};
+
+TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
+  player.logIn(GetParam());
+  openFormation();
+  EXPECT_EQ(counter(), "5/5");
+  screenshot("formation-full");
+
+  pick(kSeal);
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(offered(place(slot))) << slot << ": no usable skill of its row";
+  for (int slot = 5; slot <= 8; ++slot) EXPECT_TRUE(offered(place(slot))) << slot;
+  player.hover("aidplace");
+  player.wait(300ms);
+  screenshot("formation-carried");
+  drop(7);
+  player.waitForText("出阵人数已满！");
+  EXPECT_EQ(slotOf(kSeal), 0);
+
+  pick(kSeal);
+  drop(8);
+  EXPECT_EQ(slotOf(kSeal), 8) << "the aid slot is not counted";
+  EXPECT_EQ(slotOf(kHelmsman), 0) << "replaced";
+  EXPECT_EQ(counter(), "5/5");
+
+  lift(8);
+  drop(6);
+  EXPECT_EQ(slotOf(kSeal), 6);
+  EXPECT_EQ(slotOf(kTorch), 0) << "replaced at the cap";
+  EXPECT_EQ(counter(), "5/5");
+
+  lift(1);
+  EXPECT_EQ(counter(), "4/5");
+  player.click("warNum.number");
+  player.wait(300ms);
+  EXPECT_EQ(slotOf(1001), 1) << "a cancelled carry puts the captain back";
+  EXPECT_EQ(counter(), "5/5");
+
+  closeFormation();
+  const auto words = server.received(kFormationSet).words();
+  ASSERT_EQ(words.size(), 3u + 3 * 8);
+  EXPECT_EQ(words.at(2), 8);
+  const auto list = CompanionData::exItemBaseVOList();
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(words.at(3 + 3 * k), list.at(k)->lineupLocation) << k;
+    EXPECT_EQ(words.at(4 + 3 * k), list.at(k)->id) << k;
+    EXPECT_EQ(words.at(5 + 3 * k), list.at(k)->skillID) << k;
+  }
+  player.waitUntil("no reinforcement", [&] { return role()->reinForcement() == 0; });
+  int power = 0;
+  for (const auto& partner : list)
+    power += partner->lineupLocation >= 1 && partner->lineupLocation <= 7 ? partner->power : 0;
+  EXPECT_EQ(role()->fightTotal(), power);
+
+  openFormation();
+  EXPECT_EQ(counter(), "5/5") << "the board as it was left";
+  EXPECT_EQ(slotOf(kSeal), 6);
+  server.replaceNextReply(kFormationSet, Player::head().u32(4, 0));
+  closeFormation();
+  player.waitForText("出阵伙伴溢出");
+}
+
+TEST_P(FormationJourney, SkillsFollowTheLockAndTheTypeRule) {
+  player.logIn(GetParam());
+  openFormation();
+  pick(kAnchor);  // in the centre, its skill 沉锚击 of the front type
+  EXPECT_TRUE(checkbox(0)->isSelected());
+  EXPECT_FALSE(checkbox(0)->disabled());
+  EXPECT_TRUE(checkbox(1)->disabled()) << "连环铳 is of another type";
+  EXPECT_FALSE(checkbox(3)->disabled()) << "铁壁 is of the front type too";
+  player.click(checkbox(3));
+  player.wait(300ms);
+  EXPECT_EQ(skillOf(kAnchor), 2021);
+
+  pick(kRobin);
+  const auto locked = player.find("setBehind.checkbox");
+  EXPECT_TRUE(!locked || !locked->visible()) << "雷霆一击 asks for orange";
+  EXPECT_TRUE(player.waitFor("setBehind.unopen")->visible());
+  closeFormation();
+}
+
+TEST_P(FormationJourney, AWindowThatClosesTheOthersClosesTheFormationWhole) {
+  player.logIn(GetParam());
+  openFormation();
+  const int sent = server.countReceived(kFormationSet);
+  if (isTouch()) {
+    player.pressKey(rt::key::Back);
+  } else {
+    // The management window closes every window but the roster; the shade keeps the menu from the pointer.
+    rt::sendNotification("InitPartnerSkillWnd", -1);
+  }
+  player.waitUntilGone("mybag.centre");
+  player.waitUntil("the formation sent", [&] { return server.countReceived(kFormationSet) == sent + 1; });
+  if (!isTouch()) {
+    player.click("myskill.close");
+    player.waitUntilGone("myskill.close");
+  }
+  openFormation();  // and it opens again
+  EXPECT_EQ(counter(), "5/5");
+}
+
+PLAY_IN_BOTH_BUILDS(FormationJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,128 @@
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/PartnerData.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/win/AlertBox.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kRankUpRequest = 10176, kDismissRequest = 10168, kGiveExpRequest = 10177, kActivityList = 10150;
+
+/// The management list leaves the captain out: 铁锚巴洛 (gold, too low for orange), 红雀米娅 and 船医露珂 (purple),
+/// 火药桶托比, 老舵手葛恩, 海狼格雷 (orange, the top) and 小海豹波波 on the second page.
+class PartnerSkillJourney : public BothBuildsJourney {
+ protected:
+  void openManagement() {
+    player.click("ibSkillSp.ibSkill");
+    player.waitFor("myskill.close");
+    player.wait(1s);
+  }
+
+  void selectRow(int row) {
+    player.click(player.findAll("labelpartner.package").at(row));
+    player.wait(300ms);
+  }
+
+  std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+};
+
+TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
+  player.logIn(GetParam());
+  openManagement();
+  screenshot("partner-skill");
+
+  if (!isTouch()) {  // the touch list shows five rows at a time
+    selectRow(5);
+    EXPECT_FALSE(player.sees("inbox.lvstage")) << "海狼格雷 has no rank above";
+  }
+
+  selectRow(0);
+  player.click("inbox.lvstage");
+  player.waitForText("等级或者橙色好感度不够！");
+
+  selectRow(1);
+  const std::string before = text("infopartner.fightcapacity");
+  const int asked = server.countReceived(kActivityList);
+  player.click("inbox.lvstage");
+  player.waitForText("花费400好感度");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForRequest(kRankUpRequest);
+  player.waitForText("伙伴升阶成功");
+  player.wait(1s);
+  screenshot("partner-skill-rank-up");
+  player.wait(5s);
+  EXPECT_GT(rt::toInt(rt::Value(text("infopartner.fightcapacity"))), rt::toInt(rt::Value(before)));
+  EXPECT_EQ(PartnerData::stored()->getFormationPartnerByID(5003)->m_Quality, 5);
+  player.waitUntil("10150 again", [&] { return server.countReceived(kActivityList) > asked; });
+
+  selectRow(3);  // 火药桶托比, in the formation: no question
+  const int listsAsked = server.countReceived(kActivityList);
+  player.click("infopartner.layoff");
+  player.waitForRequest(kDismissRequest);
+  player.waitForText("解雇成功返还好感度");
+  player.waitUntil("10150 after the dismissal", [&] { return server.countReceived(kActivityList) > listsAsked; });
+  player.wait(1s);
+  EXPECT_EQ(PartnerData::stored()->getIndexByID(5005), -1) << "火药桶托比 is gone";
+  EXPECT_FALSE(CompanionData::getExItemBaseVOByID(5005));
+  player.click("myskill.close");
+  player.waitUntilGone("myskill.close");
+}
+
+TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
+  player.logIn(GetParam());
+  openManagement();
+  player.click("infopartner.succeed");
+  player.waitFor("centre.smriti");
+  player.wait(1s);
+  // The list comes from the server: 铁锚巴洛 (level 78), 红雀米娅, 船医露珂, 火药桶托比, 老舵手葛恩 (70), 海狼格雷
+  // (68) and 小海豹波波 (66).
+  const auto onto = [&](int head, std::string_view stand) {
+    player.press(player.findAll("headbox.alonehead").at(head));
+    player.release();
+    const auto box = player.find(stand);
+    ASSERT_TRUE(box);
+    player.clickAt(box->parent()->localToGlobal({box->x() + box->width() / 2, box->y() + box->height() / 2}));
+    player.wait(300ms);
+  };
+  onto(5, "centre.rightPedestal");
+  onto(6, "centre.leftPedestal");
+  player.waitForText("传承者的总经验值必须大于继承者");
+  EXPECT_TRUE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+  onto(0, "centre.leftPedestal");
+  onto(4, "centre.rightPedestal");
+  EXPECT_FALSE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+  screenshot("inheritance");
+  const int asked = server.countReceived(kActivityList);
+  player.click("centre.smriti");
+  player.waitForRequest(kGiveExpRequest);
+  EXPECT_THAT(server.received(kGiveExpRequest), Words(0, Player::kCharacterId, 5002, 5006));
+  player.waitForText("传承成功!Lv.70~~Lv.");
+  player.waitUntil("10150 again", [&] { return server.countReceived(kActivityList) > asked; });
+  player.wait(1s);
+  EXPECT_EQ(text("centre.lagetext"), "") << "both stands are empty";
+  EXPECT_GT(CompanionData::getExItemBaseVOByID(5006)->level, 70) << "the registry has the new level";
+  EXPECT_EQ(CompanionData::getExItemBaseVOByID(5002)->jicheng, 1);
+  onto(0, "centre.leftPedestal");
+  player.waitForText("该伙伴已经传承过");
+  player.click("close");
+  player.waitUntilGone("centre.smriti");
+}
+
+TEST_P(PartnerSkillJourney, TheCaptainAloneHasNoPartnersToManage) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().partners.resize(1); });
+  player.logIn(GetParam());
+  player.click("ibSkillSp.ibSkill");
+  player.waitForText("您还没有伙伴");
+  EXPECT_FALSE(player.sees("myskill.close"));
+}
+
+PLAY_IN_BOTH_BUILDS(PartnerSkillJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,146 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "modules/turnplate/view/component/TurnPlatePanel.h"
+#include "modules/turnplate/view/component/TurnPlateWnd.h"
+#include "modules/turnplate/view/mediators/TurnPlateMediator.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Draws.h"
+#include "sandbox/server/features/Events.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+using turnplate::TurnPlateWnd;
+
+constexpr int kWheelList = 10297, kWheelSpin = 10298;
+constexpr int kSpringWheel = 301, kFavourWheel = 302, kJumpGame = 303;
+
+class PrizeWheelJourney : public BothBuildsJourney {
+ protected:
+  static rt::Ref<TurnPlateWnd> wheel() {
+    return rt::facade()
+        .retrieveMediator(turnplate::TurnPlateMediator::NAME)
+        ->viewComponent()
+        .cast<turnplate::TurnPlatePanel>()
+        ->wnd();
+  }
+
+  /// The touch builds keep the menu's second bar folded, five buttons at a time.
+  void clickMenu(std::string_view key) {
+    if (isTouch() && !player.sees(key)) player.click("huoDongLei");
+    if (isTouch() && !player.sees(key)) player.drag("chargerank.chargerank", rt::Point{0, -320});
+    player.click(key);
+  }
+
+  void openWheel(std::string_view button = "turnplateBtnSp.turnplateBtn", rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickMenu(button);
+    player.waitFor("luckyWin.circleStart");
+    player.wait(std::chrono::milliseconds(1100));
+  }
+
+  void waitForTheStop() {
+    player.waitUntil("the wheel's stop", [] { return !wheel()->m_luckyWin_circleStart->disabled(); });
+  }
+
+  /// A result of the spring wheel: prize 301205 (slot 4 of the middle tier), 40 favour, gift gold 777.
+  static sandbox::Body springResult(int activity = kSpringWheel) {
+    return Player::head().u32(activity, 0, 1, 0).u64(1'280'000, 8600, 777).u32(0, 1).u32(17, 40).u64(940).u32(301205);
+  }
+};
+
+TEST_P(PrizeWheelJourney, AFreeSpinStopsOnThePrizeAndThenTheSpinIsPaid) {
+  openWheel();
+  EXPECT_THAT(server.received(kWheelList), Words(0, 0, kSpringWheel));
+  player.waitForText("免费次数:1/3");
+  player.waitForText("红胡子");
+  screenshot("prize-wheel");
+
+  const int lists = server.countReceived(kWheelList);
+  player.click("luckyWin.circleStart");
+  player.waitForRequest(kWheelSpin);
+  EXPECT_THAT(server.received(kWheelSpin), Words(0, 0, kSpringWheel));
+  player.waitUntil("the spin", [] { return wheel()->m_luckyWin_circleStart->disabled(); });
+  player.wait(std::chrono::milliseconds(700));
+  screenshot("prize-wheel-spinning");
+  waitForTheStop();
+  player.waitUntil("the list after the stop", [&] { return server.countReceived(kWheelList) > lists; });
+  player.waitForText("消耗金币:20");
+
+  player.click("luckyWin.circleStart");
+  player.waitForText("你确定要花费20金币吗？");
+  screenshot("prize-wheel-confirm");
+  const double gold = role()->gold();
+  player.click("okBtn");
+  player.waitForRequest(kWheelSpin);
+  waitForTheStop();
+  EXPECT_EQ(role()->gold(), gold - 20);
+
+  server.replaceNextReply(kWheelSpin, Player::head().u32(kSpringWheel, 3, 0, 0).u64(0, 0, 0).u32(0, 0, 0));
+  player.click("luckyWin.circleStart");
+  player.click("okBtn");
+  player.waitForText("您的金币不足");
+  EXPECT_EQ(role()->gold(), gold - 20);
+
+  player.click("luckyWin.close");
+  player.waitUntilGone("luckyWin.circleStart");
+}
+
+TEST_P(PrizeWheelJourney, AResultThatComesAfterTheCloseBringsItsRewardsAtOnce) {
+  openWheel();
+  server.replaceNextReply(kWheelSpin, [](Player& peer, sandbox::Request&) {
+    peer.after(1500, [](Player& later) { later.push(20298, springResult()); });
+  });
+  player.click("luckyWin.circleStart");
+  player.waitForRequest(kWheelSpin);
+  player.click("luckyWin.close");
+  player.waitUntilGone("luckyWin.circleStart");
+  player.waitUntil("the late result", [] { return role()->giftGold() == 777; });
+}
+
+TEST_P(PrizeWheelJourney, TheFavourWheelKeepsToItsOwnActivity) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Events>().activities.insert(kFavourWheel); });
+  openWheel("turnplateBtnSp1.turnplateBtna");
+  EXPECT_THAT(server.received(kWheelList), Words(0, 0, kFavourWheel));
+  player.waitForText("免费次数:1/3");
+  screenshot("favour-wheel");
+
+  // The jump game's replies share the ids.
+  server.push(20297, Player::head().u32(kJumpGame, 0, 0, 3).u64(0).u32(0, 0));
+  server.push(20298, springResult(kJumpGame));
+  player.wait(std::chrono::milliseconds(500));
+  EXPECT_FALSE(wheel()->m_luckyWin_circleStart->disabled());
+  EXPECT_NE(role()->giftGold(), 777);
+  player.waitForText("免费次数:1/3");
+}
+
+TEST_P(PrizeWheelJourney, FreeSpinsAtTheLimitAskOnceForTheirDueSpin) {
+  server.prepare([](Player& peer) {
+    sandbox::DrawState& state = peer.state<sandbox::Draws>().activities[kSpringWheel];
+    state.freeNum = sandbox::DrawState::kFreeLimit;
+    state.lastFree = peer.nowMs() - 4 * 3'600'000;
+  });
+  openWheel();
+  player.waitForText("免费次数:3/3");
+  player.wait(std::chrono::seconds(3));
+  // The opening's list, and one for the spin that is due.
+  EXPECT_EQ(server.countReceived(kWheelList), 2);
+}
+
+TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
+  openWheel("turnplateBtnSp.turnplateBtn", {1920, 1080});
+  player.waitForText("免费次数:1/3");
+  // The design size doubled, in the middle of the stage.
+  EXPECT_EQ(wheel()->x(), 208);
+  EXPECT_EQ(wheel()->y(), 10);
+  screenshot("prize-wheel-large");
+}
+
+PLAY_IN_BOTH_BUILDS(PrizeWheelJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,405 @@
+#include "data/model/MainType.h"
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/CompanionVO.h"
+#include "data/model/partner/LayOut.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Button.h"
+#include "engine/display/Graph.h"
+#include "engine/display/MovieClip.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Town.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "ui/win/AlertBox.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/actor/BaseRole.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/OtherPlayer.h"
+#include "world/screen/BtnStateVO.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Body;
+using sandbox::Player;
+
+constexpr int kRosterUse = 10043, kRosterWalk = 10276, kRosterDismiss = 10168, kRosterDetail = 10165;
+constexpr int kRosterList = 10166;
+constexpr int kRosterPotion = 2201, kRosterLog = 2202;
+constexpr int kRosterFirstPartner = 5001;
+
+/// The shown icon of a stack of that item, the one drawn last.
+rt::Ref<rt::Node> rosterItemIcon(int itemId, const rt::Ref<rt::Container>& under = rt::stage()) {
+  for (int i = under->numChildren() - 1; i >= 0; --i) {
+    const auto child = under->getChildAt(i);
+    if (!child->visible()) continue;
+    const auto graph = child.as<Graph>();
+    if (const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr) {
+      if (const auto goods = tip->data.as<GoodDataVO>(); goods && goods->itemID == itemId) return child;
+    }
+    if (const auto inner = child.as<rt::Container>()) {
+      if (const auto found = rosterItemIcon(itemId, inner)) return found;
+    }
+  }
+  return nullptr;
+}
+
+/// The veteran's roster: the captain, then the line-up 铁锚巴洛, 红雀米娅, 船医露珂, 火药桶托比, then 老舵手葛恩.
+class RosterJourney : public BothBuildsJourney {
+ protected:
+  /// By the menu's partner button on the touch builds; the mouse build's bar has no room for it, so there the bag's
+  /// partner item leads to the roster.
+  void openRoster() {
+    server.prepare([](Player& p) {
+      auto& character = p.state<sandbox::Character>();
+      character.addItem(kRosterPotion, 8);
+      character.addItem(kRosterLog, 2);
+    });
+    player.logIn(GetParam());
+    heard->listen({"OpenRank", "SHOW_EQUIP_UP", "InitPartnerSkillWnd", "InitInheritWnd", "show", "scene_register"});
+    openRosterAgain();
+  }
+
+  /// A stroller's card in a quiet town, and its partners button.
+  void openStrollersRoster(const sandbox::Stroller& stroller) {
+    server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+    player.logIn(GetParam());
+    heard->listen({"OpenRank"});
+    PlayerSwitches::setHidesOtherPlayers(false);
+    BtnStateVO::setHIDEBTNSATE(1);
+    SceneUtils::sceneRole()->startOSD();
+    pushStrollers(server.player(), {stroller});
+    player.wait(300ms);
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    player.click(SceneUtils::sceneRole()->searchOtherPlayer(stroller.id));
+    player.click("otherPL.lookData");
+    player.waitFor("otherPLBG.close");
+  }
+
+  /// Once more after a close, by the same way.
+  void openRosterAgain() {
+    if (isTouch()) {
+      player.click("companionSp.companion");
+    } else {
+      player.click("mybagSp.mybag");
+      player.waitFor("mybag.close_1");
+      player.wait(500ms);
+      for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+        player.click(tab);
+        player.wait(300ms);
+        if (rosterItemIcon(kRosterPotion)) break;
+      }
+      player.click(rosterItemIcon(kRosterPotion));
+      player.click("menuLKBTN");
+    }
+    player.waitFor("myxinfobg.close");
+    player.wait(1s);
+  }
+
+  /// The k-th partner of the list: a label on the mouse build, a cell of the list on the touch builds.
+  void choose(int k) {
+    if (isTouch()) {
+      auto cells = player.findAll("labelpartner.package");
+      std::erase_if(cells, [](const auto& cell) { return !cell->visible() || !cell->parent(); });
+      std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->localToGlobal({0, 0}).y; });
+      player.click(cells.at(k));
+    } else {
+      player.click(player.findAll("labelpartner.package").at(k));
+    }
+    player.wait(500ms);
+  }
+
+  std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+  static int held(int itemId) { return GoodsVO::getInstance()->numberById(itemId); }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
+  openRoster();
+  EXPECT_GT(role()->fightTotal(), 0) << "the line-up's power is there from the start";
+  EXPECT_EQ(text("infopartner.level"), "80");
+  EXPECT_FALSE(player.sees("infopartner.layoff")) << "the captain stays";
+  screenshot("roster");
+  choose(1);
+  EXPECT_TRUE(player.sees("infopartner.layoff"));
+  EXPECT_EQ(text("infopartner.level"), "78");
+  EXPECT_FALSE(player.sees("infopartner.compLevelup")) << "the top rank asks for orange favour, which he lacks";
+  screenshot("roster-partner");
+  choose(5);  // 老舵手葛恩 reaches his next rank's level and favour
+  const auto readiness = player.waitFor("infopartner.compLevelup").cast<MovieClip>();
+  const int frame = readiness->currentFrame();
+  player.wait(200ms);
+  EXPECT_NE(readiness->currentFrame(), frame) << "the readiness plays on the clock";
+  choose(1);
+  const int stopped = readiness->currentFrame();
+  player.wait(200ms);
+  EXPECT_EQ(readiness->currentFrame(), stopped) << "and leaves it";
+  if (isTouch()) {
+    player.click("infopartner.comDataBtn");
+    player.press("infopartner.fightcapacity");
+    player.wait(600ms);
+    EXPECT_TRUE(player.seesText("物理攻击："));
+    player.release();
+  } else {
+    player.hover("infopartner.fightcapacity");
+    player.waitForText("物理攻击：");
+  }
+  screenshot("roster-power-tip");
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  EXPECT_EQ(heard->count("OpenRank"), 1u);
+}
+
+TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
+  openRoster();
+  choose(5);  // 老舵手葛恩, of level 70
+  const int before = held(kRosterPotion);
+  player.click(rosterItemIcon(kRosterPotion));
+  player.waitFor("trueBTN");
+  player.click("maxBTN");
+  player.click("trueBTN");
+  player.waitForText("获得经验：4000");
+  const auto asked = server.received(kRosterUse);
+  EXPECT_THAT(asked, Words(0, Player::kCharacterId, Player::kCharacterId, kRosterFirstPartner + 5, testing::_,
+                           kRosterPotion, before));
+  EXPECT_EQ(held(kRosterPotion), 0);
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), std::to_string(CompanionData::backCommonPartnerVO(kRosterFirstPartner + 5)->lv))
+      << "the chosen partner is drawn again";
+  screenshot("roster-experience");
+}
+
+TEST_P(RosterJourney, TheTopRankIsReadyWithOrangeFavourWhateverThePlainFavour) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.favour = 0;
+    character.orangeFavour = 300;
+  });
+  openRoster();
+  choose(1);  // 铁锚巴洛, whose top rank costs 300 orange favour
+  EXPECT_TRUE(player.sees("infopartner.compLevelup"));
+  choose(5);  // 老舵手葛恩's next rank costs plain favour
+  EXPECT_FALSE(player.sees("infopartner.compLevelup"));
+}
+
+TEST_P(RosterJourney, AnUnaffordableLookAsksAndThenRefuses) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().favour = 100; });
+  openRoster();
+  choose(5);
+  player.click("infopartner.ChangePartner");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("对不起，您的好感度不足，设置行走形象失败！");
+  EXPECT_EQ(server.countReceived(kRosterWalk), 0);
+}
+
+TEST_P(RosterJourney, TenPartnersTakeTwoPagesOrOneLongList) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    for (const int templateId : {1106, 1107, 1108, 1039}) {
+      if (character.partners.size() < 10) character.addPartner(p, templateId, 1);
+    }
+  });
+  openRoster();
+  if (isTouch()) {
+    EXPECT_FALSE(player.sees("labelpartner.pageBox.spotpage"));
+    auto cells = player.findAll("labelpartner.package");
+    const auto first = cells.front();
+    player.dragFrom(first->localToGlobal({80, 300}), first->localToGlobal({80, 20}));
+    player.wait(1s);
+    choose(7);
+    EXPECT_EQ(text("infopartner.level"), "62");
+    screenshot("roster-scrolled");
+  } else {
+    EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "1/2");
+    player.click("labelpartner.pageBox.nextPage");
+    player.wait(500ms);
+    EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "2/2");
+    EXPECT_EQ(text("infopartner.level"), "64") << "the page's first partner is chosen";
+    player.click("labelpartner.pageBox.nextPage");
+    EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "2/2");
+    screenshot("roster-page-two");
+  }
+}
+
+TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
+  openRoster();
+  choose(5);  // 老舵手葛恩, whose look costs 300 favour
+  player.click("infopartner.ChangePartner");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForText("您消耗了300点好感度");
+  EXPECT_THAT(server.received(kRosterWalk), Words(0, 0, 1103, kRosterFirstPartner + 5));
+  EXPECT_EQ(role()->imageID(), 1103);
+  EXPECT_EQ(role()->favour(), 600);
+  const auto walker = SceneUtils::currentPlayer()->getPlayer().as<BaseRole>();
+  ASSERT_TRUE(walker);
+  EXPECT_EQ(walker->partnerID(), 1103) << "the scene walks with the new look";
+  EXPECT_TRUE(player.waitFor("infopartner.ChangePartner").cast<Button>()->disabled());
+  player.click("infopartner.layoff");
+  player.waitForText("请先更换形象再解雇");
+  EXPECT_EQ(server.countReceived(kRosterDismiss), 0);
+
+  choose(4);  // 火药桶托比
+  player.click("infopartner.layoff");
+  player.waitForText("确定解雇");
+  screenshot("roster-dismissal");
+  EXPECT_EQ(LayOut::getInstance()->personName, "火药桶托比");
+  player.click(player.find("tipContent")->parent()->parent().cast<rt::Container>()->getChildByName("trueBTN"));
+  player.waitUntil("the dismissal", [&] { return !CompanionData::getExItemBaseVOByID(kRosterFirstPartner + 4); });
+  EXPECT_THAT(server.received(kRosterDismiss), Words(0, Player::kCharacterId, kRosterFirstPartner + 4));
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), "80") << "back at the captain";
+}
+
+TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
+  openRoster();
+  choose(1);
+  player.click("infopartner.inheritance");
+  EXPECT_EQ(rt::toInt(heard->last("InitInheritWnd")), kRosterFirstPartner + 1);
+  player.waitUntilGone("myxinfobg.close");
+  player.waitFor("centre.smriti");  // the inheritance window, with that partner as the giver
+  player.click("close");
+  player.waitUntilGone("centre.smriti");
+  openRosterAgain();
+  choose(1);
+  player.click("infopartner.lvstage");
+  EXPECT_EQ(rt::toInt(heard->last("InitPartnerSkillWnd")), kRosterFirstPartner + 1);
+  player.waitUntilGone("myxinfobg.close");
+  // The mouse build keeps the roster's place on the window stack, which puts the management window in the right half.
+  if (isTouch()) {
+    player.click("myskill.close");
+  } else {
+    rt::sendNotification("ReleasePartnerSkillWnd");
+  }
+  player.waitUntilGone("myskill.close");
+  openRosterAgain();
+  if (isTouch()) player.click("infopartner.comDataBtn");
+  player.click("infopartner.replskill");
+  player.waitUntilGone("myxinfobg.close");
+  EXPECT_GE(heard->count("scene_register", "lineup") + heard->count("show", "lineup"), 1u);
+  player.waitFor("mybag.centre");  // the formation
+  player.click("close");
+  player.waitUntilGone("mybag.centre");
+  openRosterAgain();
+  choose(1);
+  player.click(player.findAll("infopartner.redup").at(0));
+  EXPECT_EQ(heard->count("SHOW_EQUIP_UP"), 1u);
+}
+
+TEST_P(RosterJourney, AnItemReplyAfterTheCloseStillCounts) {
+  openRoster();
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  const auto stack =
+      std::ranges::find(server.player().state<sandbox::Character>().bag, kRosterPotion, &sandbox::Stack::itemId);
+  ASSERT_NE(stack, server.player().state<sandbox::Character>().bag.end());
+  const int partner = kRosterFirstPartner + 5;
+  const double total = CompanionData::backCommonPartnerVO(partner)->exp + 4000;
+  server.push(20043, Player::head()
+                         .u32(Player::kCharacterId, partner, stack->id, kRosterPotion, 0, 8, 1)
+                         .u32(3, 4000)
+                         .u64(static_cast<std::int64_t>(total))
+                         .u32(71)
+                         .u32(1)
+                         .append(sandbox::Stack{stack->id, kRosterPotion, 0}.record()));
+  player.waitUntil("the partner's experience",
+                   [&] { return CompanionData::backCommonPartnerVO(partner)->exp == total; });
+  EXPECT_EQ(held(kRosterPotion), 0) << "the emptied stack left the bag";
+
+  server.push(kRosterWalk + 10000, Player::head().u32(0, partner, 1103).u64(1000, 2000, 3000, 400));
+  player.waitUntil("the new look", [&] { return role()->imageID() == 1103; });
+  EXPECT_EQ(role()->favour(), 400);
+  EXPECT_EQ(role()->silver(), 1000);
+}
+
+TEST_P(RosterJourney, AnOpeningWithoutItemsShowsAnEmptyGrid) {
+  openRoster();
+  player.click("myxinfobg.close");
+  player.waitUntilGone("myxinfobg.close");
+  // Every item for partners is used up elsewhere; the next opening has none.
+  auto& bag = *GoodsVO::getInstance();
+  for (auto* list : {&bag.cailiaoArr, &bag.allgoodsArr}) {
+    std::erase_if(*list, [](const auto& goods) { return goods->useBagType == 5; });
+  }
+  rt::sendNotification(MainType::SHOW, {}, MainType::COMPANION);
+  player.waitFor("myxinfobg.close");
+  player.wait(1s);
+  EXPECT_FALSE(rosterItemIcon(kRosterPotion)) << "no stack of the last opening is left";
+  EXPECT_FALSE(rosterItemIcon(kRosterLog));
+  EXPECT_EQ(text("itembox.page"), "1/1");
+}
+
+TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
+  openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950});
+  player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });
+  player.wait(1s);
+  EXPECT_THAT(server.received(kRosterList), Words(0, 200002));
+  EXPECT_EQ(server.countReceived(kRosterDetail), 2);
+  EXPECT_FALSE(player.sees("infopartner.layoff"));
+  EXPECT_FALSE(player.sees("infopartner.ChangePartner"));
+  EXPECT_FALSE(player.sees("myxinfobg.close"));
+  EXPECT_EQ(text("infopartner.level"), "43");
+  screenshot("roster-stroller");
+  // A partner whose pieces come short of six.
+  server.replaceNextReply(10186, Body()
+                                     .u32(Player::kSerial, 200002, 2000021, 0)
+                                     .u64(0, 0)
+                                     .u32(1)
+                                     .append(sandbox::Piece{90, 3001, 2, 5}.record(2000021, 1)));
+  choose(1);
+  player.waitUntil("the short list", [&] { return server.countReceived(10186) > 1; });
+  player.wait(500ms);
+  EXPECT_EQ(text("infopartner.level"), "41");
+  if (isTouch()) {
+    player.press("infopartner.fightcapacity");
+    player.wait(600ms);
+    EXPECT_TRUE(player.seesText("物理攻击: "));
+    player.release();
+  } else {
+    player.hover("infopartner.fightcapacity");
+    player.waitForText("物理攻击: ");
+  }
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+  EXPECT_EQ(heard->count("OpenRank"), 1u);
+}
+
+TEST_P(RosterJourney, AnotherPlayersLabelsWaitForAShownDetail) {
+  if (isTouch()) GTEST_SKIP() << "the touch list takes every tap";
+  // Both details are refused, so none is shown.
+  for (int n = 0; n < 2; ++n) server.replaceNextReply(kRosterDetail, Body().u32(Player::kSerial, 200002, 1));
+  openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950});
+  player.wait(1s);
+  const int asked = server.countReceived(kRosterDetail);
+  choose(1);
+  EXPECT_EQ(server.countReceived(kRosterDetail), asked) << "the label takes no click yet";
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+}
+
+TEST_P(RosterJourney, TheGiantIsDrawnSmaller) {
+  openStrollersRoster({.id = 200005, .name = "<i>风暴之眼", .look = 1006, .quality = 4, .x = 600, .y = 950});
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("<i>风暴之眼")) << "the player's name is shown as it is, not as markup";
+  choose(1);  // by template id as text, the giant's 1039 comes second
+  player.waitUntil("the giant's pieces", [&] { return server.countReceived(10186) > 1; });
+  player.wait(1s);
+  const auto holder = player.waitFor("infopartner.aniGraph").cast<rt::Container>();
+  ASSERT_EQ(holder->numChildren(), 1);
+  EXPECT_EQ(holder->getChildAt(0)->scaleX(), 0.8);
+  EXPECT_EQ(text("infopartner.level"), "34");
+  screenshot("roster-giant");
+}
+
+PLAY_IN_BOTH_BUILDS(RosterJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,67 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "runtime/mvc/Notification.h"
+#include "sandbox/server/Player.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kDailyStateRequest = 10214, kVipGiftRequest = 10295;
+
+class VipBoardJourney : public BothBuildsJourney {
+ protected:
+  void openBoard() {
+    player.click("playerHead.playerVIP.vipBtn");
+    player.waitForText("VIP 5");
+    player.wait(std::chrono::milliseconds(1500));
+  }
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(VipBoardJourney, TheBoardShowsOnTheDaysStateAndClaimsThroughTheDailyBonus) {
+  player.logIn(GetParam());
+  heard->listen("msg10213");
+  const auto asked = server.countReceived(kDailyStateRequest);
+  openBoard();
+  EXPECT_GT(server.countReceived(kDailyStateRequest), asked);
+  EXPECT_EQ(player.textOf("vipExpMC.mcText"), "5200/7000");
+  EXPECT_TRUE(player.seesText("尊贵的VIP5会员"));
+  EXPECT_FALSE(player.find("awardButton")->mouseEnabled()) << "not claimable today";
+  screenshot("vip-board");
+
+  server.push(30214, Player::head().u32(0, 1, 0, 1));
+  player.waitUntil("the reward claimable", [&] {
+    const auto claim = player.find("awardButton");
+    return claim && claim->mouseEnabled();
+  });
+  player.click("awardButton");
+  EXPECT_EQ(heard->count("msg10213"), 1u);
+  EXPECT_FALSE(player.find("awardButton")->mouseEnabled());
+
+  player.click("close");
+  player.waitUntilGone("awardButton");
+  // Closed by its button, the board opens again at the next press; the touch builds build it afresh.
+  openBoard();
+  EXPECT_TRUE(player.sees("awardButton"));
+}
+
+TEST_P(VipBoardJourney, TheVipGiftsClaimBringsTheBoard) {
+  player.logIn(GetParam());
+  if (isTouch() && !player.sees("advanceVip")) player.click("huoDongLei");
+  player.click("advanceVip");
+  player.waitFor("panelTip.okBtn");
+  player.click("panelTip.okBtn");
+  player.waitForRequest(kVipGiftRequest);
+  player.waitForText("VIP 5");
+  EXPECT_GT(role()->vipDayInterval, 0);
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(VipBoardJourney);
+
+}  // namespace kesra::test
