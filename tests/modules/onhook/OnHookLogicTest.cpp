@@ -240,3 +240,25 @@ TEST(OnHookMessagesTest, TheStartsTextIsItsResults) {
 
 }  // namespace
 }  // namespace kesra::test
+
+namespace kesra::test {
+namespace {
+
+TEST_F(OnHookLogicTest, AStopAnsweredWithoutItsStateKeepsTheMoney) {
+  role()->gold = 500;
+  role()->silver = 800;
+  role()->giftGold = 60;
+  const auto window = rt::make<onhook::OnHookWin>();
+  auto reply = rt::make<onhook::MessageVO20147>();
+  auto body = wordStream({0, 7, 40, 1});  // success, cut before the state and the totals
+  reply->parse(body);
+  ASSERT_FALSE(reply->hangupInfo);
+  window->update(reply);
+  EXPECT_EQ(role()->vigour(), 40);
+  EXPECT_EQ(role()->gold(), 500);
+  EXPECT_EQ(role()->silver(), 800);
+  EXPECT_EQ(role()->giftGold(), 60);
+}
+
+}  // namespace
+}  // namespace kesra::test

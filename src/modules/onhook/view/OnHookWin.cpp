@@ -311,9 +311,12 @@ void OnHookWin::onStopReply(const MessageVO20147& reply) {
   if (built()) state(OnHookPublicProxy::kDone);
   const auto character = role();
   character->vigour = static_cast<int>(reply.vigour);
-  character->gold = reply.gold;
-  character->silver = reply.silver;
-  character->giftGold = reply.gift;
+  // The totals come behind the state; a reply cut before it must not empty the purse.
+  if (reply.hangupInfo) {
+    character->gold = reply.gold;
+    character->silver = reply.silver;
+    character->giftGold = reply.gift;
+  }
   rt::sendNotification(worldmap::WorldmapNote::RESET_WORLDMAP_ONHOOK);
   startGameInitDataVO_ = nullptr;
 }
