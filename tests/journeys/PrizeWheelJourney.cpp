@@ -1,5 +1,8 @@
+#include "data/model/activity/ErnieMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "modules/turnplate/model/business/TurnPlateProxy.h"
+#include "modules/turnplate/model/vo/TurnPlateVO.h"
 #include "modules/turnplate/view/component/TurnPlatePanel.h"
 #include "modules/turnplate/view/component/TurnPlateWnd.h"
 #include "modules/turnplate/view/mediators/TurnPlateMediator.h"
@@ -65,6 +68,10 @@ TEST_P(PrizeWheelJourney, AFreeSpinStopsOnThePrizeAndThenTheSpinIsPaid) {
   player.waitForRequest(kWheelSpin);
   EXPECT_THAT(server.received(kWheelSpin), Words(0, 0, kSpringWheel));
   player.waitUntil("the spin", [] { return wheel()->m_luckyWin_circleStart->disabled(); });
+  // The server and the wheel agree on the tier: the light runs to the prize the server chose.
+  const auto shown = rt::facade().retrieveProxy<turnplate::TurnPlateProxy>()->m_Data;
+  ASSERT_LT(shown->m_CurrSelectIndex, std::ssize(shown->m_BonusList));
+  EXPECT_EQ(rt::toInt(shown->m_BonusList[shown->m_CurrSelectIndex]["id"]), shown->m_CurrMsg20298->rewardId);
   player.wait(std::chrono::milliseconds(700));
   screenshot("prize-wheel-spinning");
   waitForTheStop();

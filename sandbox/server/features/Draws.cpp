@@ -20,7 +20,7 @@ int boxOf(int activity, const Character& character, const DrawState& state) {
   if (activity == kFavourWheel) return 3022;
   const auto spent = state.spent.find(kGold);
   if (spent != state.spent.end() && spent->second >= 1000) return 3011;
-  if (character.gold + character.giftGold >= 100 && character.giftGold >= 100) return 3012;
+  if (character.gold + character.giftGold >= 100 && state.freeNum >= 1) return 3012;
   return 3013;
 }
 

@@ -98,6 +98,11 @@ TEST_F(TurnPlateTest, TheRepliesReadEveryFieldAndNoShortBody) {
   EXPECT_EQ(read->consumed(2), 0);
   ASSERT_EQ(read->rewardArr.size(), 1u);
   EXPECT_EQ(read->rewardArr[0].name, "Ada");
+  // A wall-clock time, beyond 32 bits: the low half unsigned, then the high half.
+  std::vector<std::int64_t> late = wheelList(kWheel, 1);
+  late[6] = 2'703'670'272;
+  late[7] = 418;
+  EXPECT_EQ(listOf(late)->freeNumLastTime, 1'798'000'000'000.0);
 
   expectReadsExactly(wordStream(wheelResult(kWheel, 3, 102)), [](DataStream& body) {
     const auto result = wire::read<rt::Ref<Msg20298>>(body);
@@ -188,6 +193,11 @@ TEST_F(TurnPlateTest, TheCountdownTakesEachDigitModuloItsRange) {
   EXPECT_EQ(Timer::costLine(3, 3, 0, "01:00:00"), "<font color='#ffff00'>免费次数:3/3</font>");
   EXPECT_EQ(Timer::costLine(1, 3, 0, "01:00:00"), "<font color='#ffff00'>免费次数:1/3</font>  免费次数恢复:01:00:00");
   EXPECT_EQ(Timer::costLine(0, 3, 20, "01:00:00"), "<font color='#ffff00'>消耗金币:20</font>  免费次数恢复:01:00:00");
+}
+
+TEST_F(TurnPlateTest, TheWindowIsModalFromItsMaking) {
+  // The shade is there before the layout comes, so it covers the stage from the first frame the window is shown.
+  EXPECT_TRUE(rt::make<TurnPlateWnd>()->mode());
 }
 
 TEST_F(TurnPlateTest, ASpinToTheLitSlotMakesWholeTurnsAndSlowsAtTheEnd) {

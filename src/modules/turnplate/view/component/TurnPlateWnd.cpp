@@ -11,6 +11,7 @@ namespace kesra::turnplate {
 
 void TurnPlateWnd::onMade() {
   BaseWin::onMade();
+  setMode(true);
   init_ = rt::make<TurnPlateWndInitExecutor>(this);
   running_ = rt::make<TurnPlateWndRunningExecutor>(this);
   update_ = rt::make<TurnPlateWndUpdateExecutor>(this);
@@ -20,7 +21,6 @@ void TurnPlateWnd::onMade() {
 
 void TurnPlateWnd::init() {
   BaseWin::init();
-  setMode(true);
   emit(TurnPlateEvent::EVENT_WNDLOAD_OK, /*bubbles=*/true);
   const auto screen = FZObj::getInstance();
   const double scale = screen->stageWidth > 1600 ? 2 : 1;
