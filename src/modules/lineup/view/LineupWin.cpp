@@ -293,7 +293,7 @@ void LineupWin::lpBack(const rt::Ref<ListPanelItem>& item) {
   ui->addChild(portrait);
   IconHelper::setIcon(ConfigVO::getIcon64Path() + partner->Partner_Icon64 + ".png", portrait, {}, 1, true);
   const auto name = cells_[0].name->clone();
-  name->setPosition(0, 75 * k);
+  name->setPosition(0, 75);
   name->setMouseEnabled(false);
   name->setHtmlText(nameOf(*partner));
   ui->addChild(name);
