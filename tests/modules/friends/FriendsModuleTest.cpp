@@ -175,11 +175,16 @@ TEST_P(FriendsModuleTest, AnUnreadStrangerIsRemindedUntilHisChatIsOpenedFromHisR
   arrive(friends::kAddStrangerReply, stranger(0, 8, u"Fay", 4));
   const auto lists = FriendsListVO::getInstance();
   EXPECT_THAT(friendNames(lists->strangerArr), ElementsAre("Fay"));
+  // Two of his lines before the first answer ask twice; he still stands once, in the entry that the reminder holds.
+  const auto fay = lists->strangerArr.front();
+  arrive(friends::kAddStrangerReply, stranger(0, 8, u"Fay", 0xFFFFFFFF));
+  EXPECT_THAT(lists->strangerArr, ElementsAre(fay));
+  EXPECT_EQ(mediator()->priRemindArr().front(), fay);
   EXPECT_EQ(heard->last(FriendsMediator::IS_CURRENT_PRI_CHAT), rt::Value(8));
   // A refused listing of a player in no list leaves no reminder that no row could end.
   arrive(friends::kAddStrangerReply, stranger(1, 9, u"Gus", 0xFFFFFFFF));
   EXPECT_THAT(mediator()->isUniqueList(), ElementsAre(8));
-  EXPECT_EQ(heard->count(FriendsMediator::IS_CURRENT_PRI_CHAT), 1u);
+  EXPECT_EQ(heard->count(FriendsMediator::IS_CURRENT_PRI_CHAT), 2u);
 
   // A friend's unread line, as the chat module marks it.
   const auto ann = FriendsListVO::find(lists->friendsArr, 1);

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/FriendsListVO.h"
+#include "engine/FZObj.h"
+#include "engine/display/Graph.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
@@ -226,6 +230,54 @@ TEST_F(MailWindowTest, AReadMailEmptiesTheFieldsOfTheLastAndPairsEachIconWithIts
   EXPECT_TRUE(player.find("inboxpanel.collect")->visible());
 }
 
+TEST_F(MailWindowTest, TheReadViewsBackgroundFollowsTheAttachmentsOnALargeScreen) {
+  start();
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  const auto engine = FZObj::getInstance();
+  engine->stageWidth = 1920;
+  engine->stageHeight = 1080;
+  const auto background = [&] {
+    return window()->dic->sub("mailPanel")->sub("inboxpanel")->get<rt::Node>("memuBG_4")->height();
+  };
+  server.push(20047, wholeMail(1, "海风", "有附件", {{1, 300}}));
+  player.waitForText("有附件");
+  EXPECT_DOUBLE_EQ(background(), 200) << "not twice 122";
+  server.push(20047, wholeMail(1, "海风", "无附件", {}));
+  player.waitForText("无附件");
+  EXPECT_DOUBLE_EQ(background(), 444);
+}
+
+TEST_F(MailWindowTest, NamesFromTheServerShowAsTheyAreWrittenEverywhere) {
+  const std::string forged = "<font color='#f00'>【系统】</font>";
+  const auto friendEntry = rt::make<FriendsVO>();
+  friendEntry->role = rt::make<BaseCharacter>();
+  friendEntry->role->roleName = forged;
+  friendEntry->role->roleLv = 7;
+  friendEntry->isFriends = 1;
+  FriendsListVO::getInstance()->friendsArr.push_back(friendEntry);
+  start();
+  // Addressed by another module, picked in the friend list, and read as a sender.
+  rt::sendNotification(mail::MailNote::MAIL_INTERFACE, forged);
+  player.waitFor("writemail.send");
+  EXPECT_EQ(text("writemail.nameadd"), forged);
+  player.click("writemail.friendlist");
+  player.waitForText("LV.7");
+  EXPECT_EQ(window()->dic->sub("goodfriends")->sub("plist")->sub("player", 0)->get<TextField>("plname")->text(),
+            forged);
+  player.click(player.findAll("playerchoosetbtn").at(0));
+  EXPECT_EQ(text("writemail.nameadd"), forged);
+  player.click("labeleft.inbox");
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  server.push(20047, wholeMail(0, forged, "假信", {}));
+  player.waitForText("假信");
+  EXPECT_EQ(text("inboxpanel.nameadd"), forged);
+  player.click("inboxpanel.resending");
+  EXPECT_EQ(text("writemail.nameadd"), forged) << "the reply goes to the name as it was written";
+}
+
 TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieAhead) {
   start();
   open();
@@ -253,6 +305,33 @@ TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieA
   player.waitForText("船长，明早一起去打海怪吧！");
   server.push(20047, wholeMail(0, "海风", "十件", attachments));
   player.waitUntil("the first item again", [&] { return firstCount() == "1"; });
+}
+
+TEST_F(MailWindowTest, TheTouchStripGivesEveryDrawnItemItsCountAndTip) {
+  start(Scenario::Veteran);
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  std::vector<std::vector<int>> attachments;
+  for (int count = 1; count <= 12; ++count) attachments.push_back({8, 2001, 0, count});
+  server.push(20047, wholeMail(0, "海风", "十二件", attachments));
+  // The labels and tips of the cells drawn so far, by the count each shows.
+  const auto counts = [&] {
+    std::map<std::string, bool> shown;
+    for (const auto& node : player.findAll("txt")) {
+      const auto label = node.cast<TextField>();
+      const auto slot = rt::Ref<rt::Container>(label->parent()).as<Graph>();
+      if (label->visible()) shown[std::string(rt::text::trimmed(label->text()))] = slot && !slot->obj().isNone();
+    }
+    return shown;
+  };
+  player.waitUntil("the icons", [&] { return counts().contains("1"); });
+  EXPECT_FALSE(counts().contains("12"));
+  player.drag("adjunct.item", {-600, 0});
+  player.wait(1s);
+  const auto after = counts();
+  ASSERT_TRUE(after.contains("12")) << "the last item came into view";
+  for (const auto& [count, tipped] : after) EXPECT_TRUE(tipped) << count;
 }
 
 TEST_F(MailWindowTest, AnswersAndPushesReachTheMenuTheChatAndTheWindow) {

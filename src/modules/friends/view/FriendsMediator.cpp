@@ -216,7 +216,16 @@ void FriendsMediator::readAddStranger(const rt::Notification& note) {
   const int roleId = reply.role->roleId;
   rt::Ref<FriendsVO> listed;
   if (reply.result == 0) {
-    listed = entryOf(reply.role, reply.isOnline);
+    // The chat asks again for each of his lines until this answer comes, so he may stand here already: his entry,
+    // which a reminder may hold, moves first instead of a second one.
+    listed = Lists::find(lists->strangerArr, roleId);
+    if (listed) {
+      Lists::remove(lists->strangerArr, roleId);
+      listed->role = reply.role;
+      listed->isOnline = reply.isOnline;
+    } else {
+      listed = entryOf(reply.role, reply.isOnline);
+    }
     listed->isStranger = 1;
     listed->isPri = 1;
     lists->strangerArr.insert(lists->strangerArr.begin(), listed);

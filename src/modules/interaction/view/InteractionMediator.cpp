@@ -155,8 +155,10 @@ void InteractionMediator::interactionEvent(InteractionEvent& event) {
   }
 }
 
+bool InteractionMediator::addTF(const Lists::List& list) const { return Lists::contains(list, personId_); }
+
 void InteractionMediator::addFriendFun() {
-  if (Lists::contains(Lists::getInstance()->friendsArr, personId_)) {
+  if (addTF(Lists::getInstance()->friendsArr)) {
     DisplayHelper::showInfoTxt(kFriendListed);
   } else if (personId_ != XMLHelper::getRoleID()) {
     sendAddFriend();
@@ -164,11 +166,11 @@ void InteractionMediator::addFriendFun() {
 }
 
 void InteractionMediator::delFriendFun() {
-  if (Lists::contains(Lists::getInstance()->friendsArr, personId_)) sendDelFriend();
+  if (addTF(Lists::getInstance()->friendsArr)) sendDelFriend();
 }
 
 void InteractionMediator::addBlackFun() {
-  if (Lists::contains(Lists::getInstance()->blackArr, personId_)) {
+  if (addTF(Lists::getInstance()->blackArr)) {
     DisplayHelper::showInfoTxt(kBlackListed);
   } else if (personId_ != XMLHelper::getRoleID()) {
     sendAddBlack();
@@ -176,11 +178,11 @@ void InteractionMediator::addBlackFun() {
 }
 
 void InteractionMediator::delBlackFun() {
-  if (Lists::contains(Lists::getInstance()->blackArr, personId_)) sendDelBlack();
+  if (addTF(Lists::getInstance()->blackArr)) sendDelBlack();
 }
 
 void InteractionMediator::delStrangerFun() {
-  if (Lists::contains(Lists::getInstance()->strangerArr, personId_)) sendDelStranger();
+  if (addTF(Lists::getInstance()->strangerArr)) sendDelStranger();
 }
 
 void InteractionMediator::sendAddFriend() const { wire::send(Msg10014::createMsg(XMLHelper::getRoleID(), personId_)); }

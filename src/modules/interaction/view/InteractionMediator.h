@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/core/Geometry.h"
 #include "runtime/mvc/Mediator.h"
@@ -38,6 +39,8 @@ class InteractionMediator : public rt::Mediator {
   void readTFInfo(const rt::Notification& note);
   static rt::Ref<PriChatInfoVO> friendsTf(int roleId);
   static rt::Ref<PriChatInfoVO> changeVO(const FriendsVO& entry);
+  /// Whether the person is in that list of the friends module.
+  bool addTF(const std::vector<rt::Ref<FriendsVO>>& list) const;
   void interactionEvent(InteractionEvent& event);
 
   void addFriendFun();

@@ -167,6 +167,7 @@ void MailWin::dispose() {
   if (touchList_) touchList_->dispose();
   if (strip_) strip_->dispose();
   touchList_ = strip_ = nullptr;
+  stripDrawn_.clear();
   rows_ = {};
   slots_.clear();
   slotLabels_.clear();

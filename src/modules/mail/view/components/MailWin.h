@@ -129,6 +129,7 @@ class MailWin : public BaseWin {
   void clearSlots();
   void dressSlot(const rt::Ref<Graph>& slot, const Item& item, const rt::Ref<AccText>& label);
   void fillStripCell(const rt::Ref<ListPanelItem>& cell);
+  void dressStripCell(const rt::Ref<ListPanelItem>& cell);
   void moveStrip(int by);
   void resetStrip();
   void showAttachmentArea(bool shown);
@@ -193,6 +194,8 @@ class MailWin : public BaseWin {
   std::vector<rt::Ref<Graph>> slots_;
   std::vector<rt::Ref<AccText>> slotLabels_;
   rt::Ref<ListPanel> strip_;
+  /// The strip's cells drawn since it was last filled.
+  std::vector<rt::Weak<ListPanelItem>> stripDrawn_;
   rt::Ref<ResVOManager> icons_;
 
   rt::Ref<TextField> recipient_, writeTitle_, writeContent_;

@@ -170,7 +170,8 @@ void MailWin::showAttachmentArea(bool shown) {
   adjunct_->setVisible(shown);
   collect_->setVisible(shown);
   collect_->setDisabled(!shown);
-  readBg_->setSize(readBg_->width(), shown ? scaled(122) : scaled(222));
+  // The shorter background is not simply doubled on a large screen.
+  readBg_->setSize(readBg_->width(), shown ? (isLargeScreen() ? 200 : 122) : scaled(222));
   readDown_->setY(shown ? 85 : 185);
 }
 
@@ -179,6 +180,7 @@ void MailWin::showAttachmentArea(bool shown) {
 void MailWin::clearAttachments() {
   clearSlots();
   if (strip_) strip_->setData(rt::Value(rt::ValueList()));
+  stripDrawn_.clear();
   reward_->setHtmlText("");
   items_.clear();
   bonusTxt_.clear();
@@ -242,11 +244,23 @@ void MailWin::drawSlots() {
     rt::Ref<rt::Container>(first->parent())->addChild(strip_);
   }
   rt::ValueList indexes;
+  stripDrawn_.clear();
   for (std::size_t at = 0; at < items_.size(); ++at) indexes.emplace_back(static_cast<int>(at));
   if (strip_) strip_->setData(rt::Value(std::move(indexes)));
 }
 
 void MailWin::fillStripCell(const rt::Ref<ListPanelItem>& cell) {
+  if (std::ranges::find(stripDrawn_, cell, [](const auto& drawn) { return drawn.lock(); }) == stripDrawn_.end()) {
+    stripDrawn_.emplace_back(cell);
+  }
+  if (std::ssize(stripDrawn_) <= kStripShown) return dressStripCell(cell);
+  // Past the first seven, every drawn cell gets its tip and its count again.
+  for (const auto& drawn : stripDrawn_) {
+    if (const auto each = drawn.lock()) dressStripCell(each);
+  }
+}
+
+void MailWin::dressStripCell(const rt::Ref<ListPanelItem>& cell) {
   const auto slot = cell->ui().as<Graph>();
   const int at = rt::toInt(cell->getData());
   if (!slot || at < 0 || at >= std::ssize(items_)) return;
