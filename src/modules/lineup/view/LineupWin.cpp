@@ -128,6 +128,7 @@ void LineupWin::initialization() {
   hideHighlight();
   carrying_ = false;
   monsterNum_ = 0;
+  mainSlot_ = 0;
   whomonsterArr_.clear();
   waitIconArr_.assign(lineupArr_.size(), 0);
   fightBooleanArr_.fill(false);
