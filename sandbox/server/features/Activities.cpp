@@ -125,25 +125,12 @@ void claimCode(Player& player, Request& request) {
   request.reply(Player::head().u32(0, 1).append(goldReward(player, 200)));
 }
 
-void claimVipGift(Player& player, Request& request) {
-  Character& character = player.state<Character>();
-  const std::int64_t today = player.nowMs() / kDayMs;
-  Activities& now = player.state<Activities>();
-  if (now.vipGiftClaimedOn == today) return request.reply(Player::head().u32(1));
-  now.vipGiftClaimedOn = today;
-  if (character.vipGiftDay == 0) character.vipGiftStart = player.nowMs();
-  ++character.vipGiftDay;
-  request.reply(
-      Player::head().u32(0).u64(character.vipGiftStart).u32(character.vipGiftDay, 1).append(goldReward(player, 30)));
-}
-
 const Feature kActivities([](Routes& on) {
   on.request(10150, sendList);
   on.request(10151, claim);
   on.request(10152, claimCode);
   on.request(10157, sendPacks);
   on.request(10293, claimPack);
-  on.request(10295, claimVipGift);
 });
 
 }  // namespace
