@@ -195,6 +195,27 @@ TEST_P(FormationJourney, AWindowThatClosesTheOthersClosesTheFormationWhole) {
   EXPECT_EQ(counter(), "5/5");
 }
 
+TEST_P(FormationJourney, ACaptainOutOfTheBoardGoesBackOutWhenHisCarryIsCancelled) {
+  player.logIn(GetParam());
+  openFormation();
+  lift(1);
+  player.click("warNum.number");  // the captain back on the front place
+  player.wait(300ms);
+  closeFormation();
+  // The list that the next opening finds has the captain out and 铁锚巴洛 in front.
+  for (const auto& partner : CompanionData::exItemBaseVOList()) {
+    if (partner->itemid == 1001) partner->lineupLocation = 0;
+    if (partner->itemid == kAnchor) partner->lineupLocation = 1;
+  }
+  openFormation();
+  pick(1001);
+  player.click("warNum.number");
+  player.wait(300ms);
+  EXPECT_EQ(slotOf(1001), 0) << "no slot of an earlier opening to go back to";
+  EXPECT_EQ(slotOf(kAnchor), 1);
+  closeFormation();
+}
+
 PLAY_IN_BOTH_BUILDS(FormationJourney);
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "data/model/partner/PartnerData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
+#include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -120,6 +122,22 @@ TEST_P(PartnerSkillJourney, TheCaptainAloneHasNoPartnersToManage) {
   player.click("ibSkillSp.ibSkill");
   player.waitForText("您还没有伙伴");
   EXPECT_FALSE(player.sees("myskill.close"));
+}
+
+TEST_P(PartnerSkillJourney, APartnerNamedAtOpeningIsSelectedWhereTheListShowsIt) {
+  player.logIn(GetParam());
+  int seal = 0;
+  for (const auto& partner : CompanionData::exItemBaseVOList()) seal = partner->itemid == 1039 ? partner->id : seal;
+  rt::sendNotification("InitPartnerSkillWnd", seal);
+  player.waitFor("myskill.close");
+  player.wait(1500ms);
+  // The web build turns to the page that holds it; the touch list opens at its top, and each row picks what it shows.
+  EXPECT_EQ(text("labelpartner.partner_1"), isTouch() ? "铁锚巴洛" : "小海豹波波");
+  selectRow(0);
+  player.wait(1500ms);
+  EXPECT_TRUE(player.findAll("labelpartner.package").at(0).cast<ToggleButton>()->isSelected());
+  player.click("myskill.close");
+  player.waitUntilGone("myskill.close");
 }
 
 PLAY_IN_BOTH_BUILDS(PartnerSkillJourney);

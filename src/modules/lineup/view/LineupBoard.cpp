@@ -294,7 +294,9 @@ void LineupWin::newPerson(int slot) {
 
 void LineupWin::removeCurrentRole() {
   if (!carrying_) return;
-  if (carriedId_ == generalID_ && mainSlot_ > 0) {
+  // The main character goes back only to a slot that it left in this opening and that is still free; else it stays
+  // out, as any partner would, rather than bouncing between a taken slot and this cancel.
+  if (carriedId_ == generalID_ && mainSlot_ > 0 && !fightBooleanArr_.at(mainSlot_ - 1) && carried_) {
     newPerson(mainSlot_);
     const auto main = std::ranges::find(whomonsterArr_, generalID_, &Figure::id);
     if (main != whomonsterArr_.end()) main->role->setPosition(mainPos_);

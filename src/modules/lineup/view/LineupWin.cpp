@@ -128,6 +128,7 @@ void LineupWin::initialization() {
   hideHighlight();
   carrying_ = false;
   monsterNum_ = 0;
+  mainSlot_ = 0;
   whomonsterArr_.clear();
   waitIconArr_.assign(lineupArr_.size(), 0);
   fightBooleanArr_.fill(false);
@@ -293,7 +294,7 @@ void LineupWin::lpBack(const rt::Ref<ListPanelItem>& item) {
   ui->addChild(portrait);
   IconHelper::setIcon(ConfigVO::getIcon64Path() + partner->Partner_Icon64 + ".png", portrait, {}, 1, true);
   const auto name = cells_[0].name->clone();
-  name->setPosition(0, 75 * k);
+  name->setPosition(0, 75);
   name->setMouseEnabled(false);
   name->setHtmlText(nameOf(*partner));
   ui->addChild(name);
