@@ -39,8 +39,16 @@ TEST_P(ConsumeRankJourney, TheRunningActivitysPlacesTheTimeAndTheShowcase) {
   player.click("left.ALLleftbtn.leftbtn");
   player.waitUntil("asked again", [&] { return server.countReceived(kConsumeListRequest) == asked + 1; });
 
+  const rt::Point placed = player.find("close")->localToGlobal({0, 0});
   rt::sendNotification(MainType::HIDE, {}, MainType::CONSUME_RANK);
   player.waitUntilGone("left.timeCount");
+
+  // Opened again, with its list built, the window is centred by the size it had when it was built.
+  clickInSecondBar(player, isTouch(), "CashRankSP.CashRank");
+  player.waitForText("海鸥薇拉1");
+  const rt::Point again = player.find("close")->localToGlobal({0, 0});
+  EXPECT_EQ(again.x, placed.x);
+  EXPECT_EQ(again.y, placed.y);
 }
 
 }  // namespace

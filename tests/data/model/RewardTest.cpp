@@ -181,14 +181,14 @@ TEST_F(Rewards, ARewardTextIsFormattedByKind) {
 }
 
 TEST_F(Rewards, ATableRewardStringReadsAsColouredEntriesJoinedByCommas) {
-  expectFault("ItemSystem_ItemsColor 9");
   const std::pair<std::string, std::string> cases[] = {
       {ReadBonusToString::read("1:500;8:50,2,3;14:1010"),
        "<font color='#d929ff'>沙银</font>500,<font color='#cc00'>Rope</font>×3,<font color='#d929ff'>Mira</font>"},
       // An entry without ":" has no separator either; type 9 has none before it; an unknown type shows nothing.
       {ReadBonusToString::read("junk;3:7;9:1;4:2"), "<font color='#FFEA00'>经验</font>7,"},
       {ReadBonusToString::read("2:5;24:6", 1), "<font color='#ff7f00'>突破点</font>6"},
-      {ReadBonusToString::read("8:77,9"), "<font color='#ffffff'></font>×"},
+      // An item or partner without a row shows nothing; the separator before it stays.
+      {ReadBonusToString::read("8:77,9,1;14:4040;2:5"), ",,<font color='#ffea00'>金币</font>5"},
       {ReadBonusToString::read(""), ""},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);

@@ -36,11 +36,13 @@ std::string entryText(int type, const std::vector<std::string>& fields) {
   }
   if (type == kItem) {
     const auto row = XMLHelper::findData("ItemSystem_Item", rt::toInt(field(fields, 0)));
+    if (row.isNone()) return {};
     const auto colour = fmt::format("{:x}", XMLHelper::getColorByQuality(rt::toInt(field(fields, 1))));
     return font(colour, rt::toText(row["Item_Name"])) + "×" + field(fields, 2);
   }
   if (type == kPartner) {
     const auto row = XMLHelper::findData("MonsterSystem_PartnerTemp", rt::toInt(field(fields, 0)));
+    if (row.isNone()) return {};
     return font("d929ff", rt::toText(row["Partner_Name"]));
   }
   return {};

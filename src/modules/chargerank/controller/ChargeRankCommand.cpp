@@ -8,15 +8,24 @@
 
 namespace kesra::chargerank {
 
-void ChargeRankCommand::start(const ChargeRanking& kind, const rt::Notification& note) {
-  const auto panel = rt::make<ChargeRankPanel>(kind);
+namespace {
+
+template <class Panel, class Proxy, class Mediator>
+void start(const rt::Notification& note) {
+  const auto panel = rt::make<Panel>();
   note.body.cast<rt::Container>()->addChild(panel);
-  rt::facade().registerProxy(rt::make<ChargeRankProxy>(kind));
-  rt::facade().registerMediator(rt::make<ChargeRankMediator>(kind, panel));
+  rt::facade().registerProxy(rt::make<Proxy>());
+  rt::facade().registerMediator(rt::make<Mediator>(panel));
 }
 
-void ChargeRankCommand::execute(const rt::Notification& note) { start(kFirstRanking, note); }
+}  // namespace
 
-void ChargeRankTwoCommand::execute(const rt::Notification& note) { start(kSecondRanking, note); }
+void ChargeRankCommand::execute(const rt::Notification& note) {
+  start<ChargeRankPanel, ChargeRankProxy, ChargeRankMediator>(note);
+}
+
+void ChargeRankTwoCommand::execute(const rt::Notification& note) {
+  start<ChargeRankTwoPanel, ChargeRankTwoProxy, ChargeRankTwoMediator>(note);
+}
 
 }  // namespace kesra::chargerank

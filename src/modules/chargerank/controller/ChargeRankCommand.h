@@ -4,17 +4,12 @@
 
 namespace kesra::chargerank {
 
-struct ChargeRanking;
-
 /// Starts a recharge ranking's module. Body: the pop-up container.
 class ChargeRankCommand : public rt::Command {
  public:
   static constexpr char NAME[] = "chargeRank_init_cmd";
 
   void execute(const rt::Notification& note) override;
-
- protected:
-  static void start(const ChargeRanking& kind, const rt::Notification& note);
 };
 
 /// The same for the second recharge ranking.

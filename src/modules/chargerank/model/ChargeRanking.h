@@ -23,7 +23,15 @@ extern const ChargeRanking kFirstRanking, kSecondRanking;
 /// The rankings keep nothing of the server's.
 class ChargeRankProxy : public rt::Proxy {
  public:
+  ChargeRankProxy() : ChargeRankProxy(kFirstRanking) {}
+
+ protected:
   explicit ChargeRankProxy(const ChargeRanking& kind) : Proxy(kind.proxyName) {}
+};
+
+class ChargeRankTwoProxy final : public ChargeRankProxy {
+ public:
+  ChargeRankTwoProxy() : ChargeRankProxy(kSecondRanking) {}
 };
 
 }  // namespace kesra::chargerank

@@ -31,6 +31,12 @@ ChargeRankMediator::ChargeRankMediator(const ChargeRanking& kind, const rt::Ref<
   listen("charge20151", {this, &ChargeRankMediator::onClaimed});
 }
 
+ChargeRankMediator::ChargeRankMediator(const rt::Ref<ChargeRankPanel>& panel)
+    : ChargeRankMediator(kFirstRanking, panel) {}
+
+ChargeRankTwoMediator::ChargeRankTwoMediator(const rt::Ref<ChargeRankTwoPanel>& panel)
+    : ChargeRankMediator(kSecondRanking, panel) {}
+
 rt::Ref<ChargeRankWin> ChargeRankMediator::window() const { return panel_->chargeRankWin(); }
 
 bool ChargeRankMediator::built() const { return panel_->hasInit(); }

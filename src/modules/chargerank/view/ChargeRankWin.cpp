@@ -43,6 +43,8 @@ void setTip(const rt::Ref<rt::Node>& widget, std::string_view bonus) {
 
 ChargeRankWin::ChargeRankWin(const ChargeRanking& kind) : BaseWin(kind.layout), kind_(kind) {}
 
+ChargeRankTwoWin::ChargeRankTwoWin() : ChargeRankWin(kSecondRanking) {}
+
 int ChargeRankWin::dayIndex(double timeLeft) {
   const double hours = std::trunc(timeLeft / kHourMs);
   return hours > 48 ? 0 : hours > 24 ? 1 : 2;

@@ -69,4 +69,10 @@ class ChargeRankWin : public BaseWin {
   rt::Rect size_;
 };
 
+/// The second recharge ranking, which stacks among the other windows and fades in when it comes back.
+class ChargeRankTwoWin final : public ChargeRankWin {
+ public:
+  ChargeRankTwoWin();
+};
+
 }  // namespace kesra::chargerank

@@ -62,7 +62,9 @@ int ConsumeRankWin::rewardDay(int activityID, double timeLeft, double start, dou
 void ConsumeRankWin::init() {
   BaseWin::init();
   setMode(true);
-  UILayoutManager::getInstance()->addItem(this, UILayoutKey::CONSUME_RANK_KEY, rt::Rect{0, 0, width(), height()});
+  // The window is centred by its size as built, before the list and the tips come in.
+  builtSize_ = rt::Rect{0, 0, width(), height()};
+  UILayoutManager::getInstance()->addItem(this, UILayoutKey::CONSUME_RANK_KEY, builtSize_);
   setVisible(false);
   for (const auto& [partner, key] : kPartnerTips) widget(key)->setVisible(false);
   tab_ = widget<ToggleButton>("left.ALLleftbtn.leftbtn");
@@ -155,7 +157,7 @@ void ConsumeRankWin::updataRank(const rt::Ref<Msg20153>& reply) {
     showTime();
     setVisible(true);
     fadeIn();
-    UILayoutManager::getInstance()->addItem(this, UILayoutKey::CONSUME_RANK_KEY, rt::Rect{0, 0, width(), height()});
+    UILayoutManager::getInstance()->addItem(this, UILayoutKey::CONSUME_RANK_KEY, builtSize_);
   }
   const int activity = currentActivityID;
   rewards_ = XMLHelper::getDataByExactKey(

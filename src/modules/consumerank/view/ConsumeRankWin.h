@@ -53,6 +53,7 @@ class ConsumeRankWin : public BaseWin {
   rt::Ref<CountDownHelp> countDown_;
   std::array<Slot, 2> slots_;
   XMLHelper::Rows rewards_;
+  rt::Rect builtSize_;
   bool closing_ = false;
 };
 
