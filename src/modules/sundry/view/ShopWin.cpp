@@ -94,8 +94,9 @@ void ShopWin::onOpened() {
     asked_.emplace_back(offer->Activty_ID, offer->Shop_ID);
   }
   next_ = 0;
-  askNext();
+  // Cleared first: with nothing to ask, the end of the questions must not show the tab of an earlier opening.
   defaultTab_ = 0;
+  askNext();
   setTimedTabs();
 }
 
