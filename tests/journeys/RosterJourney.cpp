@@ -154,6 +154,12 @@ TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
     player.waitForText("物理攻击：");
   }
   screenshot("roster-power-tip");
+  const auto figureTip = [&](std::string_view key) {
+    const auto area = player.waitFor(key)->parent().as<Graph>();
+    return area->obj().as<TipDataVO>()->data.as<SimpleTipsVO>();
+  };
+  EXPECT_EQ(figureTip("infopartner.fightcapacity")->tipsWidth, 140) << "the power tip keeps its width";
+  EXPECT_EQ(figureTip("infopartner.life")->tipsWidth, 0) << "the others fit their lines";
   player.click("myxinfobg.close");
   player.waitUntilGone("myxinfobg.close");
   EXPECT_EQ(heard->count("OpenRank"), 1u);

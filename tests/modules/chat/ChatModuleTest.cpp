@@ -15,8 +15,10 @@
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
 #include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/SpriteRenderer.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -245,7 +247,7 @@ TEST_P(ChatModuleTest, APrivateChatOpensOnItsPartnerAndFilesEveryLineOfTheTwo) {
   EXPECT_EQ(mediator()->personObjArr()[0].chatInfoArr[0].smilies.at(0).index, 2);
   EXPECT_EQ(heard->count("Refresh_Friends_List"), 0u);
   player.wait(rt::Millis(100));
-  screenshot("chat-private");
+  screenshot("chat-private-conversation");
 
   // The window sends to him, and shows his absence in red.
   heard->clear();
@@ -351,6 +353,58 @@ TEST_P(ChatModuleTest, APrivateChatOpenedBeforeItsLayoutShowsOnceTheLayoutHasCom
   EXPECT_EQ(priWin()->widget<TextField>("private.upperinfo.plname")->text(), "Bo");
   facesArrive();
   EXPECT_THAT(priWin()->output()->text(), testing::EndsWith("early"));
+}
+
+TEST_P(ChatModuleTest, APrivateLineOfFacesOnlyShowsThemUnderItsHeader) {
+  start();
+  rt::sendNotification(MainType::SHOW, partner(300, "Bo"), MainType::PRICHAT);
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "《01》《02》");
+  facesArrive();
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "ok");
+  const auto shown = [](std::string header) { return header.erase(header.size() - 6, 1); };
+  const auto header = shown(chat::privateHeader("Bo", kChatLineTime));
+  EXPECT_EQ(priWin()->output()->content(), header + "\n\u3000\u3000\n" + header + "\nok");
+  const auto faces = priWin()->output()->exportXML();
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0].index, rt::text::length(header) + 1);
+}
+
+TEST_P(ChatModuleTest, ThePrivateArrowsScrollTheConversationWithItsFacesOverTheirPlaces) {
+  start();
+  rt::sendNotification(MainType::SHOW, partner(300, "Bo"), MainType::PRICHAT);
+  deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, "0《01》");
+  facesArrive();
+  for (int line = 1; line < 12; ++line) {
+    deliver(chat::kGroupReply, 300, "Bo", chat::kPrivate, std::to_string(line) + "《01》");
+  }
+  const auto& output = priWin()->output();
+  const auto& text = output->textfield();
+  // Every face that shows stands over its own placeholder, and only those of the lines in view show.
+  const auto facesInPlace = [&] {
+    player.wait(rt::Millis(50));
+    int shown = 0;
+    for (const auto& placed : output->sprites()->sprites()) {
+      const int line = text->getLineIndexOfChar(placed.index);
+      const bool inView = line >= text->scrollV() - 1 && line < text->bottomScrollV();
+      EXPECT_EQ(placed.sprite->parent() != nullptr, inView) << placed.index;
+      if (!inView) continue;
+      ++shown;
+      // Boxes count from the top of the text, above the lines scrolled away.
+      const auto box = text->getCharBoundaries(placed.index).value();
+      const auto centre = text->localToGlobal({box.x + box.width / 2, box.y + box.height / 2 - text->scrollHeight()});
+      EXPECT_TRUE(placed.sprite->globalBounds().contains(centre)) << placed.index;
+    }
+    return shown;
+  };
+  ASSERT_GT(text->maxScrollV(), 7);
+  EXPECT_EQ(text->scrollV(), text->maxScrollV());
+  EXPECT_GT(facesInPlace(), 0);
+  const int bottom = text->scrollV();
+  player.click("private.maxchat.arrow.cuparrow");
+  EXPECT_EQ(text->scrollV(), bottom - chat::PriChatWin::kScrolledLines);
+  EXPECT_GT(facesInPlace(), 0);
+  player.click("private.maxchat.arrow.cdownarrow");
+  EXPECT_EQ(text->scrollV(), bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChatModuleTest, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),

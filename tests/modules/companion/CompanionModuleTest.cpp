@@ -4,6 +4,7 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/event/CompanionEvent.h"
 #include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/CommonPartner.h"
 #include "data/model/partner/LayOut.h"
 #include "data/model/partner/OtherCompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -14,6 +15,7 @@
 #include "mdata/SwapNoteStr.h"
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/companion/model/CompanionMessages.h"
+#include "modules/companion/model/CompanionNote.h"
 #include "modules/companion/view/ComPopInfoWin.h"
 #include "modules/companion/view/ComPopWin.h"
 #include "modules/companion/view/ComUsePopWin.h"
@@ -21,6 +23,7 @@
 #include "modules/companion/view/CompanionPanel.h"
 #include "modules/companion/view/CompanionWin.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/Player.h"
 #include "support/Overheard.h"
 #include "support/driver/ContentTest.h"
 
@@ -115,11 +118,31 @@ TEST_F(CompanionModuleTest, ATreasureViewFetchesTheRankedPlayersPartners) {
   EXPECT_EQ(heard->count("PersonTipsData"), 0u);
 }
 
+TEST_F(CompanionModuleTest, TheCloseAsksTheSceneForTheModuleOnceItsCommandIsGone) {
+  start();
+  heard->listen({MainType::SCENE_REGISTER, MainType::SHOW});
+  CompanionEvent close;
+  close.actionType = CompanionEvent::kShow;
+  panel()->companionWin()->dispatch(close);
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::COMPANION), 1u);
+  EXPECT_EQ(heard->count(MainType::SCENE_REGISTER), 0u);
+  rt::facade().removeCommand(companion::CompanionNote::COMPANION_INIT_CMD);
+  panel()->companionWin()->dispatch(close);
+  EXPECT_EQ(heard->count(MainType::SCENE_REGISTER, MainType::COMPANION), 1u);
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::COMPANION), 1u);
+}
+
 TEST_F(CompanionModuleTest, ADetailForAClosedRosterGoesToThePersonTip) {
   start();
   rt::sendNotification("PersonInfo",
                        rt::ValueMap{{"id", kCompanionStroller * 10 + 1}, {"personRoleID", kCompanionStroller}});
   player.waitUntil("the tip's detail", [&] { return heard->count("PersonTipsData") > 0; });
+  const auto detail = heard->last("PersonTipsData").as<companion::OtherPartnerDetail>();
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->roleID, kCompanionStroller) << "the detail keeps the owner its reply names";
+  EXPECT_EQ(detail->playerSerialNum, sandbox::Player::kSerial);
+  EXPECT_EQ(detail->result, 0);
+  EXPECT_EQ(detail->record->personID, kCompanionStroller * 10 + 1);
 }
 
 TEST_F(CompanionModuleTest, TheUsePopupLeadsToTheQuantityPopupButNotForTheCaptain) {

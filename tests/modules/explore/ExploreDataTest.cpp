@@ -6,6 +6,7 @@
 #include "modules/explore/model/ExploreData.h"
 #include "modules/explore/view/ExploreMediator.h"
 #include "modules/explore/view/ExplorePanel.h"
+#include "ui/utils/ConstString.h"
 
 namespace kesra::test {
 namespace {
@@ -212,6 +213,19 @@ TEST_F(ExploreMediatorTest, AHuntStartLowersTheChancesByOneWhateverTheReplySays)
   EXPECT_THAT(ExploreData::getEtiByTeamID(1)->buffList, ElementsAre(3));
   received(20313, {0, 7, 1, 4, 4, 1, 0, 2, 0, 3, 0});
   EXPECT_EQ(ExploreData::getEtiByTeamID(1)->slotList.at(3), -1) << "a refused purchase leaves the slot locked";
+}
+
+TEST_F(ExploreMediatorTest, TheTeamAndBuffWindowsAskForTheirLayoutsWithTheMapsArt) {
+  overhear(ConstString::ANALYSIS_XML);
+  rt::sendNotification(explore::ExploreNote::SHOW_EXPLORE_TEAM);
+  rt::sendNotification(explore::ExploreNote::SHOW_EXPLORE_BUFF);
+  std::vector<std::pair<std::string, std::string>> asked;
+  for (const auto& note : notes) {
+    if (note.name == ConstString::ANALYSIS_XML) asked.emplace_back(rt::toText(note.body[0]), rt::toText(note.body[2]));
+  }
+  using Asked = std::pair<std::string, std::string>;
+  EXPECT_THAT(asked, ElementsAre(Asked{"com.quorin.swc.PirateTeam", "com.quorin.swc.Pirate"},
+                                 Asked{"com.quorin.swc.PirateTTB", "com.quorin.swc.Pirate"}));
 }
 
 }  // namespace

@@ -158,8 +158,12 @@ void PriChatWin::drawLines(const std::vector<SavedLine>& lines) {
     // The header shows ten of its eleven blanks.
     const auto& header = line.changeStrArr[0];
     const int beforeTime = rt::text::length(header) - 6;
+    const auto& text = line.changeStrArr[1];
+    // A text of faces only appends no paragraph of its own, so the header breaks the line for its faces.
     output_->append(
-        rt::escapeMarkup(rt::text::substr(header, 0, beforeTime) + rt::text::substr(header, beforeTime + 1)), {}, true);
+        rt::escapeMarkup(rt::text::substr(header, 0, beforeTime) + rt::text::substr(header, beforeTime + 1)) +
+            (text.empty() ? "<br>" : ""),
+        {}, true);
     colour(output_, kText);
     std::vector<RichTextField::SpriteRecord> faces;
     for (const auto& face : line.smilies) {
@@ -167,7 +171,7 @@ void PriChatWin::drawLines(const std::vector<SavedLine>& lines) {
       faces.push_back({face.src, face.index});
       FZObj::getInstance()->mJuggler->add(face.src);
     }
-    output_->append(rt::escapeMarkup(line.changeStrArr[1]), std::move(faces));
+    output_->append(rt::escapeMarkup(text), std::move(faces));
   }
 }
 

@@ -228,6 +228,9 @@ void CompanionMediator::changeWin(CompanionEvent& event) {
       }
       return rt::sendNotification(MainType::SHOW, event.personObj, MainType::LINEUP);
     case CompanionEvent::kShow:
+      if (!rt::facade().hasCommand(CompanionNote::COMPANION_INIT_CMD)) {
+        return rt::sendNotification(MainType::SCENE_REGISTER, {}, MainType::COMPANION);
+      }
       return rt::sendNotification(MainType::SHOW, {}, MainType::COMPANION);
     case CompanionEvent::kSetWalkingImage:
       return wire::send(Msg10276::createMsg(event.imageID, event.personID));
@@ -337,6 +340,9 @@ void CompanionMediator::onDetail(const rt::Notification& note) {
   body.setPosition(0);
   if (record->imageID == 0) record->imageID = record->monsterID;
   const auto detail = rt::make<OtherPartnerDetail>();
+  detail->playerSerialNum = serial;
+  detail->roleID = owner;
+  detail->result = result;
   detail->record = record;
   if (!otherTreasure_.isNone()) return rt::sendNotification(CompanionNote::SHOW_OTHER_TREASURE);
   OtherCompanionData::getInstance()->companionData = nullptr;

@@ -31,6 +31,9 @@ namespace kesra::companion {
 
 /// A partner detail of another player, as the roster reads it from the server, with the talent from the template.
 struct OtherPartnerDetail : rt::Object {
+  int playerSerialNum = 0;
+  int roleID = 0;  ///< The owner the reply names.
+  int result = 0;
   rt::Ref<CommonPartner> record;
   std::string talent, talent_desc;
 };

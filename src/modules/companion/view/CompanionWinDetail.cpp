@@ -15,6 +15,7 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
@@ -42,6 +43,7 @@ constexpr int kSmallTemplate = 1039;
 constexpr double kSmallScale = 0.8;
 constexpr char kNbsp[] = "\u00a0";
 constexpr char kSpeedTip[] = "速度越快，战斗时越先出手";
+constexpr int kPowerTipWidth = 140;
 
 /// The slot of each `Equipment_Type`: weapon, accessory, shoes, head, body, leg.
 int slotOf(int equipmentType) {
@@ -103,6 +105,10 @@ void CompanionWin::registerTips() {
     infopartner_->addChild(area);
     TipsHelper::addTips(area);
     graphTextArr_[i] = area;
+  }
+  // The power tip's twelve lines keep one width; the others fit their lines.
+  if (const auto tip = graphTextArr_[0]->obj().as<TipDataVO>()) {
+    if (const auto lines = tip->data.as<SimpleTipsVO>()) lines->tipsWidth = kPowerTipWidth;
   }
   const std::array<std::vector<std::string>, 4> rows{
       std::vector<std::string>{"最大生命增加60%", "伤害降低40%", "免伤率增加20%", "受到的治疗效果增加40%"},

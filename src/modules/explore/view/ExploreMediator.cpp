@@ -11,6 +11,7 @@
 #include "modules/explore/view/ExplorePanel.h"
 #include "modules/explore/view/ExploreTeamWin.h"
 #include "runtime/mvc/Notification.h"
+#include "ui/utils/ConstString.h"
 #include "ui/utils/InfoText.h"
 
 namespace kesra::explore {
@@ -74,7 +75,7 @@ void ExploreMediator::showMap() {
   open(panel_->mapWin(), ExploreNote::MAP_LAYOUT);
 }
 
-void ExploreMediator::open(const rt::Ref<BaseWin>& window, const std::string& layout) {
+void ExploreMediator::open(const rt::Ref<BaseWin>& window, const std::string& layout, std::string_view sharedArt) {
   if (window->dic) {
     if (const auto map = window.as<ExploreMapWin>()) return map->show();
     if (const auto team = window.as<ExploreTeamWin>()) return team->show();
@@ -83,12 +84,14 @@ void ExploreMediator::open(const rt::Ref<BaseWin>& window, const std::string& la
   }
   // A show while the layout is on its way waits for it: the window shows itself when it is built.
   if (!building_.insert(layout).second) return;
-  window->requestLayout(layout, ExploreNote::FOLDER, {this, [this, layout] { building_.erase(layout); }});
+  rt::ValueList request{layout, ExploreNote::FOLDER, sharedArt.empty() ? rt::Value() : rt::Value(sharedArt), window};
+  request.push_back(rt::Value::of(rt::Callback<>{this, [this, layout] { building_.erase(layout); }}));
+  rt::sendNotification(ConstString::ANALYSIS_XML, std::move(request));
 }
 
-void ExploreMediator::showTeam() { open(panel_->teamWin(), ExploreNote::TEAM_LAYOUT); }
+void ExploreMediator::showTeam() { open(panel_->teamWin(), ExploreNote::TEAM_LAYOUT, ExploreNote::MAP_LAYOUT); }
 
-void ExploreMediator::showBuff() { open(panel_->buffWin(), ExploreNote::BUFF_LAYOUT); }
+void ExploreMediator::showBuff() { open(panel_->buffWin(), ExploreNote::BUFF_LAYOUT, ExploreNote::MAP_LAYOUT); }
 
 void ExploreMediator::buySlot(const rt::Notification& note) {
   const auto slot = note.body.as<ExploreSlotVO>();

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "modules/explore/model/ExploreNote.h"
 #include "ui/basic/BasicMediator.h"
@@ -41,7 +42,8 @@ class ExploreMediator : public BasicMediator {
   void onHuntStarted(const rt::Notification& note);
   void onRewards(const rt::Notification& note);
   void onTimesBought(const rt::Notification& note);
-  void open(const rt::Ref<BaseWin>& window, const std::string& layout);
+  /// Shows the window, or has its layout built; `sharedArt` names the layout whose art it uses.
+  void open(const rt::Ref<BaseWin>& window, const std::string& layout, std::string_view sharedArt = {});
   void requestTeams();
   void redrawMap();
 

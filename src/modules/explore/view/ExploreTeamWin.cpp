@@ -57,11 +57,12 @@ rt::Ref<TextField> textIn(const rt::Ref<rt::Container>& parent, std::string_view
   return parent->getChildByName(name).cast<TextField>();
 }
 
-/// Loads the partner's portrait unless the container shows it already.
+/// Loads the partner's portrait unless the container carries that partner already, shown or still on its way: the
+/// window redraws after every change, and a portrait that is loading is not asked for again.
 void showPortrait(const rt::Ref<rt::Container>& holder, const rt::Ref<ExItemBaseVO>& partner) {
   const auto sprite = holder.as<Sprite>();
   if (!partner) return showIcon(holder, "", {});
-  if (sprite && sprite->data().as<ExItemBaseVO>() == partner && holder->getChildByName("icon")) return;
+  if (sprite && sprite->data().as<ExItemBaseVO>() == partner) return;
   const auto temp = XMLHelper::getRoleImg(partner->itemid);
   showIcon(holder, temp ? ConfigVO::getIcon64Path() + temp->Partner_Icon64 : "", partner);
 }

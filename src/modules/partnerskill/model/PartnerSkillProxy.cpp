@@ -160,7 +160,7 @@ void PartnerSkillProxy::onRecieve_MSG_DB2F2C_PARTNER_GIVE_EXP_RESULT(const rt::N
     CompanionData::changeCompanionVO(reply.targetID, CompanionChange::Experience, reply.targetExp);
     if (const auto giver = CompanionData::getExItemBaseVOByID(reply.giverID)) {
       giver->jicheng = 1;
-      CompanionData::backCommonPartnerVO(reply.giverID)->jicheng = 1;
+      if (const auto stats = CompanionData::backCommonPartnerVO(reply.giverID)) stats->jicheng = 1;
     }
     DisplayHelper::showInfoTxt("传承成功!Lv." + std::to_string(showInfoTxtLv(reply.targetExp - reply.changeExp)) +
                                "~~Lv." + std::to_string(showInfoTxtLv(reply.targetExp)));
