@@ -23,6 +23,12 @@ TEST_P(FactionJourney, AQualifiedCharacterIsOfferedTheFactionsOnceAndJoinsOne) {
   player.waitUntil("the suggestion taken", [&] { return player.find("jiangWan").cast<ToggleButton>()->isSelected(); });
   player.wait(std::chrono::milliseconds(600));
   screenshot("faction");
+  // Asked again while it fades out, the window stays.
+  player.click(player.find("joinZY")->parent()->getChildByName("close"));
+  player.wait(std::chrono::milliseconds(200));
+  rt::sendNotification("show", {}, "forces");
+  player.wait(std::chrono::milliseconds(700));
+  ASSERT_TRUE(player.sees("joinZY")) << "shown again while fading out";
 
   player.click("xuanWan");
   EXPECT_TRUE(player.find("xuanWan").cast<ToggleButton>()->isSelected());

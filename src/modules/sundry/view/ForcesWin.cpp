@@ -44,7 +44,8 @@ void ForcesWin::setShown(bool shown) {
   if (role()->forces() > 0) return;
   if (shown) {
     skin()->setMode(true);
-    if (visible() && skin()->dic) return fadeIn();
+    // A window fading out is shown again, not just faded in, or the end of its fade would hide it.
+    if (isShown() && skin()->dic) return fadeIn();
     return SundryWin::setShown(true);
   }
   skin()->setMode(false);

@@ -34,6 +34,8 @@ constexpr int kFirstMiddleTab = 3, kLastMiddleTab = 6;
 /// The discount that the list shows is that of this VIP level.
 constexpr int kShownVipLevel = 12;
 constexpr auto kNextQuestion = std::chrono::milliseconds(10);
+/// The sell price that the tip window leaves out; 0 would show the goods as not for sale.
+constexpr double kShopTipWithoutSellPrice = -999;
 
 /// On the character record's copy of the times: the start counts, the end does not.
 bool runsByRecord(int activity) {
@@ -94,8 +96,9 @@ void ShopWin::onOpened() {
     asked_.emplace_back(offer->Activty_ID, offer->Shop_ID);
   }
   next_ = 0;
-  askNext();
+  // Cleared first: with nothing to ask, the end of the questions must not show the tab of an earlier opening.
   defaultTab_ = 0;
+  askNext();
   setTimedTabs();
 }
 
@@ -196,7 +199,7 @@ void ShopWin::fillCell(const rt::Ref<ListPanelItem>& cell) {
   const auto slot = cell->part<Graph>("iconItem");
   DisplayHelper::clearGraph(slot);
   if (!goods) return;
-  goods->sell = 0;
+  goods->sell = kShopTipWithoutSellPrice;
   AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, goods, {this, &ShopWin::centreIcon}, true, false);
 }
 

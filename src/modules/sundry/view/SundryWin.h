@@ -32,6 +32,8 @@ class SundryWin : public BaseWin {
   /// Every opening, once the main skin is built.
   virtual void onOpened() {}
   const rt::Ref<WinInstance>& skin() const { return skin_; }
+  /// Shown and not fading out.
+  bool isShown() const { return shown_; }
 
  private:
   void opened();
