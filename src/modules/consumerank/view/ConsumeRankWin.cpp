@@ -9,7 +9,6 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/ConfigVO.h"
-#include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "modules/consumerank/model/ConsumeRankProxy.h"
@@ -19,6 +18,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/text/Markup.h"
 #include "ui/list/ListPanel.h"
+#include "ui/list/RankRowCell.h"
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/utils/CountDownHelp.h"
 #include "ui/utils/DisplayHelper.h"
@@ -29,7 +29,7 @@
 namespace kesra::consumerank {
 namespace {
 
-constexpr std::uint32_t kValueColour = 0xFFF799, kGuildColour = 0x00FF00;
+constexpr std::uint32_t kValueColour = 0xFFF799;
 constexpr int kTouchRows = 7, kWebRows = 6;
 constexpr double kHourMs = 3'600'000;
 constexpr int kLastDay = -1;
@@ -185,18 +185,7 @@ void ConsumeRankWin::showTime() {
 void ConsumeRankWin::fillRow(const rt::Ref<ListPanelItem>& cell) {
   const auto row = cell->getData().as<RankRow>();
   if (!row) return;
-  const std::string place = std::to_string(row->rank);
-  cell->part<StateImage>("clrNumber")->selectState(place.substr(0, 1));
-  const auto second = cell->part<StateImage>("clrNumber1");
-  second->setVisible(place.size() >= 2);
-  if (place.size() >= 2) second->selectState(place.substr(1, 1));
-  cell->part<TextField>("PlayName")
-      ->setHtmlText(coloured(XMLHelper::getColorByQualityByPartner(row->quality), row->name));
-  const auto faction = cell->part<StateImage>("beforeNameIcon");
-  faction->setVisible(row->forcesID >= 1 && row->forcesID <= 3);
-  if (faction->visible()) faction->selectState(row->forcesID - 1);
-  cell->part<TextField>("UnionName")->setHtmlText(coloured(kGuildColour, row->guildName));
-  cell->part<TextField>("playlevel")->setHtmlText(coloured(kValueColour, std::to_string(row->lv)));
+  showRankRowHead(cell, *row);
   cell->part<TextField>("ParnterName")->setHtmlText(coloured(kValueColour, rt::toText(row->valueNum)));
   const auto box = cell->part<Graph>("box");
   box->setButtonMode(true);

@@ -9,7 +9,6 @@
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
-#include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "modules/rank/model/RankLists.h"
@@ -17,6 +16,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/text/Markup.h"
 #include "ui/list/ListPanel.h"
+#include "ui/list/RankRowCell.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr char kConfig[] = "Activity_RankingListConfig";
 constexpr double kEntryGap = 4;
 constexpr int kTouchRows = 6, kWebRows = 10;
-constexpr std::uint32_t kGuildColour = 0x00FF00, kValueColour = 0xFFF799;
+constexpr std::uint32_t kValueColour = 0xFFF799;
 constexpr const char* kTitles[] = {"dengji",        "zongzhanli", "zhandouli", "haizeichuan",
                                    "yishishenbing", "shayin",     "tanbao",    "jjc"};
 
@@ -271,18 +271,7 @@ void RankWin::fillRow(const rt::Ref<ListPanelItem>& cell) {
   const auto row = cell->getData().as<RankRow>();
   const RankList* list = findRankList(currentList_);
   if (!row || !list) return;
-  const std::string place = std::to_string(row->rank);
-  cell->part<StateImage>("clrNumber")->selectState(place.substr(0, 1));
-  const auto second = cell->part<StateImage>("clrNumber1");
-  second->setVisible(place.size() >= 2);
-  if (place.size() >= 2) second->selectState(place.substr(1, 1));
-  cell->part<TextField>("PlayName")
-      ->setHtmlText(coloured(XMLHelper::getColorByQualityByPartner(row->quality), row->name));
-  const auto faction = cell->part<StateImage>("beforeNameIcon");
-  faction->setVisible(row->forcesID >= 1 && row->forcesID <= 3);
-  if (faction->visible()) faction->selectState(row->forcesID - 1);
-  cell->part<TextField>("UnionName")->setHtmlText(coloured(kGuildColour, row->guildName));
-  cell->part<TextField>("playlevel")->setHtmlText(coloured(kValueColour, std::to_string(row->lv)));
+  showRankRowHead(cell, *row);
 
   const auto first = cell->part<TextField>("ParnterName"), value = cell->part<TextField>("ParnterBattle");
   first->setVisible(false);
