@@ -53,9 +53,12 @@ constexpr int kStripCells = 7;
 enum Figure { kTextNum, kScion, kBest, kNow, kExploit, kSilver, kGold, kGiftGold, kFigures };
 
 rt::Ref<rt::Node> partOfSlot(const rt::Ref<rt::Container>& slot, std::string_view name) {
-  const auto found = slot->getChildByName(name);
-  if (!found) throw rt::Error("an arena challenger slot has no " + std::string(name));
-  return found;
+  if (const auto found = slot->getChildByName(name)) return found;
+  // The challenge button takes its challenger's id as its name; its layout key stays.
+  for (int i = 0; i < slot->numChildren(); ++i) {
+    if (const auto child = slot->getChildAt(i); child->key() == name) return child;
+  }
+  throw rt::Error("an arena challenger slot has no " + std::string(name));
 }
 
 void letPlayerWalk(bool walks) {
