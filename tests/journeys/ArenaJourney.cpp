@@ -3,6 +3,7 @@
 #include "engine/display/Button.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/host/Host.h"
 #include "runtime/text/TextBox.h"
 #include "support/Overheard.h"
@@ -28,7 +29,7 @@ class ArenaJourney : public BothBuildsJourney {
     player.waitForText("今日可挑战次数");
     player.waitUntil("the challengers", [&] { return hasChallenger("独眼杰克"); });
     // The scene's transition takes no input while it plays.
-    player.wait(2s);
+    player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
   }
 
   bool hasChallenger(std::string_view name) {
