@@ -5,6 +5,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/Host.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -26,6 +27,10 @@ class ArenaJourney : public BothBuildsJourney {
   void openArena() {
     player.logIn(GetParam());
     player.click("jingji");
+    waitForArena();
+  }
+
+  void waitForArena() {
     player.waitForText("今日可挑战次数");
     player.waitUntil("the challengers", [&] { return hasChallenger("独眼杰克"); });
     // The scene's transition takes no input while it plays.
@@ -165,6 +170,44 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   EXPECT_THAT(server.received(kArenaReplay), Words(0, 77, 1));
   EXPECT_EQ(kArenaBigFight & 0xffffffff, 77);
   leaveFight();
+}
+
+TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
+  heard->listen({"BroadCastNoteShow"});
+  openArena();
+  const auto summary = [](int id, const std::string& name, int faction) {
+    return sandbox::Body().u32(id, 1002).sized(sandbox::Body().text(name)).u32(40, 2, 3, 4, faction, 0, 0);
+  };
+  const int states = server.countReceived(kArenaState);
+  server.push(30233, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 2)).append(summary(8001, "红胡子", 0)));
+  player.waitUntil("a refresh", [&] { return server.countReceived(kArenaState) > states; });
+  server.push(30235, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)).u32(10));
+  server.push(30236,
+              sandbox::Body().u32(0).append(summary(8001, "红胡子", 0)).append(summary(7008, "海鸥薇拉", 0)).u32(55));
+  player.waitUntil("the announcements", [&] { return heard->count("BroadCastNoteShow") >= 3; });
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), testing::HasSubstr("完美！"));
+  player.waitForText("在竞技场取得10连杀！");
+  screenshot("arena-broadcast");
+
+  const auto before = rt::facade().retrieveMediator("ArenaMediator");
+  player.click("getBack");
+  player.waitUntilGone("challengePlayers");
+  EXPECT_NE(rt::facade().retrieveMediator("ArenaMediator"), before) << "a fresh mediator after leaving";
+  player.waitUntil("the way home", [] { return rt::stage()->mouseChildren(); });
+  player.click("jingji");
+  waitForArena();
+  player.click("getBack");
+  player.waitUntilGone("challengePlayers");
+
+  // The rewards come at 12:20; the clock started at noon.
+  heard->clear();
+  player.wait(11min);
+  std::vector<std::string> reminders;
+  for (const rt::Value& text : heard->bodies("BroadCastNoteShow")) {
+    if (rt::toText(text).find("离竞技场奖励发放时间") != std::string::npos) reminders.push_back(rt::toText(text));
+  }
+  ASSERT_EQ(reminders.size(), 1u) << "one reminder, however often the arena was entered";
+  EXPECT_THAT(reminders[0], testing::HasSubstr("还有 10 分钟"));
 }
 
 PLAY_IN_BOTH_BUILDS(ArenaJourney);
