@@ -111,10 +111,10 @@ void ArenaWin::wireControls() {
   area()->get("cancelSUP")->on(rt::Click, {this, &ArenaWin::onCancelSurpass});
   const auto jump = area()->get("jumpButton");
   jump->on(rt::Move, {this, [this](rt::PointerEvent&) {
-                        if (jumpTipFollows_) pvpCDCost();
+                        if (jumpTipFollows_) clearCooldownText();
                       }});
   jump->on(rt::Release, {this, [this](rt::PointerEvent&) { jumpTipFollows_ = false; }});
-  jump->on(rt::Click, {this, [this](rt::PointerEvent&) { pvpCDCost(); }});
+  jump->on(rt::Click, {this, [this](rt::PointerEvent&) { pvpCDCost(false); }});
 }
 
 void ArenaWin::setVisible(bool visible) {
@@ -154,21 +154,26 @@ void ArenaWin::showBuyTip() {
   AddTipsHelp::getInstance()->addTips(area()->get<Graph>("augment"), {text});
 }
 
-void ArenaWin::pvpCDCost() {
+std::string ArenaWin::clearCooldownText() {
   const int minutes = static_cast<int>((pvpDown_ - pvpTmpNum_ * 1000.0) / 60000 + 1);
   const double perMinute =
       rt::toNumber(XMLHelper::getData("BattleSystem_PvpConfig", kClearCooldownRow)["Pvp_ClearCoolTimeCost"]);
-  const int cost = static_cast<int>(minutes * perMinute);
-  const std::string text = fmt::format("你确定花费{}金币来消除竞技场冷却时间吗？", cost);
+  lastCost_ = static_cast<int>(minutes * perMinute);
+  const std::string text = fmt::format("你确定花费{}金币来消除竞技场冷却时间吗？", lastCost_);
   AddTipsHelp::getInstance()->addTips(area()->get<Graph>("jumpButton"), {text});
-  AlertBoxVO question("消除竞技场冷却时间", text, {this, [this](int answer, const rt::Value&) {
-                                                     if (answer != AlertBoxVO::kOk) return;
-                                                     raise(ArenaEvent::PVPCD_COST);
-                                                     if (nowFightNum_ <= 0)
-                                                       DisplayHelper::showInfoTxt("可挑战次数不足");
-                                                   }});
+  return text;
+}
+
+void ArenaWin::pvpCDCost(bool fromChallenge) {
+  AlertBoxVO question("消除竞技场冷却时间", clearCooldownText(),
+                      {this, [this, fromChallenge](int answer, const rt::Value&) {
+                         if (answer != AlertBoxVO::kOk) return;
+                         raise(ArenaEvent::PVPCD_COST);
+                         // A challenge waits for the next click, once the cleared cooldown has been told.
+                         if (fromChallenge && nowFightNum_ <= 0) DisplayHelper::showInfoTxt("可挑战次数不足");
+                       }});
   question.uniqueflag = kPvpQuestionFlag;
-  question.obj = cost;
+  question.obj = lastCost_;
   AlertBox::show(question);
 }
 
@@ -178,7 +183,7 @@ void ArenaWin::onChallenge(rt::Event& event) {
   const auto textNum = area()->get("textNum");
   if (!textNum->visible()) {
     DisplayHelper::showInfoTxt("挑战冷却中");
-    return pvpCDCost();
+    return pvpCDCost(true);
   }
   if (nowFightNum_ <= 0) return void(DisplayHelper::showInfoTxt("可挑战次数不足"));
   ArenaEvent challenge(ArenaEvent::START_PVP);
@@ -400,7 +405,7 @@ void ArenaWin::militaryRankShow(int rankID, int) {
 
 void ArenaWin::dispose() {
   if (pvpTimer_) std::exchange(pvpTimer_, nullptr)->stop();
-  if (rewardTimer_) std::exchange(rewardTimer_, nullptr)->stop();
+  if (timer_) std::exchange(timer_, nullptr)->stop();
   if (dic) {
     for (const char* key : {"augment", "surpass", "jumpButton"}) {
       if (const auto control = area()->find(key)) control->offAll(this);

@@ -96,7 +96,9 @@ class ArenaWin : public BaseWin {
   void onSurpass();
   void onCancelSurpass();
   void onChallenge(rt::Event& event);
-  void pvpCDCost();
+  /// The clear-cooldown question, also the button's tip; it prices what is left of the cooldown.
+  std::string clearCooldownText();
+  void pvpCDCost(bool fromChallenge);
   void onCooldownTick();
   void showChallengesLeft();
   void fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_ArenaPlayer_Item& player, double levelGap,
@@ -114,7 +116,7 @@ class ArenaWin : public BaseWin {
   void writePage();
   void fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPlayer_Item& player, double rankGap,
                 double levelGap);
-  void onNameLink(rt::TextEvent& event);
+  void nameClick(rt::TextEvent& event);
   void askPage();
 
   // ArenaWinReward.cpp
@@ -129,6 +131,7 @@ class ArenaWin : public BaseWin {
   std::string ownRewardText() const;
 
   int nowFightNum_ = 0;
+  int lastCost_ = 0;
   double pvpDown_ = 0;
   int pvpTmpNum_ = 0;
   rt::Ref<rt::Timer> pvpTimer_;
@@ -138,9 +141,9 @@ class ArenaWin : public BaseWin {
   rt::Ref<ListPanel> playersListPanel_;
   std::vector<rt::Ref<ListPanel>> panelArr_;
   rt::Ref<ListPanel> herosListPanel_;
-  double rewardDown_ = 0;
-  int rewardTmpNum_ = 0;
-  rt::Ref<rt::Timer> rewardTimer_;
+  double countDown_ = 0;
+  int tmpNum_ = 0;
+  rt::Ref<rt::Timer> timer_;
 };
 
 }  // namespace kesra::arena

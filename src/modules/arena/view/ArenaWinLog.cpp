@@ -136,7 +136,7 @@ void ArenaWin::fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPl
   name->setTextColor(XMLHelper::getColorByQualityByPartner(player.quality));
   name->setHtmlText(arenaNameLink(player.playerID, player.name, player.quality));
   name->setMouseEnabled(true);
-  name->on(rt::Link, {this, &ArenaWin::onNameLink});
+  name->on(rt::Link, {this, &ArenaWin::nameClick});
   const auto title = heroPart(row, "junxian").cast<rt::TextBox>();
   if (const auto rank = XMLHelper::getMRank(player.title)) {
     title->setHtmlText("<font color='#" + rt::escapeMarkup(rank->Rank_Color) + "'>" +
@@ -192,11 +192,11 @@ void ArenaWin::initUpdataBBS() {
       field->setTextFormat(format);
     }
     field->setMouseEnabled(true);
-    field->on(rt::Link, {this, &ArenaWin::onNameLink});
+    field->on(rt::Link, {this, &ArenaWin::nameClick});
   }
 }
 
-void ArenaWin::onNameLink(rt::TextEvent& event) {
+void ArenaWin::nameClick(rt::TextEvent& event) {
   const auto link = readArenaLink(event.text);
   if (!link) return;
   switch (link->kind) {

@@ -102,22 +102,22 @@ void ArenaWin::showOwnRank() {
 }
 
 void ArenaWin::startRewardClock() {
-  rewardDown_ = rt::toNumber(nowPayerData.get("countDown"));
-  if (!rewardTimer_) rewardTimer_ = rt::make<rt::Timer>(1000ms, rt::Callback<>{this, &ArenaWin::onRewardTick});
-  rewardTimer_->start();
-  rewardTmpNum_ = 0;
+  countDown_ = rt::toNumber(nowPayerData.get("countDown"));
+  if (!timer_) timer_ = rt::make<rt::Timer>(1000ms, rt::Callback<>{this, &ArenaWin::onRewardTick});
+  timer_->start();
+  tmpNum_ = 0;
 }
 
 void ArenaWin::onRewardTick() {
-  ++rewardTmpNum_;
+  ++tmpNum_;
   const auto shown = dic->sub("wolBox")->get<rt::TextBox>("timNum");
-  if (rewardTmpNum_ * 1000.0 >= rewardDown_) {
-    rewardTmpNum_ = 0;
-    rewardTimer_->stop();
+  if (tmpNum_ * 1000.0 >= countDown_) {
+    tmpNum_ = 0;
+    timer_->stop();
     shown->setText("00:00:00");
     return;
   }
-  shown->setText(getTime(rewardDown_ - rewardTmpNum_ * 1000.0));
+  shown->setText(getTime(countDown_ - tmpNum_ * 1000.0));
 }
 
 std::string ArenaWin::ownRewardText() const {
