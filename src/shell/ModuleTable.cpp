@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/arena/controller/Arenacommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
 #include "modules/chargerank/controller/ChargeRankCommand.h"
@@ -87,6 +88,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
+    row<arena::Arenacommand>(arena::Arenacommand::ARENA_INIT_COMMAND, BasePopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),

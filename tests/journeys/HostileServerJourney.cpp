@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SeededJourney.h"
+#include "data/model/MainType.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -65,6 +66,7 @@ class HostileServerJourney : public SeededJourney {
       }
       openActivityWindows();
       openHuntAndIdleWindows();
+      openArena();
     }
     samples = server.lastSent();
   }
@@ -88,6 +90,13 @@ class HostileServerJourney : public SeededJourney {
     }
     rt::sendNotification(worldmap::WorldmapNote::ON_HOOK_PANEL_SHOW, rt::make<OnHookDataVO>(200101));
     player.waitFor("enterView.startBtn");
+  }
+
+  /// The arena takes the scene's place, with its lists, log and clocks built.
+  void openArena() {
+    rt::sendNotification(MainType::SHOW, {}, MainType::ARENA);
+    player.waitFor("challengePlayers.augment");
+    collectListenedIds();
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.

@@ -726,5 +726,30 @@ TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.waitUntilGone("luckyWin.circleStart");
 }
 
+TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge) {
+  player.logIn(GetParam());
+  player.click("jingji");
+  player.waitForText("今日可挑战次数");
+  player.waitUntil("the challengers' portraits", [this] {
+    const auto icons = player.findAll("opponent.icon");
+    return std::ranges::any_of(icons,
+                               [](const auto& icon) { return icon.template cast<rt::Container>()->numChildren() > 0; });
+  });
+  player.waitForText("排名升至第15位");
+  player.waitUntil("the own rank", [this] { return player.textOf("mltyTxt") == "15"; });
+  // The scene's transition takes no input while it plays.
+  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-arena");
+  const int lists = server.countReceived(10169);
+  player.clickAtUntil([this] { return search::middleOf(player.findAll("threat").at(2)); }, "the challenge",
+                      [this] { return server.countReceived(10171) > 0; });
+  player.clickAtUntil(
+      [] {
+        return rt::Point{60, 200};
+      },
+      "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
+}
+
 }  // namespace
 }  // namespace kesra::test
