@@ -40,6 +40,7 @@
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
+#include "modules/timedevent/controller/ActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
@@ -87,6 +88,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
+    row<timedevent::ActivityCommand>(timedevent::ActivityCommand::NAME, BasePopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),

@@ -40,13 +40,19 @@ struct Msg20182 : BaseVO {
   void readMsg20182(DataStream& stream);
 };
 
+/// What the boss window shows of either boss.
+struct BossState : BaseVO {
+  double countDown = 0;  ///< The end: a server time above 10000000000, else the time left.
+  int bossRoleId = 0;
+  int bossID = 0, bossLv = 0;  ///< Together, the row of MonsterSystem_EventMonsterTemp.
+  int bossHp = 0, bossCurrentHp = 0, bossSkillID = 0;
+  Ranking paihangArr;  ///< Best first.
+};
+
 /// The world boss's state. Nothing follows `isOpen` unless it is 1.
-struct Msg20180 : BaseVO {
+struct Msg20180 : BossState {
   static constexpr int kOpen = 1;
   int isOpen = 0;
-  double countDown = 0;  ///< A server time above 10000000000, else the time left.
-  int bossRoleId = 0, bossID = 0, bossLv = 0, bossHp = 0, bossCurrentHp = 0, bossSkillID = 0;
-  Ranking paihangArr;
 
   void readMsg20180(DataStream& stream);
 };
@@ -101,12 +107,10 @@ struct Msg20258 {
 };
 
 /// The guild boss's state. Nothing follows `isBoss` when it is 0.
-struct Msg20260 : BaseVO {
+struct Msg20260 : BossState {
   static constexpr int kPresent = 1;
   int isBoss = 0;
-  int bossRoleId = 0, bossID = 0, bossLv = 0, bossHp = 0, bossCurrentHp = 0, bossSkillID = 0;
-  double countDown = 0, bossAtTime = 0;
-  Ranking paihangArr;
+  double bossAtTime = 0;
 
   void readMsg20260(DataStream& stream);
 };

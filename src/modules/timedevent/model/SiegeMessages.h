@@ -136,6 +136,13 @@ struct IslandRoleRank {
   void fields(auto& io) { io(roleID, wire::sizedText(guildName), quality, forces, guildPoint); }
 };
 
+/// The island war's times from its state reply 20240.
+struct IslandTimes : BaseVO {
+  double landDownTime = 0;  ///< The war's countdown.
+  int openDownTime = 0;     ///< Until the war opens; 0, none.
+  int buyBackNum = 0;       ///< Paid revivals so far.
+};
+
 /// The member ranking and the island's boss.
 struct Msg20239 : BaseVO {
   std::vector<IslandRoleRank> guildRoleRankList;
