@@ -41,6 +41,7 @@
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
+#include "modules/timedevent/controller/ActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
@@ -89,6 +90,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
     row<arena::Arenacommand>(arena::Arenacommand::ARENA_INIT_COMMAND, BasePopCon),
+    row<timedevent::ActivityCommand>(timedevent::ActivityCommand::NAME, BasePopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),

@@ -751,5 +751,29 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
 }
 
+/// The boss's map draws itself once its scene has come, and leaving waits for the scene's transition to let go.
+TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+    p.state<sandbox::Events>().islandWar = true;
+  });
+  player.logIn(GetParam());
+  clickInSecondBar(player, isTouch(), "worldBoss");
+  player.waitForText("81234/100000");
+  player.waitForText("你对世界BOSS造成的伤害6.20%");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-world-boss");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                      [this] { return !player.sees("bossWin.collTime.getOut"); });
+
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  player.waitForText("Ada");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-island-war");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                      [this] { return !player.sees("bossWin.collTime.getOut"); });
+}
+
 }  // namespace
 }  // namespace kesra::test
