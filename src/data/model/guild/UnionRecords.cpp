@@ -168,7 +168,7 @@ rt::Ref<BattleResultStoreHouseUnionVO> UnionServe::readBattleResultStoreHouseUni
 rt::Ref<BattleRankResultUnionVO> UnionServe::readBattleRankResultUnion(const rt::Ref<MessageVO>& received) const {
   return readWith<BattleRankResultUnionVO>(received, [](DataStream& body, BattleRankResultUnionVO& vo) {
     wire::read(body, vo.playerSerialNum, vo.num);
-    rt::log(fmt::format("guild ranking of {}", vo.num));
+    rt::log(fmt::format("MSG_DB2F2C_REQUEST_UNION_BATTLE_RANK_RESULT num {}", vo.num));
     wire::read(body, wire::repeat(vo.legionRankingList, vo.num));
   });
 }
@@ -176,7 +176,7 @@ rt::Ref<BattleRankResultUnionVO> UnionServe::readBattleRankResultUnion(const rt:
 rt::Ref<BattlePlayerResultUnionVO> UnionServe::readBattlePlayerResultUnion(const rt::Ref<MessageVO>& received) const {
   return readWith<BattlePlayerResultUnionVO>(received, [](DataStream& body, BattlePlayerResultUnionVO& vo) {
     wire::read(body, vo.playerSerialNum, vo.num);
-    rt::log(fmt::format("player ranking of {}", vo.num));
+    rt::log(fmt::format("MSG_DB2F2C_REQUEST_UNION_BATTLE_PLAYER_RANK_RESULT num {}", vo.num));
     wire::read(body, wire::repeat(vo.playerRankingList, vo.num));
   });
 }
@@ -184,6 +184,7 @@ rt::Ref<BattlePlayerResultUnionVO> UnionServe::readBattlePlayerResultUnion(const
 rt::Ref<BattleEnterResultUnionVO> UnionServe::readBattleEnterResultUnion(const rt::Ref<MessageVO>& received) const {
   return readWith<BattleEnterResultUnionVO>(received, [](DataStream& body, BattleEnterResultUnionVO& vo) {
     wire::read(body, vo.playerSerialNum, vo.playerID, vo.result);
+    rt::log(fmt::format("MSG_DB2F2C_UNION_BATTLE_ENTER_RESULT result {}", vo.result));
   });
 }
 
