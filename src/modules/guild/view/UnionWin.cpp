@@ -42,8 +42,8 @@ std::string guildPath(std::string_view list, int row, std::string_view part) {
 
 void centreOnStage(const rt::Ref<rt::Node>& node) {
   const auto stage = FZObj::getInstance();
-  node->setX((stage->stageWidth - node->width()) / 2 - (node->parent() ? node->parent()->x() : 0));
-  node->setY((stage->stageHeight - node->height()) / 2 - (node->parent() ? node->parent()->y() : 0));
+  const rt::Point middle{(stage->stageWidth - node->width()) / 2, (stage->stageHeight - node->height()) / 2};
+  node->setPosition(node->parent() ? node->parent()->globalToLocal(middle) : middle);
 }
 
 }  // namespace
