@@ -289,6 +289,91 @@ TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
   EXPECT_TRUE(Constrant::getInstance()->CHAT_FOCUS);
 }
 
+TEST_P(GuildJourney, RefusalsKeepTheRecordAndLateRepliesFindNoWindow) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  // The chief cannot leave before handing over the post: the record stays.
+  player.click("joinguild.leftListInfo.tuichuchuanhui");
+  player.click("normalPanel.okBtn");
+  player.waitForText("不能退出，必须先转让职位 ");
+  EXPECT_EQ(role()->unionID(), GuildWorld::kOwnGuild);
+
+  // A boss that is there already turns the button; spent challenges refuse it.
+  server.replaceNextReply(10257, Player::head().u32(9));
+  tab("nightnerlak");
+  player.waitForText("召唤BOSS");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("公会BOSS已存在");
+  player.waitForText("挑战BOSS");
+  server.replaceNextReply(10261, Player::head().u32(1, 2, 3));
+  tab("nightnerlak");
+  player.waitForText("挑战BOSS");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("已超过今日可挑战次数");
+
+  // A hand-out that the server refuses reopens the warehouse with the true counts.
+  tab("warehouse");
+  player.waitFor("joinguild.depository.memInfo.memList.1.memberChoose");
+  player.wait(1s);
+  player.click("joinguild.depository.memInfo.memList.1.memberChoose");
+  player.click("joinguild.depository.itemstorage.package.1.itemBox");
+  player.click(player.waitFor("trueBTN"));
+  player.wait(500ms);
+  server.replaceNextReply(10229, Player::head().u32(GuildWorld::kFirstMember, 7002, 3, 4));
+  const int goodsAsked = server.countReceived(10228);
+  player.click("joinguild.depository.itemstorage.assign");
+  player.waitForText("你不是会长无此权限");
+  player.wait(500ms);
+  EXPECT_EQ(server.countReceived(10228), goodsAsked + 1);
+
+  // Closed: the touch builds dispose the window, and what comes after it draws nothing and fails nowhere.
+  const auto before = rt::facade().retrieveMediator("unionMediator");
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
+  EXPECT_TRUE(Constrant::getInstance()->CHAT_FOCUS);
+  server.push(20104, Body().u32(0, 0, GuildWorld::kOwnGuild, 0));
+  server.push(20228, Player::head().u32(0));
+  rt::sendNotification(Msg20238::NOTE, rt::make<Msg20238>());
+  player.wait(500ms);
+  const int listsAsked = server.countReceived(10103);
+  openHome();
+  EXPECT_GT(server.countReceived(10103), listsAsked);
+  EXPECT_EQ(player.textOf("joinguild.leftListInfo.nameofguild"), "海狼帮");
+  // The touch builds start afresh with a new module; the mouse build keeps its own.
+  EXPECT_EQ(rt::facade().retrieveMediator("unionMediator") != before, isTouch());
+}
+
+TEST_P(GuildJourney, AJoinOrALeaveByThePushSetsTheMarkAndTellsTheChat) {
+  enterTown();
+  openGuild();
+  player.waitForText("船会1");
+  // The guild takes the player in while the window is open.
+  server.player().state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
+  server.player().state<sandbox::Character>().guildName = "海狼帮";
+  const Body me = Body().u32(Player::kCharacterId, 1001).sized(Body().text("怒涛杰克")).u32(80, 5, 3, 0, 1, 0, 0);
+  server.push(30219, Body().u32(0, 1, GuildWorld::kOwnGuild).text(32, "<b>海狼帮</b>").append(me));
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  EXPECT_EQ(role()->unionID(), GuildWorld::kOwnGuild);
+  player.waitForText("你加入了公会 <b>海狼帮</b>");
+  // Somebody with markup in the name joins too: the chat shows it as text.
+  const Body other = Body().u32(777, 1101).sized(Body().text("<i>阿福</i>")).u32(20, 0, 2, 0, 1, 0, 0);
+  server.push(30219, Body().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").append(other));
+  player.waitForText("<i>阿福</i>加入公会");
+
+  // Leaving by the push: the record and the mark go, and the browser comes back on the next opening.
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
+  server.player().state<sandbox::Character>().guildId = 0;
+  server.push(30219, Body().u32(0, 3, GuildWorld::kOwnGuild).text(32, "海狼帮").append(me));
+  player.waitForText("你离开了公会 海狼帮");
+  EXPECT_EQ(role()->unionID(), 0);
+  openGuild();
+  player.waitFor("notguild.creatbtn");
+  player.click("notguild.close");
+  player.waitUntilGone("notguild.creatbtn");
+}
+
 PLAY_IN_BOTH_BUILDS(GuildJourney);
 
 }  // namespace

@@ -94,7 +94,7 @@ void UnionWin::init() {
     setX((stage->stageWidth - boundary->width()) / 2);
     setY((stage->stageHeight - boundary->height()) / 2);
   }
-  role()->displayList->put(kGuideAnchor, guildRows_.front().box);
+  if (visible()) role()->displayList->put(kGuideAnchor, guildRows_.front().box);
   if (isTouchBuild()) buildTouchLists();
 }
 
@@ -102,6 +102,12 @@ void UnionWin::setVisible(bool visible) {
   BaseWin::setVisible(visible);
   if (visible) fadeIn();
   followStack(UILayoutKey::UNION_WIN_KEY);
+  // The guide points at the first guild while the window shows.
+  if (visible && isInit() && !guildRows_.empty()) {
+    role()->displayList->put(kGuideAnchor, guildRows_.front().box);
+  } else if (!visible) {
+    role()->displayList->remove(kGuideAnchor);
+  }
   if (isTouchBuild()) {
     const auto stage = FZObj::getInstance();
     setX((stage->stageWidth - kTouchWidth) / 2);
@@ -136,7 +142,7 @@ void UnionWin::onBrowserClose() {
 void UnionWin::dispose() {
   if (isWebBuild()) return;
   off(rt::EnterFrame, {this, &UnionWin::onFrame});
-  if (isInit()) role()->displayList->remove(kGuideAnchor);
+  role()->displayList->remove(kGuideAnchor);
   for (auto* rows :
        {&guildScroll_, &memberScroll_, &applicantScroll_, &storeScroll_, &unionRankScroll_, &playerRankScroll_}) {
     if (*rows) (*rows)->release();
@@ -273,6 +279,12 @@ void UnionWin::buildControls() {
   determine_ = widget<Button>(info + "determine");
   transferGuild_ = widget<Button>(info + "transferGuild");
   modification_->on(rt::Click, {this, &UnionWin::onModify});
+  // What is typed past the fifth line is cut off.
+  noticeText_->on(rt::Change, {this, [this] {
+                                 if (noticeText_->numLines() <= kNoticeLines) return;
+                                 const int cut = noticeText_->getLineOffset(kNoticeLines);
+                                 noticeText_->setText(rt::text::slice(noticeText_->text(), 0, cut));
+                               }});
   determine_->on(rt::Click, {this, &UnionWin::onDetermine});
   widget<Button>(info + "listGuild")->on(rt::Click, {this, [this] { raise(UnionEvent::OPEN_GUILD_LIST); }});
   widget<Button>(info + "chuanhuiyoujian")->on(rt::Click, {this, [this] { raise(UnionEvent::UNION_MAIL); }});
@@ -447,11 +459,6 @@ void UnionWin::initUnionData(const MSG_GAME_UNION& guild, int memberMax, int nex
   for (const auto& text : {guildNameText_, levelText_, membersText_, expText_, rankText_}) text->setText("");
   noticeText_->setMaxChars(kNoticeChars);
   noticeText_->setAutoSize(rt::AutoSize::Left);
-  noticeText_->on(rt::Change, {this, [this] {
-                                 if (noticeText_->numLines() <= kNoticeLines) return;
-                                 const int cut = noticeText_->getLineOffset(kNoticeLines);
-                                 noticeText_->setText(rt::text::slice(noticeText_->text(), 0, cut));
-                               }});
   noticeText_->setText("");
   donation_->setType(rt::TextType::Input);
   donation_->setSelectable(true);
