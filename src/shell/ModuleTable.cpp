@@ -18,6 +18,7 @@
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
+#include "modules/guild/controller/UnionCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
 #include "modules/inherit/controller/PartnerInheritInitCommand.h"
@@ -99,6 +100,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<inherit::PartnerInheritInitCommand>(inherit::PartnerInheritInitCommand::NAME, PopCon),
     row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
+    row<guild::UnionCommand>(guild::UnionCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),

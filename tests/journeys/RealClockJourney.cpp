@@ -29,7 +29,9 @@
 #include "runtime/display/Node.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Guild.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -773,6 +775,48 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
   screenshot("real-island-war");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
+}
+
+/// The guild's browser and, for a chief, the guild home and its warehouse, whose icons come when they come.
+TEST_P(RealClockJourney, TheGuildWindowWaitsForItsListAndItsWarehouseIcons) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Character>().guildName = "海狼帮";
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  if (isTouch()) {
+    // The touch bar turns like a wheel, and glides on after the drag: the button is pressed where it stands.
+    player.dragFrom({1000, 615}, {700, 615});
+    const auto button = player.waitFor("guildSp.guild");
+    player.clickAtUntil(
+        [&] {
+          return button->localToGlobal({30, 30});
+        },
+        "the guild home", [&] { return player.sees("joinguild.leftListInfo.nameofguild"); });
+  } else {
+    player.click("guildSp.guild");
+  }
+  player.waitForText("白胡子");
+  player.waitUntil("the guild home to fade in", [&] {
+    for (rt::Ref<rt::Node> node = player.find("joinguild"); node; node = node->parent()) {
+      if (node->alpha() < 1) return false;
+    }
+    return true;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-guild-home");
+  player.click("joinguild.labenButten.warehouse");
+  player.waitFor("joinguild.depository.memInfo.memList.0.name");
+  // A goods cell gets its count once its icon is there.
+  player.waitUntil("the goods icons", [&] {
+    const auto box = player.find("joinguild.depository.itemstorage.package.0.itemBox").cast<rt::Container>();
+    const auto cell = box && box->numChildren() > 1 ? box->getChildAt(1).as<rt::Container>() : nullptr;
+    return cell && cell->numChildren() >= 2;
+  });
+  screenshot("real-guild-warehouse");
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
 }
 
 }  // namespace

@@ -136,6 +136,16 @@ void SeededJourney::goTo(Place place) {
       player.click("turnplateBtnSp.turnplateBtn");
       player.waitFor("luckyWin.circleStart");
       return;
+    case Place::Guild:
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      // The touch bar turns like a wheel; the guild button waits beyond its right end.
+      if (isTouch() && !player.sees("guildSp.guild")) {
+        player.dragFrom({1000, 615}, {700, 615});
+        player.wait(1s);
+      }
+      player.click("guildSp.guild");
+      player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
+      return;
   }
 }
 
@@ -164,6 +174,8 @@ void SeededJourney::leave(Place place) {
     player.click("myxinfobg.close");
   } else if (place == Place::Wheel) {
     player.click("luckyWin.close");
+  } else if (place == Place::Guild) {
+    player.click("notguild.close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

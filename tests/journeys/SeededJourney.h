@@ -27,7 +27,8 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Formation,
     PartnerSkill,
     Roster,
-    Wheel
+    Wheel,
+    Guild
   };
 
   SeededJourney();
