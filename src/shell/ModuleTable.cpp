@@ -15,6 +15,7 @@
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/fishing/controller/FishingCommand.h"
 #include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
@@ -100,6 +101,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),
     row<revealer::RevealerCommand>(revealer::RevealerCommand::REVEALER_INIT_CMD, PopCon),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
