@@ -42,6 +42,7 @@
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
+#include "modules/treasureactivity/controller/TreasureActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
@@ -122,6 +123,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
+    row<treasureactivity::TreasureActivityCommand>(treasureactivity::TreasureActivityCommand::NAME, PopCon),
 };
 
 // NPC dialog, chat box.
