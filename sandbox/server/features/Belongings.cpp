@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFreeFeedings = 3;
 constexpr int kFreeIdentity = 2;
 
 void sendBag(Player& player, Request& request) {
@@ -59,7 +58,6 @@ const Feature kBelongings([](Routes& on) {
   on.request(10054, sendBag);
   on.request(10166, sendPartners);
   on.request(10186, sendEquipment);
-  on.reply(10209, Player::head().u32(0, kFreeFeedings, 0));
   on.request(10288, sendRechargeState);
   on.reply(10246, Player::head().u32(kFreeIdentity).zeros(8 * 4).u64(0).zeros(3 * 4));
 });
