@@ -3,7 +3,9 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "modules/treasureactivity/model/TreasureMessages.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
 
 namespace kesra::test {
@@ -13,8 +15,14 @@ using sandbox::Player;
 
 constexpr int kTreasureTimes = 10304, kTreasureBuy = 10360, kTreasureClaim = 10361;
 
+/// The event runs from yesterday for a week.
 class TreasureEventJourney : public BothBuildsJourney {
  protected:
+  TreasureEventJourney() {
+    server.prepare(
+        [](Player& visitor) { visitor.state<sandbox::Events>().activities.insert(treasureactivity::kActivity); });
+  }
+
   void openEvent() {
     clickInSecondBar(player, isTouch(), "ZhenBaoSP.ZhenBao");
     player.waitFor("top.buy");

@@ -20,7 +20,7 @@ struct Events {
   bool islandWar = false, guildBoss = false, guildNews = false;
   std::vector<int> buffs;
   /// The activities that run, from yesterday for a week; the others are over.
-  std::set<int> activities = {83, 113, 123, 133, 214, 301};
+  std::set<int> activities = {113, 123, 133, 301};
   /// Times of their own, in server milliseconds: the start and end of the activity and of its award period. They
   /// take the place of the week above.
   using Times = std::array<std::int64_t, 4>;
