@@ -285,7 +285,9 @@ void RevealerWin::fillShowcaseItem(const rt::Ref<ListPanelItem>& cell) {
   const auto holder = cell->part<rt::Container>("itemimage");
   DisplayHelper::clearGraph(holder);
   holder->setButtonMode(true);
-  holder->addChild(rt::make<Image>(Texture::fromBitmapData(icon.bitmap)));
+  const auto picture = rt::make<Image>(Texture::fromBitmapData(icon.bitmap));
+  picture->setName("icon");
+  holder->addChild(picture);
   const auto target = cell->ui().as<Graph>();
   if (!target) return;
   const auto goods = GoodsVO::readGoodsExcel(rt::make<GoodDataVO>(), rt::Value(XMLHelper::getItemVO(icon.itemId)));

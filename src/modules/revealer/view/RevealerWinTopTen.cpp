@@ -120,7 +120,9 @@ void RevealerWin::onHead(const rt::Ref<ResVO>& loaded) {
     const auto holder = dic->find<rt::Container>("leftPersonalInfo.playerHeadIcon");
     if (!bitmap || !holder || !dic->find("leftPersonalInfo.playerHeadIcon.imageHead")) continue;
     DisplayHelper::clearGraph(holder);
-    holder->addChild(rt::make<Image>(Texture::fromBitmapData(bitmap)));
+    const auto head = rt::make<Image>(Texture::fromBitmapData(bitmap));
+    head->setName("icon");
+    holder->addChild(head);
     trackedKeys_.erase(tracked);
   }
 }
