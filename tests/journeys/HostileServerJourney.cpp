@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SeededJourney.h"
+#include "data/model/MainType.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -56,15 +57,17 @@ class HostileServerJourney : public SeededJourney {
     collectListenedIds();
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
-      for (const Place visited :
-           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Fight}) {
+      for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
+                                  Place::Info, Place::Friends, Place::Formation, Place::PartnerSkill, Place::Roster,
+                                  Place::Wheel, Place::Hunt, Place::Feast, Place::Fishing, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
       }
       openActivityWindows();
       openHuntAndIdleWindows();
+      rt::sendNotification(MainType::SHOW, {}, MainType::ZHENBAO);
+      player.waitFor("top.buy");
     }
     samples = server.lastSent();
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
@@ -136,6 +137,18 @@ void SeededJourney::goTo(Place place) {
       player.click("turnplateBtnSp.turnplateBtn");
       player.waitFor("luckyWin.circleStart");
       return;
+    case Place::Hunt:
+      clickInSecondBar(player, isTouch(), "treasureHuntSp.treasureHunt", "riChangLei");
+      player.waitFor("rightPersonalInfo.todayTitleTB.tenceTB");
+      return;
+    case Place::Feast:
+      player.click("gamingBtnSp.gamingBtn");
+      player.waitFor("rocker");
+      return;
+    case Place::Fishing:
+      clickInSecondBar(player, isTouch(), "fishingSp.fishing", "riChangLei");
+      player.waitFor("catchFish");
+      return;
   }
 }
 
@@ -164,6 +177,8 @@ void SeededJourney::leave(Place place) {
     player.click("myxinfobg.close");
   } else if (place == Place::Wheel) {
     player.click("luckyWin.close");
+  } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing) {
+    player.click("close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

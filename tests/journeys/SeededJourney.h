@@ -27,7 +27,10 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Formation,
     PartnerSkill,
     Roster,
-    Wheel
+    Wheel,
+    Hunt,
+    Feast,
+    Fishing
   };
 
   SeededJourney();

@@ -23,7 +23,10 @@ void EatResult::fields(wire::Reader& io) {
   giftGold = amount(giftGold);
   io.stream.require(powerCount);
   powers.clear();
-  for (std::uint32_t i = 0; i < powerCount; ++i) io(powers.emplace_back().first, powers.back().second);
+  for (std::uint32_t i = 0; i < powerCount; ++i) {
+    auto& [partner, power] = powers.emplace_back();
+    io(partner, power);
+  }
   io(totalPower);
   for (const auto& food : foods) food->bonusType = randomBonusType;
 }
