@@ -9,10 +9,12 @@
 namespace kesra::test {
 
 /// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
-/// buttons at a time, so the fold is opened and dragged until the button stands in its window.
-inline void clickInSecondBar(Driver& player, bool touch, std::string_view key) {
+/// buttons at a time, so the fold is opened and dragged until the button stands in its window. `fold` is the button
+/// that opens the button's fold.
+inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei") {
   if (!touch) return player.click(key);
-  if (!player.sees("chargerank.chargerank") && !player.sees(key)) player.click("huoDongLei");
+  const bool folded = fold == "huoDongLei" ? !player.sees("chargerank.chargerank") : true;
+  if (folded && !player.sees(key)) player.click(fold);
   // The fold's window on a 650 pixel high screen.
   constexpr double kTop = 110, kBottom = 410, kStep = 80;
   for (int turn = 0; turn < 12; ++turn) {

@@ -60,7 +60,8 @@ class HostileServerJourney : public SeededJourney {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Fight}) {
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt,
+            Place::Feast, Place::Fishing, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -69,6 +70,8 @@ class HostileServerJourney : public SeededJourney {
       openHuntAndIdleWindows();
       openArena();
       openTimedEventWindows();
+      rt::sendNotification(MainType::SHOW, {}, MainType::ZHENBAO);
+      player.waitFor("top.buy");
     }
     samples = server.lastSent();
   }

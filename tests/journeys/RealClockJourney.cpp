@@ -819,5 +819,55 @@ TEST_P(RealClockJourney, TheGuildWindowWaitsForItsListAndItsWarehouseIcons) {
   player.waitUntilGone("joinguild.leftListInfo.nameofguild");
 }
 
+TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFilesAndReplies) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Events>().activities.insert(214); });
+  player.logIn(GetParam());
+  clickInSecondBar(player, isTouch(), "treasureHuntSp.treasureHunt", "riChangLei");
+  player.waitForText("碧波红鲷");
+  player.waitUntil("the showcase's icons", [this] { return bool(player.find("everyoneItem.itemimage.icon")); });
+  player.waitUntil("the leader's head", [this] { return bool(player.find("leftPersonalInfo.playerHeadIcon.icon")); });
+  const int asked = server.countReceived(10150);
+  player.click("rightPersonalInfo.todayTitleTB.tenceTB");
+  player.waitUntil("the activities after the draw", [&] { return server.countReceived(10150) > asked; });
+  player.waitForText("你在深海中捞起了");
+  // The draw can come before the window has faded in.
+  player.waitUntil("the window faded in", [this] {
+    double alpha = 1;
+    for (auto node = player.find("rightPersonalInfo.todayTitleTB.tenceTB"); node; node = node->parent()) {
+      alpha *= node->alpha();
+    }
+    return alpha == 1;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-deep-sea-hunt");
+  player.click("close");
+  player.waitUntilGone("rightPersonalInfo.todayTitleTB.tenceTB");
+
+  clickInSecondBar(player, isTouch(), "fishingSp.fishing", "riChangLei");
+  player.waitFor("catchFish");
+  player.click("catchFish");
+  player.waitForText("捕鱼成功");
+  screenshot("real-fishing");
+  player.click("close");
+  player.waitUntilGone("catchFish");
+
+  player.click("gamingBtnSp.gamingBtn");
+  player.waitForText("Lv.");
+  player.click("rocker");
+  player.waitForRequest(10208);
+  player.waitUntil("the lever back after the spin",
+                   [this] { return !player.find("rocker").cast<Button>()->disabled(); });
+  screenshot("real-feast");
+  player.click("close");
+  player.waitUntilGone("rocker");
+
+  clickInSecondBar(player, isTouch(), "ZhenBaoSP.ZhenBao");
+  player.waitUntil("the event's time", [this] { return !player.textOf("top.time").empty(); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-treasure-event");
+  player.click("close");
+  player.waitUntilGone("top.buy");
+}
+
 }  // namespace
 }  // namespace kesra::test

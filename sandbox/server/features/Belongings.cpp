@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFreeFeedings = 3;
 
 void sendBag(Player& player, Request& request) {
   const auto& bag = player.state<Character>().bag;
@@ -58,7 +57,6 @@ const Feature kBelongings([](Routes& on) {
   on.request(10054, sendBag);
   on.request(10166, sendPartners);
   on.request(10186, sendEquipment);
-  on.reply(10209, Player::head().u32(0, kFreeFeedings, 0));
   on.request(10288, sendRechargeState);
 });
 
