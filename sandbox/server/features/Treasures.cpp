@@ -87,15 +87,25 @@ void compound(Player& player, Request& request) {
   std::vector<Body> changed;
   const int material = row.number("ItemId2"), needed = row.number("ItemCount2");
   if (type != kAdvanceRow) {
-    // The source in the bag is not its own material.
-    const int have = held(character, material) - (partnerId == 0 && material == source ? 1 : 0);
+    // The source in the bag is not its own material; the alternate counts by its ratio.
+    const int own = held(character, material) - (partnerId == 0 && material == source ? 1 : 0);
+    const std::string alternateText = row.text("AlternateItemId2");
+    const auto comma = alternateText.find(',');
+    const int alternate = alternateText.empty() ? 0 : std::stoi(alternateText.substr(0, comma));
+    const int ratio = comma == std::string::npos ? 0 : std::stoi(alternateText.substr(comma + 1));
+    const int alternates = ratio > 0 ? held(character, alternate) / ratio : 0;
+    const int have = std::max(0, own) + alternates;
     const bool itemsOnly = type == kItemRow || type == kConvertRow;
     if (itemsOnly && have < needed) return refuse(kShortOfMaterials);
     const std::int64_t cost = std::int64_t(std::max(0, needed - have)) * row.number("MoneyCount2");
     std::int64_t& purse = row.number("MoneyType2") == 1 ? character.silver : character.gold;
     if (purse < cost) return refuse(kShortOfMaterials);
     purse -= cost;
-    if (have > 0) changed.push_back(take(character, material, std::min(have, needed)));
+    const int fromOwn = std::min(std::max(0, own), needed);
+    if (fromOwn > 0) changed.push_back(take(character, material, fromOwn));
+    if (const int fromAlternates = std::min(alternates, needed - fromOwn); fromAlternates > 0) {
+      changed.push_back(take(character, alternate, fromAlternates * ratio));
+    }
   } else {
     const std::int64_t cost = row.number("MoneyCount2");
     std::int64_t& purse = row.number("MoneyType2") == 1 ? character.silver : character.gold;
