@@ -7,6 +7,7 @@
 
 #include "modules/ship/view/ShipPanel.h"
 #include "runtime/core/Timer.h"
+#include "runtime/display/InputEvents.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra {
@@ -121,7 +122,7 @@ class ShipWin : public BaseWin, public ShipClipPlayer {
   void drawWebBoard();
   void drawTouchBoard();
   void fillLookCell(const rt::Ref<ListPanelItem>& cell);
-  void onLookCell(const rt::Ref<ListPanelItem>& cell);
+  void onLookTap(rt::Event& tap);
   void onLeft();
   void onRight();
   void onSlot(int slot);

@@ -193,16 +193,22 @@ void ShipWin::fillLookCell(const rt::Ref<ListPanelItem>& cell) {
       DisplayHelper::setPreLoad(PreloadVO::createVO(holder, ConfigVO::getIconShip() + picture, PreloadVO::kImage));
     }
   }
-  const auto ui = cell->ui();
-  ui->off(rt::Click, {this, [this, cell] { onLookCell(cell); }});
+  // A locked look answers no tap.
+  const auto ui = cell->ui<rt::Container>();
   ui->setMouseEnabled(!locked);
-  if (!locked) ui->on(rt::Click, {this, [this, cell] { onLookCell(cell); }});
+  ui->setMouseChildren(!locked);
+  ui->on(rt::Click, {this, &ShipWin::onLookTap});
 }
 
-void ShipWin::onLookCell(const rt::Ref<ListPanelItem>& cell) {
-  const auto look = PirateShipImageVO::readData(cell->getData());
-  if (!look || other_ || look->ID == lookShown_) return;
-  sendLook(look->ID);
+void ShipWin::onLookTap(rt::Event& tap) {
+  const auto target = tap.currentTarget().as<rt::Node>();
+  if (!lookList_ || !target) return;
+  for (const auto& cell : lookList_->getAllItem()) {
+    if (!cell->ui() || cell->ui() != target) continue;
+    const auto look = PirateShipImageVO::readData(cell->getData());
+    if (!look || other_ || look->ID == lookShown_) return;
+    return sendLook(look->ID);
+  }
 }
 
 void ShipWin::onLeft() {
