@@ -46,6 +46,7 @@
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
 #include "modules/timedevent/controller/ActivityCommand.h"
+#include "modules/treasure/controller/TreasureCommand.h"
 #include "modules/treasureactivity/controller/TreasureActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
@@ -91,6 +92,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
+    row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
