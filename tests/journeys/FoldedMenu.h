@@ -2,16 +2,19 @@
 
 #include <string_view>
 
+#include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
 
 namespace kesra::test {
 
 /// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
-/// buttons at a time, so the fold is opened and dragged until the button stands in its window.
-inline void clickInSecondBar(Driver& player, bool touch, std::string_view key) {
+/// buttons at a time, so the fold is opened and dragged until the button stands in its window. The daily fold holds
+/// the wars' buttons: name it and one of its buttons.
+inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei",
+                             std::string_view foldShown = "chargerank.chargerank") {
   if (!touch) return player.click(key);
-  if (!player.sees("chargerank.chargerank") && !player.sees(key)) player.click("huoDongLei");
+  if (!player.sees(foldShown) && !player.sees(key)) player.click(fold);
   // The fold's window on a 650 pixel high screen.
   constexpr double kTop = 110, kBottom = 410, kStep = 80;
   for (int turn = 0; turn < 12; ++turn) {
