@@ -12,6 +12,7 @@
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
+#include "modules/crossserverwar/controller/CrossServerWarCommand.h"
 #include "modules/eatsomething/controller/EatCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
@@ -130,6 +131,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
     row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
+    row<crossserverwar::CrossServerWarCommand>(crossserverwar::CrossServerWarCommand::INIT_CMD, PopCon),
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),

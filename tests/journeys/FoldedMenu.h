@@ -10,10 +10,12 @@ namespace kesra::test {
 
 /// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
 /// buttons at a time, so the fold is opened and dragged until the button stands in its window. `fold` is the button
-/// that opens the button's fold.
-inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei") {
+/// that opens the button's fold; `foldShown`, one of that fold's buttons, tells that it is open already.
+inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei",
+                             std::string_view foldShown = {}) {
   if (!touch) return player.click(key);
-  const bool folded = fold == "huoDongLei" ? !player.sees("chargerank.chargerank") : true;
+  if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
+  const bool folded = foldShown.empty() || !player.sees(foldShown);
   if (folded && !player.sees(key)) player.click(fold);
   // The fold's window on a 650 pixel high screen.
   constexpr double kTop = 110, kBottom = 410, kStep = 80;
