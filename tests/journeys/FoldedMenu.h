@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/FZObj.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
@@ -17,8 +18,9 @@ inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, s
   if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
   const bool folded = foldShown.empty() || !player.sees(foldShown);
   if (folded && !player.sees(key)) player.click(fold);
-  // The fold's window on a 650 pixel high screen.
-  constexpr double kTop = 110, kBottom = 410, kStep = 80;
+  // The fold's window on a 650 pixel high screen; a wide view draws the bar twice as large.
+  const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
+  const double kTop = 110 * k, kBottom = 410 * k, kStep = 80 * k;
   for (int turn = 0; turn < 12; ++turn) {
     const auto button = player.waitFor(key);
     const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});

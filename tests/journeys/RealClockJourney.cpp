@@ -702,11 +702,7 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
 TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.logIn(GetParam());
   if (player.sees("max.minbtn")) player.click("max.minbtn");
-  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
-  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
-    player.drag("chargerank.chargerank", rt::Point{0, -320});
-  }
-  player.click("turnplateBtnSp.turnplateBtn");
+  clickInSecondBar(player, isTouch(), "turnplateBtnSp.turnplateBtn");
   const auto wheel = rt::facade()
                          .retrieveMediator(turnplate::TurnPlateMediator::NAME)
                          ->viewComponent()

@@ -130,11 +130,7 @@ void SeededJourney::goTo(Place place) {
       return;
     case Place::Wheel:
       if (player.sees("max.minbtn")) player.click("max.minbtn");
-      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
-      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
-        player.drag("chargerank.chargerank", rt::Point{0, -320});
-      }
-      player.click("turnplateBtnSp.turnplateBtn");
+      clickInSecondBar(player, isTouch(), "turnplateBtnSp.turnplateBtn");
       player.waitFor("luckyWin.circleStart");
       return;
     case Place::Guild:
