@@ -60,8 +60,8 @@ class HostileServerJourney : public SeededJourney {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt,
-            Place::Feast, Place::Fishing, Place::Fight}) {
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
+            Place::Fishing, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);

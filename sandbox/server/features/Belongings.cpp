@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-
 void sendBag(Player& player, Request& request) {
   const auto& bag = player.state<Character>().bag;
   Body body = Player::head().u32(0, bag.size());
