@@ -97,6 +97,20 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   EXPECT_EQ(role()->nowRanking(), 15);
   player.wait(1500ms);
   screenshot("arena");
+
+  // The rewards: a pop-up on the touch builds, a part of the window on the mouse build, with tips on its boxes.
+  if (isTouch()) {
+    EXPECT_FALSE(player.sees("wolBox"));
+    player.click("lookAward");
+  }
+  player.waitFor("wolBox.goldBox");
+  player.hover("wolBox.goldBox");
+  player.waitForText("声望+120～200");
+  screenshot("arena-rewards");
+  if (isTouch()) {
+    player.click("wolBox.close");
+    player.waitUntilGone("wolBox");
+  }
 }
 
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {
