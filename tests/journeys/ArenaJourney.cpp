@@ -224,6 +224,29 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
   EXPECT_THAT(reminders[0], testing::HasSubstr("还有 10 分钟"));
 }
 
+TEST_P(ArenaJourney, EveryRefusalShowsItsText) {
+  openArena();
+  const std::pair<int, const char*> kBuyRefusals[] = {
+      {2, "角色不存在"}, {3, " 当天不可再购买"}, {4, "您的货币不足"}, {5, "其它错误 "}};
+  for (const auto& [result, text] : kBuyRefusals) {
+    server.replaceNextReply(kArenaBuy, sandbox::Player::head().u32(result));
+    player.click("augment");
+    player.click("okBtn");
+    player.waitForRequest(kArenaBuy);
+    player.waitForText(text);
+    player.waitUntilGone("okBtn");
+  }
+  EXPECT_EQ(role()->surplusSum(), 3) << "a refusal buys nothing";
+
+  server.replaceNextReply(kArenaSkipOn, sandbox::Player::head().u32(6));
+  const int lists = server.countReceived(kArenaList);
+  player.click("surpass");
+  player.click("okBtn");
+  player.waitForText("您的货币不足");
+  player.waitUntil("a refresh after the refusal", [&] { return server.countReceived(kArenaList) > lists; });
+  player.waitFor("surpass");
+}
+
 PLAY_IN_BOTH_BUILDS(ArenaJourney);
 
 }  // namespace
