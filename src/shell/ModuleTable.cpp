@@ -33,6 +33,7 @@
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/rank/controller/RankCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
+#include "modules/rob/controller/RobCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -101,6 +102,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<rob::RobCommand>(rob::RobCommand::NAME, PopCon),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     row<activitymod::ActivityModCommand>(activitymod::ActivityModCommand::NAME, Stage),
