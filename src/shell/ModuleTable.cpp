@@ -38,6 +38,7 @@
 #include "modules/rank/controller/RankCommand.h"
 #include "modules/revealer/controller/RevealerCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
+#include "modules/rob/controller/RobCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -114,6 +115,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),
+    row<rob::RobCommand>(rob::RobCommand::NAME, PopCon),
     row<revealer::RevealerCommand>(revealer::RevealerCommand::REVEALER_INIT_CMD, PopCon),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
