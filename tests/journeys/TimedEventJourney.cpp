@@ -44,8 +44,8 @@ class TimedEventJourney : public BothBuildsJourney {
       events.guildBoss = guildBoss;
     });
     player.logIn(GetParam());
-    heard->listen({FightNote::PLAYBACK_END, MainType::HIDE, "System_Chat", "BroadCastNoteShow", "msg20240", "msg20238",
-                   MainType::START_FIGHT_ISLANDS});
+    heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER, MainType::HIDE, "System_Chat",
+                   "BroadCastNoteShow", "msg20240", "msg20238", MainType::START_FIGHT_ISLANDS});
   }
 
   sandbox::EventPlay& play() { return server.player().state<sandbox::EventPlay>(); }
@@ -258,6 +258,9 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
   EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, 1, 300001));
+  player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
+  player.wait(1s);
+  screenshot("event-island-fight-buffs");
   fightToItsEnd();
   player.waitForRequest(10290);
   player.waitForRequest(10240);
