@@ -60,14 +60,18 @@ class HostileServerJourney : public SeededJourney {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Fight}) {
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
+            Place::Fishing, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
       }
       openActivityWindows();
       openHuntAndIdleWindows();
+      openArena();
       openTimedEventWindows();
+      rt::sendNotification(MainType::SHOW, {}, MainType::ZHENBAO);
+      player.waitFor("top.buy");
     }
     samples = server.lastSent();
   }
@@ -91,6 +95,13 @@ class HostileServerJourney : public SeededJourney {
     }
     rt::sendNotification(worldmap::WorldmapNote::ON_HOOK_PANEL_SHOW, rt::make<OnHookDataVO>(200101));
     player.waitFor("enterView.startBtn");
+  }
+
+  /// The arena takes the scene's place, with its lists, log and clocks built.
+  void openArena() {
+    rt::sendNotification(MainType::SHOW, {}, MainType::ARENA);
+    player.waitFor("challengePlayers.augment");
+    collectListenedIds();
   }
 
   /// The world boss's, the siege's and the island war's windows, each over its map.
