@@ -243,7 +243,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   EXPECT_GE(heard->count("msg20240"), 1u);
   player.waitForText("海狼帮");
   EXPECT_GE(heard->count("msg20238"), 1u) << "for the guild window";
-  EXPECT_TRUE(player.seesText("&lt;i&gt;斜体") || player.seesText("<i>斜体</i>")) << "a guild name that looks like markup";
+  EXPECT_TRUE(player.seesText("&lt;i&gt;斜体") || player.seesText("<i>斜体</i>"))
+      << "a guild name that looks like markup";
   waitForTheMap();
   screenshot("event-island-attacker");
 
