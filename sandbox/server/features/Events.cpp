@@ -132,16 +132,6 @@ void islandQueue(Player&, Request& request) {
                     .u32(9004, 1203, 35, 200'000, 150'000, 2001));
 }
 
-void guildRanking(Player& player, Request& request) {
-  const Character& character = player.state<Character>();
-  request.reply(Body()
-                    .u32(Player::kSerial, 2, 900)
-                    .sized(Body().text("怒涛"))
-                    .u32(4, 1, 5'600, character.guildId)
-                    .sized(Body().text(character.guildName))
-                    .u32(3, 2, 4'100));
-}
-
 void memberRanking(Player&, Request& request) {
   request.reply(Player::head()
                     .u32(2, 200001)
@@ -187,6 +177,7 @@ void openEventsByHand(Player& player) {
   player.push(30043, Body().u32(0, Events::kOpen));
 }
 
+// The island war's guild ranking, 10238, is the guild's (Guild.cpp).
 const Feature kEvents([](Routes& on) {
   on.event("entered", openEventsByHand);
   on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, 6002); });
@@ -213,7 +204,6 @@ const Feature kEvents([](Routes& on) {
   on.request(10240, islandState);
   on.request(10235, joinQueue);
   on.request(10236, islandQueue);
-  on.request(10238, guildRanking);
   on.request(10239, memberRanking);
   on.request(10269, ownIsland);
   on.request(10271, revive);
