@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
@@ -129,11 +130,7 @@ void SeededJourney::goTo(Place place) {
       return;
     case Place::Wheel:
       if (player.sees("max.minbtn")) player.click("max.minbtn");
-      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
-      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
-        player.drag("chargerank.chargerank", rt::Point{0, -320});
-      }
-      player.click("turnplateBtnSp.turnplateBtn");
+      clickInSecondBar(player, isTouch(), "turnplateBtnSp.turnplateBtn");
       player.waitFor("luckyWin.circleStart");
       return;
     case Place::Guild:
@@ -145,6 +142,18 @@ void SeededJourney::goTo(Place place) {
       }
       player.click("guildSp.guild");
       player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
+      return;
+    case Place::Hunt:
+      clickInSecondBar(player, isTouch(), "treasureHuntSp.treasureHunt", "riChangLei");
+      player.waitFor("rightPersonalInfo.todayTitleTB.tenceTB");
+      return;
+    case Place::Feast:
+      player.click("gamingBtnSp.gamingBtn");
+      player.waitFor("rocker");
+      return;
+    case Place::Fishing:
+      clickInSecondBar(player, isTouch(), "fishingSp.fishing", "riChangLei");
+      player.waitFor("catchFish");
       return;
   }
 }
@@ -176,6 +185,8 @@ void SeededJourney::leave(Place place) {
     player.click("luckyWin.close");
   } else if (place == Place::Guild) {
     player.click("notguild.close");
+  } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing) {
+    player.click("close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

@@ -28,7 +28,10 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     PartnerSkill,
     Roster,
     Wheel,
-    Guild
+    Guild,
+    Hunt,
+    Feast,
+    Fishing
   };
 
   SeededJourney();

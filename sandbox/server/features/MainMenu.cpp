@@ -59,10 +59,7 @@ const Feature kMainMenu([](Routes& on) {
   answer(10193, [](const Events& now) { return Body().u32(Player::kSerial, now.worldBoss); });
   answer(10196, [](const Events& now) { return Body().u32(Player::kSerial, now.siege); });
   answer(10222, [](const Events& now) { return Player::head().u32(now.guildBattle, kNotSignedUp).u64(0); });
-  answer(10240, [](const Events& now) { return Player::head().u32(now.islandWar).u64(0).u32(0, 0); });
   answer(10283, [](const Events& now) { return Body().u32(Player::kSerial, now.guildNews ? 2 : 0); });
-  answer(10318, [](const Events& now) { return Player::head().u32(now.crossServerStage, 0).u64(kDayMs).u32(0); });
-  answer(10342, [](const Events& now) { return Player::head().u32(now.factionWar); });
   on.request(10285, sendBuffs);
   on.request(10304, sendActivityTimes);
   on.request(10145, recordFlag);
