@@ -19,9 +19,15 @@ Body Partner::record(const Player& player) const {
       .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
       .u64(experienceAt(player, level) + experience)
       .u32(inherited, 0, 0, 0)  // inheritance, power, expedition team and place
-      .u32(0)                   // treasures
-      .u32(templateId)          // look
-      .u32(0);                  // aura styles
+      .append(treasureEntries(Player::kCharacterId))
+      .u32(templateId)  // look
+      .u32(0);          // aura styles
+}
+
+Body Partner::treasureEntries(int owner) const {
+  Body body = Body().u32(treasures.size());
+  for (const auto& [slot, item] : treasures) body.u32(id, owner, slot, item);
+  return body;
 }
 
 Body Piece::record(int partnerId, int part) const {
