@@ -56,9 +56,9 @@ class HostileServerJourney : public SeededJourney {
     collectListenedIds();
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
-      for (const Place visited :
-           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Fight}) {
+      for (const Place visited : {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag,
+                                  Place::Info, Place::Friends, Place::Formation, Place::PartnerSkill, Place::Roster,
+                                  Place::Wheel, Place::Ship, Place::Treasures, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -157,8 +157,9 @@ class HostileServerJourney : public SeededJourney {
   /// from the town; or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight,     Place::Workshop,     Place::Shells, Place::Bag,
-            Place::Info,  Place::Friends,   Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel};
+    return {Place::Chart,  Place::Challenge, Place::Fight,   Place::Workshop,  Place::Shells,
+            Place::Bag,    Place::Info,      Place::Friends, Place::Formation, Place::PartnerSkill,
+            Place::Roster, Place::Wheel,     Place::Ship,    Place::Treasures};
   }
 
   void expectMoneyHandled(int silver) {

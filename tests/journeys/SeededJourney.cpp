@@ -30,7 +30,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-// The wheel is visited from the town only.
+// The wheel, the ship and the treasures are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
@@ -136,6 +136,14 @@ void SeededJourney::goTo(Place place) {
       player.click("turnplateBtnSp.turnplateBtn");
       player.waitFor("luckyWin.circleStart");
       return;
+    case Place::Ship:
+      player.click("corsairSp.corsair");
+      player.waitFor("ordinaryReform");
+      return;
+    case Place::Treasures:
+      player.click("weaponSp.wpBingQi");
+      player.waitFor("rightBF.levelupBtn");
+      return;
   }
 }
 
@@ -164,6 +172,10 @@ void SeededJourney::leave(Place place) {
     player.click("myxinfobg.close");
   } else if (place == Place::Wheel) {
     player.click("luckyWin.close");
+  } else if (place == Place::Ship) {
+    player.click("panelcorsair.close");
+  } else if (place == Place::Treasures) {
+    player.click("close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

@@ -27,7 +27,9 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Formation,
     PartnerSkill,
     Roster,
-    Wheel
+    Wheel,
+    Ship,
+    Treasures
   };
 
   SeededJourney();
