@@ -28,6 +28,10 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     PartnerSkill,
     Roster,
     Wheel,
+    Guild,
+    Hunt,
+    Feast,
+    Fishing,
     Ship,
     Treasures
   };

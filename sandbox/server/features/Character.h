@@ -98,6 +98,12 @@ struct Character {
   /// The skills that the main character has learned.
   std::vector<int> learnedSkills;
   std::vector<Stack> bag;
+  /// Fishing catches today and deep-sea hunt draws ever.
+  int fishedToday = 0;
+  std::int64_t huntDraws = 0;
+  /// Treasure purchases today and in all, and the purchase boxes claimed.
+  int treasureToday = 0, treasureTotal = 0;
+  std::vector<int> treasureBoxes;
 
  private:
   void becomeVeteran(const Player& player);
