@@ -356,13 +356,13 @@ void AssistantWin::fillEntryCell(const rt::Ref<ListPanelItem>& cell) {
   const auto icon = cell->part<Graph>("iconImg");
   icon->removeChildren();
   cell->part("inBattle")->setVisible(partner && partner->lineupLocation > 0);
-  alignRight(name);
   if (!partner) {
-    name->setText(kBagLabel);
     name->setTextColor(XMLHelper::getColorByQualityByPartner(kBagQuality));
+    name->setText(kBagLabel);
   } else {
-    name->setText(partner->itemid == role()->roleType ? std::string(role()->roleName) : partner->personName);
     name->setTextColor(XMLHelper::getColorByQualityByPartner(partner->quality));
+    setNameBesidePortrait(name,
+                          partner->itemid == role()->roleType ? std::string(role()->roleName) : partner->personName);
     if (const auto look = XMLHelper::getRoleImg(partner->itemid)) {
       AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, rt::Value(look->Partner_Icon64), {}, false, false);
     }

@@ -328,9 +328,8 @@ void TreasureWin::fillPartnerCell(const rt::Ref<ListPanelItem>& cell) {
   if (!partner) return;
   const auto name = cell->part<ToggleButton>("package");
   setPicked(name, false);
-  alignRight(name);
-  name->setText(nameOf(*partner, true));
   name->setTextColor(XMLHelper::getColorByQualityByPartner(partner->quality));
+  setNameBesidePortrait(name, nameOf(*partner, true));
   cell->part("inBattle")->setVisible(partner->lineupLocation > 0);
   const auto icon = cell->part<Graph>("iconImg");
   if (const auto look = XMLHelper::getRoleImg(partner->itemid)) {
