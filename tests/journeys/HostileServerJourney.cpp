@@ -61,7 +61,7 @@ class HostileServerJourney : public SeededJourney {
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
             Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
-            Place::Fishing, Place::Fight}) {
+            Place::Fishing, Place::Ship, Place::Treasures, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -182,8 +182,9 @@ class HostileServerJourney : public SeededJourney {
   /// from the town; or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight,     Place::Workshop,     Place::Shells, Place::Bag,
-            Place::Info,  Place::Friends,   Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel};
+    return {Place::Chart,  Place::Challenge, Place::Fight,   Place::Workshop,  Place::Shells,
+            Place::Bag,    Place::Info,      Place::Friends, Place::Formation, Place::PartnerSkill,
+            Place::Roster, Place::Wheel,     Place::Ship,    Place::Treasures};
   }
 
   void expectMoneyHandled(int silver) {

@@ -865,5 +865,32 @@ TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFi
   player.waitUntilGone("top.buy");
 }
 
+/// The ship's clip and the treasures' icons come when they come; a reform's reply on the wall clock.
+TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
+  player.logIn(GetParam());
+  player.click("corsairSp.corsair");
+  player.waitForText("海鸥号");
+  player.waitUntil("the ship's clip",
+                   [&] { return player.waitFor("shipMCview").cast<rt::Container>()->numChildren() > 0; });
+  waitForTheWindowOf(player.waitFor("ordinaryReform"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-ship");
+  player.click("ordinaryReform");
+  player.waitForText("获得20经验");
+  player.click("panelcorsair.close");
+  player.waitUntilGone("ordinaryReform");
+
+  player.click("weaponSp.wpBingQi");
+  waitForTheWindowOf(player.waitFor("rightBF.levelupBtn"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-treasures");
+  player.click("rightBF.levelupBtn");
+  waitForTheWindowOf(player.waitFor("levelable.lvButton"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-workshop");
+  player.click("close");
+  player.waitUntilGone("levelable.lvButton");
+}
+
 }  // namespace
 }  // namespace kesra::test
