@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SeededJourney.h"
+#include "data/model/MainType.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -65,6 +66,7 @@ class HostileServerJourney : public SeededJourney {
       }
       openActivityWindows();
       openHuntAndIdleWindows();
+      openWarWindows();
     }
     samples = server.lastSent();
   }
@@ -88,6 +90,16 @@ class HostileServerJourney : public SeededJourney {
     }
     rt::sendNotification(worldmap::WorldmapNote::ON_HOOK_PANEL_SHOW, rt::make<OnHookDataVO>(200101));
     player.waitFor("enterView.startBtn");
+  }
+
+  /// Both wars' entry windows and the cross-server bracket, built, so that their own listeners count.
+  void openWarWindows() {
+    rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_ENTRY);
+    player.waitFor("Rule.replskill");
+    rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_INFO);
+    player.waitFor("Mid.wenzi1");
+    rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_ENTRY);
+    player.waitFor("BaoMing.getBonusBtn");
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.
