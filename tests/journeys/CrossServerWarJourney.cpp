@@ -89,6 +89,39 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
   screenshot("crossserver-bracket-heats");
+
+  // He is among the 32 and nothing is fixed yet: he may upload again, once a minute.
+  player.waitFor("Mid.wenzi1.Update");
+  const int uploads = server.countReceived(kUpload);
+  player.press("Mid.wenzi1.Update");
+  player.waitUntil("the cooldown", [&] { return player.sees("Mid.wenzi1.Daojishi"); });
+  EXPECT_EQ(server.countReceived(kUpload), uploads + 1);
+  EXPECT_FALSE(player.sees("Mid.wenzi1.Update"));
+  player.wait(std::chrono::milliseconds(1100));
+  EXPECT_EQ(player.textOf("Mid.wenzi1.Daojishi"), "上传冷却倒计时：59");
+  player.waitFor("Mid.wenzi1.Update", std::chrono::seconds(70));
+  EXPECT_FALSE(player.sees("Mid.wenzi1.Daojishi"));
+}
+
+TEST_P(CrossServerWarJourney, AReminderComesOnceItsMarkIsPassedAndAnElapsedTimeWaitsASecond) {
+  enterAtStage(1);
+  player.waitFor("Rule.baoming");
+  player.click("close");
+  player.waitUntilGone("Rule.baoming");
+  // Half a second above a day: the countdown's calls never land on the mark itself.
+  const Body aboveTheMark = Player::head().u32(1, 2).u64(86'400'500).u32(0);
+  server.replaceNextReply(kWarState, aboveTheMark);
+  server.replaceNextReply(kWarState, aboveTheMark);
+  clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
+  player.waitFor("Rule.baoming");
+  player.waitForText("跨服争霸报名进行中，各位船长速来报名！");
+
+  server.replaceNextReply(kWarState, Player::head().u32(1, 1).u64(0).u32(0));
+  const int asked = server.countReceived(kWarState);
+  player.click("Rule.baoming");
+  player.waitForRequest(kSignUp);
+  player.wait(std::chrono::milliseconds(3000));
+  EXPECT_EQ(server.countReceived(kWarState), asked + 2) << "the elapsed time is asked again once, a second later";
 }
 
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
