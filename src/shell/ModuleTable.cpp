@@ -19,6 +19,7 @@
 #include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/fishing/controller/FishingCommand.h"
+#include "modules/forceswar/controller/ForcesWarCommand.h"
 #include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guild/controller/UnionCommand.h"
@@ -93,6 +94,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<vipboard::VipBoardCommand>(vipboard::VipBoardCommand::NAME, PopCon),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
+    row<forceswar::ForcesWarCommand>(forceswar::ForcesWarCommand::INIT_CMD, ForcesWarCon),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
     row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
