@@ -177,9 +177,17 @@ void openEventsByHand(Player& player) {
   player.push(30043, Body().u32(0, Events::kOpen));
 }
 
-// The island war's guild ranking, 10238, is the guild's (Guild.cpp).
+// The island war's guild ranking: the timed events' window and the guild's island tab both ask it.
+void sendIslandRanking(Player&, Request& request) {
+  Body reply = Body().u32(Player::kSerial, 4);
+  const char* names[] = {"海狼帮", "船会88", "<i>斜体</i>", "船会7"};
+  for (int i = 0; i < 4; ++i) reply.u32(60 + i).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
+  request.reply(reply);
+}
+
 const Feature kEvents([](Routes& on) {
   on.event("entered", openEventsByHand);
+  on.request(10238, sendIslandRanking);
   on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, 6002); });
   on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, 6002); });
   on.request(10204, [](Player& p, Request& r) { eventFight(p, r, 20204, EventPlay::kSiegeMode, 6001); });
