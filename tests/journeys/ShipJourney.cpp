@@ -171,6 +171,7 @@ TEST_P(ShipJourney, TenStarsAskForTheTransformationAndBringTheNextLook) {
   player.waitForText("海鸥号");
   EXPECT_FALSE(disabled("tpButton"));
   EXPECT_TRUE(player.findAll("starShip").empty()) << "ten stars lit";
+  player.waitUntil("a clip on each star", [&] { return window()->starClips() == 10; });
   player.wait(1s);
   screenshot("ship-level10");
 

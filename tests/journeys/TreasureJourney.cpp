@@ -122,6 +122,11 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
   player.waitUntil("the reply applied", [&] { return wornIn(1) == kBestCutlass; });
   EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kCutlassStar1), 1);
   player.wait(1200ms);
+  // A worn treasure's icon bobs.
+  const auto icon = player.findAll("itemIcon").at(0);
+  const double before = icon->y();
+  player.wait(200ms);
+  EXPECT_NE(icon->y(), before);
   screenshot("treasures-worn");
 
   // Taking the cutlass off.
