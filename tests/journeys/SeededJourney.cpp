@@ -32,7 +32,7 @@ int SeededJourney::steps(int usual) {
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
 // The wheel is visited from the town only.
-SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
+SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Fishing) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
 
