@@ -17,6 +17,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Events.h"
 #include "shell/main/MainMessages.h"
 #include "world/screen/BtnStateVO.h"
 
@@ -59,7 +60,8 @@ class HostileServerJourney : public SeededJourney {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Fight}) {
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
+            Place::Fishing, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -67,6 +69,9 @@ class HostileServerJourney : public SeededJourney {
       openActivityWindows();
       openHuntAndIdleWindows();
       openArena();
+      openTimedEventWindows();
+      rt::sendNotification(MainType::SHOW, {}, MainType::ZHENBAO);
+      player.waitFor("top.buy");
     }
     samples = server.lastSent();
   }
@@ -99,6 +104,17 @@ class HostileServerJourney : public SeededJourney {
     rt::sendNotification(MainType::SHOW, {}, MainType::ROB);
     player.waitFor("rightContent.theFirstContent");
     collectListenedIds();
+  }
+
+  /// The world boss's, the siege's and the island war's windows, each over its map.
+  void openTimedEventWindows() {
+    auto& events = server.player().state<sandbox::Events>();
+    events.worldBoss = events.siege = sandbox::Events::kOpen;
+    events.islandWar = true;
+    for (const auto& [event, shown] : {std::pair{1, "世界BOSS活动"}, {3, "当前第1波怪物"}, {4, "岛屿争夺战"}}) {
+      rt::sendNotification(MainType::SHOW, event, MainType::ACTIVITY);
+      player.waitForText(shown);
+    }
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.

@@ -9,8 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFreeFeedings = 3;
-
 void sendBag(Player& player, Request& request) {
   const auto& bag = player.state<Character>().bag;
   Body body = Player::head().u32(0, bag.size());
@@ -58,7 +56,6 @@ const Feature kBelongings([](Routes& on) {
   on.request(10054, sendBag);
   on.request(10166, sendPartners);
   on.request(10186, sendEquipment);
-  on.reply(10209, Player::head().u32(0, kFreeFeedings, 0));
   on.request(10288, sendRechargeState);
 });
 
