@@ -98,10 +98,12 @@ class HostileServerJourney : public SeededJourney {
     player.waitFor("enterView.startBtn");
   }
 
-  /// The arena takes the scene's place, with its lists, log and clocks built.
+  /// The arena takes the scene's place, with its lists, log and clocks built; the capture window stays open over it.
   void openArena() {
     rt::sendNotification(MainType::SHOW, {}, MainType::ARENA);
     player.waitFor("challengePlayers.augment");
+    rt::sendNotification(MainType::SHOW, {}, MainType::ROB);
+    player.waitFor("rightContent.theFirstContent");
     collectListenedIds();
   }
 

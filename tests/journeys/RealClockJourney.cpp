@@ -777,6 +777,24 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
 }
 
+TEST_P(RealClockJourney, TheCaptureWindowWaitsForItsPortraitsAndCounts) {
+  player.logIn(GetParam());
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor(isTouch() ? "zhengduo" : "scrambleSp")); },
+                      "the capture window", [this] { return player.sees("rightContent.theFirstContent"); });
+  player.waitForText("海鸥薇拉");
+  player.waitUntil("the portraits", [this] {
+    const auto heads = player.findAll("playerHeadIcon");
+    return std::ranges::any_of(heads, [](const auto& head) {
+      const auto holder = head.template cast<rt::Container>();
+      return holder->numChildren() > 0 && holder->getChildAt(0).template cast<rt::Container>()->numChildren() > 0;
+    });
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-capture");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("recordLabelBtn")); }, "the records",
+                      [this] { return player.seesText("你成功抓捕了"); });
+}
+
 /// The boss's map draws itself once its scene has come, and leaving waits for the scene's transition to let go.
 TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
   server.prepare([](sandbox::Player& p) {
