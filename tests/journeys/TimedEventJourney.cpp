@@ -2,11 +2,16 @@
 #include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
 #include "modules/fight/view/FightMain.h"
+#include "modules/timedevent/view/ActivityMediator.h"
+#include "modules/timedevent/view/ActivityPanel.h"
+#include "modules/timedevent/view/IslandWin.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Events.h"
@@ -284,6 +289,12 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   player.waitForText("Ada");
   EXPECT_FALSE(fight::islandWarSide().isAttack);
   EXPECT_FALSE(player.sees("shipscornk.maxView.fightNumber"));
+  // 120000 of the bonus column is twenty percent, multiplied before it is divided.
+  const auto panel = rt::facade().retrieveMediator(timedevent::ActivityMediator::NAME)->viewComponent();
+  const auto buff =
+      panel.cast<timedevent::ActivityPanel>()->builtIslandWin()->widget<Graph>("rightIcon")->obj().as<TipDataVO>();
+  ASSERT_TRUE(buff);
+  EXPECT_THAT(buff->data.as<SimpleTipsVO>()->arr, testing::Contains("上阵伙伴生命上限增加20%"));
   waitForTheMap();
   screenshot("event-island-defender");
   player.waitFor("bossWin.revive.trueBTN");
