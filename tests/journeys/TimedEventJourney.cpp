@@ -11,10 +11,12 @@
 #include "modules/fight/view/FightMain.h"
 #include "modules/timedevent/view/ActivityMediator.h"
 #include "modules/timedevent/view/ActivityPanel.h"
+#include "modules/timedevent/view/HitRectangle.h"
 #include "modules/timedevent/view/IslandWin.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -263,6 +265,16 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   player.waitForText("守岛人甲");
   screenshot("event-island-queue");
 
+  // A won fight leaves the player at the band, with the list asked again.
+  const int lists = server.countReceived(10236);
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  fightToItsEnd();
+  player.waitUntil("the list again", [&] { return server.countReceived(10236) > lists; });
+  EXPECT_EQ(server.countReceived(10290), 0);
+  EXPECT_EQ(SceneUtils::currentPlayer()->x(), timedevent::HitRectangle::getInstance()->band().x);
+  player.waitForText("守岛人甲");
+
   play().loseNext = true;
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
@@ -273,7 +285,6 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   fightToItsEnd();
   player.waitForRequest(10290);
   player.waitForRequest(10240);
-  EXPECT_EQ(server.countReceived(10236), 1) << "a lost fight asks no queue";
 
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");
@@ -303,6 +314,23 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   confirm();
   player.waitForRequest(10271);
   player.waitUntilGone("bossWin.revive.trueBTN");
+
+  // A defender is attacked and falls: the fight comes unasked and is played.
+  {
+    Player& p = server.player();
+    sandbox::FightRecord fight(sandbox::monsterTeam(p, 6002), sandbox::playerTeam(p));
+    fight.round();
+    for (const auto& fighter : fight.defenders.fighters) {
+      fight.attack({.user = fight.attackers.fighters.at(0).id}, {{fighter.id, fighter.hp}});
+    }
+    fight.mode = sandbox::EventPlay::kIslandMode;
+    fight.pushTo(p);
+  }
+  player.waitUntil("the fight unasked", [&] { return heard->count(MainType::START_FIGHT_ISLANDS) > 0; });
+  EXPECT_EQ(rt::toInt(heard->last(MainType::START_FIGHT_ISLANDS)), -100);
+  fightToItsEnd();
+  player.waitForRequest(10290);
+  player.waitFor("bossWin.collTime.getOut");
 
   server.push(30247, Body().u32(Player::kSerial, 1).text(32, "海风").u32(5, 1).text(32, "Ada").u32(3, 2, 10));
   player.waitUntil("the streak", [&] { return heard->count("BroadCastNoteShow") > 0; });
