@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
@@ -20,6 +22,7 @@
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
@@ -340,6 +343,24 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
 }
 
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
+
+using TimedEventScreens = Journey;
+
+TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
+  for (const rt::Size size : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(Scenario::Veteran, size);
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("Ada");
+    player.wait(4s);
+    const rt::Rect screen{0, 0, size.width, size.height};
+    for (const char* key : {"bossWin.collTime.getOut", "bossWin.bossName", "iminguild.maxView.fightNumber"}) {
+      EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
+    }
+    player.screenshot(fmt::format("event-island-{}x{}", size.width, size.height));
+    restart();
+  }
+}
 
 }  // namespace
 }  // namespace kesra::test
