@@ -11,6 +11,7 @@
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
+#include "modules/dailytask/controller/DailyTaskCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/explore/controller/ExploreCommand.h"
@@ -87,6 +88,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
+    row<dailytask::DailyTaskCommand>(dailytask::DailyTaskCommand::DAILYTASK_INIT_CMD, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
 

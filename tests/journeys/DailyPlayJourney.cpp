@@ -1,0 +1,155 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "modules/task/model/TaskNote.h"
+#include "runtime/core/Text.h"
+#include "sandbox/server/Player.h"
+#include "sandbox/server/features/Tasks.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kDailyList = 10057, kAccept = 10075, kClaim = 10058;
+constexpr int kQuickComplete = 10083, kRefresh = 10084, kGiveUp = 10085;
+
+class DailyPlayJourney : public BothBuildsJourney {
+ protected:
+  /// Four cards beside the veteran's daily drill: claimable, open, claimed and not yet open.
+  void dealTheCards() {
+    server.prepare([](Player& peer) {
+      auto& tasks = peer.state<sandbox::Tasks>().tasks;
+      using T = sandbox::Tasks;
+      tasks[3002] = {T::kClaimable, 1, 0};
+      tasks[3003] = {T::kAvailable, 0, 0};
+      tasks[3004] = {T::kClaimed, 2, 0};
+      tasks[3005] = {T::kNotAvailable, 0, 0};
+    });
+  }
+  /// The requests of that id since the login, as words.
+  std::vector<std::vector<std::int64_t>> sent(int id) const {
+    std::vector<std::vector<std::int64_t>> bodies;
+    for (const auto& request : server.requests()) {
+      if (request.id == id) bodies.push_back(request.body.words());
+    }
+    return bodies;
+  }
+  /// The list types asked for since `from` requests of 10057 had gone.
+  std::vector<std::int64_t> listsAskedSince(std::size_t from) const {
+    std::vector<std::int64_t> types;
+    const auto bodies = sent(kDailyList);
+    for (std::size_t i = from; i < bodies.size(); ++i) types.push_back(bodies[i].back());
+    return types;
+  }
+
+  /// A button of the daily group, which the touch builds fold under one button.
+  void clickDaily(std::string_view key) {
+    if (!isTouch()) return player.click(key);
+    player.click("riChangLei");
+    player.wait(1s);
+    // The fold's window on a 650 pixel high screen, as the second bar's.
+    constexpr double kTop = 110, kBottom = 410, kStep = 80;
+    for (int turn = 0; turn < 12; ++turn) {
+      const auto button = player.waitFor(key);
+      const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});
+      if (centre.y >= kTop && centre.y <= kBottom) break;
+      const double from = centre.y > kBottom ? kBottom : kTop;
+      player.dragFrom({centre.x, from}, {centre.x, centre.y > kBottom ? from - kStep : from + kStep});
+    }
+    player.click(key);
+  }
+  void openDailyTasks() {
+    clickDaily("evydaytaskSp.evydaytask");
+    player.waitFor("taskPanel.everyNum");
+    player.wait(1s);
+  }
+  void confirm() {
+    player.click("normalPanel.okBtn");
+    player.wait(500ms);
+  }
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
+  dealTheCards();
+  player.logIn(GetParam());
+  player.waitForRequest(kDailyList);
+  player.wait(2s);
+  if (!isTouch()) player.click("minbtn");
+  std::size_t asked = sent(kDailyList).size();
+  openDailyTasks();
+  EXPECT_THAT(listsAskedSince(asked), testing::IsSupersetOf({3, 5}));
+  EXPECT_EQ(listsAskedSince(asked).front(), 3);
+  // The veteran's cards: the drill under way, then a claimable, an open, a claimed and an unavailable card.
+  EXPECT_TRUE(player.sees("taskPanel.item0.quicklyComplete"));
+  EXPECT_TRUE(player.sees("taskPanel.item1.getAward"));
+  EXPECT_TRUE(player.find("taskPanel.againChoose").cast<Button>()->disabled()) << "a claimable card holds the refresh";
+  EXPECT_TRUE(player.sees("taskPanel.item3.overComplete"));
+  EXPECT_TRUE(player.find("taskPanel.item4.accept").cast<Button>()->disabled());
+  EXPECT_EQ(player.textOf("taskPanel.awardRepresent.typeText"), "每日操练");
+  EXPECT_EQ(player.textOf("taskPanel.awardRepresent.timesNumber"), "1/2");
+  screenshot("daily-cards");
+
+  // Accept the open card.
+  player.click("taskPanel.item2.accept");
+  EXPECT_THAT(server.received(kAccept), Words(0, 0, 3003));
+  player.waitUntil("the card under way", [&] { return player.sees("taskPanel.item2.giveUpTask"); });
+  // Give it up again: no question asked.
+  asked = sent(kDailyList).size();
+  player.click("taskPanel.item2.giveUpTask");
+  EXPECT_THAT(server.received(kGiveUp), Words(0, 0, 3003));
+  player.waitUntil("the card open again", [&] { return player.sees("taskPanel.item2.accept"); });
+  EXPECT_EQ(listsAskedSince(asked), (std::vector<std::int64_t>{3, 5}));
+  // Quick complete the drill through its box.
+  player.click("taskPanel.item0.quicklyComplete");
+  player.waitForText("快速完成任务，将花费0金币");
+  confirm();
+  EXPECT_THAT(server.received(kQuickComplete), Words(0, 0, 3001));
+  player.waitUntil("the drill claimable", [&] { return player.sees("taskPanel.item0.getAward"); });
+  // Claim it.
+  player.click("taskPanel.item0.getAward");
+  EXPECT_THAT(server.received(kClaim), Words(0, 0, 3001, -1, 1, 400));
+  player.click("taskPanel.item1.getAward");
+  player.waitUntil("no claimable card left",
+                   [&] { return !player.find("taskPanel.againChoose").cast<Button>()->disabled(); });
+
+  // Refresh through its box, at the price of the third refresh.
+  role()->taskUpdata = 1;
+  player.click("taskPanel.againChoose");
+  player.waitForText("刷新任务需要花费");
+  confirm();
+  EXPECT_THAT(server.received(kRefresh), Words(0, 0, 0));
+  player.waitForText("每日任务刷新成功");
+  // A refused refresh asks for the lists again, which bring the server's count back.
+  server.replaceNextReply(kRefresh, Player::head().u32(3, 0).u64(0, 0, 0));
+  asked = sent(kDailyList).size();
+  player.click("taskPanel.allStar");
+  confirm();
+  player.waitForText("您的货币不足");
+  player.waitUntil("the lists asked again", [&] { return listsAskedSince(asked).size() >= 2; });
+  screenshot("daily-cards-refreshed");
+
+  // A goal link routes and closes the window.
+  player.wait(3s);  // until the floating texts have gone from the cards
+  player.click("taskPanel.item4");
+  const auto goal = player.waitFor("taskPanel.awardRepresent.destination").cast<TextField>();
+  const int at = rt::text::indexOf(goal->text(), "港口酒馆");
+  ASSERT_GE(at, 0) << goal->text();
+  const auto box = goal->getCharBoundaries(at + 1);
+  ASSERT_TRUE(box);
+  player.clickAt(goal->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  player.waitUntilGone("taskPanel.item0");
+  // Opened again, it shows.
+  openDailyTasks();
+  player.click("taskPanel.close");
+  player.waitUntilGone("taskPanel.item0");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(DailyPlayJourney);
+
+}  // namespace kesra::test
