@@ -11,6 +11,7 @@
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
+#include "modules/dailybonus/controller/DailybonusCommand.h"
 #include "modules/dailytask/controller/DailyTaskCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
@@ -97,6 +98,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<inherit::PartnerInheritInitCommand>(inherit::PartnerInheritInitCommand::NAME, PopCon),
     row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
+    row<dailybonus::DailybonusCommand>(dailybonus::DailybonusCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),

@@ -1,12 +1,16 @@
+#include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "modules/task/model/TaskNote.h"
 #include "runtime/core/Text.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
+#include "sandbox/server/features/SignIn.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "tests/journeys/FoldedMenu.h"
 
 namespace kesra::test {
 namespace {
@@ -15,6 +19,7 @@ using sandbox::Player;
 
 constexpr int kDailyList = 10057, kAccept = 10075, kClaim = 10058;
 constexpr int kQuickComplete = 10083, kRefresh = 10084, kGiveUp = 10085;
+constexpr int kSignInClaim = 10213, kSignInState = 10214;
 
 class DailyPlayJourney : public BothBuildsJourney {
  protected:
@@ -146,6 +151,71 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   openDailyTasks();
   player.click("taskPanel.close");
   player.waitUntilGone("taskPanel.item0");
+}
+
+TEST_P(DailyPlayJourney, TheSignInShowsThePushedDayAndClaimsEachRewardOnce) {
+  server.prepare([](Player& peer) { peer.state<sandbox::SignIn>().vipGift = sandbox::SignIn::kClaimable; });
+  player.logIn(GetParam());
+  heard->listen("dailyBonusHide");
+  player.wait(2s);
+  const auto openSignIn = [&] {
+    clickInSecondBar(player, isTouch(), "dailybonusSp.dailybonus");
+    player.waitFor("everyday.threeReward.receive");
+    player.wait(1s);
+  };
+  const auto disabled = [&](std::string_view key) { return player.find(key).cast<Button>()->disabled(); };
+  int asked = server.countReceived(kSignInState);
+  openSignIn();
+  EXPECT_GT(server.countReceived(kSignInState), asked) << "each opening asks for the state";
+  player.waitUntil("the pushed day drawn", [&] { return !disabled("everyday.threeReward.receive"); });
+  EXPECT_TRUE(player.sees("everyday.twoReward.already"));
+  EXPECT_FALSE(player.sees("everyday.fourReward.already"));
+  EXPECT_TRUE(disabled("everyday.fourReward.receive"));
+  EXPECT_FALSE(disabled("vipReward.receive"));
+  screenshot("sign-in");
+
+  // The day's reward: one claim, shown as done at once; the VIP gift is still there, so the menu keeps its button.
+  player.click("everyday.threeReward.receive");
+  EXPECT_THAT(server.received(kSignInClaim), Words(0, 0, 3));
+  EXPECT_EQ(player.find("everyday.threeReward.receive").cast<Button>()->text(), "已签到");
+  player.wait(1s);
+  EXPECT_EQ(heard->count("dailyBonusHide"), 0u);
+
+  // A refused VIP claim asks for the state, whose push gives the button back.
+  server.replaceNextReply(kSignInClaim, Player::head().u32(0, 1, 0));
+  asked = server.countReceived(kSignInState);
+  player.click("vipReward.receive");
+  EXPECT_THAT(server.received(kSignInClaim), Words(0, 0, 0));
+  player.waitUntil("the state asked again", [&] { return server.countReceived(kSignInState) > asked; });
+  player.waitUntil("the VIP gift claimable again", [&] { return !disabled("vipReward.receive"); });
+  EXPECT_TRUE(disabled("everyday.threeReward.receive")) << "the pushed state has the day claimed";
+
+  // The second claim leaves nothing to claim: the menu hides its button.
+  player.click("vipReward.receive");
+  player.waitUntil("the menu told", [&] { return heard->count("dailyBonusHide") == 1; });
+  EXPECT_EQ(server.countReceived(kSignInClaim), 3);
+
+  // Closed by its button; opened again (built anew on the touch builds) it shows what the server now says.
+  player.click("close");
+  player.waitUntilGone("everyday.threeReward.receive");
+  rt::sendNotification(MainType::SHOW, {}, "Dailybonus");
+  player.waitFor("everyday.threeReward.receive");
+  player.waitUntil("both claimed", [&] { return disabled("vipReward.receive"); });
+  EXPECT_TRUE(player.sees("everyday.threeReward.already"));
+}
+
+TEST_P(DailyPlayJourney, TheVipBoardsClaimGoesThroughTheSignIn) {
+  server.prepare([](Player& peer) { peer.state<sandbox::SignIn>().vipGift = sandbox::SignIn::kClaimable; });
+  player.logIn(GetParam());
+  player.wait(2s);
+  player.click("playerHead.playerVIP.vipBtn");
+  player.waitUntil("the gift claimable", [&] {
+    const auto claim = player.find("awardButton");
+    return claim && claim->mouseEnabled();
+  });
+  player.click("awardButton");
+  EXPECT_THAT(server.received(kSignInClaim), Words(0, 0, 0));
+  player.waitForText("你获得了");
 }
 
 }  // namespace

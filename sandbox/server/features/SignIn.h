@@ -1,0 +1,14 @@
+#pragma once
+
+namespace sandbox {
+
+/// The day's sign-in: `player.state<SignIn>()`. Push 30214 tells it, 10213 claims from it.
+struct SignIn {
+  static constexpr int kClaimable = 1, kNotClaimable = 0;
+
+  int day = 3;  ///< Of the five-day chain.
+  int dayReward = kClaimable;
+  int vipGift = kNotClaimable;
+};
+
+}  // namespace sandbox
