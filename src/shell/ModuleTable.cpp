@@ -11,6 +11,7 @@
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
+#include "modules/dailyactivity/controller/DailyActivityCommand.h"
 #include "modules/dailybonus/controller/DailybonusCommand.h"
 #include "modules/dailytask/controller/DailyTaskCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
@@ -103,6 +104,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<dailyactivity::DailyActivityCommand>(dailyactivity::DailyActivityCommand::NAME, Stage),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     row<activitymod::ActivityModCommand>(activitymod::ActivityModCommand::NAME, Stage),

@@ -1,11 +1,14 @@
 #include "data/model/MainType.h"
+#include "data/model/daily/DailyEventStates.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "modules/task/model/TaskNote.h"
 #include "runtime/core/Text.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/SignIn.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
@@ -216,6 +219,93 @@ TEST_P(DailyPlayJourney, TheVipBoardsClaimGoesThroughTheSignIn) {
   player.click("awardButton");
   EXPECT_THAT(server.received(kSignInClaim), Words(0, 0, 0));
   player.waitForText("你获得了");
+}
+
+TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesAutoJoining) {
+  server.prepare([](Player& peer) {
+    auto& events = peer.state<sandbox::Events>();
+    events.worldBoss = sandbox::Events::kOpen;
+    events.activities.insert({155, 161});  // the world boss and the siege pay double today
+  });
+  player.logIn(GetParam());
+  heard->listen({MainType::SHOW, "DailyActivity_jingji", "OpenUnionBattleWnd"});
+  player.wait(2s);
+  const auto requestsSince = [&](std::size_t from) {
+    std::vector<int> ids;
+    for (std::size_t i = from; i < server.requests().size(); ++i) ids.push_back(server.requests()[i].id);
+    return ids;
+  };
+  const auto openBoard = [&] {
+    clickDaily("everydaySp.everyday");
+    player.waitFor("allActivity.everyActivity.textTime");
+    player.wait(1s);
+  };
+  const auto row = [](int index, std::string_view key) {
+    return "allActivity.everyActivity." + std::to_string(index) + "." + std::string(key);
+  };
+  std::size_t from = server.requests().size();
+  openBoard();
+  const auto asked = requestsSince(from);
+  EXPECT_THAT(asked, testing::IsSupersetOf({10193, 10196, 10222, 10240, 10310, 10304}));
+  std::vector<std::int64_t> windows;
+  for (std::size_t i = from; i < server.requests().size(); ++i) {
+    const auto words = server.requests()[i].body.words();
+    if (server.requests()[i].id == 10304 && words.size() == 2 && words[1] >= 155 && words[1] <= 163)
+      windows.push_back(words[1]);
+  }
+  EXPECT_THAT(windows, testing::UnorderedElementsAre(155, 157, 159, 161, 163)) << "one time window for each row";
+  EXPECT_EQ(player.textOf(row(0, "textName")), "世界BOSS");
+  EXPECT_EQ(player.textOf(row(0, "textTime")), "12:30-13:00");
+  EXPECT_EQ(player.textOf(row(1, "textTime")), "20:00-待定");
+  EXPECT_EQ(player.textOf(row(4, "textTime")), "全天");
+  player.waitUntil("the states drawn", [&] { return player.textOf(row(0, "nostart")) == "已开启"; });
+  EXPECT_EQ(player.textOf(row(3, "nostart")), "未开启");
+  EXPECT_TRUE(player.sees(row(0, "shuangbei")));
+  EXPECT_TRUE(player.sees(row(3, "shuangbei")));
+  EXPECT_FALSE(player.sees(row(1, "shuangbei")));
+  EXPECT_TRUE(player.sees(row(0, "checkBox"))) << "VIP 5 joins by itself";
+  EXPECT_FALSE(player.sees(row(1, "checkBox")));
+  screenshot("activity-board");
+
+  // The box switches the world boss's joining; the server's settings tick it.
+  player.click(row(0, "checkBox"));
+  EXPECT_THAT(server.received(10311), Words(0, 0, 1));
+  player.waitUntil("the settings asked again", [&] { return server.countReceived(10310) >= 2; });
+  player.waitUntil("the box ticked",
+                   [&] { return player.find(row(0, "checkBox")).cast<ToggleButton>()->isSelected(); });
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::ACTIVITY), 0u) << "the box enters nothing";
+
+  // The siege does not run.
+  player.click(row(3, "textName"));
+  player.waitForText("活动未开启");
+  // The guild battle fights, but the player has not signed up.
+  rt::sendNotification(DailyUnionBattleVO::NOTE, rt::make<DailyUnionBattleVO>(3, -1));
+  player.waitUntil("the battle running", [&] { return player.textOf(row(1, "nostart")) == "已开启"; });
+  player.click(row(1, "textName"));
+  player.waitForText("尚未报名");
+
+  // Entering the running world boss while joining by itself asks first, and switches the joining off.
+  player.click(row(0, "textName"));
+  player.waitForText("正在自动战斗中，是否取消自动战斗？");
+  player.click("normalPanel.okBtn");
+  player.waitUntil("the boss entered", [&] { return heard->count(MainType::SHOW, MainType::ACTIVITY) == 1; });
+  EXPECT_EQ(rt::toInt(heard->last(MainType::SHOW, MainType::ACTIVITY)), 1);
+  EXPECT_EQ(server.countReceived(10311), 2);
+  player.waitUntilGone(row(0, "textName"));
+
+  // The arena row hands over to the arena.
+  openBoard();
+  player.click(row(4, "textName"));
+  player.waitUntil("the arena asked", [&] { return heard->count("DailyActivity_jingji") == 1; });
+  player.waitUntilGone(row(4, "textName"));
+
+  // An island war state 2 closes the board.
+  openBoard();
+  rt::sendNotification(DailyIslandsWarVO::NOTE, rt::make<DailyIslandsWarVO>(2));
+  player.waitUntilGone(row(4, "textName"));
+  openBoard();
+  player.click("close");
+  player.waitUntilGone(row(4, "textName"));
 }
 
 }  // namespace
