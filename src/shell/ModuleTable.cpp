@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/answeronline/controller/AnswerOnlineCommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
 #include "modules/chargerank/controller/ChargeRankCommand.h"
@@ -121,6 +122,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
     row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
+    row<answeronline::AnswerOnlineCommand>(answeronline::AnswerOnlineCommand::NAME, PopCon),
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),

@@ -308,6 +308,54 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
   player.waitUntilGone(row(4, "textName"));
 }
 
+TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
+  player.logIn(GetParam());
+  player.wait(2s);
+  const auto openQuiz = [&] { clickInSecondBar(player, isTouch(), "answerSP.answer"); };
+  const auto ticked = [&](int option) {
+    return player.find("answers." + std::to_string(option) + ".checkBox").cast<ToggleButton>()->isSelected();
+  };
+  int asked = server.countReceived(10331);
+  openQuiz();
+  player.waitForText("1.  海鸥港的酒馆老板娘叫什么名字？");
+  EXPECT_GT(server.countReceived(10331), asked);
+  player.wait(1500ms);  // the stretch and the fade
+  EXPECT_TRUE(ticked(0));
+  EXPECT_FALSE(ticked(1));
+  screenshot("quiz");
+
+  // The second option, then cancel: the next opening has the first ticked again and sends nothing.
+  player.click("answers.1.checkBox");
+  EXPECT_TRUE(ticked(1));
+  EXPECT_FALSE(ticked(0));
+  player.click("cancel");
+  player.waitUntilGone("confirm");
+  EXPECT_EQ(server.countReceived(10332), 0);
+  openQuiz();
+  player.waitFor("confirm");
+  player.wait(1500ms);
+  EXPECT_TRUE(ticked(0));
+
+  // Confirmed as it stands: the first option, the right one.
+  player.click("confirm");
+  EXPECT_THAT(server.received(10332), Words(0, 0, 1));
+  player.waitForText("回答正确   您获得了: ");
+  player.waitUntilGone("confirm");
+  // The menu counts down to the next question and refuses it meanwhile.
+  // The touch builds fold the button away, with its countdown.
+  if (!isTouch()) {
+    player.waitUntil("the countdown", [&] { return player.textOf("answerSP.timeText").starts_with("00:0"); });
+  }
+  openQuiz();
+  player.waitForText("时间未到");
+  player.wait(61s);
+  openQuiz();
+  player.waitForText("2.  船底长满了什么会让船跑得更慢？");
+  player.wait(1500ms);
+  player.click("confirm");
+  player.waitForText("回答错误   您获得了: ");
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(DailyPlayJourney);

@@ -85,7 +85,6 @@ const Feature kMainMenu([](Routes& on) {
   on.request(10103, sendGuild);
   on.request(10211, sendNoMembers);
   on.request(10145, recordFlag);
-  on.reply(10331, Player::head().u32(0).u64(0).u32(0, 1));
   on.reply(10333, Player::head().u32(0, 0));
 });
 
