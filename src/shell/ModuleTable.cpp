@@ -46,6 +46,7 @@
 #include "modules/task/model/TaskNote.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
+#include "modules/warcraft/controller/WarcraftCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
@@ -126,6 +127,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
+    row<warcraft::WarcraftCommand>(warcraft::WarcraftCommand::NAME, PopCon),
 };
 
 // NPC dialog, chat box.

@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/daily/DailyEventStates.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -9,11 +10,11 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Quiz.h"
 #include "sandbox/server/features/SignIn.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
-#include "tests/journeys/FoldedMenu.h"
 
 namespace kesra::test {
 namespace {
@@ -53,24 +54,8 @@ class DailyPlayJourney : public BothBuildsJourney {
     return types;
   }
 
-  /// A button of the daily group, which the touch builds fold under one button.
-  void clickDaily(std::string_view key) {
-    if (!isTouch()) return player.click(key);
-    player.click("riChangLei");
-    player.wait(1s);
-    // The fold's window on a 650 pixel high screen, as the second bar's.
-    constexpr double kTop = 110, kBottom = 410, kStep = 80;
-    for (int turn = 0; turn < 12; ++turn) {
-      const auto button = player.waitFor(key);
-      const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});
-      if (centre.y >= kTop && centre.y <= kBottom) break;
-      const double from = centre.y > kBottom ? kBottom : kTop;
-      player.dragFrom({centre.x, from}, {centre.x, centre.y > kBottom ? from - kStep : from + kStep});
-    }
-    player.click(key);
-  }
   void openDailyTasks() {
-    clickDaily("evydaytaskSp.evydaytask");
+    clickInDailyBar(player, isTouch(), "evydaytaskSp.evydaytask");
     player.waitFor("taskPanel.everyNum");
     player.wait(1s);
   }
@@ -157,7 +142,10 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
 }
 
 TEST_P(DailyPlayJourney, TheSignInShowsThePushedDayAndClaimsEachRewardOnce) {
-  server.prepare([](Player& peer) { peer.state<sandbox::SignIn>().vipGift = sandbox::SignIn::kClaimable; });
+  server.prepare([](Player& peer) {
+    auto& signIn = peer.state<sandbox::SignIn>();
+    signIn.dayReward = signIn.vipGift = sandbox::SignIn::kClaimable;
+  });
   player.logIn(GetParam());
   heard->listen("dailyBonusHide");
   player.wait(2s);
@@ -205,6 +193,15 @@ TEST_P(DailyPlayJourney, TheSignInShowsThePushedDayAndClaimsEachRewardOnce) {
   player.waitFor("everyday.threeReward.receive");
   player.waitUntil("both claimed", [&] { return disabled("vipReward.receive"); });
   EXPECT_TRUE(player.sees("everyday.threeReward.already"));
+  if (!isTouch()) return;
+  // Closed on a touch build, the sign-in starts afresh and knows no state: a claim asks for it and claims nothing.
+  player.click("close");
+  player.waitUntilGone("everyday.threeReward.receive");
+  asked = server.countReceived(kSignInState);
+  rt::sendNotification("msg10213", 0);
+  player.waitUntil("the state asked", [&] { return server.countReceived(kSignInState) > asked; });
+  player.wait(1s);
+  EXPECT_EQ(server.countReceived(kSignInClaim), 3);
 }
 
 TEST_P(DailyPlayJourney, TheVipBoardsClaimGoesThroughTheSignIn) {
@@ -236,7 +233,7 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
     return ids;
   };
   const auto openBoard = [&] {
-    clickDaily("everydaySp.everyday");
+    clickInDailyBar(player, isTouch(), "everydaySp.everyday");
     player.waitFor("allActivity.everyActivity.textTime");
     player.wait(1s);
   };
@@ -309,6 +306,7 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
 }
 
 TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Quiz>().done = 0; });
   player.logIn(GetParam());
   player.wait(2s);
   const auto openQuiz = [&] { clickInSecondBar(player, isTouch(), "answerSP.answer"); };
@@ -352,8 +350,80 @@ TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   openQuiz();
   player.waitForText("2.  船底长满了什么会让船跑得更慢？");
   player.wait(1500ms);
+  // Another question arrives while the window is open: the answer is judged by it, not by the first.
+  server.push(20331, Player::head().u32(0).u64(0).u32(1, 3));
+  player.waitForText("2.  罗盘的指针指向哪一方？");
+  player.click("confirm");
+  player.waitForText("回答正确   您获得了: ");
+  // A question that the table lacks hides the window.
+  player.wait(121s);
+  openQuiz();
+  player.waitForText("3.  罗盘的指针指向哪一方？");
+  player.wait(1500ms);
+  server.push(20331, Player::head().u32(0).u64(0).u32(2, 99));
+  player.waitUntilGone("confirm");
+  openQuiz();
+  player.waitForText("3.  罗盘的指针指向哪一方？");
+  player.wait(1500ms);
+  player.click("answers.1.checkBox");
   player.click("confirm");
   player.waitForText("回答错误   您获得了: ");
+}
+
+TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
+  server.prepare([](Player& peer) {
+    auto& tasks = peer.state<sandbox::Tasks>().tasks;
+    using T = sandbox::Tasks;
+    for (const int done : {6001, 6002, 6003}) tasks[done] = {T::kClaimed, 1, 0};
+    tasks[6004] = {T::kClaimable, 1, 0};
+  });
+  player.logIn(GetParam());
+  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+  if (!isTouch()) player.click("minbtn");
+  player.click("RightBtnicon");
+  player.waitFor("Bouns.Receivedbtn");
+  player.wait(1s);
+  // Eight missions, the fourth the current: the list stands at its end.
+  for (const char* row : {"强化武器(已完成)", "海上试炮(未完成)", "黄金岛(未完成)"})
+    EXPECT_TRUE(player.seesText(row)) << row;
+  EXPECT_FALSE(player.seesText("远洋航线"));
+  EXPECT_EQ(player.textOf("targetDes.wenben"), "刀要磨得快，炮要擦得亮。");
+  EXPECT_FALSE(player.find("Bouns.Receivedbtn").cast<Button>()->disabled());
+  EXPECT_EQ(player.textOf("Bouns.recItem.1.num"), "500");
+  EXPECT_EQ(player.textOf("Bouns.recItem.2.num"), "3");
+  screenshot("chain-guide");
+
+  // A mission after the current one: its rewards, and no claim.
+  player.clickText("海上试炮(未完成)");
+  EXPECT_EQ(player.textOf("targetDes.wenben"), "新装的火炮还没试过，找片海域试一试。");
+  EXPECT_TRUE(player.find("Bouns.Receivedbtn").cast<Button>()->disabled());
+  EXPECT_EQ(player.find("Bouns.Receivedbtn").cast<Button>()->text(), "领取奖励");
+  // One before it, once the list is dragged back to its start.
+  const rt::Point top = player.find("Bouns.Receivedbtn")->localToGlobal({0, 0});
+  player.dragFrom({top.x - 330, top.y - 250}, {top.x - 330, top.y});
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("远洋航线(已领取)"));
+  player.clickText("初探暗礁(已领取)");
+  EXPECT_EQ(player.find("Bouns.Receivedbtn").cast<Button>()->text(), "已领取");
+  player.clickText("强化武器(已完成)");
+
+  // The claim goes out as the task module's, and the next list moves the chain on.
+  player.click("Bouns.Receivedbtn");
+  EXPECT_THAT(server.received(kClaim), Words(0, 0, 6004, -1, 1, 50, -1, 1, 500, -1, 3, 2001, 1, 3, -1, 1, 20));
+  player.waitUntil("the next mission", [&] { return player.seesText("强化武器(已领取)"); });
+  EXPECT_TRUE(player.seesText("海上试炮(未完成)"));
+  EXPECT_TRUE(player.find("Bouns.Receivedbtn").cast<Button>()->disabled());
+  player.click("close");
+  player.waitUntilGone("Bouns.Receivedbtn");
+  EXPECT_TRUE(player.seesText("在礁石滩试炮")) << "the tracker follows";
+
+  // The welfare window opens and closes.
+  clickInSecondBar(player, isTouch(), "GuoQingSP.GuoQing");
+  player.waitForText("节日期间每天登录即可领取丰厚礼包。");
+  player.wait(1s);
+  screenshot("welfare");
+  player.click("close");
+  player.waitUntilGone("line1");
 }
 
 }  // namespace

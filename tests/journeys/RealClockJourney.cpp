@@ -30,6 +30,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Quiz.h"
+#include "sandbox/server/features/SignIn.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -724,6 +726,48 @@ TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.waitUntil("the list after the stop", [&] { return server.countReceived(10297) > lists; });
   player.click("luckyWin.close");
   player.waitUntilGone("luckyWin.circleStart");
+}
+
+/// The daily windows wait for their layouts, pictures and replies: the cards, the board, the sign-in and the quiz.
+TEST_P(RealClockJourney, TheDailyWindowsWaitForTheirLayoutsAndReplies) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::SignIn>().dayReward = sandbox::SignIn::kClaimable;
+    peer.state<sandbox::Quiz>().done = 0;
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInDailyBar(player, isTouch(), "evydaytaskSp.evydaytask");
+  player.waitForText("每日操练");
+  waitForTheWindowOf(player.waitFor("taskPanel.close"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-daily-cards");
+  player.click("taskPanel.close");
+  player.waitUntilGone("taskPanel.close");
+
+  clickInDailyBar(player, isTouch(), "everydaySp.everyday");
+  player.waitUntil("the states", [&] { return player.textOf("allActivity.everyActivity.0.nostart") == "未开启"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-board");
+  player.click(player.waitFor("allActivity")->parent()->getChildByName("close"));
+  player.waitUntilGone("allActivity");
+
+  clickInSecondBar(player, isTouch(), "dailybonusSp.dailybonus");
+  player.waitUntil("the pushed day", [&] {
+    const auto claim = player.find("everyday.threeReward.receive");
+    return claim && !claim.cast<Button>()->disabled();
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-sign-in");
+  player.click("everyday.threeReward.receive");
+  player.waitForText("沙银：3000");
+  player.click(player.waitFor("vipReward")->parent()->getChildByName("close"));
+  player.waitUntilGone("vipReward");
+
+  clickInSecondBar(player, isTouch(), "answerSP.answer");
+  player.waitForText("1.  海鸥港的酒馆老板娘叫什么名字？");
+  player.waitUntil("the options", [&] { return player.sees("confirm"); });
+  player.click("confirm");
+  player.waitForText("回答正确");
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 // The online quiz: five questions a day, each answered for a reward.
+#include "sandbox/server/features/Quiz.h"
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kQuestions = 5, kSilver = 1, kReward = 500;
-
-struct Quiz {
-  int done = 0;
-  std::int64_t lastAnswer = 0;  ///< Server milliseconds; 0 before the first answer.
-  int result() const { return done >= kQuestions ? 1 : 0; }
-  int question() const { return done % kQuestions + 1; }
-};
+constexpr int kSilver = 1, kReward = 500;
 
 Body progress(const Quiz& quiz) {
   return Player::head().u32(quiz.result()).u64(quiz.lastAnswer).u32(quiz.done, quiz.question());

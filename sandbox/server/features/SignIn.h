@@ -7,7 +7,8 @@ struct SignIn {
   static constexpr int kClaimable = 1, kNotClaimable = 0;
 
   int day = 3;  ///< Of the five-day chain.
-  int dayReward = kClaimable;
+  /// Claimed already, so that the menu's sign-in button stays folded away unless a test wants it.
+  int dayReward = kNotClaimable;
   int vipGift = kNotClaimable;
 };
 
