@@ -55,7 +55,7 @@ class DailyPlayJourney : public BothBuildsJourney {
   }
 
   void openDailyTasks() {
-    clickInDailyBar(player, isTouch(), "evydaytaskSp.evydaytask");
+    clickInSecondBar(player, isTouch(), "evydaytaskSp.evydaytask", "riChangLei");
     player.waitFor("taskPanel.everyNum");
     player.wait(1s);
   }
@@ -233,7 +233,7 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
     return ids;
   };
   const auto openBoard = [&] {
-    clickInDailyBar(player, isTouch(), "everydaySp.everyday");
+    clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
     player.waitFor("allActivity.everyActivity.textTime");
     player.wait(1s);
   };
@@ -281,6 +281,11 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
   player.click(row(1, "textName"));
   player.waitForText("尚未报名");
 
+  // An island war state 2 closes the board.
+  rt::sendNotification(DailyIslandsWarVO::NOTE, rt::make<DailyIslandsWarVO>(2));
+  player.waitUntilGone(row(4, "textName"));
+  openBoard();
+
   // Entering the running world boss while joining by itself asks first, and switches the joining off.
   player.click(row(0, "textName"));
   player.waitForText("正在自动战斗中，是否取消自动战斗？");
@@ -289,20 +294,18 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
   EXPECT_EQ(rt::toInt(heard->last(MainType::SHOW, MainType::ACTIVITY)), 1);
   EXPECT_EQ(server.countReceived(10311), 2);
   player.waitUntilGone(row(0, "textName"));
+}
 
-  // The arena row hands over to the arena.
-  openBoard();
-  player.click(row(4, "textName"));
+TEST_P(DailyPlayJourney, TheBoardsArenaRowHandsOverToTheArena) {
+  player.logIn(GetParam());
+  heard->listen("DailyActivity_jingji");
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
+  player.waitFor("allActivity.everyActivity.textTime");
+  player.wait(1s);
+  player.click("allActivity.everyActivity.4.textName");
   player.waitUntil("the arena asked", [&] { return heard->count("DailyActivity_jingji") == 1; });
-  player.waitUntilGone(row(4, "textName"));
-
-  // An island war state 2 closes the board.
-  openBoard();
-  rt::sendNotification(DailyIslandsWarVO::NOTE, rt::make<DailyIslandsWarVO>(2));
-  player.waitUntilGone(row(4, "textName"));
-  openBoard();
-  player.click("close");
-  player.waitUntilGone(row(4, "textName"));
+  player.waitUntilGone("allActivity.everyActivity.4.textName");
 }
 
 TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {

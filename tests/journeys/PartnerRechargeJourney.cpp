@@ -1,6 +1,6 @@
 #include <algorithm>
-#include "FoldedMenu.h"
 
+#include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "sandbox/server/features/Activities.h"
