@@ -110,12 +110,17 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
                    [&] { return !player.find("taskPanel.againChoose").cast<Button>()->disabled(); });
 
   // Refresh through its box, at the price of the third refresh.
-  role()->taskUpdata = 1;
+  role()->taskUpdata = 2;
+  const double home = player.find("taskPanel.item0")->x();
   player.click("taskPanel.againChoose");
-  player.waitForText("刷新任务需要花费");
-  confirm();
+  player.waitForText("刷新任务需要花费20金币，是否刷新？");
+  player.click("normalPanel.okBtn");
   EXPECT_THAT(server.received(kRefresh), Words(0, 0, 0));
+  // The new list comes with the shuffle: every card to the middle and back.
+  player.waitUntil("the shuffle", [&] { return player.find("taskPanel.item0")->x() > home + 100; });
   player.waitForText("每日任务刷新成功");
+  player.wait(1s);
+  EXPECT_EQ(player.find("taskPanel.item0")->x(), home);
   // A refused refresh asks for the lists again, which bring the server's count back.
   server.replaceNextReply(kRefresh, Player::head().u32(3, 0).u64(0, 0, 0));
   asked = sent(kDailyList).size();
@@ -129,6 +134,7 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   player.wait(3s);  // until the floating texts have gone from the cards
   player.click("taskPanel.item4");
   const auto goal = player.waitFor("taskPanel.awardRepresent.destination").cast<TextField>();
+  EXPECT_THAT(goal->text(), testing::HasSubstr("{人手不限}")) << "a group that is no JSON stays as written";
   const int at = rt::text::indexOf(goal->text(), "港口酒馆");
   ASSERT_GE(at, 0) << goal->text();
   const auto box = goal->getCharBoundaries(at + 1);
@@ -377,8 +383,9 @@ TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
   server.prepare([](Player& peer) {
     auto& tasks = peer.state<sandbox::Tasks>().tasks;
     using T = sandbox::Tasks;
-    for (const int done : {6001, 6002, 6003}) tasks[done] = {T::kClaimed, 1, 0};
-    tasks[6004] = {T::kClaimable, 1, 0};
+    tasks.erase(6001);
+    for (const int done : {5901, 5902}) tasks[done] = {T::kClaimed, 1, 0};
+    tasks[5903] = {T::kClaimable, 1, 0};
   });
   player.logIn(GetParam());
   player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
@@ -386,10 +393,10 @@ TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
   player.click("RightBtnicon");
   player.waitFor("Bouns.Receivedbtn");
   player.wait(1s);
-  // Eight missions, the fourth the current: the list stands at its end.
+  // Eight missions, the third the current: the list stands with it on top.
   for (const char* row : {"强化武器(已完成)", "海上试炮(未完成)", "黄金岛(未完成)"})
     EXPECT_TRUE(player.seesText(row)) << row;
-  EXPECT_FALSE(player.seesText("远洋航线"));
+  EXPECT_FALSE(player.seesText("初探暗礁"));
   EXPECT_EQ(player.textOf("targetDes.wenben"), "刀要磨得快，炮要擦得亮。");
   EXPECT_FALSE(player.find("Bouns.Receivedbtn").cast<Button>()->disabled());
   EXPECT_EQ(player.textOf("Bouns.recItem.1.num"), "500");
@@ -405,16 +412,17 @@ TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
   const rt::Point top = player.find("Bouns.Receivedbtn")->localToGlobal({0, 0});
   player.dragFrom({top.x - 330, top.y - 250}, {top.x - 330, top.y});
   player.wait(1s);
-  EXPECT_TRUE(player.seesText("远洋航线(已领取)"));
+  EXPECT_TRUE(player.seesText("招兵买马(已领取)"));
   player.clickText("初探暗礁(已领取)");
   EXPECT_EQ(player.find("Bouns.Receivedbtn").cast<Button>()->text(), "已领取");
   player.clickText("强化武器(已完成)");
 
   // The claim goes out as the task module's, and the next list moves the chain on.
   player.click("Bouns.Receivedbtn");
-  EXPECT_THAT(server.received(kClaim), Words(0, 0, 6004, -1, 1, 50, -1, 1, 500, -1, 3, 2001, 1, 3, -1, 1, 20));
-  player.waitUntil("the next mission", [&] { return player.seesText("强化武器(已领取)"); });
+  EXPECT_THAT(server.received(kClaim), Words(0, 0, 5903, -1, 1, 50, -1, 1, 500, -1, 3, 2001, 1, 3, -1, 1, 20));
+  player.waitUntil("the next mission", [&] { return player.seesText("在礁石滩试炮"); });
   EXPECT_TRUE(player.seesText("海上试炮(未完成)"));
+  EXPECT_EQ(player.textOf("targetDes.wenben"), "新装的火炮还没试过，找片海域试一试。");
   EXPECT_TRUE(player.find("Bouns.Receivedbtn").cast<Button>()->disabled());
   player.click("close");
   player.waitUntilGone("Bouns.Receivedbtn");

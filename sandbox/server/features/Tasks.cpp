@@ -125,9 +125,15 @@ Tasks::Tasks(const Player& player) {
     return;
   }
   tasks = {
-      {1001, {kClaimable, 1, 0}},  {1002, {kInProgress, 1, 0}}, {1003, {kNotAvailable, 0, 0}},
-      {2001, {kInProgress, 0, 1}}, {2002, {kAvailable, 0, 1}},  {2003, {kClaimable, 1, 1}},
-      {3001, {kInProgress, 1, 0}}, {6001, {kInProgress, 2, 0}},
+      {1001, {kClaimable, 1, 0}},
+      {1002, {kInProgress, 1, 0}},
+      {1003, {kNotAvailable, 0, 0}},
+      {2001, {kInProgress, 0, 1}},
+      {2002, {kAvailable, 0, 1}},
+      {2003, {kClaimable, 1, 1}},
+      // The last mission of the chain, claimed: the chain's tracker has nothing left to show.
+      {3001, {kInProgress, 1, 0}},
+      {6001, {kClaimed, 2, 0}},
   };
 }
 
