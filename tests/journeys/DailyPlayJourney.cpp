@@ -128,6 +128,7 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   confirm();
   player.waitForText("您的货币不足");
   player.waitUntil("the lists asked again", [&] { return listsAskedSince(asked).size() >= 2; });
+  player.wait(1s);  // the shuffle
   screenshot("daily-cards-refreshed");
 
   // A goal link routes and closes the window.
