@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "SeededJourney.h"
 #include "data/model/MainType.h"
@@ -66,6 +67,7 @@ class HostileServerJourney : public SeededJourney {
         collectListenedIds();
         leave(visited);
       }
+      openDailyWindows();
       openActivityWindows();
       openHuntAndIdleWindows();
       openArena();
@@ -75,6 +77,19 @@ class HostileServerJourney : public SeededJourney {
       openWarWindows();
     }
     samples = server.lastSent();
+  }
+
+  /// The daily windows, each built once, so that their replies and the states find them.
+  void openDailyWindows() {
+    for (const auto& [name, type, key] : {std::tuple{MainType::SHOW, "dailyTask", "taskPanel.everyNum"},
+                                          {MainType::SHOW, "Dailybonus", "vipReward.receive"},
+                                          {"DailyActivityPanelShowNotification", "", "allActivity.everyActivity"},
+                                          {MainType::SHOW, MainType::ANSWERONLINE, "answers.checkBox"},
+                                          {MainType::SHOW, MainType::WARCRAFT, "Bouns.Receivedbtn"},
+                                          {MainType::SHOW, MainType::FULI, "line1"}}) {
+      rt::sendNotification(name, {}, type);
+      player.waitFor(key);
+    }
   }
 
   /// The gift packs and the exciting activities, or in the touch builds their list, stay open, so that their replies

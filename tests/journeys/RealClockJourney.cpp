@@ -32,6 +32,8 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Quiz.h"
+#include "sandbox/server/features/SignIn.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -750,6 +752,48 @@ TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
   screenshot("real-faction");
   player.click("close");
   player.waitUntilGone("BaoMing.getBonusBtn");
+}
+
+/// The daily windows wait for their layouts, pictures and replies: the cards, the board, the sign-in and the quiz.
+TEST_P(RealClockJourney, TheDailyWindowsWaitForTheirLayoutsAndReplies) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::SignIn>().dayReward = sandbox::SignIn::kClaimable;
+    peer.state<sandbox::Quiz>().done = 0;
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInSecondBar(player, isTouch(), "evydaytaskSp.evydaytask", "riChangLei");
+  player.waitForText("每日操练");
+  waitForTheWindowOf(player.waitFor("taskPanel.close"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-daily-cards");
+  player.click("taskPanel.close");
+  player.waitUntilGone("taskPanel.close");
+
+  clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
+  player.waitUntil("the states", [&] { return player.textOf("allActivity.everyActivity.0.nostart") == "未开启"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-board");
+  player.click(player.waitFor("allActivity")->parent()->getChildByName("close"));
+  player.waitUntilGone("allActivity");
+
+  clickInSecondBar(player, isTouch(), "dailybonusSp.dailybonus");
+  player.waitUntil("the pushed day", [&] {
+    const auto claim = player.find("everyday.threeReward.receive");
+    return claim && !claim.cast<Button>()->disabled();
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-sign-in");
+  player.click("everyday.threeReward.receive");
+  player.waitForText("沙银：3000");
+  player.click(player.waitFor("vipReward")->parent()->getChildByName("close"));
+  player.waitUntilGone("vipReward");
+
+  clickInSecondBar(player, isTouch(), "answerSP.answer");
+  player.waitForText("1.  海鸥港的酒馆老板娘叫什么名字？");
+  player.waitUntil("the options", [&] { return player.sees("confirm"); });
+  player.click("confirm");
+  player.waitForText("回答正确");
 }
 
 TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge) {
