@@ -96,6 +96,15 @@ void Character::becomeVeteran(const Player& player) {
     addItem(itemId, count);
   }
   addItem(2009, 3);  // shells of the second level
+  seeTheStory(player);
+}
+
+void Character::seeTheStory(const Player& player) {
+  for (const auto& [sheet, column] : {std::pair{"ScriptSystem_StageScript", "Script_ID"},
+                                      {"ScriptSystem_ScriptTemp", "Script_ID"},
+                                      {"ScriptSystem_StageRollback", "FLAG_ID"}}) {
+    for (const Row& row : player.sheet(sheet).rows()) flags.insert(row.number(column));
+  }
 }
 
 void Character::unlockFeatures(const Player& player) {
