@@ -134,10 +134,11 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
       player.logIn(build, size);
       if (touch) player.click("riChangLei");
       const rt::Rect screen{0, 0, size.width, size.height};
-      // The mouse build spaces its seventeen buttons evenly from the right, so on a narrow screen the first run off.
-      const auto keys =
-          touch ? std::vector{"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}
-                : std::vector{"worldmap", "activity", "Set", "mybag", "corsair", "playerEXP"};
+      // The mouse build spaces its seventeen buttons evenly from the right, so on a screen narrower than its own
+      // 1250 the last of them, the partners', runs off.
+      auto keys = touch ? std::vector{"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}
+                        : std::vector{"worldmap", "activity", "Set", "mybag", "corsair", "playerEXP"};
+      if (!touch && size.width >= 1250) keys.push_back("companion");
       for (const char* key : keys) {
         EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
       }

@@ -1,4 +1,5 @@
 #include "data/model/MainType.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/mvc/Notification.h"
@@ -39,6 +40,28 @@ class RankingJourney : public BothBuildsJourney {
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
+
+TEST_P(RankingJourney, TheLeftColumnIsDraggedWhenAnOpenEntryMakesItOutgrowItsNinePlaces) {
+  player.logIn(GetParam());
+  // All nine lists run, and the first stands open with its two tabs: 76 px more than the nine places of 50 px hold.
+  for (const int arena : {209, 210})
+    XMLHelper::getData("Activity_RankingListConfig", arena).map().set("Rank_Switch", 1);
+  clickRank();
+  player.waitForText("今日排行");
+  player.wait(std::chrono::milliseconds(800));
+  const auto frame = player.waitFor("column");
+  const auto bottomOfLast = [&] {
+    const auto box = player.findAll("leftbtn").back()->globalBounds();
+    return box.y + box.height - frame->globalBounds().y;
+  };
+  const double viewBottom = 8 + 9 * 50;
+  EXPECT_GT(bottomOfLast(), viewBottom) << "the last entry runs past the column's view";
+  player.drag("leftbtn", rt::Point{0, -200});
+  player.waitUntil("the column dragged up to its end", [&] { return bottomOfLast() <= viewBottom + 0.5; });
+  EXPECT_LT(player.findAll("leftbtn").front()->globalBounds().y, frame->globalBounds().y)
+      << "the first entry has gone up past the column's top";
+  screenshot("ranking-dragged");
+}
 
 TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList) {
   heard->listen({"ShipPanelShow", MainType::SHOW});

@@ -103,8 +103,12 @@ void UILayoutManager::place() {
   const std::vector<Entry> shown = queneList;
   const double width = FZObj::getInstance()->stageWidth, height = FZObj::getInstance()->stageHeight;
   if (shown.size() == kMostShown) {
-    shown[0].item->showWin(width / 2 - shown[0].item->width(), kPairTop);
-    shown[1].item->showWin(width / 2, kPairTop);
+    // A pair meets at the middle; a window too wide for its half is pulled back onto the screen, over its partner.
+    const auto onScreen = [width](const Entry& entry, double x) {
+      return std::max(0.0, std::min(x, width - entry.item->width()));
+    };
+    shown[0].item->showWin(onScreen(shown[0], width / 2 - shown[0].item->width()), kPairTop);
+    shown[1].item->showWin(onScreen(shown[1], width / 2), kPairTop);
   } else if (!shown.empty() && shown[0].rec) {
     shown[0].item->showWin((width - shown[0].rec->width) / 2, (height - shown[0].rec->height) / 2);
   } else if (!shown.empty()) {

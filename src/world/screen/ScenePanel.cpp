@@ -25,8 +25,10 @@ rt::Ref<ScenePanel> ScenePanel::instance() { return rt::instance<TheScenePanel>(
 void ScenePanel::onMade() {
   Graph::onMade();
   rt::instance<TheScenePanel>().panel = this;
+  // The mouse build's chat box lies under the pop-up windows: the windows are wide enough to meet it at the bottom
+  // left, and there its tabs and input row would cover their controls.
   for (const auto& container : {mapCon_, basePopCon, fightCon, mainMenuCon, worldMapCon, forcesWarCon, taskTracerLayer,
-                                popCon, chatCon, npcCon, tipCon, maskLayer}) {
+                                chatCon, popCon, npcCon, tipCon, maskLayer}) {
     addChild(container);
   }
   sceneMapWin();

@@ -19,9 +19,9 @@ namespace kesra::test {
 namespace {
 
 struct StackedWin : BaseWin {
-  explicit StackedWin(std::string_view key) : BaseWin(key) {
+  explicit StackedWin(std::string_view key, double width = 300) : BaseWin(key) {
     const auto body = rt::make<Graph>();
-    Util::fillRect(body->graphics(), {0, 0, 300, 200}, 0);
+    Util::fillRect(body->graphics(), {0, 0, width, 200}, 0);
     addChild(body);
     dic = rt::make<LayoutDic>();
     dic->put("body", Widgets{body});
@@ -33,8 +33,8 @@ struct StackedWin : BaseWin {
 };
 
 struct WindowStackTest : AppTest {
-  static rt::Ref<StackedWin> open(std::string_view key) {
-    const auto window = rt::make<StackedWin>(key);
+  static rt::Ref<StackedWin> open(std::string_view key, double width = 300) {
+    const auto window = rt::make<StackedWin>(key, width);
     rt::stage()->addChild(window);
     window->setVisible(true);
     return window;
@@ -52,6 +52,12 @@ TEST_F(WindowStackTest, APairStandsSideBySideAndTheBackKeyClosesTheOlder) {
   stack->removeItemByIndex();
   EXPECT_FALSE(partners->parent());
   EXPECT_EQ(rankUp->position(), (rt::Point{475, 225}));
+}
+
+TEST_F(WindowStackTest, APairTooWideForItsHalvesStaysOnTheScreen) {
+  const auto partners = open(UILayoutKey::PARTNER_WIN_KEY, 870), rankUp = open(UILayoutKey::PARTNER_SKILL_KEY, 800);
+  EXPECT_EQ(partners->position(), (rt::Point{0, 75}));
+  EXPECT_EQ(rankUp->position(), (rt::Point{450, 75})) << "over its partner, wholly on the 1250 wide screen";
 }
 
 TEST_F(WindowStackTest, AThirdWindowPushesTheOldestOutAndACutSceneLetsNoneIn) {

@@ -26,7 +26,6 @@ namespace kesra::rank {
 namespace {
 
 constexpr char kConfig[] = "Activity_RankingListConfig";
-constexpr double kEntryGap = 4;
 constexpr int kTouchRows = 6, kWebRows = 10;
 constexpr std::uint32_t kValueColour = 0xFFF799;
 constexpr const char* kTitles[] = {"dengji",        "zongzhanli", "zhandouli", "haizeichuan",
@@ -101,8 +100,9 @@ void RankWin::setVisible(bool visible) {
 
 void RankWin::buildLeft() {
   entries_ = shownLists();
-  if (!column_) {
-    leftTemplate_ = widgets("ALLleftbtn").at(0);
+  if (!left_) {
+    const auto placeholders = widgets("ALLleftbtn");
+    leftTemplate_ = placeholders.at(0);
     // The entry's two tab groups share a key; each gets a name of its own.
     int named = 0;
     const auto entry = leftTemplate_.cast<rt::Container>();
@@ -112,72 +112,92 @@ void RankWin::buildLeft() {
     }
     baseHeight_ = partOf(leftTemplate_, "leftbtn")->height();
     tabsHeight_ = partOf(leftTemplate_, "s0")->height() + partOf(leftTemplate_, "s1")->height();
-    column_ = rt::make<Sprite>();
-    column_->setPosition(leftTemplate_->position());
-    leftTemplate_->parent()->addChild(column_);
+    // Room for the nine placeholders; more entries, or an open one, are dragged into view. The placeholders stand
+    // an entry's closed height apart, which their own size (tabs included) does not tell.
+    for (const auto& placeholder : placeholders) placeholder->setVisible(false);
+    const double pitch = placeholders.size() > 1 ? placeholders[1]->y() - placeholders[0]->y() : baseHeight_;
+    left_ = rt::make<ListPanel>(leftTemplate_, ListPanelOptions{.onItemInitCall = {this, &RankWin::fillEntry},
+                                                                .onItemCreateCall = {this, &RankWin::sizeEntry},
+                                                                .w = leftTemplate_->width(),
+                                                                .h = pitch * double(placeholders.size()),
+                                                                .xgap = 0,
+                                                                .ygap = pitch - baseHeight_});
+    left_->setPosition(leftTemplate_->position());
+    left_->setScrollBarType(1);
+    leftTemplate_->parent()->addChild(left_);
   }
-  for (const auto& cell : cells_) cell->detach();
-  cells_.clear();
-  for (const rt::Value& row : entries_) {
-    const auto cell = DisplayHelper::clone(leftTemplate_).cast<rt::Container>();
-    cell->setVisible(true);
-    cell->setPosition(0, 0);
-    column_->addChild(cell);
-    cells_.push_back(cell);
-    fillEntry(cell, row);
-  }
+  left_->setData(entries_);
   showEntries();
 }
 
-void RankWin::fillEntry(const rt::Ref<rt::Container>& cell, const rt::Value& row) {
+bool RankWin::isOpen(const rt::Value& row) const { return idOf(row) == selected_ && entryOpen_; }
+
+void RankWin::sizeEntry(const rt::Ref<ListPanelItem>& cell) {
+  cell->setWidth(leftTemplate_->width());
+  cell->setHeight(baseHeight_ + (isOpen(cell->getData()) ? tabsHeight_ : 0));
+}
+
+void RankWin::fillEntry(const rt::Ref<ListPanelItem>& cell) {
+  const rt::Value& row = cell->getData();
   const int id = idOf(row);
-  const auto button = partOf(cell, "leftbtn").cast<ToggleButton>();
+  const auto& entry = cell->ui();
+  entry->setVisible(true);
+  entry->setPosition(0, 0);
+  const auto button = partOf(entry, "leftbtn").cast<ToggleButton>();
   button->setText(rt::toText(row["Activity_Title"]));
   button->on(rt::Click, {this, &RankWin::onEntryClick});
-  partOf(cell, "huodong")->setVisible(awardRuns(id) && hasRewards(id));
+  partOf(entry, "huodong")->setVisible(awardRuns(id) && hasRewards(id));
   for (const int day : {kToday, kYesterday}) {
-    const auto tab = tabOf(cell, day);
+    const auto tab = tabOf(entry, day);
     tab->setText(day == kToday ? "今日排行" : "昨日排行");
     tab->on(rt::Click, {this, &RankWin::onTabClick});
+  }
+  markEntry(cell);
+  sizeEntry(cell);  // showing the copy gave the cell the copy's own size
+}
+
+void RankWin::markEntry(const rt::Ref<ListPanelItem>& cell) {
+  const auto& entry = cell->ui();
+  if (!entry) return;  // not shown yet: its first show marks it
+  const bool selected = idOf(cell->getData()) == selected_, open = isOpen(cell->getData());
+  const auto button = partOf(entry, "leftbtn").cast<ToggleButton>();
+  selected ? button->select() : button->unselect();
+  for (const int day : {kToday, kYesterday}) {
+    partOf(entry, day == kToday ? "s0" : "s1")->setVisible(open);
+    const auto tab = tabOf(entry, day);
+    selected&& day == tabDay_ ? tab->select() : tab->unselect();
   }
 }
 
 void RankWin::showEntries() {
-  double y = 0;
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const auto& cell = cells_[i];
-    const bool selected = idOf(entries_[i]) == selected_;
-    const auto button = partOf(cell, "leftbtn").cast<ToggleButton>();
-    selected ? button->select() : button->unselect();
-    const bool open = selected && entryOpen_;
-    for (const int day : {kToday, kYesterday}) {
-      partOf(cell, day == kToday ? "s0" : "s1")->setVisible(open);
-      const auto tab = tabOf(cell, day);
-      selected&& day == tabDay_ ? tab->select() : tab->unselect();
-    }
-    cell->setY(y);
-    y += baseHeight_ + (open ? tabsHeight_ : 0) + kEntryGap;
+  if (!left_) return;
+  for (const auto& cell : left_->getAllItem()) {
+    sizeEntry(cell);
+    markEntry(cell);
   }
+  left_->draw();
 }
 
-int RankWin::entryOf(const rt::Ref<rt::Node>& part) const {
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    if (cells_[i]->contains(part)) return idOf(entries_[i]);
+rt::Ref<ListPanelItem> RankWin::cellOf(const rt::Ref<rt::Node>& part) const {
+  if (!left_) return nullptr;
+  for (const auto& cell : left_->getAllItem()) {
+    if (cell->ui() && cell->ui().as<rt::Container>()->contains(part)) return cell;
   }
-  return -1;
+  return nullptr;
 }
 
-void RankWin::onEntryClick(rt::Event& event) { select(entryOf(event.currentTarget().as<rt::Node>()), true); }
+void RankWin::onEntryClick(rt::Event& event) {
+  if (const auto cell = cellOf(event.currentTarget().as<rt::Node>())) select(idOf(cell->getData()), true);
+}
 
 void RankWin::onTabClick(rt::Event& event) {
   const auto tab = event.currentTarget().as<ToggleButton>();
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    if (!cells_[i]->contains(tab)) continue;
-    const int id = idOf(entries_[i]);
-    const int day = tabOf(cells_[i], kToday) == tab ? kToday : kYesterday;
-    if (currentDay_ != day || currentList_ != id) return askList(id, day);
-    return showEntries();
-  }
+  const auto cell = cellOf(tab);
+  if (!cell) return;
+  const int id = idOf(cell->getData());
+  const int day = tabOf(cell->ui(), kToday) == tab ? kToday : kYesterday;
+  if (currentDay_ != day || currentList_ != id) return askList(id, day);
+  showEntries();
 }
 
 void RankWin::select(int listID, bool clicked) {

@@ -43,7 +43,11 @@ class RankWin : public BaseWin {
 
  private:
   void buildLeft();
-  void fillEntry(const rt::Ref<rt::Container>& cell, const rt::Value& row);
+  void fillEntry(const rt::Ref<ListPanelItem>& cell);
+  void sizeEntry(const rt::Ref<ListPanelItem>& cell);
+  void markEntry(const rt::Ref<ListPanelItem>& cell);
+  bool isOpen(const rt::Value& row) const;
+  rt::Ref<ListPanelItem> cellOf(const rt::Ref<rt::Node>& part) const;
   void onEntryClick(rt::Event& event);
   void onTabClick(rt::Event& event);
   void select(int listID, bool clicked);
@@ -52,13 +56,11 @@ class RankWin : public BaseWin {
   void fillRow(const rt::Ref<ListPanelItem>& row);
   void onView(rt::Event& event);
   void onClose();
-  int entryOf(const rt::Ref<rt::Node>& part) const;
 
   rt::Ref<ListPanel> right_;
   rt::Ref<rt::Node> leftTemplate_;
-  /// The left column: one copy of the entry template for each list shown.
-  rt::Ref<Sprite> column_;
-  std::vector<rt::Ref<rt::Container>> cells_;
+  /// The left column: an entry for each list shown, dragged when they outgrow its nine places.
+  rt::Ref<ListPanel> left_;
   std::vector<rt::Value> entries_;
   rt::Value openingRow_;
   int currentList_ = -1, currentDay_ = -1;
