@@ -179,6 +179,7 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   player.click("taskPanel");
   player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
   EXPECT_FALSE(reported(kTaskGuide));
+  player.wait(1s);
   player.screenshot("story-guide-task");
 
   // Passing the marked step reports the script; its last step queues two tips, and the first one's link routes.
