@@ -156,9 +156,10 @@ void ScriptMediator::onPlotFile(const rt::Notification& note) {
   panel_->plotWin->removeWait();
   const auto request = note.body.as<ResVO>();
   const rt::Xml plot = request && !request->fileList.empty() ? request->fileList.front()->xml() : rt::Xml();
-  if (!plot) {
-    // Without its file the plot cannot play: the caller goes on, and no flag marks it seen.
-    rt::log("a plot file did not load");
+  // Without its file, or before the runner has its layout, the plot cannot play: the caller goes on, and no flag
+  // marks it seen.
+  if (!plot || !panel_->plotWin->isInit()) {
+    rt::log("a plot could not play");
     return PlotHelper::getInstance()->completeScript();
   }
   PlotHelper::getInstance()->loadComplete(plot);
