@@ -97,5 +97,36 @@ TEST_F(Guide, TipsQueueInOrderAndTheTouchBuildsNeverPage) {
   EXPECT_FALSE(player.sees("tiptitle"));
 }
 
+/// The mouse build pages its tips.
+class MouseGuide : public ContentTest {
+ protected:
+  MouseGuide() {
+    loadContent(Scenario::MouseVeteran);
+    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>(), true);
+    root->addChild(guide);
+    guide->requestLayout(ScriptUIWin::kLayout, ScriptUIWin::kModule);
+    player.waitUntil("the guide", [this] { return guide->isInit(); });
+  }
+
+  const rt::Ref<ScriptUIWin> guide = rt::make<ScriptUIWin>();
+};
+
+TEST_F(MouseGuide, PagingShowsWithMoreThanOneTipAndWrapsBothWays) {
+  guide->showTip2(1);
+  EXPECT_FALSE(player.sees("backPage"));
+  guide->showTip2(2);
+  guide->showTip2(4);
+  EXPECT_TRUE(player.sees("backPage"));
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");  // queuing does not turn the page
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "接受任务");
+  player.click("nextPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");
+  player.click("nextPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
+  EXPECT_TRUE(player.sees("graphImg1"));  // its link, at the place of its icon type
+  EXPECT_EQ(player.textOf("graphImg1"), "[强化工坊]");
+}
+
 }  // namespace
 }  // namespace kesra::test

@@ -92,6 +92,13 @@ TEST_F(PlotRunner, ALineIsTypedThenCompletedByAClickAndTheNextClickGoesOn) {
   EXPECT_THAT(ended, testing::ElementsAre(8));
 }
 
+TEST_F(PlotRunner, TheTouchBuildsSkipTheWorldMapsMarkersAndTheScreenEffectsWithoutWaiting) {
+  play(node("charshow", "2", "name=\"1\" comp=\"r\" showpos=\"10,10\"") +
+       node("effect", "1", "type=\"2\" lasttime=\"5000\"") +
+       node("stagesign", "2", "comp=\"r\" name=\"1\" type=\"1\"") + node("setflag", "2", "Flagid=\"11\""));
+  EXPECT_THAT(ended, testing::ElementsAre(11));
+}
+
 TEST_F(PlotRunner, APlotWithoutNodesEndsAtOnceAndASecondStartDuringAPlotIsIgnored) {
   play("");
   EXPECT_THAT(ended, testing::ElementsAre(0));
