@@ -210,6 +210,9 @@ TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
   fightFirstStage();
   waitForStage();
   EXPECT_FALSE(plotWin()->isPlaying());  // seen long ago
+  // With flag 302 the full training bar of the stage has its tip; the player closes it.
+  player.waitForText("历练值已经够");
+  player.click("closeBtn");
   heard->listen(fight::FightNote::PLAYBACK_END);
   walkToTheMonster();
   leaveFight();

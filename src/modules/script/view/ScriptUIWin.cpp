@@ -662,6 +662,7 @@ void ScriptUIWin::changeText(const std::string& keySkill, int partnerId) {
 void ScriptUIWin::hideTip() {
   queue_.clear();
   if (tipWindow_) tipWindow_->setVisible(false);
+  setVisible(false);
 }
 
 }  // namespace kesra::script
