@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/arena/controller/Arenacommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
 #include "modules/chargerank/controller/ChargeRankCommand.h"
@@ -11,12 +12,16 @@
 #include "modules/companion/controller/CompanionCommand.h"
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
+#include "modules/crossserverwar/controller/CrossServerWarCommand.h"
+#include "modules/eatsomething/controller/EatCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
 #include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
+#include "modules/fishing/controller/FishingCommand.h"
 #include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
+#include "modules/guild/controller/UnionCommand.h"
 #include "modules/guy/controller/GuyModCommand.h"
 #include "modules/info/controller/InfoCommand.h"
 #include "modules/inherit/controller/PartnerInheritInitCommand.h"
@@ -31,6 +36,7 @@
 #include "modules/passingthrough/controller/PassingThroughCommand.h"
 #include "modules/qelactivity/controller/QelActivityCommand.h"
 #include "modules/rank/controller/RankCommand.h"
+#include "modules/revealer/controller/RevealerCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
@@ -41,6 +47,9 @@
 #include "modules/task/controller/TaskCommand.h"
 #include "modules/task/controller/TaskTracerCommand.h"
 #include "modules/task/model/TaskNote.h"
+#include "modules/timedevent/controller/ActivityCommand.h"
+#include "modules/treasure/controller/TreasureCommand.h"
+#include "modules/treasureactivity/controller/TreasureActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
@@ -86,9 +95,13 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
+    row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
+    row<arena::Arenacommand>(arena::Arenacommand::ARENA_INIT_COMMAND, BasePopCon),
+    row<timedevent::ActivityCommand>(timedevent::ActivityCommand::NAME, BasePopCon),
+    row<eatsomething::EatCommand>(eatsomething::EatCommand::EAT_INIT_MODULE, PopCon),
     row<experience::ExperienceCommand>(experience::ExperienceCommand::EXPERIENCE_INIT_COMMAND, PopCon),
     row<rank::RankCommand>(rank::RankCommand::NAME, PopCon),
     row<consumerank::ConsumeRankCommand>(consumerank::ConsumeRankCommand::NAME, PopCon),
@@ -97,10 +110,13 @@ constexpr ModuleRow kWithTheScene[] = {
     row<inherit::PartnerInheritInitCommand>(inherit::PartnerInheritInitCommand::NAME, PopCon),
     row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
+    row<guild::UnionCommand>(guild::UnionCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),
+    row<revealer::RevealerCommand>(revealer::RevealerCommand::REVEALER_INIT_CMD, PopCon),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),
     row<activitymod::ActivityModCommand>(activitymod::ActivityModCommand::NAME, Stage),
@@ -117,9 +133,11 @@ constexpr ModuleRow kWithTheScene[] = {
     row<log::LogCommand>(log::LogCommand::NAME, PopCon),
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
     row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
+    row<crossserverwar::CrossServerWarCommand>(crossserverwar::CrossServerWarCommand::INIT_CMD, PopCon),
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
+    row<treasureactivity::TreasureActivityCommand>(treasureactivity::TreasureActivityCommand::NAME, PopCon),
 };
 
 // NPC dialog, chat box.

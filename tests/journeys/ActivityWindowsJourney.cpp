@@ -37,10 +37,7 @@ class ActivityWindowsJourney : public BothBuildsJourney {
   }
   void enterTown() { player.logIn(GetParam()); }
   /// The touch builds keep these buttons in a fold of the activity bar.
-  void clickActivityButton(std::string_view key) {
-    if (isTouch() && !player.sees(key)) player.click("huoDongLei");
-    player.click(key);
-  }
+  void clickActivityButton(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
 };
 
 TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLetsTheStoryGo) {

@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
@@ -16,11 +17,7 @@ class CreditJourney : public BothBuildsJourney {
  protected:
   void openCredit() {
     player.logIn(GetParam());
-    if (isTouch()) {
-      player.click("huoDongLei");
-      player.drag("chargerank.chargerank", rt::Point{0, -320});
-    }
-    player.click("CreditSP.Credit");
+    clickInSecondBar(player, isTouch(), "CreditSP.Credit");
     player.waitForText("积分抽奖");
     player.waitUntil("the points shop's activity asked",
                      [&] { return server.countReceived(kCreditCounterRequest) > 0; });

@@ -2,18 +2,25 @@
 
 #include <string_view>
 
+#include "engine/FZObj.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
 
 namespace kesra::test {
 
 /// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
-/// buttons at a time, so the fold is opened and dragged until the button stands in its window.
-inline void clickInSecondBar(Driver& player, bool touch, std::string_view key) {
+/// buttons at a time, so the fold is opened and dragged until the button stands in its window. `fold` is the button
+/// that opens the button's fold; `foldShown`, one of that fold's buttons, tells that it is open already.
+inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei",
+                             std::string_view foldShown = {}) {
   if (!touch) return player.click(key);
-  if (!player.sees("chargerank.chargerank") && !player.sees(key)) player.click("huoDongLei");
-  // The fold's window on a 650 pixel high screen.
-  constexpr double kTop = 110, kBottom = 410, kStep = 80;
+  if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
+  const bool folded = foldShown.empty() || !player.sees(foldShown);
+  if (folded && !player.sees(key)) player.click(fold);
+  // The fold's window on a 650 pixel high screen; a wide view draws the bar twice as large.
+  const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
+  const double kTop = 110 * k, kBottom = 410 * k, kStep = 80 * k;
   for (int turn = 0; turn < 12; ++turn) {
     const auto button = player.waitFor(key);
     const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "SeededJourney.h"
+#include "data/model/MainType.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -16,6 +17,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Events.h"
 #include "shell/main/MainMessages.h"
 #include "world/screen/BtnStateVO.h"
 
@@ -58,13 +60,18 @@ class HostileServerJourney : public SeededJourney {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Fight}) {
+            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
+            Place::Fishing, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
       }
       openActivityWindows();
       openHuntAndIdleWindows();
+      openArena();
+      openTimedEventWindows();
+      rt::sendNotification(MainType::SHOW, {}, MainType::ZHENBAO);
+      player.waitFor("top.buy");
     }
     samples = server.lastSent();
   }
@@ -88,6 +95,24 @@ class HostileServerJourney : public SeededJourney {
     }
     rt::sendNotification(worldmap::WorldmapNote::ON_HOOK_PANEL_SHOW, rt::make<OnHookDataVO>(200101));
     player.waitFor("enterView.startBtn");
+  }
+
+  /// The arena takes the scene's place, with its lists, log and clocks built.
+  void openArena() {
+    rt::sendNotification(MainType::SHOW, {}, MainType::ARENA);
+    player.waitFor("challengePlayers.augment");
+    collectListenedIds();
+  }
+
+  /// The world boss's, the siege's and the island war's windows, each over its map.
+  void openTimedEventWindows() {
+    auto& events = server.player().state<sandbox::Events>();
+    events.worldBoss = events.siege = sandbox::Events::kOpen;
+    events.islandWar = true;
+    for (const auto& [event, shown] : {std::pair{1, "世界BOSS活动"}, {3, "当前第1波怪物"}, {4, "岛屿争夺战"}}) {
+      rt::sendNotification(MainType::SHOW, event, MainType::ACTIVITY);
+      player.waitForText(shown);
+    }
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.

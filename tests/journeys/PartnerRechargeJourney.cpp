@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "sandbox/server/features/Activities.h"
@@ -25,11 +26,7 @@ class PartnerRechargeJourney : public BothBuildsJourney {
   }
   void openHanren() {
     player.logIn(GetParam());
-    if (isTouch()) {
-      player.click("huoDongLei");
-      player.drag("chargerank.chargerank", rt::Point{0, -240});
-    }
-    player.click("HanRenSP.HanRen");
+    clickInSecondBar(player, isTouch(), "HanRenSP.HanRen");
     player.waitFor("chakan");
     player.wait(std::chrono::milliseconds(1000));
   }

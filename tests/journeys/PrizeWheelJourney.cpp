@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/activity/ErnieMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -32,11 +33,7 @@ class PrizeWheelJourney : public BothBuildsJourney {
   }
 
   /// The touch builds keep the menu's second bar folded, five buttons at a time.
-  void clickMenu(std::string_view key) {
-    if (isTouch() && !player.sees(key)) player.click("huoDongLei");
-    if (isTouch() && !player.sees(key)) player.drag("chargerank.chargerank", rt::Point{0, -320});
-    player.click(key);
-  }
+  void clickMenu(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
 
   void openWheel(std::string_view button = "turnplateBtnSp.turnplateBtn", rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);

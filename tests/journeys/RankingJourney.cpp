@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
@@ -13,14 +14,7 @@ constexpr int kRankListRequest = 10153, kRankShipRequest = 10349;
 
 class RankingJourney : public BothBuildsJourney {
  protected:
-  void clickRank() {
-    if (isTouch() && !player.sees("RankSP.Rank")) {
-      player.click("huoDongLei");
-      // Its fold shows five buttons at a time.
-      player.drag("chargerank.chargerank", rt::Point{0, -320});
-    }
-    player.click("RankSP.Rank");
-  }
+  void clickRank() { clickInSecondBar(player, isTouch(), "RankSP.Rank"); }
   void openRanking() {
     player.logIn(GetParam());
     clickRank();

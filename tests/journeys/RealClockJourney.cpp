@@ -32,6 +32,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Guild.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -703,11 +704,7 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
 TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.logIn(GetParam());
   if (player.sees("max.minbtn")) player.click("max.minbtn");
-  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
-  if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
-    player.drag("chargerank.chargerank", rt::Point{0, -320});
-  }
-  player.click("turnplateBtnSp.turnplateBtn");
+  clickInSecondBar(player, isTouch(), "turnplateBtnSp.turnplateBtn");
   const auto wheel = rt::facade()
                          .retrieveMediator(turnplate::TurnPlateMediator::NAME)
                          ->viewComponent()
@@ -727,6 +724,147 @@ TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.waitUntil("the list after the stop", [&] { return server.countReceived(10297) > lists; });
   player.click("luckyWin.close");
   player.waitUntilGone("luckyWin.circleStart");
+}
+
+TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge) {
+  player.logIn(GetParam());
+  player.click("jingji");
+  player.waitForText("今日可挑战次数");
+  player.waitUntil("the challengers' portraits", [this] {
+    const auto icons = player.findAll("opponent.icon");
+    return std::ranges::any_of(icons,
+                               [](const auto& icon) { return icon.template cast<rt::Container>()->numChildren() > 0; });
+  });
+  player.waitForText("排名升至第15位");
+  player.waitUntil("the own rank", [this] { return player.textOf("mltyTxt") == "15"; });
+  // The scene's transition takes no input while it plays.
+  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-arena");
+  const int lists = server.countReceived(10169);
+  player.clickAtUntil([this] { return search::middleOf(player.findAll("threat").at(2)); }, "the challenge",
+                      [this] { return server.countReceived(10171) > 0; });
+  player.clickAtUntil(
+      [] {
+        return rt::Point{60, 200};
+      },
+      "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
+}
+
+/// The boss's map draws itself once its scene has come, and leaving waits for the scene's transition to let go.
+TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+    p.state<sandbox::Events>().islandWar = true;
+  });
+  player.logIn(GetParam());
+  clickInSecondBar(player, isTouch(), "worldBoss");
+  player.waitForText("81234/100000");
+  player.waitForText("你对世界BOSS造成的伤害6.20%");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-world-boss");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                      [this] { return !player.sees("bossWin.collTime.getOut"); });
+
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  player.waitForText("Ada");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-island-war");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                      [this] { return !player.sees("bossWin.collTime.getOut"); });
+}
+
+/// The guild's browser and, for a chief, the guild home and its warehouse, whose icons come when they come.
+TEST_P(RealClockJourney, TheGuildWindowWaitsForItsListAndItsWarehouseIcons) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Character>().guildName = "海狼帮";
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  if (isTouch()) {
+    // The touch bar turns like a wheel, and glides on after the drag: the button is pressed where it stands.
+    player.dragFrom({1000, 615}, {700, 615});
+    const auto button = player.waitFor("guildSp.guild");
+    player.clickAtUntil(
+        [&] {
+          return button->localToGlobal({30, 30});
+        },
+        "the guild home", [&] { return player.sees("joinguild.leftListInfo.nameofguild"); });
+  } else {
+    player.click("guildSp.guild");
+  }
+  player.waitForText("白胡子");
+  player.waitUntil("the guild home to fade in", [&] {
+    for (rt::Ref<rt::Node> node = player.find("joinguild"); node; node = node->parent()) {
+      if (node->alpha() < 1) return false;
+    }
+    return true;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-guild-home");
+  player.click("joinguild.labenButten.warehouse");
+  player.waitFor("joinguild.depository.memInfo.memList.0.name");
+  // A goods cell gets its count once its icon is there.
+  player.waitUntil("the goods icons", [&] {
+    const auto box = player.find("joinguild.depository.itemstorage.package.0.itemBox").cast<rt::Container>();
+    const auto cell = box && box->numChildren() > 1 ? box->getChildAt(1).as<rt::Container>() : nullptr;
+    return cell && cell->numChildren() >= 2;
+  });
+  screenshot("real-guild-warehouse");
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
+}
+
+TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFilesAndReplies) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Events>().activities.insert(214); });
+  player.logIn(GetParam());
+  clickInSecondBar(player, isTouch(), "treasureHuntSp.treasureHunt", "riChangLei");
+  player.waitForText("碧波红鲷");
+  player.waitUntil("the showcase's icons", [this] { return bool(player.find("everyoneItem.itemimage.icon")); });
+  player.waitUntil("the leader's head", [this] { return bool(player.find("leftPersonalInfo.playerHeadIcon.icon")); });
+  const int asked = server.countReceived(10150);
+  player.click("rightPersonalInfo.todayTitleTB.tenceTB");
+  player.waitUntil("the activities after the draw", [&] { return server.countReceived(10150) > asked; });
+  player.waitForText("你在深海中捞起了");
+  // The draw can come before the window has faded in.
+  player.waitUntil("the window faded in", [this] {
+    double alpha = 1;
+    for (auto node = player.find("rightPersonalInfo.todayTitleTB.tenceTB"); node; node = node->parent()) {
+      alpha *= node->alpha();
+    }
+    return alpha == 1;
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-deep-sea-hunt");
+  player.click("close");
+  player.waitUntilGone("rightPersonalInfo.todayTitleTB.tenceTB");
+
+  clickInSecondBar(player, isTouch(), "fishingSp.fishing", "riChangLei");
+  player.waitFor("catchFish");
+  player.click("catchFish");
+  player.waitForText("捕鱼成功");
+  screenshot("real-fishing");
+  player.click("close");
+  player.waitUntilGone("catchFish");
+
+  player.click("gamingBtnSp.gamingBtn");
+  player.waitForText("Lv.");
+  player.click("rocker");
+  player.waitForRequest(10208);
+  player.waitUntil("the lever back after the spin",
+                   [this] { return !player.find("rocker").cast<Button>()->disabled(); });
+  screenshot("real-feast");
+  player.click("close");
+  player.waitUntilGone("rocker");
+
+  clickInSecondBar(player, isTouch(), "ZhenBaoSP.ZhenBao");
+  player.waitUntil("the event's time", [this] { return !player.textOf("top.time").empty(); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-treasure-event");
+  player.click("close");
+  player.waitUntilGone("top.buy");
 }
 
 TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {

@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -21,11 +22,7 @@ class RecruitJourney : public BothBuildsJourney {
       player.state<sandbox::Character>().level = level;
     });
     player.logIn(GetParam());
-    if (isTouch()) {
-      player.click("huoDongLei");
-      player.drag("chargerank.chargerank", rt::Point{0, -240});
-    }
-    player.click("ZhaoMuSP.ZhaoMu");
+    clickInSecondBar(player, isTouch(), "ZhaoMuSP.ZhaoMu");
     player.waitFor("wenben_rec_0.enter");
     player.wait(std::chrono::milliseconds(1000));
   }

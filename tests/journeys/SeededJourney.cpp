@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
@@ -129,12 +130,30 @@ void SeededJourney::goTo(Place place) {
       return;
     case Place::Wheel:
       if (player.sees("max.minbtn")) player.click("max.minbtn");
-      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) player.click("huoDongLei");
-      if (isTouch() && !player.sees("turnplateBtnSp.turnplateBtn")) {
-        player.drag("chargerank.chargerank", rt::Point{0, -320});
-      }
-      player.click("turnplateBtnSp.turnplateBtn");
+      clickInSecondBar(player, isTouch(), "turnplateBtnSp.turnplateBtn");
       player.waitFor("luckyWin.circleStart");
+      return;
+    case Place::Guild:
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      // The touch bar turns like a wheel; the guild button waits beyond its right end.
+      if (isTouch() && !player.sees("guildSp.guild")) {
+        player.dragFrom({1000, 615}, {700, 615});
+        player.wait(1s);
+      }
+      player.click("guildSp.guild");
+      player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
+      return;
+    case Place::Hunt:
+      clickInSecondBar(player, isTouch(), "treasureHuntSp.treasureHunt", "riChangLei");
+      player.waitFor("rightPersonalInfo.todayTitleTB.tenceTB");
+      return;
+    case Place::Feast:
+      player.click("gamingBtnSp.gamingBtn");
+      player.waitFor("rocker");
+      return;
+    case Place::Fishing:
+      clickInSecondBar(player, isTouch(), "fishingSp.fishing", "riChangLei");
+      player.waitFor("catchFish");
       return;
   }
 }
@@ -164,6 +183,10 @@ void SeededJourney::leave(Place place) {
     player.click("myxinfobg.close");
   } else if (place == Place::Wheel) {
     player.click("luckyWin.close");
+  } else if (place == Place::Guild) {
+    player.click("notguild.close");
+  } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing) {
+    player.click("close");
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });

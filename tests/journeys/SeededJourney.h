@@ -27,7 +27,11 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Formation,
     PartnerSkill,
     Roster,
-    Wheel
+    Wheel,
+    Guild,
+    Hunt,
+    Feast,
+    Fishing
   };
 
   SeededJourney();

@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/text/TextField.h"
@@ -16,12 +17,7 @@ constexpr int kShopTimeRequest = 10304, kShopBuyRequest = 10339;
 class ShopJourney : public BothBuildsJourney {
  protected:
   /// The touch builds keep the menu's second bar folded.
-  void clickMenu(std::string_view key) {
-    if (isTouch() && !player.sees(key)) player.click("huoDongLei");
-    // Its fold shows five buttons at a time.
-    if (isTouch()) player.drag("chargerank.chargerank", rt::Point{0, -320});
-    player.click(key);
-  }
+  void clickMenu(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
   void openShop() {
     player.logIn(GetParam());
     clickMenu("Shop.Shop");

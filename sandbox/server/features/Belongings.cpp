@@ -9,9 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFreeFeedings = 3;
-constexpr int kFreeIdentity = 2;
-
 void sendBag(Player& player, Request& request) {
   const auto& bag = player.state<Character>().bag;
   Body body = Player::head().u32(0, bag.size());
@@ -59,9 +56,7 @@ const Feature kBelongings([](Routes& on) {
   on.request(10054, sendBag);
   on.request(10166, sendPartners);
   on.request(10186, sendEquipment);
-  on.reply(10209, Player::head().u32(0, kFreeFeedings, 0));
   on.request(10288, sendRechargeState);
-  on.reply(10246, Player::head().u32(kFreeIdentity).zeros(8 * 4).u64(0).zeros(3 * 4));
 });
 
 }  // namespace

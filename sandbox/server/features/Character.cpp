@@ -19,9 +19,15 @@ Body Partner::record(const Player& player) const {
       .u32(slot, id, templateId, level, quality, skill, slot, Player::kCharacterId)
       .u64(experienceAt(player, level) + experience)
       .u32(inherited, 0, 0, 0)  // inheritance, power, expedition team and place
-      .u32(0)                   // treasures
-      .u32(templateId)          // look
-      .u32(0);                  // aura styles
+      .append(treasureEntries(Player::kCharacterId))
+      .u32(templateId)  // look
+      .u32(0);          // aura styles
+}
+
+Body Partner::treasureEntries(int owner) const {
+  Body body = Body().u32(treasures.size());
+  for (const auto& [slot, item] : treasures) body.u32(id, owner, slot, item);
+  return body;
 }
 
 Body Piece::record(int partnerId, int part) const {
@@ -95,7 +101,11 @@ void Character::becomeVeteran(const Player& player) {
                                       {2111, 3}}) {
     addItem(itemId, count);
   }
-  addItem(2009, 3);  // shells of the second level
+  addItem(2009, 3);    // shells of the second level
+  addItem(51001, 12);  // tokens of the deep-sea hunt
+  addItem(51003, 20);  // helmets of the jump game
+  fishedToday = 3, huntDraws = 137;
+  treasureToday = 1, treasureTotal = 12, treasureBoxes = {1};
   seeTheStory(player);
 }
 
@@ -175,15 +185,18 @@ Body Character::push(const Player& player) const {
   body.u32(0);                                                   // buffs
   body.u32(rank).u64(favour, practice).u32(0);                   // arena purchases
   body.u32(0);                                                   // training stages
-  body.u32(0)
-      .u64(0, 0, 0)
+  body.u32(fishedToday)
+      .u64(huntDraws, 0, 0)
       .u32(onlineRewardStep)
       .u64(0);                   // fishing, hunts, workshop cool-down, online reward, arena cool-down
   body.u32(0, shipLevel, 0, 0);  // aid, ship unlock level, tavern drinks and favours
   body.u32(vipGiftDay).u64(vipGiftStart != 0 ? vipGiftStart : now).u32(0);  // VIP gift day, its start, points
   body.u64(orangeFavour).u32(0).u64(now - 60 * kDayMs);  // orange favour, blessings, the server's opening
   body.u32(faction, 0, blessing).u64(credit);            // siege signature, lottery blessing, credit points
-  body.u32(templateId, 0).u64(0).u32(0, 0, 0);           // look, world title, breakthrough points, treasure purchases
+  body.u32(templateId, 0).u64(0);                        // look, world title, breakthrough points
+  // Treasure purchases today and in all, and the boxes claimed.
+  body.u32(treasureToday, treasureTotal, treasureBoxes.size());
+  for (const int box : treasureBoxes) body.u32(box);
   return Player::head().u32(0).sized(body);
 }
 

@@ -34,12 +34,16 @@ struct Partner {
   std::int64_t experience = 50;  ///< Beyond the start of its level.
   int inherited = 0;             ///< 1 once it has passed its experience on.
   std::array<Piece, 6> pieces;
+  /// The slot and the item of each treasure worn.
+  std::vector<std::pair<int, int>> treasures;
 
   /// The short and the full wire form.
   Body summary() const { return Body().u32(templateId, id, quality); }
   Body record(const Player& player) const;
   /// A count and the pieces.
   Body equipment() const;
+  /// A count and the worn treasures: partner, owner, slot, item.
+  Body treasureEntries(int owner) const;
 };
 
 /// One stack of the bag.
@@ -96,6 +100,12 @@ struct Character {
   /// The skills that the main character has learned.
   std::vector<int> learnedSkills;
   std::vector<Stack> bag;
+  /// Fishing catches today and deep-sea hunt draws ever.
+  int fishedToday = 0;
+  std::int64_t huntDraws = 0;
+  /// Treasure purchases today and in all, and the purchase boxes claimed.
+  int treasureToday = 0, treasureTotal = 0;
+  std::vector<int> treasureBoxes;
 
  private:
   void becomeVeteran(const Player& player);

@@ -20,7 +20,7 @@ int counterOf(Player& player, int type) {
     case kCreditDraws:
       return player.state<ShopCounters>().creditDraws;
     case kPurchases:
-      return player.state<ShopCounters>().purchases;
+      return player.state<Character>().treasureToday;
     default:
       return 0;
   }

@@ -53,6 +53,7 @@ void answerArena(Player& player, Request& request) {
   FightRecord fight = longFight(player);
   const bool isReplay = request.u32() == 0;
   if (!isReplay) fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
+  if (!isReplay) player.announce("arenaChallenged");
   fight.pushTo(player);
 }
 

@@ -46,22 +46,6 @@ void sendBuffs(Player& player, Request& request) {
   request.reply(reply);
 }
 
-void sendGuild(Player& player, Request& request) {
-  const Character& character = player.state<Character>();
-  const Body chief = Body()
-                         .u32(Player::kCharacterId, character.templateId)
-                         .sized(Body().text(character.name))
-                         .u32(character.level, character.vipLevel, 1, character.rank, character.faction, 0, 0);
-  Body reply = Body().u32(Player::kSerial, character.guildId, 0, character.guildId).text(32, character.guildName);
-  request.reply(reply.append(chief).u32(1, 0).sized(Body().text("顺风顺水，满载而归！")).u32(1, 1, character.faction));
-}
-
-void sendNoMembers(Player&, Request& request) {
-  request.skip(4);
-  const int guild = request.u32(), post = request.u32();
-  request.reply(Body().u32(Player::kSerial, guild, post, 0));
-}
-
 void recordFlag(Player& player, Request& request) {
   request.skipHead();
   player.state<Character>().flags.insert(request.u32());
@@ -75,18 +59,11 @@ const Feature kMainMenu([](Routes& on) {
   answer(10193, [](const Events& now) { return Body().u32(Player::kSerial, now.worldBoss); });
   answer(10196, [](const Events& now) { return Body().u32(Player::kSerial, now.siege); });
   answer(10222, [](const Events& now) { return Player::head().u32(now.guildBattle, kNotSignedUp).u64(0); });
-  answer(10240, [](const Events& now) { return Player::head().u32(now.islandWar).u64(0).u32(0, 0); });
-  answer(10261, [](const Events& now) { return Player::head().u32(now.guildBoss, 0, 0); });
   answer(10283, [](const Events& now) { return Body().u32(Player::kSerial, now.guildNews ? 2 : 0); });
-  answer(10318, [](const Events& now) { return Player::head().u32(now.crossServerStage, 0).u64(kDayMs).u32(0); });
-  answer(10342, [](const Events& now) { return Player::head().u32(now.factionWar); });
   on.request(10285, sendBuffs);
   on.request(10304, sendActivityTimes);
-  on.request(10103, sendGuild);
-  on.request(10211, sendNoMembers);
   on.request(10145, recordFlag);
   on.reply(10331, Player::head().u32(0).u64(0).u32(0, 1));
-  on.reply(10333, Player::head().u32(0, 0));
 });
 
 }  // namespace

@@ -40,6 +40,8 @@ std::vector<Partner> partnersOf(int characterId) {
       partner.pieces[part] = {partner.id * 10 + part, 3001 + part, partner.quality, partner.level / 2};
     }
   }
+  // Their captains wear three treasures, for the treasure ranking's view.
+  partners.front().treasures = {{1, 9121}, {3, 9320}, {4, 9411}};
   return partners;
 }
 
@@ -148,7 +150,8 @@ Body strollerPartners(const Player& player, int characterId) {
              characterId)
         .u64(experienceAt(player, partner.level) + partner.experience)
         .u32(0, 900 * partner.quality + 40 * partner.level, 0, 0)
-        .u32(1, partner.id, characterId, 1, 0)  // one treasure slot, empty
+        .append(partner.treasures.empty() ? Body().u32(1, partner.id, characterId, 1, 0)  // one treasure slot, empty
+                                          : partner.treasureEntries(characterId))
         .u32(partner.templateId)
         .u32(0);
   }

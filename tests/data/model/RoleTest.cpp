@@ -174,17 +174,26 @@ TEST_F(Character, MoneyAndActivityTimesAreFoundByNumber) {
   EXPECT_TRUE(std::isnan(role()->activityStartTime(167)) && std::isnan(role()->activityEndTime(999)));
 }
 
-TEST_F(Character, AFreshIdentityIsMergedWithoutItsZerosAndSilentCounts) {
+TEST_F(Character, AFreshIdentityIsMergedWholeButForAnIdentityOfZero) {
   DataStream first = wordStream({2, 10, 1, 1, 1, 1, 1, 1, 1, 5, 1, 2, 6, 7});
-  DataStream second = wordStream({3, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 3, 8, 9});
+  DataStream second = wordStream({3, 0, 0, 1, 1, 1, 1, 1, 1, 5, 1, 3, 8, 9});
+  DataStream third = wordStream({0, 4, 2, 1, 1, 1, 1, 1, 1, 0, 0, 3, 8, 9});
   const auto stored = GetIdentityVO::readData(first);
   ModelLocator::getInstance()->setVO(ModelKey::ROLE_IDENTITY, stored);
   stored->identity.bind({this, [this](int identity) { hear("identity", identity); }});
 
+  // A new day's zero counts are taken, and so are the press and extraction counts.
   RoleIdentityManager::getInstance()->setRoleIdentityManager(GetIdentityVO::readData(second));
   EXPECT_THAT(heard, ElementsAre("identity 2", "identity 3"));
-  EXPECT_THAT((std::array{stored->exp(), stored->captureCount(), stored->pressCount}), ElementsAre(10, 3, 6));
+  EXPECT_THAT((std::array{stored->exp(), stored->arrestCount(), stored->captureCount(), stored->pressCount,
+                          stored->smokedryCount}),
+              ElementsAre(0, 0, 3, 8, 9));
   EXPECT_EQ(stored->expirationTime(), 4294967301.0);
+
+  RoleIdentityManager::getInstance()->setRoleIdentityManager(GetIdentityVO::readData(third));
+  EXPECT_EQ(stored->identity(), 3) << "an identity of 0 says nothing";
+  EXPECT_THAT((std::array{stored->exp(), stored->arrestCount()}), ElementsAre(4, 2));
+  EXPECT_EQ(stored->expirationTime(), 0);
 }
 
 TEST_F(Character, TheMainScreenFollowsTheMenuModeAndTheShipFlag) {

@@ -9,16 +9,22 @@ namespace kesra {
 rt::Ref<RoleIdentityManager> RoleIdentityManager::getInstance() { return &rt::instance<RoleIdentityManager>(); }
 
 void RoleIdentityManager::setRoleIdentityManager(const rt::Ref<GetIdentityVO>& fresh) {
-  using Identity = GetIdentityVO;
-  const auto stored = ModelLocator::getInstance()->getVO(ModelKey::ROLE_IDENTITY).cast<Identity>();
-  const auto mergeOne = [](auto& kept, const auto& sent) {
-    if (sent() != 0) kept = sent();
-  };
-  const auto merge = [&](auto... field) { (mergeOne((*stored).*field, (*fresh).*field), ...); };
-  merge(&Identity::arrestCount, &Identity::arrestRefreshCount, &Identity::captureCount, &Identity::exp,
-        &Identity::expirationTime, &Identity::helpCount, &Identity::identity, &Identity::interactionCount,
-        &Identity::playerID, &Identity::playerSerialNum, &Identity::ransomCount, &Identity::rescueCount,
-        &Identity::resistanceCount);
+  const auto stored = ModelLocator::getInstance()->getVO(ModelKey::ROLE_IDENTITY).cast<GetIdentityVO>();
+  // Every field of the body, zeros too: a new day sets the counts back to 0, and the press and extraction counts
+  // price the next of each. Only an identity of 0 says nothing, as no reply carries it.
+  if (fresh->identity() != 0) stored->identity = fresh->identity();
+  stored->exp = fresh->exp();
+  stored->arrestCount = fresh->arrestCount();
+  stored->rescueCount = fresh->rescueCount();
+  stored->resistanceCount = fresh->resistanceCount();
+  stored->helpCount = fresh->helpCount();
+  stored->interactionCount = fresh->interactionCount();
+  stored->arrestRefreshCount = fresh->arrestRefreshCount();
+  stored->ransomCount = fresh->ransomCount();
+  stored->expirationTime = fresh->expirationTime();
+  stored->captureCount = fresh->captureCount();
+  stored->pressCount = fresh->pressCount;
+  stored->smokedryCount = fresh->smokedryCount;
 }
 
 }  // namespace kesra

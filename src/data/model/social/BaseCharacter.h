@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "data/model/reward/Bonus.h"
 #include "mdata/Wire.h"
 
 namespace kesra {
@@ -20,6 +22,9 @@ struct BaseCharacter : rt::Object {
   int forces = 0;
   int imageID = 0;
   int worldRank = 0;
+  // Not on the wire: what the records of rankings fill in.
+  int killHp = 0;  ///< Damage dealt.
+  std::vector<Bonus> bonusList;
 
   void fields(auto& io) {
     io(roleId, monsterId, wire::sizedText(roleName), roleLv, viplv, quality, militaryRank, forces, imageID, worldRank);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mdata/BasicVO.h"
+#include "runtime/core/Geometry.h"
 
 namespace rt {
 class Picture;
@@ -28,6 +29,12 @@ struct ShipShowVo : BasicVO {
   std::vector<rt::Ref<rt::Picture>> bitmap;
 
   void addbitmap(const rt::Ref<rt::Picture>& picture) { bitmap.push_back(picture); }
+};
+
+/// Where one star clip of a full row goes: rides in the data of its animation request.
+struct CoorVO : rt::Object {
+  rt::Point point;
+  int index = 0;
 };
 
 }  // namespace kesra::ship

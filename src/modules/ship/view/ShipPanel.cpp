@@ -1,13 +1,16 @@
 #include "modules/ship/view/ShipPanel.h"
 
 #include "modules/ship/model/ShipNote.h"
+#include "modules/ship/view/ShipWin.h"
+#include "ui/basic/Requests.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra::ship {
 
 void ShipPanel::initialize(const rt::Ref<BasicVO>& record) {
   BasicPanel::initialize(record);
-  // The ship window joins here, under ShipNote::SHIP_WIN, with the window itself.
+  const auto request = record.as<CreateWinVo>();
+  if (request && request->winName == ShipNote::SHIP_WIN) addChild(rt::make<ShipWin>());
 }
 
 rt::Ref<BaseWin> ShipPanel::shipWin() { return getWin(ShipNote::SHIP_WIN); }

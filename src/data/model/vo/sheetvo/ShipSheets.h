@@ -37,6 +37,8 @@ struct UpgradeConfigVO : SheetRecord<UpgradeConfigVO> {
 struct PirateShipImageVO : SheetRecord<PirateShipImageVO> {
   SHEET("PirateShipSystem_PirateShipImage");
 
+  SHEET_COLUMN(int, ID);  // the look id that the look choice carries
+
   SHEET_COLUMN(std::string, PirateShip_Name);
   SHEET_COLUMN(int, PirateShip_Level);  // the ship level that unlocks it
   SHEET_COLUMN(std::string, PirateShip_ImageBig);

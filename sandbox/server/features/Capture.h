@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "sandbox/server/Player.h"
+
+namespace sandbox {
+
+/// The player's standing in the capture game, as reply 20246 tells it. A journey sets it with `server.prepare`.
+struct CaptureStanding {
+  static constexpr int kCaptive = 1, kFree = 2, kMaster = 3;
+
+  int identity = kFree;
+  int exp = 0;
+  /// Captures, rescues, resistances, help requests, interactions, list refreshes and ransoms made today.
+  std::array<int, 7> counts{};
+  /// When the standing ends, on the server's clock; 0 for never.
+  std::int64_t expiration = 0;
+  int attemptsBought = 0, presses = 0, extractions = 0;
+
+  /// The day's counts start again from 0.
+  void newDay() {
+    counts = {};
+    attemptsBought = presses = extractions = 0;
+  }
+  /// The identity body: 56 bytes after the reply's head.
+  Body body() const;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,308 @@
+// The cross-server war: a tournament of 32 whose stage a journey sets (Events::crossServerStage), with sign-up,
+// heats, a bracket decided stage by stage, stakes and their payouts, and reports with replays.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::int64_t kStageMs = 5'400'000;  // an hour and a half to the next step
+constexpr std::int64_t kSignUpFee = 10'000;
+constexpr int kPlayers = 32, kOwnSlot = 4, kFirstFighter = 501;
+constexpr int kPayoutRate = 50'000;  // ServersBattle_BettingConfig's CoinsRankBonus
+constexpr std::int64_t kStakeCap = 100'000;
+constexpr int kWon = 1, kLost = 2, kToCollect = 2;
+
+constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "s4.黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
+                                  "青蛟", "赤礁", "雾灯", "沙蟹",    "银鳞",  "长风", "暗流", "金螺",
+                                  "蓝鲨", "碧波", "夜航", "潮声",    "孤岛",  "火炮", "船钉", "海图",
+                                  "罗盘", "舵手", "浪花", "星辰",    "风帆",  "锚链", "礁石", "渔火"};
+
+struct Fighter {
+  int csfid = 0, pid = 1, sid = 1, roleId = 0, monster = 1001, quality = 1;
+  std::string name;
+  std::int64_t worth = 0;
+};
+
+struct Stake {
+  int site = 0, cid = 0;
+  std::int64_t amount = 0;
+  bool collected = false;
+};
+
+/// One connection's tournament.
+struct Tournament {
+  explicit Tournament(Player& player) {
+    const Character& own = player.state<Character>();
+    for (int n = 0; n < kPlayers; ++n) {
+      Fighter fighter;
+      fighter.csfid = kFirstFighter + n;
+      fighter.pid = n % 3 + 1;
+      fighter.sid = n % 8 + 1;
+      fighter.roleId = 200'000 + n;
+      fighter.monster = 1001 + n % 6;
+      fighter.quality = n % 5 + 1;
+      fighter.name = kNames[n];
+      fighter.worth = (n * 7919) % 97 * 10'000;
+      if (n == kOwnSlot) {
+        fighter.roleId = Player::kCharacterId;
+        fighter.name = own.name;
+        fighter.monster = own.templateId;
+      }
+      fighters.push_back(fighter);
+    }
+  }
+
+  std::vector<Fighter> fighters;
+  bool signedUp = false;
+  std::vector<Stake> stakes;
+
+  /// The winner of a site: the first feeder in even matches, the second in odd ones.
+  int winner(int site) const {
+    if (site <= 16) {
+      const int slot = (site - 1) * 2;
+      return fighters[static_cast<std::size_t>(slot + ((site - 1) % 2))].csfid;
+    }
+    const auto [first, second] = feeders(site);
+    return ((site - 1) % 2 == 0) ? winner(first) : winner(second);
+  }
+  static std::pair<int, int> feeders(int site) {
+    if (site == 31) return {29, 30};
+    const int firstOfRound = site <= 24 ? 17 : site <= 28 ? 25 : 29;
+    const int previousFirst = site <= 24 ? 1 : site <= 28 ? 17 : 25;
+    const int index = site - firstOfRound;
+    return {previousFirst + 2 * index, previousFirst + 2 * index + 1};
+  }
+  /// The sites that the stage shows: fixed ones with their winner, or 0 while they are undecided.
+  static std::vector<std::pair<int, bool>> sitesOf(int stage) {
+    std::vector<std::pair<int, bool>> sites;
+    const std::array<int, 5> lastSite = {16, 24, 28, 30, 31};
+    for (int round = 0; round < 5; ++round) {
+      const int upload = 4 + 3 * round, shown = upload + 2;
+      if (stage < upload) break;
+      const int first = round == 0 ? 1 : lastSite[static_cast<std::size_t>(round - 1)] + 1;
+      for (int site = first; site <= lastSite[static_cast<std::size_t>(round)]; ++site) {
+        sites.emplace_back(site, stage >= shown);
+      }
+    }
+    return sites;
+  }
+  const Fighter* byCsfid(int csfid) const {
+    for (const auto& fighter : fighters) {
+      if (fighter.csfid == csfid) return &fighter;
+    }
+    return nullptr;
+  }
+  std::pair<const Fighter*, const Fighter*> playersOf(int site) const {
+    if (site <= 16) {
+      return {&fighters[static_cast<std::size_t>((site - 1) * 2)],
+              &fighters[static_cast<std::size_t>((site - 1) * 2 + 1)]};
+    }
+    const auto [first, second] = feeders(site);
+    return {byCsfid(winner(first)), byCsfid(winner(second))};
+  }
+  bool decided(int stage, int site) const {
+    for (const auto& [shown, known] : sitesOf(stage)) {
+      if (shown == site) return known;
+    }
+    return false;
+  }
+};
+
+int stageOf(Player& player) { return player.state<Events>().crossServerStage; }
+
+Body summary(const Fighter& fighter) {
+  return Body()
+      .u32(fighter.roleId, fighter.monster)
+      .sized(Body().text(fighter.name))
+      .u32(60, 3, fighter.quality, 2, 1, 0, 0);
+}
+
+Body basePlayer(const Fighter& fighter) {
+  return Body().u32(fighter.csfid, fighter.pid, fighter.sid, 0).u64(fighter.worth).append(summary(fighter));
+}
+
+Body playerView(const Fighter& fighter) {
+  Body view = Body().u32(fighter.pid, fighter.sid).append(summary(fighter)).u32(25, 12'000 + fighter.csfid);
+  view.u64(fighter.worth).u32(3);
+  for (int n = 0; n < 3; ++n) view.u32(9000 + n, 1001 + (fighter.csfid + n) % 6, 40 + n, n + 2);
+  return view;
+}
+
+Body game(const Fighter& opponent, bool won, std::int64_t fightID) {
+  return Body()
+      .u32(opponent.pid, opponent.sid, opponent.roleId)
+      .sized(Body().text(opponent.name))
+      .u32(opponent.quality, won ? 1 : 0)
+      .u64(fightID);
+}
+
+void sendState(Player& player, Request& request) {
+  const Tournament& war = player.state<Tournament>();
+  request.reply(Player::head().u32(stageOf(player), war.signedUp ? 1 : 2).u64(kStageMs).u32(0));
+}
+
+void signUp(Player& player, Request& request) {
+  Tournament& war = player.state<Tournament>();
+  Character& own = player.state<Character>();
+  int result = 1;
+  if (stageOf(player) != 1) {
+    result = 6;
+  } else if (war.signedUp) {
+    result = 4;
+  } else if (own.silver < kSignUpFee) {
+    result = 8;
+  } else {
+    own.silver -= kSignUpFee;
+    war.signedUp = true;
+  }
+  request.reply(Player::head().u32(result).u64(own.silver));
+}
+
+void sendHeats(Player& player, Request& request) {
+  const Tournament& war = player.state<Tournament>();
+  Body reply = Player::head().u32(3, 3);
+  for (int n = 0; n < 3; ++n) reply.append(game(war.fighters[static_cast<std::size_t>(20 + n)], n != 1, 77'000 + n));
+  request.reply(reply);
+}
+
+void sendPlayers(Player& player, Request& request) {
+  Body reply = Body().u32(Player::kSerial, kPlayers);
+  for (const auto& fighter : player.state<Tournament>().fighters) reply.append(basePlayer(fighter));
+  request.reply(reply);
+}
+
+void sendView(Player& player, Request& request) {
+  request.skip(4);
+  const int csfid = request.u32();
+  const Fighter* fighter = player.state<Tournament>().byCsfid(csfid);
+  Body reply = Body().u32(Player::kSerial, csfid, fighter ? 1 : 0);
+  if (fighter) reply.append(playerView(*fighter));
+  request.reply(reply);
+}
+
+void sendResults(Player& player, Request& request) {
+  const Tournament& war = player.state<Tournament>();
+  auto sites = Tournament::sitesOf(stageOf(player));
+  std::reverse(sites.begin(), sites.end());  // the client sorts them
+  Body reply = Body().u32(Player::kSerial, sites.size());
+  for (const auto& [site, known] : sites) reply.u32(site, known ? war.winner(site) : 0);
+  request.reply(reply);
+}
+
+void sendReport(Player& player, Request& request) {
+  request.skip(4);
+  const int site = request.u32();
+  const Tournament& war = player.state<Tournament>();
+  const auto [first, second] = war.playersOf(std::clamp(site, 1, 31));
+  const bool known = war.decided(stageOf(player), site);
+  Body reply = Body().u32(Player::kSerial, site, site).append(basePlayer(*first)).append(basePlayer(*second));
+  const int winner = known ? war.winner(site) : 0;
+  reply.u32(winner, known ? 3 : 0);
+  if (known) {
+    const bool firstWon = winner == first->csfid;
+    for (int n = 0; n < 3; ++n) {
+      // From the winner's side: two games his, one the other's.
+      const Fighter& gameWinner = (n == 1) == firstWon ? *second : *first;
+      reply.append(game(gameWinner, true, 88'000 + site * 10 + n));
+    }
+  }
+  request.reply(reply);
+}
+
+void sendStakes(Player& player, Request& request) {
+  const Tournament& war = player.state<Tournament>();
+  Body reply = Player::head().u32(war.stakes.size());
+  for (const Stake& stake : war.stakes) {
+    int result = 0, pick = 0;
+    if (war.decided(stageOf(player), stake.site)) {
+      result = war.winner(stake.site) == stake.cid ? kWon : kLost;
+      pick = result == kWon && !stake.collected ? kToCollect : 1;
+    }
+    reply.u32(stake.site, stake.cid, stake.amount, result, pick);
+  }
+  request.reply(reply);
+}
+
+std::int64_t staked(const Tournament& war) {
+  std::int64_t total = 0;
+  for (const Stake& stake : war.stakes) total += stake.amount;
+  return total;
+}
+
+void placeStake(Player& player, Request& request) {
+  request.skipHead();
+  const int site = request.u32(), cid = request.u32();
+  const std::int64_t amount = static_cast<std::uint32_t>(request.u32());
+  Tournament& war = player.state<Tournament>();
+  Character& own = player.state<Character>();
+  int result = 1;
+  if (staked(war) + amount > kStakeCap) {
+    result = 3;
+  } else if (amount > own.silver) {
+    result = 4;
+  } else {
+    own.silver -= amount;
+    war.stakes.push_back({site, cid, amount});
+  }
+  request.reply(Player::head().u32(site, cid, amount, result).u64(own.silver));
+}
+
+void collect(Player& player, Request& request) {
+  Tournament& war = player.state<Tournament>();
+  Character& own = player.state<Character>();
+  std::int64_t collected = 0;
+  for (Stake& stake : war.stakes) {
+    if (stake.collected || !war.decided(stageOf(player), stake.site) || war.winner(stake.site) != stake.cid) continue;
+    stake.collected = true;
+    collected += stake.amount * kPayoutRate / 100'000;
+  }
+  own.silver += collected;
+  request.reply(Player::head().u32(collected).u64(own.silver));
+}
+
+void sendTopFour(Player& player, Request& request) {
+  const Tournament& war = player.state<Tournament>();
+  Body reply = Body().u32(Player::kSerial, 4);
+  for (const int site : {31, 30, 29, 28}) reply.append(playerView(*war.byCsfid(war.winner(site))));
+  request.reply(reply);
+}
+
+void sendServers(Player&, Request& request) {
+  Body reply = Player::head().u32(9);
+  for (int n = 0; n < 9; ++n) reply.u32(n % 3 + 1, n + 1);
+  request.reply(reply);
+}
+
+const Feature kCrossServerWar([](Routes& on) {
+  on.request(10318, sendState);
+  on.request(10319, sendTopFour);
+  on.request(10320, signUp);
+  on.request(10321, sendHeats);
+  on.request(10322, [](Player& player, Request& request) {
+    request.reply(Player::head().u32(player.state<Tournament>().signedUp ? 1 : 4));
+  });
+  on.request(10323, sendPlayers);
+  on.request(10324, sendView);
+  on.request(10325, sendResults);
+  on.request(10326, sendReport);
+  on.request(10327, sendStakes);
+  on.request(10328, placeStake);
+  on.reply(10329, Body().u32(Player::kSerial));
+  on.reply(10330, Body().u32(Player::kSerial));
+  on.request(10355, collect);
+  on.request(10356, [](Player& player, Request& request) {
+    request.reply(Player::head().u64(staked(player.state<Tournament>())));
+  });
+  on.request(10363, sendServers);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,224 @@
+// The timed combat events: the world boss, the guild boss, the siege and the island war, switched by `Events`.
+#include "sandbox/server/features/Events.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/TimedEvents.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kBossPartner = 1203, kBossLevel = 30, kBossHp = 100'000;
+constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'000;
+constexpr std::int64_t kHourMs = 3'600'000;
+
+Body summary(int id, std::string_view name, int quality, int faction, int level = 40) {
+  return Body().u32(id, 1001).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
+}
+
+/// The damage ranking, best first.
+Body ranking() {
+  return Body()
+      .u32(3)
+      .append(summary(200001, "海风", 5, 1))
+      .u32(12'345)
+      .append(summary(Player::kCharacterId, "Ada", 3, 2))
+      .u32(6'200)
+      .append(summary(200003, "<b>潮</b>", 2, 0))
+      .u32(1'000);
+}
+
+void enterWorldBoss(Player& player, Request& request) {
+  const bool open = player.state<Events>().worldBoss == Events::kOpen;
+  request.reply(open ? Body().u32(Player::kSerial, 1, 9101) : Body().u32(Player::kSerial, 2));
+}
+
+void worldBossState(Player& player, Request& request) {
+  if (player.state<Events>().worldBoss != Events::kOpen) return request.reply(Body().u32(Player::kSerial, 0));
+  request.reply(Body()
+                    .u32(Player::kSerial, 1)
+                    .u64(player.nowMs() + kHourMs)
+                    .u32(9001, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
+                    .append(ranking()));
+}
+
+Body ownState(const EventPlay& play, bool withRevivals) {
+  Body own =
+      Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(6'200, play.attackBoosts, play.critBoosts);
+  return withRevivals ? own.u32(play.revivals) : own;
+}
+
+void revive(Player& player, Request& request) {
+  EventPlay& play = player.state<EventPlay>();
+  if (!play.dead) return request.reply(Player::head().u32(5).u64(0, 0, 0));
+  play.dead = false;
+  ++play.revivals;
+  const Character& character = player.state<Character>();
+  request.reply(Player::head().u32(1).u64(character.silver, character.gold - 10, character.giftGold));
+}
+
+void boost(Player& player, Request& request) {
+  request.skipHead();
+  const int type = request.u32();
+  EventPlay& play = player.state<EventPlay>();
+  ++(type == 1 ? play.attackBoosts : play.critBoosts);
+  const Character& character = player.state<Character>();
+  request.reply(Player::head().u32(type, 1).u64(character.silver, character.gold - 20, character.giftGold));
+}
+
+void enterGuildBoss(Player& player, Request& request) {
+  const bool open = player.state<Events>().guildBoss;
+  const int guild = player.state<Character>().guildId;
+  request.reply(open ? Player::head().u32(1, guild, 9102) : Player::head().u32(2, guild));
+}
+
+void guildBossState(Player& player, Request& request) {
+  if (!player.state<Events>().guildBoss) return request.reply(Player::head().u32(0));
+  request.reply(
+      Player::head()
+          .u32(1, 9002, kGuildBossPartner, kGuildBossLevel, kGuildBossHp, player.state<EventPlay>().guildBossHp, 2001)
+          .u64(player.nowMs() + kHourMs, 0)
+          .append(ranking()));
+}
+
+void enterSiege(Player& player, Request& request) {
+  const bool open = player.state<Events>().siege == Events::kOpen;
+  request.reply(open ? Body().u32(Player::kSerial, 1, 9103) : Body().u32(Player::kSerial, 2));
+}
+
+void siegeState(Player& player, Request& request) {
+  const bool open = player.state<Events>().siege == Events::kOpen;
+  request.reply(Body()
+                    .u32(Player::kSerial, open ? 1 : 0, 900, 1)
+                    .u64(player.nowMs() + kHourMs, 0)
+                    .u32(2)
+                    .u32(11, 1, 5, 300, 180, 2001)
+                    .u32(12, 2, 6, 420, 420, 2001));
+}
+
+void siegeRanking(Player&, Request& request) {
+  request.reply(Body().u32(Player::kSerial).append(ranking()).u32(3, 1, 1200, 2, 56, 3, 7));
+}
+
+void ownSiege(Player& player, Request& request) {
+  const EventPlay& play = player.state<EventPlay>();
+  request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(6'200, 0, 1, 1, 5'000));
+}
+
+void enterIsland(Player& player, Request& request) {
+  request.reply(Player::head().u32(player.state<Events>().islandWar ? 1 : 0));
+}
+
+void islandState(Player& player, Request& request) {
+  const bool open = player.state<Events>().islandWar;
+  request.reply(Player::head().u32(open ? 1 : 0).u64(open ? player.nowMs() + kHourMs : 0).u32(0, 0));
+}
+
+void joinQueue(Player& player, Request& request) {
+  request.skipHead();
+  player.state<EventPlay>().queued = request.u32() == 0;
+  request.reply(Player::head().u32(1));
+}
+
+void islandQueue(Player&, Request& request) {
+  request.reply(Player::head()
+                    .u32(1, 2)
+                    .append(summary(300001, "守岛人甲", 4, 3, 38))
+                    .append(summary(300002, "守岛人乙", 2, 3, 41))
+                    .u32(9004, 1203, 35, 200'000, 150'000, 2001));
+}
+
+void guildRanking(Player& player, Request& request) {
+  const Character& character = player.state<Character>();
+  request.reply(Body()
+                    .u32(Player::kSerial, 2, 900)
+                    .sized(Body().text("怒涛"))
+                    .u32(4, 1, 5'600, character.guildId)
+                    .sized(Body().text(character.guildName))
+                    .u32(3, 2, 4'100));
+}
+
+void memberRanking(Player&, Request& request) {
+  request.reply(Player::head()
+                    .u32(2, 200001)
+                    .sized(Body().text("海风"))
+                    .u32(5, 1, 900, Player::kCharacterId)
+                    .sized(Body().text("Ada"))
+                    .u32(3, 2, 600)
+                    .u32(9004, 1203, 35, 200'000, 150'000, 2001));
+}
+
+void ownIsland(Player& player, Request& request) {
+  const EventPlay& play = player.state<EventPlay>();
+  request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(600));
+}
+
+/// A fight of the event: won or lost as the journey arranged, or refused with `refusal` when it is above 0.
+void eventFight(Player& player, Request& request, int refusalId, int mode, int monsters) {
+  EventPlay& play = player.state<EventPlay>();
+  if (play.refusal > 0) {
+    const Body refusal = refusalId == 20237 ? Player::head().u32(0, 1).append(summary(300001, "守岛人甲", 4, 3, 38))
+                         : refusalId == 20204 ? Player::head().u32(11, play.refusal)
+                                              : Player::head().u32(play.refusal);
+    return request.reply(refusalId, refusal);
+  }
+  FightRecord fight =
+      play.loseNext ? loss(player, monsterTeam(player, monsters)) : shortWin(player, monsterTeam(player, monsters));
+  fight.mode = mode;
+  fight.id = 4'294'967'296LL + 17;
+  fight.grant(player, {.silver = 100, .experience = play.fightExperience});
+  play.dead = play.loseNext;
+  fight.pushTo(player);
+}
+
+/// KESRA_SANDBOX_EVENTS=open in the sandbox's environment opens the four events at every login, so that they can be
+/// played by hand; the menu hears of the world boss and the siege as it would from a real server.
+void openEventsByHand(Player& player) {
+  const char* wanted = std::getenv("KESRA_SANDBOX_EVENTS");
+  if (!wanted || std::string_view(wanted) != "open") return;
+  auto& events = player.state<Events>();
+  events.worldBoss = events.siege = Events::kOpen;
+  events.islandWar = events.guildBoss = true;
+  player.push(30040, Body().u32(0, Events::kOpen));
+  player.push(30043, Body().u32(0, Events::kOpen));
+}
+
+const Feature kEvents([](Routes& on) {
+  on.event("entered", openEventsByHand);
+  on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, 6002); });
+  on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, 6002); });
+  on.request(10204, [](Player& p, Request& r) { eventFight(p, r, 20204, EventPlay::kSiegeMode, 6001); });
+  on.request(10237, [](Player& p, Request& r) { eventFight(p, r, 20237, EventPlay::kIslandMode, 6002); });
+  on.request(10178, enterWorldBoss);
+  on.request(10180, worldBossState);
+  on.request(10181, [](Player& player, Request& request) { request.reply(ownState(player.state<EventPlay>(), true)); });
+  on.request(10182, revive);
+  on.request(10183, boost);
+  on.request(10258, enterGuildBoss);
+  on.request(10260, guildBossState);
+  on.request(10262,
+             [](Player& player, Request& request) { request.reply(ownState(player.state<EventPlay>(), false)); });
+  on.request(10263, revive);
+  on.request(10197, enterSiege);
+  on.request(10199, siegeState);
+  on.request(10200, siegeRanking);
+  on.request(10201, ownSiege);
+  on.request(10202, revive);
+  on.reply(10203, Player::head().u32(1));
+  on.request(10233, enterIsland);
+  on.request(10240, islandState);
+  on.request(10235, joinQueue);
+  on.request(10236, islandQueue);
+  on.request(10238, guildRanking);
+  on.request(10239, memberRanking);
+  on.request(10269, ownIsland);
+  on.request(10271, revive);
+  on.ignore({10194, 10205, 10267, 10290});
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,160 @@
+// The faction war in the state that a journey sets (Events::factionWar): sign-up and its refresh, stakes on the three
+// factions, three rounds of fleets, the stars knocked out round by round and the player's own report.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSignUp = 1, kFighting = 3, kLastRound = 3;
+constexpr int kSilver = 1, kGold = 6;
+constexpr std::int64_t kStateMs = 3'600'000;
+constexpr int kRoundMs = 60'000;
+
+struct StakeSum {
+  int faction = 0, money = 0;
+  std::int64_t value = 0;
+};
+
+struct FactionWar {
+  bool signedUp = false;
+  int round = 1;
+  std::vector<StakeSum> own;
+  std::vector<StakeSum> all = {
+      {1, kSilver, 1'200'000}, {1, kGold, 300}, {2, kSilver, 800'000}, {3, kSilver, 450'000}, {3, kGold, 120}};
+};
+
+int stateOf(Player& player) { return player.state<Events>().factionWar; }
+
+Body stakeList(const std::vector<StakeSum>& sums) {
+  Body list = Body().u32(sums.size());
+  for (const StakeSum& sum : sums) list.u32(sum.faction, sum.money, sum.value);
+  return list;
+}
+
+Body person(int id, std::string_view name, int quality, int faction) {
+  return Body().u32(id, 1001 + id % 6).sized(Body().text(name)).u32(50, 2, quality, 3, faction, 0, 0);
+}
+
+void sendState(Player& player, Request& request) {
+  const FactionWar& war = player.state<FactionWar>();
+  request.reply(Player::head()
+                    .u32(stateOf(player))
+                    .u64(kStateMs)
+                    .u32(war.signedUp ? 1 : 0)
+                    .append(stakeList(war.own))
+                    .append(stakeList(war.all)));
+}
+
+void signUp(Player& player, Request& request) {
+  FactionWar& war = player.state<FactionWar>();
+  int result = 1;
+  if (stateOf(player) != kSignUp) {
+    result = 6;
+  } else if (war.signedUp) {
+    result = 4;
+  }
+  war.signedUp = true;
+  request.reply(Player::head().u32(result));
+}
+
+void refresh(Player& player, Request& request) {
+  const int result = stateOf(player) != kSignUp ? 3 : player.state<FactionWar>().signedUp ? 1 : 4;
+  request.reply(Player::head().u32(result));
+}
+
+void stake(Player& player, Request& request) {
+  request.skipHead();
+  const int faction = request.u32();
+  const std::int64_t gold = static_cast<std::uint32_t>(request.u32()),
+                     silver = static_cast<std::uint32_t>(request.u32());
+  FactionWar& war = player.state<FactionWar>();
+  Character& own = player.state<Character>();
+  int result = 1;
+  if (stateOf(player) != kSignUp) {
+    result = 7;
+  } else if (!war.signedUp) {
+    result = 3;
+  } else if (gold > own.gold || silver > own.silver) {
+    result = 5;
+  } else {
+    own.gold -= gold;
+    own.silver -= silver;
+    for (const auto& [money, value] : {std::pair{kSilver, silver}, std::pair{kGold, gold}}) {
+      if (value > 0) war.own.push_back({faction, money, value});
+    }
+  }
+  request.reply(Player::head().u32(faction, kSilver, silver, result).u64(own.silver, own.gold, own.giftGold));
+}
+
+/// Faction f's fleet in round r: it attacks the next faction with ships of two looks, and keeps a group at home.
+Body fleet(int faction, int round) {
+  const int enemy = faction % 3 + 1;
+  Body process = Body().u32(faction, faction == 2 ? 2 : 1);
+  process.u32(enemy, 2).u32(1 + round, 25, 12).u32(25, 14, 7);
+  if (faction == 2) process.u32(1, 1).u32(70, 3, 0);
+  return process.u32(1).u32(45, 4);
+}
+
+void sendRound(Player& player, Request& request) {
+  const FactionWar& war = player.state<FactionWar>();
+  Body reply = Player::head().u32(stateOf(player));
+  if (stateOf(player) == kFighting) {
+    reply.u32(war.round, kRoundMs, 2 + war.round);
+    reply.u32(3).u32(1, 40 - war.round, 2, 36, 3, 30);
+    reply.u32(3).u32(1, 35 - war.round, 2, 30, 3, 28);
+    reply.u32(3).append(person(301, "红胡子", 4, 2)).u32(12).append(person(302, "海妖", 3, 1)).u32(7);
+    reply.append(person(303, "独眼杰克", 2, 3)).u32(105);
+    reply.u32(3);
+    for (const int faction : {1, 2, 3}) reply.append(fleet(faction, war.round));
+  }
+  request.reply(reply);
+}
+
+void sendStars(Player& player, Request& request) {
+  Body reply = Player::head().u32(3);
+  constexpr std::array<std::array<const char*, 3>, 3> kStars = {
+      {{"翠羽", "青帆", "碧水"}, {"赤焰", "红鲷", "丹霞"}, {"墨鲸", "玄甲", "黑礁"}}};
+  for (int faction = 1; faction <= 3; ++faction) {
+    reply.u32(faction, 3);
+    for (int n = 0; n < 3; ++n) {
+      reply.append(person(400 + faction * 10 + n, kStars[faction - 1][n], n + 2, faction));
+      reply.u32(9 - n * 2 + faction, n == 0 ? 0 : (faction + n) % 4);
+    }
+  }
+  (void)player;
+  request.reply(reply);
+}
+
+void sendReport(Player&, Request& request) {
+  Body reply = Player::head().u32(3);
+  reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "海妖").u32(3, 1, 300, 0).u64(91'003).u32(0);
+  reply.u32(2, 0);
+  reply.u32(1, 1, 8).text(32, "海狼帮").u32(502).text(32, "铁锚").u32(2, 2, 300, 100).u64(91'001).u32(1);
+  request.reply(reply);
+}
+
+void poll(Player& player, Request& request) {
+  FactionWar& war = player.state<FactionWar>();
+  if (stateOf(player) == kFighting && war.round < kLastRound) ++war.round;
+  request.reply(Player::head().u32(stateOf(player), war.round, kRoundMs));
+}
+
+const Feature kForcesWar([](Routes& on) {
+  on.request(10342, sendState);
+  on.request(10343, signUp);
+  on.request(10344, stake);
+  on.request(10345, sendRound);
+  on.request(10346, sendStars);
+  on.request(10347, sendReport);
+  on.request(10348, poll);
+  on.request(10353, refresh);
+});
+
+}  // namespace
+}  // namespace sandbox

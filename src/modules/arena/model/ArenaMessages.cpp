@@ -1,0 +1,50 @@
+#include "modules/arena/model/ArenaMessages.h"
+
+#include <cmath>
+
+namespace kesra::arena {
+
+rt::Ref<CMD_MSG_ArenaPlayer_Item> CMD_MSG_ArenaPlayer_Item::readData(DataStream& stream) {
+  return wire::read<rt::Ref<CMD_MSG_ArenaPlayer_Item>>(stream);
+}
+
+rt::Ref<FIGHT_LOG_INFO> FIGHT_LOG_INFO::readPvPData(DataStream& stream) {
+  auto entry = rt::make<FIGHT_LOG_INFO>();
+  FIGHT_LOG_INFO& e = *entry;
+  wire::read(stream, e.attackID, wire::text<32>(e.attackName), e.attackQuility, e.attackRankingBeforeFight,
+             e.attackRankingAfterFight, e.defendID, wire::text<32>(e.defendName), e.defendQuility,
+             e.defendRankingBeforeFight, e.defendRankingAfterFight, e.result, e.fightID);
+  return entry;
+}
+
+rt::Ref<FIGHT_LOG_INFO> FIGHT_LOG_INFO::readData(DataStream& stream) {
+  auto entry = rt::make<FIGHT_LOG_INFO>();
+  FIGHT_LOG_INFO& e = *entry;
+  wire::read(stream, e.link, e.attackID, wire::text<16>(e.attackName), e.defendID, wire::text<16>(e.defendName),
+             e.result, e.fightID);
+  return entry;
+}
+
+int ArenaHeroPage::pageCount() const {
+  if (pageSize == 0) return 0;
+  return static_cast<int>(std::ceil(static_cast<double>(total) / pageSize));
+}
+
+std::vector<rt::Ref<FIGHT_LOG_INFO>> readFightLog(DataStream& stream, std::uint32_t most) {
+  std::uint32_t count = 0;
+  wire::read(stream, wire::skip<8>, count);
+  std::vector<rt::Ref<FIGHT_LOG_INFO>> entries;
+  for (std::uint32_t i = 0; i < count && i < most; ++i) entries.push_back(FIGHT_LOG_INFO::readPvPData(stream));
+  return entries;
+}
+
+ArenaAnnouncement readAnnouncement(int pushID, DataStream& stream) {
+  ArenaAnnouncement read;
+  wire::read(stream, wire::skip<4>);
+  read.first = rt::make<BaseCharacter>(stream);
+  if (pushID == Reply::kNewFirstPlace || pushID == Reply::kStreakEnded) read.second = rt::make<BaseCharacter>(stream);
+  if (pushID == Reply::kStreak || pushID == Reply::kStreakEnded) wire::read(stream, read.streak);
+  return read;
+}
+
+}  // namespace kesra::arena

@@ -1,0 +1,56 @@
+#include "modules/guild/view/UnionItem.h"
+
+#include "data/model/ModelLocator.h"
+#include "runtime/core/Value.h"
+#include "ui/utils/DisplayHelper.h"
+
+namespace kesra::guild {
+
+namespace {
+constexpr double kGuildCountRise = 20;
+}
+
+UnionItem::UnionItem() { setMouseChildren(false); }
+
+const rt::Ref<Graph>& UnionItem::iconHolder() {
+  if (!iconHolder_) iconHolder_ = rt::make<Graph>();
+  if (iconHolder_->parent() != this) addChild(iconHolder_);
+  raiseCount();
+  return iconHolder_;
+}
+
+void UnionItem::setIcon(const rt::Ref<rt::Node>& icon) {
+  const auto& holder = iconHolder();
+  holder->removeChildren();
+  if (icon) holder->addChild(icon);
+  if (!countText_) {
+    countText_ = rt::make<TextField>();
+    countText_->setTextColor(0xFFFFFF);
+    countText_->setSelectable(false);
+    countText_->setMouseEnabled(false);
+    const double width = icon ? icon->width() : 0, height = icon ? icon->height() : 0;
+    countText_->setWidth(width);
+    countText_->setY(height - kGuildCountRise);
+    countText_->setAutoSize(rt::AutoSize::Left);
+    // The shared name style where the game has one; the corner count's look otherwise.
+    const auto style = ModelLocator::getInstance()->getVO("nameStyle");
+    const auto format = style.isMap() ? style["textFormat"].as<rt::Box<rt::TextFormat>>() : nullptr;
+    format ? countText_->setDefaultTextFormat(format->value) : DisplayHelper::setTxtStyle(countText_);
+    countText_->setText(std::to_string(count_));
+    addChild(countText_);
+  }
+  raiseCount();
+}
+
+void UnionItem::setCount(int count) {
+  count_ = count;
+  if (countText_) countText_->setText(std::to_string(count));
+  setVisible(count > 0);
+  if (count > 0) raiseCount();
+}
+
+void UnionItem::raiseCount() {
+  if (countText_ && countText_->parent() == this) setChildIndex(countText_, numChildren() - 1);
+}
+
+}  // namespace kesra::guild

@@ -1,0 +1,34 @@
+#pragma once
+
+/// The names of the timed combat events' module.
+namespace kesra::timedevent::TimedEventNote {
+
+inline constexpr char COMMAND[] = "activity_init_cmd";  ///< Body: the module's container.
+inline constexpr char MEDIATOR[] = "ActivityMediator";
+inline constexpr char PROXY[] = "ActivityProxy";
+
+inline constexpr char BOSS_LAYOUT[] = "com.quorin.swc.Boss";
+inline constexpr char SIEGE_LAYOUT[] = "com.quorin.swc.Siege";
+/// The guild battle's window is built from it too.
+inline constexpr char ISLAND_LAYOUT[] = "com.quorin.swc.Scramble";
+
+/// Relays, for the main menu and the guild window.
+inline constexpr char ISLAND_STATE[] =
+    "msg20240";  ///< Body: a map with "playerSerialNum", "playerID", "open", "downTime".
+inline constexpr char ISLAND_GUILD_RANKING[] = "msg20238";  ///< Body: the Msg20238.
+/// The main menu answers by asking for the character's buffs.
+inline constexpr char ROLE_BUFF[] = "Role_Buff";
+
+}  // namespace kesra::timedevent::TimedEventNote
+
+namespace kesra::timedevent {
+
+/// The four events, as the bodies of "show" and "hide" with the key "activity" name them.
+enum EventType : int { kWorldBoss = 1, kGuildBoss = 2, kSiege = 3, kIslandWar = 4 };
+
+/// The main screen's layouts inside the events (keys of SceneSystem_SceneButton).
+namespace EventScreen {
+inline constexpr int kTown = 0, kBoss = 3, kSiege = 4, kIsland = 6, kFight = 10;
+}
+
+}  // namespace kesra::timedevent

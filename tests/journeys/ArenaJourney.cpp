@@ -1,0 +1,216 @@
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/Host.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kArenaList = 10169, kArenaSkipOn = 10170, kArenaChallenge = 10171, kArenaBuy = 10172,
+              kArenaSkipOff = 10173, kArenaPage = 10174, kArenaState = 10175, kArenaReplay = 10277,
+              kArenaOwnLog = 10280, kArenaFirstLog = 10281, kArenaClear = 10284;
+constexpr rt::Point kArenaOpenSky{60, 200};
+/// The first-place fight that the sandbox keeps above 2^32.
+constexpr std::int64_t kArenaBigFight = (std::int64_t{1} << 32) + 77;
+
+class ArenaJourney : public BothBuildsJourney {
+ protected:
+  void openArena() {
+    player.logIn(GetParam());
+    player.click("jingji");
+    waitForArena();
+  }
+
+  void waitForArena() {
+    player.waitForText("今日可挑战次数");
+    player.waitUntil("the challengers", [&] { return hasChallenger("独眼杰克"); });
+    // The scene's transition takes no input while it plays.
+    player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+  }
+
+  bool hasChallenger(std::string_view name) {
+    for (const auto& label : player.findAll("pyName")) {
+      if (label.cast<rt::TextBox>()->text() == name) return true;
+    }
+    return false;
+  }
+
+  /// The challenge button of that challenger.
+  rt::Ref<rt::Node> threatOf(std::string_view name) {
+    for (const auto& label : player.findAll("pyName")) {
+      if (label.cast<rt::TextBox>()->text() != name) continue;
+      // The slot's button is named after its challenger.
+      const auto slot = label->parent();
+      for (int i = 0; i < slot->numChildren(); ++i) {
+        if (const auto button = slot->getChildAt(i).as<Button>(); button && button->key() == "threat") return button;
+      }
+    }
+    throw rt::Error("no challenger " + std::string(name));
+  }
+
+  /// Clicks the run of a shown text that holds `part`.
+  void clickRun(std::string_view key, std::string_view part, std::string_view line = {}) {
+    for (const auto& node : player.findAll(key)) {
+      const auto field = node.cast<rt::TextBox>();
+      const int at = rt::text::indexOf(field->text(), part);
+      if (at < 0 || !field->visible() || rt::text::indexOf(field->text(), line) < 0) continue;
+      const auto box = field->getCharBoundaries(at + 1);
+      if (!box) continue;
+      return player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+    }
+    throw rt::Error("no shown " + std::string(key) + " with " + std::string(part));
+  }
+
+  void leaveFight() {
+    player.clickAtUntil([] { return kArenaOpenSky; }, "the arena again",
+                        [&] { return player.seesText("今日可挑战次数") || player.seesText("竞技场冷却"); }, 60s);
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
+  openArena();
+  EXPECT_EQ(server.countReceived(kArenaFirstLog), 1);
+  EXPECT_EQ(server.countReceived(kArenaOwnLog), 1);
+  EXPECT_EQ(server.countReceived(kArenaList), 1);
+  EXPECT_EQ(server.countReceived(kArenaState), 1);
+  EXPECT_THAT(server.received(kArenaList), Words(0, 0));
+  // The player's own slot takes no challenge; the others do.
+  // Seven slots on the mouse build hold the seven nearest; the strip holds the player too.
+  if (isTouch()) {
+    EXPECT_TRUE(threatOf("怒涛杰克").cast<Button>()->disabled());
+  }
+  EXPECT_FALSE(threatOf("海鸥薇拉").cast<Button>()->disabled());
+  EXPECT_TRUE(player.seesText("a,b"));
+  EXPECT_TRUE(player.seesText("<b>铁锚</b>")) << "markup in a name shows as it is";
+  EXPECT_TRUE(player.seesText("排名升至第15位"));
+  EXPECT_EQ(role()->nowRanking(), 15);
+  player.wait(1500ms);
+  screenshot("arena");
+}
+
+TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {
+  openArena();
+  player.click(threatOf("黑帆"));
+  player.waitForRequest(kArenaChallenge);
+  EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7012));
+  leaveFight();
+  player.waitForText("竞技场冷却：");
+  player.waitForText("排名升至第12位");
+  EXPECT_EQ(role()->nowRanking(), 12);
+  screenshot("arena-cooldown");
+
+  player.click(threatOf("海鸥薇拉"));
+  player.waitForText("挑战冷却中");
+  player.waitForText("金币来消除竞技场冷却时间吗？");
+  player.click("okBtn");
+  player.waitForRequest(kArenaClear);
+  player.waitForText("成功");
+  player.waitForRequest(kArenaState);
+  player.waitForText("今日可挑战次数");
+}
+
+TEST_P(ArenaJourney, ChallengesAreBoughtAndRankSkipSwitchesBothWays) {
+  openArena();
+  player.click("augment");
+  player.waitForText("是否花费10金币购买第1次挑战？");
+  const int lists = server.countReceived(kArenaList);
+  player.click("okBtn");
+  player.waitForRequest(kArenaBuy);
+  player.waitForText("购买成功");
+  EXPECT_EQ(role()->surplusSum(), 4);
+
+  player.click("surpass");
+  player.waitForText("越阶挑战需要花费50金币");
+  player.click("okBtn");
+  player.waitForRequest(kArenaSkipOn);
+  player.waitForText("越阶成功");
+  player.waitUntil("a new list", [&] { return server.countReceived(kArenaList) > lists; });
+  player.click("cancelSUP");
+  player.waitForRequest(kArenaSkipOff);
+  player.waitFor("surpass");
+}
+
+TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
+  heard->listen({MainType::SHOW});
+  openArena();
+  player.click("lookRec");
+  player.waitForRequest(kArenaPage);
+  EXPECT_THAT(server.received(kArenaPage), Words(0, 0, 1, isTouch() ? 20 : 10));
+  player.waitForText("1/2");
+  screenshot("arena-ranking");
+  player.click("rightarrow");
+  player.waitForText("2/2");
+  player.click("rightarrow");
+  EXPECT_THAT(server.received(kArenaPage), Words(0, 0, 2, isTouch() ? 20 : 10));
+  player.click("heroRking.close");
+
+  // A name is a player, even one that reads like an action; the own name opens nothing.
+  clickRun("wlTxt", "a,b");
+  player.waitUntil("the player menu", [&] { return !heard->last(MainType::SHOW, MainType::INTERACITON).isNone(); });
+  EXPECT_EQ(rt::toInt(heard->last(MainType::SHOW, MainType::INTERACITON)["id"]), 7010);
+  EXPECT_EQ(rt::toText(heard->last(MainType::SHOW, MainType::INTERACITON)["name"]), "a,b");
+
+  clickRun("wlTxt", "【复制】");
+  player.waitForText("成功复制战斗地址");
+  EXPECT_NE(rt::host().clipboard().find("?fighterID="), std::string::npos);
+
+  clickRun("wlTxt", "【查看】", "红胡子");
+  player.waitForRequest(kArenaReplay);
+  EXPECT_THAT(server.received(kArenaReplay), Words(0, 77, 1));
+  EXPECT_EQ(kArenaBigFight & 0xffffffff, 77);
+  leaveFight();
+}
+
+TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
+  heard->listen({"BroadCastNoteShow"});
+  openArena();
+  const auto summary = [](int id, const std::string& name, int faction) {
+    return sandbox::Body().u32(id, 1002).sized(sandbox::Body().text(name)).u32(40, 2, 3, 4, faction, 0, 0);
+  };
+  const int states = server.countReceived(kArenaState);
+  server.push(30233, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 2)).append(summary(8001, "红胡子", 0)));
+  player.waitUntil("a refresh", [&] { return server.countReceived(kArenaState) > states; });
+  server.push(30235, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)).u32(10));
+  server.push(30236,
+              sandbox::Body().u32(0).append(summary(8001, "红胡子", 0)).append(summary(7008, "海鸥薇拉", 0)).u32(55));
+  player.waitUntil("the announcements", [&] { return heard->count("BroadCastNoteShow") >= 3; });
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), testing::HasSubstr("完美！"));
+  player.waitForText("在竞技场取得10连杀！");
+  screenshot("arena-broadcast");
+
+  const auto before = rt::facade().retrieveMediator("ArenaMediator");
+  player.click("getBack");
+  player.waitUntilGone("challengePlayers");
+  EXPECT_NE(rt::facade().retrieveMediator("ArenaMediator"), before) << "a fresh mediator after leaving";
+  player.waitUntil("the way home", [] { return rt::stage()->mouseChildren(); });
+  player.click("jingji");
+  waitForArena();
+  player.click("getBack");
+  player.waitUntilGone("challengePlayers");
+
+  // The rewards come at 12:20; the clock started at noon.
+  heard->clear();
+  player.wait(11min);
+  std::vector<std::string> reminders;
+  for (const rt::Value& text : heard->bodies("BroadCastNoteShow")) {
+    if (rt::toText(text).find("离竞技场奖励发放时间") != std::string::npos) reminders.push_back(rt::toText(text));
+  }
+  ASSERT_EQ(reminders.size(), 1u) << "one reminder, however often the arena was entered";
+  EXPECT_THAT(reminders[0], testing::HasSubstr("还有 10 分钟"));
+}
+
+PLAY_IN_BOTH_BUILDS(ArenaJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,380 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "mdata/Wire.h"
+#include "mdata/message/Msg20238.h"
+#include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/display/Node.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Guild.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/Constrant.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Body;
+using sandbox::GuildWorld;
+using sandbox::Player;
+
+using GuildWords = std::vector<std::int64_t>;
+
+/// The veteran has no guild; `joinAs` makes him the chief of 海狼帮, which has three applicants, or a plain member.
+class GuildJourney : public BothBuildsJourney {
+ protected:
+  void joinAs(int post) {
+    server.prepare([post](Player& p) {
+      p.state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
+      p.state<sandbox::Character>().guildName = "海狼帮";
+      p.state<GuildWorld>().post = post;
+    });
+  }
+  void enterTown() {
+    player.logIn(GetParam());
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+  }
+  /// The touch builds' bar turns like a wheel; the guild button waits beyond its right end.
+  void openGuild() {
+    if (isTouch() && !player.sees("guildSp.guild")) {
+      player.dragFrom({1000, 615}, {700, 615});
+      player.wait(1s);
+    }
+    player.click("guildSp.guild");
+    player.wait(1500ms);
+  }
+  void openHome() {
+    openGuild();
+    player.waitFor("joinguild.infoMember.memberList.0.member");
+    player.wait(500ms);
+  }
+  /// Every body of that request so far, as words.
+  std::vector<GuildWords> asked(int id) const {
+    std::vector<GuildWords> bodies;
+    for (const auto& message : server.requests()) {
+      if (message.id == id) bodies.push_back(message.body.words());
+    }
+    return bodies;
+  }
+  /// The index of the first request of that id, or -1.
+  int firstIndexOf(int id) const {
+    const auto& all = server.requests();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  void tab(std::string_view key) {
+    player.click(std::string("joinguild.labenButten.") + std::string(key));
+    player.wait(800ms);
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
+  enterTown();
+  const int bonusAsked = server.countReceived(10333);
+  openGuild();
+  player.waitForText("船会1");
+  EXPECT_EQ(server.countReceived(10333), bonusAsked + 1);
+  ASSERT_GE(firstIndexOf(10268), 0);
+  EXPECT_LT(firstIndexOf(10268), firstIndexOf(10102));
+  const auto lists = asked(10102);
+  ASSERT_FALSE(lists.empty());
+  EXPECT_EQ(lists.front(), (GuildWords{0, 1, 50}));
+  screenshot("guild-browser");
+
+  if (isTouch()) {
+    // The whole list comes in chunks and shows as one page.
+    ASSERT_GE(lists.size(), 3u);
+    EXPECT_EQ(lists[1], (GuildWords{0, 51, 1050}));
+    EXPECT_EQ(lists[2], (GuildWords{0, 1051, 2050}));
+    EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/1");
+    player.drag("notguild.guiMemberList.mercenaryList.3.guildName", rt::Point{0, -200});
+    player.waitForText("船会12");
+  } else {
+    EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/110");
+    for (int page = 1; page < 6; ++page) {
+      player.click("notguild.guiMemberList.pageBox.rightarrow");
+      player.wait(300ms);
+    }
+    EXPECT_EQ(asked(10102).back(), (GuildWords{0, 51, 100}));
+    player.waitForText("船会51");
+    EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "6/110");
+    player.click("notguild.guiMemberList.pageBox.leftarrow");
+    player.wait(500ms);
+    EXPECT_EQ(asked(10102).back(), (GuildWords{0, 1, 50}));
+    player.waitForText("船会41");
+  }
+
+  // An empty search asks the list again; a name searches.
+  const int listsBefore = server.countReceived(10102);
+  player.click("notguild.search.searchGuild");
+  player.wait(500ms);
+  EXPECT_GT(server.countReceived(10102), listsBefore);
+  player.type("notguild.search.txtGDName", "船会8");
+  player.click("notguild.search.searchGuild");
+  player.waitForRequest(10212);
+  player.waitForText("船会88");
+
+  // Applying marks the row. The touch list keeps its place: back to its top.
+  if (isTouch()) {
+    player.drag("notguild.guiMemberList.mercenaryList.4.guildName", rt::Point{0, 400});
+    player.wait(1500ms);
+  }
+  const auto join = player.waitFor("notguild.guiMemberList.mercenaryList.0.join");
+  player.click(join);
+  player.waitForRequest(10092);
+  player.waitFor("notguild.guiMemberList.mercenaryList.0.applyFor");
+
+  // Creating: a bad word sends nothing, the name stops at ten characters, a good name founds the guild.
+  player.click("notguild.creatbtn");
+  player.waitFor("notguild.creatGuild.consume");
+  EXPECT_EQ(player.textOf("notguild.creatGuild.consume"), "创建公会需要花费100000沙银");
+  player.type("notguild.creatGuild.guildText", "海盗王的船");
+  player.click("notguild.creatGuild.confirm");
+  player.waitForText("公会名称中包含屏蔽字”海盗王” 请更改");
+  EXPECT_EQ(server.countReceived(10090), 0);
+  player.click("notguild.creatGuild.cancel");
+  player.click("notguild.creatbtn");
+  player.type("notguild.creatGuild.guildText", "黑珍珠号的勇士们来了吧");
+  EXPECT_EQ(player.textOf("notguild.creatGuild.guildText"), "黑珍珠号的勇士们来了");
+  player.click("notguild.creatGuild.confirm");
+  player.waitForRequest(10090);
+  player.waitForText("公会创建成功");
+  player.waitFor("joinguild.leftListInfo.nameofguild");
+  EXPECT_EQ(role()->unionID(), 5000);
+  EXPECT_EQ(role()->silver(), 1'280'000 - 100'000);
+}
+
+TEST_P(GuildJourney, TheChiefRunsTheGuild) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  EXPECT_EQ(player.textOf("joinguild.leftListInfo.nameofguild"), "海狼帮");
+  EXPECT_EQ(role()->unionName(), "海狼帮");
+  screenshot("guild-members");
+
+  // Another player's application flashes the messages tab and the menu's button.
+  heard->listen("show");
+  server.push(20092, Body().u32(0, 4242, GuildWorld::kOwnGuild, 0));
+  player.wait(500ms);
+  EXPECT_EQ(heard->count("show", newmainmenu::MenuNote::HAS_NEW_UNION_MSG), 1u);
+  tab("message");
+  player.waitFor("joinguild.condition.memberList.0.agree");
+  EXPECT_THAT(server.received(10211), Words(0, GuildWorld::kOwnGuild, 0));
+  player.waitForText("<b>粗体</b>");  // a name with markup is shown as it is
+  screenshot("guild-applicants");
+  player.click("joinguild.condition.memberList.0.agree");
+  player.waitForRequest(10094);
+  EXPECT_THAT(server.received(10094), Words(0, 0, 9201, 0));
+  player.waitForText("完成");
+
+  // The transfer goes to an officer.
+  player.waitFor("joinguild.leftListInfo.transferGuild");
+  player.click("joinguild.leftListInfo.transferGuild");
+  player.waitFor("joinguild.transferTIP.nochoose.allPlayer.playerList.0.nameText");
+  EXPECT_THAT(server.received(10211), Words(0, GuildWorld::kOwnGuild, 2));
+  player.click("joinguild.transferTIP.choose.transferBtn");
+  player.waitForText("没有选择玩家");
+  player.click("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox");
+  player.wait(300ms);
+  screenshot("guild-transfer");
+  const int bossAsked = server.countReceived(10261);
+  player.click("joinguild.transferTIP.choose.transferBtn");
+  player.waitForRequest(10097);
+  player.waitForText("转让成功");
+  player.wait(500ms);
+  EXPECT_GT(server.countReceived(10261), bossAsked);
+}
+
+TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  tab("warehouse");
+  player.waitFor("joinguild.depository.memInfo.memList.0.name");
+  player.wait(1s);
+  // Goods before a member: refused.
+  player.click("joinguild.depository.itemstorage.package.0.itemBox");
+  player.waitForText("请先选择您要嘉奖的公会成员!");
+  player.click("joinguild.depository.memInfo.memList.1.memberChoose");
+  player.click("joinguild.depository.itemstorage.package.0.itemBox");
+  player.waitFor("trueBTN");
+  player.click("trueBTN");
+  player.wait(800ms);
+  screenshot("guild-warehouse");
+  player.click("joinguild.depository.itemstorage.assign");
+  player.waitForRequest(10229);
+  EXPECT_THAT(server.received(10229), Words(0, 0, 1, 7001, GuildWorld::kFirstMember, 2));
+  player.waitForText("公会仓库宝箱分配成功");
+  player.waitForText("分配了物品");
+
+  // A refusal reopens the tab with the true counts; a second cancel in a row is ignored.
+  const int goodsAsked = server.countReceived(10228);
+  player.click("joinguild.depository.itemstorage.cancel");
+  player.wait(500ms);
+  player.click("joinguild.depository.itemstorage.cancel");
+  player.wait(500ms);
+  EXPECT_EQ(server.countReceived(10228), goodsAsked + 1);
+}
+
+TEST_P(GuildJourney, BossBonusAndIslandTabs) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  tab("nightnerlak");
+  player.waitFor("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("召唤BOSS");
+  screenshot("guild-boss");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForRequest(10257);
+  player.waitForText("召唤成功！");
+  player.waitForText("挑战BOSS");
+
+  tab("guildbonus");
+  player.waitForText("领取");
+  screenshot("guild-bonus");
+  player.click("joinguild.guildBonus.guildbonus.getbonus.0");
+  player.waitForRequest(10334);
+  EXPECT_THAT(server.received(10334), Words(0, 0, 1));
+  player.waitForText("已领取");
+
+  tab("islandFight");
+  player.waitForRequest(10272);
+  player.waitForRequest(10238);
+  // The timed events read the ranking and hand it on.
+  auto ranking = rt::make<Msg20238>();
+  ranking->guildRankList = {{61, "海狼帮", 3, 1, 900}, {88, "<i>船会88</i>", 0, 2, 800}};
+  rt::sendNotification(Msg20238::NOTE, ranking);
+  player.waitForText("<i>船会88</i>");
+  player.waitForText("攻方胜");
+  screenshot("guild-island");
+  player.click("joinguild.islandStrive.mapView.enterBtn");
+  player.waitForText("岛屿争夺战未开启");
+
+  tab("encounterwar");
+  player.wait(500ms);
+  screenshot("guild-encounter");
+}
+
+TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
+  joinAs(GuildWorld::kMember);
+  enterTown();
+  openHome();
+  tab("message");
+  player.waitForText("您无此权限");
+  EXPECT_EQ(server.countReceived(10211), 0);
+  player.click("joinguild.leftListInfo.chuanhuiyoujian");
+  player.waitForText("你的权限不足无法发送");
+
+  // A donation that does not fit 32 bits is refused.
+  player.click("joinguild.leftListInfo.juanxian");
+  player.type("joinguild.contributeTIP.money", "4294967296");
+  player.click("joinguild.contributeTIP.present.0");
+  player.waitForText("请输入正确数字");
+  EXPECT_EQ(server.countReceived(10095), 0);
+  player.click("joinguild.contributeTIP.close");
+
+  EXPECT_FALSE(Constrant::getInstance()->CHAT_FOCUS);
+  player.click("joinguild.leftListInfo.tuichuchuanhui");
+  player.waitForText("你确定要退出公会吗？");
+  player.click("normalPanel.okBtn");
+  player.waitForRequest(10098);
+  player.waitForText("成功");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
+  EXPECT_EQ(role()->unionID(), 0);
+  EXPECT_EQ(role()->unionLevel(), -1);
+  EXPECT_TRUE(Constrant::getInstance()->CHAT_FOCUS);
+}
+
+TEST_P(GuildJourney, RefusalsKeepTheRecordAndLateRepliesFindNoWindow) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  // The chief cannot leave before handing over the post: the record stays.
+  player.click("joinguild.leftListInfo.tuichuchuanhui");
+  player.click("normalPanel.okBtn");
+  player.waitForText("不能退出，必须先转让职位 ");
+  EXPECT_EQ(role()->unionID(), GuildWorld::kOwnGuild);
+
+  // A boss that is there already turns the button; spent challenges refuse it.
+  server.replaceNextReply(10257, Player::head().u32(9));
+  tab("nightnerlak");
+  player.waitForText("召唤BOSS");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("公会BOSS已存在");
+  player.waitForText("挑战BOSS");
+  server.replaceNextReply(10261, Player::head().u32(1, 2, 3));
+  tab("nightnerlak");
+  player.waitForText("挑战BOSS");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("已超过今日可挑战次数");
+
+  // A hand-out that the server refuses reopens the warehouse with the true counts.
+  tab("warehouse");
+  player.waitFor("joinguild.depository.memInfo.memList.1.memberChoose");
+  player.wait(1s);
+  player.click("joinguild.depository.memInfo.memList.1.memberChoose");
+  player.click("joinguild.depository.itemstorage.package.1.itemBox");
+  player.click(player.waitFor("trueBTN"));
+  player.wait(500ms);
+  server.replaceNextReply(10229, Player::head().u32(GuildWorld::kFirstMember, 7002, 3, 4));
+  const int goodsAsked = server.countReceived(10228);
+  player.click("joinguild.depository.itemstorage.assign");
+  player.waitForText("你不是会长无此权限");
+  player.wait(500ms);
+  EXPECT_EQ(server.countReceived(10228), goodsAsked + 1);
+
+  // Closed: the touch builds dispose the window, and what comes after it draws nothing and fails nowhere.
+  const auto before = rt::facade().retrieveMediator("unionMediator");
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
+  EXPECT_TRUE(Constrant::getInstance()->CHAT_FOCUS);
+  server.push(20104, Body().u32(0, 0, GuildWorld::kOwnGuild, 0));
+  server.push(20228, Player::head().u32(0));
+  rt::sendNotification(Msg20238::NOTE, rt::make<Msg20238>());
+  player.wait(500ms);
+  const int listsAsked = server.countReceived(10103);
+  openHome();
+  EXPECT_GT(server.countReceived(10103), listsAsked);
+  EXPECT_EQ(player.textOf("joinguild.leftListInfo.nameofguild"), "海狼帮");
+  // The touch builds start afresh with a new module; the mouse build keeps its own.
+  EXPECT_EQ(rt::facade().retrieveMediator("unionMediator") != before, isTouch());
+}
+
+TEST_P(GuildJourney, AJoinOrALeaveByThePushSetsTheMarkAndTellsTheChat) {
+  enterTown();
+  openGuild();
+  player.waitForText("船会1");
+  // The guild takes the player in while the window is open.
+  server.player().state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
+  server.player().state<sandbox::Character>().guildName = "海狼帮";
+  const Body me = Body().u32(Player::kCharacterId, 1001).sized(Body().text("怒涛杰克")).u32(80, 5, 3, 0, 1, 0, 0);
+  server.push(30219, Body().u32(0, 1, GuildWorld::kOwnGuild).text(32, "<b>海狼帮</b>").append(me));
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  EXPECT_EQ(role()->unionID(), GuildWorld::kOwnGuild);
+  player.waitForText("你加入了公会 <b>海狼帮</b>");
+  // Somebody with markup in the name joins too: the chat shows it as text.
+  const Body other = Body().u32(777, 1101).sized(Body().text("<i>阿福</i>")).u32(20, 0, 2, 0, 1, 0, 0);
+  server.push(30219, Body().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").append(other));
+  player.waitForText("<i>阿福</i>加入公会");
+
+  // Leaving by the push: the record and the mark go, and the browser comes back on the next opening.
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.leftListInfo.nameofguild");
+  server.player().state<sandbox::Character>().guildId = 0;
+  server.push(30219, Body().u32(0, 3, GuildWorld::kOwnGuild).text(32, "海狼帮").append(me));
+  player.waitForText("你离开了公会 海狼帮");
+  EXPECT_EQ(role()->unionID(), 0);
+  openGuild();
+  player.waitFor("notguild.creatbtn");
+  player.click("notguild.close");
+  player.waitUntilGone("notguild.creatbtn");
+}
+
+PLAY_IN_BOTH_BUILDS(GuildJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "FoldedMenu.h"
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
+#include "mdata/message/MessageVO10150.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kHuntDraw = 10241, kHuntTopTen = 10243, kHuntCounters = 10249, kHuntActivities = 10150;
+constexpr int kHuntToken = 51001;
+constexpr char kHuntButtons[] = "rightPersonalInfo.todayTitleTB.";
+
+class HuntJourney : public BothBuildsJourney {
+ protected:
+  void openHunt() {
+    clickInSecondBar(player, isTouch(), "treasureHuntSp.treasureHunt", "riChangLei");
+    player.waitFor("rightPersonalInfo.todayTitleTB.tenceTB");
+    player.wait(std::chrono::milliseconds(800));
+  }
+
+  std::string button(const char* key) const { return std::string(kHuntButtons) + key; }
+
+  /// The ids of the requests that came after the last one of `id`, in order.
+  std::vector<int> requestsAfterLast(int id) const {
+    const auto& requests = server.requests();
+    auto last = std::find_if(requests.rbegin(), requests.rend(), [&](const auto& message) { return message.id == id; });
+    std::vector<int> after;
+    for (auto it = last.base(); it != requests.end(); ++it) after.push_back(it->id);
+    return after;
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(HuntJourney, TenDrawsAreSentAndBookedAndTheWindowFollows) {
+  player.logIn(GetParam());
+  openHunt();
+  EXPECT_THAT(server.received(kHuntCounters), Words(0, 0, 1, 0));
+  EXPECT_GE(server.countReceived(kHuntTopTen), 1);
+  player.waitForText("碧波红鲷");
+  EXPECT_EQ(player.textOf("leftPersonalInfo.timeNumber"), "21 : 30");
+  EXPECT_EQ(player.textOf("rightPersonalInfo.animationArena.tbbNumber"), " x 12");
+
+  const double gold = role()->gold(), giftGold = role()->giftGold();
+  server.forgetRequests();
+  player.click(button("tenceTB"));
+  player.waitForRequest(kHuntDraw);
+  EXPECT_THAT(server.received(kHuntDraw), Words(0, 0, 10));
+  player.wait(std::chrono::milliseconds(300));
+  screenshot("hunt-drawing");
+  player.waitForRequest(kHuntActivities);
+  const std::vector<int> follow = requestsAfterLast(kHuntDraw);
+  std::vector<int> hunt;
+  std::ranges::copy_if(follow, std::back_inserter(hunt),
+                       [](int id) { return id == kHuntCounters || id == kHuntTopTen || id == kHuntActivities; });
+  EXPECT_THAT(hunt, testing::ElementsAre(kHuntCounters, kHuntTopTen, kHuntActivities));
+  // Ten draws were paid with the twelve tokens, so no money went.
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(kHuntToken), 2);
+  EXPECT_EQ(role()->gold(), gold);
+  EXPECT_EQ(role()->giftGold(), giftGold);
+  EXPECT_EQ(role()->totalRevealerTimes(), 147u);
+  player.waitForText("你在深海中捞起了");
+  player.waitForText("在深海中捞起了");
+
+  // Ten more: two tokens and eighty gold, the gift gold first.
+  player.wait(std::chrono::seconds(3));
+  player.click(button("tenceTB"));
+  player.waitForRequest(kHuntActivities);
+  player.wait(std::chrono::seconds(2));
+  EXPECT_EQ(role()->giftGold(), giftGold - 80);
+  EXPECT_EQ(player.textOf("rightPersonalInfo.animationArena.tbbNumber"), " x 0");
+  EXPECT_EQ(player.find("rightPersonalInfo.todayTitleTB.seekingTreasures.Dbox").cast<StateImage>()->obj().isNone(),
+            false);
+  screenshot("hunt-bars-and-finds");
+}
+
+TEST_P(HuntJourney, ARefusalShowsItsTextAndNothingFollows) {
+  player.logIn(GetParam());
+  openHunt();
+  server.replaceNextReply(kHuntDraw, Player::head().u32(3, 0, 0, 0, 0, 0));
+  server.forgetRequests();
+  player.click(button("treasures"));
+  player.waitForText("您的货币不足");
+  player.wait(std::chrono::seconds(2));
+  EXPECT_EQ(server.countReceived(kHuntCounters), 0);
+  EXPECT_EQ(server.countReceived(kHuntActivities), 0);
+  // The animation ends and gives the button back.
+  player.wait(std::chrono::seconds(3));
+  EXPECT_FALSE(player.find(button("treasures")).cast<Button>()->disabled());
+}
+
+TEST_P(HuntJourney, ABatchAsksForItsCountAndACancelSendsNothing) {
+  player.logIn(GetParam());
+  openHunt();
+  player.click(button("batchTreasures"));
+  player.waitFor("trueBTN");
+  player.click("cancelBTN");
+  player.wait(std::chrono::seconds(1));
+  EXPECT_EQ(server.countReceived(kHuntDraw), 0);
+  EXPECT_FALSE(player.find(button("batchTreasures")).cast<Button>()->disabled());
+
+  player.click(button("batchTreasures"));
+  player.waitFor("trueBTN");
+  player.type("inPut", "7");
+  player.click("trueBTN");
+  player.waitForRequest(kHuntDraw);
+  EXPECT_THAT(server.received(kHuntDraw), Words(0, 0, 7));
+}
+
+TEST_P(HuntJourney, ALowVipLevelLocksTheBatches) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().vipLevel = 1; });
+  player.logIn(GetParam());
+  openHunt();
+  for (const char* key : {"batchTreasures", "fiftyTB"}) {
+    const auto locked = player.find(button(key)).cast<Button>();
+    EXPECT_TRUE(locked->disabled()) << key;
+  }
+  player.click(button("batchTreasures"));
+  EXPECT_EQ(server.countReceived(kHuntDraw), 0);
+  EXPECT_FALSE(player.sees("trueBTN"));
+}
+
+TEST_P(HuntJourney, TheRewardTimeIsAnnouncedOnceHalfAnHourBefore) {
+  // The login ends shortly before nine in the evening; the rewards come at half past.
+  host.startedAtMs += 8.0 * 3'600'000 + 57 * 60'000;
+  heard->listen("BroadCastNoteShow");
+  player.logIn(GetParam());
+  openHunt();
+  player.click("close");
+  openHunt();
+  player.click("close");
+  player.wait(std::chrono::minutes(4));
+  const auto bodies = heard->bodies("BroadCastNoteShow");
+  const auto reminders = std::ranges::count_if(
+      bodies, [](const rt::Value& body) { return rt::toText(body).find("还有 30 分钟") != std::string::npos; });
+  EXPECT_EQ(reminders, 1);
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(HuntJourney);
+
+}  // namespace kesra::test

@@ -1,0 +1,221 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
+#include "engine/text/TextField.h"
+#include "mdata/message/Msg20349.h"
+#include "modules/commonmultiuse/model/CommonMultiUseRecords.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Character.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/win/AlertBox.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kShipReform = 10251, kShipLook = 10252, kShipTransform = 10287, kShipActivityList = 10150;
+
+/// The veteran's ship: 海鸥号 at level 12 (stage 1, one star), 500 of the 1200 experience of its level.
+class ShipJourney : public BothBuildsJourney {
+ protected:
+  void openShip() {
+    player.click("corsairSp.corsair");
+    player.waitFor("ordinaryReform");
+    player.waitForText("海鸥号");
+    player.wait(800ms);
+  }
+
+  /// Sets the ship before the login.
+  void startAt(int level, int experience, int look = 1) {
+    server.prepare([=](Player& p) {
+      auto& character = p.state<sandbox::Character>();
+      character.shipLevel = level;
+      character.shipExperience = experience;
+      character.shipId = look;
+    });
+    player.logIn(GetParam());
+  }
+
+  std::string textOf(std::string_view key) { return player.waitFor(key).cast<TextField>()->text(); }
+  bool disabled(std::string_view key) { return player.waitFor(key).cast<Button>()->disabled(); }
+
+  /// A reform reply: the result, the ship after it and its rolls.
+  static sandbox::Body reformReply(int result, int level, std::int64_t experience, std::vector<int> rolls) {
+    auto body = Player::head().u32(result).u64(50000, 900, experience).u32(level, rolls.size());
+    for (const int roll : rolls) body.u32(roll);
+    body.u32(0);
+    if (result == 0 || result == 4) body.u64(30);
+    return body;
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(ShipJourney, AnOrdinaryReformIsStoredDrawnAndFollowedByOneActivityQuestion) {
+  player.logIn(GetParam());
+  openShip();
+  EXPECT_EQ(textOf("currentData.textPower"), "+60");
+  EXPECT_EQ(textOf("nextLevelData.textPower"), "+65");
+  EXPECT_EQ(textOf("corstxt"), "500/1200");
+  EXPECT_TRUE(player.sees("seawaterMC"));
+  screenshot("ship");
+
+  const int questions = server.countReceived(kShipActivityList);
+  player.click("ordinaryReform");
+  player.waitForRequest(kShipReform);
+  EXPECT_THAT(server.received(kShipReform), Words(0, 0, 1, 1));
+  player.waitForText("获得20经验");
+  EXPECT_EQ(role()->shipExp, 7120);
+  EXPECT_EQ(textOf("corstxt"), "520/1200");
+  player.waitUntil("the activity asked", [&] { return server.countReceived(kShipActivityList) == questions + 1; });
+
+  // The lock holds until 700 ms after the reply.
+  player.click("ordinaryReform");
+  player.wait(100ms);
+  EXPECT_EQ(server.countReceived(kShipReform), 1);
+  player.wait(800ms);
+  player.click("ordinaryReform");
+  player.waitUntil("the second reform", [&] { return server.countReceived(kShipReform) == 2; });
+  player.waitForText("获得20经验");
+  EXPECT_EQ(server.countReceived(kShipActivityList), questions + 2);
+
+  // Two stars at once: the level rises, and the star clip plays at the new star.
+  server.replaceNextReply(kShipReform, reformReply(0, 13, 7900, {50}));
+  player.wait(800ms);
+  player.click("ordinaryReform");
+  player.waitForText("获得50经验");
+  EXPECT_EQ(role()->pirateShipLevel, 13);
+  EXPECT_EQ(player.findAll("starShip").size(), 8u) << "two stars lit";
+}
+
+TEST_P(ShipJourney, GoldReformsAskFirstAndTheFiftyFoldOneSumsUpItsCrits) {
+  player.logIn(GetParam());
+  openShip();
+  player.click("goldReform");
+  player.waitForText("你确定要花费10金币改造吗？");
+  player.click(AlertBox::instance()->widget("normalPanel.cancelBtn"));
+  player.wait(300ms);
+  EXPECT_EQ(server.countReceived(kShipReform), 0);
+  EXPECT_FALSE(player.waitFor("goldReform").cast<Button>()->disabled());
+
+  // Refused, the lock is free at once.
+  player.click("goldReform");
+  player.waitForText("你确定要花费10金币改造吗？");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForRequest(kShipReform);
+  EXPECT_THAT(server.received(kShipReform), Words(0, 0, 2, 1));
+
+  // Fifty rolls with three small crits (ten times the gold gain of 50) and one big.
+  std::vector<int> rolls(46, 25);
+  for (int crit : {500, 500, 600, 0}) rolls.push_back(crit);
+  server.replaceNextReply(kShipReform, reformReply(0, 13, 7950, rolls));
+  player.wait(800ms);
+  player.click("advancedReform");
+  player.waitForText("你确定要花费500金币改造吗？");
+  player.click(AlertBox::instance()->okBtn());
+  player.waitForRequest(kShipReform);
+  EXPECT_THAT(server.received(kShipReform), Words(0, 0, 2, 50));
+  player.waitForText("海盗船50次改造完成");
+  player.waitForText("改造共出现 3次小暴击 1次大暴击");
+  player.waitForText("共获得2750点经验");
+  player.wait(150ms);
+  screenshot("ship-crit");
+
+  // Failing results show their texts, and the buttons answer again 700 ms later.
+  for (const auto& [result, text] : {std::pair{2, "金额不足"}, std::pair{3, "其他错误"}}) {
+    player.wait(800ms);
+    server.replaceNextReply(kShipReform, reformReply(result, 13, 7950, {}));
+    player.click("ordinaryReform");
+    player.waitForText(text);
+  }
+}
+
+TEST_P(ShipJourney, TenStarsAskForTheTransformationAndBringTheNextLook) {
+  startAt(10, 4500);
+  player.click("corsairSp.corsair");
+  player.waitForText("当前等级已满，需要幻化才能解锁下一阶。");
+  player.waitForText("海鸥号");
+  EXPECT_FALSE(disabled("tpButton"));
+  EXPECT_TRUE(player.findAll("starShip").empty()) << "ten stars lit";
+  player.wait(1s);
+  screenshot("ship-level10");
+
+  player.click("tpButton");
+  player.waitForRequest(kShipTransform);
+  player.waitForRequest(kShipLook);
+  EXPECT_THAT(server.received(kShipLook), Words(0, 0, 2));
+  player.waitForText("开启下一阶段幻化");
+  player.waitForText("渡鸦号");
+  EXPECT_EQ(role()->pirateShipLevel, 11);
+  EXPECT_EQ(role()->shipID, 2);
+  EXPECT_EQ(server.countReceived(kShipTransform), 1);
+  screenshot("ship-board");
+}
+
+TEST_P(ShipJourney, TheLevelsAtEitherEndOfTheTable) {
+  startAt(0, 0);
+  player.click("corsairSp.corsair");
+  player.waitForText("海鸥号");
+  EXPECT_EQ(player.findAll("shiftNumber").size(), 1u) << "the first digit hidden";
+  EXPECT_EQ(player.findAll("starShip").size(), 10u) << "no star lit";
+  player.wait(1s);
+  screenshot("ship-level0");
+  player.click("panelcorsair.close");
+  player.waitUntilGone("ordinaryReform");
+
+  // The last level but one: a full row that transforms no more.
+  server.player().state<sandbox::Character>().shipLevel = 65;
+  role()->pirateShipLevel = 65;
+  role()->shipExp = 208000;
+  player.click("corsairSp.corsair");
+  player.waitForText("海鸥号");
+  EXPECT_FALSE(disabled("tpButton"));
+  player.wait(1s);
+  screenshot("ship-level65");
+}
+
+TEST_P(ShipJourney, AnotherPlayersShipOnlyShowsAndClosingReopensTheRanking) {
+  heard->listen({"OpenRank"});
+  player.logIn(GetParam());
+  auto other = rt::make<Msg20349>();
+  other->shipID = 2;
+  other->shipLv = 15;
+  other->shipExp = 10550;
+  rt::sendNotification("ShipPanelShow", other);
+  player.waitForText("渡鸦号");
+  player.wait(800ms);
+  EXPECT_TRUE(disabled("ordinaryReform"));
+  EXPECT_TRUE(disabled("goldReform"));
+  EXPECT_TRUE(disabled("advancedReform"));
+  EXPECT_FALSE(player.sees("tpButton"));
+  EXPECT_EQ(textOf("currentData.textPower"), "+75");
+  EXPECT_EQ(textOf("corstxt"), "50/1500");
+  screenshot("ship-other");
+  player.click("panelcorsair.close");
+  player.waitUntil("the ranking asked back", [&] { return heard->count("OpenRank") == 1; });
+
+  openShip();
+  EXPECT_FALSE(disabled("ordinaryReform"));
+  player.click("panelcorsair.close");
+  player.wait(300ms);
+  EXPECT_EQ(heard->count("OpenRank"), 1);
+}
+
+TEST_P(ShipJourney, TheQuantityDialogBuildsThroughTheShipModule) {
+  player.logIn(GetParam());
+  auto ask = rt::make<commonmultiuse::CommonMultiUseShowVo>();
+  ask->itemName = "改造次数";
+  ask->noteName = "ShipMultiUpgrade";
+  ask->useMax = 20;
+  rt::sendNotification("CommonMultiUseShow", ask);
+  player.waitFor("maxBTN");
+  EXPECT_TRUE(player.sees("trueBTN"));
+}
+
+PLAY_IN_BOTH_BUILDS(ShipJourney);
+
+}  // namespace
+}  // namespace kesra::test

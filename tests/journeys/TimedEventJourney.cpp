@@ -1,0 +1,273 @@
+#include "FoldedMenu.h"
+#include "data/model/MainType.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/fight/model/IslandWarSide.h"
+#include "modules/fight/view/FightMain.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/TimedEvents.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/win/AlertBox.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
+
+namespace kesra::test {
+namespace {
+
+namespace FightNote = fight::FightNote;
+using sandbox::Body;
+using sandbox::Player;
+using testing::HasSubstr;
+
+constexpr rt::Point kEventOpenSky{60, 200};
+constexpr rt::Millis kEventLongestFight{60'000};
+
+/// The world boss, the guild boss, the siege and the island war, entered as a player enters them.
+class TimedEventJourney : public BothBuildsJourney {
+ protected:
+  void openEvents(bool worldBoss, bool siege, bool island, bool guildBoss = false) {
+    server.prepare([=](Player& p) {
+      auto& events = p.state<sandbox::Events>();
+      if (worldBoss) events.worldBoss = sandbox::Events::kOpen;
+      if (siege) events.siege = sandbox::Events::kOpen;
+      events.islandWar = island;
+      events.guildBoss = guildBoss;
+    });
+    player.logIn(GetParam());
+    heard->listen({FightNote::PLAYBACK_END, MainType::HIDE, "System_Chat", "BroadCastNoteShow", "msg20240", "msg20238",
+                   MainType::START_FIGHT_ISLANDS});
+  }
+
+  sandbox::EventPlay& play() { return server.player().state<sandbox::EventPlay>(); }
+
+  /// The scene's transition into the event's map holds the input meanwhile.
+  void waitForTheMap() { player.wait(4s); }
+
+  void enterWorldBoss() {
+    clickInSecondBar(player, isTouch(), "worldBoss");
+    player.waitForText("世界BOSS活动");
+    player.waitForText("81234/100000");
+    waitForTheMap();
+  }
+
+  /// Walks the player into the first monster group of the scene.
+  void touchAMonster() {
+    const auto groups = SceneUtils::sceneRole()->getAllMonster();
+    ASSERT_FALSE(groups.empty());
+    player.click(groups.front()->getMonsterInstanceList().front());
+  }
+
+  void fightToItsEnd() {
+    const std::size_t before = heard->count(FightNote::PLAYBACK_END);
+    player.waitUntil(
+        "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > before; }, kEventLongestFight);
+    player.wait(1100ms);
+    player.clickAt(kEventOpenSky);
+    player.waitUntil("the fight to close", [] { return !fightView(); });
+  }
+
+  static rt::Ref<fight::FightMain> fightView() {
+    return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+  }
+
+  void confirm() {
+    const auto ok = AlertBox::instance()->okBtn();
+    player.click(ok);
+    player.waitUntil("the question to go", [ok] { return !ok->stage(); });
+  }
+
+  rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
+  openEvents(true, false, false);
+  enterWorldBoss();
+  EXPECT_THAT(server.received(10178), Words(0, 0));
+  EXPECT_EQ(server.received(10180).size(), 4u) << "the state request has no character id";
+  player.waitForRequest(10181);
+  EXPECT_EQ(role()->mapID(), 9101);
+  EXPECT_TRUE(player.seesText("你对世界BOSS造成的伤害6.20%"));
+  EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
+  screenshot("event-world-boss");
+
+  player.click("bossWin.qhAttack");
+  player.waitForText("你确定花费20金币来强化攻击吗？");
+  confirm();
+  player.waitForRequest(10183);
+  EXPECT_THAT(server.received(10183), Words(0, 0, 1));
+  player.waitForText("购买成功");
+  EXPECT_EQ(role()->worldBossAttackBuffNum(), 1);
+
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+  EXPECT_EQ(role()->worldBossAttackBuffNum(), 0) << "the boosts end with the event";
+  // A state that comes after leaving builds nothing and pulls nobody back.
+  server.push(20180, Body().u32(Player::kSerial, 1).u64(60'000).u32(1, 1203, 30, 100, 50, 1, 0));
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
+}
+
+TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
+  openEvents(true, false, false);
+  enterWorldBoss();
+  const double experience = CompanionData::exItemBaseVOList().front()->experience;
+  play().loseNext = true;
+  const int polls = server.countReceived(10180);
+  touchAMonster();
+  fightToItsEnd();
+  player.waitForRequest(10194);
+  player.waitUntil("another state", [&] { return server.countReceived(10180) > polls; });
+  player.waitFor("bossWin.revive.trueBTN");
+  player.wait(2s);  // the scene greys over two seconds
+  EXPECT_NE(CompanionData::exItemBaseVOList().front()->experience, experience) << "the fight's experience";
+  screenshot("event-world-boss-dead");
+
+  player.click("bossWin.revive.trueBTN");
+  player.waitForText("金币来消除复活冷却吗？");
+  confirm();
+  player.waitForText("复活成功");
+  player.waitUntilGone("bossWin.revive.trueBTN");
+
+  play().loseNext = false;
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntilGone("bossWin.collTime.getOut");
+}
+
+TEST_P(TimedEventJourney, ARefusedBossFightShowsWhy) {
+  openEvents(true, false, false);
+  enterWorldBoss();
+  play().refusal = 2;
+  touchAMonster();
+  player.waitForText("boss已死");
+  player.waitFor("bossWin.collTime.getOut");
+  // The boss dies with a kill: the event closes and the kill is told.
+  server.push(30231, Body()
+                         .u32(Player::kSerial, 100'000, 1)
+                         .u32(200001, 1001)
+                         .sized(Body().text("海风"))
+                         .u32(40, 1, 5, 0, 1, 0, 0, 60'000, 0, 1)
+                         .u32(200001, 1001)
+                         .sized(Body().text("海风"))
+                         .u32(40, 1, 5, 0, 1, 0, 0)
+                         .sized(Body().text("深渊海怪"))
+                         .u32(0));
+  player.waitUntilGone("bossWin.collTime.getOut");
+  EXPECT_THAT(rt::toText(heard->last("System_Chat")), HasSubstr("奇迹！"));
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("最后一击"));
+}
+
+TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
+  openEvents(false, false, false, true);
+  rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
+  player.waitForText("公会BOSS活动");
+  EXPECT_EQ(heard->count(MainType::HIDE, MainType::UNION), 1u);
+  player.waitForRequest(10261);
+  player.waitForRequest(10262);
+  EXPECT_FALSE(player.sees("bossWin.qhAttack")) << "no boosts";
+  waitForTheMap();
+  screenshot("event-guild-boss");
+  server.push(30230, Body()
+                         .u32(Player::kSerial, 42, 50'000, 0, 1)
+                         .u32(200001, 1001)
+                         .sized(Body().text("海风"))
+                         .u32(40, 1, 5, 0, 1, 0, 0)
+                         .sized(Body().text("巨钳蟹王"))
+                         .u32(0));
+  player.waitUntilGone("bossWin.collTime.getOut");
+  EXPECT_THAT(rt::toText(heard->last("System_Chat")), HasSubstr("成功击杀了巨钳蟹王"));
+}
+
+TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
+  openEvents(false, true, false);
+  clickInSecondBar(player, isTouch(), "buttonSiege");
+  player.waitForText("当前第1波怪物");
+  player.waitForRequest(10200);
+  player.waitForText("你对BOSS造成的伤害6200");
+  waitForTheMap();
+  screenshot("event-siege");
+
+  play().loseNext = true;
+  const int ranks = server.countReceived(10200);
+  touchAMonster();
+  fightToItsEnd();
+  player.waitForRequest(10205);
+  player.waitUntil("the ranking again", [&] { return server.countReceived(10200) > ranks; });
+  EXPECT_THAT(server.received(10204), testing::SizeIs(testing::Ge(12u)));
+
+  server.push(30238, Body()
+                         .u32(Player::kSerial, Player::kCharacterId, 200001, 1001)
+                         .sized(Body().text("海风"))
+                         .u32(40, 1, 5, 0, 1, 0, 0, 99'999, 1, 3, 2'999));
+  player.waitFor("bossWin.qhAttack");
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("斗志激发！"));
+  const int owns = server.countReceived(10201);
+  player.click("bossWin.qhAttack");
+  player.waitForText("领取成功");
+  player.waitUntil("the own state again", [&] { return server.countReceived(10201) > owns; });
+
+  server.push(30232, Body().u32(Player::kSerial, 0, 0));
+  player.waitForText("焚城令已关闭");
+  player.waitUntilGone("bossWin.collTime.getOut");
+}
+
+TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
+  openEvents(false, false, true);
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  EXPECT_TRUE(fight::islandWarSide().isAttack);
+  player.waitForRequest(10239);
+  player.waitForText("Ada");
+  EXPECT_GE(heard->count("msg20240"), 1u);
+  waitForTheMap();
+  screenshot("event-island-attacker");
+
+  // Walk right, a step at a time, until the band stops the player.
+  for (int step = 0; step < 6 && server.countReceived(10235) == 0; ++step) {
+    player.clickAt({860, 470});
+    player.wait(2s);
+  }
+  ASSERT_EQ(server.countReceived(10235), 1);
+  EXPECT_THAT(server.received(10235), Words(0, 0, 0));
+  player.waitForText("守岛人甲");
+  screenshot("event-island-queue");
+
+  play().loseNext = true;
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  fightToItsEnd();
+  player.waitForRequest(10290);
+  player.waitForRequest(10240);
+}
+
+TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
+  openEvents(false, false, true);
+  server.replaceNextReply(10233, Player::head().u32(2));
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  player.waitForText("Ada");
+  EXPECT_FALSE(fight::islandWarSide().isAttack);
+  EXPECT_FALSE(player.sees("shipscornk.maxView.fightNumber"));
+  waitForTheMap();
+  screenshot("event-island-defender");
+
+  server.push(30247, Body().u32(Player::kSerial, 1).text(32, "海风").u32(5, 1).text(32, "Ada").u32(3, 2, 10));
+  player.waitUntil("the streak", [&] { return heard->count("BroadCastNoteShow") > 0; });
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("10连胜"));
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+}
+
+PLAY_IN_BOTH_BUILDS(TimedEventJourney);
+
+}  // namespace
+}  // namespace kesra::test

@@ -1,0 +1,250 @@
+#include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/CompanionVO.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "runtime/display/Container.h"
+#include "runtime/mvc/Facade.h"
+#include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kTreasurePutOn = 10306, kTreasureCompound = 10305, kTreasureOtherPartners = 10166;
+/// Treasures are 9000 + type × 100 + rank × 10 + stars; the captain wears a one-star cutlass and a shield.
+constexpr int kCutlassStar1 = 9111, kBestCutlass = 9130;
+
+/// The veteran with eighteen treasures in the bag, some materials, and three worn by the captain and the first mate.
+class TreasureJourney : public BothBuildsJourney {
+ protected:
+  /// The bag's treasures and workshop materials, and what the captain and the first mate wear.
+  TreasureJourney() {
+    server.prepare([this](Player& p) {
+      auto& character = p.state<sandbox::Character>();
+      for (const int item : {9110, 9112, 9120, 9121, 9130, 9210, 9211, 9220, 9221, 9310, 9311, 9320, 9410, 9411, 9420,
+                             9421, 9122, 9230}) {
+        character.addItem(item, 1);
+      }
+      if (refined > 0) character.addItem(9501, refined);
+      if (chips > 0) character.addItem(9502, chips);
+      if (charms > 0) character.addItem(9503, charms);
+      character.partners.at(0).treasures = {{1, kCutlassStar1}, {3, 9321}};
+      character.partners.at(1).treasures = {{2, 9212}};
+    });
+  }
+
+  void openTreasures() {
+    player.logIn(GetParam());
+    player.click("weaponSp.wpBingQi");
+    player.waitFor("rightBF.levelupBtn");
+    player.wait(800ms);
+  }
+
+  /// The workshop's treasure place that shows that name, turning the mouse build's pages or the touch list to it.
+  rt::Ref<rt::Node> placeNamed(std::string_view name) {
+    if (!isTouch()) {
+      while (!textOf("zhongJian.pageBox.spotpage").starts_with("1/")) player.click("zhongJian.pageBox.backPage");
+    }
+    for (int turn = 0; turn < 6; ++turn) {
+      const auto area = player.waitFor("zhongJian.listBg");
+      const rt::Point from = area->localToGlobal({0, 0}), to = area->localToGlobal({area->width(), area->height()});
+      for (const auto& place : player.findAll("itemChoice")) {
+        const auto label = place.cast<rt::Container>()->getChildByName("nameTxt").as<rt::TextBox>();
+        // The touch list keeps cells beside its view.
+        const rt::Point centre = place->localToGlobal({place->width() / 2, place->height() / 2});
+        const bool inView = centre.x > from.x && centre.x < to.x && centre.y > from.y && centre.y < to.y;
+        if (label && label->text() == name && inView) return place;
+      }
+      const rt::Point middle = (from + to) * 0.5;
+      isTouch() ? player.dragFrom(middle, middle + rt::Point{-300, 0}) : player.click("zhongJian.pageBox.nextPage");
+      player.wait(600ms);
+    }
+    throw rt::Error("no treasure place of " + std::string(name));
+  }
+
+  /// The bag's entry of the workshop: the last label, or the last cell of the touch list.
+  void pickTheBag() {
+    if (isTouch()) {
+      for (int turn = 0; turn < 3 && !player.seesText("背包"); ++turn) {
+        player.drag("labelpartner", rt::Point{-500, 0});
+        player.wait(600ms);
+      }
+    }
+    player.clickText("背包");
+    player.wait(600ms);
+  }
+
+  void compoundAndWait(std::string_view button, std::vector<std::int64_t> words) {
+    const int sent = server.countReceived(kTreasureCompound);
+    player.click(button);
+    player.waitUntil("the compound sent", [&] { return server.countReceived(kTreasureCompound) == sent + 1; });
+    EXPECT_EQ(server.received(kTreasureCompound).words(), words);
+    player.waitForText("成功");
+    player.wait(1200ms);
+  }
+
+  std::string textOf(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+  int captain() const { return CompanionData::exItemBaseVOList().at(0)->id; }
+  /// The item in that slot of the captain, 0 for none.
+  int wornIn(int slot) const {
+    for (const auto& treasure : CompanionData::backCommonPartnerVO(captain())->treasureList) {
+      if (treasure->slotID == slot) return treasure->itemID;
+    }
+    return 0;
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  /// Refining stones, their chips and conversion charms in the bag.
+  int refined = 2, chips = 7, charms = 5;
+};
+
+TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
+  openTreasures();
+  EXPECT_EQ(textOf("rolePPT.llValue"), "+15");
+  EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "1/2");
+  screenshot("treasures");
+
+  // The bag's first treasure, the best rank first, goes into its slot.
+  const int sent = server.countReceived(kTreasurePutOn);
+  player.click(isTouch() ? player.findAll("treasureIcon").at(0) : player.findAll("itemBox").at(0));
+  player.waitUntil("the put-on sent", [&] { return server.countReceived(kTreasurePutOn) == sent + 1; });
+  EXPECT_EQ(server.received(kTreasurePutOn).words().at(2), captain());
+  // The best cutlass of the bag takes the place of the one-star cutlass, which goes back into the bag.
+  player.waitUntil("the reply applied", [&] { return wornIn(1) == kBestCutlass; });
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kCutlassStar1), 1);
+  player.wait(1200ms);
+  screenshot("treasures-worn");
+
+  // Taking the cutlass off.
+  player.click(player.findAll("iconName").at(0));
+  player.waitUntil("the take-off sent", [&] { return server.countReceived(kTreasurePutOn) == sent + 2; });
+  EXPECT_THAT(server.received(kTreasurePutOn), Words(0, 0, captain(), 1, 0));
+  player.waitUntil("the slot emptied", [&] { return wornIn(1) == 0; });
+  player.waitUntil("the bonus gone", [&] { return textOf("rolePPT.llValue") == "+0"; });
+}
+
+TEST_P(TreasureJourney, ASecondClickWaitsForTheReplyAndRefusalsShowTheirTexts) {
+  openTreasures();
+  server.replaceNextReply(kTreasurePutOn, Player::head().u32(captain(), 1, 0, 4, 0));
+  player.click(player.findAll("iconName").at(0));
+  player.waitForText("未达到开启等级");
+  player.wait(300ms);
+  const int sent = server.countReceived(kTreasurePutOn);
+  EXPECT_EQ(sent, 1);
+  for (const auto& [result, text] :
+       {std::pair{2, "角色不存在"}, std::pair{3, "物品不足"}, std::pair{5, "物品不能放"}}) {
+    server.replaceNextReply(kTreasurePutOn, Player::head().u32(captain(), 1, 0, result, 0));
+    player.click(player.findAll("iconName").at(0));
+    player.waitForText(text);
+  }
+}
+
+TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
+  openTreasures();
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  screenshot("workshop-levelup");
+  player.click("rightLabel.returnWp");
+  player.waitFor("rightBF.levelupBtn");
+  player.wait(600ms);
+
+  // A second jump, and the workshop is on the stack again: its close keeps the treasure window closed.
+  player.click("rightBF.zhuanHuanBtn");
+  player.waitFor("zhuanHuanLable.zhButton");
+  player.wait(800ms);
+  EXPECT_FALSE(player.sees("rightBF.levelupBtn"));
+  screenshot("workshop-convert");
+  player.click("close");
+  player.waitUntilGone("zhuanHuanLable.zhButton");
+}
+
+TEST_P(TreasureJourney, AnotherPlayersTreasuresOnlyShowAndCloseReopensTheRanking) {
+  heard->listen({"OpenRank"});
+  player.logIn(GetParam());
+  rt::sendNotification("LockOtherTreasure", rt::ValueMap{{"id", 200001}, {"name", "海鸥薇拉1"}, {"itemID", 1001}});
+  player.waitForRequest(kTreasureOtherPartners);
+  player.waitFor("rolePPT.llValue");
+  player.waitUntil("the partner computed",
+                   [&] { return textOf("rolePPT.llValue") != "" && textOf("rolePPT.llValue") != "+0"; });
+  player.wait(800ms);
+  EXPECT_FALSE(player.sees("rightBF.levelupBtn"));
+  EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "1/1");
+  screenshot("treasures-other");
+  const int sent = server.countReceived(kTreasurePutOn);
+  player.click(player.findAll("iconName").at(0));
+  player.wait(300ms);
+  EXPECT_EQ(server.countReceived(kTreasurePutOn), sent);
+  player.click("close");
+  player.waitUntil("the ranking asked back", [&] { return heard->count("OpenRank") == 1; });
+}
+
+TEST_P(TreasureJourney, TheWorkshopRaisesConvertsAndAdvances) {
+  openTreasures();
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  // The captain's cutlass: two refining stones and seven chips, three to a stone, are the three that it needs.
+  player.click(placeNamed("海盗弯刀·1星"));
+  player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt") == "精炼石数量：4/3"; });
+  EXPECT_FALSE(player.waitFor("levelable.lvButton").cast<Button>()->disabled());
+  compoundAndWait("levelable.lvButton", {0, 0, captain(), 1, 100011});
+  // The new treasure is picked again, and it has no star more to gain.
+  player.waitForText("遗世神兵已提升至最高星");
+  EXPECT_EQ(wornIn(1), 9112);
+  screenshot("workshop-levelup-done");
+
+  // A bag treasure converted into the second target.
+  player.click(player.findAll("labelBtn").at(1));
+  pickTheBag();
+  player.click(placeNamed("破浪刀"));
+  player.waitFor("zhuanHuanLable.zhButton");
+  player.click(player.findAll("zhuanHuanLable.iconName").at(1));
+  player.waitUntil("the charms counted", [&] { return textOf("zhuanHuanLable.xhNameTxt") == "转换符数量：5/2"; });
+  screenshot("workshop-convert-target");
+  compoundAndWait("zhuanHuanLable.zhButton", {0, 0, 0, 0, 100141});
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(9320), 2);
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(9120), 0);
+
+  // A one-star bag treasure advanced for gold.
+  player.click(player.findAll("labelBtn").at(2));
+  player.click(placeNamed("破浪刀·1星"));
+  player.waitUntil("the price shown", [&] { return textOf("shengJieLable.xhNameTxt") == "200金币"; });
+  screenshot("workshop-advance");
+  compoundAndWait("shengJieLable.goldsj", {0, 0, 0, 0, 100061});
+  EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(9130), 2);
+}
+
+class TreasureShortJourney : public TreasureJourney {
+ protected:
+  TreasureShortJourney() { refined = 1, chips = 0, charms = 0; }
+};
+
+TEST_P(TreasureShortJourney, TheButtonRowsGiveVipLocksAndTheDiscountPrice) {
+  server.prepare([](Player& p) { p.state<sandbox::Events>().activities.insert(230); });
+  openTreasures();
+  // The advance way asks for VIP 6.
+  EXPECT_TRUE(player.waitFor("rightBF.shengjieBtn").cast<Button>()->disabled());
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  player.click(placeNamed("海盗弯刀·1星"));
+  player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt") == "精炼石数量：1/3"; });
+  EXPECT_TRUE(player.waitFor("levelable.lvButton").cast<Button>()->disabled());
+  // Two stones short, at the discount's five gold each.
+  compoundAndWait("levelable.goldLevel", {0, 0, captain(), 1, 100013});
+}
+
+PLAY_IN_BOTH_BUILDS(TreasureJourney);
+PLAY_IN_BOTH_BUILDS(TreasureShortJourney);
+
+}  // namespace
+}  // namespace kesra::test
