@@ -47,6 +47,7 @@
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
+#include "modules/script/controller/ScriptCommand.h"
 #include "modules/ship/controller/ShipCommand.h"
 #include "modules/sundry/controller/SundryCommand.h"
 #include "modules/task/controller/TaskCommand.h"
@@ -82,6 +83,7 @@ constexpr ModuleRow kHosted[] = {
     row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
     row<interaction::InteractionCommand>(interaction::InteractionCommand::NAME),
     row<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD),
+    row<script::ScriptCommand>(script::ScriptCommand::NAME),
 };
 
 // The order is fixed: panels stack in it, and a module that starts is heard only by those before it.

@@ -21,6 +21,7 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "modules/script/view/ScriptPlotWin.h"
 #include "modules/turnplate/view/component/TurnPlatePanel.h"
 #include "modules/turnplate/view/component/TurnPlateWnd.h"
 #include "modules/turnplate/view/mediators/TurnPlateMediator.h"
@@ -37,6 +38,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -1008,6 +1010,32 @@ TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
   player.waitUntilGone("BaoMing.getBonusBtn");
 }
 
+}
+
+TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.erase(401); });
+  player.logIn(GetParam());
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+  player.click("storyMode.enter");
+  // The veteran's list opens at its last page.
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("allRound.leftarrow")); }, "the first stage",
+                      [this] { return player.seesText("【第1话】"); });
+  const auto title = search::byText("【第1话】");
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*title->parent())) player.click(button);
+  }
+  const auto plot = [] { return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>(); };
+  player.waitUntil(
+      "the plot", [&] { return plot() && plot()->isPlaying(); }, 60s);
+  player.waitForText("起锚");
+  // The letterbox and the dialogue's band are dark by design; the scene between them is drawn.
+  player.waitUntilDrawn({300, 150, 650, 250});
+  screenshot("real-story-plot");
+  player.clickAtUntil([] { return rt::Point{625, 300}; }, "the plot's end", [&] { return !plot()->isPlaying(); });
+  player.waitUntil("the stage",
+                   [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  EXPECT_TRUE(role()->hasFlag(401));
 }
 
 }  // namespace
