@@ -728,8 +728,6 @@ TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.waitUntilGone("luckyWin.circleStart");
 }
 
-}
-
 /// Both wars' windows wait for their layouts, portraits and replies on the wall clock.
 TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
   server.prepare([](sandbox::Player& peer) {
@@ -982,34 +980,6 @@ TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
   screenshot("real-workshop");
   player.click("close");
   player.waitUntilGone("levelable.lvButton");
-}
-
-/// Both wars' windows wait for their layouts, portraits and replies on the wall clock.
-TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
-  server.prepare([](sandbox::Player& peer) {
-    peer.state<sandbox::Events>().crossServerStage = 4;
-    peer.state<sandbox::Events>().factionWar = 1;
-  });
-  player.logIn(GetParam());
-  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
-  const auto openFromTheDailyFold = [&](std::string_view key) {
-    clickInSecondBar(player, isTouch(), key, "riChangLei", "evydaytaskSp.evydaytask");
-  };
-  openFromTheDailyFold("CrossServerbtnSp.CrossServerbtn");
-  player.waitUntil("the bracket's names", [&] { return !player.textOf("Left.PlayNameRec.0.PlayName").empty(); });
-  player.waitUntilDrawn(wholeScreen());
-  screenshot("real-crossserver");
-  player.click("close");
-  player.waitUntilGone("Left.PlayNameRec");
-
-  openFromTheDailyFold("InfluenceBattleSP.InfluenceBattle");
-  player.waitUntil("the faction war's title", [&] { return player.textOf("BaoMing.titletime") == "可投注时间还有"; });
-  player.waitUntilDrawn(wholeScreen());
-  screenshot("real-faction");
-  player.click("close");
-  player.waitUntilGone("BaoMing.getBonusBtn");
-}
-
 }
 
 TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
