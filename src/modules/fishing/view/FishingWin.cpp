@@ -170,12 +170,8 @@ void FishingWin::onClipFrame() {
 }
 
 void FishingWin::setVisible(bool visible) {
-  if (visible && !clipLoaded_) {
-    // The window shows itself once its fisherman has come.
-    if (dic) BasePopWin::setVisible(false);
-    return;
-  }
-  BasePopWin::setVisible(visible);
+  // The window shows itself once its fisherman has come, but takes its place in the stack and the guide at once.
+  BasePopWin::setVisible(visible && clipLoaded_);
   if (!dic) return;
   if (visible) {
     UILayoutManager::getInstance()->addItem(this, UILayoutKey::FISHING_WIN_KEY);
