@@ -235,13 +235,12 @@ void UnionWin::fillGoodsCell(int cellIndex, int entryIndex) {
       rt::make<TipsVOType4>(name, rt::inColor(0xFFFFFF, rt::escapeMarkup(rt::toText(item["Item_Desc"]))))));
   if (const auto tips = storeTips()) tips->showTip(cell);
   cell->on(rt::Click, {this, [this, cell] { onGoodsCell(cell); }});
-  const int count = entry.num;
+  // The count shown is what is left when the icon comes: the player may have taken some meanwhile.
   DisplayHelper::setPreLoad(PreloadVO::createVO(cell->iconHolder(), kItemIcons + rt::toText(item["Item_Icon"]),
-                                                PreloadVO::kImage,
-                                                {this, [cell, count](const rt::Ref<PreloadVO>& loaded) {
-                                                   cell->setIcon(loaded->component);
-                                                   cell->setCount(count);
-                                                 }}));
+                                                PreloadVO::kImage, {this, [cell](const rt::Ref<PreloadVO>& loaded) {
+                                                                      cell->setIcon(loaded->component);
+                                                                      cell->setCount(cell->remaining);
+                                                                    }}));
 }
 
 void UnionWin::onGoodsCell(const rt::Ref<UnionItem>& cell) {
