@@ -648,7 +648,7 @@ void ShipWin::runOutStars() {
 
 void ShipWin::playStarGain(int stars) {
   const int mark = stars == 0 ? 9 : stars - 1;
-  if (mark >= static_cast<int>(starShip_.size())) return;
+  if (mark < 0 || mark >= static_cast<int>(starShip_.size())) return;
   const auto holder = rt::make<Graph>();
   holder->setMouseEnabled(false);
   const rt::Point at = starShip_[mark]->position() + kStarOffset;
