@@ -72,6 +72,16 @@ void RobWin::takeWidgets() {
   tipGraph_->setMouseChildren(false);
   addChild(tipGraph_);
 
+  // Until their lists come the rows show nothing, rather than the layout's placeholders.
+  for (const char* pageKey : {"theFirstContent", "theSecondContent", "theSeventhContent"}) {
+    for (const auto& row : widgets(std::string("rightContent.") + pageKey + ".selectBtn")) row->setVisible(false);
+  }
+  for (const char* pageKey : {"theThirdContent", "theForceContent"}) {
+    for (const auto& row : widgets<rt::Container>(std::string("rightContent.") + pageKey + ".selectBtn")) {
+      row->getChildByName("possess")->setVisible(false);
+      row->getChildByName("notPossess")->setVisible(false);
+    }
+  }
   content("theEighthContent.figureTimes7")->setVisible(false);
   content("theEighthContent.todayResist")->setVisible(false);
   rowToggles_.clear();
