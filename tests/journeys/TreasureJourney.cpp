@@ -4,6 +4,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -285,6 +286,25 @@ TEST_P(TreasureShortJourney, TheButtonRowsGiveVipLocksAndTheDiscountPrice) {
   EXPECT_TRUE(player.waitFor("levelable.lvButton").cast<Button>()->disabled());
   // Two stones short, at the discount's five gold each.
   compoundAndWait("levelable.goldLevel", {0, 0, captain(), 1, 100013});
+}
+
+TEST_P(TreasureJourney, ATouchPartnerNameClearsItsPortrait) {
+  if (!isTouch()) GTEST_SKIP() << "only the touch lists show portraits";
+  openTreasures();
+  int checked = 0;
+  for (const auto& node : player.findAll("package")) {
+    const auto toggle = node.as<ToggleButton>();
+    const auto cell = toggle ? toggle->parent() : nullptr;
+    const auto portrait = cell ? cell->getChildByName("iconImg") : nullptr;
+    if (!portrait || !toggle->visible() || toggle->text().empty()) continue;
+    for (int i = 0; i < toggle->numChildren(); ++i) {
+      const auto caption = toggle->getChildAt(i).as<TextField>();
+      if (!caption) continue;
+      EXPECT_GE(caption->localToGlobal({0, 0}).x, portrait->localToGlobal({64, 0}).x) << toggle->text();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_P(TreasureJourney, AGoldButtonAboveTheVipLevelKeepsItsVipLineWithNothingPicked) {
