@@ -2,7 +2,9 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -303,6 +305,47 @@ TEST_P(TreasureShortJourney, TheButtonRowsGiveVipLocksAndTheDiscountPrice) {
   EXPECT_TRUE(player.waitFor("levelable.lvButton").cast<Button>()->disabled());
   // Two stones short, at the discount's five gold each.
   compoundAndWait("levelable.goldLevel", {0, 0, captain(), 1, 100013});
+}
+
+TEST_P(TreasureJourney, ATouchPartnerNameClearsItsPortrait) {
+  if (!isTouch()) GTEST_SKIP() << "only the touch lists show portraits";
+  openTreasures();
+  int checked = 0;
+  for (const auto& node : player.findAll("package")) {
+    const auto toggle = node.as<ToggleButton>();
+    const auto cell = toggle ? toggle->parent() : nullptr;
+    const auto portrait = cell ? cell->getChildByName("iconImg") : nullptr;
+    if (!portrait || !toggle->visible() || toggle->text().empty()) continue;
+    for (int i = 0; i < toggle->numChildren(); ++i) {
+      const auto caption = toggle->getChildAt(i).as<TextField>();
+      if (!caption) continue;
+      EXPECT_GE(caption->localToGlobal({0, 0}).x, portrait->localToGlobal({64, 0}).x) << toggle->text();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST_P(TreasureJourney, AGoldButtonAboveTheVipLevelKeepsItsVipLineWithNothingPicked) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().vipLevel = 2; });
+  openTreasures();
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  const auto tipOf = [&](std::string_view key) {
+    const auto button = player.waitFor(key).cast<Button>();
+    const auto tip = button->obj().as<TipDataVO>();
+    const auto lines = tip ? tip->data.as<SimpleTipsVO>() : nullptr;
+    return lines ? lines->arr : std::vector<std::string>{};
+  };
+  const std::vector<std::string> convertTip{"转换符不足时花费金币补足", "需要VIP3开启"};
+  const std::vector<std::string> advanceTip{"花费金币或沙银提升品阶", "需要VIP4开启"};
+  player.click(player.findAll("labelBtn").at(1));
+  player.wait(600ms);
+  EXPECT_EQ(tipOf("zhuanHuanLable.goldzh"), convertTip);
+  player.click(player.findAll("labelBtn").at(2));
+  player.wait(600ms);
+  EXPECT_EQ(tipOf("shengJieLable.goldsj"), advanceTip);
 }
 
 PLAY_IN_BOTH_BUILDS(TreasureJourney);

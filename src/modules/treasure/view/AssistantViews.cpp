@@ -279,7 +279,7 @@ void AssistantWin::refreshConvert(int target) {
   if (!product || !currentTreasureVO_) {
     convertNormal_.button->setDisabled(true);
     convertGold_.button->setDisabled(true);
-    cutTip(convertGold_);
+    if (role()->VIPlevel >= convertGold_.vipLv) cutTip(convertGold_);
     return finish();
   }
   const auto rows = WorkshopRecipes::convertPair(currentTreasureVO_->itemID, product->itemID);
@@ -330,7 +330,7 @@ void AssistantWin::refreshAdvance(const rt::Ref<GoodDataVO>& treasure) {
   const CompoundRow* row = treasure ? WorkshopRecipes::advanceRow(treasure->itemID, rows) : nullptr;
   if (!row) {
     advanceGold_.button->setDisabled(true);
-    cutTip(advanceGold_);
+    if (role()->VIPlevel >= advanceGold_.vipLv) cutTip(advanceGold_);
     return finish();
   }
   const auto productItem = XMLHelper::backGoodsVO(row->product);

@@ -34,11 +34,23 @@ inline void setPicked(const rt::Ref<ToggleButton>& toggle, bool picked) {
 
 /// A touch list cell's name, which stands right of the portrait that the cell shows at its left.
 inline void setNameBesidePortrait(const rt::Ref<ToggleButton>& toggle, std::string_view name) {
-  constexpr double kMargin = 8;
+  // The 64-pixel portrait stands 4 pixels in; a longer name is drawn smaller so that it clears it.
+  constexpr double kMargin = 4, kPortraitEnd = 4 + 64 + 2;
   toggle->setText(name);
+  const double room = toggle->width() - kPortraitEnd - kMargin;
   for (int i = 0; i < toggle->numChildren(); ++i) {
-    if (const auto caption = toggle->getChildAt(i).as<TextField>())
-      caption->setX(toggle->width() - caption->width() - kMargin);
+    const auto caption = toggle->getChildAt(i).as<TextField>();
+    if (!caption) continue;
+    if (caption->scaleX() != 1) {
+      caption->setY(caption->y() - caption->height() * (1 / caption->scaleX() - 1) / 2);
+      caption->setScale(1);
+    }
+    const double width = caption->width(), height = caption->height();
+    if (width > room && width > 0) {
+      caption->setScale(room / width);
+      caption->setY(caption->y() + (height - caption->height()) / 2);
+    }
+    caption->setX(toggle->width() - caption->width() - kMargin);
   }
 }
 
