@@ -181,6 +181,9 @@ TEST_F(TimedEventTextsTest, TheWorldBossEndNamesItsTopThreeWithShares) {
             "<font color='#ff9900'>【活动】本次战斗伤害输出前3名：<br></br>第一名：[东]<font color='#ff00'>海风 "
             "</font>伤害12.34%。获得<br></br>第二名：<font color='#3399ff'>&lt;i&gt;b&lt;/i&gt; </font>伤害0.10%。获得"
             "</font>");
+  push.bossHp = 0;
+  EXPECT_THAT(EventAnnouncements::worldBossTopThree(push), ::testing::HasSubstr("伤害0.00%。获得"))
+      << "a boss without HP gives no share, not a division by zero";
   push.paihangArr.clear();
   EXPECT_EQ(EventAnnouncements::worldBossTopThree(push), "") << "no ranking, no line";
 }

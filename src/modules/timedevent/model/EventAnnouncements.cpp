@@ -20,8 +20,10 @@ std::string rankNamePart(const BaseCharacter& player) {
          rt::escapeMarkup(player.roleName) + " </font>";
 }
 
-/// Multiplies before dividing, so that 1234 of 10000 is 12.34.
-std::string share(double damage, double whole) { return fmt::format("{:.2f}", damage * 100 / whole); }
+/// Multiplies before dividing, so that 1234 of 10000 is 12.34; a boss without HP gives no share.
+std::string share(double damage, double whole) {
+  return fmt::format("{:.2f}", whole != 0 ? damage * 100 / whole : 0.0);
+}
 
 std::string topThree(const std::vector<rt::Ref<BaseCharacter>>& ranking, auto value) {
   std::string block;
