@@ -169,6 +169,12 @@ TEST_F(WarRecordsTest, StakesHeatsAndBalancesBeyondThirtyTwoBits) {
   EXPECT_EQ(list.list[0]->pick, 2);
   EXPECT_EQ(list.list[1]->result, StakeInfo::kLost);
 
+  // A stake may take the whole word: it reads back as staked, not as a negative amount.
+  DataStream big = WarBody().u32({9, 77, 1, 3, 101, 3'000'000'000u, 1, 2}).done();
+  EXPECT_EQ(M20327::readData(big).list.at(0)->stakeNum, 3'000'000'000);
+  DataStream bigStake = WarBody().u32({9, 77, 5, 101, 4'294'967'295u, 1}).u64(0).done();
+  EXPECT_EQ(M20328::readData(bigStake).stakeNum, 4'294'967'295);
+
   DataStream staked = WarBody().u32({9, 77, 5, 101, 10000, 1}).u64(4'294'967'296 + 5).done();
   const M20328 stake = M20328::readData(staked);
   EXPECT_EQ(stake.silver, 4'294'967'301);

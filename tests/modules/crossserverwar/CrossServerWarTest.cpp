@@ -103,6 +103,8 @@ TEST_F(CrossServerWarTest, StakeLinesNameTheirRoundAndOutcome) {
   open.result = 0;
   open.stakeNum = 3;
   EXPECT_EQ(window->stakeLine(open), "下注【<font color='#3399ff'>a&lt;b&gt;</font>】3 沙银");
+  open.stakeNum = 3'000'000'000;
+  EXPECT_EQ(window->stakeLine(open), "下注【<font color='#3399ff'>a&lt;b&gt;</font>】3000000000 沙银");
   EXPECT_EQ(CrossServerWarMyStakeWin::winnings(3), 1.5) << "shown in its shortest form";
 }
 

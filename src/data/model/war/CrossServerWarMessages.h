@@ -73,7 +73,9 @@ struct ThirtyTowBattleResult : rt::Object {
 struct StakeInfo : rt::Object {
   static constexpr int kWon = 1, kLost = 2, kToCollect = 2;
 
-  int site = 0, cid = 0, stakeNum = 0, result = 0, pick = 0;
+  int site = 0, cid = 0;
+  double stakeNum = 0;  ///< The whole word: a stake may go up to 2^32 - 1.
+  int result = 0, pick = 0;
 
   static rt::Ref<StakeInfo> create(DataStream& stream);
   void fields(auto& io) { io(site, cid, wire::u32(stakeNum), result, pick); }
@@ -247,7 +249,9 @@ struct M20328 : wire::Record<M20328> {
   static constexpr int kSuccess = 1;
   static constexpr std::array kTexts{"", "成功", "角色不存在", "超过最大值", "钱不足", "其它错误"};
 
-  int playerSerialNum = 0, playerID = 0, site = 0, cid = 0, stakeNum = 0, result = 0;
+  int playerSerialNum = 0, playerID = 0, site = 0, cid = 0;
+  double stakeNum = 0;
+  int result = 0;
   double silver = 0;
 
   std::string getMessage() const;

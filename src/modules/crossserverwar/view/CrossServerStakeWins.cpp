@@ -232,11 +232,11 @@ std::string CrossServerWarMyStakeWin::stakeLine(const StakeInfo& stake) const {
       break;
     }
   }
-  std::string line = fmt::format("下注【{}】{} 沙银", name, stake.stakeNum);
+  std::string line = fmt::format("下注【{}】{} 沙银", name, rt::toText(stake.stakeNum));
   if (stake.result == StakeInfo::kWon) {
     line += "，<font color='#12F019'>赢取了" + rt::toText(winnings(stake.stakeNum)) + "沙银</font>";
   } else if (stake.result == StakeInfo::kLost) {
-    line += fmt::format(",<font color='#FF0000'>损失{}沙银</font>", stake.stakeNum);
+    line += fmt::format(",<font color='#FF0000'>损失{}沙银</font>", rt::toText(stake.stakeNum));
   }
   return line;
 }
