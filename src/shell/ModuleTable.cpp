@@ -50,6 +50,7 @@
 #include "modules/treasure/controller/TreasureCommand.h"
 #include "modules/treasureactivity/controller/TreasureActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
+#include "modules/unionbattle/controller/QelUnionBattleCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
@@ -112,6 +113,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
+    row<unionbattle::QelUnionBattleCommand>(unionbattle::QelUnionBattleCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),
     row<revealer::RevealerCommand>(revealer::RevealerCommand::REVEALER_INIT_CMD, PopCon),

@@ -106,6 +106,12 @@ struct MsgUnionFightPlayerInfo {
   }
 };
 
+/// A report line's duel, the data of its look button.
+struct UnionBattleLookVO : BasicVO {
+  explicit UnionBattleLookVO(MsgUnionFightPlayerInfo duel = {}) : info(std::move(duel)) {}
+  MsgUnionFightPlayerInfo info;
+};
+
 /// The turn record: the state of the whole battle, the guild's fighters and the duels of the current turn.
 struct UnionBattleResultMessegeVo : MessageVO {
   static constexpr int kId = 20227;
