@@ -19,6 +19,7 @@
 #include "modules/explore/controller/ExploreCommand.h"
 #include "modules/fight/controller/FightCommand.h"
 #include "modules/fishing/controller/FishingCommand.h"
+#include "modules/forceswar/controller/ForcesWarCommand.h"
 #include "modules/friends/controller/FriendsCommand.h"
 #include "modules/gangjin/controller/GangjinCommand.h"
 #include "modules/guild/controller/UnionCommand.h"
@@ -38,6 +39,7 @@
 #include "modules/rank/controller/RankCommand.h"
 #include "modules/revealer/controller/RevealerCommand.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
+#include "modules/rob/controller/RobCommand.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
@@ -93,6 +95,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<vipboard::VipBoardCommand>(vipboard::VipBoardCommand::NAME, PopCon),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
+    row<forceswar::ForcesWarCommand>(forceswar::ForcesWarCommand::INIT_CMD, ForcesWarCon),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
     row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
@@ -116,6 +119,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<unionbattle::QelUnionBattleCommand>(unionbattle::QelUnionBattleCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),
+    row<rob::RobCommand>(rob::RobCommand::NAME, PopCon),
     row<revealer::RevealerCommand>(revealer::RevealerCommand::REVEALER_INIT_CMD, PopCon),
     row<info::InfoCommand>(info::InfoCommand::NAME, PopCon),
     row<guy::GuyModCommand>(guy::GuyModCommand::NAME, BaseStage),

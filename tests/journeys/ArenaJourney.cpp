@@ -97,6 +97,20 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   EXPECT_EQ(role()->nowRanking(), 15);
   player.wait(1500ms);
   screenshot("arena");
+
+  // The rewards: a pop-up on the touch builds, a part of the window on the mouse build, with tips on its boxes.
+  if (isTouch()) {
+    EXPECT_FALSE(player.sees("wolBox"));
+    player.click("lookAward");
+  }
+  player.waitFor("wolBox.goldBox");
+  player.hover("wolBox.goldBox");
+  player.waitForText("声望+120～200");
+  screenshot("arena-rewards");
+  if (isTouch()) {
+    player.click("wolBox.close");
+    player.waitUntilGone("wolBox");
+  }
 }
 
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {
@@ -208,6 +222,29 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
   }
   ASSERT_EQ(reminders.size(), 1u) << "one reminder, however often the arena was entered";
   EXPECT_THAT(reminders[0], testing::HasSubstr("还有 10 分钟"));
+}
+
+TEST_P(ArenaJourney, EveryRefusalShowsItsText) {
+  openArena();
+  const std::pair<int, const char*> kBuyRefusals[] = {
+      {2, "角色不存在"}, {3, " 当天不可再购买"}, {4, "您的货币不足"}, {5, "其它错误 "}};
+  for (const auto& [result, text] : kBuyRefusals) {
+    server.replaceNextReply(kArenaBuy, sandbox::Player::head().u32(result));
+    player.click("augment");
+    player.click("okBtn");
+    player.waitForRequest(kArenaBuy);
+    player.waitForText(text);
+    player.waitUntilGone("okBtn");
+  }
+  EXPECT_EQ(role()->surplusSum(), 3) << "a refusal buys nothing";
+
+  server.replaceNextReply(kArenaSkipOn, sandbox::Player::head().u32(6));
+  const int lists = server.countReceived(kArenaList);
+  player.click("surpass");
+  player.click("okBtn");
+  player.waitForText("您的货币不足");
+  player.waitUntil("a refresh after the refusal", [&] { return server.countReceived(kArenaList) > lists; });
+  player.waitFor("surpass");
 }
 
 PLAY_IN_BOTH_BUILDS(ArenaJourney);

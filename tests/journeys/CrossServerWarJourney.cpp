@@ -1,9 +1,11 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
+#include "modules/fight/model/FightNote.h"
 #include "runtime/display/Container.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 
 #include "FoldedMenu.h"
@@ -15,7 +17,9 @@ using sandbox::Body;
 using sandbox::Player;
 
 constexpr int kWarState = 10318, kSignUp = 10320, kUpload = 10322, kBracketPlayers = 10323, kResults = 10325;
-constexpr int kStagePush = 30256;
+constexpr int kStagePush = 30256, kAnnouncementPush = 30257;
+constexpr int kPlayerView = 10324, kMatchReport = 10326, kMyStakes = 10327, kPlaceStake = 10328, kCollect = 10355;
+constexpr int kStakeTotal = 10356, kServers = 10363, kTopFour = 10319, kHeats = 10321, kCrossReplay = 10354;
 constexpr std::int64_t kCrossServerSilver = 500'000;
 constexpr int kCrossServerLevel = 60, kCrossServerFlag = 28;
 
@@ -42,6 +46,8 @@ class CrossServerWarJourney : public BothBuildsJourney {
     for (std::size_t n = count; n < all.size(); ++n) ids.push_back(all[n].id);
     return ids;
   }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   void pushStage(int stage) {
     server.player().state<sandbox::Events>().crossServerStage = stage;
@@ -83,6 +89,142 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
   screenshot("crossserver-bracket-heats");
+
+  // He is among the 32 and nothing is fixed yet: he may upload again, once a minute.
+  player.waitFor("Mid.wenzi1.Update");
+  const int uploads = server.countReceived(kUpload);
+  player.press("Mid.wenzi1.Update");
+  player.waitUntil("the cooldown", [&] { return player.sees("Mid.wenzi1.Daojishi"); });
+  EXPECT_EQ(server.countReceived(kUpload), uploads + 1);
+  EXPECT_FALSE(player.sees("Mid.wenzi1.Update"));
+  player.wait(std::chrono::milliseconds(1100));
+  EXPECT_EQ(player.textOf("Mid.wenzi1.Daojishi"), "上传冷却倒计时：59");
+  player.waitFor("Mid.wenzi1.Update", std::chrono::seconds(70));
+  EXPECT_FALSE(player.sees("Mid.wenzi1.Daojishi"));
+}
+
+TEST_P(CrossServerWarJourney, AReminderComesOnceItsMarkIsPassedAndAnElapsedTimeWaitsASecond) {
+  enterAtStage(1);
+  player.waitFor("Rule.baoming");
+  player.click("close");
+  player.waitUntilGone("Rule.baoming");
+  // Half a second above a day: the countdown's calls never land on the mark itself.
+  const Body aboveTheMark = Player::head().u32(1, 2).u64(86'400'500).u32(0);
+  server.replaceNextReply(kWarState, aboveTheMark);
+  server.replaceNextReply(kWarState, aboveTheMark);
+  clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
+  player.waitFor("Rule.baoming");
+  player.waitForText("跨服争霸报名进行中，各位船长速来报名！");
+
+  server.replaceNextReply(kWarState, Player::head().u32(1, 1).u64(0).u32(0));
+  const int asked = server.countReceived(kWarState);
+  player.click("Rule.baoming");
+  player.waitForRequest(kSignUp);
+  player.wait(std::chrono::milliseconds(3000));
+  EXPECT_EQ(server.countReceived(kWarState), asked + 2) << "the elapsed time is asked again once, a second later";
+}
+
+TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
+  enterAtStage(3);
+  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  player.hover("Left.PlayNameRec.1.PlayName");
+  player.waitForRequest(kPlayerView);
+  EXPECT_THAT(server.received(kPlayerView), Words(0, 502));
+  player.waitUntil("the tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
+  EXPECT_EQ(player.textOf("YazhuTips.PirateShip"), "2 转 3");
+
+  // The total is slow to come: the window takes no amount yet, but it can be closed.
+  server.replaceNextReply(kStakeTotal, [](Player&, sandbox::Request&) {});
+  player.click("Left.XiaZhuRec.0.xiazhu");
+  player.waitFor("Yazhu.OK");
+  EXPECT_EQ(player.textOf("Yazhu.GoldCount"), "10000");
+  player.click("close");
+  player.waitUntilGone("Yazhu.OK");
+
+  player.click("Left.XiaZhuRec.0.xiazhu");
+  player.waitForRequest(kStakeTotal);
+  player.waitUntil("the amounts take input", [&] { return player.find("Yazhu.addTelm")->mouseEnabled(); });
+  player.click("Yazhu.addTelm");
+  EXPECT_EQ(player.textOf("Yazhu.GoldCount"), "20000");
+  player.click("Yazhu.max");
+  EXPECT_EQ(player.textOf("Yazhu.GoldCount"), "100000");
+  player.click("Yazhu.addTelm");
+  player.waitForText("已经最大下注");
+  player.click("Yazhu.MinTelm");
+  EXPECT_EQ(player.textOf("Yazhu.GoldCount"), "90000");
+  screenshot("crossserver-stake");
+  player.click("Yazhu.OK");
+  player.waitForRequest(kPlaceStake);
+  EXPECT_THAT(server.received(kPlaceStake), Words(0, role()->roleID(), 1, 501, 90000));
+  player.waitUntil("the balance", [] { return role()->silver() == kCrossServerSilver - 90'000; });
+
+  player.click("Bottom.MyXiazhu");
+  player.waitForRequest(kMyStakes);
+  player.waitUntil("the stake's line", [&] { return player.textOf("yazhu.NeiRong.0.BattleCount") == "16强赛"; });
+  EXPECT_EQ(player.textOf("yazhu.Top.shayin1"), "90000");
+  EXPECT_EQ(player.textOf("yazhu.Top.shayin2"), "0");
+  player.click("yazhu.close");
+
+  pushStage(6);
+  player.waitForRequest(kResults);
+  player.click("Bottom.MyXiazhu");
+  player.waitUntil("the winnings", [&] { return player.textOf("yazhu.Top.shayin2") == "45000"; });
+  EXPECT_THAT(player.textOf("yazhu.NeiRong.0.PlayName"), testing::HasSubstr("赢取了45000沙银"));
+  player.click("yazhu.OK");
+  player.waitForRequest(kCollect);
+  player.waitForText("成功提取45000沙银");
+  player.waitUntil("the winnings are paid", [] { return role()->silver() == kCrossServerSilver - 45'000; });
+  player.click("yazhu.close");
+}
+
+TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
+  enterAtStage(19);
+  player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+  EXPECT_TRUE(player.find("Left.LightREC5.top")->visible() || player.find("Right.LightREC5.top")->visible());
+  screenshot("crossserver-bracket-champion");
+
+  player.press("Left.FangDaJingRec.0.fangdajing");
+  player.waitForRequest(kMatchReport);
+  EXPECT_THAT(server.received(kMatchReport), Words(0, 1));
+  player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+  const int reports = server.countReceived(kMatchReport);
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  player.click("battlezhanbao.NeiRong.0.replskill");
+  player.waitForRequest(kCrossReplay);
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, std::chrono::seconds(120));
+  player.wait(std::chrono::milliseconds(1100));
+  player.clickAt({60, 200});
+  player.waitUntil("the report is back after the replay", [&] { return player.sees("battlezhanbao.close"); });
+  player.waitUntil("the match asked again", [&] { return server.countReceived(kMatchReport) > reports; });
+  player.click("battlezhanbao.close");
+
+  player.click("Bottom.MyHaixuan");
+  player.waitForRequest(kHeats);
+  player.waitUntil("the heats", [&] { return player.textOf("haixuanzhanbao.NeiRong.2.BattleCount") == "第 3 局"; });
+  player.click("close");
+
+  player.click("Bottom.MyShenjia");
+  player.waitUntil("the worth ranking", [&] { return player.sees("ShenJia.Top.ShenjiaCount"); });
+  EXPECT_EQ(player.textOf("ShenJia.Top.ShenjiaCount"), "950000 沙银");
+  player.click("ShenJia.close");
+
+  player.click("Bottom.MyHuoban");
+  player.waitForRequest(kServers);
+  player.waitForRequest(kTopFour);
+  player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+  screenshot("crossserver-final-ranking");
+  player.click("top.gb");
+
+  server.push(kAnnouncementPush, Body().u32(0, 2));
+  player.waitForText("跨服争霸十六强赛结束！");
+  server.push(kAnnouncementPush,
+              Body().u32(0, 5, 200'001, 1001).sized(Body().text("[1]海鸥")).u32(60, 3, 2, 2, 1, 0, 0));
+  player.waitForText("[1]海鸥");
+  player.waitForText("跨服霸主称号");
+
+  pushStage(20);
+  player.waitUntilGone("Bottom.MyHuoban");
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ TEST_P(FeastJourney, ARefusalGivesTheButtonsBackAndAListTurnsNoReel) {
   player.waitUntilGone("rocker");
 }
 
+TEST_P(FeastJourney, FoodsAtTheTopLevelAreFedNoMore) {
+  server.prepare([](Player& visitor) {
+    for (auto& food : visitor.state<Feast>().foods) food.level = 10, food.experience = 8100;
+  });
+  player.logIn(GetParam());
+  openFeast();
+  player.click("rocker");
+  player.waitForText("食物已经升到满级，不能继续升级");
+  player.click("stButten");
+  player.wait(std::chrono::seconds(1));
+  EXPECT_EQ(server.countReceived(kFeastSpin), 0);
+  EXPECT_TRUE(enabled("rocker"));
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(FeastJourney);

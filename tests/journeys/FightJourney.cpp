@@ -237,7 +237,8 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   waitToHear(MainType::RETURN_FIGHT_BOSS_ERROR);
   EXPECT_FALSE(view());
 
-  server.replaceNextReply(kCaptureFight, Player::head().u32(1, 4));
+  // A refused capture fight still carries the capture game's whole record, which the capture window reads.
+  server.replaceNextReply(kCaptureFight, Player::head().u32(1, 4).u64(0, 0).u32(0).u64(0, 0));
   rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
   ASSERT_TRUE(view());
   player.waitUntil("the refused capture to close", [] { return !view(); });

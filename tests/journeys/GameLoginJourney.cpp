@@ -147,8 +147,13 @@ TEST_F(GameLoginJourney, AConnectionLostBeforeTheTownIsToldInTheDevicesDialog) {
 TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord) {
   player.logIn(Scenario::Veteran);
   const auto identity = XMLHelper::getRoleIdentity();
-  server.replaceNextReply(10246, Player::head().u32(GetIdentityVO::kMaster, /*exp*/ 40).zeros(48));
+  // The scene and the capture game each ask again.
+  for (int asker = 0; asker < 2; ++asker) {
+    server.replaceNextReply(10246, Player::head().u32(GetIdentityVO::kMaster, /*exp*/ 40).zeros(48));
+  }
+  const int asked = server.countReceived(10246);
   server.push(30223, Player::head());
+  player.waitUntil("both questions", [&] { return server.countReceived(10246) >= asked + 2; });
   player.waitUntil("the new standing", [&] { return identity->identity() == GetIdentityVO::kMaster; });
   EXPECT_EQ(identity->exp(), 40);
 }

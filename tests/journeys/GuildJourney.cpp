@@ -2,7 +2,9 @@
 #include "engine/display/Button.h"
 #include "mdata/Wire.h"
 #include "mdata/message/Msg20238.h"
+#include "modules/guild/view/UnionItem.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
@@ -170,6 +172,11 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   player.waitForRequest(10094);
   EXPECT_THAT(server.received(10094), Words(0, 0, 9201, 0));
   player.waitForText("完成");
+  tab("message");
+  player.waitFor("joinguild.condition.memberList.0.ignore");
+  player.click("joinguild.condition.memberList.0.ignore");
+  player.wait(500ms);
+  EXPECT_THAT(server.received(10094), Words(0, 0, 9202, 1));
 
   // The transfer goes to an officer.
   player.waitFor("joinguild.leftListInfo.transferGuild");
@@ -210,6 +217,14 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
   EXPECT_THAT(server.received(10229), Words(0, 0, 1, 7001, GuildWorld::kFirstMember, 2));
   player.waitForText("公会仓库宝箱分配成功");
   player.waitForText("分配了物品");
+  if (isTouch()) {
+    // The grid scrolls by lines of four down to its last line: goods 13 and 14 of the fourteen.
+    player.drag("joinguild.depository.itemstorage.package.4.itemBox", rt::Point{0, -300});
+    player.wait(2s);
+    const auto box = player.find("joinguild.depository.itemstorage.package.8.itemBox").cast<rt::Container>();
+    ASSERT_TRUE(box && box->numChildren() > 1);
+    EXPECT_EQ(box->getChildAt(1).cast<guild::UnionItem>()->entry, 12);
+  }
 
   // A refusal reopens the tab with the true counts; a second cancel in a row is ignored.
   const int goodsAsked = server.countReceived(10228);
@@ -275,7 +290,17 @@ TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
   player.click("joinguild.contributeTIP.present.0");
   player.waitForText("请输入正确数字");
   EXPECT_EQ(server.countReceived(10095), 0);
-  player.click("joinguild.contributeTIP.close");
+  // A donation that fits goes out, and the guild is asked again.
+  player.type("joinguild.contributeTIP.money", "");
+  player.type("joinguild.contributeTIP.money", "300");
+  const int guildAsked = server.countReceived(10103);
+  player.click("joinguild.contributeTIP.present.0");
+  player.waitForRequest(10095);
+  EXPECT_THAT(server.received(10095), Words(0, 0, 300));
+  player.waitForText("捐献成功");
+  player.wait(500ms);
+  EXPECT_GT(server.countReceived(10103), guildAsked);
+  EXPECT_EQ(role()->gold(), 8600 - 300);
 
   EXPECT_FALSE(Constrant::getInstance()->CHAT_FOCUS);
   player.click("joinguild.leftListInfo.tuichuchuanhui");

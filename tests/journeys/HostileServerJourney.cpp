@@ -61,7 +61,7 @@ class HostileServerJourney : public SeededJourney {
       for (const Place visited :
            {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
             Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
-            Place::Fishing, Place::Fight}) {
+            Place::Fishing, Place::Ship, Place::Treasures, Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -72,6 +72,7 @@ class HostileServerJourney : public SeededJourney {
       openTimedEventWindows();
       rt::sendNotification(MainType::SHOW, {}, MainType::ZHENBAO);
       player.waitFor("top.buy");
+      openWarWindows();
     }
     samples = server.lastSent();
   }
@@ -113,6 +114,16 @@ class HostileServerJourney : public SeededJourney {
       rt::sendNotification(MainType::SHOW, event, MainType::ACTIVITY);
       player.waitForText(shown);
     }
+  }
+
+  /// Both wars' entry windows and the cross-server bracket, built, so that their own listeners count.
+  void openWarWindows() {
+    rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_ENTRY);
+    player.waitFor("Rule.replskill");
+    rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_INFO);
+    player.waitFor("Mid.wenzi1");
+    rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_ENTRY);
+    player.waitFor("BaoMing.getBonusBtn");
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.
@@ -182,8 +193,9 @@ class HostileServerJourney : public SeededJourney {
   /// from the town; or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart, Place::Challenge, Place::Fight,     Place::Workshop,     Place::Shells, Place::Bag,
-            Place::Info,  Place::Friends,   Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel};
+    return {Place::Chart,  Place::Challenge, Place::Fight,   Place::Workshop,  Place::Shells,
+            Place::Bag,    Place::Info,      Place::Friends, Place::Formation, Place::PartnerSkill,
+            Place::Roster, Place::Wheel,     Place::Ship,    Place::Treasures};
   }
 
   void expectMoneyHandled(int silver) {

@@ -24,9 +24,12 @@ TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
   enterTown();
   player.wait(11s);
 
-  // The burst is the only place where the faction war's state follows the siege's.
+  // The burst is the only place where the faction war's state follows the siege's. The faction war's own module asks
+  // for it once before, at the scene's start.
   const std::vector<sandbox::Message>& requests = server.requests();
-  const auto second = std::ranges::find(requests, 10342, &sandbox::Message::id);
+  const auto second = std::find_if(requests.begin(), requests.end(), [&](const sandbox::Message& request) {
+    return request.id == 10342 && &request != &requests.front() && (&request - 1)->id == 10196;
+  });
   ASSERT_NE(second, requests.begin());
   std::vector<int> burst, activities;
   for (const sandbox::Message& request : std::ranges::subrange(std::prev(second), requests.end())) {
@@ -46,7 +49,7 @@ TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
                                       231, 232, 170, 175, 211, 212, 219, 167, 168, 213, 214, 134, 164, 174, 136,
                                       138, 139, 140, 141, 142, 143, 144, 209, 210, 153, 168, 167, 169, 171, 230};
   EXPECT_THAT(activities, testing::ElementsAreArray(kActivitiesAsked));
-  EXPECT_EQ(server.countReceived(10342), 1);
+  EXPECT_EQ(server.countReceived(10342), 2);
   EXPECT_EQ(server.countReceived(kFlagReport), 0);
   EXPECT_THAT(server.received(10103), Words(0, 9));
 }

@@ -865,5 +865,58 @@ TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFi
   player.waitUntilGone("top.buy");
 }
 
+/// The ship's clip and the treasures' icons come when they come; a reform's reply on the wall clock.
+TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
+  player.logIn(GetParam());
+  player.click("corsairSp.corsair");
+  player.waitForText("海鸥号");
+  player.waitUntil("the ship's clip",
+                   [&] { return player.waitFor("shipMCview").cast<rt::Container>()->numChildren() > 0; });
+  waitForTheWindowOf(player.waitFor("ordinaryReform"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-ship");
+  player.click("ordinaryReform");
+  player.waitForText("获得20经验");
+  player.click("panelcorsair.close");
+  player.waitUntilGone("ordinaryReform");
+
+  player.click("weaponSp.wpBingQi");
+  waitForTheWindowOf(player.waitFor("rightBF.levelupBtn"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-treasures");
+  player.click("rightBF.levelupBtn");
+  waitForTheWindowOf(player.waitFor("levelable.lvButton"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-workshop");
+  player.click("close");
+  player.waitUntilGone("levelable.lvButton");
+}
+
+/// Both wars' windows wait for their layouts, portraits and replies on the wall clock.
+TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::Events>().crossServerStage = 4;
+    peer.state<sandbox::Events>().factionWar = 1;
+  });
+  player.logIn(GetParam());
+  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
+  const auto openFromTheDailyFold = [&](std::string_view key) {
+    clickInSecondBar(player, isTouch(), key, "riChangLei", "evydaytaskSp.evydaytask");
+  };
+  openFromTheDailyFold("CrossServerbtnSp.CrossServerbtn");
+  player.waitUntil("the bracket's names", [&] { return !player.textOf("Left.PlayNameRec.0.PlayName").empty(); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-crossserver");
+  player.click("close");
+  player.waitUntilGone("Left.PlayNameRec");
+
+  openFromTheDailyFold("InfluenceBattleSP.InfluenceBattle");
+  player.waitUntil("the faction war's title", [&] { return player.textOf("BaoMing.titletime") == "可投注时间还有"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-faction");
+  player.click("close");
+  player.waitUntilGone("BaoMing.getBonusBtn");
+}
+
 }  // namespace
 }  // namespace kesra::test

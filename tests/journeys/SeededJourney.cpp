@@ -31,7 +31,7 @@ int SeededJourney::steps(int usual) {
 
 SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
-// The wheel is visited from the town only.
+// The wheel, the ship and the treasures are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
 
 void SeededJourney::logIn() { player.logIn(isTouch() ? Scenario::Veteran : Scenario::MouseVeteran); }
@@ -155,6 +155,14 @@ void SeededJourney::goTo(Place place) {
       clickInSecondBar(player, isTouch(), "fishingSp.fishing", "riChangLei");
       player.waitFor("catchFish");
       return;
+    case Place::Ship:
+      player.click("corsairSp.corsair");
+      player.waitFor("ordinaryReform");
+      return;
+    case Place::Treasures:
+      player.click("weaponSp.wpBingQi");
+      player.waitFor("rightBF.levelupBtn");
+      return;
   }
 }
 
@@ -185,7 +193,9 @@ void SeededJourney::leave(Place place) {
     player.click("luckyWin.close");
   } else if (place == Place::Guild) {
     player.click("notguild.close");
-  } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing) {
+  } else if (place == Place::Ship) {
+    player.click("panelcorsair.close");
+  } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing || place == Place::Treasures) {
     player.click("close");
   }
   player.wait(1s);

@@ -31,7 +31,9 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Guild,
     Hunt,
     Feast,
-    Fishing
+    Fishing,
+    Ship,
+    Treasures
   };
 
   SeededJourney();

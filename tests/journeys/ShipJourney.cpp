@@ -4,9 +4,14 @@
 #include "engine/text/TextField.h"
 #include "mdata/message/Msg20349.h"
 #include "modules/commonmultiuse/model/CommonMultiUseRecords.h"
+#include "modules/ship/model/ShipNote.h"
+#include "modules/ship/view/ShipMediator.h"
+#include "modules/ship/view/ShipPanel.h"
+#include "modules/ship/view/ShipWin.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/win/AlertBox.h"
@@ -14,8 +19,10 @@
 namespace kesra::test {
 namespace {
 
+using sandbox::Body;
 using sandbox::Player;
 
+constexpr std::int64_t kShipDay = 86'400'000;
 constexpr int kShipReform = 10251, kShipLook = 10252, kShipTransform = 10287, kShipActivityList = 10150;
 
 /// The veteran's ship: 海鸥号 at level 12 (stage 1, one star), 500 of the 1200 experience of its level.
@@ -49,6 +56,11 @@ class ShipJourney : public BothBuildsJourney {
     body.u32(0);
     if (result == 0 || result == 4) body.u64(30);
     return body;
+  }
+
+  static rt::Ref<ship::ShipWin> window() {
+    const auto panel = rt::facade().retrieveMediator(ship::ShipMediator::NAME)->viewComponent().cast<ship::ShipPanel>();
+    return panel->getWin<ship::ShipWin>(ship::ShipNote::SHIP_WIN);
   }
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
@@ -213,6 +225,72 @@ TEST_P(ShipJourney, TheQuantityDialogBuildsThroughTheShipModule) {
   rt::sendNotification("CommonMultiUseShow", ask);
   player.waitFor("maxBTN");
   EXPECT_TRUE(player.sees("trueBTN"));
+}
+
+TEST_P(ShipJourney, TheDoubleActivityOnlyCountsWithItsOwnAnswer) {
+  server.prepare([](Player& p) { p.state<sandbox::Events>().activities.insert(176); });
+  player.logIn(GetParam());
+  openShip();
+  player.waitUntil("the activity's answer", [&] { return window()->eventRunning(); });
+  // Another activity's answer, over, leaves the double gain standing.
+  const std::int64_t now = server.player().nowMs();
+  server.push(20304, Body().u32(Player::kSerial, 169, 0).u64(now - 2 * kShipDay, now - kShipDay, 0, 0));
+  player.wait(500ms);
+  EXPECT_TRUE(window()->eventRunning());
+}
+
+TEST_P(ShipJourney, TheLookBoardBrowsesOnlyUnlockedLooks) {
+  // Level 42 has unlocked three looks, and its rank of 5 lets the touch list choose up to the fifth.
+  startAt(42, 50 * 42 * 41, 2);
+  player.click("corsairSp.corsair");
+  player.waitForText("渡鸦号");
+  player.wait(800ms);
+  if (isTouch()) {
+    player.waitUntil("the look list", [&] { return player.findAll("chShip").size() >= 2; });
+    screenshot("ship-looklist");
+    const int sent = server.countReceived(kShipLook);
+    player.click(player.findAll("chShip").at(0));
+    player.waitUntil("a look chosen", [&] { return server.countReceived(kShipLook) == sent + 1; });
+    EXPECT_THAT(server.received(kShipLook), Words(0, 0, 1));
+    player.waitForText("海鸥号");
+    return;
+  }
+  player.click("tpButton");
+  player.waitFor("shipSelect.textPage");
+  EXPECT_EQ(textOf("shipSelect.textPage"), "2/6");
+  player.click("shipSelect.rightarrow");
+  EXPECT_EQ(textOf("shipSelect.textPage"), "3/6");
+  EXPECT_TRUE(disabled("shipSelect.rightarrow")) << "look 4 needs level 43";
+  player.click("shipSelect.rightarrow");
+  EXPECT_EQ(textOf("shipSelect.textPage"), "3/6");
+  player.wait(500ms);
+  screenshot("ship-board-browse");
+  player.click("shipSelect.close");
+  player.waitForRequest(kShipLook);
+  EXPECT_THAT(server.received(kShipLook), Words(0, 0, 3));
+  player.waitForText("海龙号");
+}
+
+TEST_P(ShipJourney, AReplyAfterTheCloseStillFreesTheLock) {
+  heard->listen({"ActivitySendMessage"});
+  player.logIn(GetParam());
+  openShip();
+  server.replaceNextReply(kShipReform, [](Player& p, sandbox::Request& request) {
+    p.after(1500, [](Player& later) { later.push(20251, reformReply(2, 12, 7100, {})); });
+    (void)request;
+  });
+  const std::size_t questions = heard->count("ActivitySendMessage");
+  player.click("ordinaryReform");
+  player.waitForRequest(kShipReform);
+  player.click("panelcorsair.close");
+  player.waitUntilGone("ordinaryReform");
+  // The touch builds took the window down meanwhile: the reply frees the lock and draws nothing.
+  player.waitUntil("the late reply", [&] { return heard->count("ActivitySendMessage") > questions; });
+  player.wait(800ms);
+  openShip();
+  const int sent = server.countReceived(kShipReform);
+  player.click("ordinaryReform");
+  player.waitUntil("a reform sent", [&] { return server.countReceived(kShipReform) == sent + 1; });
 }
 
 PLAY_IN_BOTH_BUILDS(ShipJourney);

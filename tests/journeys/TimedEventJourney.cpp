@@ -13,6 +13,7 @@
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -43,8 +44,8 @@ class TimedEventJourney : public BothBuildsJourney {
       events.guildBoss = guildBoss;
     });
     player.logIn(GetParam());
-    heard->listen({FightNote::PLAYBACK_END, MainType::HIDE, "System_Chat", "BroadCastNoteShow", "msg20240", "msg20238",
-                   MainType::START_FIGHT_ISLANDS});
+    heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER, MainType::HIDE, "System_Chat",
+                   "BroadCastNoteShow", "msg20240", "msg20238", MainType::START_FIGHT_ISLANDS});
   }
 
   sandbox::EventPlay& play() { return server.player().state<sandbox::EventPlay>(); }
@@ -59,11 +60,14 @@ class TimedEventJourney : public BothBuildsJourney {
     waitForTheMap();
   }
 
-  /// Walks the player into the first monster group of the scene.
+  /// Walks the player into a monster group of the scene that a press reaches.
   void touchAMonster() {
-    const auto groups = SceneUtils::sceneRole()->getAllMonster();
-    ASSERT_FALSE(groups.empty());
-    player.click(groups.front()->getMonsterInstanceList().front());
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        if (const auto point = search::openPointOf(member)) return player.clickAt(*point);
+      }
+    }
+    FAIL() << "no monster to touch";
   }
 
   void fightToItsEnd() {
@@ -174,6 +178,15 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
   player.waitForRequest(10261);
   player.waitForRequest(10262);
   EXPECT_FALSE(player.sees("bossWin.qhAttack")) << "no boosts";
+  const int asked = server.countReceived(10261);
+  server.push(30229, Body()
+                         .u32(Player::kSerial, 42, 200001, 1001)
+                         .sized(Body().text("海风"))
+                         .u32(40, 1, 5, 0, 1, 0, 0)
+                         .sized(Body().text("巨钳蟹王"))
+                         .u32(0));
+  player.waitUntil("the guild's state again", [&] { return server.countReceived(10261) > asked; });
+  EXPECT_THAT(rt::toText(heard->last("System_Chat")), HasSubstr("成功召唤出了巨钳蟹王"));
   waitForTheMap();
   screenshot("event-guild-boss");
   server.push(30230, Body()
@@ -228,6 +241,10 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   player.waitForRequest(10239);
   player.waitForText("Ada");
   EXPECT_GE(heard->count("msg20240"), 1u);
+  player.waitForText("海狼帮");
+  EXPECT_GE(heard->count("msg20238"), 1u) << "for the guild window";
+  EXPECT_TRUE(player.seesText("&lt;i&gt;斜体") || player.seesText("<i>斜体</i>"))
+      << "a guild name that looks like markup";
   waitForTheMap();
   screenshot("event-island-attacker");
 
@@ -244,13 +261,23 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   play().loseNext = true;
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
+  EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, 1, 300001));
+  player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
+  player.wait(1s);
+  screenshot("event-island-fight-buffs");
   fightToItsEnd();
   player.waitForRequest(10290);
   player.waitForRequest(10240);
+  EXPECT_EQ(server.countReceived(10236), 1) << "a lost fight asks no queue";
+
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+  EXPECT_GE(heard->count("msg20240"), 2u);
 }
 
 TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   openEvents(false, false, true);
+  play().dead = true;
   server.replaceNextReply(10233, Player::head().u32(2));
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
@@ -259,6 +286,12 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   EXPECT_FALSE(player.sees("shipscornk.maxView.fightNumber"));
   waitForTheMap();
   screenshot("event-island-defender");
+  player.waitFor("bossWin.revive.trueBTN");
+  player.click("bossWin.revive.trueBTN");
+  player.waitForText("金币来消除复活冷却吗？");
+  confirm();
+  player.waitForRequest(10271);
+  player.waitUntilGone("bossWin.revive.trueBTN");
 
   server.push(30247, Body().u32(Player::kSerial, 1).text(32, "海风").u32(5, 1).text(32, "Ada").u32(3, 2, 10));
   player.waitUntil("the streak", [&] { return heard->count("BroadCastNoteShow") > 0; });

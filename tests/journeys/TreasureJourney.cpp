@@ -5,6 +5,7 @@
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
@@ -163,7 +164,8 @@ TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
   player.wait(800ms);
   EXPECT_FALSE(player.sees("rightBF.levelupBtn"));
   screenshot("workshop-convert");
-  player.click("close");
+  // The touch builds' back key closes the workshop as it closes the front window.
+  isTouch() ? player.pressKey(rt::key::Back) : player.click("close");
   player.waitUntilGone("zhuanHuanLable.zhButton");
 }
 
@@ -185,6 +187,47 @@ TEST_P(TreasureJourney, AnotherPlayersTreasuresOnlyShowAndCloseReopensTheRanking
   EXPECT_EQ(server.countReceived(kTreasurePutOn), sent);
   player.click("close");
   player.waitUntil("the ranking asked back", [&] { return heard->count("OpenRank") == 1; });
+
+  // A partner whose equipment never comes leaves the window without input, but for its close button.
+  server.replaceNextReply(10186, Player::head().u32(0, 1));
+  rt::sendNotification("LockOtherTreasure", rt::ValueMap{{"id", 200002}, {"name", "海鸥薇拉2"}, {"itemID", 1002}});
+  player.waitForRequest(10186);
+  player.waitFor("rightBF.pageBox.spotpage");
+  player.wait(500ms);
+  player.click("close");
+  player.waitUntil("the ranking asked back again", [&] { return heard->count("OpenRank") == 2; });
+  player.waitUntilGone("rolePPT.llValue");
+}
+
+TEST_P(TreasureJourney, TheFiltersCombineAndTheBagPages) {
+  openTreasures();
+  EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "1/2") << "eighteen treasures, sixteen to a page";
+  if (!isTouch()) {
+    player.click("rightBF.pageBox.nextPage");
+    EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "2/2");
+  }
+  player.click("rightBF.oneXLK");
+  player.waitFor("chosBtn");
+  EXPECT_EQ(player.findAll("chosBtn").size(), 5u) << "all and four types";
+  screenshot("treasures-filter");
+  player.clickText("枪");
+  player.waitUntilGone("chosBtn");
+  EXPECT_EQ(textOf("rightBF.onexz"), "枪");
+  EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "1/1") << "the page is cut back to the count";
+  player.wait(500ms);
+  player.click("rightBF.twoXLK");
+  player.waitFor("chosBtn");
+  EXPECT_EQ(player.findAll("chosBtn").size(), 4u) << "all and three ranks";
+  player.clickText("良品");
+  player.waitUntilGone("chosBtn");
+  EXPECT_EQ(textOf("rightBF.twoxz"), "良品");
+  // Both filters hold across a closing; the page goes back to the first.
+  player.click("close");
+  player.waitUntilGone("rightBF.levelupBtn");
+  player.click("weaponSp.wpBingQi");
+  player.waitFor("rightBF.levelupBtn");
+  EXPECT_EQ(textOf("rightBF.onexz"), "枪");
+  EXPECT_EQ(textOf("rightBF.twoxz"), "良品");
 }
 
 TEST_P(TreasureJourney, TheWorkshopRaisesConvertsAndAdvances) {

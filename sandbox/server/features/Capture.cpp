@@ -1,7 +1,11 @@
-// The capture game's standing of the player.
+// The capture game: the player's standing, the lists of each identity, the records, the actions and their fights.
 #include "sandbox/server/features/Capture.h"
 
+#include <vector>
+
 #include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fights.h"
 
 namespace sandbox {
 
@@ -13,9 +17,132 @@ Body CaptureStanding::body() const {
 
 namespace {
 
+constexpr std::int64_t kHour = 3600000;
+
+struct Sailor {
+  int id, look, level, quality, faction, identity;
+  const char* name;
+  const char* guild;
+  int masterId = 0;
+  const char* masterName = "";
+  /// Relative to now; 0 for none.
+  std::int64_t protectionIn = 0, captivityIn = 0;
+};
+
+Body entry(Player& player, const Sailor& s) {
+  const std::int64_t now = player.nowMs();
+  return Body()
+      .u32(s.id, s.look)
+      .sized(Body().text(s.name))
+      .u32(s.level, 2, s.quality, 3, s.faction, s.look, 0)
+      .u32(3)
+      .text(32, s.guild)
+      .u32(s.identity, s.masterId)
+      .text(32, s.masterName)
+      .u32(50)
+      .u64(s.protectionIn != 0 ? now + s.protectionIn : 0, s.captivityIn != 0 ? now + s.captivityIn : 0)
+      .u32(0, 20);
+}
+
+std::vector<Sailor> listOf(int type) {
+  switch (type) {
+    case 1:
+      return {{7101, 1002, 42, 4, 1, 2, "海鸥薇拉", "怒海"},
+              {7102, 1003, 45, 5, 2, 3, "铁锚老汤", "金帆商会"},
+              {7103, 1004, 38, 3, 0, 1, "a,b", "", 7102, "铁锚老汤", kHour},
+              {7104, 1005, 40, 3, 3, 1, "<b>黑帆</b>", "深蓝", 7102, "铁锚老汤"}};
+    case 2:
+      return {{7201, 1006, 36, 2, 1, 1, "浪里白条", "怒海", 7301, "独眼杰克"}};
+    case 3:
+      return {{7401, 1101, 41, 3, 1, 1, "珊瑚", "", Player::kCharacterId, "", 0, 20 * kHour},
+              {7402, 1102, 39, 2, 0, 1, "小满", "深蓝", Player::kCharacterId, "", 10 * 60000, 2 * kHour}};
+    case 4:
+      return {{7301, 1003, 50, 5, 2, 3, "独眼杰克", "怒海", 0, "", 0, 12 * kHour}};
+    case 5:
+      return {{7201, 1006, 36, 2, 1, 1, "浪里白条", "怒海", 7301, "独眼杰克"},
+              {7202, 1101, 33, 2, 3, 1, "风暴", "", 7302, "红胡子"}};
+    default:
+      return {};
+  }
+}
+
+Body listBody(Player& player, int type) {
+  const auto sailors = listOf(type);
+  Body body = Body().u32(sailors.size());
+  for (const Sailor& sailor : sailors) body.append(entry(player, sailor));
+  return body;
+}
+
+Body record(int type, int result, int a, const std::string& aName, int b, const std::string& bName,
+            const std::string& action = "") {
+  return Body()
+      .u32(type, result, a)
+      .text(32, aName)
+      .u32(3, b)
+      .text(32, bName)
+      .u32(3, 0)
+      .text(32, "")
+      .u32(0)
+      .text(32, action);
+}
+
+void sendRecords(Player& player, Request& request) {
+  const std::string me = player.state<Character>().name;
+  const int id = Player::kCharacterId;
+  const std::vector<Body> records = {
+      record(1, 1, id, me, 7401, "珊瑚"),        record(1, 1, 7102, "铁锚老汤", id, me),
+      record(5, 1, id, me, 7403, "阿福"),        record(8, 1, 7201, "浪里白条", id, me),
+      record(9, 1, id, me, 7402, "小满", "120"), record(4, 1, id, me, 7401, "珊瑚", "30"),
+      record(1, 2, 7104, "<b>黑帆</b>", id, me),
+  };
+  Body reply = Player::head().u32(records.size());
+  for (const Body& each : records) reply.append(each);
+  request.reply(reply);
+}
+
+void act(Player& player, Request& request) {
+  request.skipHead();
+  const int action = request.u32(), target = request.u32();
+  Character& me = player.state<Character>();
+  CaptureStanding& standing = player.state<CaptureStanding>();
+  const bool fight = action == 1 || action == 2 || action == 3 || action == 6;
+  if (action == 12) ++standing.attemptsBought;
+  if (action == 7) standing.identity = CaptureStanding::kFree;
+  if (!fight) me.partners.front().experience += 100;
+  request.reply(Player::head()
+                    .u32(action, 1)
+                    .u64(me.silver, me.gold)
+                    .u32(me.level)
+                    .u64(experienceAt(player, me.level) + me.partners.front().experience, me.giftGold));
+  if (!fight) return;
+  if (action == 1) ++standing.counts[0];
+  // A capture of the first of the list is won; any other fight is lost.
+  (target == 7101 ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
+}
+
 const Feature kCapture([](Routes& on) {
   on.request(10246, [](Player& player, Request& request) {
     request.reply(Player::head().append(player.state<CaptureStanding>().body()));
+  });
+  on.request(10244, [](Player& player, Request& request) {
+    request.skipHead();
+    const int type = request.u32();
+    request.reply(Player::head().u32(type).append(listBody(player, type)));
+  });
+  on.request(10245, sendRecords);
+  on.request(10247, act);
+  on.request(10248, [](Player& player, Request& request) {
+    ++player.state<CaptureStanding>().counts[5];
+    // Amounts above 2^31, which a cut to 32 bits would lose.
+    const std::int64_t rich = std::int64_t{3} << 31;
+    request.reply(Player::head().u32(1).u64(rich, rich).append(listBody(player, 1)).u64(rich));
+  });
+  on.request(10254, [](Player&, Request& request) {
+    Body reply = Player::head().u32(2);
+    for (const auto& [id, name] : {std::pair{7501, "海歌"}, {7502, "船医露珂"}}) {
+      reply.u32(id, 1101).sized(Body().text(name)).u32(35, 1, 3, 2, 1, 0, 0).u32(9, 2, 100).u64(0).u32(1);
+    }
+    request.reply(reply);
   });
 });
 

@@ -132,16 +132,6 @@ void islandQueue(Player&, Request& request) {
                     .u32(9004, 1203, 35, 200'000, 150'000, 2001));
 }
 
-void guildRanking(Player& player, Request& request) {
-  const Character& character = player.state<Character>();
-  request.reply(Body()
-                    .u32(Player::kSerial, 2, 900)
-                    .sized(Body().text("怒涛"))
-                    .u32(4, 1, 5'600, character.guildId)
-                    .sized(Body().text(character.guildName))
-                    .u32(3, 2, 4'100));
-}
-
 void memberRanking(Player&, Request& request) {
   request.reply(Player::head()
                     .u32(2, 200001)
@@ -187,8 +177,17 @@ void openEventsByHand(Player& player) {
   player.push(30043, Body().u32(0, Events::kOpen));
 }
 
+// The island war's guild ranking: the timed events' window and the guild's island tab both ask it.
+void sendIslandRanking(Player&, Request& request) {
+  Body reply = Body().u32(Player::kSerial, 4);
+  const char* names[] = {"海狼帮", "船会88", "<i>斜体</i>", "船会7"};
+  for (int i = 0; i < 4; ++i) reply.u32(60 + i).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
+  request.reply(reply);
+}
+
 const Feature kEvents([](Routes& on) {
   on.event("entered", openEventsByHand);
+  on.request(10238, sendIslandRanking);
   on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, 6002); });
   on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, 6002); });
   on.request(10204, [](Player& p, Request& r) { eventFight(p, r, 20204, EventPlay::kSiegeMode, 6001); });
@@ -213,7 +212,6 @@ const Feature kEvents([](Routes& on) {
   on.request(10240, islandState);
   on.request(10235, joinQueue);
   on.request(10236, islandQueue);
-  on.request(10238, guildRanking);
   on.request(10239, memberRanking);
   on.request(10269, ownIsland);
   on.request(10271, revive);

@@ -1,5 +1,6 @@
 // The faction war in the state that a journey sets (Events::factionWar): sign-up and its refresh, stakes on the three
 // factions, three rounds of fleets, the stars knocked out round by round and the player's own report.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -86,7 +87,12 @@ void stake(Player& player, Request& request) {
     own.gold -= gold;
     own.silver -= silver;
     for (const auto& [money, value] : {std::pair{kSilver, silver}, std::pair{kGold, gold}}) {
-      if (value > 0) war.own.push_back({faction, money, value});
+      if (value <= 0) continue;
+      war.own.push_back({faction, money, value});
+      auto total = std::find_if(war.all.begin(), war.all.end(),
+                                [&](const StakeSum& sum) { return sum.faction == faction && sum.money == money; });
+      if (total == war.all.end()) total = war.all.insert(war.all.end(), {faction, money, 0});
+      total->value += value;
     }
   }
   request.reply(Player::head().u32(faction, kSilver, silver, result).u64(own.silver, own.gold, own.giftGold));

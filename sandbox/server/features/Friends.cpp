@@ -103,7 +103,6 @@ const Feature kFriends([](Routes& on) {
   on.request(10019, [](Player& player, Request& request) { answerRemoval(player, request, &FriendLists::black); });
   on.request(10232, [](Player& player, Request& request) { answerRemoval(player, request, &FriendLists::strangers); });
   on.request(10221, answerOnlineQuery);
-  on.ignore({10098});
 });
 
 }  // namespace

@@ -208,6 +208,7 @@ void removeMember(Player& player, Request& request) {
   const int sender = request.u32(), removed = request.u32();
   (void)sender;
   GuildWorld& guild = world(player);
+  if (me(player).guildId == 0) return request.reply(Player::head().u32(3, removed));
   if (removed == Player::kCharacterId) {
     if (guild.post == GuildWorld::kChief) return request.reply(Player::head().u32(5, removed));
     me(player).guildId = 0;
@@ -290,13 +291,6 @@ void sendIsland(Player&, Request& request) {
   request.reply(Player::head().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").u32(88).text(32, "船会88").u32(3));
 }
 
-void sendIslandRanking(Player&, Request& request) {
-  Body reply = Body().u32(Player::kSerial, 4);
-  const char* names[] = {"海狼帮", "船会88", "<i>斜体</i>", "船会7"};
-  for (int i = 0; i < 4; ++i) reply.u32(60 + i).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
-  request.reply(reply);
-}
-
 void sendBonusFlags(Player& player, Request& request) {
   // Without a guild there is nothing to claim.
   if (me(player).guildId == 0) return request.reply(Player::head().u32(0, 0));
@@ -330,7 +324,6 @@ const Feature kGuild([](Routes& on) {
   on.request(10257, summon);
   on.request(10261, [](Player& player, Request& request) { request.reply(bossState(player)); });
   on.request(10272, sendIsland);
-  on.request(10238, sendIslandRanking);
   on.request(10333, sendBonusFlags);
   on.request(10334, claimBonus);
 });

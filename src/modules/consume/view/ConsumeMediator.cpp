@@ -30,6 +30,8 @@ void ConsumeMediator::onShow(const rt::Notification& note) {
   }
   dialog->txtShow(pending_.question);
   dialog->checkBoxVisible(0);
+  // A window shown since the last question may lie above the dialog's place; the question comes on top.
+  if (const auto container = panel_->parent(); container && !dialog->visible()) container->addChild(panel_);
   dialog->setVisible(!dialog->visible());
 }
 

@@ -278,6 +278,8 @@ void EatWin::showEat(const EatReading& reading) {
   }
   std::ranges::stable_sort(changed_, std::greater{}, &FoodDataVO::foodsID);
   registerTips();
+  // Gains only of foods that the window does not know: nothing to show, and the buttons back.
+  if (changed_.empty()) return canMouse();
   if (changed_.size() > 1) return severalFoods();
   oneFood(reading.randomBonusType);
 }
@@ -311,7 +313,7 @@ void EatWin::oneFood(int bonusKind) {
 void EatWin::lose(const EatReading& reading) {
   if (!dic) return;
   mode_ = Mode::Loss;
-  refund_ = static_cast<int>(reading.changNum);
+  lossRefund_ = static_cast<int>(reading.changNum);
   finals_[0] = rt::randomBelow(kFoods);
   do finals_[1] = rt::randomBelow(kFoods);
   while (finals_[1] == finals_[0]);
@@ -388,7 +390,7 @@ void EatWin::endSpin() {
   lightsOut();
   if (mode_ == Mode::Loss) {
     showFree(freeAfterLoss_);
-    DisplayHelper::showInfoTxt(freeAfterLoss_ > 0 ? "真可惜" : "返还: " + std::to_string(refund_) + " 沙银");
+    DisplayHelper::showInfoTxt(freeAfterLoss_ > 0 ? "真可惜" : "返还: " + std::to_string(lossRefund_) + " 沙银");
     return canMouse();
   }
   twoShake(flyingToAll_, target_);

@@ -118,7 +118,7 @@ class EatWin : public BaseWin {
   std::array<int, kReels> finals_{};
   std::array<bool, kReels> matching_{};
   int target_ = 0;
-  int freeAfterLoss_ = 0;
+  int freeAfterLoss_ = 0, lossRefund_ = 0;
   bool flyingToAll_ = false;
 
   // The spin.

@@ -107,15 +107,20 @@ void FishingWin::setTip(const char* key, const std::string& line) {
   AddTipsHelp::getInstance()->addTips(button, {line});
 }
 
-void FishingWin::setTips() {
+bool FishingWin::setButtonTips() {
   if (remaining_ <= 0) {
     setTip("catchFish", kUsedUp);
     setTip("batchFish", kUsedUp);
-  } else {
-    checkPrice_ = priceOf(role()->hasFishingNum() + 1, bands_);
-    setTip("catchFish", singleText());
-    setTip("batchFish", batchText());
+    return false;
   }
+  checkPrice_ = priceOf(role()->hasFishingNum() + 1, bands_);
+  setTip("catchFish", singleText());
+  setTip("batchFish", batchText());
+  return true;
+}
+
+void FishingWin::setTips() {
+  setButtonTips();
   widget<TextField>("descText3")->setText(singleText());
 }
 
@@ -149,15 +154,8 @@ void FishingWin::updateFishNum(int caught) {
   }
   remaining_ = limit_ - role()->hasFishingNum();
   widget<TextField>("fishNumber")->setText(std::to_string(remaining_));
-  if (remaining_ <= 0) {
-    setTip("catchFish", kUsedUp);
-    setTip("batchFish", kUsedUp);
-  } else {
-    checkPrice_ = priceOf(role()->hasFishingNum() + 1, bands_);
-    setTip("catchFish", singleText());
-    setTip("batchFish", batchText());
-    widget<TextField>("descText3")->setText(singleText());
-  }
+  // With none left the description keeps its text.
+  if (setButtonTips()) widget<TextField>("descText3")->setText(singleText());
   if (const auto tips = TipsVO::getInstance()->bagTipsWin) {
     tips->updateFinalTips(widget<Graph>(caught == 1 ? "catchFish" : "batchFish"));
   }

@@ -50,6 +50,8 @@ class FishingWin : public BasePopWin {
   void readTables();
   void onClick(rt::Event& event);
   void setTip(const char* key, const std::string& line);
+  /// The buttons' tips for the catches left; false when none are.
+  bool setButtonTips();
   void setTips();
   void onClip(const rt::Ref<PreloadVO>& loaded);
   void onClipFrame();

@@ -642,13 +642,14 @@ void ShipWin::runOutStars() {
   for (const auto& star : starClips_) {
     if (!star->isPlaying() || star->totalFrames() == 0) continue;
     star->setLoop(false);
-    watchOnce(star, {this, [star] { star->removeFromParent(); }});
+    watchOnce(star, {this, [star] { star->detach(); }});
   }
 }
 
 void ShipWin::playStarGain(int stars) {
+  // A level below 0, as a broken reply may bring, has no star to light.
   const int mark = stars == 0 ? 9 : stars - 1;
-  if (mark >= static_cast<int>(starShip_.size())) return;
+  if (mark < 0 || mark >= static_cast<int>(starShip_.size())) return;
   const auto holder = rt::make<Graph>();
   holder->setMouseEnabled(false);
   const rt::Point at = starShip_[mark]->position() + kStarOffset;

@@ -236,6 +236,8 @@ void ShipWin::onSlot(int slot) {
 
 void ShipWin::onBoardClose() {
   boardOpen_ = false;
+  // Another player's ship only shows: its look is not ours to choose.
+  if (other_) return showBoard();
   sendLook(browsedLook_);
 }
 

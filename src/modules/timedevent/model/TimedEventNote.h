@@ -12,10 +12,9 @@ inline constexpr char SIEGE_LAYOUT[] = "com.quorin.swc.Siege";
 /// The guild battle's window is built from it too.
 inline constexpr char ISLAND_LAYOUT[] = "com.quorin.swc.Scramble";
 
-/// Relays, for the main menu and the guild window.
+/// A relay for the main menu; the guild window hears the island ranking as `Msg20238::NOTE`.
 inline constexpr char ISLAND_STATE[] =
     "msg20240";  ///< Body: a map with "playerSerialNum", "playerID", "open", "downTime".
-inline constexpr char ISLAND_GUILD_RANKING[] = "msg20238";  ///< Body: the Msg20238.
 /// The main menu answers by asking for the character's buffs.
 inline constexpr char ROLE_BUFF[] = "Role_Buff";
 

@@ -6,8 +6,10 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
+#include "engine/utils/ValtekDebug.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
+#include "mdata/message/Msg20238.h"
 #include "mdata/message/UnionMessages.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
@@ -93,6 +95,7 @@ ActivityMediator::ActivityMediator(const rt::Ref<ActivityPanel>& panel) : BasicM
   reply(20240, &Self::read20240);
   reply(20235, &Self::read20235);
   reply(20236, &Self::read20236);
+  reply(20238, &Self::read20238);
   reply(20239, &Self::read20239);
   reply(20269, &Self::read20269);
   reply(20271, &Self::read20271);
@@ -528,6 +531,17 @@ void ActivityMediator::read20236(const rt::Notification& note) {
   const auto queue = readOf(note, &Msg20236::readMsg20236);
   if (const auto window = panel_->builtIslandWin())
     window->updataAttackRankInfo(queue->baseCharacterList, &queue->boss);
+}
+
+void ActivityMediator::read20238(const rt::Notification& note) {
+  const auto ranking = Msg20238::readMsg20238(wire::body(note));
+  std::vector<IslandRoleRank> guilds;
+  for (const auto& entry : ranking->guildRankList) {
+    ValtekDebug::log("island guild", entry.guildId, entry.guildName, entry.quality, entry.forces, entry.guildPoint);
+    guilds.push_back({entry.guildId, entry.guildName, entry.quality, entry.forces, entry.guildPoint});
+  }
+  if (const auto window = panel_->builtIslandWin()) window->updataGuildRank(std::move(guilds));
+  rt::sendNotification(Msg20238::NOTE, ranking);
 }
 
 void ActivityMediator::read20239(const rt::Notification& note) {

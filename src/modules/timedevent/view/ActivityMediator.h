@@ -65,6 +65,7 @@ class ActivityMediator : public BasicMediator {
   void read20240(const rt::Notification& note);
   void read20235(const rt::Notification& note);
   void read20236(const rt::Notification& note);
+  void read20238(const rt::Notification& note);
   void read20239(const rt::Notification& note);
   void read20269(const rt::Notification& note);
   void read20271(const rt::Notification& note);

@@ -36,13 +36,6 @@ namespace {
 constexpr char kRow[] = "bossWin.damgInfo.";
 constexpr std::string_view kTopRows[] = {"firstDamageText", "secondDamageText", "forceDamageText"};
 
-rt::Point pointOf(const rt::Value& text) {
-  const std::string joined = rt::toText(text);
-  const auto comma = joined.find(',');
-  if (comma == std::string::npos) return {};
-  return {rt::toNumber(joined.substr(0, comma)), rt::toNumber(joined.substr(comma + 1))};
-}
-
 }  // namespace
 
 void BossWin::init() {
@@ -153,7 +146,7 @@ void BossWin::placeBoss(const BossState& state) {
   if (!figures) return;
   figures->removeMonster();
   monster_ = figures->addMonster();
-  monster_->addMonsterByPartner(rt::toInt(bossXMLData["monster_id"]), 0, pointOf(bossConfigVO["Boss_Location"]), 0);
+  monster_->addMonsterByPartner(rt::toInt(bossXMLData["monster_id"]), 0, pointOfText(bossConfigVO["Boss_Location"]), 0);
   if (const auto player = figures->currentPlayer())
     monster_->setEnemy(player, {this, &BossWin::onBoss}, 100, BaseObject::TriggerMode::Continuous);
   AddMonsterTips::addMonsterTip(monster_, state.bossLv, state.bossSkillID, state.bossCurrentHp,

@@ -130,6 +130,13 @@ void RankHelp::attackRankHelpFun(const std::vector<rt::Ref<rt::TextBox>>& levels
   }
 }
 
+rt::Point pointOfText(const rt::Value& text) {
+  const std::string joined = rt::toText(text);
+  const auto comma = joined.find(',');
+  if (comma == std::string::npos) return {};
+  return {rt::toNumber(joined.substr(0, comma)), rt::toNumber(joined.substr(comma + 1))};
+}
+
 void AddMonsterTips::addMonsterTip(const rt::Ref<Graph>& target, int bossLv, int bossSkillID, int bossCurrentHp,
                                    int itemID) {
   if (!target) return;

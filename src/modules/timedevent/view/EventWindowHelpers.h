@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "modules/timedevent/model/SiegeMessages.h"
+#include "runtime/core/Geometry.h"
 
 namespace rt {
 class TextBox;
@@ -41,6 +42,9 @@ std::string percentOf(double part, double whole);
 int hpFrame(double current, double whole);
 
 }  // namespace RankHelp
+
+/// A place written as x and y joined by ",", as the tables give them; the origin when there is no comma.
+rt::Point pointOfText(const rt::Value& text);
 
 namespace AddMonsterTips {
 /// A monster tip from MonsterSystem_EventMonsterTemp's row of the item and the boss's level, with the boss's HP.

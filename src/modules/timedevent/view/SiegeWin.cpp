@@ -32,13 +32,6 @@ namespace {
 constexpr std::string_view kTopRows[] = {"firstDamageText", "secondDamageText", "forceDamageText"};
 constexpr std::string_view kScoreRows[] = {"cuiWan", "jiangWan", "xuanWan"};
 
-rt::Point siegePoint(const rt::Value& text) {
-  const std::string joined = rt::toText(text);
-  const auto comma = joined.find(',');
-  if (comma == std::string::npos) return {};
-  return {rt::toNumber(joined.substr(0, comma)), rt::toNumber(joined.substr(comma + 1))};
-}
-
 /// Multiplied before it is divided: 29 of 100 HP have lost 71.
 int lostPercent(const SiegeBossVO& boss) {
   if (boss.bossHp <= 0) return 100;
@@ -173,7 +166,8 @@ void SiegeWin::addGroup(const rt::Value& row, const rt::Ref<SiegeBossVO>& boss) 
   const auto figures = SceneUtils::sceneRole();
   if (!figures) return;
   const int battleData = rt::toInt(row["BattleData_ID"]);
-  const auto group = figures->addMonster(battleData, siegePoint(row["Partner_Location"]), rt::toInt(row["Move_Scope"]));
+  const auto group =
+      figures->addMonster(battleData, pointOfText(row["Partner_Location"]), rt::toInt(row["Move_Scope"]));
   if (const auto player = figures->currentPlayer()) {
     group->setEnemy(player, {this, &SiegeWin::onGroup}, 100, BaseObject::TriggerMode::Continuous, boss->bossRoleId);
   }

@@ -197,13 +197,15 @@ void AssistantWin::setVisible(bool visible) {
 
 void AssistantWin::registerAnchors() {
   const auto& anchors = role()->displayList;
-  for (std::size_t i = 0; i < 3 && i < entries_.size(); ++i)
-    anchors->put("360" + std::to_string(i + 1), entries_[i].root);
+  constexpr std::array kEntryKeys{"3601", "3602", "3603"};
+  constexpr std::array kPlaceKeys{"3605", "3606", "3607", "3608"};
+  for (std::size_t i = 0; i < kEntryKeys.size() && i < entries_.size(); ++i)
+    anchors->put(kEntryKeys[i], entries_[i].root);
   const auto partners = CompanionData::exItemBaseVOList().size();
   if (!entries_.empty())
     anchors->put("3604", entries_.at(std::min<std::size_t>({7, partners, entries_.size() - 1})).root);
-  for (std::size_t i = 0; i < 4 && i < treasurePlaces_.size(); ++i) {
-    anchors->put("360" + std::to_string(i + 5), treasurePlaces_[i].root);
+  for (std::size_t i = 0; i < kPlaceKeys.size() && i < treasurePlaces_.size(); ++i) {
+    anchors->put(kPlaceKeys[i], treasurePlaces_[i].root);
   }
   anchors->put("3609", levelNormal_.button);
   anchors->put("3610", levelGold_.button);
@@ -214,7 +216,10 @@ void AssistantWin::registerAnchors() {
 
 void AssistantWin::removeAnchors() {
   if (!role()) return;
-  for (int key = 3601; key <= 3613; ++key) role()->displayList->remove(std::to_string(key));
+  for (const char* key :
+       {"3601", "3602", "3603", "3604", "3605", "3606", "3607", "3608", "3609", "3610", "3611", "3612", "3613"}) {
+    role()->displayList->remove(key);
+  }
 }
 
 void AssistantWin::dispose() {
@@ -346,18 +351,18 @@ void AssistantWin::pickEntry(const Entry& entry) {
 
 void AssistantWin::fillEntryCell(const rt::Ref<ListPanelItem>& cell) {
   const auto name = cell->part<ToggleButton>("package");
-  setPicked(name, false);
+  const auto partner = cell->getData().as<ExItemBaseVO>();
+  setPicked(name, partner ? partner->id == currentCompanionID_ : currentCompanionID_ == 0);
   const auto icon = cell->part<Graph>("iconImg");
   icon->removeChildren();
-  const auto partner = cell->getData().as<ExItemBaseVO>();
   cell->part("inBattle")->setVisible(partner && partner->lineupLocation > 0);
-  alignRight(name);
   if (!partner) {
-    name->setText(kBagLabel);
     name->setTextColor(XMLHelper::getColorByQualityByPartner(kBagQuality));
+    name->setText(kBagLabel);
   } else {
-    name->setText(partner->itemid == role()->roleType ? std::string(role()->roleName) : partner->personName);
     name->setTextColor(XMLHelper::getColorByQualityByPartner(partner->quality));
+    setNameBesidePortrait(name,
+                          partner->itemid == role()->roleType ? std::string(role()->roleName) : partner->personName);
     if (const auto look = XMLHelper::getRoleImg(partner->itemid)) {
       AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, rt::Value(look->Partner_Icon64), {}, false, false);
     }

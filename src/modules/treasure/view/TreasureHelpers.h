@@ -6,6 +6,7 @@
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
 
 namespace kesra::treasure {
 
@@ -21,11 +22,14 @@ inline void setPicked(const rt::Ref<ToggleButton>& toggle, bool picked) {
   picked ? toggle->select() : toggle->unselect();
 }
 
-/// A list cell's name stands right of the portrait.
-inline void alignRight(const rt::Ref<ToggleButton>& name) {
-  auto format = name->textFormat();
-  format.align = rt::TextAlign::Right;
-  name->setTextFormat(format);
+/// A touch list cell's name, which stands right of the portrait that the cell shows at its left.
+inline void setNameBesidePortrait(const rt::Ref<ToggleButton>& toggle, std::string_view name) {
+  constexpr double kMargin = 8;
+  toggle->setText(name);
+  for (int i = 0; i < toggle->numChildren(); ++i) {
+    if (const auto caption = toggle->getChildAt(i).as<TextField>())
+      caption->setX(toggle->width() - caption->width() - kMargin);
+  }
 }
 
 }  // namespace kesra::treasure

@@ -162,8 +162,9 @@ void TreasureWin::setVisible(bool visible) {
 
 void TreasureWin::registerAnchors() {
   const auto& anchors = role()->displayList;
-  for (std::size_t i = 0; i < 3 && i < labels_.size(); ++i)
-    anchors->put("350" + std::to_string(i + 1), labels_[i].root);
+  constexpr std::array kLabelKeys{"3501", "3502", "3503"};
+  for (std::size_t i = 0; i < kLabelKeys.size() && i < labels_.size(); ++i)
+    anchors->put(kLabelKeys[i], labels_[i].root);
   anchors->put("3504", levelupBtn_);
   anchors->put("3505", zhuanHuanBtn_);
   anchors->put("3506", close_);
@@ -327,9 +328,8 @@ void TreasureWin::fillPartnerCell(const rt::Ref<ListPanelItem>& cell) {
   if (!partner) return;
   const auto name = cell->part<ToggleButton>("package");
   setPicked(name, false);
-  alignRight(name);
-  name->setText(nameOf(*partner, true));
   name->setTextColor(XMLHelper::getColorByQualityByPartner(partner->quality));
+  setNameBesidePortrait(name, nameOf(*partner, true));
   cell->part("inBattle")->setVisible(partner->lineupLocation > 0);
   const auto icon = cell->part<Graph>("iconImg");
   if (const auto look = XMLHelper::getRoleImg(partner->itemid)) {

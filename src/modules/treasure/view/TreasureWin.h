@@ -144,6 +144,7 @@ class TreasureWin : public BaseWin {
   int typeFilter_ = -1, rankFilter_ = -1;
   std::vector<XMLHelper::FilterEntry> typeList_, rankList_;
   bool filterShowsTypes_ = true;
+  std::vector<rt::Ref<rt::Node>> filterEntries_;
   std::array<bool, 3> tipped_{};
   double rightWidth_ = 0;
   rt::Rect stackArea_;

@@ -24,7 +24,6 @@ namespace {
 
 constexpr char kJumpButtonSheet[] = "ItemSystem_ChallengeButtonConfig";
 constexpr rt::Point kIconInset{5, 5};
-constexpr char kEntryPrefix[] = "filterEntry";
 
 }  // namespace
 
@@ -187,15 +186,17 @@ void TreasureWin::openFilter(bool typeList, rt::Event& click) {
   stage->addChild(comboBox_);
   comboBox_->setVisible(true);
   entries_->removeChildren();
+  filterEntries_.clear();
   const double rowHeight = entryTemplate_->height();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto entry = entryTemplate_->clone();
     entry->setText(list[i].label);
-    entry->setName(kEntryPrefix + std::to_string(i));
+    entry->setName(entryTemplate_->name());
     entry->setPosition(0, rowHeight * static_cast<double>(i));
     entry->setVisible(true);
     entry->on(rt::Click, {this, &TreasureWin::onFilterEntry});
     entries_->addChild(entry);
+    filterEntries_.push_back(entry);
   }
   const double height = rowHeight * static_cast<double>(list.size());
   listBackground_->setHeight(height + 3);
@@ -215,8 +216,7 @@ void TreasureWin::onFilterEntry(rt::Event& click) {
   click.stopPropagation();
   const auto entry = click.currentTarget().as<rt::Node>();
   const auto& list = filterShowsTypes_ ? typeList_ : rankList_;
-  const std::string name = entry ? entry->name() : "";
-  const auto index = static_cast<std::size_t>(rt::toInt(name.substr(std::string_view(kEntryPrefix).size())));
+  const auto index = static_cast<std::size_t>(std::ranges::find(filterEntries_, entry) - filterEntries_.begin());
   if (index < list.size()) {
     int& filter = filterShowsTypes_ ? typeFilter_ : rankFilter_;
     if (list[index].data != filter) {
@@ -231,7 +231,7 @@ void TreasureWin::onFilterEntry(rt::Event& click) {
 void TreasureWin::closeFilter() {
   if (!comboBox_ || !comboBox_->visible()) return;
   comboBox_->setVisible(false);
-  comboBox_->removeFromParent();
+  comboBox_->detach();
 }
 
 // ---- The ways to the workshop

@@ -1,0 +1,139 @@
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/forceswar/view/ForcesWarFightWin.h"
+#include "modules/forceswar/view/components/FleetPlayback.h"
+#include "runtime/display/Container.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "support/Overheard.h"
+#include "support/driver/BothBuildsJourney.h"
+
+#include "FoldedMenu.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Body;
+using sandbox::Player;
+
+constexpr int kFactionState = 10342, kFactionSignUp = 10343, kFactionStake = 10344, kFactionRound = 10345;
+constexpr int kFactionRefresh = 10353, kFactionStatePush = 30252;
+constexpr int kFactionLevel = 60, kFactionFlag = 26;
+
+class FactionWarJourney : public BothBuildsJourney {
+ protected:
+  void enterInState(int state) {
+    server.prepare([state](Player& peer) {
+      peer.state<sandbox::Events>().factionWar = state;
+      auto& own = peer.state<sandbox::Character>();
+      own.level = kFactionLevel;
+      own.faction = 1;
+      own.flags.insert(kFactionFlag);
+      own.silver = 5'000'000;
+      own.gold = 2'000;
+    });
+    player.logIn(GetParam());
+    if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
+  }
+
+  void openEntry() {
+    clickInSecondBar(player, isTouch(), "InfluenceBattleSP.InfluenceBattle", "riChangLei", "evydaytaskSp.evydaytask");
+    player.waitFor("BaoMing.getBonusBtn");
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+
+  void pushState(int state) {
+    server.player().state<sandbox::Events>().factionWar = state;
+    server.push(kFactionStatePush, Body().u32(0, state));
+  }
+};
+
+TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
+  enterInState(1);
+  player.waitForText("势力战开始报名了！");
+  player.waitForText("势力战报名进行中，报名后可为势力下注！");
+  openEntry();
+  EXPECT_EQ(player.textOf("BaoMing.titletime"), "可投注时间还有");
+  player.click("BaoMing.getBonusBtn");
+  player.waitForRequest(kFactionSignUp);
+  player.waitForText("成功");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  player.click("BaoMing.UpdateBtn");
+  player.waitForRequest(kFactionRefresh);
+
+  player.click("Influence.xiazhu.0.orbtn");
+  player.waitFor("tishikuang.TXT.OK");
+  player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+  EXPECT_EQ(player.textOf("tishikuang.TXT.3text"), "3000000");
+  player.click("tishikuang.TXT.addTelm1");
+  player.click("tishikuang.TXT.addTelm2");
+  player.click("tishikuang.TXT.max2");
+  EXPECT_EQ(player.textOf("tishikuang.TXT.8text"), "1000");
+  screenshot("faction-stake");
+  player.click("tishikuang.TXT.OK");
+  player.waitForRequest(kFactionStake);
+  EXPECT_THAT(server.received(kFactionStake), Words(0, role()->roleID(), 2, 1000, 10000));
+  player.waitUntil("the balances", [] { return role()->gold() == 1000 && role()->silver() == 4'990'000; });
+  player.waitUntil("the mark", [&] { return player.sees("Influence.xiazhu.0.yazhu"); });
+
+  pushState(2);
+  player.waitForText("势力战报名结束了！");
+  player.waitForText("势力战下注结束：翠湾沙银1200000金币300，绛湾沙银810000金币1000，玄湾沙银450000金币120。");
+}
+
+TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
+  enterInState(1);
+  openEntry();
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  pushState(3);
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  EXPECT_EQ(player.textOf("BaoMing.titletime"), "势力战已开始");
+  player.click("BaoMing.getBonusBtn");
+  player.waitForRequest(kFactionRound);
+  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  EXPECT_EQ(role()->mapID(), 4005);
+  const auto view =
+      rt::facade().retrieveMediator("ForcesWarFightMediator")->viewComponent().cast<forceswar::ForcesWarFightWin>();
+  player.waitUntil("the fleets set off", [&] {
+    return view->map()->fleet(1)->numChildren() > 0 && view->map()->fleet(2)->numChildren() > 0;
+  });
+  EXPECT_EQ(view->map()->fleet(1)->engagements().size(), 2u) << "one attack and the ships at home";
+  player.wait(std::chrono::milliseconds(2500));
+  screenshot("faction-mid-round");
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  EXPECT_EQ(player.textOf("Right.InfluenceCount.Count.0.Counttext"), "30 人");
+  EXPECT_EQ(player.textOf("LeftRankMax.Count.2.PlayName"), "独眼杰克");
+  player.wait(std::chrono::milliseconds(1500));
+  screenshot("faction-stars");
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
+
+  player.waitUntil(
+      "the next round", [&] { return player.textOf("Right.text1") == "第 2 轮"; }, std::chrono::seconds(90));
+  player.click("LeftRankMax.threat");
+  player.waitUntil("the report", [&] { return player.sees("zhanbao.inforeport"); });
+  player.waitForText("太走运了！本轮遭遇战轮空，直接进入下一轮！");
+  player.waitForText("你成功击飞");
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  player.click("zhanbao.inforeport.0.lookInfo");
+  player.waitForRequest(10277);
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, std::chrono::seconds(120));
+  player.wait(std::chrono::milliseconds(1100));
+  player.clickAt({60, 200});
+  player.waitUntil("back from the replay", [&] { return player.sees("zhanbao.close_zhanbao"); });
+  player.click("zhanbao.close_zhanbao");
+  player.click("Right.gb");
+  player.waitUntilGone("Right.gb");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(FactionWarJourney);
+
+}  // namespace kesra::test
