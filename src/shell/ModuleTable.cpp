@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/answeronline/controller/AnswerOnlineCommand.h"
 #include "modules/arena/controller/Arenacommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
@@ -13,6 +14,9 @@
 #include "modules/consume/controller/ConsumeCommand.h"
 #include "modules/consumerank/controller/ConsumeRankCommand.h"
 #include "modules/crossserverwar/controller/CrossServerWarCommand.h"
+#include "modules/dailyactivity/controller/DailyActivityCommand.h"
+#include "modules/dailybonus/controller/DailybonusCommand.h"
+#include "modules/dailytask/controller/DailyTaskCommand.h"
 #include "modules/eatsomething/controller/EatCommand.h"
 #include "modules/equip/controller/EquipCommand.h"
 #include "modules/experience/controller/ExperienceCommand.h"
@@ -43,6 +47,7 @@
 #include "modules/scene/controller/SceneCommand.h"
 #include "modules/scene/npcdialog/NpcDialogCommand.h"
 #include "modules/scene/view/SceneMediator.h"
+#include "modules/script/controller/ScriptCommand.h"
 #include "modules/ship/controller/ShipCommand.h"
 #include "modules/sundry/controller/SundryCommand.h"
 #include "modules/task/controller/TaskCommand.h"
@@ -54,6 +59,7 @@
 #include "modules/turnplate/controller/TurnPlateCommand.h"
 #include "modules/unionbattle/controller/QelUnionBattleCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
+#include "modules/warcraft/controller/WarcraftCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
 #include "res/icon/QelModuleInitCommand.h"
 #include "shell/createrole/CreateRoleCommand.h"
@@ -78,6 +84,7 @@ constexpr ModuleRow kHosted[] = {
     row<scene::SceneCommand>(scene::SceneCommand::SCENE_INIT_CMD),
     row<interaction::InteractionCommand>(interaction::InteractionCommand::NAME),
     row<broadcast::BroadCastCommand>(broadcast::BroadCastCommand::BROADCAST_INIT_CMD),
+    row<script::ScriptCommand>(script::ScriptCommand::NAME),
 };
 
 // The order is fixed: panels stack in it, and a module that starts is heard only by those before it.
@@ -101,6 +108,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
     row<QelModuleInitCommand>(QelModuleInitCommand::NAME),
     row<task::TaskCommand>(task::TaskNote::TASK_COMMAND_INIT, PopCon),
+    row<dailytask::DailyTaskCommand>(dailytask::DailyTaskCommand::DAILYTASK_INIT_CMD, PopCon),
     row<arena::Arenacommand>(arena::Arenacommand::ARENA_INIT_COMMAND, BasePopCon),
     row<timedevent::ActivityCommand>(timedevent::ActivityCommand::NAME, BasePopCon),
     row<eatsomething::EatCommand>(eatsomething::EatCommand::EAT_INIT_MODULE, PopCon),
@@ -113,11 +121,13 @@ constexpr ModuleRow kWithTheScene[] = {
     row<lineup::LineupCommand>(lineup::LineupCommand::NAME, PopCon),
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<guild::UnionCommand>(guild::UnionCommand::NAME, PopCon),
+    row<dailybonus::DailybonusCommand>(dailybonus::DailybonusCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<unionbattle::QelUnionBattleCommand>(unionbattle::QelUnionBattleCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
+    row<dailyactivity::DailyActivityCommand>(dailyactivity::DailyActivityCommand::NAME, Stage),
     row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),
     row<rob::RobCommand>(rob::RobCommand::NAME, PopCon),
     row<revealer::RevealerCommand>(revealer::RevealerCommand::REVEALER_INIT_CMD, PopCon),
@@ -138,10 +148,12 @@ constexpr ModuleRow kWithTheScene[] = {
     row<sundry::SundryCommand>(sundry::SundryCommand::NAME, PopCon),
     row<explore::ExploreCommand>(explore::ExploreCommand::NAME, PopCon),
     row<crossserverwar::CrossServerWarCommand>(crossserverwar::CrossServerWarCommand::INIT_CMD, PopCon),
+    row<answeronline::AnswerOnlineCommand>(answeronline::AnswerOnlineCommand::NAME, PopCon),
     row<chargerank::ChargeRankCommand>(chargerank::ChargeRankCommand::NAME, PopCon),
     row<chargerank::ChargeRankTwoCommand>(chargerank::ChargeRankTwoCommand::NAME, PopCon),
     row<gangjin::GangjinCommand>(gangjin::GangjinCommand::GANGJIN_INIT_CMD, PopCon),
     row<treasureactivity::TreasureActivityCommand>(treasureactivity::TreasureActivityCommand::NAME, PopCon),
+    row<warcraft::WarcraftCommand>(warcraft::WarcraftCommand::NAME, PopCon),
 };
 
 // NPC dialog, chat box.

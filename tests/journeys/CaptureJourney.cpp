@@ -3,6 +3,7 @@
 #include "data/model/role/GetIdentityVO.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Capture.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -12,7 +13,8 @@ namespace {
 
 using sandbox::CaptureStanding;
 
-constexpr int kCaptureIdentity = 10246, kCaptureIdentityChanged = 30223, kCaptureList = 10244, kCaptureAction = 10247;
+constexpr int kCaptureIdentity = 10246, kCaptureIdentityChanged = 30223, kCaptureList = 10244, kCaptureAction = 10247,
+              kCaptureSeizable = 20292, kCaptureFreed = 30222;
 
 class CaptureJourney : public BothBuildsJourney {
  protected:
@@ -114,6 +116,10 @@ TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   player.waitUntil("the captivity's countdown", [&] { return player.seesText("19:59"); });
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-squeeze");
+  // The captive whose time is over asks for the list and the standing once, not at every list that still holds it.
+  const int lists = server.countReceived(kCaptureList);
+  player.wait(std::chrono::seconds(3));
+  EXPECT_EQ(server.countReceived(kCaptureList), lists);
   player.click("collectBtn");
   player.waitForRequest(kCaptureAction);
   player.waitForText("提取成功");
@@ -131,6 +137,43 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   player.click("helpBTN");
   player.waitForText("发出求救成功");
   player.waitForText("已求救");
+}
+
+TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh) {
+  openCapture();
+  player.click("helpLabelBtn");
+  player.waitForText("风暴");
+  // The caller is also a candidate: listed once, first and marked.
+  EXPECT_EQ(player.findAll("pleaseYouHelp").size(), 1u);
+  screenshot("capture-rescue");
+  player.click("helpyBtn");
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 3, testing::_));
+  player.clickAtUntil(
+      [] {
+        return rt::Point{60, 200};
+      },
+      "the outcome", [&] { return player.seesText("解救失败"); }, std::chrono::seconds(60));
+  player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
+
+  const auto before = rt::facade().retrieveMediator("robMediator");
+  player.click("close");
+  player.waitUntilGone("rightContent.theFirstContent");
+  EXPECT_NE(rt::facade().retrieveMediator("robMediator"), before) << "a fresh mediator after closing";
+  player.click(isTouch() ? "zhengduo" : "scrambleSp");
+  player.waitForText("海鸥薇拉");
+}
+
+TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
+  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kCaptive; });
+  openCapture("独眼杰克");
+  player.click("redeemButton");
+  player.waitForText("你确定要花费 100 金币赎身吗？");
+  player.click("okBtn");
+  player.waitForText("赎身成功");
+  player.waitUntil("the free view", [] { return stored()->identity() == GetIdentityVO::kFree; });
+  player.waitForText("海鸥薇拉");
+  EXPECT_EQ(stored()->ransomCount(), 1);
 }
 
 PLAY_IN_BOTH_BUILDS(CaptureJourney);

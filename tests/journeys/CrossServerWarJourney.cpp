@@ -1,8 +1,10 @@
+#include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
@@ -225,6 +227,45 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
 
   pushStage(20);
   player.waitUntilGone("Bottom.MyHuoban");
+}
+
+TEST_P(CrossServerWarJourney, TheWindowsThatNoControlOpensAndTheRemoval) {
+  enterAtStage(2);
+  player.waitFor("Rule.replskill");
+  EXPECT_FALSE(player.sees("Rule.baoming")) << "no sign-up once it has closed";
+  player.click("close");
+
+  // The lobby stands visible and empty: a showing builds it, and one after a hiding only asks for the top four.
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_LOBBY);
+  player.waitFor("signUpBtn");
+  player.click("ruleBtn");
+  player.click("signUpBtn");
+  player.waitForRequest(kSignUp);
+  player.click("close");
+  player.waitUntilGone("signUpBtn");
+  const int tops = server.countReceived(kTopFour);
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_LOBBY);
+  player.waitUntil("the top four asked", [&] { return server.countReceived(kTopFour) == tops + 1; });
+  EXPECT_FALSE(player.sees("signUpBtn"));
+
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_TOAST);
+  player.waitForRequest(10330);
+  player.waitForRequest(10329);
+  player.click("close");
+
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_BATTLE_RECRUIT);
+  player.waitUntil("the offers", [&] { return player.sees("CrossServerBattleRecruit.NeiRong.0.HaoGanCount"); });
+  EXPECT_EQ(player.textOf("CrossServerBattleRecruit.NeiRong.0.HaoGanCount"), "2000");
+  player.click("CrossServerBattleRecruit.Bottom.zhaomu");
+  player.waitForRequest(10219);
+  EXPECT_THAT(server.received(10219), Words(0, 0, 1101)) << "the first offer is chosen without a press";
+
+  rt::sendNotification("CrossServerWarCommand_del_cmd");
+  EXPECT_FALSE(rt::facade().hasMediator("CrossServerWarEntryMediator"));
+  EXPECT_FALSE(rt::facade().hasMediator("CrossServerWarBattleRecruitMediator"));
+  rt::sendNotification("ForcesWarCommand_del_cmd");
+  EXPECT_FALSE(rt::facade().hasMediator("ForcesWarFightMediator"));
+  EXPECT_FALSE(rt::facade().hasCommand("ForcesWarCommand_init_cmd"));
 }
 
 }  // namespace

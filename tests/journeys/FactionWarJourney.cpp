@@ -1,3 +1,4 @@
+#include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
@@ -130,6 +131,13 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.click("zhanbao.close_zhanbao");
   player.click("Right.gb");
   player.waitUntilGone("Right.gb");
+  player.waitUntil("home again", [] { return role()->mapID() != 4005; });
+
+  // The war ends while the view is open: its next poll finds it over, and the view closes.
+  rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_FIGHT);
+  player.waitFor("Right.gb");
+  pushState(4);
+  player.waitUntilGone("Right.gb", std::chrono::seconds(90));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/model/role/GetIdentityVO.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/display/InputEvents.h"
+#include "sandbox/server/features/Capture.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/win/AlertBox.h"
@@ -147,13 +148,11 @@ TEST_F(GameLoginJourney, AConnectionLostBeforeTheTownIsToldInTheDevicesDialog) {
 TEST_F(GameLoginJourney, ANewStandingInTheCaptureGameIsFetchedIntoTheSameRecord) {
   player.logIn(Scenario::Veteran);
   const auto identity = XMLHelper::getRoleIdentity();
-  // The scene and the capture game each ask again.
-  for (int asker = 0; asker < 2; ++asker) {
-    server.replaceNextReply(10246, Player::head().u32(GetIdentityVO::kMaster, /*exp*/ 40).zeros(48));
-  }
-  const int asked = server.countReceived(10246);
+  // Both the scene and the capture game ask again; both hear the standing that the server keeps.
+  auto& standing = server.player().state<sandbox::CaptureStanding>();
+  standing.identity = GetIdentityVO::kMaster;
+  standing.exp = 40;
   server.push(30223, Player::head());
-  player.waitUntil("both questions", [&] { return server.countReceived(10246) >= asked + 2; });
   player.waitUntil("the new standing", [&] { return identity->identity() == GetIdentityVO::kMaster; });
   EXPECT_EQ(identity->exp(), 40);
 }

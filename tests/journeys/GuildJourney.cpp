@@ -158,6 +158,22 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   EXPECT_EQ(role()->unionName(), "海狼帮");
   screenshot("guild-members");
 
+  // The mouse build's chief edits the notice; an empty one is not sent.
+  if (!isTouch()) {
+    player.click("joinguild.leftListInfo.modification");
+    player.type("joinguild.leftListInfo.noticeText", "");
+    player.click("joinguild.leftListInfo.determine");
+    player.waitForText("请输入公会公告");
+    EXPECT_EQ(server.countReceived(10100), 0);
+    player.type("joinguild.leftListInfo.noticeText", "今晚出海，海盗王必败");
+    player.click("joinguild.leftListInfo.determine");
+    player.waitForRequest(10100);
+    player.waitForText("今晚出海，***必败");
+    player.waitFor("joinguild.leftListInfo.modification");
+  } else {
+    EXPECT_FALSE(player.sees("joinguild.leftListInfo.modification"));
+  }
+
   // Another player's application flashes the messages tab and the menu's button.
   heard->listen("show");
   server.push(20092, Body().u32(0, 4242, GuildWorld::kOwnGuild, 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "SeededJourney.h"
 #include "data/model/MainType.h"
@@ -66,6 +67,7 @@ class HostileServerJourney : public SeededJourney {
         collectListenedIds();
         leave(visited);
       }
+      openDailyWindows();
       openActivityWindows();
       openHuntAndIdleWindows();
       openArena();
@@ -75,6 +77,19 @@ class HostileServerJourney : public SeededJourney {
       openWarWindows();
     }
     samples = server.lastSent();
+  }
+
+  /// The daily windows, each built once, so that their replies and the states find them.
+  void openDailyWindows() {
+    for (const auto& [name, type, key] : {std::tuple{MainType::SHOW, "dailyTask", "taskPanel.everyNum"},
+                                          {MainType::SHOW, "Dailybonus", "vipReward.receive"},
+                                          {"DailyActivityPanelShowNotification", "", "allActivity.everyActivity"},
+                                          {MainType::SHOW, MainType::ANSWERONLINE, "answers.checkBox"},
+                                          {MainType::SHOW, MainType::WARCRAFT, "Bouns.Receivedbtn"},
+                                          {MainType::SHOW, MainType::FULI, "line1"}}) {
+      rt::sendNotification(name, {}, type);
+      player.waitFor(key);
+    }
   }
 
   /// The gift packs and the exciting activities, or in the touch builds their list, stay open, so that their replies
@@ -98,10 +113,12 @@ class HostileServerJourney : public SeededJourney {
     player.waitFor("enterView.startBtn");
   }
 
-  /// The arena takes the scene's place, with its lists, log and clocks built.
+  /// The arena takes the scene's place, with its lists, log and clocks built; the capture window stays open over it.
   void openArena() {
     rt::sendNotification(MainType::SHOW, {}, MainType::ARENA);
     player.waitFor("challengePlayers.augment");
+    rt::sendNotification(MainType::SHOW, {}, MainType::ROB);
+    player.waitFor("rightContent.theFirstContent");
     collectListenedIds();
   }
 

@@ -7,6 +7,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/StateImage.h"
 #include "mdata/message/MessageVO10150.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -144,6 +145,20 @@ TEST_P(HuntJourney, TheRewardTimeIsAnnouncedOnceHalfAnHourBefore) {
   const auto reminders = std::ranges::count_if(
       bodies, [](const rt::Value& body) { return rt::toText(body).find("还有 30 分钟") != std::string::npos; });
   EXPECT_EQ(reminders, 1);
+}
+
+TEST_P(HuntJourney, TheWindowFitsTheLargeScreen) {
+  player.logIn(GetParam(), {1920, 1080});
+  openHunt();
+  player.waitForText("碧波红鲷");
+  // Each of today's boxes stands over its label, as on the other screens.
+  const auto boxes = player.findAll("rightPersonalInfo.todayTitleTB.seekingTreasures.Dbox");
+  ASSERT_EQ(boxes.size(), 6u);
+  const auto labelOf10 = player.findAll("rightPersonalInfo.todayTitleTB.seekingTreasures").at(0);
+  const auto first = boxes.at(0)->getBounds(rt::stage());
+  EXPECT_GT(first.width, 50) << "doubled";
+  EXPECT_NEAR(first.x + first.width / 2, labelOf10->getBounds(rt::stage()).x + 200, 40);
+  screenshot("hunt-large");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/FZObj.h"
 #include "modules/fight/model/FightNote.h"
 #include "runtime/display/Stage.h"
+#include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
 #include "ui/utils/RectangleUtil.h"
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Each, MainRoadJourney, testing::ValuesIn(RectangleUtil:
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_P(MainRoadJourney, ANewcomerWinsTheFirstStage) {
+  // The story's plot and prompt on this road are the story journey's.
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
   player.logIn(Scenario::NewAccount, GetParam());
   EXPECT_EQ(FZObj::getInstance()->stageWidth, GetParam().width);
   EXPECT_EQ(FZObj::getInstance()->stageHeight, GetParam().height);

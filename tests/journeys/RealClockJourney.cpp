@@ -21,6 +21,7 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
+#include "modules/script/view/ScriptPlotWin.h"
 #include "modules/turnplate/view/component/TurnPlatePanel.h"
 #include "modules/turnplate/view/component/TurnPlateWnd.h"
 #include "modules/turnplate/view/mediators/TurnPlateMediator.h"
@@ -32,9 +33,12 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Quiz.h"
+#include "sandbox/server/features/SignIn.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -724,6 +728,74 @@ TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   player.waitUntilGone("luckyWin.circleStart");
 }
 
+/// Both wars' windows wait for their layouts, portraits and replies on the wall clock.
+TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::Events>().crossServerStage = 4;
+    peer.state<sandbox::Events>().factionWar = 1;
+  });
+  player.logIn(GetParam());
+  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
+  const auto openFromTheDailyFold = [&](std::string_view key) {
+    clickInSecondBar(player, isTouch(), key, "riChangLei", "evydaytaskSp.evydaytask");
+  };
+  openFromTheDailyFold("CrossServerbtnSp.CrossServerbtn");
+  player.waitUntil("the bracket's names", [&] { return !player.textOf("Left.PlayNameRec.0.PlayName").empty(); });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-crossserver");
+  player.click("close");
+  player.waitUntilGone("Left.PlayNameRec");
+
+  openFromTheDailyFold("InfluenceBattleSP.InfluenceBattle");
+  player.waitUntil("the faction war's title", [&] { return player.textOf("BaoMing.titletime") == "可投注时间还有"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-faction");
+  player.click("close");
+  player.waitUntilGone("BaoMing.getBonusBtn");
+}
+
+/// The daily windows wait for their layouts, pictures and replies: the cards, the board, the sign-in and the quiz.
+TEST_P(RealClockJourney, TheDailyWindowsWaitForTheirLayoutsAndReplies) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::SignIn>().dayReward = sandbox::SignIn::kClaimable;
+    peer.state<sandbox::Quiz>().done = 0;
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInSecondBar(player, isTouch(), "evydaytaskSp.evydaytask", "riChangLei");
+  player.waitForText("每日操练");
+  waitForTheWindowOf(player.waitFor("taskPanel.close"));
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-daily-cards");
+  player.click("taskPanel.close");
+  player.waitUntilGone("taskPanel.close");
+
+  clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
+  player.waitUntil("the states", [&] { return player.textOf("allActivity.everyActivity.0.nostart") == "未开启"; });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-board");
+  player.click(player.waitFor("allActivity")->parent()->getChildByName("close"));
+  player.waitUntilGone("allActivity");
+
+  clickInSecondBar(player, isTouch(), "dailybonusSp.dailybonus");
+  player.waitUntil("the pushed day", [&] {
+    const auto claim = player.find("everyday.threeReward.receive");
+    return claim && !claim.cast<Button>()->disabled();
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-sign-in");
+  player.click("everyday.threeReward.receive");
+  player.waitForText("沙银：3000");
+  player.click(player.waitFor("vipReward")->parent()->getChildByName("close"));
+  player.waitUntilGone("vipReward");
+
+  clickInSecondBar(player, isTouch(), "answerSP.answer");
+  player.waitForText("1.  海鸥港的酒馆老板娘叫什么名字？");
+  player.waitUntil("the options", [&] { return player.sees("confirm"); });
+  player.click("confirm");
+  player.waitForText("回答正确");
+}
+
 TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge) {
   player.logIn(GetParam());
   player.click("jingji");
@@ -747,6 +819,24 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
         return rt::Point{60, 200};
       },
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
+}
+
+TEST_P(RealClockJourney, TheCaptureWindowWaitsForItsPortraitsAndCounts) {
+  player.logIn(GetParam());
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor(isTouch() ? "zhengduo" : "scrambleSp")); },
+                      "the capture window", [this] { return player.sees("rightContent.theFirstContent"); });
+  player.waitForText("海鸥薇拉");
+  player.waitUntil("the portraits", [this] {
+    const auto heads = player.findAll("playerHeadIcon");
+    return std::ranges::any_of(heads, [](const auto& head) {
+      const auto holder = head.template cast<rt::Container>();
+      return holder->numChildren() > 0 && holder->getChildAt(0).template cast<rt::Container>()->numChildren() > 0;
+    });
+  });
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-capture");
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("recordLabelBtn")); }, "the records",
+                      [this] { return player.seesText("你成功抓捕了"); });
 }
 
 /// The boss's map draws itself once its scene has come, and leaving waits for the scene's transition to let go.
@@ -892,7 +982,6 @@ TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
   player.waitUntilGone("levelable.lvButton");
 }
 
-/// Both wars' windows wait for their layouts, portraits and replies on the wall clock.
 /// The guild battle, signed up for in the guild home and entered when it runs: its layout, ships and replies come
 /// when they come.
 TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
@@ -934,29 +1023,30 @@ TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
   player.waitUntilGone("bossWin.collTime.getOut");
 }
 
-TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
-  server.prepare([](sandbox::Player& peer) {
-    peer.state<sandbox::Events>().crossServerStage = 4;
-    peer.state<sandbox::Events>().factionWar = 1;
-  });
+TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.erase(401); });
   player.logIn(GetParam());
-  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
-  const auto openFromTheDailyFold = [&](std::string_view key) {
-    clickInSecondBar(player, isTouch(), key, "riChangLei", "evydaytaskSp.evydaytask");
-  };
-  openFromTheDailyFold("CrossServerbtnSp.CrossServerbtn");
-  player.waitUntil("the bracket's names", [&] { return !player.textOf("Left.PlayNameRec.0.PlayName").empty(); });
-  player.waitUntilDrawn(wholeScreen());
-  screenshot("real-crossserver");
-  player.click("close");
-  player.waitUntilGone("Left.PlayNameRec");
-
-  openFromTheDailyFold("InfluenceBattleSP.InfluenceBattle");
-  player.waitUntil("the faction war's title", [&] { return player.textOf("BaoMing.titletime") == "可投注时间还有"; });
-  player.waitUntilDrawn(wholeScreen());
-  screenshot("real-faction");
-  player.click("close");
-  player.waitUntilGone("BaoMing.getBonusBtn");
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+  player.click("storyMode.enter");
+  // The veteran's list opens at its last page.
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("allRound.leftarrow")); }, "the first stage",
+                      [this] { return player.seesText("【第1话】"); });
+  const auto title = search::byText("【第1话】");
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*title->parent())) player.click(button);
+  }
+  const auto plot = [] { return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>(); };
+  player.waitUntil(
+      "the plot", [&] { return plot() && plot()->isPlaying(); }, 60s);
+  player.waitForText("起锚");
+  // The letterbox and the dialogue's band are dark by design; the scene between them is drawn.
+  player.waitUntilDrawn({300, 150, 650, 250});
+  screenshot("real-story-plot");
+  player.clickAtUntil([] { return rt::Point{625, 300}; }, "the plot's end", [&] { return !plot()->isPlaying(); });
+  player.waitUntil("the stage",
+                   [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  EXPECT_TRUE(role()->hasFlag(401));
 }
 
 }  // namespace

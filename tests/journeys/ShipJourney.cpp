@@ -143,6 +143,25 @@ TEST_P(ShipJourney, GoldReformsAskFirstAndTheFiftyFoldOneSumsUpItsCrits) {
     player.click("ordinaryReform");
     player.waitForText(text);
   }
+  // Done, at a full row that asks for the transformation: the window follows the stored ship.
+  player.wait(800ms);
+  server.replaceNextReply(kShipReform, reformReply(4, 21, 21000, {100}));
+  player.click("ordinaryReform");
+  player.waitForText("当前等级已满，需要幻化才能解锁下一阶。");
+  EXPECT_EQ(role()->pirateShipLevel, 21);
+  EXPECT_TRUE(player.findAll("starShip").empty());
+
+  // Ticked and confirmed, the box stays away for the day.
+  player.wait(800ms);
+  player.click("goldReform");
+  player.waitForText("你确定要花费10金币改造吗？");
+  player.click(AlertBox::instance()->widget("normalPanel.checkbox"));
+  player.click(AlertBox::instance()->okBtn());
+  const int asked = server.countReceived(kShipReform);
+  player.waitUntil("the ticked reform", [&] { return server.countReceived(kShipReform) == asked; });
+  player.wait(800ms);
+  player.click("goldReform");
+  player.waitUntil("a reform without the box", [&] { return server.countReceived(kShipReform) == asked + 1; });
 }
 
 TEST_P(ShipJourney, TenStarsAskForTheTransformationAndBringTheNextLook) {
@@ -152,6 +171,7 @@ TEST_P(ShipJourney, TenStarsAskForTheTransformationAndBringTheNextLook) {
   player.waitForText("海鸥号");
   EXPECT_FALSE(disabled("tpButton"));
   EXPECT_TRUE(player.findAll("starShip").empty()) << "ten stars lit";
+  player.waitUntil("a clip on each star", [&] { return window()->starClips() == 10; });
   player.wait(1s);
   screenshot("ship-level10");
 

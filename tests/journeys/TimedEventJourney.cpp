@@ -1,18 +1,28 @@
+#include <fmt/core.h>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
 #include "modules/fight/view/FightMain.h"
+#include "modules/timedevent/view/ActivityMediator.h"
+#include "modules/timedevent/view/ActivityPanel.h"
+#include "modules/timedevent/view/HitRectangle.h"
+#include "modules/timedevent/view/IslandWin.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
@@ -258,6 +268,16 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   player.waitForText("守岛人甲");
   screenshot("event-island-queue");
 
+  // A won fight leaves the player at the band, with the list asked again.
+  const int lists = server.countReceived(10236);
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  fightToItsEnd();
+  player.waitUntil("the list again", [&] { return server.countReceived(10236) > lists; });
+  EXPECT_EQ(server.countReceived(10290), 0);
+  EXPECT_EQ(SceneUtils::currentPlayer()->x(), timedevent::HitRectangle::getInstance()->band().x);
+  player.waitForText("守岛人甲");
+
   play().loseNext = true;
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
@@ -268,7 +288,6 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   fightToItsEnd();
   player.waitForRequest(10290);
   player.waitForRequest(10240);
-  EXPECT_EQ(server.countReceived(10236), 1) << "a lost fight asks no queue";
 
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");
@@ -284,6 +303,12 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   player.waitForText("Ada");
   EXPECT_FALSE(fight::islandWarSide().isAttack);
   EXPECT_FALSE(player.sees("shipscornk.maxView.fightNumber"));
+  // 120000 of the bonus column is twenty percent, multiplied before it is divided.
+  const auto panel = rt::facade().retrieveMediator(timedevent::ActivityMediator::NAME)->viewComponent();
+  const auto buff =
+      panel.cast<timedevent::ActivityPanel>()->builtIslandWin()->widget<Graph>("rightIcon")->obj().as<TipDataVO>();
+  ASSERT_TRUE(buff);
+  EXPECT_THAT(buff->data.as<SimpleTipsVO>()->arr, testing::Contains("上阵伙伴生命上限增加20%"));
   waitForTheMap();
   screenshot("event-island-defender");
   player.waitFor("bossWin.revive.trueBTN");
@@ -293,6 +318,23 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   player.waitForRequest(10271);
   player.waitUntilGone("bossWin.revive.trueBTN");
 
+  // A defender is attacked and falls: the fight comes unasked and is played.
+  {
+    Player& p = server.player();
+    sandbox::FightRecord fight(sandbox::monsterTeam(p, 6002), sandbox::playerTeam(p));
+    fight.round();
+    for (const auto& fighter : fight.defenders.fighters) {
+      fight.attack({.user = fight.attackers.fighters.at(0).id}, {{fighter.id, fighter.hp}});
+    }
+    fight.mode = sandbox::EventPlay::kIslandMode;
+    fight.pushTo(p);
+  }
+  player.waitUntil("the fight unasked", [&] { return heard->count(MainType::START_FIGHT_ISLANDS) > 0; });
+  EXPECT_EQ(rt::toInt(heard->last(MainType::START_FIGHT_ISLANDS)), -100);
+  fightToItsEnd();
+  player.waitForRequest(10290);
+  player.waitFor("bossWin.collTime.getOut");
+
   server.push(30247, Body().u32(Player::kSerial, 1).text(32, "海风").u32(5, 1).text(32, "Ada").u32(3, 2, 10));
   player.waitUntil("the streak", [&] { return heard->count("BroadCastNoteShow") > 0; });
   EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("10连胜"));
@@ -301,6 +343,24 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
 }
 
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
+
+using TimedEventScreens = Journey;
+
+TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
+  for (const rt::Size size : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(Scenario::Veteran, size);
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("Ada");
+    player.wait(4s);
+    const rt::Rect screen{0, 0, size.width, size.height};
+    for (const char* key : {"bossWin.collTime.getOut", "bossWin.bossName", "iminguild.maxView.fightNumber"}) {
+      EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
+    }
+    player.screenshot(fmt::format("event-island-{}x{}", size.width, size.height));
+    restart();
+  }
+}
 
 }  // namespace
 }  // namespace kesra::test

@@ -122,6 +122,11 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
   player.waitUntil("the reply applied", [&] { return wornIn(1) == kBestCutlass; });
   EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kCutlassStar1), 1);
   player.wait(1200ms);
+  // A worn treasure's icon bobs.
+  const auto icon = player.findAll("itemIcon").at(0);
+  const double before = icon->y();
+  player.wait(200ms);
+  EXPECT_NE(icon->y(), before);
   screenshot("treasures-worn");
 
   // Taking the cutlass off.
@@ -134,6 +139,16 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
 
 TEST_P(TreasureJourney, ASecondClickWaitsForTheReplyAndRefusalsShowTheirTexts) {
   openTreasures();
+  server.replaceNextReply(kTreasurePutOn, [](Player& p, sandbox::Request&) {
+    p.after(1500, [](Player& later) { later.push(20306, Player::head().u32(0, 1, 0, 3, 0)); });
+  });
+  player.click(player.findAll("iconName").at(0));
+  player.waitForRequest(kTreasurePutOn);
+  player.click(player.findAll("iconName").at(0));
+  player.wait(300ms);
+  EXPECT_EQ(server.countReceived(kTreasurePutOn), 1) << "the lock holds until the reply";
+  player.waitForText("物品不足");
+  server.forgetRequests();
   server.replaceNextReply(kTreasurePutOn, Player::head().u32(captain(), 1, 0, 4, 0));
   player.click(player.findAll("iconName").at(0));
   player.waitForText("未达到开启等级");
@@ -197,6 +212,10 @@ TEST_P(TreasureJourney, AnotherPlayersTreasuresOnlyShowAndCloseReopensTheRanking
   player.click("close");
   player.waitUntil("the ranking asked back again", [&] { return heard->count("OpenRank") == 2; });
   player.waitUntilGone("rolePPT.llValue");
+  // Opened again in the player's own view, it takes input again.
+  player.click("weaponSp.wpBingQi");
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
 }
 
 TEST_P(TreasureJourney, TheFiltersCombineAndTheBagPages) {

@@ -297,6 +297,8 @@ class NewcomersVoyage : public WorldMapJourney {};
 class VeteransVoyage : public WorldMapJourney {};
 
 TEST_F(NewcomersVoyage, TheTownsPortalLeadsToTheFirstStage) {
+  // The story of the first stage is another journey's.
+  server.prepare([](sandbox::Player& visitor) { visitor.state<Character>().seeTheStory(visitor); });
   player.logIn(Scenario::NewAccount);
   player.click("startGame");
   player.waitForTown();

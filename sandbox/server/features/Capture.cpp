@@ -18,6 +18,8 @@ Body CaptureStanding::body() const {
 namespace {
 
 constexpr std::int64_t kHour = 3600000;
+/// A captivity that ended in 2020.
+constexpr std::int64_t kLongPast = -1'600'000'000'000;
 
 struct Sailor {
   int id, look, level, quality, faction, identity;
@@ -25,7 +27,7 @@ struct Sailor {
   const char* guild;
   int masterId = 0;
   const char* masterName = "";
-  /// Relative to now; 0 for none.
+  /// Relative to now; 0 for none. A negative captivity is an end long past, the same in every reply.
   std::int64_t protectionIn = 0, captivityIn = 0;
 };
 
@@ -40,7 +42,7 @@ Body entry(Player& player, const Sailor& s) {
       .u32(s.identity, s.masterId)
       .text(32, s.masterName)
       .u32(50)
-      .u64(s.protectionIn != 0 ? now + s.protectionIn : 0, s.captivityIn != 0 ? now + s.captivityIn : 0)
+      .u64(s.protectionIn != 0 ? now + s.protectionIn : 0, s.captivityIn > 0 ? now + s.captivityIn : -s.captivityIn)
       .u32(0, 20);
 }
 
@@ -55,7 +57,9 @@ std::vector<Sailor> listOf(int type) {
       return {{7201, 1006, 36, 2, 1, 1, "浪里白条", "怒海", 7301, "独眼杰克"}};
     case 3:
       return {{7401, 1101, 41, 3, 1, 1, "珊瑚", "", Player::kCharacterId, "", 0, 20 * kHour},
-              {7402, 1102, 39, 2, 0, 1, "小满", "深蓝", Player::kCharacterId, "", 10 * 60000, 2 * kHour}};
+              {7402, 1102, 39, 2, 0, 1, "小满", "深蓝", Player::kCharacterId, "", 10 * 60000, 2 * kHour},
+              // Its captivity is over, but the list still holds it.
+              {7403, 1103, 30, 2, 2, 1, "阿福", "", Player::kCharacterId, "", 0, kLongPast}};
     case 4:
       return {{7301, 1003, 50, 5, 2, 3, "独眼杰克", "怒海", 0, "", 0, 12 * kHour}};
     case 5:
@@ -67,7 +71,11 @@ std::vector<Sailor> listOf(int type) {
 }
 
 Body listBody(Player& player, int type) {
-  const auto sailors = listOf(type);
+  // Only a master has captives, and only a captive a master.
+  const int identity = player.state<CaptureStanding>().identity;
+  const bool none =
+      (type == 3 && identity != CaptureStanding::kMaster) || (type == 4 && identity != CaptureStanding::kCaptive);
+  const auto sailors = none ? std::vector<Sailor>{} : listOf(type);
   Body body = Body().u32(sailors.size());
   for (const Sailor& sailor : sailors) body.append(entry(player, sailor));
   return body;
@@ -93,7 +101,10 @@ void sendRecords(Player& player, Request& request) {
       record(1, 1, id, me, 7401, "珊瑚"),        record(1, 1, 7102, "铁锚老汤", id, me),
       record(5, 1, id, me, 7403, "阿福"),        record(8, 1, 7201, "浪里白条", id, me),
       record(9, 1, id, me, 7402, "小满", "120"), record(4, 1, id, me, 7401, "珊瑚", "30"),
-      record(1, 2, 7104, "<b>黑帆</b>", id, me),
+      record(1, 2, 7104, "<b>黑帆</b>", id, me), record(2, 1, id, me, 7102, "铁锚老汤"),
+      record(3, 1, id, me, 7201, "浪里白条"),    record(6, 2, id, me, 7301, "独眼杰克"),
+      record(7, 1, id, me, 7301, "独眼杰克"),    record(10, 1, id, me, 7402, "小满", "300"),
+      record(11, 1, id, me, 7401, "珊瑚", "60"),
   };
   Body reply = Player::head().u32(records.size());
   for (const Body& each : records) reply.append(each);
@@ -108,6 +119,10 @@ void act(Player& player, Request& request) {
   const bool fight = action == 1 || action == 2 || action == 3 || action == 6;
   if (action == 12) ++standing.attemptsBought;
   if (action == 7) standing.identity = CaptureStanding::kFree;
+  // The day's counts that the client raises itself, kept here too so that the next standing agrees.
+  if (action == 4) ++standing.counts[4];
+  if (action == 7) ++standing.counts[6];
+  if (action == 8) ++standing.counts[3];
   if (!fight) me.partners.front().experience += 100;
   request.reply(Player::head()
                     .u32(action, 1)

@@ -106,6 +106,15 @@ void Character::becomeVeteran(const Player& player) {
   addItem(51003, 20);  // helmets of the jump game
   fishedToday = 3, huntDraws = 137;
   treasureToday = 1, treasureTotal = 12, treasureBoxes = {1};
+  seeTheStory(player);
+}
+
+void Character::seeTheStory(const Player& player) {
+  for (const auto& [sheet, column] : {std::pair{"ScriptSystem_StageScript", "Script_ID"},
+                                      {"ScriptSystem_ScriptTemp", "Script_ID"},
+                                      {"ScriptSystem_StageRollback", "FLAG_ID"}}) {
+    for (const Row& row : player.sheet(sheet).rows()) flags.insert(row.number(column));
+  }
 }
 
 void Character::unlockFeatures(const Player& player) {

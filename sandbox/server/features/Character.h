@@ -66,6 +66,8 @@ struct Character {
   Partner& addPartner(const Player& player, int partnerTemplate, int quality, int slot = 0);
   /// The stack that holds the item afterwards.
   Stack& addItem(int itemId, int count);
+  /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
+  void seeTheStory(const Player& player);
 
   /// The body of push 30001.
   Body push(const Player& player) const;

@@ -48,7 +48,9 @@ struct Tournament {
       fighter.sid = n % 8 + 1;
       fighter.roleId = 200'000 + n;
       fighter.monster = 1001 + n % 6;
-      fighter.quality = n % 5 + 1;
+      // Qualities whose colours read well on the bracket's paper.
+      constexpr int kQualities[] = {2, 3, 4, 6};
+      fighter.quality = kQualities[n % 4];
       fighter.name = kNames[n];
       fighter.worth = (n * 7919) % 97 * 10'000;
       if (n == kOwnSlot) {

@@ -61,7 +61,6 @@ const Feature kMainMenu([](Routes& on) {
   on.request(10285, sendBuffs);
   on.request(10304, sendActivityTimes);
   on.request(10145, recordFlag);
-  on.reply(10331, Player::head().u32(0).u64(0).u32(0, 1));
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/SignIn.h"
 
 namespace sandbox {
 namespace {
@@ -18,7 +19,8 @@ struct Salary {
 
 void pushDailyState(Player& player) {
   const bool waiting = !player.state<Salary>().claimed && player.state<Character>().rank >= 1;
-  player.push(30214, Player::head().u32(1, 0, waiting ? 1 : 0, 1));
+  const SignIn& signIn = player.state<SignIn>();
+  player.push(30214, Player::head().u32(signIn.dayReward, signIn.vipGift, waiting ? 1 : 0, signIn.day));
 }
 
 void promote(Player& player, Request& request) {

@@ -7,7 +7,7 @@ namespace sandbox {
 namespace {
 
 enum ListType { kMainAndBranch = 1, kDaily = 3, kAll = 5 };
-enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3 };
+enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3, kChainMission = 6 };
 constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8;
 
 bool isListed(const Player& player, int listType, int taskId) {
@@ -58,6 +58,18 @@ Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
   return body;
 }
 
+/// A claimed mission of the chain opens the next one in id order.
+void openNextInChain(Player& player, int taskId) {
+  const Sheet& missions = player.sheet("MssionSystem_MissionTemp");
+  if (missions.row(std::to_string(taskId)).number("Mission_Type") != kChainMission) return;
+  for (int next = taskId + 1; next < taskId + 100; ++next) {
+    const std::string key = std::to_string(next);
+    if (!missions.has(key) || missions.row(key).number("Mission_Type") != kChainMission) continue;
+    player.state<Tasks>().tasks.try_emplace(next, Tasks::Task{Tasks::kInProgress, 0, 0});
+    return;
+  }
+}
+
 void claimReward(Player& player, Request& request) {
   request.skipHead();
   const int taskId = request.u32();
@@ -67,6 +79,7 @@ void claimReward(Player& player, Request& request) {
     return request.reply(Player::head().u32(taskId, 1, 0, 0, board.doneToday));
   }
   task->second.state = Tasks::kClaimed;
+  openNextInChain(player, taskId);
   int entries = 0;
   const std::string rewards =
       player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).text("Mission_FixBonus");
@@ -112,9 +125,15 @@ Tasks::Tasks(const Player& player) {
     return;
   }
   tasks = {
-      {1001, {kClaimable, 1, 0}},  {1002, {kInProgress, 1, 0}}, {1003, {kNotAvailable, 0, 0}},
-      {2001, {kInProgress, 0, 1}}, {2002, {kAvailable, 0, 1}},  {2003, {kClaimable, 1, 1}},
-      {3001, {kInProgress, 1, 0}}, {6001, {kInProgress, 2, 0}},
+      {1001, {kClaimable, 1, 0}},
+      {1002, {kInProgress, 1, 0}},
+      {1003, {kNotAvailable, 0, 0}},
+      {2001, {kInProgress, 0, 1}},
+      {2002, {kAvailable, 0, 1}},
+      {2003, {kClaimable, 1, 1}},
+      // The last mission of the chain, claimed: the chain's tracker has nothing left to show.
+      {3001, {kInProgress, 1, 0}},
+      {6001, {kClaimed, 2, 0}},
   };
 }
 

@@ -62,10 +62,10 @@ void PlotHelper::completeScript() {
   std::exchange(backObj, nullptr)();
 }
 
-rt::Value PlotHelper::getAvatar(int id) const { return XMLHelper::getData("ScriptSystem_AvatarExpressions", id); }
+rt::Value PlotHelper::getAvatar(int id) const { return XMLHelper::findData("ScriptSystem_AvatarExpressions", id); }
 
 std::string PlotHelper::getDialog(int messageId) const {
-  return rt::toText(XMLHelper::getData("ScriptSystem_MessageDialog", messageId)["Dialog"]);
+  return rt::toText(XMLHelper::findData("ScriptSystem_MessageDialog", messageId)["Dialog"]);
 }
 
 std::string PlotHelper::getPlotMapPath(int mapId) const {
@@ -77,7 +77,7 @@ std::vector<rt::Value> PlotHelper::getMapInitialization(int chapterId) const {
   return XMLHelper::getDataByKey("ScriptSystem_MapInitialization", {"Chapter_ID"}, {chapterId});
 }
 
-rt::Value PlotHelper::getMapChangeInfo(int id) const { return XMLHelper::getData("ScriptSystem_MapChange", id); }
+rt::Value PlotHelper::getMapChangeInfo(int id) const { return XMLHelper::findData("ScriptSystem_MapChange", id); }
 
 rt::Value PlotHelper::getBoxLevel(int level) const { return XMLHelper::findData("ScriptSystem_BoxLevel", level); }
 

@@ -144,6 +144,7 @@ TEST_F(Character, TheSameLookAgainRefreshesTheFiguresEffect) {
   putSheet("GangjinSystem_GangjinConfig", {},
            {{{"Gangjin1_EffectLv", 2}, {"Gangjin2_EffectLv", 5}, {"Gangjin3_EffectLv", 4}}});
   recruit(kHero, kHeroTemplate)->gangjinArr = {{kHero, 1, 9}, {kHero, 3, 4}, {kHero, 2, 4}, {kHero, 4, 10}};
+  heard.clear();  // the story hears of the partner gained
   modelHooks().setRoleEffect = {this, [this](int style) { hear("effect", style); }};
   role()->imageID = kHeroTemplate;
   EXPECT_THAT(heard, IsEmpty());

@@ -224,6 +224,26 @@ TEST_F(TimedEventTextsTest, SharesAndBarsMultiplyBeforeDividing) {
   EXPECT_EQ(RankHelp::percentOf(5, 0), "0.00");
 }
 
+TEST_F(TimedEventTextsTest, FactionScoresAreCentredOnTheFourthDigit) {
+  const auto row = [] {
+    ForceHelp::DigitRow digits;
+    for (int i = 0; i < 8; ++i) digits.push_back(rt::make<StateImage>(TextureList{}));
+    return digits;
+  };
+  const ForceHelp::DigitRow first = row(), second = row(), third = row();
+  std::vector<double> x;
+  for (int i = 0; i < 8; ++i) x.push_back(300 - 16 * i);
+  // Drawn from the last entry to the first: the first of a faction that comes twice stays.
+  ForceHelp::updateForceData(first, second, third, {{1, 7}, {2, 12}, {1, 99}, {4, 5}}, x, x, x);
+  EXPECT_EQ(first[0]->x(), x[3] - 5) << "one digit";
+  EXPECT_EQ(second[0]->x(), x[3] + 8 - 5) << "the units";
+  EXPECT_EQ(second[1]->x(), x[3] - 8 - 5);
+  EXPECT_TRUE(second[1]->visible());
+  first[0]->setX(0);
+  ForceHelp::updateForceData(first, second, third, {{0, 7}, {1, 3}}, x, x, x);
+  EXPECT_EQ(first[0]->x(), 0) << "a first entry without a faction draws nothing";
+}
+
 TEST_F(TimedEventTextsTest, RevivalsArePricedByTheMinuteAndTheTier) {
   putGrid("BossSystem_RebornCost", {"ID", "MinTime", "MaxTime", "Cost_Count"}, {{1, 1, 2, 2}, {2, 3, 99, 5}});
   putGrid("SiegeSystem_SiegeConfig", {"ID", "Cost_Count"}, {{1, 4}});

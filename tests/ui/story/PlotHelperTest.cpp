@@ -98,19 +98,19 @@ TEST_F(PlotTablesTest, TheRunnerFindsItsRowsInTheTables) {
   loadContent();
   const auto plots = PlotHelper::getInstance();
   EXPECT_EQ(rt::toText(plots->getAvatar(7)["Speaker_Name"]), "老舵手");
-  EXPECT_EQ(plots->getDialog(102), "前方有雾，小心暗礁。");
+  EXPECT_EQ(plots->getDialog(102), R"(前方有雾，小心暗礁。{"v":"1","c":"#FFD75E"}船长，这片海我熟。)");
   EXPECT_EQ(plots->getPlotMapPath(3), "images/scene/chaptermap/chapter1.jpg");
-  EXPECT_EQ(rt::toInt(plots->getMapChangeInfo(5)["BaseMap_ID"]), 3);
+  EXPECT_EQ(rt::toInt(plots->getMapChangeInfo(5)["BaseMap_ID"]), 4);
   std::vector<int> flags;
-  for (const rt::Value& row : plots->getMapInitialization(2)) flags.push_back(rt::toInt(row["Flag"]));
-  EXPECT_THAT(flags, testing::ElementsAre(-1, 310));
+  for (const rt::Value& row : plots->getMapInitialization(2001)) flags.push_back(rt::toInt(row["Flag"]));
+  EXPECT_THAT(flags, testing::ElementsAre(-1, 401));
   EXPECT_FALSE(plots->getBoxLevel(20).isNone());
 
   EXPECT_TRUE(plots->getBoxLevel(21).isNone()) << "most levels bring no tip";
-  EXPECT_EQ(plots->getPlotMapPath(4), "") << "a map without a picture";
+  EXPECT_EQ(plots->getPlotMapPath(4), "images/scene/chaptermap/chapter2.jpg");
+  EXPECT_EQ(plots->getPlotMapPath(5), "") << "a map without a picture";
   EXPECT_THAT(plots->getMapInitialization(9), testing::IsEmpty());
-  expectFault("ScriptSystem_MessageDialog 103");
-  EXPECT_EQ(plots->getDialog(103), "");
+  EXPECT_EQ(plots->getDialog(999), "") << "a plot may name a line that the table lacks";
 }
 
 }  // namespace

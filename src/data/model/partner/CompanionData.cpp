@@ -8,6 +8,7 @@
 #include "data/model/ModelNote.h"
 #include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/StorySysEvent.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "runtime/mvc/Notification.h"
@@ -89,6 +90,7 @@ void setExItemBaseVOList(const PartnerList& list) {
 
 void addExItemBaseVO(const rt::Ref<ExItemBaseVO>& partner) {
   if (held(partner->id)) return;
+  StorySysEvent::raiseChange(StoryCondition::kPartnerGained, partner->id);
   registry().partners.push_back(partner);
   if (const auto character = role()) {
     auto& all = *character->allGeneralArray();

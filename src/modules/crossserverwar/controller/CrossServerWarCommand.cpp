@@ -1,5 +1,6 @@
 #include "modules/crossserverwar/controller/CrossServerWarCommand.h"
 
+#include "modules/crossserverwar/controller/WarWindows.h"
 #include "modules/crossserverwar/model/CrossServerProxy.h"
 #include "modules/crossserverwar/view/CrossServerMediators.h"
 #include "modules/crossserverwar/view/CrossServerRankWins.h"
@@ -8,18 +9,9 @@
 #include "modules/crossserverwar/view/CrossServerWarEntryMediator.h"
 #include "modules/crossserverwar/view/CrossServerWarEntryWin.h"
 #include "modules/crossserverwar/view/CrossServerWarInfoWin.h"
-#include "runtime/display/Container.h"
-#include "runtime/mvc/Facade.h"
 
 namespace kesra::crossserverwar {
 namespace {
-
-template <class Window, class ForMediator>
-void add(const rt::Ref<rt::Container>& container) {
-  const auto window = rt::make<Window>();
-  container->addChild(window);
-  rt::facade().registerMediator(rt::make<ForMediator>(window));
-}
 
 /// In the order of removal.
 constexpr std::string_view kMediators[] = {
@@ -36,27 +28,21 @@ void CrossServerWarCommand::execute(const rt::Notification& note) { note.name ==
 
 void CrossServerWarCommand::start(const rt::Notification& note) {
   const auto container = note.body.cast<rt::Container>();
-  add<CrossServerWarEntryWin, CrossServerWarEntryMediator>(container);
-  add<CrossServerWarLobbyWin, CrossServerWarLobbyMediator>(container);
-  add<CrossServerWarInfoWin, CrossServerWarInfoMediator>(container);
-  add<CrossServerWarMyMassElectionWin, CrossServerWarMyMassElectionMediator>(container);
-  add<CrossServerWarMyStakeWin, CrossServerWarMyStakeMediator>(container);
-  add<CrossServerWarStakeWin, CrossServerWarStakeMediator>(container);
-  add<CrossServerWarToastWin, CrossServerWarToastMediator>(container);
-  add<CrossServerWarZhanBaoWin, CrossServerWarZhanBaoMediator>(container);
-  add<CrossServerWarBattleRankWin, CrossServerWarBattleRankMediator>(container);
-  add<CrossServerWarBattlerRecruitWin, CrossServerWarBattleRecruitMediator>(container);
-  add<CrossServerWarRankWin, CrossServerWarRankMediator>(container);
+  addWarWindow<CrossServerWarEntryWin, CrossServerWarEntryMediator>(container);
+  addWarWindow<CrossServerWarLobbyWin, CrossServerWarLobbyMediator>(container);
+  addWarWindow<CrossServerWarInfoWin, CrossServerWarInfoMediator>(container);
+  addWarWindow<CrossServerWarMyMassElectionWin, CrossServerWarMyMassElectionMediator>(container);
+  addWarWindow<CrossServerWarMyStakeWin, CrossServerWarMyStakeMediator>(container);
+  addWarWindow<CrossServerWarStakeWin, CrossServerWarStakeMediator>(container);
+  addWarWindow<CrossServerWarToastWin, CrossServerWarToastMediator>(container);
+  addWarWindow<CrossServerWarZhanBaoWin, CrossServerWarZhanBaoMediator>(container);
+  addWarWindow<CrossServerWarBattleRankWin, CrossServerWarBattleRankMediator>(container);
+  addWarWindow<CrossServerWarBattlerRecruitWin, CrossServerWarBattleRecruitMediator>(container);
+  addWarWindow<CrossServerWarRankWin, CrossServerWarRankMediator>(container);
   rt::facade().registerProxy(rt::make<CrossServerProxy>());
   rt::facade().registerCommand<CrossServerWarCommand>(DEL_CMD);
 }
 
-void CrossServerWarCommand::remove() {
-  for (const std::string_view name : kMediators) {
-    if (rt::facade().hasMediator(name)) rt::facade().removeMediator(name);
-  }
-  rt::facade().removeCommand(DEL_CMD);
-  rt::facade().removeCommand(INIT_CMD);
-}
+void CrossServerWarCommand::remove() { removeWar(kMediators, INIT_CMD, DEL_CMD); }
 
 }  // namespace kesra::crossserverwar

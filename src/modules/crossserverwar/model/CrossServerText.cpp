@@ -5,11 +5,13 @@
 #include "data/model/reward/Bonus.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/MessageSheets.h"
+#include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/IDisplay.h"
 #include "modules/crossserverwar/model/BracketState.h"
 #include "modules/crossserverwar/model/CrossServerProxy.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "res/icon/IconHelper.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr char kBonusSheet[] = "ServersBattle_ServersBattleBonus";
 /// A reward text this long or shorter names no reward.
 constexpr int kShortestReward = 5;
+constexpr char kSkins[] = "MonsterSystem_Partner_Skin";
 
 }  // namespace
 
@@ -64,6 +67,15 @@ std::string prefixedName(int sid, std::string_view name) {
 bool isOwnName(int sid, std::string_view name) {
   const std::string own = role()->roleName();
   return name == own || name == prefixedName(sid, own);
+}
+
+void showPartnerHead(const rt::Ref<rt::Node>& holder, int imageID, int monsterId) {
+  if (!holder) return;
+  IconHelper::setIcon("", holder);
+  const int picture = imageID != 0 ? imageID : monsterId;
+  const rt::Value skin = XMLHelper::findDataByKey(kSkins, {"IsSkin_Partner_ID"}, {picture});
+  if (skin.isNone()) return;
+  IconHelper::setIcon(ConfigVO::getIcon64Path() + rt::toText(skin["IsSkinPartner_Icon64"]) + ".png", holder);
 }
 
 rt::Ref<rt::Node> childNamed(const rt::Ref<rt::Node>& node, std::string_view name) {

@@ -30,6 +30,9 @@ std::vector<std::string> rewardLines(int placing);
 /// Whether the name is the character's own, with the server prefix or without.
 bool isOwnName(int sid, std::string_view name);
 
+/// Empties the holder and loads the 64-pixel head of the player's picture, or of his main partner without one.
+void showPartnerHead(const rt::Ref<rt::Node>& holder, int imageID, int monsterId);
+
 /// A child of a container widget by name; none for a node without children.
 rt::Ref<rt::Node> childNamed(const rt::Ref<rt::Node>& node, std::string_view name);
 

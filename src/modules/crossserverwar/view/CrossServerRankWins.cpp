@@ -28,20 +28,10 @@
 namespace kesra::crossserverwar {
 namespace {
 
-constexpr char kRankSkins[] = "MonsterSystem_Partner_Skin";
 constexpr char kRecruits[] = "ServersBattle_ServerBattleRecruit";
 constexpr char kPartnerShop[] = "RecruitSystem_PartnerShop";
 constexpr char kPlatformSheet[] = "ServersBattle_ServerPlatList";
 constexpr double kDescriptionOffset = 10;
-
-void showRankHead(const rt::Ref<rt::Node>& holder, const BaseCharacter& who) {
-  IconHelper::setIcon("", holder);
-  const int picture = who.imageID != 0 ? who.imageID : who.monsterId;
-  const rt::Value skin = XMLHelper::findDataByKey(kRankSkins, {"IsSkin_Partner_ID"}, {picture});
-  if (!skin.isNone()) {
-    IconHelper::setIcon(ConfigVO::getIcon64Path() + rt::toText(skin["IsSkinPartner_Icon64"]) + ".png", holder);
-  }
-}
 
 std::string worthText(double stakeNum) { return rt::toText(stakeNum) + " 沙银"; }
 
@@ -67,7 +57,7 @@ void CrossServerWarBattleRankWin::updatePlayers(const M20323& reply) {
   if (!players.empty()) {
     const auto first = players.front();
     players.erase(players.begin());
-    showRankHead(win()->widget("ShenJia.Top.Headblank"), *first->BC);
+    showPartnerHead(win()->widget("ShenJia.Top.Headblank"), first->BC->imageID, first->BC->monsterId);
     win()
         ->widget<TextField>("ShenJia.Top.PlayName")
         ->setHtmlText(nameInQuality(first->BC->quality, first->BC->roleName));

@@ -22,17 +22,6 @@
 namespace kesra::crossserverwar {
 namespace {
 
-constexpr char kReportSkins[] = "MonsterSystem_Partner_Skin";
-
-void showHead(const rt::Ref<rt::Node>& holder, const BaseCharacter& who) {
-  if (!holder) return;
-  IconHelper::setIcon("", holder);
-  const int picture = who.imageID != 0 ? who.imageID : who.monsterId;
-  const rt::Value skin = XMLHelper::findDataByKey(kReportSkins, {"IsSkin_Partner_ID"}, {picture});
-  if (skin.isNone()) return;
-  IconHelper::setIcon(ConfigVO::getIcon64Path() + rt::toText(skin["IsSkinPartner_Icon64"]) + ".png", holder);
-}
-
 /// The games of a list, each with its number.
 rt::ValueList numbered(const std::vector<rt::Ref<ServerBattleResult>>& games) {
   rt::ValueList rows;
@@ -113,8 +102,8 @@ int ZhanBaoTopPanel::winsOf(const ServerBattleBasePlayer& player,
 
 void ZhanBaoTopPanel::updatePlayerInfo(const ThirtyTowBattleResult& match,
                                        const std::vector<rt::Ref<ServerBattleBasePlayer>>&) {
-  showHead(widget("leftHeadblank"), *match.player_1->BC);
-  showHead(widget("rightHeadblank"), *match.player_2->BC);
+  showPartnerHead(widget("leftHeadblank"), match.player_1->BC->imageID, match.player_1->BC->monsterId);
+  showPartnerHead(widget("rightHeadblank"), match.player_2->BC->imageID, match.player_2->BC->monsterId);
   widget<TextField>("PlayName")->setHtmlText(nameInQuality(match.player_1->BC->quality, match.player_1->BC->roleName));
   widget<TextField>("PlayName2")->setHtmlText(nameInQuality(match.player_2->BC->quality, match.player_2->BC->roleName));
   widget<StateImage>("left.clrNumber")->selectState(std::to_string(winsOf(*match.player_1, match.fightList)));

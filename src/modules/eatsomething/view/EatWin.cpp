@@ -542,6 +542,10 @@ void EatWin::stopFly() {
 
 void EatWin::dispose() {
   stopFly();
+  // A box that has flown stands on the effect layer, out of the window's reach.
+  for (const auto& fly : flies_) {
+    if (fly) fly->removeFromParent();
+  }
   gainTimer_ = alternateTimer_ = refundTimer_ = nullptr;
   EatVO::getInstance()->freeNum.unbindAll(this);
   lever_ = batch_ = close_ = nullptr;

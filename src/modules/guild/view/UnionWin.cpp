@@ -99,6 +99,7 @@ void UnionWin::init() {
 }
 
 void UnionWin::setVisible(bool visible) {
+  const bool wasShowing = isShowing();
   BaseWin::setVisible(visible);
   if (visible) fadeIn();
   followStack(UILayoutKey::UNION_WIN_KEY);
@@ -114,7 +115,7 @@ void UnionWin::setVisible(bool visible) {
     setY((stage->stageHeight - kTouchHeight) / 2);
   }
   // Whatever took the window away, Enter belongs to the chat again.
-  if (!visible) Constrant::getInstance()->CHAT_FOCUS = true;
+  if (wasShowing && !visible) Constrant::getInstance()->CHAT_FOCUS = true;
 }
 
 void UnionWin::closeView() {
@@ -205,8 +206,7 @@ void UnionWin::switchView(const rt::Ref<rt::Node>& view, const rt::Ref<ToggleBut
   view->setVisible(true);
 }
 
-void UnionWin::onTab(const rt::Ref<ToggleButton>& tab, int menu) {
-  (void)tab;
+void UnionWin::onTab(int menu) {
   unselectTabs();
   raise(UnionEvent::MENU_ACTION, menu);
 }
@@ -229,7 +229,7 @@ void UnionWin::buildControls() {
   for (int menu = UnionMenu::MEMBER; menu <= UnionMenu::GUILDBONUS; ++menu) {
     const auto tab = dic->find<ToggleButton>(std::string("joinguild.labenButten.") + kTabKeys[menu - 1]);
     if (!tab) continue;  // A layout may leave the bonus tab out.
-    tab->on(rt::Click, {this, [this, tab, menu] { onTab(tab, menu); }});
+    tab->on(rt::Click, {this, [this, menu] { onTab(menu); }});
     tabs_.push_back(tab);
   }
 

@@ -177,7 +177,7 @@ class UnionWin : public BaseWin {
   void hideTopViews();
   void unselectTabs();
   void hideTabViews();
-  void onTab(const rt::Ref<ToggleButton>& tab, int menu);
+  void onTab(int menu);
   void onHomeClose();
   void onBrowserClose();
   void runCleanHooks();
@@ -205,7 +205,7 @@ class UnionWin : public BaseWin {
   // The warehouse.
   void fillStoreMember(int row, int item);
   void pickStoreMember(int row);
-  void drawGoods(int page, const rt::Ref<BattleResultStoreHouseUnionVO>& goods, int first);
+  void drawGoods(const rt::Ref<BattleResultStoreHouseUnionVO>& goods, int first);
   void fillGoodsCell(int cell, int entry);
   void onGoodsCell(const rt::Ref<UnionItem>& cell);
   void callbackUnionBox(int count);
@@ -218,7 +218,8 @@ class UnionWin : public BaseWin {
   // The boss, the bonuses and the wars.
   void onStartChallenge();
   void drawBonusSection(bool guild, const rt::Ref<Msg20333>& flags);
-  void playFlash(rt::Ref<MovieClip>& clip, const rt::Ref<rt::Node>& beside, rt::Point offset, int which);
+  /// `which` 0 beside the messages tab, 1 beside the bonus tab.
+  void playFlash(const rt::Ref<rt::Node>& beside, rt::Point offset, int which);
   void encounterView(int panel, bool signUp, bool overMarker, bool fighting, std::optional<bool> glow, bool clear);
   void fillRankRow(int row, int item, bool players);
   void onFrame();

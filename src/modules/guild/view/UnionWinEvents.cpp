@@ -253,12 +253,12 @@ void UnionWin::updateFlashBtnEffect(bool newApplicant, const rt::Ref<Msg20333>& 
   const bool claimable =
       flags && (flags->m_bUnionBonus == Msg20333::kClaimable || flags->m_bPlayerBonus == Msg20333::kClaimable);
   if (claimable && tabs_.size() > 6) {
-    playFlash(bonusFlash_, tabs_[6], isWebBuild() ? rt::Point{0, 0} : rt::Point{-50, -55}, 1);
+    playFlash(tabs_[6], isWebBuild() ? rt::Point{0, 0} : rt::Point{-50, -55}, 1);
   }
-  if (newApplicant && tabs_.size() > 1) playFlash(messageFlash_, tabs_[1], {0, 0}, 0);
+  if (newApplicant && tabs_.size() > 1) playFlash(tabs_[1], {0, 0}, 0);
 }
 
-void UnionWin::playFlash(rt::Ref<MovieClip>& slot, const rt::Ref<rt::Node>& beside, rt::Point offset, int which) {
+void UnionWin::playFlash(const rt::Ref<rt::Node>& beside, rt::Point offset, int which) {
   const auto parent = beside->parent();
   if (!parent) return;
   const auto holder = rt::make<Graph>();
@@ -277,7 +277,6 @@ void UnionWin::playFlash(rt::Ref<MovieClip>& slot, const rt::Ref<rt::Node>& besi
                                                    FZObj::getInstance()->mJuggler->add(clip);
                                                    (which == 0 ? messageFlash_ : bonusFlash_) = clip;
                                                  }}));
-  (void)slot;
 }
 
 // The encounter war

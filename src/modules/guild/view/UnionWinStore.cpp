@@ -122,7 +122,7 @@ void UnionWin::onGoodsScroll() {
     goodsBoxes_[k]->parent()->setY(goodsTop_ + static_cast<double>(k / kGridLine) * goodsPitch_ - offset);
   }
   if (first == goodsFirst_ || !goods_) return;
-  drawGoods(goodsPage_, goods_, first);
+  drawGoods(goods_, first);
 }
 
 // Opening and the member list
@@ -189,10 +189,10 @@ void UnionWin::flipUnionGoodsInfo(int page, int pages, const rt::Ref<BattleResul
     const int count = goods ? static_cast<int>(goods->arr.size()) : 0;
     goodsScroll_->setMaxPixel(static_cast<int>(std::ceil(count / static_cast<double>(kGridLine)) * goodsPitch_));
     goodsScroll_->setValue(0);
-    drawGoods(page, goods, 0);
+    drawGoods(goods, 0);
     onGoodsScroll();
   } else {
-    drawGoods(page, goods, (page - 1) * static_cast<int>(goodsBoxes_.size()));
+    drawGoods(goods, (page - 1) * static_cast<int>(goodsBoxes_.size()));
   }
   setPage(goodsPager_, page, pages);
 }
@@ -203,8 +203,7 @@ void UnionWin::initUnionGoodsInfo(int page, int pages, const rt::Ref<BattleResul
   clearOutfit();
 }
 
-void UnionWin::drawGoods(int page, const rt::Ref<BattleResultStoreHouseUnionVO>& goods, int first) {
-  (void)page;
+void UnionWin::drawGoods(const rt::Ref<BattleResultStoreHouseUnionVO>& goods, int first) {
   goodsFirst_ = first;
   for (std::size_t k = 0; k < goodsBoxes_.size(); ++k) {
     emptyHolder(goodsBoxes_[k]);

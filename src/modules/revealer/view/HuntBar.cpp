@@ -117,7 +117,7 @@ void HuntBar::show(int count) {
   const auto fill = bar_->get("seekingTreasures.tbLOADING.tbLoadingMcImg");
   fill->setScrollRect(rt::Rect{0, 0, double(width), fill->height()});
   const auto marker = bar_->get<Graph>("anchorIcon");
-  marker->setX(width - marker->width() / 2 + (isWebBuild() ? 0 : 5));
+  marker->setX(width - marker->width() / 2 + (isWebBuild() ? 0 : 5 * scale()));
   for (std::size_t k = 0; k < boxes_.size(); ++k) {
     boxes_[k]->selectState(count >= thresholds_[k] ? 1 : 0);
     boxes_[k]->setButtonMode(true);

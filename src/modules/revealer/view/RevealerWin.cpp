@@ -95,8 +95,8 @@ void RevealerWin::init() {
 }
 
 std::optional<rt::Rect> RevealerWin::placement() const {
-  if (isLargeScreen()) return rt::Rect{0, 0, 1600, 940};
-  if (isWebBuild()) return std::nullopt;
+  // The large screen centres the window by its own doubled size, which is wider than 1600 by 940.
+  if (isLargeScreen() || isWebBuild()) return std::nullopt;
   return rt::Rect{0, 0, 800, 480};
 }
 

@@ -127,8 +127,9 @@ struct GetActionVO : BaseVO {
   int currentLv = 0;
   double currentExp = 0, giftCoupons = 0;
   void fields(auto& io) {
-    io(playerSerialNum, playerID, typeId, resultId, wire::i64(telm), wire::i64(gold), currentLv, wire::i64(currentExp),
-       wire::i64(giftCoupons));
+    io(playerSerialNum, playerID, typeId, resultId);
+    // A refused fight start may end after its result; the fight module reads no more of it either.
+    if (io.more()) io(wire::i64(telm), wire::i64(gold), currentLv, wire::i64(currentExp), wire::i64(giftCoupons));
   }
 };
 

@@ -387,11 +387,7 @@ void AssistantWin::onEntryTap(rt::Event& tap) {
 
 GoodsList AssistantWin::bagTreasures() const {
   GoodsList treasures = GoodsVO::getInstance()->baowuArr;
-  std::ranges::stable_sort(treasures, [](const auto& a, const auto& b) {
-    if (a->treasureRank != b->treasureRank) return a->treasureRank > b->treasureRank;
-    if (a->subType != b->subType) return a->subType < b->subType;
-    return a->shell_LV > b->shell_LV;
-  });
+  sortTreasures(treasures);
   return treasures;
 }
 

@@ -241,7 +241,7 @@ void TreasureWin::closeModel() {
   if (const auto tips = tipWindow()) tips->currentCompanionID = 0;
   selected_ = nullptr;
   juggler().remove(roleffect_);
-  setMouseChildren(true);
+  takeInput(true);
   closeFilter();
   setVisible(false);
   rt::sendNotification(kOpenRank);
@@ -290,25 +290,26 @@ void TreasureWin::choosePartner(const rt::Ref<ExItemBaseVO>& partner) {
   if (const auto tips = tipWindow()) tips->currentCompanionID = partner->id;
   if (!isOtherView()) return showPartner(CompanionData::backCommonPartnerVO(partner->id));
   // Nothing answers but the close button until the partner has been computed.
-  for (int i = 0; i < numChildren(); ++i) {
-    if (const auto child = getChildAt(i); child != close_) {
-      child->setMouseEnabled(false);
-      if (const auto container = child.as<rt::Container>()) container->setMouseChildren(false);
-    }
-  }
+  takeInput(false);
   TreasureEvent ask(TreasureEvent::kAskOtherPartner);
   ask.personID = partner->id;
   ask.roleID = partner->roleID;
   raise(ask);
 }
 
-void TreasureWin::updataOtherTreasure() {
+void TreasureWin::takeInput(bool taken) {
   for (int i = 0; i < numChildren(); ++i) {
     const auto child = getChildAt(i);
-    child->setMouseEnabled(true);
-    if (const auto container = child.as<rt::Container>()) container->setMouseChildren(true);
+    if (child == close_) continue;
+    child->setMouseEnabled(taken);
+    if (const auto container = child.as<rt::Container>()) container->setMouseChildren(taken);
   }
+  roleLocation_->setMouseEnabled(false);
   roleLocation_->setMouseChildren(false);
+}
+
+void TreasureWin::updataOtherTreasure() {
+  takeInput(true);
   showPartner(OtherCompanionData::getInstance()->companionData);
 }
 

@@ -95,6 +95,8 @@ class TreasureWin : public BaseWin {
   void choosePartner(const rt::Ref<ExItemBaseVO>& partner);
   void fillPartnerCell(const rt::Ref<ListPanelItem>& cell);
   void onPartnerTap(rt::Event& tap);
+  /// Whether everything but the close button answers the pointer.
+  void takeInput(bool taken);
   void showPartner(const rt::Ref<CompanionVO>& partner);
   void resetSlots();
   void fillSlots(const CompanionVO& partner);

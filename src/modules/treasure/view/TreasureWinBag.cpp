@@ -67,11 +67,8 @@ void TreasureWin::setUpBag() {
 
 GoodsList TreasureWin::bagShown() const {
   auto& treasures = GoodsVO::getInstance()->baowuArr;
-  std::ranges::stable_sort(treasures, [](const auto& a, const auto& b) {
-    if (a->treasureRank != b->treasureRank) return a->treasureRank > b->treasureRank;
-    if (a->subType != b->subType) return a->subType < b->subType;
-    return a->shell_LV > b->shell_LV;
-  });
+  // The bag's own list is sorted in place, as the treasure window leaves it.
+  sortTreasures(treasures);
   GoodsList shown;
   for (const auto& treasure : treasures) {
     if (typeFilter_ != -1 && treasure->subType != typeFilter_) continue;

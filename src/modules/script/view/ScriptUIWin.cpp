@@ -1,0 +1,668 @@
+#include "modules/script/view/ScriptUIWin.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "data/model/ClientConfigVO.h"
+#include "data/model/event/EventHelper.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
+#include "data/model/story/MyMap.h"
+#include "data/model/story/StorySysEvent.h"
+#include "data/utils/XMLHelper.h"
+#include "engine/FZObj.h"
+#include "engine/animation/Juggler.h"
+#include "engine/display/Button.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
+#include "modules/task/model/SearchPathEvent.h"
+#include "modules/task/model/TaskEvent.h"
+#include "modules/worldmap/model/WorldmapUtils.h"
+#include "runtime/codec/Json.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/Markup.h"
+#include "runtime/tween/Tween.h"
+#include "ui/list/ListPanelItem.h"
+#include "ui/overlay/MaskHelper.h"
+#include "ui/story/PlotHelper.h"
+#include "ui/story/ScriptEvent.h"
+#include "ui/utils/DataHelper.h"
+
+namespace kesra::script {
+namespace {
+
+constexpr int kLinkImages = 8;
+constexpr char kTipAnchor[] = "3201";
+constexpr char kTracerAnchor[] = "0401";
+constexpr char kWelcomeAnchor[] = "2402";
+constexpr int kSkillGuide = 51;
+constexpr int kSkillTipType = 5;
+constexpr int kSelectSkillTip = 6, kPracticeTip = 3, kLevelTip = 5, kExploitTip = 8;
+constexpr int kMostTrainingStages = 75;
+constexpr int kPracticeFlag = 302;
+
+std::vector<std::string> splitText(const std::string& text, const char* by) {
+  return text.empty() ? std::vector<std::string>{} : rt::text::split(text, by);
+}
+
+rt::Ref<Sprite> sprite() { return rt::make<Sprite>(); }
+
+}  // namespace
+
+ScriptUIWin::ScriptUIWin() : BasePopWin("ScriptUIWin") {}
+
+// ---- Building
+
+void ScriptUIWin::init() {
+  BaseWin::init();
+  tipWindow_ = widget<rt::Container>("poptip");
+  backPage_ = widget("poptip.backPage");
+  nextPage_ = widget("poptip.nextPage");
+  tipIcon_ = widget<StateImage>("poptip.tip");
+  tipDesc_ = widget<TextField>("poptip.tipdes");
+  tipTitle_ = widget<TextField>("poptip.tiptitle");
+  warRectg_ = widget("warRectg");
+  for (int n = 0; n < kLinkImages; ++n) {
+    const auto link = widget<rt::Container>("poptip.graphImg" + std::to_string(n));
+    link->setVisible(false);
+    links_.push_back(link);
+  }
+  warRectg_->setMouseEnabled(false);
+  if (const auto clip = warRectg_.as<MovieClip>()) FZObj::getInstance()->mJuggler->add(clip);
+
+  isFirstSkill = role()->practiceNum() >= 2;
+  backPage_->on(rt::Click, {this, [this](rt::PointerEvent&) { pageBy(-1); }});
+  nextPage_->on(rt::Click, {this, [this](rt::PointerEvent&) { pageBy(1); }});
+  widget("poptip.closeBtn")->on(rt::Click, {this, [this](rt::PointerEvent&) { hideTip(); }});
+  tipWindow_->setVisible(false);
+  setVisible(false);
+
+  PlotHelper::getInstance()->hideOrShowGuide = {this, &ScriptUIWin::hideOrShowGuide};
+  if (mapID_ == 0 && role()->mapID() != 0) changeMap(role()->mapID());
+  if (const auto field = links_[5]->numChildren() > 0 ? links_[5]->getChildAt(0) : nullptr) {
+    role()->displayList->put(kTipAnchor, field);
+  }
+  if (!isWebBuild()) {
+    backPage_->setVisible(false);
+    nextPage_->setVisible(false);
+  }
+  EventHelper::getInstance()->on(StorySysEvent::STORYSYS_EVENT, {this, &ScriptUIWin::onStorySys});
+  if (arrow_) watchCharacter();
+}
+
+void ScriptUIWin::initBitmap(const rt::Ref<rt::Bitmap>& image) {
+  if (!image) return;
+  HD = FZObj::getInstance()->stageWidth == 1920 ? 2 : 1;
+  arrow_ = sprite();
+  content_ = sprite();
+  content_->setName("guideContent");
+  image_ = rt::make<rt::Picture>(image);
+  label_ = rt::make<TextField>();
+  label_->setSelectable(false);
+  label_->setMouseEnabled(false);
+  label_->setHeight(40);
+  label_->setWidth(120 * HD);
+  label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
+  label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+  label_->setY(15 * HD);
+  content_->addChild(image_);
+  content_->addChild(label_);
+  arrow_->addChild(content_);
+  arrow_->setMouseEnabled(false);
+  arrow_->setMouseChildren(false);
+  if (isInit()) watchCharacter();
+  if (const auto waiting = std::exchange(pendingArrow_, nullptr)) showGuide(waiting);
+}
+
+void ScriptUIWin::watchCharacter() {
+  if (std::exchange(watching_, true) || !role()) return;
+  const auto character = role();
+  practiceNumAtStart_ = character->practiceNum();
+  character->mapID.bind({this, &ScriptUIWin::onMapID});
+  character->level.bind({this, &ScriptUIWin::onLevel});
+  character->mssionVOlist.bind({this, [this](const SharedList<MssionVO>&) { onMissions(); }});
+  character->flagBit.bind({this, [this](const rt::Ref<BitArray>&) { onFlags(); }});
+  character->practice.bind({this, &ScriptUIWin::onPractice});
+  character->exploit.bind({this, &ScriptUIWin::onExploit});
+  if (practiceNumAtStart_ < 2) character->practiceNum.bind({this, &ScriptUIWin::onPracticeNum});
+}
+
+// ---- Showing and hiding
+
+void ScriptUIWin::hideOrShowGuide(int show) {
+  const bool shown = show != 0;
+  if (arrow_) arrow_->setVisible(shown);
+  if (tipWindow_) tipWindow_->setVisible(shown && !queue_.empty());
+  if (warRectg_) warRectg_->setVisible(shown);
+  if (glow_) glow_->setVisible(shown);
+}
+
+// ---- Scripts
+
+std::vector<rt::Ref<ScriptVO>> ScriptUIWin::getScriptListByStageID(int mapId) const {
+  std::vector<rt::Ref<ScriptVO>> list;
+  const auto flags = role()->flagBit();
+  for (const int map : {mapId, -1}) {
+    for (const rt::Value& row : XMLHelper::getDataByExactKey("ScriptSystem_ScriptTemp", {"Map_ID"}, {map})) {
+      const int id = rt::toInt(row["Script_ID"]);
+      if (id > 0 && flags->getBitAt(static_cast<std::uint32_t>(id))) continue;
+      const auto script = rt::make<ScriptVO>();
+      script->scriptID = id;
+      script->condition = rt::toText(row["Condition_ID"]);
+      for (const rt::Value& stepRow :
+           XMLHelper::getDataByExactKey("ScriptSystem_ClientScriptTemp", {"Script_ID"}, {id})) {
+        const auto step = rt::make<ScriptActVO>();
+        step->scriptID = id;
+        step->actConditionID = rt::toInt(stepRow["Condition_ID"]);
+        step->orderID = rt::toInt(stepRow["Order_ID"]);
+        step->action = rt::toText(stepRow["Act"]);
+        step->isSetFlag = rt::toInt(stepRow["Flag_State"]);
+        step->addCondition = rt::toText(stepRow["Add_Condition"]);
+        const auto parts = splitText(step->action, ":");
+        step->type = parts.empty() ? 0 : rt::toInt(parts[0]);
+        step->actID = parts.size() < 2 ? 0 : rt::toInt(parts[1]);
+        if (step->type == StepKind::kScreenAct) {
+          const rt::Value act = XMLHelper::findData("ScriptSystem_UiScriptTemp", step->actID);
+          if (!act.isNone()) {
+            step->actType = rt::toInt(act["Script_Type"]);
+            step->actText = rt::toText(act["Script_Text"]);
+            step->actVaule = rt::toText(act["Script_Value"]);
+            step->actDirec = rt::toInt(act["Script_LR"]);
+            step->actMask = rt::toInt(act["Mask"]);
+          }
+        }
+        script->actList.push_back(step);
+      }
+      list.push_back(script);
+    }
+  }
+  return list;
+}
+
+bool ScriptUIWin::judgeScript(const std::string& condition) const {
+  for (const std::string& part : splitText(condition, ";")) {
+    const auto pair = rt::text::split(part, ":");
+    const rt::Value row = XMLHelper::findData("ScriptSystem_ScriptConditionTemp", rt::toInt(pair[0]));
+    if (row.isNone()) return false;
+    if (!judgeCondition(rt::toInt(row["Condition_Type"]), pair.size() < 2 ? "" : pair[1], rt::toText(row["Value"]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptUIWin::judgeCondition(int type, const std::string& value, const std::string& rowValue) const {
+  const auto character = role();
+  switch (type) {
+    case StoryCondition::kLevel:
+      return character->level() >= rt::toInt(value);
+    case StoryCondition::kMission: {
+      const auto& missions = character->mssionVOlist();
+      return std::any_of(missions.begin(), missions.end(), [&](const MssionVO& mission) {
+        return mission.mssionID == rt::toInt(rowValue) && mission.mssionState == rt::toInt(value);
+      });
+    }
+    case StoryCondition::kGuideFlags:
+      return rt::toInt(rowValue) > 0 && character->hasFlag(static_cast<std::uint32_t>(rt::toInt(rowValue)));
+    case 74:
+      return character->practiceNum() >= 2;
+    default:
+      return false;
+  }
+}
+
+void ScriptUIWin::startWaiting(bool onlyNew) {
+  // A copy: starting a script may finish it, which edits the list.
+  for (const auto& script : std::vector(scripts_)) {
+    if (onlyNew && script->orderID != 0) continue;
+    if (std::ranges::find(scripts_, script) == scripts_.end()) continue;
+    if (judgeScript(script->condition)) runScript(script);
+  }
+}
+
+void ScriptUIWin::runScript(const rt::Ref<ScriptVO>& script) {
+  lastScript_ = script;
+  script->orderID = 0;
+  nextScriptAct(script);
+}
+
+void ScriptUIWin::nextScriptAct(const rt::Ref<ScriptVO>& script) {
+  if (!script || script->actList.empty()) return finishScript(script);
+  for (const auto& step : script->actList) {
+    if (step->orderID != script->orderID || step->isSetFlag == 0) continue;
+    sendMessage10145(script->scriptID);
+    if (script->scriptID > 0) role()->flagBit()->setBitAt(static_cast<std::uint32_t>(script->scriptID), true);
+  }
+  ++script->orderID;
+  rt::Ref<ScriptActVO> step;
+  for (const auto& candidate : script->actList) {
+    if (candidate->orderID == script->orderID) step = candidate;
+  }
+  if (!step) return finishScript(script);
+
+  switch (step->type) {
+    case StepKind::kPlot: {
+      const int id = script->scriptID;
+      if (!PlotHelper::getInstance()->startScript(step->actID, {this, [this, id] { continueScript(id); }})) {
+        nextScriptAct(script);
+      }
+      return;
+    }
+    case StepKind::kScreenAct:
+      if (step->actType == ActType::kArrow) {
+        // Without the arrow's picture the step waits for it.
+        arrow_ ? showGuide(step) : void(pendingArrow_ = step);
+      } else if (step->actType == ActType::kTips) {
+        showTip1(step);
+      } else if (step->actType == ActType::kStageArrow) {
+        const auto values = rt::text::split(step->actVaule, ",");
+        if (values.size() >= 3) {
+          worldmap::WorldmapUtils::addGuideToStory(rt::toInt(values[0]), rt::toInt(values[1]), rt::toInt(values[2]));
+        }
+      }
+      return;
+    case StepKind::kRollBack: {
+      ScriptEvent event(ScriptEvent::SHOW_RETURN_EVENT);
+      event.rollBackID = step->actID;
+      dispatch(event);
+      return nextScriptAct(script);
+    }
+    case StepKind::kAutoRoute:
+      EventHelper::getInstance()->dispatch(
+          task::SearchPathEvent(task::SearchPathEvent::SEARCH_PATH_EVENT, std::to_string(step->actID)));
+      return nextScriptAct(script);
+    default:
+      return;
+  }
+}
+
+void ScriptUIWin::continueScript(int scriptId) {
+  const auto found = std::ranges::find(scripts_, scriptId, &ScriptVO::scriptID);
+  if (found != scripts_.end()) return nextScriptAct(*found);
+  if (lastScript_ && lastScript_->scriptID == scriptId) nextScriptAct(lastScript_);
+}
+
+void ScriptUIWin::finishScript(const rt::Ref<ScriptVO>& script) {
+  std::erase(scripts_, script);
+  if (lastScript_ == script) lastScript_ = nullptr;
+  // Every script left whose condition holds begins again, those already running too.
+  startWaiting(/*onlyNew=*/false);
+}
+
+// ---- Triggers
+
+void ScriptUIWin::changeMap(int mapId) {
+  if (!isInit() || mapId == mapID_) return;
+  mapID_ = mapId;
+  scripts_ = getScriptListByStageID(mapId);
+  startWaiting(/*onlyNew=*/false);
+}
+
+void ScriptUIWin::onMapID(const int& mapId) {
+  if (mapId != 0) changeMap(mapId);
+}
+
+void ScriptUIWin::onLevel(const int& level) {
+  if (level == 0 || mapID_ == 0) return;
+  if (!PlotHelper::getInstance()->getBoxLevel(level).isNone()) showTip2(kLevelTip);
+  startWaiting(/*onlyNew=*/true);
+}
+
+void ScriptUIWin::onMissions() {
+  if (mapID_ != 0) startWaiting(/*onlyNew=*/true);
+}
+
+void ScriptUIWin::onFlags() {
+  if (mapID_ != 0) startWaiting(/*onlyNew=*/true);
+}
+
+void ScriptUIWin::onPractice(const double& points) {
+  if (points == 0 || mapID_ == 0) return;
+  if (!isShowing() && DataHelper::checkPractice(points) && role()->hasFlag(kPracticeFlag)) showTip2(kPracticeTip);
+  startWaiting(/*onlyNew=*/true);
+}
+
+void ScriptUIWin::onExploit(const double& points) {
+  if (points == 0 || mapID_ == 0) return;
+  if (DataHelper::checkRankUpgrade()) showTip2(kExploitTip);
+  startWaiting(/*onlyNew=*/true);
+}
+
+void ScriptUIWin::onPracticeNum(const int& count) {
+  if (count == 2) showTip2(kSelectSkillTip);
+}
+
+void ScriptUIWin::onStorySys(StorySysEvent& event) {
+  if (event.condType == StoryCondition::kGuideFlags && mapID_ != 0) startWaiting(/*onlyNew=*/true);
+}
+
+// ---- The arrow
+
+void ScriptUIWin::showGuide(const rt::Ref<ScriptActVO>& step) {
+  if (!step) return;
+  arrowStep_ = step;
+  const rt::Value stored = role()->displayList->get(step->actVaule);
+  const auto anchor = stored.as<rt::Node>();
+  const auto hub = EventHelper::getInstance();
+  if (!anchor) {
+    anchor_ = nullptr;
+    waitingForAnchor_ = true;
+    hub->on(StorySysEvent::DISPLAY_INIT_RESULT_EVENT, {this, &ScriptUIWin::onAnchorRegistered});
+    return;
+  }
+  anchor_ = anchor;
+  waitingForAnchor_ = false;
+  hub->off(StorySysEvent::DISPLAY_INIT_RESULT_EVENT, {this, &ScriptUIWin::onAnchorRegistered});
+  if (step->actConditionID == 1) {
+    waitingForClick_ = true;
+    if (step->actVaule == kTracerAnchor) {
+      tracerListening_ = true;
+      hub->on(task::TASKTRACER_CLICK, {this, &ScriptUIWin::onTracerClick});
+    } else if (const auto stage = FZObj::getInstance()->nativeStage) {
+      stage->on(rt::Click, {this, &ScriptUIWin::onStageClick}, {.capture = true});
+    }
+  }
+  dropGlow();
+  placeArrow();
+}
+
+void ScriptUIWin::placeArrow() {
+  const auto anchor = anchor_.lock();
+  const auto step = arrowStep_;
+  if (!arrow_ || !anchor || !image_ || !label_ || !step) return;
+  const auto parent = anchor->parent();
+  if (!parent) return;
+
+  const double imageWidth = image_->bitmap() ? image_->width() : 0;
+  if (step->actDirec == 2) {
+    arrow_->setX(anchor->x() - arrow_->width() - 5);
+    image_->setScaleX(1);
+    image_->setX(0);
+    label_->setX(0);
+  } else {
+    arrow_->setX(anchor->x() + anchor->width() + imageWidth + 5);
+    image_->setScaleX(-1);
+    image_->setX(0);
+    label_->setX(20 - imageWidth);
+  }
+  arrow_->setY(anchor->name() == "taskone" ? 20 : anchor->y() + (anchor->height() - image_->height()) / 2);
+  label_->setText(step->actText);
+  parent->addChild(arrow_);
+
+  if (step->actMask != 0) {
+    MaskHelper::instance()->maskComp(anchor);
+  } else {
+    MaskHelper::instance()->maskRectangleRemove();
+  }
+
+  if (step->actVaule == kTracerAnchor || step->actVaule == kWelcomeAnchor) {
+    glow_ = rt::make<rt::Shape>();
+    const rt::Rect box{anchor->x(), anchor->y(), anchor->width(), anchor->height()};
+    auto& pen = glow_->graphics();
+    pen.lineGradientStyle(6, rt::Gradient::across(box, 0, {{0xFFF799, 1, 155}, {0xFFF799, 0.75, 255}}));
+    pen.drawRect(box.x, box.y, box.width, box.height);
+    glow_->setAlpha(0.2);
+    glow_->setMouseEnabled(false);
+    parent->addChild(glow_);
+    glowStep_ = 0.05;
+    rt::tween(
+        glow_, rt::Seconds(0.5),
+        {.glow = rt::GlowFilter{.color = 0xFFFF99, .alpha = 1, .blurX = 30, .blurY = 30, .strength = 1, .quality = 3}},
+        {.ease = rt::ease::backOut});
+    FZObj::getInstance()->addFrameHandler({this, &ScriptUIWin::onGlowFrame});
+  }
+
+  cartoonIndex_ = 0;
+  content_->setX(0);
+  arrowPoint_ = arrow_->position();
+  FZObj::getInstance()->addFrameHandler({this, &ScriptUIWin::onArrowFrame});
+
+  following_ = false;
+  for (auto node = anchor->parent(); node; node = node->parent()) {
+    if (node.is<ListPanelItem>()) following_ = true;
+  }
+  arrow_->setVisible(true);
+  if (following_) {
+    arrow_->setAlpha(0);
+    rt::tween(arrow_, rt::Seconds(1), {.alpha = 1});
+    if (const auto stage = FZObj::getInstance()->nativeStage) stage->addChild(arrow_);
+  } else {
+    arrow_->setAlpha(1);
+  }
+}
+
+void ScriptUIWin::onArrowFrame() {
+  content_->setX(content_->x() + (cartoonIndex_ % 20 < 10 ? 1 : -1));
+  ++cartoonIndex_;
+  const auto anchor = anchor_.lock();
+  if (!anchor || !anchor->isOnStage()) {
+    // The anchor's window has closed under the arrow: a mask over an empty hole would block every input, so both go
+    // until the anchor registers again.
+    if (!arrowStep_ || waitingForAnchor_) return;
+    hideGuide();
+    MaskHelper::instance()->maskRectangleRemove();
+    stopListening();
+    waitingForAnchor_ = true;
+    EventHelper::getInstance()->on(StorySysEvent::DISPLAY_INIT_RESULT_EVENT, {this, &ScriptUIWin::onAnchorRegistered});
+    return;
+  }
+  if (!following_) return;
+  const auto parent = anchor->parent();
+  for (rt::Ref<rt::Node> node = anchor; node; node = node->parent()) {
+    if (!node->visible() || node->alpha() == 0) {
+      arrow_->setVisible(false);
+      return;
+    }
+    if (node.is<rt::Stage>()) break;
+  }
+  if (parent) arrow_->setPosition(parent->localToGlobal(arrowPoint_));
+}
+
+void ScriptUIWin::onGlowFrame() {
+  if (!glow_) return FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onGlowFrame});
+  const double alpha = std::clamp(glow_->alpha() + glowStep_, 0.0, 1.0);
+  glow_->setAlpha(alpha);
+  if (alpha <= 0 || alpha >= 1) glowStep_ = -glowStep_;
+}
+
+void ScriptUIWin::dropGlow() {
+  FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onGlowFrame});
+  if (const auto glow = std::exchange(glow_, nullptr)) {
+    rt::killTweensOf(glow);
+    glow->graphics().clear();
+    glow->detach();
+  }
+}
+
+void ScriptUIWin::hideGuide() {
+  FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onArrowFrame});
+  dropGlow();
+  following_ = false;
+  if (arrow_) arrow_->detach();
+}
+
+void ScriptUIWin::onAnchorRegistered(StorySysEvent& event) {
+  if (!arrowStep_ || rt::toText(event.data) != arrowStep_->actVaule) return;
+  showGuide(arrowStep_);
+}
+
+void ScriptUIWin::stopListening() {
+  waitingForClick_ = false;
+  if (const auto stage = FZObj::getInstance()->nativeStage) {
+    stage->off(rt::Click, {this, &ScriptUIWin::onStageClick}, {.capture = true});
+  }
+  if (std::exchange(tracerListening_, false)) {
+    EventHelper::getInstance()->off(task::TASKTRACER_CLICK, {this, &ScriptUIWin::onTracerClick});
+  }
+}
+
+void ScriptUIWin::onStageClick(rt::PointerEvent& event) {
+  const auto anchor = anchor_.lock();
+  if (!waitingForClick_ || !anchor || !anchor->hitTestPoint({event.stageX, event.stageY})) return;
+  const bool exact =
+      anchor.is<Button>() || anchor.is<ToggleButton>() || anchor.is<StateImage>() || anchor.is<TextField>();
+  if (exact) {
+    const auto target = event.target().as<rt::Node>();
+    if (!target || (target != anchor && !target->isWithin(*anchor))) return;
+  }
+  anchorClicked();
+}
+
+void ScriptUIWin::onTracerClick(rt::Event&) {
+  if (waitingForClick_) anchorClicked();
+}
+
+void ScriptUIWin::anchorClicked() {
+  stopListening();
+  hideGuide();
+  MaskHelper::instance()->maskRectangleRemove();
+  const auto step = std::exchange(arrowStep_, nullptr);
+  if (step) continueScript(step->scriptID);
+}
+
+// ---- Tips
+
+void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
+  if (!isInit()) return;
+  continueScript(step->scriptID);
+  queue_.clear();
+  for (const std::string& id : splitText(step->actVaule, ";")) {
+    const rt::Value row = XMLHelper::findData("ScriptSystem_PopScriptTemp", rt::toInt(id));
+    if (row.isNone()) continue;
+    const auto tip = rt::make<ScriptPopVO>();
+    tip->popID = rt::toInt(id);
+    tip->popType = rt::toInt(row["Pop_IconType"]);
+    tip->popTitle = rt::toText(row["Pop_Title"]);
+    tip->popDesc = rt::toText(row["Pop_Desc"]);
+    tip->popLink = rt::toText(row["Routing_ID"]);
+    queue_.push_back(tip);
+  }
+  page_ = 0;
+  const bool paged = isWebBuild() && queue_.size() > 1;
+  backPage_->setVisible(paged);
+  nextPage_->setVisible(paged);
+  if (queue_.empty()) return;
+  tipPageManager();
+  setVisible(true);
+  tipWindow_->setVisible(true);
+}
+
+void ScriptUIWin::showTip2(int tipId) {
+  if (!isInit()) return;
+  if (tipId == kPracticeTip && role()->practiceNum() >= kMostTrainingStages) return;
+  const rt::Value row = XMLHelper::findData("ScriptSystem_PopScriptTemp", tipId);
+  if (row.isNone()) return;
+  const auto tip = rt::make<ScriptPopVO>();
+  tip->popID = tipId;
+  tip->popType = rt::toInt(row["Pop_IconType"]);
+  tip->popTitle = rt::toText(row["Pop_Title"]);
+  tip->popDesc = rt::toText(row["Pop_Desc"]);
+  tip->popLink = rt::toText(row["Routing_ID"]);
+  queue_.push_back(tip);
+  backPage_->setVisible(isWebBuild() && queue_.size() > 1);
+  nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
+  setVisible(true);
+  tipWindow_->setVisible(true);
+
+  if (tipId == kSelectSkillTip && !isFirstSkill && role()->practiceNum() == 2) {
+    isFirstSkill = true;
+    scripts_ = getScriptListByStageID(mapID_);
+    if (queue_.size() >= 2) queue_.erase(queue_.end() - 2);
+    startWaiting(/*onlyNew=*/false);
+  }
+  tipPageManager();
+}
+
+void ScriptUIWin::choosepPopTipIndex() {
+  if (queue_.empty()) return;
+  page_ = static_cast<int>(queue_.size()) - 1;
+  tipPageManager();
+}
+
+void ScriptUIWin::pageBy(int step) {
+  page_ += step;
+  tipPageManager();
+}
+
+void ScriptUIWin::tipPageManager() {
+  if (queue_.empty()) return;
+  const int last = static_cast<int>(queue_.size()) - 1;
+  if (page_ < 0) page_ = last;
+  if (page_ > last) page_ = 0;
+  const auto& tip = queue_.at(static_cast<std::size_t>(page_));
+  tipIcon_->selectState(tip->popType);
+  if (arrowStep_ && arrowStep_->scriptID == kSkillGuide && arrow_) {
+    const bool shown = tip->popType == kSkillTipType;
+    arrow_->setVisible(shown);
+    if (glow_) glow_->setVisible(shown);
+  }
+  tipTitle_->setText(tip->popTitle);
+  tipDesc_->setText(tip->popDesc);
+  if (tip->popLink == "-1" || tip->popLink.empty()) return;
+  for (const auto& link : links_) {
+    if (!link->visible()) continue;
+    link->setVisible(false);
+    link->off(rt::Click, {this, &ScriptUIWin::onLinkClick});
+  }
+  if (tip->popType < 0 || tip->popType >= kLinkImages) return;
+  const auto& link = links_[static_cast<std::size_t>(tip->popType)];
+  const rt::Value parsed = rt::json::tryParse(tip->popLink);
+  link->setKey(rt::toText(parsed["v"]));
+  link->setVisible(true);
+  link->on(rt::Click, {this, &ScriptUIWin::onLinkClick});
+  if (const auto field = link->numChildren() > 0 ? link->getChildAt(0).as<TextField>() : nullptr) {
+    field->setHtmlText(linkText(tip->popLink));
+    field->setMouseEnabled(false);
+  }
+}
+
+std::string ScriptUIWin::linkText(const std::string& link) const {
+  static const std::regex kGroup("\\{[^}]*\\}");
+  std::string out;
+  auto from = link.cbegin();
+  for (std::sregex_iterator it(link.begin(), link.end(), kGroup), end; it != end; ++it) {
+    out.append(from, link.cbegin() + it->position());
+    from = link.cbegin() + it->position() + it->length();
+    const rt::Value parsed = rt::json::tryParse(it->str());
+    const rt::Value row = XMLHelper::findData("ScriptSystem_AutomaticRouting", rt::toInt(parsed["v"]));
+    if (row.isNone()) continue;
+    out += fmt::format("<font color='{}'><a href='event:{}'><u>[{}]</u></a></font>", rt::toText(parsed["c"]),
+                       rt::toText(row["Routing_ID"]), rt::escapeMarkup(rt::toText(row["Desc"])));
+  }
+  out.append(from, link.cend());
+  return out;
+}
+
+void ScriptUIWin::onLinkClick(rt::PointerEvent& event) {
+  const auto link = event.currentTarget().as<rt::Container>();
+  if (!link) return;
+  const std::string routing = link->key();
+  EventHelper::getInstance()->dispatch(task::SearchPathEvent(task::SearchPathEvent::SEARCH_PATH_EVENT, routing));
+  hideTip();
+  const auto anchor = anchor_.lock();
+  if (anchor && link->numChildren() > 0 && anchor == link->getChildAt(0) && arrowStep_) {
+    anchorClicked();
+  }
+}
+
+void ScriptUIWin::changeText(const std::string& keySkill, int partnerId) {
+  const rt::Value skill = XMLHelper::findData("MonsterSystem_MonsterSkillTemp", std::to_string(partnerId) + keySkill);
+  const std::string name = rt::toText(skill["Skill_Name"]);
+  tipTitle_->setHtmlText("<font color='#FFF799'>切换【" + rt::escapeMarkup(name) + "】</font>");
+  const rt::Value advice = XMLHelper::findData("MonsterSystem_SkillTipsTemp", keySkill);
+  tipDesc_->setText(DataHelper::replaceStr(rt::toText(advice["Skilldesc"]), {name}));
+}
+
+void ScriptUIWin::hideTip() {
+  queue_.clear();
+  if (tipWindow_) tipWindow_->setVisible(false);
+  setVisible(false);
+}
+
+}  // namespace kesra::script

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "modules/script/model/ScriptVO.h"
+#include "ui/custom/BaseWin.h"
+
+namespace rt {
+class Bitmap;
+class Picture;
+class Shape;
+}  // namespace rt
+
+namespace kesra {
+class Button;
+class StateImage;
+class TextField;
+struct StorySysEvent;
+}  // namespace kesra
+
+namespace kesra::script {
+
+/// The tutorial guide: per map a list of guide scripts whose steps play plots, point a bobbing arrow at the controls
+/// that windows have registered as anchors (masking the rest of the screen, if asked), queue advice tips, and route.
+/// Passing a script's marked step sets the script's flag and reports it, after which the script is never listed again.
+///
+/// It also shows the tip window: a queue of advice tips, paged on the mouse build.
+class ScriptUIWin : public BasePopWin {
+ public:
+  static constexpr char kLayout[] = "com.quorin.swc.Poptip";
+  static constexpr char kModule[] = "poptip";
+
+  ScriptUIWin();
+
+  void init() override;
+  /// Builds the arrow, and starts following the character.
+  void initBitmap(const rt::Ref<rt::Bitmap>& image);
+  /// 0 hides the arrow, the tip window and their effects; anything else shows them.
+  void hideOrShowGuide(int show = 1);
+  void changeMap(int mapId);
+
+  void showGuide(const rt::Ref<ScriptActVO>& step);
+  void hideGuide();
+
+  void showTip1(const rt::Ref<ScriptActVO>& step);
+  void showTip2(int tipId);
+  void choosepPopTipIndex();
+  void changeText(const std::string& keySkill, int partnerId);
+  void hideTip();
+
+  /// Reports a flag bit that the guide has set.
+  rt::Callback<void(int flag)> sendMessage10145;
+
+  // For tests
+  const std::vector<rt::Ref<ScriptPopVO>>& tipQueue() const { return queue_; }
+  int pageIndex() const { return page_; }
+  /// The anchor that the arrow points at now; empty while it points at none.
+  std::string arrowAnchor() const {
+    return arrowStep_ && anchor_.lock() && arrow_ && arrow_->parent() ? arrowStep_->actVaule : "";
+  }
+
+ private:
+  // Scripts
+  std::vector<rt::Ref<ScriptVO>> getScriptListByStageID(int mapId) const;
+  bool judgeScript(const std::string& condition) const;
+  bool judgeCondition(int type, const std::string& value, const std::string& rowValue) const;
+  void runScript(const rt::Ref<ScriptVO>& script);
+  void nextScriptAct(const rt::Ref<ScriptVO>& script);
+  void continueScript(int scriptId);
+  void finishScript(const rt::Ref<ScriptVO>& script);
+  void startWaiting(bool onlyNew);
+
+  // The character
+  void watchCharacter();
+  void onMapID(const int& mapId);
+  void onLevel(const int& level);
+  void onMissions();
+  void onFlags();
+  void onPractice(const double& points);
+  void onExploit(const double& points);
+  void onPracticeNum(const int& count);
+  void onStorySys(StorySysEvent& event);
+
+  // The arrow
+  void onAnchorRegistered(StorySysEvent& event);
+  void onStageClick(rt::PointerEvent& event);
+  void onTracerClick(rt::Event& event);
+  void anchorClicked();
+  void onArrowFrame();
+  void onGlowFrame();
+  void dropGlow();
+  void stopListening();
+  void placeArrow();
+
+  // Tips
+  void tipPageManager();
+  void onLinkClick(rt::PointerEvent& event);
+  std::string linkText(const std::string& link) const;
+  void pageBy(int step);
+
+  // Layout
+  rt::Ref<rt::Container> tipWindow_;
+  rt::Ref<rt::Node> backPage_, nextPage_, warRectg_;
+  rt::Ref<StateImage> tipIcon_;
+  rt::Ref<TextField> tipDesc_, tipTitle_;
+  std::vector<rt::Ref<rt::Container>> links_;
+
+  // The arrow
+  rt::Ref<Sprite> arrow_, content_;
+  rt::Ref<rt::Picture> image_;
+  rt::Ref<TextField> label_;
+  rt::Ref<rt::Shape> glow_;
+  double glowStep_ = 0.05;
+  rt::Ref<ScriptActVO> arrowStep_, pendingArrow_;
+  rt::Weak<rt::Node> anchor_;
+  rt::Point arrowPoint_;
+  bool following_ = false, waitingForAnchor_ = false, waitingForClick_ = false, tracerListening_ = false;
+  int cartoonIndex_ = 0;
+  int HD = 1;
+
+  // Scripts and tips
+  int mapID_ = 0;
+  std::vector<rt::Ref<ScriptVO>> scripts_;
+  rt::Ref<ScriptVO> lastScript_;
+  std::vector<rt::Ref<ScriptPopVO>> queue_;
+  int page_ = 0;
+  bool isFirstSkill = false;
+  bool watching_ = false;
+  int practiceNumAtStart_ = 0;
+};
+
+}  // namespace kesra::script

@@ -1,0 +1,302 @@
+#include "data/model/MainType.h"
+#include "data/model/event/EventHelper.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/text/TextField.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
+#include "modules/script/view/ScriptPlotWin.h"
+#include "modules/script/view/ScriptUIWin.h"
+#include "modules/task/model/SearchPathEvent.h"
+#include "runtime/core/Text.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/WorldMap.h"
+#include "support/Overheard.h"
+#include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
+#include "ui/overlay/MaskHelper.h"
+#include "ui/story/PlotHelper.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monsters.h"
+
+namespace kesra::test {
+namespace {
+
+using script::ScriptPlotWin;
+using script::ScriptUIWin;
+
+constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
+constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
+constexpr int kStoryPalmIsland = 2001;
+constexpr double kStoryPortalX = 2220;
+
+class StoryJourney : public Journey {
+ protected:
+  static rt::Ref<ScriptPlotWin> plotWin() { return PlotHelper::getInstance()->plotWin.lock().as<ScriptPlotWin>(); }
+  static rt::Ref<ScriptUIWin> guide() {
+    return rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  }
+
+  void unflag(std::initializer_list<int> flags) {
+    server.prepare([flags = std::vector<int>(flags)](sandbox::Player& player) {
+      for (const int flag : flags) player.state<sandbox::Character>().flags.erase(flag);
+    });
+  }
+
+  rt::Ref<rt::Node> island(int mapID) {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(mapID));
+  }
+
+  void openPalmIsland() {
+    player.click("worldmap");
+    player.waitUntil("the islands", [this] { return island(kStoryPalmIsland)->visible(); });
+    player.click(island(kStoryPalmIsland));
+    player.waitFor("entrance");
+    player.click("storyMode.enter");
+    // The veteran's list opens at the last page.
+    for (int page = 0; page < 5 && !player.seesText("【第1话】"); ++page) {
+      player.click("allRound.leftarrow");
+      player.wait(800ms);
+    }
+    player.waitForText("【第1话】");
+  }
+
+  /// The list's cells are reused as it pages, so the first stage's button is found through its card's title.
+  void fightFirstStage() {
+    const auto title = search::byText("【第1话】");
+    ASSERT_TRUE(title && title->parent());
+    for (const auto& button : player.findAll("goFight")) {
+      if (button->isWithin(*title->parent())) return player.click(button);
+    }
+    FAIL() << "no button on the first stage's card";
+  }
+
+  void waitForPlot() {
+    player.waitUntil("the plot", [] { return plotWin() && plotWin()->isPlaying(); });
+  }
+
+  /// Clicks the plot on, line by line, to its end.
+  void playPlot() {
+    for (int clicks = 0; clicks < 60 && plotWin()->isPlaying(); ++clicks) {
+      player.clickAt({625, 300});
+      player.wait(400ms);
+    }
+    player.waitUntil(
+        "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  }
+
+  void waitForStage() {
+    player.waitUntil("a monster", [] {
+      const auto roles = SceneUtils::sceneRole();
+      return rt::stage()->mouseChildren() && roles && !roles->getAllMonster().empty();
+    });
+  }
+
+  void walkToTheMonster() {
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    const auto before = server.countReceived(kStoryFightRequest);
+    for (int taps = 0; taps < 20 && server.countReceived(kStoryFightRequest) == before; ++taps) {
+      const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, kStoryPortalX);
+      player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
+      player.wait(700ms);
+    }
+    ASSERT_GT(server.countReceived(kStoryFightRequest), before) << "never reached the monster";
+  }
+
+  void leaveFight() {
+    player.waitUntil(
+        "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+    player.wait(3s);
+    player.clickAt({625, 200});
+    player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
+  bool reported(int flag) const {
+    for (const auto& request : server.requests()) {
+      if (request.id == kStoryFlagReport && request.body.words() == std::vector<std::int64_t>{0, 0, flag}) return true;
+    }
+    return false;
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
+  heard->listen({MainType::MENU_ALL_HIDE, MainType::MENU_ALL_SHOW});
+  player.logIn(Scenario::NewAccount);
+  player.click("startGame");
+  player.waitForTown();
+  openPalmIsland();
+  fightFirstStage();
+
+  // The checkpoint hides the menu and types the first line beside the heads.
+  waitForPlot();
+  EXPECT_EQ(heard->count(MainType::MENU_ALL_HIDE), 1u);
+  const auto line = player.waitFor("infotxt").cast<TextField>();
+  player.waitUntil("a line being typed", [&] { return rt::text::indexOf(line->text(), "起锚") >= 0; });
+  EXPECT_EQ(rt::text::indexOf(line->text(), "去海滩上找点乐子"), -1);
+  player.screenshot("story-typing");
+  player.clickAt({625, 300});
+  EXPECT_GE(rt::text::indexOf(line->text(), "去海滩上找点乐子"), 0);
+  player.clickAt({625, 300});
+  player.waitUntil("the next line", [&] { return rt::text::indexOf(line->text(), "前方有雾") >= 0; });
+  player.clickAt({625, 300});
+  EXPECT_GE(rt::text::indexOf(line->text(), role()->roleName()), 0);
+  playPlot();
+  EXPECT_TRUE(reported(kPalmBeachPlot));
+  EXPECT_TRUE(role()->hasFlag(kPalmBeachPlot));
+  EXPECT_GE(heard->count(MainType::MENU_ALL_SHOW), 1u);
+
+  // The stage is entered; its first clear offers the way back to town.
+  waitForStage();
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  walkToTheMonster();
+  leaveFight();
+  player.waitFor("stageclear.box");
+  player.wait(2600ms);
+  player.click("stageclear.box");
+  player.waitForText("已经拿下");
+  EXPECT_TRUE(reported(kBeachRollBack));
+  player.screenshot("story-rollback");
+  player.click("returnbtn");
+
+  // In town the guide points at the task button, and masks the rest.
+  player.waitUntil(
+      "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
+  player.wait(1s);
+  player.screenshot("story-guide-mask");
+  const auto worldmap = player.waitFor("worldmap");
+  player.clickAt(worldmap->localToGlobal({worldmap->width() / 2, worldmap->height() / 2}));
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("wmapline"));
+  EXPECT_EQ(guide()->arrowAnchor(), "0300");
+
+  player.click("taskPanel");
+  player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
+  EXPECT_FALSE(reported(kTaskGuide));
+  player.wait(1s);
+  player.screenshot("story-guide-task");
+
+  // Passing the marked step reports the script; its last step queues two tips, and the first one's link routes.
+  player.click("lqjl");
+  player.waitUntil("the guide's flag", [this] { return reported(kTaskGuide); });
+  player.waitForText("接受任务");
+  ASSERT_EQ(guide()->tipQueue().size(), 2u);
+  player.click("close");
+  player.waitUntilGone("lqjl");
+  player.screenshot("story-tips");
+  std::vector<std::string> routes;
+  const auto hub = EventHelper::getInstance();
+  const auto route = rt::make<rt::Object>();
+  hub->on(task::SearchPathEvent::SEARCH_PATH_EVENT,
+          {route, [&routes](task::SearchPathEvent& event) { routes.push_back(event.automID); }});
+  player.click("graphImg3");
+  EXPECT_THAT(routes, testing::ElementsAre("5"));
+  EXPECT_FALSE(player.sees("tiptitle"));
+}
+
+TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
+    visitor.state<sandbox::Voyage>().defeatsToCome = 1;
+  });
+  player.logIn();
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  EXPECT_FALSE(plotWin()->isPlaying());  // seen long ago
+  // With flag 302 the full training bar of the stage has its tip; the player closes it.
+  player.waitForText("历练值已经够");
+  player.click("closeBtn");
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  walkToTheMonster();
+  leaveFight();
+  player.waitForText("切换【旋风斩】");
+  std::vector<int> tips;
+  for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
+  EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
+  EXPECT_EQ(guide()->pageIndex(), 3);
+  player.waitForText("敌人怕旋风斩");
+  player.wait(1s);
+  player.screenshot("story-defeat-tips");
+}
+
+TEST_F(StoryJourney, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
+  unflag({kPalmBeachPlot});
+  heard->listen({MainType::MENU_ALL_HIDE});
+  player.keepActivities = true;
+  player.logIn();
+  player.waitFor("leftLabel");
+  bool entered = false;
+  const auto owner = rt::make<rt::Object>();
+  ASSERT_TRUE(PlotHelper::getInstance()->startScript(kPalmBeachPlot, {owner, [&entered] { entered = true; }}));
+  player.wait(3s);
+  EXPECT_FALSE(plotWin()->isPlaying());
+  EXPECT_EQ(heard->count(MainType::MENU_ALL_HIDE), 0u);
+  player.closeActivities();
+  waitForPlot();
+  playPlot();
+  EXPECT_TRUE(entered);
+  EXPECT_TRUE(reported(kPalmBeachPlot));
+}
+
+TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
+  unflag({kPalmBeachPlot});
+  server.failFile("xml/script/401.xml.dat");
+  expectFault("xml/script/401.xml");
+  player.logIn();
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  EXPECT_FALSE(plotWin()->isPlaying());
+  EXPECT_FALSE(reported(kPalmBeachPlot));
+  EXPECT_FALSE(role()->hasFlag(kPalmBeachPlot));
+}
+
+TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
+  unflag({kPalmBeachPlot, kTaskGuide, 431});
+  player.logIn(Scenario::MouseVeteran);
+  player.waitUntil(
+      "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
+  player.click("taskPanel");
+  player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
+  player.click("lqjl");
+  player.waitUntil("the guide's flag", [this] { return reported(kTaskGuide); });
+  player.waitForText("接受任务");
+  player.screenshot("story-tips-mouse");
+
+  // The next script greets the veteran: its start button takes the arrow, with a glowing frame.
+  player.waitForText("开始冒险");
+  player.waitUntil("the arrow on the start", [] { return guide()->arrowAnchor() == "2402"; });
+  player.screenshot("story-welcome-mouse");
+  player.click("welcomePanle");  // beside the button: nothing
+  player.click("returnbtn");
+  player.waitUntilGone("welcomePanle");
+  EXPECT_TRUE(reported(431));
+  if (player.sees("tiptitle")) player.click("closeBtn");
+  if (player.sees("lqjl")) player.click("close");
+
+  openPalmIsland();
+  fightFirstStage();
+  waitForPlot();
+  player.wait(1s);
+  player.screenshot("story-typing-mouse");
+  playPlot();
+  const auto& goods = PlotHelper::getInstance()->worldSenceGoods;
+  ASSERT_TRUE(goods.parent.lock());
+  EXPECT_TRUE(goods.parent.lock()->getChildByName("1"));   // moved, and left where it went
+  EXPECT_FALSE(goods.parent.lock()->getChildByName("7"));  // hidden again
+  ASSERT_TRUE(goods.bgComp.lock());
+  EXPECT_EQ(goods.bgComp.lock()->numChildren(), 1);
+  EXPECT_EQ(goods.bgComp.lock()->getChildAt(0)->name(), "bg");
+  waitForStage();
+  EXPECT_TRUE(reported(kPalmBeachPlot));
+}
+
+}  // namespace
+}  // namespace kesra::test

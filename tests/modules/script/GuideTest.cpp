@@ -1,0 +1,132 @@
+#include "data/model/ModelLocator.h"
+#include "data/model/role/BitArray.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "engine/display/Sprite.h"
+#include "modules/script/view/ScriptUIWin.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "support/driver/ContentTest.h"
+#include "ui/overlay/MaskHelper.h"
+
+namespace kesra::test {
+namespace {
+
+using script::ScriptUIWin;
+
+/// The guide alone, on the sandbox's layout and script tables, with an anchor of its own.
+class Guide : public ContentTest {
+ protected:
+  Guide() {
+    loadContent(Scenario::Veteran);
+    rt::Bytes flags(64, 0);
+    flags[460 / 8] |= 1 << (460 % 8);  // the first stage's roll-back prompt has been seen
+    character->flagBit = rt::make<BitArray>(flags);
+    character->level = 3;
+    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, character, true);
+    root->addChild(maskLayer);
+    MaskHelper::instance()->m_Mask = maskLayer;
+    taskButton->graphics().beginFill(0x336699);
+    taskButton->graphics().drawRect(0, 0, 80, 40);
+    taskButton->setPosition(600, 500);
+    root->addChildAt(taskButton, 0);
+    root->addChildAt(guide, 0);
+    guide->sendMessage10145 = {this, [this](int flag) { reported.push_back(flag); }};
+    guide->requestLayout(ScriptUIWin::kLayout, ScriptUIWin::kModule);
+    player.waitUntil("the guide", [this] { return guide->isInit(); });
+    guide->initBitmap(rt::make<rt::Bitmap>(40, 24));
+  }
+
+  bool masked() const {
+    const auto& box = maskLayer->graphics().bounds();
+    return box && !box->isEmpty();
+  }
+
+  const rt::Ref<CMD_MSG_ROLE_DATA> character = rt::make<CMD_MSG_ROLE_DATA>();
+  const rt::Ref<ScriptUIWin> guide = rt::make<ScriptUIWin>();
+  const rt::Ref<Sprite> taskButton = rt::make<Sprite>();
+  const rt::Ref<Sprite> maskLayer = rt::make<Sprite>();
+  std::vector<int> reported;
+};
+
+TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
+  guide->changeMap(1);
+  EXPECT_EQ(guide->arrowAnchor(), "");  // nothing is registered under "0300" yet
+  character->displayList->put("0300", taskButton);
+  EXPECT_EQ(guide->arrowAnchor(), "0300");
+  EXPECT_TRUE(masked());
+
+  // Its window closes: a mask over an empty hole would block every input.
+  taskButton->detach();
+  player.wait(100ms);
+  EXPECT_EQ(guide->arrowAnchor(), "");
+  EXPECT_FALSE(masked());
+
+  root->addChild(taskButton);
+  character->displayList->put("0300", taskButton);
+  EXPECT_EQ(guide->arrowAnchor(), "0300");
+  EXPECT_TRUE(masked());
+}
+
+TEST_F(Guide, AClickBesideTheAnchorDoesNothingAndOneOnItGoesOnAndReportsTheMarkedStep) {
+  character->displayList->put("0300", taskButton);
+  guide->changeMap(1);
+  player.clickAt({100, 100});
+  EXPECT_EQ(guide->arrowAnchor(), "0300");
+  player.clickAt({640, 520});
+  EXPECT_EQ(guide->arrowAnchor(), "");  // waiting for "0302"
+  EXPECT_TRUE(reported.empty());
+  EXPECT_FALSE(masked());
+}
+
+TEST_F(Guide, TipsQueueInOrderAndTheTouchBuildsNeverPage) {
+  guide->showTip2(1);
+  guide->showTip2(2);
+  character->practiceNum = 75;
+  guide->showTip2(3);  // no training tip once every stage is reached
+  guide->showTip2(999);
+  ASSERT_EQ(guide->tipQueue().size(), 2u);
+  EXPECT_EQ(guide->pageIndex(), 0);
+  EXPECT_FALSE(player.sees("backPage"));
+  EXPECT_FALSE(player.sees("nextPage"));
+  guide->choosepPopTipIndex();
+  EXPECT_EQ(guide->pageIndex(), 1);
+  EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
+  guide->hideTip();
+  EXPECT_TRUE(guide->tipQueue().empty());
+  EXPECT_FALSE(player.sees("tiptitle"));
+}
+
+/// The mouse build pages its tips.
+class MouseGuide : public ContentTest {
+ protected:
+  MouseGuide() {
+    loadContent(Scenario::MouseVeteran);
+    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>(), true);
+    root->addChild(guide);
+    guide->requestLayout(ScriptUIWin::kLayout, ScriptUIWin::kModule);
+    player.waitUntil("the guide", [this] { return guide->isInit(); });
+  }
+
+  const rt::Ref<ScriptUIWin> guide = rt::make<ScriptUIWin>();
+};
+
+TEST_F(MouseGuide, PagingShowsWithMoreThanOneTipAndWrapsBothWays) {
+  guide->showTip2(1);
+  EXPECT_FALSE(player.sees("backPage"));
+  guide->showTip2(2);
+  guide->showTip2(4);
+  EXPECT_TRUE(player.sees("backPage"));
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");  // queuing does not turn the page
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "接受任务");
+  player.click("nextPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");
+  player.click("nextPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
+  EXPECT_TRUE(player.sees("graphImg1"));  // its link, at the place of its icon type
+  EXPECT_EQ(player.textOf("graphImg1"), "[强化工坊]");
+}
+
+}  // namespace
+}  // namespace kesra::test
