@@ -57,6 +57,7 @@
 #include "modules/treasure/controller/TreasureCommand.h"
 #include "modules/treasureactivity/controller/TreasureActivityCommand.h"
 #include "modules/turnplate/controller/TurnPlateCommand.h"
+#include "modules/unionbattle/controller/QelUnionBattleCommand.h"
 #include "modules/vipboard/controller/VipBoardCommand.h"
 #include "modules/warcraft/controller/WarcraftCommand.h"
 #include "modules/worldmap/controller/WorldmapCommand.h"
@@ -124,6 +125,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
+    row<unionbattle::QelUnionBattleCommand>(unionbattle::QelUnionBattleCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
     row<dailyactivity::DailyActivityCommand>(dailyactivity::DailyActivityCommand::NAME, Stage),
     row<fishing::FishingCommand>(fishing::FishingCommand::FISHING_MODULE_INIT_CMD, PopCon),

@@ -982,6 +982,47 @@ TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
   player.waitUntilGone("levelable.lvButton");
 }
 
+/// The guild battle, signed up for in the guild home and entered when it runs: its layout, ships and replies come
+/// when they come.
+TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Character>().guildName = "海狼帮";
+    p.state<sandbox::Events>().guildBattle = 1;
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  if (isTouch()) {
+    player.dragFrom({1000, 615}, {700, 615});
+    const auto button = player.waitFor("guildSp.guild");
+    player.clickAtUntil(
+        [&] {
+          return button->localToGlobal({30, 30});
+        },
+        "the guild home", [&] { return player.sees("joinguild.leftListInfo.nameofguild"); });
+  } else {
+    player.click("guildSp.guild");
+  }
+  player.waitFor("joinguild.labenButten.encounterwar");
+  player.waitForText("白胡子");
+  player.click("joinguild.labenButten.encounterwar");
+  player.waitUntil("the sign-up request", [&] { return server.countReceived(10222) > 0; });
+  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+  player.waitUntil("the sign-up", [&] { return server.countReceived(10225) == 1; });
+  for (int phase = 0; phase < 2; ++phase) {
+    server.player().announce("guildBattleNext");
+    player.wait(500ms);
+  }
+  player.waitForText("正在进行中");
+  player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
+  player.waitForText("公会遭遇战活动");
+  player.waitForText("剩余HP:");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-guildbattle");
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+}
+
 TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.erase(401); });
   player.logIn(GetParam());

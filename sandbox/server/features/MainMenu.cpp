@@ -55,10 +55,8 @@ const Feature kMainMenu([](Routes& on) {
   const auto answer = [&](int id, Body (*reply)(const Events&)) {
     on.request(id, [reply](Player& player, Request& request) { request.reply(reply(eventsOf(player))); });
   };
-  constexpr int kNotSignedUp = 2;
   answer(10193, [](const Events& now) { return Body().u32(Player::kSerial, now.worldBoss); });
   answer(10196, [](const Events& now) { return Body().u32(Player::kSerial, now.siege); });
-  answer(10222, [](const Events& now) { return Player::head().u32(now.guildBattle, kNotSignedUp).u64(0); });
   answer(10283, [](const Events& now) { return Body().u32(Player::kSerial, now.guildNews ? 2 : 0); });
   on.request(10285, sendBuffs);
   on.request(10304, sendActivityTimes);

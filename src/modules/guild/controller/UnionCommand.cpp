@@ -1,6 +1,7 @@
 #include "modules/guild/controller/UnionCommand.h"
 
 #include "modules/guild/model/UnionProxy.h"
+#include "modules/guild/view/UnionBattleMediator.h"
 #include "modules/guild/view/UnionMediator.h"
 #include "modules/guild/view/UnionPanel.h"
 #include "runtime/display/Container.h"
@@ -13,7 +14,7 @@ void UnionCommand::execute(const rt::Notification& note) {
   note.body.cast<rt::Container>()->addChild(panel);
   rt::facade().registerProxy(rt::make<UnionProxy>());
   rt::facade().registerMediator(rt::make<UnionMediator>(UnionMediator::NAME, panel));
-  // The guild battle's mediator, on the same panel, is registered here too.
+  rt::facade().registerMediator(rt::make<UnionBattleMediator>(panel));
 }
 
 }  // namespace kesra::guild

@@ -1,0 +1,170 @@
+// The guild battle: its state, the sign-up, the rankings after it, and a scripted war of a few turns.
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kSignedUp = 1, kNotSignedUp = 2;
+constexpr int kFighting = 3, kOver = 4;
+constexpr std::int64_t kTurnMs = 9000;
+/// The last turn of the script: the guild has no fighter left.
+constexpr int kLastTurn = 4;
+constexpr const char* kBattleGuilds[] = {"黑帆会", "怒涛帮", "<海狼>", "金锚商会", "赤潮"};
+constexpr const char* kBattleMates[] = {"雷恩", "米拉", "奥托", "卡洛"};
+
+/// What the war of this player stands at.
+struct GuildBattle {
+  explicit GuildBattle(const Player&) {}
+  int signUp = kNotSignedUp;
+  /// When the war's first turn began, in server time; 0 before it runs.
+  std::int64_t startMs = 0;
+};
+
+GuildBattle& battleOf(Player& player) { return player.state<GuildBattle>(); }
+int& phaseOf(Player& player) { return player.state<Events>().guildBattle; }
+
+/// The turn by the time since the war began, from 1.
+int turnOf(Player& player) {
+  auto& battle = battleOf(player);
+  if (battle.startMs == 0) battle.startMs = player.nowMs();
+  return std::min<int>(kLastTurn, 1 + static_cast<int>((player.nowMs() - battle.startMs) / kTurnMs));
+}
+
+Body summary(int id, std::string_view name, int quality, int camp) {
+  return Body().u32(id, 0).sized(Body().text(name)).u32(40, 0, quality, 0, camp, 0, 0);
+}
+
+struct Fighter {
+  int id;
+  std::string name;
+  int maxHP;
+};
+
+/// The guild's fighters before a turn: the player and the mates not yet knocked out.
+std::vector<Fighter> fightersBefore(Player& player, int turn) {
+  std::vector<Fighter> fighters;
+  if (turn >= kLastTurn) return fighters;
+  fighters.push_back({Player::kCharacterId, player.state<Character>().name, 1000});
+  for (int mate = 0; mate < 4; ++mate) {
+    // One mate is knocked out in each turn from the second on.
+    if (turn > 1 && mate < turn - 1) continue;
+    fighters.push_back({8100 + mate, kBattleMates[mate], 900});
+  }
+  return fighters;
+}
+
+/// HP of a fighter before turn `turn`, out of its full HP.
+int hpBefore(int turn) { return 1000 - (turn - 1) * 200; }
+
+Body duel(const Fighter& own, int turn, int lane, bool knockOut) {
+  const int before = hpBefore(turn) * own.maxHP / 1000, after = knockOut ? 0 : before - 150;
+  const int enemyFull = 950, enemyAfter = knockOut ? 300 : 0;
+  return Body()
+      .sized(Body().text("海鹰会"))
+      .u32(own.id, 1 + lane % 3)
+      .sized(Body().text(own.name))
+      .u32(40, 2 + lane % 3, 1 + lane % 3, own.maxHP, before, after)
+      .sized(Body().text(kBattleGuilds[(turn + lane) % 5]))
+      .u32(9000 + turn * 10 + lane, 1 + (lane + 1) % 3)
+      .sized(Body().text(std::string("敌船") + std::to_string(lane + 1)))
+      .u32(41, 1 + lane % 4, 1 + (lane + 2) % 3, enemyFull, enemyFull, enemyAfter);
+}
+
+/// Turn 1: every fighter meets one, and a sixth duel without the player's guild fighter. Turn 2: the player has a bye.
+/// Turn 3: a mate is knocked out. Turn 4: nobody is left.
+void sendTurn(Player& player, Request& request) {
+  const int phase = phaseOf(player);
+  if (phase != kFighting) {
+    return request.reply(Player::head().u32(3, phase, 0).u64(0));
+  }
+  const int turn = turnOf(player);
+  const std::int64_t rest = kTurnMs - (player.nowMs() - battleOf(player).startMs) % kTurnMs;
+  Body reply = Player::head().u32(1, phase, turn).u64(rest);
+  const auto fighters = fightersBefore(player, turn);
+  reply.u32(fighters.size());
+  for (const auto& fighter : fighters) {
+    reply.append(summary(fighter.id, fighter.name, 3, 2))
+        .u32(fighter.maxHP, hpBefore(turn) * fighter.maxHP / 1000, turn - 1);
+  }
+  std::vector<Body> duels;
+  for (std::size_t i = 0; i < fighters.size(); ++i) {
+    if (turn == 2 && fighters[i].id == Player::kCharacterId) continue;
+    duels.push_back(duel(fighters[i], turn, static_cast<int>(i), turn == 3 && i == 1));
+  }
+  if (turn == 1) duels.push_back(duel({8200, "替补", 900}, turn, 5, false));
+  reply.u32(duels.size());
+  for (const auto& one : duels) reply.append(one);
+  request.reply(reply);
+}
+
+/// The player's duels so far: won in turn 1, a bye in turn 2, won in turn 3. The last fight id needs all 64 bits.
+void sendReport(Player& player, Request& request) {
+  const int turn = phaseOf(player) == kFighting ? turnOf(player) : (battleOf(player).startMs ? kLastTurn : 0);
+  Body entries;
+  int count = 0;
+  for (int fought : {1, 3}) {
+    if (fought > turn) continue;
+    ++count;
+    entries.u32(fought, 41)
+        .text(32, kBattleGuilds[fought % 5])
+        .u32(9000 + fought)
+        .text(32, std::string("敌船") + std::to_string(fought))
+        .u32(1 + fought % 4, fought % 3 + 1, 1000, fought == 1 ? 850 : 0)
+        .u64(fought == 3 ? (std::int64_t{1} << 32) + 77 : 5101);
+  }
+  request.reply(Player::head().u32(1000, count).append(entries));
+}
+
+void sendState(Player& player, Request& request) {
+  request.reply(Player::head().u32(phaseOf(player), battleOf(player).signUp).u64(phaseOf(player) == 1 ? 600000 : 0));
+}
+
+void signUp(Player& player, Request& request) {
+  auto& battle = battleOf(player);
+  const int result = phaseOf(player) != 1 ? 3 : battle.signUp == kSignedUp ? 5 : 1;
+  if (result == 1) battle.signUp = kSignedUp;
+  request.reply(Player::head().u32(result));
+}
+
+void sendGuildRanks(Player&, Request& request) {
+  Body reply = Body().u32(Player::kSerial, 5);
+  for (int rank = 0; rank < 5; ++rank) reply.u32(300 + rank).text(32, kBattleGuilds[rank]).u32(1 + rank % 3);
+  request.reply(reply);
+}
+
+void sendPlayerRanks(Player& player, Request& request) {
+  Body reply = Body().u32(Player::kSerial, 5);
+  for (int rank = 0; rank < 5; ++rank) {
+    const bool own = rank == 2;
+    reply
+        .append(summary(own ? Player::kCharacterId : 8100 + rank,
+                        own ? player.state<Character>().name : kBattleMates[rank % 4], 1 + rank % 4, 1 + rank % 3))
+        .u32(300 + rank)
+        .text(32, kBattleGuilds[rank])
+        .u32(9 - rank);
+  }
+  request.reply(reply);
+}
+
+/// Moves the war to its next state and tells the client, as the server's clock would.
+void nextPhase(Player& player) {
+  int& phase = phaseOf(player);
+  phase = phase >= kOver ? 1 : phase + 1;
+  if (phase == kFighting) battleOf(player).startMs = player.nowMs();
+  player.push(30216, Body().u32(Player::kSerial, phase));
+}
+
+const Feature kGuildBattle([](Routes& on) {
+  on.request(10222, sendState);
+  on.request(10225, signUp);
+  on.request(10223, sendGuildRanks);
+  on.request(10224, sendPlayerRanks);
+  on.request(10226, sendReport);
+  on.request(10227, sendTurn);
+  on.event("guildBattleNext", nextPhase);
+});
+
+}  // namespace
+}  // namespace sandbox
