@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modules/activitygold/contriller/ActivityGoldCommand.h"
+#include "modules/activitymali/contriller/ActivityMaliCommand.h"
 #include "modules/activitymod/controller/ActivityModCommand.h"
 #include "modules/arena/controller/Arenacommand.h"
 #include "modules/bag/controller/BagCommand.h"
@@ -92,6 +94,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<vipboard::VipBoardCommand>(vipboard::VipBoardCommand::NAME, PopCon),
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
+    row<activitymali::ActivityMaliCommand>(activitymali::ActivityMaliCommand::ACTIVITYMALI_INIT_COMMAND, PopCon),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
     row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
@@ -110,6 +113,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<equip::EquipCommand>(equip::EquipCommand::NAME, PopCon),
     row<guild::UnionCommand>(guild::UnionCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
+    row<activitygold::ActivityGoldCommand>(activitygold::ActivityGoldCommand::ACTIVITYGOLD_INIT_CMD, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<ship::ShipCommand>(ship::ShipCommand::NAME, Stage),
