@@ -5,6 +5,7 @@
 #include "modules/activitygold/contriller/ActivityGoldCommand.h"
 #include "modules/activitymali/contriller/ActivityMaliCommand.h"
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/activityresurrect/controller/ActivityResurrectCommand.h"
 #include "modules/arena/controller/Arenacommand.h"
 #include "modules/bag/controller/BagCommand.h"
 #include "modules/broadcast/controller/BroadCastCommand.h"
@@ -95,6 +96,7 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<activitymali::ActivityMaliCommand>(activitymali::ActivityMaliCommand::ACTIVITYMALI_INIT_COMMAND, PopCon),
+    row<activityresurrect::ActivityResurrectCommand>(activityresurrect::ActivityResurrectCommand::NAME, PopCon),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
     row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),

@@ -1,5 +1,11 @@
+#include "data/model/MainType.h"
 #include "data/model/ModelTest.h"
+#include "engine/display/Graph.h"
+#include "mdata/SwapNoteStr.h"
+#include "modules/activityresurrect/controller/ActivityResurrectCommand.h"
 #include "modules/activityresurrect/model/ResurrectMessages.h"
+#include "modules/activityresurrect/view/ActivityResurrectWin.h"
+#include "support/Overheard.h"
 
 namespace kesra::test {
 namespace {
@@ -70,6 +76,40 @@ TEST_F(ResurrectBlessingTest, ASuccessSetsTheBalancesAndARefusalChangesNothing) 
   EXPECT_EQ(role()->giftGold(), 20);
   DataStream already = wordStream({0, 9, 83, 3, 1, 2, 300, 0, 100, 0, 50, 0, 20, 0, 0});
   EXPECT_EQ(wire::read<Msg20301>(already).getTips(), "今日已祈福");
+}
+
+using activityresurrect::ActivityResurrectWin;
+
+TEST(ResurrectWindowTest, TheBarStepsDigitsAndBallTarget) {
+  EXPECT_EQ(ActivityResurrectWin::stepOf(0, 1000), 0);
+  EXPECT_EQ(ActivityResurrectWin::stepOf(989, 1000), 98);
+  EXPECT_EQ(ActivityResurrectWin::stepOf(990, 1000), 99);
+  EXPECT_EQ(ActivityResurrectWin::stepOf(5000, 1000), 99);
+  EXPECT_EQ(ActivityResurrectWin::digitsOf(7), (std::array<int, 3>{7, -1, -1}));
+  EXPECT_EQ(ActivityResurrectWin::digitsOf(120), (std::array<int, 3>{0, 2, 1}));
+  const std::vector<double> thresholds{0, 100, 300, 600};
+  EXPECT_EQ(ActivityResurrectWin::ballTarget(thresholds, 100), 1);
+  EXPECT_EQ(ActivityResurrectWin::ballTarget(thresholds, 150), 2);
+  EXPECT_EQ(ActivityResurrectWin::ballTarget(thresholds, 400), -1);
+  EXPECT_EQ(ActivityResurrectWin::ballTarget(thresholds, 700), -1);
+}
+
+class ResurrectMediatorTest : public ModelTest {
+ protected:
+  ResurrectMediatorTest() {
+    putGrid("ReviveSytem_ReviveConfig", {"id", "Activity_Id", "Partner_ID"}, {{1, 83, 1039}});
+    heard->listen(SwapNoteStr::SWAP_SEND_COMMAND);
+    rt::facade().registerCommand<activityresurrect::ActivityResurrectCommand>(
+        activityresurrect::ActivityResurrectCommand::NAME);
+    rt::sendNotification(activityresurrect::ActivityResurrectCommand::NAME, rt::make<Graph>());
+  }
+  rt::Ref<Overheard> heard = rt::make<Overheard>();
+};
+
+TEST_F(ResurrectMediatorTest, AHideBeforeAnyShowSendsNothingAndABodilessReplyIsIgnored) {
+  rt::sendNotification(MainType::HIDE, {}, MainType::ACTIVITY_RESURRECT);
+  rt::sendNotification(SwapNoteStr::forMessage(Msg20301::kId), {});
+  EXPECT_EQ(heard->count(SwapNoteStr::SWAP_SEND_COMMAND), 0u);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void ActivityGoldWin::init() {
   addChild(stripHolder_);
   DisplayHelper::setPreLoad(
       PreloadVO::createVO(stripHolder_, kStrip, PreloadVO::kImage, {this, &ActivityGoldWin::onStrip}));
-  drawBtn_ = widget<Button>("gold_rec.bt");
+  drawBtn_ = widget<Button>("gold.bt");
   hasStash_ = false;
   role()->gold.bind({this, &ActivityGoldWin::showGold});
   widget<Button>("close")->on(rt::Click, {this, &ActivityGoldWin::closeModel});
@@ -99,7 +99,7 @@ void ActivityGoldWin::onStrip(const rt::Ref<PreloadVO>& loaded) {
   std::vector<rt::Point> cells;
   for (int i = 0; i < kReels; ++i) {
     const auto item = widget("recItem", i);
-    cells.push_back(item->position() + widget("recItem_rec_" + std::to_string(i) + ".card")->position());
+    cells.push_back(item->position() + widget("recItem." + std::to_string(i) + ".card")->position());
   }
   image->removeFromParent();
   reels_ = rt::make<OneArmBanditEffect>(rt::Ref<rt::Container>(this), strip, cells, kSymbols,

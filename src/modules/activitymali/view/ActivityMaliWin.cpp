@@ -88,8 +88,8 @@ void ActivityMaliWin::init() {
   centring_ = rt::Rect{0, 0, width(), height()};
   UILayoutManager::getInstance()->addItem(this, UILayoutKey::ACTIVITY_MALI_KEY, centring_);
   setVisible(false);
-  recordText_ = widget<TextField>("jumpWin_rec.jiangLiTxt");
-  jumpBtn_ = widget<Button>("jumpWin_rec.dingBtn");
+  recordText_ = widget<TextField>("jumpWin.jiangLiTxt");
+  jumpBtn_ = widget<Button>("jumpWin.dingBtn");
   AddTipsHelp::getInstance()->addTips(
       jumpBtn_,
       {"点击<font color='#ffea00'>【跳跳】</font>可以让嘟嘟撞击砖块获得大量探宝币，最多一次50个噢！",
@@ -97,17 +97,17 @@ void ActivityMaliWin::init() {
        "color='#d929ff'>嘟嘟安全帽</font>，如果没有也可以使用金币来跳跳噢！</font>",
        "<font color='#fff799'><font color='#d929ff'>嘟嘟安全帽</font>在全世界掉落噢，副本有更高的掉落率噢！</font>"});
   WaitHelper::getInstance()->reg(this);
-  widget<Button>("jumpWin_rec.close")->on(rt::Click, {this, &ActivityMaliWin::closeInterface});
+  widget<Button>("jumpWin.close")->on(rt::Click, {this, &ActivityMaliWin::closeInterface});
   jumpBtn_->on(rt::Click, {this, &ActivityMaliWin::onJumpClick});
-  for (const auto& [holder, clip] : {std::pair{"jumpWin_rec.cubeBox", "images/mcFiles/fangKuaiMc"},
-                                     std::pair{"jumpWin_rec.animation", "images/mcFiles/itemEffect"},
-                                     std::pair{"jumpWin_rec.duduMc", "images/mcFiles/duDuJump"}}) {
+  for (const auto& [holder, clip] : {std::pair{"jumpWin.cubeBox", "images/mcFiles/fangKuaiMc"},
+                                     std::pair{"jumpWin.animation", "images/mcFiles/itemEffect"},
+                                     std::pair{"jumpWin.duduMc", "images/mcFiles/duDuJump"}}) {
     DisplayHelper::setPreLoad(
         PreloadVO::createVO(widget<Graph>(holder), clip, PreloadVO::kAnimation, {this, &ActivityMaliWin::onClip}));
   }
   const auto config = XMLHelper::getDataByExactKey("ErnieBonus_ErnieConfig", {"ActivityName"}, {rt::Value(kJumpName)});
   const int item = config.empty() ? useGoodsType : rt::toInt(config.front()["UseItemID"]);
-  const auto slot = widget<Graph>("jumpWin_rec.itemIcon");
+  const auto slot = widget<Graph>("jumpWin.itemIcon");
   AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, rt::Value(GoodsVO::idTransformationGoods(item)), {}, true);
   helmetCount_ = rt::make<TextField>();
   helmetCount_->setMouseEnabled(false);
@@ -124,12 +124,12 @@ void ActivityMaliWin::onClip(const rt::Ref<PreloadVO>& loaded) {
     clip->setLoop(false);
     clip->pause();
     maliJuggler().remove(clip);
-    if (loaded->g == widget<Graph>("jumpWin_rec.cubeBox")) cube_ = clip;
-    if (loaded->g == widget<Graph>("jumpWin_rec.animation")) {
+    if (loaded->g == widget<Graph>("jumpWin.cubeBox")) cube_ = clip;
+    if (loaded->g == widget<Graph>("jumpWin.animation")) {
       effect_ = clip;
       clip->setVisible(false);
     }
-    if (loaded->g == widget<Graph>("jumpWin_rec.duduMc")) dudu_ = clip;
+    if (loaded->g == widget<Graph>("jumpWin.duduMc")) dudu_ = clip;
   }
   // A clip that failed counts as arrived, so that the window still opens; its part of the jump is not drawn.
   if (++loadedClips_ == kClips && func_) func_({});
@@ -167,9 +167,8 @@ void ActivityMaliWin::setVisible(bool visible) {
 
 void ActivityMaliWin::setPrices() {
   if (!dic) return;
-  if (const auto price = priceFor(useGoodsType, helmetUses_))
-    widget<TextField>("jumpWin_rec.numberTxt1")->setText(*price);
-  if (const auto price = priceFor(useGoldType, goldUses_)) widget<TextField>("jumpWin_rec.numberTxt2")->setText(*price);
+  if (const auto price = priceFor(useGoodsType, helmetUses_)) widget<TextField>("jumpWin.numberTxt1")->setText(*price);
+  if (const auto price = priceFor(useGoldType, goldUses_)) widget<TextField>("jumpWin.numberTxt2")->setText(*price);
   helmetCount_->setText(std::to_string(GoodsVO::getInstance()->numberById(useGoodsType)));
 }
 
@@ -235,7 +234,7 @@ void ActivityMaliWin::throwIcons(int box, int) {
   const Throw thrown = throwOf(box);
   const auto item = XMLHelper::getItemVO(thrown.item);
   if (!item || thrown.icons <= 0) return;
-  const auto start = widget<Graph>("jumpWin_rec.cubeBox")->position();
+  const auto start = widget<Graph>("jumpWin.cubeBox")->position();
   waiting_.clear();
   iconsLoaded_ = 0;
   iconsToLoad_ = thrown.icons;
