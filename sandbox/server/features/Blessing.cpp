@@ -30,7 +30,7 @@ int timesAt(Player& player, std::int64_t count) {
 }
 
 void sendCount(Player& player, Request& request) {
-  request.skipHead();
+  request.u32();  // the serial; the request has no character id
   const int activity = request.u32();
   request.reply(Body().u32(Player::kSerial, activity, 0).u32(player.state<Blessing>().reviveCount));
 }
