@@ -120,6 +120,7 @@ void ActivityResurrectWin::init() {
   hire_ = widget<Button>(left("zhaoMuBtn"));
   refresh_ = widget<Button>(left("refurbish"));
   hire_->setVisible(false);
+  widget(right("revivePoint"))->setVisible(false);
   TipsHelper::addTips(widget(left("blessLoad")));
   TipsHelper::addTips(refresh_);
   TipsHelper::setTips(refresh_, {"刷新复活度"});
