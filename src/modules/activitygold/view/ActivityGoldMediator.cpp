@@ -33,8 +33,11 @@ void ActivityGoldMediator::onShow(const rt::Notification& note) {
 
 void ActivityGoldMediator::onReady(const rt::Value&) {
   layoutAsked_ = false;
-  view()->activityGoldWin()->setDraw(
-      {this, [] { wire::send(rt::make<Msg10298ErnieMessageVO>(ErnieNote::kGoldActivity)); }});
+  view()->activityGoldWin()->setDraw({this, [](const ActivityGoldEvent& action) {
+                                        if (action.actionType == ActivityGoldEvent::kDraw) {
+                                          wire::send(rt::make<Msg10298ErnieMessageVO>(ErnieNote::kGoldActivity));
+                                        }
+                                      }});
   wire::send(rt::make<Msg10297ErnieListMessageVO>(ErnieNote::kGoldActivity));
 }
 

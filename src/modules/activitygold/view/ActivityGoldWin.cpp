@@ -170,7 +170,7 @@ void ActivityGoldWin::onDrawClick() {
   }
   // One draw at a time: the button stays off until the reply.
   enableDraw(false);
-  if (draw_) draw_();
+  if (draw_) draw_(ActivityGoldEvent{ActivityGoldEvent::kDraw});
 }
 
 void ActivityGoldWin::onPayAnswer(int answer, const rt::Value&) {

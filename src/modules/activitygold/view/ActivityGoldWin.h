@@ -15,6 +15,13 @@ class PreloadVO;
 
 namespace kesra::activitygold {
 
+/// What the window asks of its mediator.
+struct ActivityGoldEvent {
+  static constexpr char TYPE[] = "activitygold_event";
+  static constexpr int kDraw = 1;
+  int actionType = 0;
+};
+
 /// The gold draw: stake gold on five digit reels for the prize of the tier, in a fixed sequence of draws, with the gold
 /// balance and the event's countdown.
 class ActivityGoldWin : public BaseWin {
@@ -26,7 +33,7 @@ class ActivityGoldWin : public BaseWin {
   ~ActivityGoldWin() override;
 
   void init() override;
-  void setDraw(rt::Callback<> draw) { draw_ = std::move(draw); }
+  void setDraw(rt::Callback<void(const ActivityGoldEvent&)> draw) { draw_ = std::move(draw); }
   /// Opens with the draws made, or only refreshes the tier when shown.
   void showModel(int drawsMade);
   void closeModel();
@@ -59,7 +66,7 @@ class ActivityGoldWin : public BaseWin {
   void enableDraw(bool enabled);
   void showGold(double gold);
 
-  rt::Callback<> draw_;
+  rt::Callback<void(const ActivityGoldEvent&)> draw_;
   std::optional<rt::Rect> centring_;
   rt::Ref<Button> drawBtn_;
   rt::Ref<CountDownHelp> countDown_;

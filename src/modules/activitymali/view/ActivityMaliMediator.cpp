@@ -66,7 +66,9 @@ void ActivityMaliMediator::onReady(const rt::Value&) {
   if (last_) view()->openInterface(last_);
 }
 
-void ActivityMaliMediator::jump() { wire::send(rt::make<Msg10298ErnieMessageVO>(activityId_)); }
+void ActivityMaliMediator::jump(const ActivityMaliEvent& action) {
+  if (action.actionType == ActivityMaliEvent::kJump) wire::send(rt::make<Msg10298ErnieMessageVO>(activityId_));
+}
 
 void ActivityMaliMediator::onDraw(const rt::Notification& note) {
   const auto reply = wire::reply<rt::Ref<Msg20298>>(note);

@@ -24,7 +24,7 @@ class ActivityMaliMediator : public rt::Mediator {
   void onList(const rt::Notification& note);
   void onDraw(const rt::Notification& note);
   void onReady(const rt::Value&);
-  void jump();
+  void jump(const ActivityMaliEvent& action);
 
   int activityId_ = 0;
   /// A state request is out while the window has no layout.

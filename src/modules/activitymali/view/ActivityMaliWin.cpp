@@ -183,7 +183,7 @@ void ActivityMaliWin::onJumpClick() {
   if (jumpBtn_->disabled()) return;
   isEnabled(false);
   thrownReady_ = landedReady_ = false;
-  if (jump_) jump_();
+  if (jump_) jump_(ActivityMaliEvent{ActivityMaliEvent::kJump});
 }
 
 void ActivityMaliWin::playOnce(const rt::Ref<MovieClip>& clip, bool hideAtEnd) {

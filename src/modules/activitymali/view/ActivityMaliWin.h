@@ -15,6 +15,13 @@ class Button;
 
 namespace kesra::activitymali {
 
+/// What the window asks of its mediator.
+struct ActivityMaliEvent {
+  static constexpr char TYPE[] = "activitymali_event";
+  static constexpr int kJump = 1;
+  int actionType = 0;
+};
+
 /// The jump game: the next price of a helmet jump and of a gold jump, the helmets in the bag, the jump played with
 /// three clips, the reward icons thrown out of the block, and a record of the rewards.
 class ActivityMaliWin : public BaseWin {
@@ -25,7 +32,7 @@ class ActivityMaliWin : public BaseWin {
   ActivityMaliWin();
 
   void init() override;
-  void setJump(rt::Callback<> jump) { jump_ = std::move(jump); }
+  void setJump(rt::Callback<void(const ActivityMaliEvent&)> jump) { jump_ = std::move(jump); }
   /// Opens the window when hidden, with the use counts of a state reply.
   void openInterface(const rt::Ref<Msg20297>& list = nullptr);
   void closeInterface();
@@ -67,7 +74,7 @@ class ActivityMaliWin : public BaseWin {
   void checkRecovery();
   void addRecord(const std::string& line);
 
-  rt::Callback<> jump_;
+  rt::Callback<void(const ActivityMaliEvent&)> jump_;
   std::optional<rt::Rect> centring_;
   rt::Ref<MovieClip> cube_, effect_, dudu_;
   int loadedClips_ = 0;
