@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "modules/activitygold/contriller/ActivityGoldCommand.h"
+#include "modules/activitymali/contriller/ActivityMaliCommand.h"
 #include "modules/activitymod/controller/ActivityModCommand.h"
+#include "modules/activityresurrect/controller/ActivityResurrectCommand.h"
 #include "modules/answeronline/controller/AnswerOnlineCommand.h"
 #include "modules/arena/controller/Arenacommand.h"
 #include "modules/bag/controller/BagCommand.h"
@@ -103,6 +106,8 @@ constexpr ModuleRow kWithTheScene[] = {
     direct(scene::SceneMediator::registerMainMenuModule),
     row<task::TaskTracerCommand>(task::TaskNote::TASK_TRACER_CMD_INIT, TaskTracerLayer),
     row<forceswar::ForcesWarCommand>(forceswar::ForcesWarCommand::INIT_CMD, ForcesWarCon),
+    row<activitymali::ActivityMaliCommand>(activitymali::ActivityMaliCommand::ACTIVITYMALI_INIT_COMMAND, PopCon),
+    row<activityresurrect::ActivityResurrectCommand>(activityresurrect::ActivityResurrectCommand::NAME, PopCon),
     row<bag::BagCommand>(bag::BagCommand::NAME, PopCon),
     row<treasure::TreasureCommand>(treasure::TreasureCommand::NAME, PopCon),
     row<fight::FightCommand>(fight::FightNote::FIGHT_MODULE_INIT_CMD, SceneFight),
@@ -123,6 +128,7 @@ constexpr ModuleRow kWithTheScene[] = {
     row<guild::UnionCommand>(guild::UnionCommand::NAME, PopCon),
     row<dailybonus::DailybonusCommand>(dailybonus::DailybonusCommand::NAME, PopCon),
     row<mail::MailCommand>(mail::MailCommand::NAME, PopCon),
+    row<activitygold::ActivityGoldCommand>(activitygold::ActivityGoldCommand::ACTIVITYGOLD_INIT_CMD, PopCon),
     row<friends::FriendsCommand>(friends::FriendsCommand::NAME, PopCon),
     row<consume::ConsumeCommand>(consume::ConsumeCommand::NAME, PopCon),
     row<unionbattle::QelUnionBattleCommand>(unionbattle::QelUnionBattleCommand::NAME, PopCon),

@@ -20,7 +20,7 @@ using sandbox::Player;
 using turnplate::TurnPlateWnd;
 
 constexpr int kWheelList = 10297, kWheelSpin = 10298;
-constexpr int kSpringWheel = 301, kFavourWheel = 302, kJumpGame = 303;
+constexpr int kSpringWheel = 301, kFavourWheel = 302, kGoldDraw = 123;
 
 class PrizeWheelJourney : public BothBuildsJourney {
  protected:
@@ -113,9 +113,9 @@ TEST_P(PrizeWheelJourney, TheFavourWheelKeepsToItsOwnActivity) {
   player.waitForText("免费次数:1/3");
   screenshot("favour-wheel");
 
-  // The jump game's replies share the ids.
-  server.push(20297, Player::head().u32(kJumpGame, 0, 0, 3).u64(0).u32(0, 0));
-  server.push(20298, springResult(kJumpGame));
+  // The gold draw's replies share the ids; its window is closed, so they change nothing.
+  server.push(20297, Player::head().u32(kGoldDraw, 0, 0, 3).u64(0).u32(0, 0));
+  server.push(20298, springResult(kGoldDraw));
   player.wait(std::chrono::milliseconds(500));
   EXPECT_FALSE(wheel()->m_luckyWin_circleStart->disabled());
   EXPECT_NE(role()->giftGold(), 777);

@@ -1049,5 +1049,44 @@ TEST_P(RealClockJourney, TheFirstStagesPlotWaitsForItsEffectsAndIsClickedThrough
   EXPECT_TRUE(role()->hasFlag(401));
 }
 
+/// The blessing waits for its portraits and figure, the jump game for its three clips and the gold draw for its strip.
+TEST_P(RealClockJourney, TheBlessingTheJumpGameAndTheGoldDrawWaitForTheirFiles) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Events>().activities.insert(83);
+    visitor.state<sandbox::Events>().activities.insert(303);
+  });
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInSecondBar(player, isTouch(), "serviveEnterSp.serviveEnter");
+  player.waitForText("红胡子");
+  player.click("blessWin.rightPanel.infoBox.0.buttonQF");
+  player.waitForRequest(10301);
+  player.waitForText("获得");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-blessing");
+  player.click("blessWin.close");
+  player.waitUntilGone("blessWin.close");
+
+  clickInSecondBar(player, isTouch(), "jumpDudurSp.jumpDudur");
+  player.waitFor("jumpWin.dingBtn");
+  player.waitUntil("the jump button", [this] { return !player.find("jumpWin.dingBtn").cast<Button>()->disabled(); });
+  player.click("jumpWin.dingBtn");
+  player.waitForRequest(10298);
+  player.waitUntil("the input back after the throw",
+                   [this] { return !player.find("jumpWin.dingBtn").cast<Button>()->disabled(); });
+  screenshot("real-jump-game");
+  player.click("jumpWin.close");
+  player.waitUntilGone("jumpWin.dingBtn");
+
+  clickInSecondBar(player, isTouch(), "GoldMain.GoldMains");
+  player.waitFor("gold.bt");
+  player.waitUntil("the draw offered", [this] { return !player.find("gold.bt").cast<Button>()->disabled(); });
+  player.click("gold.bt");
+  player.waitForText("您获得：150金币", std::chrono::seconds(60));
+  screenshot("real-gold-draw");
+  player.click("close");
+  player.waitUntilGone("gold.bt");
+}
+
 }  // namespace
 }  // namespace kesra::test

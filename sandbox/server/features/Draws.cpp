@@ -1,6 +1,8 @@
-// The draw activities: the two prize wheels. Each request names its activity, and each activity has its rules here.
+// The draw activities: the two prize wheels, the jump game and the gold draw. Each request names its activity, and
+// each activity has its rules here.
 #include "sandbox/server/features/Draws.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "sandbox/server/Feature.h"
@@ -10,8 +12,9 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSpringWheel = 301, kFavourWheel = 302;
-constexpr int kNoActivity = 2, kNoMoney = 3;
+constexpr int kSpringWheel = 301, kFavourWheel = 302, kJumpGame = 303, kGoldDraw = 123;
+constexpr int kNoActivity = 2, kNoMoney = 3, kNoSponsoredDraws = 5;
+constexpr int kHelmet = 51003, kJumpBox = 3031;
 constexpr int kGold = 6;
 constexpr std::size_t kShownWinners = 8;
 
@@ -35,7 +38,8 @@ void renew(Player& player, DrawState& state) {
 }
 
 bool isOpen(Player& player, int activity) {
-  return (activity == kSpringWheel || activity == kFavourWheel) && player.state<Events>().activities.contains(activity);
+  return (activity == kSpringWheel || activity == kFavourWheel || activity == kJumpGame || activity == kGoldDraw) &&
+         player.state<Events>().activities.contains(activity);
 }
 
 Body listOf(Player& player, int activity) {
@@ -75,10 +79,70 @@ Body rewardOf(Character& character, const std::string& bonus) {
 
 Body refusal(int activity, int result) { return Player::head().u32(activity, result, 0, 0).u64(0, 0, 0).u32(0, 0, 0); }
 
+/// The price of the next jump paid in a coin: the first tier, in table order, whose threshold the jumps paid so far
+/// have reached.
+int jumpPrice(Player& player, int coin, std::int64_t paid) {
+  for (const Row& row : player.sheet("ErnieBonus_ErnieBonus").rows()) {
+    if (row.text("ActivityName") != "嘟嘟顶顶" || row.number("CurrentType") != coin) continue;
+    int first = 0, from = 0, second = 0;
+    std::sscanf(row.text("Condition").c_str(), "%d:%d;%d:%d", &first, &from, &second, &from);
+    if (from <= paid) return row.number("Cost");
+  }
+  return 0;
+}
+
+/// A jump takes a helmet while the bag has one, else gold; it pays treasure-hunt coins.
+void jump(Player& player, Request& request) {
+  Character& character = player.state<Character>();
+  DrawState& state = player.state<Draws>().of(player, kJumpGame);
+  Body used;
+  int usedCount = 0;
+  const auto helmet = std::ranges::find_if(character.bag, [](const Stack& stack) { return stack.itemId == kHelmet; });
+  if (helmet != character.bag.end() && helmet->count > 0) {
+    --helmet->count;
+    ++state.spent[kHelmet];
+    used.append(helmet->record());
+    usedCount = 1;
+  } else {
+    const int price = jumpPrice(player, kGold, state.spent[kGold]);
+    if (character.gold < price) return request.reply(refusal(kJumpGame, kNoMoney));
+    character.gold -= price;
+    ++state.spent[kGold];
+  }
+  ++state.draws;
+  const Body reward = rewardOf(character, player.sheet("ItemSystem_BoxData").row(kJumpBox * 100 + 1).text("Bonus"));
+  Body reply = Player::head().u32(kJumpGame, 0, state.draws, 0);
+  reply.u64(character.silver, character.gold, character.giftGold).u32(usedCount).append(used);
+  request.reply(reply.u32(1).append(reward).u32(kJumpBox));
+}
+
+/// The gold draw: a fixed sequence of stakes and prizes, the n-th draw's row having the index n.
+void goldDraw(Player& player, Request& request) {
+  Character& character = player.state<Character>();
+  DrawState& state = player.state<Draws>().of(player, kGoldDraw);
+  for (const Row& row : player.sheet("ErnieBonus_ErnieBonus").rows()) {
+    const std::string condition = row.text("Condition");
+    if (row.text("ActivityName") != "琥珀镇" || condition.empty() || condition.back() - '0' != state.draws) continue;
+    const int cost = row.number("Cost");
+    if (character.gold < cost) return request.reply(refusal(kGoldDraw, kNoMoney));
+    const auto boxes = player.sheet("ItemSystem_BoxData").where("Box_ID", row.number("Bouns"));
+    int kind = 0, prize = 0;
+    if (!boxes.empty()) std::sscanf(boxes.front().text("Bonus").c_str(), "%d:%d", &kind, &prize);
+    character.gold += prize - cost;
+    ++state.draws;
+    Body reply = Player::head().u32(kGoldDraw, 0, state.draws, 0);
+    reply.u64(character.silver, character.gold, character.giftGold).u32(0, 0, row.number("Bouns"));
+    return request.reply(reply);
+  }
+  request.reply(refusal(kGoldDraw, kNoSponsoredDraws));
+}
+
 void spin(Player& player, Request& request) {
   request.skipHead();
   const int activity = request.u32();
   if (!isOpen(player, activity)) return request.reply(refusal(activity, kNoActivity));
+  if (activity == kJumpGame) return jump(player, request);
+  if (activity == kGoldDraw) return goldDraw(player, request);
   Character& character = player.state<Character>();
   DrawState& state = player.state<Draws>().of(player, activity);
   renew(player, state);

@@ -17,6 +17,19 @@ namespace ErnieResult {
 enum : int { Result_OK = 0, Result_NoChar = 1, Result_NoActivity = 2, Result_NoMoney = 3, Result_Unknow = 4 };
 }
 
+/// The gold draw reads no reply itself: the jump game's mediator hands on those of its activity.
+namespace ErnieNote {
+inline constexpr int kGoldActivity = 123;
+/// A draw of the gold draw refused for want of sponsored draws.
+inline constexpr int kNoSponsoredDraws = 5;
+/// Body: the draws made, of a successful state reply.
+inline constexpr char SHOW_GOLD_WIN[] = "ShowGoldWin";
+/// Body: a successful draw's `Msg20298`.
+inline constexpr char GOLD_MESSAGE_BACK[] = "GoldMessageBack";
+/// Body: a refused draw's `Msg20298`; it only gives the draw button back.
+inline constexpr char GOLD_MESSAGE_REFUSED[] = "GoldMessageRefused";
+}  // namespace ErnieNote
+
 /// Asks for the player's state in a draw activity: free draws, their time, spending and recent winners.
 struct Msg10297ErnieListMessageVO : wire::MessageRecord<Msg10297ErnieListMessageVO, 10297> {
   static constexpr char MSG_NAME[] = "MSG_C2F2DB_ERNIE_LIST";

@@ -1,0 +1,88 @@
+// The blessing event: the shared revive count, the player's blessings today and the list of blessings, and a
+// blessing of one of three grades, paid in silver or gold by the configuration.
+#include "sandbox/server/features/Blessing.h"
+
+#include <cstdio>
+
+#include "sandbox/server/Feature.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kBlessedEnough = 3, kShortOfMoney = 4;
+constexpr int kFavourReward = 17;
+constexpr const char* kGrades[] = {"CommonRevive_", "MiddleRevive_", "SeniorRevive_"};
+
+Body entriesOf(const Blessing& blessing) {
+  Body body = Body().u32(blessing.entries.size());
+  for (const auto& entry : blessing.entries) body.text(32, entry.name).u32(entry.quality, entry.grade, entry.times);
+  return body;
+}
+
+/// The multiplier of the phase that the count has reached.
+int timesAt(Player& player, std::int64_t count) {
+  int times = 1;
+  for (const Row& phase : player.sheet("ReviveSytem_ReviveRankBonus").rows()) {
+    if (phase.number("Revive_Schedule") <= count) times = phase.number("Bonus_Times");
+  }
+  return times;
+}
+
+void sendCount(Player& player, Request& request) {
+  request.u32();  // the serial; the request has no character id
+  const int activity = request.u32();
+  request.reply(Body().u32(Player::kSerial, activity, 0).u32(player.state<Blessing>().reviveCount));
+}
+
+void sendList(Player& player, Request& request) {
+  request.skipHead();
+  const int activity = request.u32();
+  const Blessing& blessing = player.state<Blessing>();
+  request.reply(Player::head().u32(activity, 0, blessing.today).append(entriesOf(blessing)));
+}
+
+void bless(Player& player, Request& request) {
+  request.skipHead();
+  const int activity = request.u32();
+  const int grade = static_cast<int>(request.u32());
+  Blessing& blessing = player.state<Blessing>();
+  Character& character = player.state<Character>();
+  const Row& config = player.sheet("ReviveSytem_ReviveConfig").row(1);
+  int result = 0;
+  Body rewards = Body().u32(0);
+  if (grade < 0 || grade > 2) {
+    result = kShortOfMoney;
+  } else if (blessing.today >= config.number("Revive_Limit")) {
+    result = kBlessedEnough;
+  } else {
+    const std::string prefix = kGrades[grade];
+    const int cost = config.number(prefix + "Cost");
+    std::int64_t& purse = config.number(prefix + "CashType") == 1 ? character.silver : character.gold;
+    if (purse < cost) {
+      result = kShortOfMoney;
+    } else {
+      purse -= cost;
+      blessing.reviveCount += config.number(prefix + "Count");
+      ++blessing.today;
+      const int times = timesAt(player, blessing.reviveCount);
+      blessing.entries.insert(blessing.entries.begin(), {character.name, 4, grade, times});
+      if (blessing.entries.size() > 6) blessing.entries.pop_back();
+      const int favour = 100 * (grade + 1) * times;
+      character.favour += favour;
+      rewards = Body().u32(1).u32(kFavourReward, favour).u64(character.favour);
+    }
+  }
+  Body reply = Player::head().u32(activity, result, grade, blessing.today).u32(blessing.reviveCount);
+  reply.append(entriesOf(blessing)).u64(character.silver, character.gold, character.giftGold).append(rewards);
+  request.reply(reply);
+}
+
+const Feature kBlessing([](Routes& on) {
+  on.request(10299, sendCount);
+  on.request(10300, sendList);
+  on.request(10301, bless);
+});
+
+}  // namespace
+}  // namespace sandbox

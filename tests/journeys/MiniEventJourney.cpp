@@ -1,0 +1,104 @@
+#include "FoldedMenu.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "sandbox/server/features/Blessing.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using sandbox::Player;
+
+constexpr int kMiniBlessCount = 10299, kMiniBlessList = 10300, kMiniBless = 10301;
+constexpr int kMiniDrawList = 10297, kMiniDraw = 10298;
+constexpr int kMiniBlessing = 83, kMiniJump = 303, kMiniGold = 123;
+
+class MiniEventJourney : public BothBuildsJourney {
+ protected:
+  MiniEventJourney() {
+    server.prepare([](Player& visitor) {
+      visitor.state<sandbox::Events>().activities.insert(kMiniBlessing);
+      visitor.state<sandbox::Events>().activities.insert(kMiniJump);
+      visitor.state<sandbox::Character>().gold = 5000;
+    });
+  }
+
+  void open(std::string_view button, std::string_view shown) {
+    player.logIn(GetParam());
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickInSecondBar(player, isTouch(), button);
+    player.waitFor(shown);
+    player.wait(std::chrono::milliseconds(800));
+  }
+  bool enabled(std::string_view key) const {
+    const auto button = player.find(key).cast<Button>();
+    return button && !button->disabled() && button->mouseEnabled();
+  }
+};
+
+TEST_P(MiniEventJourney, ABlessingFliesItsBallAndAddsItsLine) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().reviveCount = 99'000; });
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  EXPECT_THAT(server.received(kMiniBlessCount), Words(0, kMiniBlessing));
+  EXPECT_THAT(server.received(kMiniBlessList), Words(0, 0, kMiniBlessing));
+  player.waitForText("红胡子");
+  // At 99 % the partner can be hired: the button shows.
+  EXPECT_TRUE(player.sees("blessWin.leftPanel.zhaoMuBtn"));
+  screenshot("blessing");
+  player.click("blessWin.rightPanel.infoBox.1.buttonQF");
+  player.waitForRequest(kMiniBless);
+  EXPECT_THAT(server.received(kMiniBless), Words(0, 0, kMiniBlessing, 1));
+  player.waitForText(role()->roleName() + "获得");
+  player.wait(std::chrono::milliseconds(500));
+  screenshot("blessing-ball");
+  EXPECT_EQ(role()->blessNum(), 2);
+  player.click("blessWin.close");
+  player.waitUntilGone("blessWin.rightPanel.infoBox.0.buttonQF");
+}
+
+TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
+  open("jumpDudurSp.jumpDudur", "jumpWin.dingBtn");
+  EXPECT_THAT(server.received(kMiniDrawList), Words(0, 0, kMiniJump));
+  player.waitUntil("the jump button", [&] { return enabled("jumpWin.dingBtn"); });
+  player.click("jumpWin.dingBtn");
+  player.waitForRequest(kMiniDraw);
+  EXPECT_THAT(server.received(kMiniDraw), Words(0, 0, kMiniJump));
+  player.wait(std::chrono::milliseconds(400));
+  screenshot("jump-game");
+  player.waitUntil(
+      "the input back after the throw", [&] { return enabled("jumpWin.dingBtn"); }, std::chrono::seconds(15));
+  EXPECT_NE(player.textOf("jumpWin.jiangLiTxt").find("x 30"), std::string::npos);
+
+  server.replaceNextReply(kMiniDraw, Player::head().u32(kMiniJump, 3, 0, 0).u64(0, 0, 0).u32(0, 0, 0));
+  player.click("jumpWin.dingBtn");
+  player.waitForText("您的金币不足");
+  player.waitUntil("the input back after the refusal", [&] { return enabled("jumpWin.dingBtn"); });
+}
+
+TEST_P(MiniEventJourney, TheGoldDrawSpinsOncePerClickAndStopsOnThePrize) {
+  open("GoldMain.GoldMains", "gold.bt");
+  EXPECT_THAT(server.received(kMiniDrawList), Words(0, 0, kMiniGold));
+  player.waitUntil("the draw offered", [&] { return enabled("gold.bt"); });
+  EXPECT_EQ(player.textOf("cishu"), "5");
+  EXPECT_EQ(player.textOf("kehuode"), "150");
+  const double gold = role()->gold();
+  player.click("gold.bt");
+  player.click("gold.bt");
+  player.waitForRequest(kMiniDraw);
+  player.wait(std::chrono::milliseconds(600));
+  screenshot("gold-draw-spinning");
+  EXPECT_EQ(server.countReceived(kMiniDraw), 1);
+  player.waitForText("您获得：150金币", std::chrono::seconds(60));
+  EXPECT_EQ(role()->gold(), gold - 100 + 150);
+  EXPECT_EQ(player.textOf("cishu"), "4");
+  EXPECT_EQ(player.textOf("xiazhu"), "200");
+  screenshot("gold-draw");
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(MiniEventJourney);
+
+}  // namespace kesra::test
