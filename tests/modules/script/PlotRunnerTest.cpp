@@ -108,5 +108,15 @@ TEST_F(PlotRunner, APlotWithoutNodesEndsAtOnceAndASecondStartDuringAPlotIsIgnore
   EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(PlotRunner, APlotStartedWhenTheLastOneEndsRunsToo) {
+  bool chained = false;
+  runner->on(ScriptEvent::SCRIPT_COMPLETE_EVENT, {this, [this, &chained](ScriptEvent&) {
+                if (!std::exchange(chained, true)) play(node("setflag", "2", "Flagid=\"12\""));
+              }});
+  play(node("setflag", "2", "Flagid=\"10\""));
+  EXPECT_THAT(ended, testing::ElementsAre(10, 12));
+  EXPECT_FALSE(runner->isPlaying());
+}
+
 }  // namespace
 }  // namespace kesra::test
