@@ -1,7 +1,9 @@
+#include "data/model/ClientConfigVO.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/BitArray.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "modules/script/view/ScriptPlotWin.h"
 #include "runtime/codec/Xml.h"
@@ -106,6 +108,35 @@ TEST_F(PlotRunner, APlotWithoutNodesEndsAtOnceAndASecondStartDuringAPlotIsIgnore
   play(node("setflag", "2", "Flagid=\"2\""));
   EXPECT_TRUE(runner->isPlaying());
   EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(PlotRunner, APlotStartedWhenTheLastOneEndsRunsToo) {
+  bool chained = false;
+  runner->on(ScriptEvent::SCRIPT_COMPLETE_EVENT, {this, [this, &chained](ScriptEvent&) {
+                                                    if (!std::exchange(chained, true))
+                                                      play(node("setflag", "2", "Flagid=\"12\""));
+                                                  }});
+  play(node("setflag", "2", "Flagid=\"10\""));
+  EXPECT_THAT(ended, testing::ElementsAre(10, 12));
+  EXPECT_FALSE(runner->isPlaying());
+}
+
+TEST_F(PlotRunner, MarkersShownTogetherAllArriveAndEachCompletes) {
+  const int platform = std::exchange(clientConfig()->platform, Platform::kWeb);
+  const auto map = rt::make<Sprite>();
+  const auto red = rt::make<Sprite>();
+  root->addChild(map);
+  auto& goods = PlotHelper::getInstance()->worldSenceGoods;
+  goods.parent = map;
+  goods.redComp = red;
+  play(node("charshow", "3", "name=\"1\" comp=\"r\" showpos=\"10,10\"") +
+       node("charshow", "2", "name=\"2\" comp=\"r\" showpos=\"40,10\"") + node("setflag", "2", "Flagid=\"13\""));
+  player.wait(1s);
+  EXPECT_TRUE(map->getChildByName("1"));
+  EXPECT_TRUE(map->getChildByName("2"));
+  EXPECT_THAT(ended, testing::ElementsAre(13));
+  goods = {};
+  clientConfig()->platform = platform;
 }
 
 }  // namespace

@@ -221,19 +221,24 @@ void ScriptPlotWin::charshow(const rt::Xml& node) {
     }
     iconCompShowed_ = true;
   }
-  pendingMarker_ = node.attr("name");
-  pendingMarkerType_ = node.attr("comp");
-  pendingMarkerPoint_ = point;
-  markerCountdown_ = kMarkerDelay;
+  pendingMarkers_.push_back(
+      {.name = node.attr("name"), .type = node.attr("comp"), .point = point, .countdown = kMarkerDelay});
   FZObj::getInstance()->addFrameHandler({this, &ScriptPlotWin::onMarkerCountdown});
 }
 
 void ScriptPlotWin::onMarkerCountdown() {
-  if (--markerCountdown_ >= 0) return;
-  FZObj::getInstance()->removeFrameHandler({this, &ScriptPlotWin::onMarkerCountdown});
-  const auto& list = pendingMarkerType_ == "b" ? blue_ : red_;
-  if (!list.contains(pendingMarker_)) addIconComp(pendingMarker_, pendingMarkerPoint_, pendingMarkerType_);
-  complete();
+  std::vector<PendingMarker> due;
+  std::erase_if(pendingMarkers_, [&due](PendingMarker& marker) {
+    if (--marker.countdown >= 0) return false;
+    due.push_back(std::move(marker));
+    return true;
+  });
+  if (pendingMarkers_.empty()) FZObj::getInstance()->removeFrameHandler({this, &ScriptPlotWin::onMarkerCountdown});
+  for (const PendingMarker& marker : due) {
+    const auto& list = marker.type == "b" ? blue_ : red_;
+    if (!list.contains(marker.name)) addIconComp(marker.name, marker.point, marker.type);
+    complete();
+  }
 }
 
 void ScriptPlotWin::charhide(const rt::Xml& node) {

@@ -148,8 +148,10 @@ void ScriptPlotWin::next() {
   while (pendingSteps_ > 0 && isPlaying_) {
     --pendingSteps_;
     if (process_.empty()) {
+      // Whoever hears the end may start the next plot at once; its first step is counted afresh.
+      pendingSteps_ = 0;
       finish();
-      break;
+      continue;
     }
     const rt::Xml node = process_.front();
     process_.pop_front();

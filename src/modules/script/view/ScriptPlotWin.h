@@ -162,9 +162,13 @@ class ScriptPlotWin : public BaseWin {
 
   // Markers
   bool iconCompShowed_ = false;
-  int markerCountdown_ = -1;
-  std::string pendingMarker_, pendingMarkerType_;
-  rt::Point pendingMarkerPoint_;
+  /// A marker that shows when its frames have counted down; several may be counting at once.
+  struct PendingMarker {
+    std::string name, type;
+    rt::Point point;
+    int countdown = 0;
+  };
+  std::vector<PendingMarker> pendingMarkers_;
   std::map<std::string, rt::Ref<rt::Container>> red_, blue_;
 
   // Letterbox
