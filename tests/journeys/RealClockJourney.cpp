@@ -147,6 +147,15 @@ class RealClockJourney : public BothBuildsJourney {
   }
 
   /// Until the window that holds the widget has faded in: the widget and all that holds it are wholly opaque.
+  /// Opens a window from the main bar. The touch bar turns like a wheel and glides on after the drag, so its button
+  /// is pressed where it stands until `shown` appears.
+  void openFromMainBar(std::string_view key, double dragTo, const std::string& what, std::string_view shown) {
+    if (!isTouch()) return player.click(key);
+    player.dragFrom({1000, 615}, {dragTo, 615});
+    const auto button = player.waitFor(key);
+    player.clickAtUntil([&] { return button->localToGlobal({30, 30}); }, what, [&] { return player.sees(shown); });
+  }
+
   void waitForTheWindowOf(const rt::Ref<rt::Node>& widget) {
     player.waitUntil("the window to fade in", [&] {
       for (rt::Ref<rt::Node> node = widget; node; node = node->parent()) {
@@ -622,18 +631,7 @@ TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
 /// The mailbox's list, and an event mail whose item icons come when they come.
 TEST_P(RealClockJourney, TheMailboxAndAnEventMailWithItsIcons) {
   player.logIn(GetParam());
-  if (isTouch()) {
-    // The touch bar turns like a wheel, and glides on after the drag: the button is pressed where it stands.
-    player.dragFrom({1000, 615}, {760, 615});
-    const auto button = player.waitFor("emailSp.email");
-    player.clickAtUntil(
-        [&] {
-          return button->localToGlobal({30, 30});
-        },
-        "the mailbox", [&] { return player.sees("defaultinbox.textPage"); });
-  } else {
-    player.click("emailSp.email");
-  }
+  openFromMainBar("emailSp.email", 760, "the mailbox", "defaultinbox.textPage");
   player.waitForText("仓库分配");
   player.waitUntil("the mailbox to fade in", [&] {
     for (rt::Ref<rt::Node> node = player.find("mailPanel"); node; node = node->parent()) {
@@ -871,18 +869,7 @@ TEST_P(RealClockJourney, TheGuildWindowWaitsForItsListAndItsWarehouseIcons) {
   });
   player.logIn(GetParam());
   if (player.sees("max.minbtn")) player.click("max.minbtn");
-  if (isTouch()) {
-    // The touch bar turns like a wheel, and glides on after the drag: the button is pressed where it stands.
-    player.dragFrom({1000, 615}, {700, 615});
-    const auto button = player.waitFor("guildSp.guild");
-    player.clickAtUntil(
-        [&] {
-          return button->localToGlobal({30, 30});
-        },
-        "the guild home", [&] { return player.sees("joinguild.leftListInfo.nameofguild"); });
-  } else {
-    player.click("guildSp.guild");
-  }
+  openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
   player.waitForText("白胡子");
   player.waitUntil("the guild home to fade in", [&] {
     for (rt::Ref<rt::Node> node = player.find("joinguild"); node; node = node->parent()) {
@@ -992,17 +979,7 @@ TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
   });
   player.logIn(GetParam());
   if (player.sees("max.minbtn")) player.click("max.minbtn");
-  if (isTouch()) {
-    player.dragFrom({1000, 615}, {700, 615});
-    const auto button = player.waitFor("guildSp.guild");
-    player.clickAtUntil(
-        [&] {
-          return button->localToGlobal({30, 30});
-        },
-        "the guild home", [&] { return player.sees("joinguild.leftListInfo.nameofguild"); });
-  } else {
-    player.click("guildSp.guild");
-  }
+  openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
   player.waitFor("joinguild.labenButten.encounterwar");
   player.waitForText("白胡子");
   player.click("joinguild.labenButten.encounterwar");
