@@ -200,12 +200,22 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   EXPECT_FALSE(player.sees("tiptitle"));
 }
 
-TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
+/// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.
+class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterface<Scenario> {
+ protected:
+  static bool isTouch() { return GetParam() == Scenario::Veteran; }
+  void screenshot(const std::string& name) { player.screenshot(name + (isTouch() ? "" : "-mouse")); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StoryInBothBuilds, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
     visitor.state<sandbox::Voyage>().defeatsToCome = 1;
   });
-  player.logIn();
+  player.logIn(GetParam());
   openPalmIsland();
   fightFirstStage();
   waitForStage();
@@ -223,14 +233,35 @@ TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
   EXPECT_EQ(guide()->pageIndex(), 3);
   player.waitForText("敌人怕旋风斩");
   player.wait(1s);
-  player.screenshot("story-defeat-tips");
+  screenshot("story-defeat-tips");
+  EXPECT_EQ(player.sees("backPage"), !isTouch());
+  EXPECT_EQ(player.sees("nextPage"), !isTouch());
+  if (isTouch()) return;
+
+  // Past the last tip the pages wrap to the first; back from it, to the last again.
+  player.click("nextPage");
+  EXPECT_EQ(guide()->pageIndex(), 0);
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");
+  player.click("backPage");
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "历练");
+  // The equipment tip's link routes and closes the window.
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
+  std::vector<std::string> routes;
+  const auto route = rt::make<rt::Object>();
+  EventHelper::getInstance()->on(task::SearchPathEvent::SEARCH_PATH_EVENT,
+                                 {route, [&routes](task::SearchPathEvent& event) { routes.push_back(event.automID); }});
+  player.click("graphImg1");
+  EXPECT_THAT(routes, testing::ElementsAre("6"));
+  EXPECT_TRUE(guide()->tipQueue().empty());
 }
 
-TEST_F(StoryJourney, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
+TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
   unflag({kPalmBeachPlot});
   heard->listen({MainType::MENU_ALL_HIDE});
   player.keepActivities = true;
-  player.logIn();
+  player.logIn(GetParam());
   player.waitFor("leftLabel");
   bool entered = false;
   const auto owner = rt::make<rt::Object>();
