@@ -62,10 +62,53 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
   EXPECT_EQ(guide->arrowAnchor(), "");
   EXPECT_FALSE(masked());
 
+  // A window that registered its control once, when it was built, shows it again.
   root->addChild(taskButton);
-  character->displayList->put("0300", taskButton);
+  player.wait(100ms);
   EXPECT_EQ(guide->arrowAnchor(), "0300");
   EXPECT_TRUE(masked());
+
+  taskButton->detach();
+  player.wait(100ms);
+  const auto rebuilt = rt::make<Sprite>();
+  rebuilt->graphics().beginFill(0x336699);
+  rebuilt->graphics().drawRect(0, 0, 80, 40);
+  root->addChild(rebuilt);
+  character->displayList->put("0300", rebuilt);
+  EXPECT_EQ(guide->arrowAnchor(), "0300");
+  EXPECT_TRUE(masked());
+}
+
+TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
+  const auto claim = rt::make<Sprite>();
+  claim->graphics().beginFill(0x339966);
+  claim->graphics().drawRect(0, 0, 120, 50);
+  claim->setPosition(300, 200);
+  root->addChild(claim);
+  character->displayList->put("0300", taskButton);
+  character->displayList->put("0302", claim);
+  guide->changeMap(1);
+
+  // The arrow is the node that holds the bobbing "guideContent".
+  const auto arrowBy = [](const rt::Ref<rt::Node>& anchor) -> rt::Ref<rt::Container> {
+    const auto parent = anchor->parent();
+    for (int n = 0; parent && n < parent->numChildren(); ++n) {
+      const auto child = parent->getChildAt(n).as<rt::Container>();
+      if (child && child->getChildByName("guideContent")) return child;
+    }
+    return nullptr;
+  };
+  const auto left = arrowBy(taskButton);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->x(), taskButton->x() - left->width() - 5);
+  EXPECT_LE(left->getBounds(root).right(), taskButton->x());
+
+  player.clickAt({640, 520});
+  ASSERT_EQ(guide->arrowAnchor(), "0302");
+  const auto right = arrowBy(claim);
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->x(), claim->x() + claim->width() + right->width() + 5);
+  EXPECT_GE(right->getBounds(root).x, claim->x() + claim->width());
 }
 
 TEST_F(Guide, AClickBesideTheAnchorDoesNothingAndOneOnItGoesOnAndReportsTheMarkedStep) {
