@@ -7,8 +7,8 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "ui/list/ListPanelItem.h"
 #include "support/driver/ContentTest.h"
+#include "ui/list/ListPanelItem.h"
 #include "ui/overlay/MaskHelper.h"
 
 namespace kesra::test {
