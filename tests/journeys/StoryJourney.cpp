@@ -11,7 +11,9 @@
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "data/model/story/MssionVO.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
@@ -32,6 +34,7 @@ using script::ScriptUIWin;
 
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
 constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
+constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002;
 constexpr int kStoryPalmIsland = 2001;
 constexpr double kStoryPortalX = 2220;
 
@@ -274,6 +277,35 @@ TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToC
   playPlot();
   EXPECT_TRUE(entered);
   EXPECT_TRUE(reported(kPalmBeachPlot));
+}
+
+TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStage) {
+  unflag({kSmithGuide, kHelmsmanPlot});
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
+  });
+  player.logIn(GetParam());
+  openPalmIsland();
+  EXPECT_FALSE(plotWin()->isPlaying());
+
+  // The tracer learns that the smith's task is open again: the guide plays its plot, which goes on by itself.
+  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
+  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
+  role()->mssionVOlist = missions;
+  waitForPlot();
+  player.waitUntil(
+      "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  EXPECT_TRUE(reported(kHelmsmanPlot));
+
+  // Then the world map opens on the island's stories and points at the stage that was never cleared.
+  player.waitForText("当前任务关卡");
+  EXPECT_EQ(role()->mapID(), kStoryPalmIsland);
+  // The touch builds' wide-screen offsets put it below the cards at this size; the mouse build shows it on them.
+  player.wait(1s);
+  if (!isTouch()) screenshot("story-stage-arrow");
+  // The script stays on this step, so its marked step is not reported yet.
+  EXPECT_FALSE(reported(kSmithGuide));
 }
 
 TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
