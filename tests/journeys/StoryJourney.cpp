@@ -165,6 +165,7 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   player.click("stageclear.box");
   player.waitForText("已经拿下");
   EXPECT_TRUE(reported(kBeachRollBack));
+  player.wait(600ms);  // faded in
   player.screenshot("story-rollback");
   player.click("returnbtn");
 

@@ -78,5 +78,30 @@ TEST_F(ReturnPrompt, TheWelcomesTitleSpinsToItsPlaceAndItsButtonRegistersWhenItA
   EXPECT_FALSE(character->displayList->containsKey("2402"));
 }
 
+TEST_F(ReturnPrompt, ShowingTheWelcomeAgainMidEntranceEndsTheSlidesAndPlaysItAnew) {
+  const auto welcome = rt::make<NewWelcome>();
+  root->addChild(welcome);
+  welcome->requestLayout(NewWelcome::kLayout);
+  player.waitUntil("the welcome", [&] { return welcome->isInit(); });
+  const auto button = welcome->widget("returnbtn");
+  player.wait(2100ms);
+  const double home = button->x();
+  character->displayList->remove("2402");
+  welcome->show();
+  player.wait(300ms);
+  EXPECT_NE(button->x(), home);
+  EXPECT_FALSE(character->displayList->containsKey("2402"));
+
+  welcome->show();
+  EXPECT_TRUE(character->displayList->containsKey("2402"));  // the slide that was running has arrived
+  player.wait(100ms);
+  EXPECT_GT(button->x(), home);  // and slides in again
+  EXPECT_NE(welcome->widget("logo")->scaleX(), 1);
+  player.wait(2100ms);
+  EXPECT_EQ(button->x(), home);
+  player.click("returnbtn");
+  EXPECT_FALSE(welcome->visible());
+}
+
 }  // namespace
 }  // namespace kesra::test
