@@ -34,7 +34,7 @@ using script::ScriptUIWin;
 
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
 constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
-constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002;
+constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002, kLogBookTask = 2003;
 constexpr int kStoryPalmIsland = 2001;
 constexpr double kStoryPortalX = 2220;
 
@@ -343,7 +343,18 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   player.waitUntilGone("welcomePanle");
   EXPECT_TRUE(reported(431));
   if (player.sees("tiptitle")) player.click("closeBtn");
-  if (player.sees("lqjl")) player.click("close");
+
+  // Its last step points at the tracer's lines, framed in a pulsing glow, until a line is followed.
+  player.waitUntil("the arrow on the tracer", [] { return guide()->arrowAnchor() == "0401"; });
+  player.wait(1s);
+  player.screenshot("story-tracer-guide-mouse");
+  const auto line = player.waitFor(std::to_string(kLogBookTask)).cast<TextField>();
+  const auto done = line->getCharBoundaries(rt::text::indexOf(line->text(), "已完成"));
+  ASSERT_TRUE(done);
+  player.clickAt(line->localToGlobal({done->x + done->width / 2, done->y + done->height / 2}));
+  player.waitUntil("the arrow to go", [] { return guide()->arrowAnchor().empty(); });
+  player.waitFor("lqjl");
+  player.click("close");
 
   openPalmIsland();
   fightFirstStage();
