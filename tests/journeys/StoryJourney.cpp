@@ -9,6 +9,7 @@
 #include "modules/script/view/ScriptPlotWin.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "modules/task/model/SearchPathEvent.h"
+#include "modules/worldmap/model/WorldmapNote.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -307,6 +308,24 @@ TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStag
   if (!isTouch()) screenshot("story-stage-arrow");
   // The script stays on this step, so its marked step is not reported yet.
   EXPECT_FALSE(reported(kSmithGuide));
+}
+
+TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPromptOpensTheWorldMap) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.insert(304); });
+  player.logIn(GetParam());
+  // A lit skill point asks for the skill tip and turns to it; any click on the menu's buttons clears the tips.
+  rt::sendNotification("scene_line_up");
+  player.waitForText("更换技能");
+  EXPECT_EQ(guide()->pageIndex(), static_cast<int>(guide()->tipQueue().size()) - 1);
+  rt::sendNotification("hideAllMenuTips");
+  EXPECT_TRUE(guide()->tipQueue().empty());
+  EXPECT_FALSE(player.sees("tiptitle"));
+
+  // The reef's first clear has no roll-back row: the world map opens on its island's stories.
+  rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kReefBeach, kStoryPalmIsland, 1});
+  player.waitFor("allRound.leftarrow");
+  player.waitForText("【第9话】");  // the veteran's list opens at its last page
+  EXPECT_FALSE(player.sees("returnbtn"));
 }
 
 TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
