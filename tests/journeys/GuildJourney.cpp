@@ -237,6 +237,13 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   EXPECT_THAT(server.received(10211), Words(0, GuildWorld::kOwnGuild, 0));
   player.waitForText("<b>粗体</b>");  // a name with markup is shown as it is
   screenshot("guild-applicants");
+  if (isTouch()) {
+    // A press that drags the list is no decision.
+    player.drag("joinguild.condition.memberList.0.agree", rt::Point{30, 0});
+    player.drag("joinguild.condition.memberList.1.ignore", rt::Point{30, 0});
+    player.wait(300ms);
+    EXPECT_EQ(server.countReceived(10094), 0);
+  }
   player.click("joinguild.condition.memberList.0.agree");
   player.waitForRequest(10094);
   EXPECT_THAT(server.received(10094), Words(0, 0, 9201, 0));

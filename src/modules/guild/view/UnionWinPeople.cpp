@@ -77,11 +77,14 @@ void UnionWin::buildPeople() {
                      widget<Button>(peoplePath(kApplicantRows, i, "agree")),
                      widget<Button>(peoplePath(kApplicantRows, i, "ignore")),
                      widget<ToggleButton>(peoplePath(kApplicantRows, i, "insidebox"))};
+    // A press that scrolled the touch list decides nothing.
     row.agree->on(rt::Click, {this, [this, i] {
+                                if (applicantScroll_ && applicantScroll_->dragged()) return;
                                 if (applicantRows_[i].playerID != 0)
                                   raise(UnionEvent::JOIN_OK, applicantRows_[i].playerID);
                               }});
     row.ignore->on(rt::Click, {this, [this, i] {
+                                 if (applicantScroll_ && applicantScroll_->dragged()) return;
                                  if (applicantRows_[i].playerID != 0) {
                                    raise(UnionEvent::JOIN_REFUSE, applicantRows_[i].playerID);
                                  }
