@@ -212,6 +212,24 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
     EXPECT_FALSE(player.sees("joinguild.leftListInfo.modification"));
   }
 
+  // The experience tells how a guild earns it, and the list button what it opens: on the pointer, or on a press.
+  for (const auto& [key, line] : {std::pair{"joinguild.leftListInfo.expGuild", "4. 遭遇战获得前10名"},
+                                  std::pair{"joinguild.leftListInfo.listGuild", "查看所有船会"}}) {
+    if (isTouch()) {
+      player.press(key);
+      player.wait(600ms);
+      EXPECT_TRUE(player.seesText(line)) << key;
+      player.release();
+      player.wait(800ms);
+      if (player.sees("notguild.close")) player.click("notguild.close");
+      player.waitFor("joinguild.leftListInfo.nameofguild");
+    } else {
+      player.hover(key);
+      player.waitForText(line);
+    }
+  }
+  if (!isTouch()) player.hover("joinguild.leftListInfo.nameofguild");
+
   // The bonuses wait to be claimed: their tab flashes.
   EXPECT_TRUE(flashesBeside("guildbonus", isTouch() ? rt::Point{-50, -55} : rt::Point{0, 0}));
 
