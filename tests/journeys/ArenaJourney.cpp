@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -253,9 +256,12 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   }
   EXPECT_EQ(server.countReceived(kArenaReplay), 0) << "a name is no replay";
 
-  clickRun("wlTxt", "【复制】");
+  // The address holds the whole fight id, its battle type and the scene, as hexadecimal ASCII.
+  clickRun("wlTxt", "【复制】", "红胡子");
   player.waitForText("成功复制战斗地址");
-  EXPECT_NE(rt::host().clipboard().find("?fighterID="), std::string::npos);
+  std::string hex;
+  for (const char c : std::to_string(kArenaBigFight) + "_2_300101") hex += fmt::format("{:02x}", c);
+  EXPECT_EQ(rt::host().clipboard(), clientConfig()->replayUrl + "?fighterID=" + hex);
 
   clickRun("wlTxt", "【查看】", "红胡子");
   player.waitForRequest(kArenaReplay);

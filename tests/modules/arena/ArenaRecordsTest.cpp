@@ -130,6 +130,16 @@ TEST_F(ArenaRecordsTest, RepliesReadTheirLayoutsAndGuardTheirNumbers) {
   EXPECT_THROW(readFightLog(huge, UINT32_MAX), EndOfDataError);
 }
 
+TEST_F(ArenaRecordsTest, PortraitKeysNameTheirPlayers) {
+  EXPECT_EQ(portraitKey(42, 0.5), "420.5");
+  // Ids of 2^31 and more are held negative.
+  for (const int id : {42, 0, -5, -2147483647}) {
+    for (const double random : {0.0, 0.5, 0.999}) {
+      EXPECT_EQ(portraitOwner(portraitKey(id, random)), id) << id << " " << random;
+    }
+  }
+}
+
 TEST_F(ArenaRecordsTest, LinksAreActionsOnlyWithTwoFields) {
   const auto replay = readArenaLink("4294967303,look");
   ASSERT_TRUE(replay);

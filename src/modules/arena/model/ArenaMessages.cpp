@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/core/Value.h"
+
 namespace kesra::arena {
 
 rt::Ref<CMD_MSG_ArenaPlayer_Item> CMD_MSG_ArenaPlayer_Item::readData(DataStream& stream) {
@@ -28,6 +30,13 @@ rt::Ref<FIGHT_LOG_INFO> FIGHT_LOG_INFO::readData(DataStream& stream) {
 int ArenaHeroPage::pageCount() const {
   if (pageSize == 0) return 0;
   return static_cast<int>(std::ceil(static_cast<double>(total) / pageSize));
+}
+
+std::string portraitKey(int playerID, double random) { return rt::toText(playerID) + rt::toText(random); }
+
+double portraitOwner(const std::string& key) {
+  // Toward zero: a negative id's key reads below it, and rounding down would name the next one.
+  return std::trunc(rt::toNumber(rt::Value(key))) / 10;
 }
 
 std::vector<rt::Ref<FIGHT_LOG_INFO>> readFightLog(DataStream& stream, std::uint32_t most) {
