@@ -1,12 +1,15 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/GetIdentityVO.h"
+#include "engine/display/Button.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Capture.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "ui/win/AlertBox.h"
 
 namespace kesra::test {
 namespace {
@@ -33,6 +36,29 @@ class CaptureJourney : public BothBuildsJourney {
       if (const auto button = label->parent()->getChildByName("graspBTN")) return button;
     }
     throw rt::Error("no capture row of " + std::string(name));
+  }
+
+  /// A control of the row that shows that player, on whichever page is shown.
+  rt::Ref<rt::Node> rowButton(std::string_view name, std::string_view key) {
+    for (const auto& label : player.findAll("txtname")) {
+      if (label.cast<rt::TextBox>()->text() != name) continue;
+      for (auto row = label->parent(); row; row = row->parent()) {
+        for (const auto& node : search::shownFrom(row)) {
+          if (node->name() == key) return node;
+        }
+      }
+    }
+    throw rt::Error("no " + std::string(key) + " in the row of " + std::string(name));
+  }
+
+  /// Skips the fight that the last press started, until its outcome shows, and waits for the town to take input.
+  void fightUntil(std::string_view outcome) {
+    player.clickAtUntil(
+        [] {
+          return rt::Point{60, 200};
+        },
+        "the outcome", [&] { return player.seesText(outcome); }, std::chrono::seconds(60));
+    player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
   }
 
   static rt::Ref<GetIdentityVO> stored() {
@@ -70,6 +96,7 @@ TEST_P(CaptureJourney, TheStandingReachesTheMenuAndANewDaysZeroCountsAreTaken) {
 TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
   openCapture();
   EXPECT_THAT(server.received(kCaptureList), Words(0, sandbox::Player::kCharacterId, 1));
+  EXPECT_EQ(server.countReceived(kCaptureList), 1) << "a free player's view asks for the capture list alone";
   EXPECT_EQ(player.textOf("figureTimes1"), "5");
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-free");
@@ -125,7 +152,19 @@ TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   player.waitForText("提取成功");
   player.click("recordLabelBtn");
   player.waitForText("你成功抓捕了");
+  player.waitUntil("the floating text gone", [&] { return !player.seesText("提取成功"); });
   screenshot("capture-records");
+  // Thirteen records: ten a page, and the last three on the second, in the order of the reply.
+  if (!isTouch()) {
+    EXPECT_EQ(player.textOf("textPage"), "1/2");
+    EXPECT_FALSE(player.seesText("你压榨了"));
+    player.click("rightarrow");
+    player.waitForText("你压榨了");
+    EXPECT_TRUE(player.seesText("你花费金币从"));
+    EXPECT_TRUE(player.seesText("你抽取了"));
+    EXPECT_FALSE(player.seesText("你成功抓捕了"));
+    EXPECT_EQ(player.textOf("textPage"), "2/2");
+  }
 }
 
 TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
@@ -137,6 +176,46 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   player.click("helpBTN");
   player.waitForText("发出求救成功");
   player.waitForText("已求救");
+  // Four members, three a page; the arrows show in every build, though the resist page hid them.
+  EXPECT_FALSE(player.seesText("瞭望手阿岚"));
+  player.click("rightarrow");
+  player.waitForText("瞭望手阿岚");
+  EXPECT_FALSE(player.seesText("海歌"));
+
+  // The master's page counts the player's captivity down.
+  player.click("slaveInteractLabelBtn");
+  player.waitFor("rightContent.theSixthContent");
+  player.waitUntil("the captivity's countdown", [&] { return player.seesText("11:59:"); });
+  player.waitUntil("the floating text gone", [&] { return !player.seesText("发出求救成功"); });
+  screenshot("capture-captive-interaction");
+}
+
+TEST_P(CaptureJourney, ACaptiveResistsAndAPushSetsItFree) {
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kCaptive;
+    standing.results[6] = 2;
+  });
+  openCapture("独眼杰克");
+  // A refused start says why and brings the window back without a fight.
+  player.click("resistButton");
+  player.waitForText("您的货币不足");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 6, 7301));
+  player.waitFor("rightContent.theEighthContent");
+  player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
+
+  server.player().state<CaptureStanding>().results.clear();
+  player.click("resistButton");
+  player.waitUntil("the resistance", [&] { return server.countReceived(kCaptureAction) == 2; });
+  fightUntil("反抗失败");
+  player.waitFor("rightContent.theEighthContent");
+
+  // Set free by the server: the window turns to the free view, and the call for help counts.
+  const int helped = stored()->helpCount();
+  server.push(kCaptureFreed, sandbox::Player::head());
+  player.waitForText("海鸥薇拉");
+  EXPECT_EQ(stored()->identity(), GetIdentityVO::kFree);
+  EXPECT_EQ(stored()->helpCount(), helped + 1);
 }
 
 TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh) {
@@ -174,6 +253,135 @@ TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
   player.waitUntil("the free view", [] { return stored()->identity() == GetIdentityVO::kFree; });
   player.waitForText("海鸥薇拉");
   EXPECT_EQ(stored()->ransomCount(), 1);
+}
+
+TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndReleases) {
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kMaster;
+    standing.presses = 4;
+    standing.extractions = 2;
+  });
+  openCapture();
+  screenshot("capture-master");
+  player.click("squeezeLabelBtn");
+  player.waitForText("珊瑚");
+  const auto ok = [&] { player.click(AlertBox::instance()->okBtn()); };
+
+  // The fifth press of the day is priced by its band; the sixth has none and takes the first band's price, and
+  // the day's limit of five stops it once confirmed.
+  player.click(rowButton("珊瑚", "squeezeBtn"));
+  player.waitForText("你确定要花费 6000 沙银压榨经验吗？");
+  ok();
+  player.waitForText("压榨成功,获得");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 11, 7401));
+  EXPECT_EQ(stored()->pressCount, 5);
+  int sent = server.countReceived(kCaptureAction);
+  player.click(rowButton("珊瑚", "squeezeBtn"));
+  player.waitForText("你确定要花费 3000 沙银压榨经验吗？");
+  ok();
+  player.waitForText("压榨次数已达上限");
+  EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+
+  // Extractions are paid in gold; cancelling sends nothing.
+  player.click(rowButton("小满", "extractBtn"));
+  player.waitForText("你确定要花费 30 金币抽取经验吗？");
+  player.click(AlertBox::instance()->okBtn()->parent()->getChildByName("cancelBtn"));
+  player.waitUntil("the question gone", [&] { return !player.seesText("抽取经验吗"); });
+  EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+  player.click(rowButton("小满", "extractBtn"));
+  player.waitForText("你确定要花费 30 金币抽取经验吗？");
+  ok();
+  player.waitForText("抽取成功,获得了");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 10, 7402));
+  EXPECT_EQ(stored()->smokedryCount, 3);
+  sent = server.countReceived(kCaptureAction);
+  player.click(rowButton("小满", "extractBtn"));
+  player.waitForText("你确定要花费 30 金币抽取经验吗？");
+  ok();
+  player.waitForText("抽取次数已达上限");
+  EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+
+  // A release is confirmed through the spending question.
+  player.click(rowButton("珊瑚", "releaseBtn"));
+  player.waitForText("你确定要释放 珊瑚 吗？");
+  player.click("okBtn");
+  player.waitForText("释放成功");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 5, 7401));
+}
+
+TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList) {
+  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
+  openCapture();
+  player.click("snatcherInteractLabelBtn");
+  player.waitForText("小满");
+  // The second captive is under protection for ten minutes; the first is not.
+  player.waitUntil("the protection's countdown", [&] { return player.seesText("00:09:"); });
+  EXPECT_TRUE(rowButton("小满", "awardButton").cast<Button>()->disabled());
+  EXPECT_FALSE(rowButton("珊瑚", "awardButton").cast<Button>()->disabled());
+  EXPECT_EQ(player.textOf("figureTimes4"), "5");
+  player.wait(std::chrono::milliseconds(800));
+  screenshot("capture-interaction");
+  player.click(rowButton("珊瑚", "awardButton"));
+  player.waitForText("互动成功,获得了");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 4, 7401));
+  player.waitUntil("the count", [&] { return player.textOf("figureTimes4") == "4"; });
+
+  // Four to rescue, three a page: the arrows page them in every build, though the interaction page hid them.
+  player.click("helpLabelBtn");
+  player.waitForText("风暴");
+  EXPECT_FALSE(player.seesText("石斑"));
+  player.click("rightarrow");
+  player.waitForText("石斑");
+  EXPECT_FALSE(player.seesText("风暴"));
+  EXPECT_TRUE(player.findAll("pleaseYouHelp").empty()) << "the call for help is marked on the first page only";
+}
+
+TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {
+  openCapture();
+  const auto permit = [&](int result) { server.push(kCaptureSeizable, sandbox::Body().u32(0, 7102, result)); };
+  permit(1);
+  player.waitForText("互动保护中");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 0);
+
+  permit(0);
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 2, 7102));
+  fightUntil("抢夺失败");
+  player.waitFor("rightContent.theFirstContent");
+
+  // Without attempts left it offers to buy one instead.
+  stored()->arrestCount = 9;
+  permit(0);
+  player.waitForText("抓捕次数已用完，请购买次数");
+  player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 1);
+}
+
+TEST_P(CaptureJourney, RefusedFightStartsSayWhyAndBringTheWindowBack) {
+  server.prepare([](sandbox::Player& p) {
+    auto& results = p.state<CaptureStanding>().results;
+    results[1] = 6;
+    results[2] = 7;
+    results[3] = 5;
+  });
+  openCapture();
+  const auto refused = [&](const rt::Ref<rt::Node>& button, std::string_view text) {
+    const int sent = server.countReceived(kCaptureAction);
+    player.click(button);
+    player.waitForText(text);
+    EXPECT_EQ(server.countReceived(kCaptureAction), sent + 1);
+    player.waitUntil("the window back", [&] { return player.sees("rightContent"); });
+    player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
+  };
+  refused(captureButtonOf("海鸥薇拉"), "互动保护中");
+  // A seizure of a master who no longer holds the captive asks for the calls for help again.
+  refused(captureButtonOf("铁锚老汤"), "对方已经不是奴隶了");
+  player.waitUntil("the calls for help asked", [&] { return server.received(kCaptureList).words().back() == 2; });
+  player.click("helpLabelBtn");
+  player.waitForText("风暴");
+  refused(player.find("helpyBtn"), "奴隶列表已满");
+  EXPECT_FALSE(player.seesText("解救失败")) << "no fight was played";
 }
 
 PLAY_IN_BOTH_BUILDS(CaptureJourney);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 #include "sandbox/server/Player.h"
 
@@ -18,6 +19,9 @@ struct CaptureStanding {
   /// When the standing ends, on the server's clock; 0 for never.
   std::int64_t expiration = 0;
   int attemptsBought = 0, presses = 0, extractions = 0;
+  /// What the server answers to an action of 10247 (by its type) and to a list refresh; 1, success, unless set.
+  std::map<int, int> results;
+  int refreshResult = 1;
 
   /// The day's counts start again from 0.
   void newDay() {
