@@ -1,12 +1,15 @@
+#include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/GetIdentityVO.h"
 #include "engine/display/Button.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Capture.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/win/AlertBox.h"
@@ -61,6 +64,24 @@ class CaptureJourney : public BothBuildsJourney {
     player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
   }
 
+  /// Clicks the run of a shown text that holds `part`, such as a name link.
+  void clickRunOf(std::string_view key, std::string_view part) {
+    for (const auto& node : player.findAll(key)) {
+      const auto field = node.cast<rt::TextBox>();
+      const int at = rt::text::indexOf(field->text(), part);
+      if (at < 0) continue;
+      const auto box = field->getCharBoundaries(at + 1);
+      if (!box) continue;
+      return player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+    }
+    throw rt::Error("no shown " + std::string(key) + " with " + std::string(part));
+  }
+
+  /// The body of the last player menu asked for.
+  rt::Value menuAsked() const { return heard->last(MainType::SHOW, MainType::INTERACITON); }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+
   static rt::Ref<GetIdentityVO> stored() {
     return ModelLocator::getInstance()->getVO(ModelKey::ROLE_IDENTITY).cast<GetIdentityVO>();
   }
@@ -100,6 +121,14 @@ TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
   EXPECT_EQ(player.textOf("figureTimes1"), "5");
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-free");
+
+  // A name link opens the player menu; a comma in the name stays in it.
+  heard->listen({MainType::SHOW});
+  clickRunOf("txtname", "a,b");
+  player.waitUntil("the player menu", [&] { return !menuAsked().isNone(); });
+  EXPECT_EQ(rt::toInt(menuAsked()["id"]), 7103);
+  EXPECT_EQ(rt::toText(menuAsked()["name"]), "a,b");
+  EXPECT_EQ(rt::toInt(menuAsked()["quality"]), 3);
 }
 
 TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
@@ -164,7 +193,14 @@ TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
     EXPECT_TRUE(player.seesText("你抽取了"));
     EXPECT_FALSE(player.seesText("你成功抓捕了"));
     EXPECT_EQ(player.textOf("textPage"), "2/2");
+    player.click("leftarrow");
   }
+  // A name in a record opens the player menu, markup and all.
+  heard->listen({MainType::SHOW});
+  clickRunOf("textInfo", "黑帆");
+  player.waitUntil("the player menu", [&] { return !menuAsked().isNone(); });
+  EXPECT_EQ(rt::toInt(menuAsked()["id"]), 7104);
+  EXPECT_EQ(rt::toText(menuAsked()["name"]), "<b>黑帆</b>");
 }
 
 TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
