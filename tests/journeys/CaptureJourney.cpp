@@ -114,6 +114,25 @@ TEST_P(CaptureJourney, TheStandingReachesTheMenuAndANewDaysZeroCountsAreTaken) {
   EXPECT_EQ(stored()->interactionCount(), 0);
 }
 
+TEST_P(CaptureJourney, ANewDaysZeroCountsAllowCapturesAgain) {
+  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().counts[0] = 5; });
+  openCapture();
+  EXPECT_EQ(player.textOf("figureTimes1"), "0");
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.waitForText("抓捕次数已用完，继续抓捕请购买次数");
+  player.waitForText("抓捕次数不足，");
+  player.click("cancelBtn");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 0);
+
+  server.player().state<CaptureStanding>().newDay();
+  server.push(kCaptureIdentityChanged, sandbox::Player::head());
+  player.waitUntil("the day's captures", [&] { return player.textOf("figureTimes1") == "5"; });
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 1, 7101));
+  fightUntil("抓捕成功");
+}
+
 TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
   openCapture();
   EXPECT_THAT(server.received(kCaptureList), Words(0, sandbox::Player::kCharacterId, 1));
