@@ -390,6 +390,50 @@ TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList
   player.waitForText("石斑");
   EXPECT_FALSE(player.seesText("风暴"));
   EXPECT_TRUE(player.findAll("pleaseYouHelp").empty()) << "the call for help is marked on the first page only";
+
+  // A won rescue counts, and asks for the lists and the standing again.
+  server.player().state<CaptureStanding>().beaten.insert(7204);
+  const int lists = server.countReceived(kCaptureList), standings = server.countReceived(kCaptureIdentity);
+  player.click(rowButton("石斑", "helpyBtn"));
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 3, 7204));
+  fightUntil("解救成功");
+  EXPECT_EQ(stored()->rescueCount(), 1);
+  player.waitUntil("the lists and the standing", [&] {
+    return server.countReceived(kCaptureList) >= lists + 3 && server.countReceived(kCaptureIdentity) > standings;
+  });
+}
+
+TEST_P(CaptureJourney, AMastersActionsThatTheServerRefusesSayWhy) {
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kMaster;
+    standing.results = {{4, 0}, {5, 0}, {9, 0}, {10, 3}, {11, 2}, {12, 3}};
+    standing.refreshResult = 3;
+  });
+  openCapture();
+  const auto refused = [&](const rt::Ref<rt::Node>& button, std::string_view confirm, std::string_view text) {
+    const int sent = server.countReceived(kCaptureAction) + server.countReceived(10248);
+    player.click(button);
+    if (confirm == "alert") player.click(AlertBox::instance()->okBtn());
+    if (confirm == "consume") player.click("okBtn");
+    player.waitForText(text);
+    EXPECT_EQ(server.countReceived(kCaptureAction) + server.countReceived(10248), sent + 1) << text;
+  };
+  refused(player.find("againBtn"), "consume", "今日不能再刷新");
+  refused(player.find("squarePlus"), "consume", "购买次数已达上限");
+  EXPECT_EQ(stored()->captureCount(), 0);
+  player.click("squeezeLabelBtn");
+  player.waitForText("珊瑚");
+  refused(rowButton("珊瑚", "collectBtn"), "", "提取失败");
+  refused(rowButton("珊瑚", "extractBtn"), "alert", "抽取次数已达上限");
+  refused(rowButton("珊瑚", "squeezeBtn"), "alert", "您的货币不足");
+  EXPECT_EQ(stored()->pressCount + stored()->smokedryCount, 0);
+  refused(rowButton("珊瑚", "releaseBtn"), "consume", "释放失败");
+  player.click("snatcherInteractLabelBtn");
+  player.waitForText("小满");
+  refused(rowButton("珊瑚", "chengfaButton"), "", "今日互动次数为0");
+  EXPECT_EQ(stored()->interactionCount(), 0);
 }
 
 TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {

@@ -140,8 +140,13 @@ void act(Player& player, Request& request) {
                     .u64(experienceAt(player, me.level) + me.partners.front().experience, me.giftGold));
   if (!fight || result != 1) return;
   if (action == 1) ++standing.counts[0];
-  // A capture of the first of the list is won; any other fight is lost.
-  (target == 7101 ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
+  const bool won = standing.beaten.contains(target);
+  if (won && action == 3) ++standing.counts[1];
+  if (won && action == 6) {
+    ++standing.counts[2];
+    standing.identity = CaptureStanding::kFree;
+  }
+  (won ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
 }
 
 const Feature kCapture([](Routes& on) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "sandbox/server/Player.h"
 
@@ -22,6 +23,8 @@ struct CaptureStanding {
   /// What the server answers to an action of 10247 (by its type) and to a list refresh; 1, success, unless set.
   std::map<int, int> results;
   int refreshResult = 1;
+  /// The other players whom the player's capture fights beat; every other fight is lost.
+  std::set<int> beaten{7101};
 
   /// The day's counts start again from 0.
   void newDay() {
