@@ -32,6 +32,21 @@ class CaptureJourney : public BothBuildsJourney {
     player.wait(std::chrono::milliseconds(600));
   }
 
+  /// Opens the window on that tab, once the name shows in it.
+  void openOnTab(std::string_view tab, std::string_view shown) {
+    openCapture();
+    player.click(tab);
+    player.waitForText(shown);
+  }
+
+  /// Turns a list of three a page with the arrow, from the page that shows `first` to the one that shows `second`.
+  void turnToSecondPage(std::string_view first, std::string_view second) {
+    EXPECT_FALSE(player.seesText(second));
+    player.click("rightarrow");
+    player.waitForText(second);
+    EXPECT_FALSE(player.seesText(first));
+  }
+
   /// The capture button of that player's row.
   rt::Ref<rt::Node> captureButtonOf(std::string_view name) {
     for (const auto& label : player.findAll("txtname")) {
@@ -185,9 +200,7 @@ TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
 
 TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
-  openCapture();
-  player.click("squeezeLabelBtn");
-  player.waitForText("珊瑚");
+  openOnTab("squeezeLabelBtn", "珊瑚");
   player.waitUntil("the captivity's countdown", [&] { return player.seesText("19:59"); });
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-squeeze");
@@ -232,10 +245,7 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   player.waitForText("发出求救成功");
   player.waitForText("已求救");
   // Four members, three a page; the arrows show in every build, though the resist page hid them.
-  EXPECT_FALSE(player.seesText("瞭望手阿岚"));
-  player.click("rightarrow");
-  player.waitForText("瞭望手阿岚");
-  EXPECT_FALSE(player.seesText("海歌"));
+  turnToSecondPage("海歌", "瞭望手阿岚");
 
   // The master's page counts the player's captivity down.
   player.click("slaveInteractLabelBtn");
@@ -321,41 +331,35 @@ TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndR
   screenshot("capture-master");
   player.click("squeezeLabelBtn");
   player.waitForText("珊瑚");
-  const auto ok = [&] { player.click(AlertBox::instance()->okBtn()); };
+  // Confirms the question of a row's button, and tells how many requests followed.
+  const auto confirm = [&](std::string_view name, std::string_view key, std::string_view question,
+                           std::string_view outcome) {
+    const int before = server.countReceived(kCaptureAction);
+    player.click(rowButton(name, key));
+    player.waitForText(question);
+    player.click(AlertBox::instance()->okBtn());
+    player.waitForText(outcome);
+    return server.countReceived(kCaptureAction) - before;
+  };
 
   // The fifth press of the day is priced by its band; the sixth has none and takes the first band's price, and
   // the day's limit of five stops it once confirmed.
-  player.click(rowButton("珊瑚", "squeezeBtn"));
-  player.waitForText("你确定要花费 6000 沙银压榨经验吗？");
-  ok();
-  player.waitForText("压榨成功,获得");
+  EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 6000 沙银压榨经验吗？", "压榨成功,获得"), 1);
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 11, 7401));
   EXPECT_EQ(stored()->pressCount, 5);
-  int sent = server.countReceived(kCaptureAction);
-  player.click(rowButton("珊瑚", "squeezeBtn"));
-  player.waitForText("你确定要花费 3000 沙银压榨经验吗？");
-  ok();
-  player.waitForText("压榨次数已达上限");
-  EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+  EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 3000 沙银压榨经验吗？", "压榨次数已达上限"), 0);
 
   // Extractions are paid in gold; cancelling sends nothing.
+  const int sent = server.countReceived(kCaptureAction);
   player.click(rowButton("小满", "extractBtn"));
   player.waitForText("你确定要花费 30 金币抽取经验吗？");
   player.click(AlertBox::instance()->okBtn()->parent()->getChildByName("cancelBtn"));
   player.waitUntil("the question gone", [&] { return !player.seesText("抽取经验吗"); });
   EXPECT_EQ(server.countReceived(kCaptureAction), sent);
-  player.click(rowButton("小满", "extractBtn"));
-  player.waitForText("你确定要花费 30 金币抽取经验吗？");
-  ok();
-  player.waitForText("抽取成功,获得了");
+  EXPECT_EQ(confirm("小满", "extractBtn", "你确定要花费 30 金币抽取经验吗？", "抽取成功,获得了"), 1);
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 10, 7402));
   EXPECT_EQ(stored()->smokedryCount, 3);
-  sent = server.countReceived(kCaptureAction);
-  player.click(rowButton("小满", "extractBtn"));
-  player.waitForText("你确定要花费 30 金币抽取经验吗？");
-  ok();
-  player.waitForText("抽取次数已达上限");
-  EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+  EXPECT_EQ(confirm("小满", "extractBtn", "你确定要花费 30 金币抽取经验吗？", "抽取次数已达上限"), 0);
 
   // A release is confirmed through the spending question.
   player.click(rowButton("珊瑚", "releaseBtn"));
@@ -367,9 +371,7 @@ TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndR
 
 TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList) {
   server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
-  openCapture();
-  player.click("snatcherInteractLabelBtn");
-  player.waitForText("小满");
+  openOnTab("snatcherInteractLabelBtn", "小满");
   // The second captive is under protection for ten minutes; the first is not.
   player.waitUntil("the protection's countdown", [&] { return player.seesText("00:09:"); });
   EXPECT_TRUE(rowButton("小满", "awardButton").cast<Button>()->disabled());
@@ -385,10 +387,7 @@ TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList
   // Four to rescue, three a page: the arrows page them in every build, though the interaction page hid them.
   player.click("helpLabelBtn");
   player.waitForText("风暴");
-  EXPECT_FALSE(player.seesText("石斑"));
-  player.click("rightarrow");
-  player.waitForText("石斑");
-  EXPECT_FALSE(player.seesText("风暴"));
+  turnToSecondPage("风暴", "石斑");
   EXPECT_TRUE(player.findAll("pleaseYouHelp").empty()) << "the call for help is marked on the first page only";
 
   // A won rescue counts, and asks for the lists and the standing again.
