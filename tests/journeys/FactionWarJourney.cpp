@@ -22,7 +22,7 @@ using sandbox::Body;
 using sandbox::Player;
 
 constexpr int kFactionState = 10342, kFactionSignUp = 10343, kFactionStake = 10344, kFactionRound = 10345;
-constexpr int kFactionRefresh = 10353, kFactionStatePush = 30252;
+constexpr int kFactionRefresh = 10353, kFactionStatePush = 30252, kFactionPoll = 10348;
 constexpr int kFactionLevel = 60, kFactionFlag = 26;
 
 class FactionWarJourney : public BothBuildsJourney {
@@ -131,11 +131,24 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.click("InfluenceStar.close");
   player.waitUntilGone("InfluenceStar.close");
 
-  player.waitForRequest(10348, std::chrono::seconds(90));
+  player.waitForRequest(kFactionPoll, std::chrono::seconds(90));
   player.waitUntil(
       "the next round", [&] { return player.textOf("Right.text1") == "第 2 轮"; }, std::chrono::seconds(90));
   player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
   EXPECT_TRUE(player.sees("XuanWanRank.JiangWanMsg.2.zhenwang")) << "knocked out in a round shown before";
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
+
+  // A poll that finds the round shown and no time left asks again a second later, not at the next tick.
+  const int polls = server.countReceived(kFactionPoll);
+  server.replaceNextReply(kFactionPoll, Player::head().u32(3, 2, 0));
+  player.waitUntil(
+      "the next poll", [&] { return server.countReceived(kFactionPoll) == polls + 1; }, std::chrono::seconds(90));
+  player.wait(std::chrono::milliseconds(600));
+  EXPECT_EQ(server.countReceived(kFactionPoll), polls + 1);
+  player.waitUntil("the poll again", [&] { return server.countReceived(kFactionPoll) == polls + 2; });
+  player.waitUntil("the third round", [&] { return player.textOf("Right.text1") == "第 3 轮"; });
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
   player.click("InfluenceStar.close");
   player.waitUntilGone("InfluenceStar.close");
   player.click("LeftRankMax.threat");
