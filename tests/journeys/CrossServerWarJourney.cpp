@@ -73,6 +73,9 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
 
   player.click("Rule.shangchuan");
   player.waitForRequest(kUpload);
+  server.replaceNextReply(kUpload, Player::head().u32(3));
+  player.click("Rule.shangchuan");
+  player.waitForText("不能上传");
 
   const std::size_t before = server.requests().size();
   pushStage(3);
@@ -208,6 +211,7 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.clickAt({60, 200});
   player.waitUntil("the report is back after the replay", [&] { return player.sees("battlezhanbao.close"); });
   player.waitUntil("the match asked again", [&] { return server.countReceived(kMatchReport) > reports; });
+  EXPECT_TRUE(player.sees("Bottom.MyHuoban")) << "the bracket is back too";
   player.click("battlezhanbao.close");
 
   player.click("Bottom.MyHaixuan");
