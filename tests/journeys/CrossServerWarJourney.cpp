@@ -93,6 +93,7 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.3.PlayName").empty(); });
   EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
+  player.waitUntil("the upload's text has faded", [&] { return !player.seesText("成功"); });
   screenshot("crossserver-bracket-heats");
 
   // He is among the 32 and nothing is fixed yet: he may upload again, once a minute.
