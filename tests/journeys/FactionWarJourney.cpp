@@ -77,6 +77,7 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   player.click("tishikuang.TXT.addTelm2");
   player.click("tishikuang.TXT.max2");
   EXPECT_EQ(player.textOf("tishikuang.TXT.8text"), "1000");
+  player.waitUntil("the replies' texts have faded", [&] { return !player.seesText("成功"); });
   screenshot("faction-stake");
   player.click("tishikuang.TXT.OK");
   player.waitForRequest(kFactionStake);
