@@ -79,10 +79,12 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   EXPECT_EQ(player.textOf("tishikuang.TXT.8text"), "1000");
   player.waitUntil("the replies' texts have faded", [&] { return !player.seesText("成功"); });
   screenshot("faction-stake");
+  server.player().state<sandbox::Character>().giftGold = 77;
   player.click("tishikuang.TXT.OK");
   player.waitForRequest(kFactionStake);
   EXPECT_THAT(server.received(kFactionStake), Words(0, role()->roleID(), 2, 1000, 10000));
   player.waitUntil("the balances", [] { return role()->gold() == 1000 && role()->silver() == 4'990'000; });
+  EXPECT_EQ(role()->giftGold(), 77);
   player.waitUntil("the mark", [&] { return player.sees("Influence.xiazhu.0.yazhu"); });
 
   heard->listen(newmainmenu::MenuNote::SYSTEM_CHAT);
