@@ -35,7 +35,8 @@ using script::ScriptUIWin;
 
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
 constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
-constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002, kLogBookTask = 2003;
+constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002, kLogBookTask = 2003,
+              kPalmBeach = 200101;
 constexpr int kStoryPalmIsland = 2001;
 constexpr double kStoryPortalX = 2220;
 
@@ -311,7 +312,10 @@ TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStag
 }
 
 TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPromptOpensTheWorldMap) {
-  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.insert(304); });
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Character>().flags.insert(304);
+    visitor.state<sandbox::Character>().flags.erase(kBeachRollBack);
+  });
   player.logIn(GetParam());
   // A lit skill point asks for the skill tip and turns to it; any click on the menu's buttons clears the tips.
   rt::sendNotification("scene_line_up");
@@ -325,6 +329,17 @@ TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPr
   rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kReefBeach, kStoryPalmIsland, 1});
   player.waitFor("allRound.leftarrow");
   player.waitForText("【第9话】");  // the veteran's list opens at its last page
+  EXPECT_FALSE(player.sees("returnbtn"));
+
+  // The beach's has one, not yet seen: the prompt shows instead, reports its flag once and takes the player home.
+  rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kPalmBeach, kStoryPalmIsland, 1});
+  player.waitForText("已经拿下");
+  EXPECT_TRUE(reported(kBeachRollBack));
+  EXPECT_TRUE(role()->hasFlag(kBeachRollBack));
+  player.wait(600ms);
+  if (!isTouch()) screenshot("story-rollback");  // the touch build's is the new captain's
+  player.click("returnbtn");
+  player.waitUntilGone("allRound.leftarrow");
   EXPECT_FALSE(player.sees("returnbtn"));
 }
 
@@ -356,6 +371,7 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   // The next script greets the veteran: its start button takes the arrow, with a glowing frame.
   player.waitForText("开始冒险");
   player.waitUntil("the arrow on the start", [] { return guide()->arrowAnchor() == "2402"; });
+  player.wait(3s);  // the claim's rewards have floated away
   player.screenshot("story-welcome-mouse");
   player.click("welcomePanle");  // beside the button: nothing
   player.click("returnbtn");
