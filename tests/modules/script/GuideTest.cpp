@@ -39,6 +39,16 @@ class Guide : public ContentTest {
     guide->initBitmap(rt::make<rt::Bitmap>(40, 24));
   }
 
+  /// A plain control of that size at that place, on `parent`.
+  static rt::Ref<Sprite> control(const rt::Ref<rt::Container>& parent, rt::Rect box) {
+    const auto made = rt::make<Sprite>();
+    made->graphics().beginFill(0x336699);
+    made->graphics().drawRect(0, 0, box.width, box.height);
+    made->setPosition(box.x, box.y);
+    parent->addChild(made);
+    return made;
+  }
+
   /// The arrow is the node that holds the bobbing "guideContent".
   static rt::Ref<rt::Container> arrowIn(const rt::Ref<rt::Container>& parent) {
     for (int n = 0; parent && n < parent->numChildren(); ++n) {
@@ -81,21 +91,14 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
 
   taskButton->detach();
   player.wait(100ms);
-  const auto rebuilt = rt::make<Sprite>();
-  rebuilt->graphics().beginFill(0x336699);
-  rebuilt->graphics().drawRect(0, 0, 80, 40);
-  root->addChild(rebuilt);
+  const auto rebuilt = control(root, {0, 0, 80, 40});
   character->displayList->put("0300", rebuilt);
   EXPECT_EQ(guide->arrowAnchor(), "0300");
   EXPECT_TRUE(masked());
 }
 
 TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
-  const auto claim = rt::make<Sprite>();
-  claim->graphics().beginFill(0x339966);
-  claim->graphics().drawRect(0, 0, 120, 50);
-  claim->setPosition(300, 200);
-  root->addChild(claim);
+  const auto claim = control(root, {300, 200, 120, 50});
   character->displayList->put("0300", taskButton);
   character->displayList->put("0302", claim);
   guide->changeMap(1);
@@ -120,11 +123,7 @@ TEST_F(Guide, AnArrowOnAListCellFollowsItOverTheStageAndHidesWithIt) {
   const auto cell = rt::make<ListPanelItem>(list, rt::make<Sprite>(), ListPanelItem::Call{});
   cell->setPosition(0, 40);
   list->addChild(cell);
-  const auto line = rt::make<Sprite>();
-  line->graphics().beginFill(0x996633);
-  line->graphics().drawRect(0, 0, 160, 30);
-  line->setPosition(200, 0);
-  cell->addChild(line);
+  const auto line = control(cell, {200, 0, 160, 30});
   character->displayList->put("0300", line);
   guide->changeMap(1);
 

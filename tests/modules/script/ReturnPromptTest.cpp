@@ -27,6 +27,14 @@ class ReturnPrompt : public ContentTest {
     player.waitUntil("the prompt", [this] { return prompt->isInit(); });
   }
 
+  rt::Ref<NewWelcome> builtWelcome() {
+    const auto welcome = rt::make<NewWelcome>();
+    root->addChild(welcome);
+    welcome->requestLayout(NewWelcome::kLayout);
+    player.waitUntil("the welcome", [&] { return welcome->isInit(); });
+    return welcome;
+  }
+
   const rt::Ref<CMD_MSG_ROLE_DATA> character = rt::make<CMD_MSG_ROLE_DATA>();
   const rt::Ref<ReturnWin> prompt = rt::make<ReturnWin>();
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
@@ -61,10 +69,7 @@ TEST_F(ReturnPrompt, ARowOfNoStageShowsWheneverNamedAndOneOfTheWelcomeOpensTheWe
 }
 
 TEST_F(ReturnPrompt, TheWelcomesTitleSpinsToItsPlaceAndItsButtonRegistersWhenItArrives) {
-  const auto welcome = rt::make<NewWelcome>();
-  root->addChild(welcome);
-  welcome->requestLayout(NewWelcome::kLayout);
-  player.waitUntil("the welcome", [&] { return welcome->isInit(); });
+  const auto welcome = builtWelcome();
   const auto logo = welcome->widget("logo");
   player.wait(300ms);
   EXPECT_NE(logo->scaleX(), 1);
@@ -79,10 +84,7 @@ TEST_F(ReturnPrompt, TheWelcomesTitleSpinsToItsPlaceAndItsButtonRegistersWhenItA
 }
 
 TEST_F(ReturnPrompt, ShowingTheWelcomeAgainMidEntranceEndsTheSlidesAndPlaysItAnew) {
-  const auto welcome = rt::make<NewWelcome>();
-  root->addChild(welcome);
-  welcome->requestLayout(NewWelcome::kLayout);
-  player.waitUntil("the welcome", [&] { return welcome->isInit(); });
+  const auto welcome = builtWelcome();
   const auto button = welcome->widget("returnbtn");
   player.wait(2100ms);
   const double home = button->x();
