@@ -5,7 +5,6 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/StateImage.h"
 #include "mdata/Wire.h"
 #include "mdata/message/Msg20238.h"
 #include "modules/guild/view/UnionItem.h"
@@ -92,19 +91,6 @@ class GuildJourney : public BothBuildsJourney {
       }
     }
     return false;
-  }
-  /// The digits that a row of digit images shows, left to right.
-  std::string digitsOf(std::string_view key) const {
-    std::string shown;
-    for (const auto& node : player.findAll(key)) {
-      const auto image = node.cast<StateImage>();
-      for (int digit = 0; digit <= 9; ++digit) {
-        const auto probe = image->clone();
-        probe->selectState(digit);
-        if (probe->texture() == image->texture()) shown += std::to_string(digit);
-      }
-    }
-    return shown;
   }
   /// Floating texts fade within three seconds; a screenshot waits for them to go.
   void letTextsFade() { player.wait(3s); }
@@ -537,10 +523,10 @@ TEST_P(GuildJourney, TheEncounterTabCountsDownAndGlowsWhileTheWarRuns) {
   role()->unionbattleRemainTime = 5'025'500;
   role()->unionbattleStartTime = rt::now().ms;
   player.wait(200ms);
-  EXPECT_EQ(digitsOf("joinguild.encounterWar.listRanking.timeNumber"), "2345");
+  EXPECT_EQ(player.digitsOf("joinguild.encounterWar.listRanking.timeNumber"), "2345");
   role()->unionbattleRemainTime = 0;
   player.wait(200ms);
-  EXPECT_EQ(digitsOf("joinguild.encounterWar.listRanking.timeNumber"), "0000");
+  EXPECT_EQ(player.digitsOf("joinguild.encounterWar.listRanking.timeNumber"), "0000");
 
   const auto glowOf = [](const rt::Ref<rt::Node>& button) -> std::optional<rt::GlowFilter> {
     for (const auto& filter : button->filters()) {
