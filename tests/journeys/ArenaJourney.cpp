@@ -158,6 +158,9 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.waitForRequest(kArenaChallenge);
   EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7012));
   leaveFight();
+  // A rank falling from 15 to 12 is a rise: it flashes green before it is written.
+  const auto rank = player.find("persInfo.mltyTxt").cast<rt::TextBox>();
+  player.waitUntil("the rank's flash", [&] { return rank->textColor() == 0x17FD1F && rank->text() == "15"; });
   player.waitForText("竞技场冷却：");
   player.waitForText("排名升至第12位");
   EXPECT_EQ(role()->nowRanking(), 12);
