@@ -204,6 +204,15 @@ TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   player.waitUntil("the captivity's countdown", [&] { return player.seesText("19:59"); });
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-squeeze");
+  // The frames redraw the time left and the work done so far; an ended captivity shows no time.
+  const auto shown = [&](std::string_view name, std::string_view key) {
+    return rowButton(name, key).cast<rt::TextBox>()->text();
+  };
+  const std::string left = shown("珊瑚", "txtSurplusTime");
+  player.waitUntil("the next second", [&] { return shown("珊瑚", "txtSurplusTime") != left; });
+  EXPECT_EQ(shown("珊瑚", "txtJobTime"), "40") << "four hours of fifteen, less the twenty pressed";
+  EXPECT_FALSE(rowButton("珊瑚", "collectBtn").cast<Button>()->disabled());
+  EXPECT_EQ(shown("阿福", "txtSurplusTime"), "");
   // The captive whose time is over asks for the list and the standing once, not at every list that still holds it.
   const int lists = server.countReceived(kCaptureList);
   player.wait(std::chrono::seconds(3));
@@ -309,8 +318,18 @@ TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh)
 }
 
 TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
-  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kCaptive; });
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kCaptive;
+    standing.results[7] = 2;
+  });
   openCapture("独眼杰克");
+  player.click("redeemButton");
+  player.waitForText("你确定要花费 100 金币赎身吗？");
+  player.click("okBtn");
+  player.waitForText("您的货币不足");
+  EXPECT_EQ(stored()->identity(), GetIdentityVO::kCaptive);
+  server.player().state<CaptureStanding>().results.clear();
   player.click("redeemButton");
   player.waitForText("你确定要花费 100 金币赎身吗？");
   player.click("okBtn");
