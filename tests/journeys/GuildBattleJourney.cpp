@@ -123,6 +123,10 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
   const int stateAsked = server.countReceived(10222);
   openEncounterTab();
   EXPECT_GT(server.countReceived(10222), stateAsked);
+  // The touch builds make the guild window anew at each opening; its sign-up is still heard once.
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.labenButten.encounterwar");
+  openEncounterTab();
   player.click("joinguild.encounterWar.listRanking.bigRedBtn");
   player.wait(800ms);
   EXPECT_EQ(server.countReceived(10225), 1);
@@ -157,6 +161,9 @@ TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
   logInAtPhase(1);
   enterTheWar();
   waitForTurn(1);
+  // The turn's duels applied: the player's HP after it, and a win for every fighter.
+  EXPECT_EQ(player.textOf("ourTeamFighter.maxView.infoCanChoice.0.bloodText"), "剩余HP:85%");
+  EXPECT_EQ(battle()->m_CurrBattleResult->fightPowerList.at(0).winCount, 1);
   const int turnsAsked = server.countReceived(10227), reportsAsked = server.countReceived(10226);
   player.waitForText("本局轮空", 30s);
   EXPECT_EQ(server.countReceived(10227), turnsAsked + 1) << "the time-out asks for the turn";

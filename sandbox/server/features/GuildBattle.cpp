@@ -78,7 +78,7 @@ Body duel(const Fighter& own, int turn, int lane, bool knockOut) {
 }
 
 /// Turn 1: every fighter meets one, and a sixth duel without the player's guild fighter. Turn 2: a bye for all.
-/// Turn 3: a mate is knocked out. Turn 4: nobody is left.
+/// Turn 3: the player is knocked out. Turn 4: nobody is left.
 void sendTurn(Player& player, Request& request) {
   const int phase = phaseOf(player);
   if (phase != kFighting) {
@@ -95,7 +95,7 @@ void sendTurn(Player& player, Request& request) {
   }
   std::vector<Body> duels;
   for (std::size_t i = 0; i < fighters.size() && turn != 2; ++i) {
-    duels.push_back(duel(fighters[i], turn, static_cast<int>(i), turn == 3 && i == 1));
+    duels.push_back(duel(fighters[i], turn, static_cast<int>(i), turn == 3 && i == 0));
   }
   if (turn == 1) duels.push_back(duel({8200, "替补", 900}, turn, 5, false));
   reply.u32(duels.size());

@@ -264,6 +264,20 @@ TEST_F(UnionBattlePlayback, PagesOfLanesThenTheEndAndShiplessLanesDoNotHang) {
   EXPECT_FALSE(lanes[0]->leftFighter());
 }
 
+TEST_F(UnionBattlePlayback, APageOfShiplessDuelsEndsWhenItsLanesSetOff) {
+  const auto turn = rt::make<UnionBattleResultMessegeVo>();
+  turn->fightList = {battleDuel(1, 500, 0), battleDuel(2, 500, -1)};
+  player->update(turn, state);
+  advance(rt::Millis(1100));
+  EXPECT_EQ(player->playback()->page(), 0);
+  advance(rt::Millis(200));
+  EXPECT_EQ(player->playback()->page(), 1);
+  advance(rt::Millis(1300));
+  EXPECT_EQ(ends, 0);
+  advance(rt::Millis(300));
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(UnionBattlePlayback, AShipDrainsOneHitEveryTwelfthFrameFadesAndEndsShortMovesAtOnce) {
   const auto lane = rt::make<Sprite>();
   const auto ship = rt::make<UnionBattleShipPlayer>(3, "阿洛", 0, "黑帆", 12, 1);

@@ -84,13 +84,16 @@ void UnionBattlePlayerProcessControlExecutor::playPage() {
                            m_BattleDataVO);
     sailing.push_back(lane);
   }
-  player->waitTime(kStartWaitMs, {this, [sailing](const rt::Ref<UnionBattlePlayer>&) {
-                                    for (const auto& lane : sailing) lane->startMove();
+  // A lane without two ships has nothing to sail: it counts as finished when the others set off.
+  player->waitTime(kStartWaitMs, {this, [this, sailing](const rt::Ref<UnionBattlePlayer>&) {
+                                    for (const auto& lane : sailing) {
+                                      if (lane->leftFighter()) {
+                                        lane->startMove();
+                                      } else {
+                                        onLaneEnd(lane);
+                                      }
+                                    }
                                   }});
-  // A lane without two ships has nothing to sail: it counts as finished at once.
-  for (const auto& lane : sailing) {
-    if (!lane->leftFighter()) onLaneEnd(lane);
-  }
   if (m_TotalNum == 0) player->emit(UnionBattleEvent::EVENT_ONMOVEPLAYEND, /*bubbles=*/true);
 }
 
