@@ -1,8 +1,10 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Blessing.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Draws.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
 
@@ -38,7 +40,7 @@ class MiniEventJourney : public BothBuildsJourney {
   }
 };
 
-TEST_P(MiniEventJourney, ABlessingFliesItsBallAndAddsItsLine) {
+TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
   server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().reviveCount = 99'000; });
   open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
   EXPECT_THAT(server.received(kMiniBlessCount), Words(0, kMiniBlessing));
@@ -47,15 +49,46 @@ TEST_P(MiniEventJourney, ABlessingFliesItsBallAndAddsItsLine) {
   // At 99 % the partner can be hired: the button shows.
   EXPECT_TRUE(player.sees("blessWin.leftPanel.zhaoMuBtn"));
   screenshot("blessing");
+  if (isTouch()) {
+    // A long press on the card shows the partner's tip until the finger lifts, wherever that is.
+    player.press("blessWin.leftPanel.headCard");
+    player.wait(std::chrono::milliseconds(700));
+    EXPECT_TRUE(player.sees("blessWin.advaTip"));
+    rt::stage()->pointerMove({20, 20});
+    player.release();
+    EXPECT_FALSE(player.sees("blessWin.advaTip"));
+  }
   player.click("blessWin.rightPanel.infoBox.1.buttonQF");
   player.waitForRequest(kMiniBless);
   EXPECT_THAT(server.received(kMiniBless), Words(0, 0, kMiniBlessing, 1));
   player.waitForText(role()->roleName() + "获得");
   player.wait(std::chrono::milliseconds(500));
-  screenshot("blessing-ball");
+  screenshot("blessing-line");
   EXPECT_EQ(role()->blessNum(), 2);
   player.click("blessWin.close");
   player.waitUntilGone("blessWin.rightPanel.infoBox.0.buttonQF");
+}
+
+TEST_P(MiniEventJourney, ABlessingBelowTheGoalFliesTheBallToTheNextPhase) {
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  player.waitForText("红胡子");
+  EXPECT_FALSE(player.sees("blessWin.leftPanel.zhaoMuBtn"));
+  player.click("blessWin.rightPanel.infoBox.2.buttonQF");
+  player.waitForRequest(kMiniBless);
+  player.waitFor("blessWin.rightPanel.revivePoint");
+  player.wait(std::chrono::milliseconds(700));
+  screenshot("blessing-ball");
+  player.waitUntilGone("blessWin.rightPanel.revivePoint");
+  EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
+}
+
+TEST_P(MiniEventJourney, BlessingButtonsAtTheDailyLimitSendNothing) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().today = 5; });
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  player.waitUntil("the blessings used up", [&] { return !enabled("blessWin.rightPanel.infoBox.2.buttonQF"); });
+  player.click("blessWin.rightPanel.infoBox.2.buttonQF");
+  player.wait(std::chrono::milliseconds(500));
+  EXPECT_EQ(server.countReceived(kMiniBless), 0);
 }
 
 TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
@@ -95,6 +128,29 @@ TEST_P(MiniEventJourney, TheGoldDrawSpinsOncePerClickAndStopsOnThePrize) {
   EXPECT_EQ(player.textOf("cishu"), "4");
   EXPECT_EQ(player.textOf("xiazhu"), "200");
   screenshot("gold-draw");
+}
+
+TEST_P(MiniEventJourney, TheGoldDrawOffersPaymentWhenShort) {
+  server.prepare([](Player& visitor) {
+    visitor.state<sandbox::Draws>().of(visitor, kMiniGold).draws = 4;
+    visitor.state<sandbox::Character>().gold = 450;
+  });
+  open("GoldMain.GoldMains", "gold.bt");
+  player.waitUntil("the draw offered", [&] { return enabled("gold.bt"); });
+  EXPECT_EQ(player.textOf("cishu"), "1");
+  EXPECT_EQ(player.textOf("xiazhu"), "500");
+  player.click("gold.bt");
+  player.waitForText("您当前的金币余额不足，是否进入充值页面？");
+  EXPECT_EQ(server.countReceived(kMiniDraw), 0);
+}
+
+TEST_P(MiniEventJourney, TheGoldDrawShowsDashesOnceItsTiersAreUsedUp) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Draws>().of(visitor, kMiniGold).draws = 5; });
+  open("GoldMain.GoldMains", "gold.bt");
+  player.waitUntil("the tiers shown", [&] { return player.textOf("xiazhu") == "-----"; });
+  EXPECT_EQ(player.textOf("cishu"), "0");
+  EXPECT_EQ(player.textOf("kehuode"), "-----");
+  EXPECT_FALSE(enabled("gold.bt"));
 }
 
 }  // namespace
