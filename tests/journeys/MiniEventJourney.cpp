@@ -41,7 +41,13 @@ class MiniEventJourney : public BothBuildsJourney {
 };
 
 TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
-  server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().reviveCount = 99'000; });
+  server.prepare([](Player& visitor) {
+    visitor.state<sandbox::Blessing>().reviveCount = 99'000;
+    // Favour enough, and the partner not yet in the roster: the hire is offered.
+    auto& character = visitor.state<sandbox::Character>();
+    character.favour = 5000;
+    std::erase_if(character.partners, [](const auto& partner) { return partner.templateId == 1039; });
+  });
   open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
   EXPECT_THAT(server.received(kMiniBlessCount), Words(0, kMiniBlessing));
   EXPECT_THAT(server.received(kMiniBlessList), Words(0, 0, kMiniBlessing));
@@ -65,6 +71,11 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
   player.wait(std::chrono::milliseconds(500));
   screenshot("blessing-line");
   EXPECT_EQ(role()->blessNum(), 2);
+  // With favour enough the hire goes to the tavern, which answers it.
+  player.waitUntil("the hire offered", [&] { return enabled("blessWin.leftPanel.zhaoMuBtn"); });
+  player.click("blessWin.leftPanel.zhaoMuBtn");
+  player.waitForRequest(10219);
+  EXPECT_THAT(server.received(10219), Words(0, 0, 1039));
   player.click("blessWin.close");
   player.waitUntilGone("blessWin.rightPanel.infoBox.0.buttonQF");
 }
@@ -92,7 +103,10 @@ TEST_P(MiniEventJourney, BlessingButtonsAtTheDailyLimitSendNothing) {
 }
 
 TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
+  // The tenth helmet jump costs 2.
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Draws>().of(visitor, kMiniJump).spent[51003] = 9; });
   open("jumpDudurSp.jumpDudur", "jumpWin.dingBtn");
+  EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "1");
   EXPECT_THAT(server.received(kMiniDrawList), Words(0, 0, kMiniJump));
   player.waitUntil("the jump button", [&] { return enabled("jumpWin.dingBtn"); });
   player.click("jumpWin.dingBtn");
@@ -103,6 +117,7 @@ TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
   player.waitUntil(
       "the input back after the throw", [&] { return enabled("jumpWin.dingBtn"); }, std::chrono::seconds(15));
   EXPECT_NE(player.textOf("jumpWin.jiangLiTxt").find("x 30"), std::string::npos);
+  EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "2");
 
   server.replaceNextReply(kMiniDraw, Player::head().u32(kMiniJump, 3, 0, 0).u64(0, 0, 0).u32(0, 0, 0));
   player.click("jumpWin.dingBtn");
