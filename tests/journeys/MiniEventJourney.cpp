@@ -116,7 +116,8 @@ TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
   screenshot("jump-game");
   player.waitUntil(
       "the input back after the throw", [&] { return enabled("jumpWin.dingBtn"); }, std::chrono::seconds(15));
-  EXPECT_NE(player.textOf("jumpWin.jiangLiTxt").find("x 30"), std::string::npos);
+  // The record is the scrolling list's copy of the text, in its container.
+  EXPECT_NE(player.textOf("cloneTF.jiangLiTxt").find("x 30"), std::string::npos);
   EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "2");
 
   server.replaceNextReply(kMiniDraw, Player::head().u32(kMiniJump, 3, 0, 0).u64(0, 0, 0).u32(0, 0, 0));
