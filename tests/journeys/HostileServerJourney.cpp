@@ -60,9 +60,10 @@ class HostileServerJourney : public SeededJourney {
     if (place() == Place::Town) {
       // The fight comes last: it may leave the menu's buttons hidden.
       for (const Place visited :
-           {Place::Chart, Place::Challenge, Place::Workshop, Place::Shells, Place::Bag, Place::Info, Place::Friends,
-            Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel, Place::Guild, Place::Hunt, Place::Feast,
-            Place::Fishing, Place::Ship, Place::Treasures, Place::Fight}) {
+           {Place::Chart,   Place::Challenge, Place::Workshop,     Place::Shells, Place::Bag,       Place::Info,
+            Place::Friends, Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel,     Place::Guild,
+            Place::Hunt,    Place::Feast,     Place::Fishing,      Place::Ship,   Place::Treasures, Place::Blessing,
+            Place::Jump,    Place::Gold,      Place::Fight}) {
         goTo(visited);
         collectListenedIds();
         leave(visited);
@@ -214,9 +215,9 @@ class HostileServerJourney : public SeededJourney {
   /// from the town; or the seed's place.
   std::vector<Place> ways() const {
     if (place() != Place::Town) return {place()};
-    return {Place::Chart,  Place::Challenge, Place::Fight,   Place::Workshop,  Place::Shells,
-            Place::Bag,    Place::Info,      Place::Friends, Place::Formation, Place::PartnerSkill,
-            Place::Roster, Place::Wheel,     Place::Ship,    Place::Treasures};
+    return {Place::Chart, Place::Challenge, Place::Fight,     Place::Workshop,     Place::Shells, Place::Bag,
+            Place::Info,  Place::Friends,   Place::Formation, Place::PartnerSkill, Place::Roster, Place::Wheel,
+            Place::Ship,  Place::Treasures, Place::Blessing,  Place::Jump,         Place::Gold};
   }
 
   void expectMoneyHandled(int silver) {

@@ -1,8 +1,10 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Blessing.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Draws.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
 
@@ -38,8 +40,14 @@ class MiniEventJourney : public BothBuildsJourney {
   }
 };
 
-TEST_P(MiniEventJourney, ABlessingFliesItsBallAndAddsItsLine) {
-  server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().reviveCount = 99'000; });
+TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
+  server.prepare([](Player& visitor) {
+    visitor.state<sandbox::Blessing>().reviveCount = 99'000;
+    // Favour enough, and the partner not yet in the roster: the hire is offered.
+    auto& character = visitor.state<sandbox::Character>();
+    character.favour = 5000;
+    std::erase_if(character.partners, [](const auto& partner) { return partner.templateId == 1039; });
+  });
   open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
   EXPECT_THAT(server.received(kMiniBlessCount), Words(0, kMiniBlessing));
   EXPECT_THAT(server.received(kMiniBlessList), Words(0, 0, kMiniBlessing));
@@ -47,19 +55,58 @@ TEST_P(MiniEventJourney, ABlessingFliesItsBallAndAddsItsLine) {
   // At 99 % the partner can be hired: the button shows.
   EXPECT_TRUE(player.sees("blessWin.leftPanel.zhaoMuBtn"));
   screenshot("blessing");
+  if (isTouch()) {
+    // A long press on the card shows the partner's tip until the finger lifts, wherever that is.
+    player.press("blessWin.leftPanel.headCard");
+    player.wait(std::chrono::milliseconds(700));
+    EXPECT_TRUE(player.sees("blessWin.advaTip"));
+    rt::stage()->pointerMove({20, 20});
+    player.release();
+    EXPECT_FALSE(player.sees("blessWin.advaTip"));
+  }
   player.click("blessWin.rightPanel.infoBox.1.buttonQF");
   player.waitForRequest(kMiniBless);
   EXPECT_THAT(server.received(kMiniBless), Words(0, 0, kMiniBlessing, 1));
   player.waitForText(role()->roleName() + "获得");
   player.wait(std::chrono::milliseconds(500));
-  screenshot("blessing-ball");
+  screenshot("blessing-line");
   EXPECT_EQ(role()->blessNum(), 2);
+  // With favour enough the hire goes to the tavern, which answers it.
+  player.waitUntil("the hire offered", [&] { return enabled("blessWin.leftPanel.zhaoMuBtn"); });
+  player.click("blessWin.leftPanel.zhaoMuBtn");
+  player.waitForRequest(10219);
+  EXPECT_THAT(server.received(10219), Words(0, 0, 1039));
   player.click("blessWin.close");
   player.waitUntilGone("blessWin.rightPanel.infoBox.0.buttonQF");
 }
 
+TEST_P(MiniEventJourney, ABlessingBelowTheGoalFliesTheBallToTheNextPhase) {
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  player.waitForText("红胡子");
+  EXPECT_FALSE(player.sees("blessWin.leftPanel.zhaoMuBtn"));
+  player.click("blessWin.rightPanel.infoBox.2.buttonQF");
+  player.waitForRequest(kMiniBless);
+  player.waitFor("blessWin.rightPanel.revivePoint");
+  player.wait(std::chrono::milliseconds(700));
+  screenshot("blessing-ball");
+  player.waitUntilGone("blessWin.rightPanel.revivePoint");
+  EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
+}
+
+TEST_P(MiniEventJourney, BlessingButtonsAtTheDailyLimitSendNothing) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().today = 5; });
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  player.waitUntil("the blessings used up", [&] { return !enabled("blessWin.rightPanel.infoBox.2.buttonQF"); });
+  player.click("blessWin.rightPanel.infoBox.2.buttonQF");
+  player.wait(std::chrono::milliseconds(500));
+  EXPECT_EQ(server.countReceived(kMiniBless), 0);
+}
+
 TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
+  // The tenth helmet jump costs 2.
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Draws>().of(visitor, kMiniJump).spent[51003] = 9; });
   open("jumpDudurSp.jumpDudur", "jumpWin.dingBtn");
+  EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "1");
   EXPECT_THAT(server.received(kMiniDrawList), Words(0, 0, kMiniJump));
   player.waitUntil("the jump button", [&] { return enabled("jumpWin.dingBtn"); });
   player.click("jumpWin.dingBtn");
@@ -69,7 +116,9 @@ TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
   screenshot("jump-game");
   player.waitUntil(
       "the input back after the throw", [&] { return enabled("jumpWin.dingBtn"); }, std::chrono::seconds(15));
-  EXPECT_NE(player.textOf("jumpWin.jiangLiTxt").find("x 30"), std::string::npos);
+  // The record is the scrolling list's copy of the text, in its container.
+  EXPECT_NE(player.textOf("cloneTF.jiangLiTxt").find("x 30"), std::string::npos);
+  EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "2");
 
   server.replaceNextReply(kMiniDraw, Player::head().u32(kMiniJump, 3, 0, 0).u64(0, 0, 0).u32(0, 0, 0));
   player.click("jumpWin.dingBtn");
@@ -95,6 +144,29 @@ TEST_P(MiniEventJourney, TheGoldDrawSpinsOncePerClickAndStopsOnThePrize) {
   EXPECT_EQ(player.textOf("cishu"), "4");
   EXPECT_EQ(player.textOf("xiazhu"), "200");
   screenshot("gold-draw");
+}
+
+TEST_P(MiniEventJourney, TheGoldDrawOffersPaymentWhenShort) {
+  server.prepare([](Player& visitor) {
+    visitor.state<sandbox::Draws>().of(visitor, kMiniGold).draws = 4;
+    visitor.state<sandbox::Character>().gold = 450;
+  });
+  open("GoldMain.GoldMains", "gold.bt");
+  player.waitUntil("the draw offered", [&] { return enabled("gold.bt"); });
+  EXPECT_EQ(player.textOf("cishu"), "1");
+  EXPECT_EQ(player.textOf("xiazhu"), "500");
+  player.click("gold.bt");
+  player.waitForText("您当前的金币余额不足，是否进入充值页面？");
+  EXPECT_EQ(server.countReceived(kMiniDraw), 0);
+}
+
+TEST_P(MiniEventJourney, TheGoldDrawShowsDashesOnceItsTiersAreUsedUp) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Draws>().of(visitor, kMiniGold).draws = 5; });
+  open("GoldMain.GoldMains", "gold.bt");
+  player.waitUntil("the tiers shown", [&] { return player.textOf("xiazhu") == "-----"; });
+  EXPECT_EQ(player.textOf("cishu"), "0");
+  EXPECT_EQ(player.textOf("kehuode"), "-----");
+  EXPECT_FALSE(enabled("gold.bt"));
 }
 
 }  // namespace

@@ -16,7 +16,15 @@ namespace {
 /// every seventh begins with a new account.
 class MonkeyJourney : public SeededJourney {
  protected:
+  /// Seeds from here on begin in the places that only the town's tour reaches, in both builds each.
+  static constexpr int kLaterSeeds = 1016;
+
   bool losesFiles() const { return GetParam() % 3 == 0; }
+
+  Place start() const {
+    constexpr Place kLater[] = {Place::Blessing, Place::Jump, Place::Gold};
+    return GetParam() >= kLaterSeeds ? kLater[(GetParam() - kLaterSeeds) % std::size(kLater)] : place();
+  }
 
   void arrive() {
     if (GetParam() % 7 == 0) {
@@ -25,10 +33,10 @@ class MonkeyJourney : public SeededJourney {
       return;
     }
     logIn();
-    if (!losesFiles()) return goTo(place());
+    if (!losesFiles()) return goTo(start());
     loseFiles();
     try {
-      goTo(place());
+      goTo(start());
     } catch (const rt::Error&) {
       // The way there needed one of the lost files.
     }
@@ -130,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, SeededJourney::seeds(), testing::P
 // Seeds that once found a fault. Pictures were lost for the stage list (12), for the player's head (42), and for the
 // public atlas of a newcomer who has just made a character (231).
 INSTANTIATE_TEST_SUITE_P(PastFinding, MonkeyJourney, testing::Values(12, 42, 231), testing::PrintToStringParamName());
+// The blessing, the jump game and the gold draw.
+INSTANTIATE_TEST_SUITE_P(LaterPlace, MonkeyJourney, testing::Range(1016, 1022), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kesra::test

@@ -10,6 +10,7 @@
 #include "engine/display/Graph.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Events.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -29,7 +30,11 @@ int SeededJourney::steps(int usual) {
   return wanted ? std::atoi(wanted) : usual;
 }
 
-SeededJourney::SeededJourney() { host.seed = GetParam(); }
+SeededJourney::SeededJourney() {
+  host.seed = GetParam();
+  // The blessing event and the jump game run, so that their buttons lead to their windows.
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Events>().activities.insert({83, 303}); });
+}
 
 // The places after the roster are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
@@ -163,6 +168,17 @@ void SeededJourney::goTo(Place place) {
       player.click("weaponSp.wpBingQi");
       player.waitFor("rightBF.levelupBtn");
       return;
+    case Place::Blessing:
+    case Place::Jump:
+    case Place::Gold: {
+      const auto [button, shown] = place == Place::Blessing ? std::pair{"serviveEnterSp.serviveEnter", "blessWin.close"}
+                                   : place == Place::Jump   ? std::pair{"jumpDudurSp.jumpDudur", "jumpWin.dingBtn"}
+                                                            : std::pair{"GoldMain.GoldMains", "gold.bt"};
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      clickInSecondBar(player, isTouch(), button);
+      player.waitFor(shown);
+      return;
+    }
   }
 }
 
@@ -196,6 +212,12 @@ void SeededJourney::leave(Place place) {
   } else if (place == Place::Ship) {
     player.click("panelcorsair.close");
   } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing || place == Place::Treasures) {
+    player.click("close");
+  } else if (place == Place::Blessing) {
+    player.click("blessWin.close");
+  } else if (place == Place::Jump) {
+    player.click("jumpWin.close");
+  } else if (place == Place::Gold) {
     player.click("close");
   }
   player.wait(1s);

@@ -33,7 +33,10 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
     Feast,
     Fishing,
     Ship,
-    Treasures
+    Treasures,
+    Blessing,
+    Jump,
+    Gold
   };
 
   SeededJourney();

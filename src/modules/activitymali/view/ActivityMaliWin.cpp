@@ -19,6 +19,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/text/Markup.h"
 #include "ui/icon/AddGoodsIconHelper.h"
+#include "ui/list/ListPanel.h"
 #include "ui/motion/ParaCurveHelp.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/overlay/WaitHelper.h"
@@ -88,7 +89,7 @@ void ActivityMaliWin::init() {
   centring_ = rt::Rect{0, 0, width(), height()};
   UILayoutManager::getInstance()->addItem(this, UILayoutKey::ACTIVITY_MALI_KEY, centring_);
   setVisible(false);
-  recordText_ = widget<TextField>("jumpWin.jiangLiTxt");
+  makeRecordList();
   jumpBtn_ = widget<Button>("jumpWin.dingBtn");
   AddTipsHelp::getInstance()->addTips(
       jumpBtn_,
@@ -110,11 +111,42 @@ void ActivityMaliWin::init() {
   const auto slot = widget<Graph>("jumpWin.itemIcon");
   AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, rt::Value(GoodsVO::idTransformationGoods(item)), {}, true);
   helmetCount_ = rt::make<TextField>();
+  helmetCount_->setAutoSize(rt::AutoSize::Left);
   helmetCount_->setMouseEnabled(false);
   helmetCount_->setSelectable(false);
   DisplayHelper::setTxtStyle(helmetCount_);
   slot->addChildAt(helmetCount_, std::min(1, slot->numChildren()));
   setPrices();
+}
+
+/// The record text moves into a container of its own, the template of a one-cell list in the text's place; the
+/// cell's copy is the live record from then on.
+void ActivityMaliWin::makeRecordList() {
+  const auto text = widget<TextField>("jumpWin.jiangLiTxt");
+  const auto panel = widget<Graph>("jumpWin");
+  const rt::Point at = text->position();
+  const double w = text->width(), h = text->height();
+  text->removeFromParent();
+  text->setPosition({0, 0});
+  const auto template_ = rt::make<Graph>();
+  template_->setName("cloneTF");
+  template_->addChild(text);
+  recordList_ =
+      rt::make<ListPanel>(template_, ListPanelOptions{.onItemInitCall = {this, &ActivityMaliWin::onRecordCell},
+                                                      .type = ListPanel::kVertical,
+                                                      .w = w + 20,
+                                                      .h = h,
+                                                      .xgap = 0,
+                                                      .ygap = 0});
+  recordList_->setPosition(at);
+  panel->addChild(recordList_);
+  recordList_->setData(rt::Value(rt::ValueList{rt::Value(0)}));
+}
+
+void ActivityMaliWin::onRecordCell(const rt::Ref<ListPanelItem>& cell) {
+  const auto copy = cell->ui<rt::Container>();
+  recordText_ = copy && copy->numChildren() > 0 ? copy->getChildAt(0).cast<TextField>() : nullptr;
+  if (recordText_) recordText_->setHtmlText(record_);
 }
 
 void ActivityMaliWin::onClip(const rt::Ref<PreloadVO>& loaded) {
@@ -144,7 +176,8 @@ void ActivityMaliWin::openInterface(const rt::Ref<Msg20297>& list) {
     }
   }
   record_.clear();
-  recordText_->setHtmlText("");
+  showRecord();
+  if (recordList_) recordList_->topPage();
   setPrices();
   isEnabled(true);
   setVisible(true);
@@ -170,6 +203,12 @@ void ActivityMaliWin::setPrices() {
   if (const auto price = priceFor(useGoodsType, helmetUses_)) widget<TextField>("jumpWin.numberTxt1")->setText(*price);
   if (const auto price = priceFor(useGoldType, goldUses_)) widget<TextField>("jumpWin.numberTxt2")->setText(*price);
   helmetCount_->setText(std::to_string(GoodsVO::getInstance()->numberById(useGoodsType)));
+  // The icon's picture arrives after the count was made and would cover it; the count sits in its lower right corner.
+  if (const auto slot = helmetCount_->parent()) {
+    slot->addChild(helmetCount_);
+    const double side = slot->getChildAt(0)->width();
+    helmetCount_->setPosition({side - helmetCount_->width() - 2, side - helmetCount_->height()});
+  }
 }
 
 void ActivityMaliWin::isEnabled(bool enabled) {
@@ -293,8 +332,16 @@ void ActivityMaliWin::checkRecovery() {
 
 void ActivityMaliWin::addRecord(const std::string& line) {
   record_ += line;
+  showRecord();
+  if (recordList_) recordList_->upPage();
+}
+
+void ActivityMaliWin::showRecord() {
+  if (!recordText_ || !recordList_) return;
   recordText_->setHtmlText(record_);
   recordText_->setHeight(recordText_->textHeight() + 5);
+  if (!recordList_->getAllItem().empty()) recordList_->getAllItem().front()->setHeight(recordText_->height());
+  recordList_->draw();
 }
 
 }  // namespace kesra::activitymali

@@ -11,6 +11,8 @@ class MovieClip;
 class PreloadVO;
 class TextField;
 class Button;
+class ListPanel;
+class ListPanelItem;
 }  // namespace kesra
 
 namespace kesra::activitymali {
@@ -73,6 +75,9 @@ class ActivityMaliWin : public BaseWin {
   void playOnce(const rt::Ref<MovieClip>& clip, bool hideAtEnd);
   void checkRecovery();
   void addRecord(const std::string& line);
+  void makeRecordList();
+  void showRecord();
+  void onRecordCell(const rt::Ref<ListPanelItem>& cell);
 
   rt::Callback<void(const ActivityMaliEvent&)> jump_;
   std::optional<rt::Rect> centring_;
@@ -82,6 +87,8 @@ class ActivityMaliWin : public BaseWin {
   rt::Ref<Msg20298> last_;
   std::string record_;
   rt::Ref<TextField> recordText_, helmetCount_;
+  /// One cell, a copy of the record text in its container "cloneTF", that scrolls as the record grows.
+  rt::Ref<ListPanel> recordList_;
   rt::Ref<Button> jumpBtn_;
   // Touch builds: the throw's icons wait until all have loaded.
   bool thrownReady_ = false, landedReady_ = false;

@@ -131,8 +131,12 @@ void ActivityResurrectWin::init() {
   widget<Button>("blessWin.close")->on(rt::Click, {this, &ActivityResurrectWin::closeInterface});
   const auto grades = boxes();
   for (int grade = 0; grade < static_cast<int>(grades.size()) && grade < kGrades; ++grade) {
-    widget<Button>(right("infoBox." + std::to_string(grade) + ".buttonQF"))
-        ->on(rt::Click, {this, [this, grade] { dispatch(ActivityResurrectEvent::kBless, grade); }});
+    const std::string key = right("infoBox." + std::to_string(grade) + ".buttonQF");
+    widget<Button>(key)->on(rt::Click, {this, [this, key, grade] {
+                                          if (!widget<Button>(key)->disabled()) {
+                                            dispatch(ActivityResurrectEvent::kBless, grade);
+                                          }
+                                        }});
   }
   refresh_->on(rt::Click, {this, [this] {
                              if (refresh_->disabled()) return;
