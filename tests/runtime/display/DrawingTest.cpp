@@ -246,6 +246,16 @@ TEST_F(Drawing, ABusyFrameEqualsOneLaidPixelByPixel) {
   }
 }
 
+}  // namespace
+
+namespace raster {
+void PrintTo(const Run& run, std::ostream* out) {
+  *out << run.left << ".." << run.right << (run.opaque ? " opaque" : "");
+}
+}  // namespace raster
+
+namespace {
+
 /// Runs of a row written a letter to a pixel: '.' transparent, 'p' translucent, 'O' opaque.
 std::vector<raster::Run> runsOfRow(const std::string& letters) {
   std::vector<raster::Pixel> pixels;
@@ -256,7 +266,7 @@ std::vector<raster::Run> runsOfRow(const std::string& letters) {
   return {row.begin(), row.end()};
 }
 
-TEST(RowRuns, SkipTransparentGapsAndCopyOnlyLongOpaqueStretches) {
+TEST(RowRuns, SkipGapsCopyLongOpaqueStretchesAndWidenToEightPixels) {
   using raster::Run;
   const std::string opaque16(16, 'O');
   const struct {
@@ -264,13 +274,14 @@ TEST(RowRuns, SkipTransparentGapsAndCopyOnlyLongOpaqueStretches) {
     std::vector<Run> runs;
   } cases[] = {
       {"......", {}},
-      {"...ppp..", {{3, 6, false}}},
+      {"...ppp..", {{0, 8, false}}},
+      {"pppppppppp" + std::string(12, '.'), {{0, 16, false}}},
       {"pp.......pp", {{0, 11, false}}},
-      {"p........p", {{0, 1, false}, {9, 10, false}}},
+      {"p........p", {{0, 8, false}, {8, 10, false}}},
       {opaque16, {{0, 16, true}}},
       {opaque16.substr(1), {{0, 15, false}}},
       {"pOOOp", {{0, 5, false}}},
-      {"pp" + opaque16 + ".p", {{0, 2, false}, {2, 18, true}, {19, 20, false}}},
+      {"pp" + opaque16 + ".p", {{0, 2, false}, {2, 18, true}, {18, 20, false}}},
       {"." + opaque16 + "..." + opaque16, {{1, 17, true}, {20, 36, true}}},
   };
   for (const auto& c : cases) EXPECT_EQ(runsOfRow(c.row), c.runs) << c.row;

@@ -1,8 +1,26 @@
 #include "runtime/display/raster/RowRuns.h"
 
+#include <algorithm>
+
 #include "runtime/display/raster/PixelMath.h"
 
 namespace rt::raster {
+
+// The row loops lay eight pixels at a time and the last few one by one or through masks, which costs more. Transparent
+// pixels are laid as they are, so a blended run may take in some of the gap around it to fill its last eight.
+void RowRuns::widenOverGaps(std::size_t rowStart, int width) {
+  for (std::size_t i = rowStart; i < runs_.size(); ++i) {
+    Run& run = runs_[i];
+    if (run.opaque) continue;
+    int short_ = -(run.right - run.left) & (kLanes - 1);
+    const int rightmost = i + 1 < runs_.size() ? runs_[i + 1].left : width;
+    const int leftmost = i > rowStart ? runs_[i - 1].right : 0;
+    const int right = std::min(run.right + short_, rightmost);
+    short_ -= right - run.right;
+    run.right = right;
+    run.left = std::max(run.left - short_, leftmost);
+  }
+}
 
 RowRuns::RowRuns(const Surface& pixels) {
   const int width = pixels.box.width();
@@ -31,6 +49,7 @@ RowRuns::RowRuns(const Surface& pixels) {
       }
       gapStart = x;
     }
+    widenOverGaps(rowStart, width);
     firstRun_.push_back(static_cast<std::uint32_t>(runs_.size()));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,7 +20,8 @@ struct Run {
 
 /// Where each row of a picture has pixels, so that laying it skips what is wholly transparent, copies what is wholly
 /// opaque and blends only the rest. Short gaps and short opaque stretches are taken into the runs around them: a run
-/// that is not opaque may hold any pixels, since blending a transparent pixel changes nothing.
+/// that is not opaque may hold any pixels, since blending a transparent pixel changes nothing, and is widened over
+/// the gaps around it to a multiple of kLanes pixels where there is room.
 class RowRuns {
  public:
   /// From pixels whose box starts at 0, 0.
@@ -32,8 +34,12 @@ class RowRuns {
   static constexpr int kShortestCopy = 16;
   /// Transparent gaps shorter than this between two blended runs are blended along with them.
   static constexpr int kShortestGap = 8;
+  /// Blended runs are widened over transparent pixels, where there is room, to a multiple of this many pixels.
+  static constexpr int kLanes = 8;
 
  private:
+  void widenOverGaps(std::size_t rowStart, int width);
+
   std::vector<Run> runs_;
   std::vector<std::uint32_t> firstRun_;  ///< Row y's runs are [firstRun_[y], firstRun_[y + 1]).
 };
