@@ -29,7 +29,6 @@ using sandbox::GuildWorld;
 using sandbox::Player;
 
 constexpr int kGuildBattleSea = 300101;
-constexpr int kGuildBattleTurnMs = 16000;
 constexpr std::int64_t kGuildBattleBigFight = (std::int64_t{1} << 32) + 77;
 
 /// A chief of 海狼帮, with the guild battle in the state that the test gives.
