@@ -1,6 +1,7 @@
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/script/view/ScriptMediator.h"
@@ -12,6 +13,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
@@ -32,6 +34,7 @@ using script::ScriptUIWin;
 
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
 constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
+constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002;
 constexpr int kStoryPalmIsland = 2001;
 constexpr double kStoryPortalX = 2220;
 
@@ -200,12 +203,22 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   EXPECT_FALSE(player.sees("tiptitle"));
 }
 
-TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
+/// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.
+class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterface<Scenario> {
+ protected:
+  static bool isTouch() { return GetParam() == Scenario::Veteran; }
+  void screenshot(const std::string& name) { player.screenshot(name + (isTouch() ? "" : "-mouse")); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StoryInBothBuilds, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
     visitor.state<sandbox::Voyage>().defeatsToCome = 1;
   });
-  player.logIn();
+  player.logIn(GetParam());
   openPalmIsland();
   fightFirstStage();
   waitForStage();
@@ -223,14 +236,35 @@ TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
   EXPECT_EQ(guide()->pageIndex(), 3);
   player.waitForText("敌人怕旋风斩");
   player.wait(1s);
-  player.screenshot("story-defeat-tips");
+  screenshot("story-defeat-tips");
+  EXPECT_EQ(player.sees("backPage"), !isTouch());
+  EXPECT_EQ(player.sees("nextPage"), !isTouch());
+  if (isTouch()) return;
+
+  // Past the last tip the pages wrap to the first; back from it, to the last again.
+  player.click("nextPage");
+  EXPECT_EQ(guide()->pageIndex(), 0);
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");
+  player.click("backPage");
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "历练");
+  // The equipment tip's link routes and closes the window.
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
+  std::vector<std::string> routes;
+  const auto route = rt::make<rt::Object>();
+  EventHelper::getInstance()->on(task::SearchPathEvent::SEARCH_PATH_EVENT,
+                                 {route, [&routes](task::SearchPathEvent& event) { routes.push_back(event.automID); }});
+  player.click("graphImg1");
+  EXPECT_THAT(routes, testing::ElementsAre("6"));
+  EXPECT_TRUE(guide()->tipQueue().empty());
 }
 
-TEST_F(StoryJourney, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
+TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
   unflag({kPalmBeachPlot});
   heard->listen({MainType::MENU_ALL_HIDE});
   player.keepActivities = true;
-  player.logIn();
+  player.logIn(GetParam());
   player.waitFor("leftLabel");
   bool entered = false;
   const auto owner = rt::make<rt::Object>();
@@ -243,6 +277,35 @@ TEST_F(StoryJourney, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose)
   playPlot();
   EXPECT_TRUE(entered);
   EXPECT_TRUE(reported(kPalmBeachPlot));
+}
+
+TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStage) {
+  unflag({kSmithGuide, kHelmsmanPlot});
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
+  });
+  player.logIn(GetParam());
+  openPalmIsland();
+  EXPECT_FALSE(plotWin()->isPlaying());
+
+  // The tracer learns that the smith's task is open again: the guide plays its plot, which goes on by itself.
+  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
+  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
+  role()->mssionVOlist = missions;
+  waitForPlot();
+  player.waitUntil(
+      "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  EXPECT_TRUE(reported(kHelmsmanPlot));
+
+  // Then the world map opens on the island's stories and points at the stage that was never cleared.
+  player.waitForText("当前任务关卡");
+  EXPECT_EQ(role()->mapID(), kStoryPalmIsland);
+  // The touch builds' wide-screen offsets put it below the cards at this size; the mouse build shows it on them.
+  player.wait(1s);
+  if (!isTouch()) screenshot("story-stage-arrow");
+  // The script stays on this step, so its marked step is not reported yet.
+  EXPECT_FALSE(reported(kSmithGuide));
 }
 
 TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
