@@ -309,6 +309,11 @@ TEST_F(Drawing, APictureWhosePixelsChangeDropsItsRuns) {
   const auto rebuilt = bitmap->rowRuns();
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_EQ(rebuilt->row(0).size(), 2u) << "the opaque run, broken, is blended whole";
+
+  picture->showRegion(bitmap, {2, 0, 4, 1});
+  picture->setScaleX(-1);
+  picture->setX(10);
+  EXPECT_EQ(row(0, 4, 8), "...?RR..") << "a region cuts the runs, mirrored too";
 }
 
 /// Changes a tree at random, in every way that the screen has to notice.
