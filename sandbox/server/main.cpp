@@ -15,8 +15,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr const char* kUsage = R"(usage: kesra-sandbox [CLIENT [ARGUMENT...]]
+constexpr const char* kUsage = R"(usage: kesra-sandbox [--guild-war] [CLIENT [ARGUMENT...]]
 Serves until it is interrupted, or runs the client with --package and --storage and ends when that does.
+  --guild-war  the veteran leads a guild whose battle takes sign-ups, and once signed up the war runs by the clock
 )";
 
 /// Holds the run's package and the client's storage. Ports change from run to run, so nothing in it is worth keeping.
@@ -86,6 +87,8 @@ int serve(sandbox::Server& server, const sigset_t& endingSignals, pid_t client) 
 }
 
 int run(std::vector<std::string> command) {
+  const bool guildWar = !command.empty() && command[0] == "--guild-war";
+  if (guildWar) command.erase(command.begin());
   if (!command.empty() && command[0].starts_with('-')) {
     fmt::print(kUsage);
     return command[0] == "--help" ? 0 : 2;
@@ -94,6 +97,7 @@ int run(std::vector<std::string> command) {
   const RunFolder folder;
   const std::string package = folder.subfolder("package");
   sandbox::Server server(package);
+  if (guildWar) server.prepare([](sandbox::Player& player) { player.announce("guildWarOnTheClock"); });
 
   std::vector<std::string> options = {"--package", package};
   if (std::ranges::none_of(command, [](const std::string& word) { return word.starts_with("--storage"); }))

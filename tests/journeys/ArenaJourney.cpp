@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
+#include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "modules/fight/view/SceneLink.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -9,6 +13,7 @@
 #include "runtime/text/TextBox.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -75,6 +80,24 @@ class ArenaJourney : public BothBuildsJourney {
                         [&] { return player.seesText("今日可挑战次数") || player.seesText("竞技场冷却"); }, 60s);
   }
 
+  /// Where the first request of that id stands among the requests so far; -1 when none came.
+  std::ptrdiff_t firstAt(int id) const {
+    const auto& requests = server.requests();
+    const auto found = std::ranges::find(requests, id, &sandbox::Message::id);
+    return found == requests.end() ? -1 : found - requests.begin();
+  }
+
+  /// The player menu that a click on that name opened, or none.
+  rt::Value menuAfterClicking(std::string_view key, std::string_view name) {
+    heard->clear();
+    clickRun(key, name);
+    player.wait(300ms);
+    if (heard->count(MainType::SHOW, MainType::INTERACITON) == 0) return {};
+    const rt::Value menu = heard->last(MainType::SHOW, MainType::INTERACITON);
+    rt::sendNotification(MainType::HIDE, {}, MainType::INTERACITON);
+    return menu;
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -85,18 +108,34 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   EXPECT_EQ(server.countReceived(kArenaList), 1);
   EXPECT_EQ(server.countReceived(kArenaState), 1);
   EXPECT_THAT(server.received(kArenaList), Words(0, 0));
-  // The player's own slot takes no challenge; the others do.
-  // Seven slots on the mouse build hold the seven nearest; the strip holds the player too.
-  if (isTouch()) {
-    EXPECT_TRUE(threatOf("怒涛杰克").cast<Button>()->disabled());
-  }
+  // The logs are asked for at once, the list and the own state only once the window has been built.
+  EXPECT_LT(firstAt(kArenaFirstLog), firstAt(kArenaOwnLog));
+  EXPECT_LT(firstAt(kArenaOwnLog), firstAt(kArenaList));
+  EXPECT_LT(firstAt(kArenaList), firstAt(kArenaState));
+  EXPECT_EQ(fight::SceneLink::sceneID(), 300101);
+  // The player's own slot takes no challenge; the others do, each under its portrait.
   EXPECT_FALSE(threatOf("海鸥薇拉").cast<Button>()->disabled());
+  const auto slot = threatOf("海鸥薇拉")->parent();
+  for (int i = 0; i < slot->numChildren(); ++i) {
+    if (slot->getChildAt(i)->key() == "icon") {
+      EXPECT_GT(slot->getChildAt(i).cast<rt::Container>()->numChildren(), 0) << "the portrait";
+    }
+  }
+  // Rank skip is off, so the window offers to switch it on.
+  EXPECT_TRUE(player.sees("surpass"));
+  EXPECT_FALSE(player.sees("cancelSUP"));
   EXPECT_TRUE(player.seesText("a,b"));
   EXPECT_TRUE(player.seesText("<b>铁锚</b>")) << "markup in a name shows as it is";
   EXPECT_TRUE(player.seesText("排名升至第15位"));
   EXPECT_EQ(role()->nowRanking(), 15);
   player.wait(1500ms);
   screenshot("arena");
+  // The strip holds seven at a time, the player last.
+  if (isTouch()) {
+    player.drag("pyName", rt::Point{-600, 0});
+    player.waitUntil("the strip's end", [&] { return hasChallenger("怒涛杰克"); });
+  }
+  EXPECT_TRUE(threatOf("怒涛杰克").cast<Button>()->disabled());
 
   // The rewards: a pop-up on the touch builds, a part of the window on the mouse build, with tips on its boxes.
   if (isTouch()) {
@@ -119,9 +158,14 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.waitForRequest(kArenaChallenge);
   EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7012));
   leaveFight();
+  // A rank falling from 15 to 12 is a rise: it flashes green before it is written.
+  const auto rank = player.find("persInfo.mltyTxt").cast<rt::TextBox>();
+  player.waitUntil("the rank's flash", [&] { return rank->textColor() == 0x17FD1F && rank->text() == "15"; });
   player.waitForText("竞技场冷却：");
   player.waitForText("排名升至第12位");
   EXPECT_EQ(role()->nowRanking(), 12);
+  player.wait(1500ms);
+  EXPECT_EQ(player.textOf("persInfo.mltyTxt"), "12") << "the new rank, once it has flashed";
   screenshot("arena-cooldown");
 
   player.click(threatOf("海鸥薇拉"));
@@ -138,21 +182,33 @@ TEST_P(ArenaJourney, ChallengesAreBoughtAndRankSkipSwitchesBothWays) {
   openArena();
   player.click("augment");
   player.waitForText("是否花费10金币购买第1次挑战？");
-  const int lists = server.countReceived(kArenaList);
+  const int lists = server.countReceived(kArenaList), states = server.countReceived(kArenaState);
+  // Ticked, the question is not asked again today: the next purchase goes at once.
+  player.click("checkbox");
   player.click("okBtn");
   player.waitForRequest(kArenaBuy);
   player.waitForText("购买成功");
   EXPECT_EQ(role()->surplusSum(), 4);
+  player.waitUntilGone("okBtn");
+  player.click("augment");
+  player.waitUntil("the second purchase", [&] { return server.countReceived(kArenaBuy) == 2; });
+  EXPECT_FALSE(player.sees("okBtn"));
+  player.waitUntil("the challenge bought", [&] { return role()->surplusSum() == 5; });
 
   player.click("surpass");
   player.waitForText("越阶挑战需要花费50金币");
   player.click("okBtn");
   player.waitForRequest(kArenaSkipOn);
   player.waitForText("越阶成功");
-  player.waitUntil("a new list", [&] { return server.countReceived(kArenaList) > lists; });
+  player.waitUntil("a new list and state", [&] {
+    return server.countReceived(kArenaList) > lists && server.countReceived(kArenaState) > states;
+  });
+  player.waitFor("cancelSUP");
+  EXPECT_FALSE(player.sees("surpass"));
   player.click("cancelSUP");
   player.waitForRequest(kArenaSkipOff);
   player.waitFor("surpass");
+  EXPECT_FALSE(player.sees("cancelSUP"));
 }
 
 TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
@@ -163,27 +219,89 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   EXPECT_THAT(server.received(kArenaPage), Words(0, 0, 1, isTouch() ? 20 : 10));
   player.waitForText("1/2");
   screenshot("arena-ranking");
+  // Names that read like log actions or markup are names.
+  EXPECT_EQ(rt::toInt(menuAfterClicking("plName", "look")["id"]), 7001);
+  EXPECT_EQ(rt::toText(menuAfterClicking("plName", "<b>铁锚</b>")["name"]), "<b>铁锚</b>");
+  // Rank 15 is the player, down the first list of twenty or on the second page of ten; its name opens nothing.
+  if (isTouch()) {
+    std::vector<rt::Point> rows;
+    for (const auto& title : player.findAll("junxian")) {
+      if (title->visible()) rows.push_back(search::middleOf(title));
+    }
+    std::ranges::sort(rows, {}, &rt::Point::y);
+    ASSERT_GT(rows.size(), 6u);
+    for (int twice = 0; twice < 2; ++twice) player.dragFrom(rows[6], {rows[6].x, rows[0].y});
+    player.wait(500ms);
+    EXPECT_TRUE(menuAfterClicking("plName", "怒涛杰克").isNone()) << "the own name opens no menu";
+  }
   player.click("rightarrow");
   player.waitForText("2/2");
+  player.waitUntil("the second page", [&] { return server.countReceived(kArenaPage) == 2; });
+  if (!isTouch()) {
+    player.waitUntil("the own row", [&] {
+      for (const auto& name : player.findAll("plName")) {
+        if (name->visible() && name.cast<rt::TextBox>()->text() == "怒涛杰克") return true;
+      }
+      return false;
+    });
+    EXPECT_TRUE(menuAfterClicking("plName", "怒涛杰克").isNone()) << "the own name opens no menu";
+  }
   player.click("rightarrow");
   EXPECT_THAT(server.received(kArenaPage), Words(0, 0, 2, isTouch() ? 20 : 10));
   player.click("heroRking.close");
 
   // A name is a player, even one that reads like an action; the own name opens nothing.
-  clickRun("wlTxt", "a,b");
-  player.waitUntil("the player menu", [&] { return !heard->last(MainType::SHOW, MainType::INTERACITON).isNone(); });
-  EXPECT_EQ(rt::toInt(heard->last(MainType::SHOW, MainType::INTERACITON)["id"]), 7010);
-  EXPECT_EQ(rt::toText(heard->last(MainType::SHOW, MainType::INTERACITON)["name"]), "a,b");
+  const std::tuple<const char*, int> kArenaLogNames[] = {{"a,b", 7010}, {"<i>风暴</i>", 8003}};
+  for (const auto& [name, id] : kArenaLogNames) {
+    const rt::Value menu = menuAfterClicking("wlTxt", name);
+    EXPECT_EQ(rt::toInt(menu["id"]), id) << name;
+    EXPECT_EQ(rt::toText(menu["name"]), name);
+  }
+  EXPECT_EQ(server.countReceived(kArenaReplay), 0) << "a name is no replay";
 
-  clickRun("wlTxt", "【复制】");
+  // The address holds the whole fight id, its battle type and the scene, as hexadecimal ASCII.
+  clickRun("wlTxt", "【复制】", "红胡子");
   player.waitForText("成功复制战斗地址");
-  EXPECT_NE(rt::host().clipboard().find("?fighterID="), std::string::npos);
+  std::string hex;
+  for (const char c : std::to_string(kArenaBigFight) + "_2_300101") hex += fmt::format("{:02x}", c);
+  EXPECT_EQ(rt::host().clipboard(), clientConfig()->replayUrl + "?fighterID=" + hex);
 
   clickRun("wlTxt", "【查看】", "红胡子");
   player.waitForRequest(kArenaReplay);
   EXPECT_THAT(server.received(kArenaReplay), Words(0, 77, 1));
   EXPECT_EQ(kArenaBigFight & 0xffffffff, 77);
   leaveFight();
+  // Each showing allows one replay again.
+  player.waitUntil("the log", [&] { return player.seesText("【查看】"); });
+  clickRun("wlTxt", "【查看】", "a,b");
+  player.waitUntil("a second replay", [&] { return server.countReceived(kArenaReplay) == 2; });
+  EXPECT_THAT(server.received(kArenaReplay), Words(0, 9001, 0));
+  leaveFight();
+}
+
+TEST_P(ArenaJourney, AFoughtFightAsksForItsLogAgain) {
+  openArena();
+  const auto fought = [](int attacker, int defender, int result) {
+    return sandbox::Body()
+        .u32(0, 0, attacker)
+        .text(16, "甲")
+        .u32(defender)
+        .text(16, "乙")
+        .u32(result)
+        .u64((std::int64_t{1} << 32) + 5);
+  };
+  const int own = server.countReceived(kArenaOwnLog), first = server.countReceived(kArenaFirstLog);
+  // Others' losses and draws are not the log's; the player's own fights are, and others' wins for first place.
+  server.push(30038, fought(7008, 7009, 2));
+  server.push(30038, fought(7008, 7009, 3));
+  server.push(30038, fought(7009, sandbox::Player::kCharacterId, 2));
+  player.waitUntil("the own log", [&] { return server.countReceived(kArenaOwnLog) == own + 1; });
+  EXPECT_EQ(server.countReceived(kArenaFirstLog), first);
+  server.push(30038, fought(7008, 7009, 1));
+  player.waitUntil("the first-place log", [&] { return server.countReceived(kArenaFirstLog) == first + 1; });
+  EXPECT_EQ(server.countReceived(kArenaOwnLog), own + 1);
+  player.waitForText("排名升至第15位");
+  screenshot("arena-log");
 }
 
 TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
@@ -198,8 +316,9 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
   server.push(30235, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)).u32(10));
   server.push(30236,
               sandbox::Body().u32(0).append(summary(8001, "红胡子", 0)).append(summary(7008, "海鸥薇拉", 0)).u32(55));
-  player.waitUntil("the announcements", [&] { return heard->count("BroadCastNoteShow") >= 3; });
-  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), testing::HasSubstr("完美！"));
+  server.push(30234, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)));
+  player.waitUntil("the announcements", [&] { return heard->count("BroadCastNoteShow") >= 4; });
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), testing::HasSubstr("获得了竞技场第一名奖励"));
   player.waitForText("在竞技场取得10连杀！");
   screenshot("arena-broadcast");
 
@@ -215,13 +334,14 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
 
   // The rewards come at 12:20; the clock started at noon.
   heard->clear();
-  player.wait(11min);
+  player.wait(16min);
   std::vector<std::string> reminders;
   for (const rt::Value& text : heard->bodies("BroadCastNoteShow")) {
     if (rt::toText(text).find("离竞技场奖励发放时间") != std::string::npos) reminders.push_back(rt::toText(text));
   }
-  ASSERT_EQ(reminders.size(), 1u) << "one reminder, however often the arena was entered";
+  ASSERT_EQ(reminders.size(), 2u) << "one reminder each time, however often the arena was entered";
   EXPECT_THAT(reminders[0], testing::HasSubstr("还有 10 分钟"));
+  EXPECT_THAT(reminders[1], testing::HasSubstr("还有 5 分钟"));
 }
 
 TEST_P(ArenaJourney, EveryRefusalShowsItsText) {
@@ -245,6 +365,15 @@ TEST_P(ArenaJourney, EveryRefusalShowsItsText) {
   player.waitForText("您的货币不足");
   player.waitUntil("a refresh after the refusal", [&] { return server.countReceived(kArenaList) > lists; });
   player.waitFor("surpass");
+
+  // The main menu's own clearing of the cooldown, refused.
+  const std::pair<int, const char*> kClearRefusals[] = {{2, "角色不存在"}, {3, "您的货币不足"}, {4, "其他错误"}};
+  for (const auto& [result, text] : kClearRefusals) {
+    server.replaceNextReply(kArenaClear, sandbox::Player::head().u32(result));
+    rt::sendNotification("PVP_CD_COST");
+    player.waitForText(text);
+  }
+  EXPECT_EQ(server.countReceived(kArenaClear), 3);
 }
 
 PLAY_IN_BOTH_BUILDS(ArenaJourney);

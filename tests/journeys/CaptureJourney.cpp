@@ -1,12 +1,18 @@
+#include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/GetIdentityVO.h"
+#include "engine/display/Button.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Capture.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "ui/win/AlertBox.h"
 
 namespace kesra::test {
 namespace {
@@ -26,6 +32,21 @@ class CaptureJourney : public BothBuildsJourney {
     player.wait(std::chrono::milliseconds(600));
   }
 
+  /// Opens the window on that tab, once the name shows in it.
+  void openOnTab(std::string_view tab, std::string_view shown) {
+    openCapture();
+    player.click(tab);
+    player.waitForText(shown);
+  }
+
+  /// Turns a list of three a page with the arrow, from the page that shows `first` to the one that shows `second`.
+  void turnToSecondPage(std::string_view first, std::string_view second) {
+    EXPECT_FALSE(player.seesText(second));
+    player.click("rightarrow");
+    player.waitForText(second);
+    EXPECT_FALSE(player.seesText(first));
+  }
+
   /// The capture button of that player's row.
   rt::Ref<rt::Node> captureButtonOf(std::string_view name) {
     for (const auto& label : player.findAll("txtname")) {
@@ -34,6 +55,47 @@ class CaptureJourney : public BothBuildsJourney {
     }
     throw rt::Error("no capture row of " + std::string(name));
   }
+
+  /// A control of the row that shows that player, on whichever page is shown.
+  rt::Ref<rt::Node> rowButton(std::string_view name, std::string_view key) {
+    for (const auto& label : player.findAll("txtname")) {
+      if (label.cast<rt::TextBox>()->text() != name) continue;
+      for (auto row = label->parent(); row; row = row->parent()) {
+        for (const auto& node : search::shownFrom(row)) {
+          if (node->name() == key) return node;
+        }
+      }
+    }
+    throw rt::Error("no " + std::string(key) + " in the row of " + std::string(name));
+  }
+
+  /// Skips the fight that the last press started, until its outcome shows, and waits for the town to take input.
+  void fightUntil(std::string_view outcome) {
+    player.clickAtUntil(
+        [] {
+          return rt::Point{60, 200};
+        },
+        "the outcome", [&] { return player.seesText(outcome); }, std::chrono::seconds(60));
+    player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
+  }
+
+  /// Clicks the run of a shown text that holds `part`, such as a name link.
+  void clickRunOf(std::string_view key, std::string_view part) {
+    for (const auto& node : player.findAll(key)) {
+      const auto field = node.cast<rt::TextBox>();
+      const int at = rt::text::indexOf(field->text(), part);
+      if (at < 0) continue;
+      const auto box = field->getCharBoundaries(at + 1);
+      if (!box) continue;
+      return player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+    }
+    throw rt::Error("no shown " + std::string(key) + " with " + std::string(part));
+  }
+
+  /// The body of the last player menu asked for.
+  rt::Value menuAsked() const { return heard->last(MainType::SHOW, MainType::INTERACITON); }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   static rt::Ref<GetIdentityVO> stored() {
     return ModelLocator::getInstance()->getVO(ModelKey::ROLE_IDENTITY).cast<GetIdentityVO>();
@@ -67,12 +129,40 @@ TEST_P(CaptureJourney, TheStandingReachesTheMenuAndANewDaysZeroCountsAreTaken) {
   EXPECT_EQ(stored()->interactionCount(), 0);
 }
 
+TEST_P(CaptureJourney, ANewDaysZeroCountsAllowCapturesAgain) {
+  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().counts[0] = 5; });
+  openCapture();
+  EXPECT_EQ(player.textOf("figureTimes1"), "0");
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.waitForText("抓捕次数已用完，继续抓捕请购买次数");
+  player.waitForText("抓捕次数不足，");
+  player.click("cancelBtn");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 0);
+
+  server.player().state<CaptureStanding>().newDay();
+  server.push(kCaptureIdentityChanged, sandbox::Player::head());
+  player.waitUntil("the day's captures", [&] { return player.textOf("figureTimes1") == "5"; });
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 1, 7101));
+  fightUntil("抓捕成功");
+}
+
 TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
   openCapture();
   EXPECT_THAT(server.received(kCaptureList), Words(0, sandbox::Player::kCharacterId, 1));
+  EXPECT_EQ(server.countReceived(kCaptureList), 1) << "a free player's view asks for the capture list alone";
   EXPECT_EQ(player.textOf("figureTimes1"), "5");
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-free");
+
+  // A name link opens the player menu; a comma in the name stays in it.
+  heard->listen({MainType::SHOW});
+  clickRunOf("txtname", "a,b");
+  player.waitUntil("the player menu", [&] { return !menuAsked().isNone(); });
+  EXPECT_EQ(rt::toInt(menuAsked()["id"]), 7103);
+  EXPECT_EQ(rt::toText(menuAsked()["name"]), "a,b");
+  EXPECT_EQ(rt::toInt(menuAsked()["quality"]), 3);
 }
 
 TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
@@ -110,12 +200,19 @@ TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
 
 TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
-  openCapture();
-  player.click("squeezeLabelBtn");
-  player.waitForText("珊瑚");
+  openOnTab("squeezeLabelBtn", "珊瑚");
   player.waitUntil("the captivity's countdown", [&] { return player.seesText("19:59"); });
   player.wait(std::chrono::milliseconds(800));
   screenshot("capture-squeeze");
+  // The frames redraw the time left and the work done so far; an ended captivity shows no time.
+  const auto shown = [&](std::string_view name, std::string_view key) {
+    return rowButton(name, key).cast<rt::TextBox>()->text();
+  };
+  const std::string left = shown("珊瑚", "txtSurplusTime");
+  player.waitUntil("the next second", [&] { return shown("珊瑚", "txtSurplusTime") != left; });
+  EXPECT_EQ(shown("珊瑚", "txtJobTime"), "40") << "four hours of fifteen, less the twenty pressed";
+  EXPECT_FALSE(rowButton("珊瑚", "collectBtn").cast<Button>()->disabled());
+  EXPECT_EQ(shown("阿福", "txtSurplusTime"), "");
   // The captive whose time is over asks for the list and the standing once, not at every list that still holds it.
   const int lists = server.countReceived(kCaptureList);
   player.wait(std::chrono::seconds(3));
@@ -125,7 +222,26 @@ TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   player.waitForText("提取成功");
   player.click("recordLabelBtn");
   player.waitForText("你成功抓捕了");
+  player.waitUntil("the floating text gone", [&] { return !player.seesText("提取成功"); });
   screenshot("capture-records");
+  // Thirteen records: ten a page, and the last three on the second, in the order of the reply.
+  if (!isTouch()) {
+    EXPECT_EQ(player.textOf("textPage"), "1/2");
+    EXPECT_FALSE(player.seesText("你压榨了"));
+    player.click("rightarrow");
+    player.waitForText("你压榨了");
+    EXPECT_TRUE(player.seesText("你花费金币从"));
+    EXPECT_TRUE(player.seesText("你抽取了"));
+    EXPECT_FALSE(player.seesText("你成功抓捕了"));
+    EXPECT_EQ(player.textOf("textPage"), "2/2");
+    player.click("leftarrow");
+  }
+  // A name in a record opens the player menu, markup and all.
+  heard->listen({MainType::SHOW});
+  clickRunOf("textInfo", "黑帆");
+  player.waitUntil("the player menu", [&] { return !menuAsked().isNone(); });
+  EXPECT_EQ(rt::toInt(menuAsked()["id"]), 7104);
+  EXPECT_EQ(rt::toText(menuAsked()["name"]), "<b>黑帆</b>");
 }
 
 TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
@@ -137,6 +253,43 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   player.click("helpBTN");
   player.waitForText("发出求救成功");
   player.waitForText("已求救");
+  // Four members, three a page; the arrows show in every build, though the resist page hid them.
+  turnToSecondPage("海歌", "瞭望手阿岚");
+
+  // The master's page counts the player's captivity down.
+  player.click("slaveInteractLabelBtn");
+  player.waitFor("rightContent.theSixthContent");
+  player.waitUntil("the captivity's countdown", [&] { return player.seesText("11:59:"); });
+  player.waitUntil("the floating text gone", [&] { return !player.seesText("发出求救成功"); });
+  screenshot("capture-captive-interaction");
+}
+
+TEST_P(CaptureJourney, ACaptiveResistsAndAPushSetsItFree) {
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kCaptive;
+    standing.results[6] = 2;
+  });
+  openCapture("独眼杰克");
+  // A refused start says why and brings the window back without a fight.
+  player.click("resistButton");
+  player.waitForText("您的货币不足");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 6, 7301));
+  player.waitFor("rightContent.theEighthContent");
+  player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
+
+  server.player().state<CaptureStanding>().results.clear();
+  player.click("resistButton");
+  player.waitUntil("the resistance", [&] { return server.countReceived(kCaptureAction) == 2; });
+  fightUntil("反抗失败");
+  player.waitFor("rightContent.theEighthContent");
+
+  // Set free by the server: the window turns to the free view, and the call for help counts.
+  const int helped = stored()->helpCount();
+  server.push(kCaptureFreed, sandbox::Player::head());
+  player.waitForText("海鸥薇拉");
+  EXPECT_EQ(stored()->identity(), GetIdentityVO::kFree);
+  EXPECT_EQ(stored()->helpCount(), helped + 1);
 }
 
 TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh) {
@@ -165,8 +318,18 @@ TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh)
 }
 
 TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
-  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kCaptive; });
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kCaptive;
+    standing.results[7] = 2;
+  });
   openCapture("独眼杰克");
+  player.click("redeemButton");
+  player.waitForText("你确定要花费 100 金币赎身吗？");
+  player.click("okBtn");
+  player.waitForText("您的货币不足");
+  EXPECT_EQ(stored()->identity(), GetIdentityVO::kCaptive);
+  server.player().state<CaptureStanding>().results.clear();
   player.click("redeemButton");
   player.waitForText("你确定要花费 100 金币赎身吗？");
   player.click("okBtn");
@@ -174,6 +337,168 @@ TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
   player.waitUntil("the free view", [] { return stored()->identity() == GetIdentityVO::kFree; });
   player.waitForText("海鸥薇拉");
   EXPECT_EQ(stored()->ransomCount(), 1);
+}
+
+TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndReleases) {
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kMaster;
+    standing.presses = 4;
+    standing.extractions = 2;
+  });
+  openCapture();
+  screenshot("capture-master");
+  player.click("squeezeLabelBtn");
+  player.waitForText("珊瑚");
+  // Confirms the question of a row's button, and tells how many requests followed.
+  const auto confirm = [&](std::string_view name, std::string_view key, std::string_view question,
+                           std::string_view outcome) {
+    const int before = server.countReceived(kCaptureAction);
+    player.click(rowButton(name, key));
+    player.waitForText(question);
+    player.click(AlertBox::instance()->okBtn());
+    player.waitForText(outcome);
+    return server.countReceived(kCaptureAction) - before;
+  };
+
+  // The fifth press of the day is priced by its band; the sixth has none and takes the first band's price, and
+  // the day's limit of five stops it once confirmed.
+  EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 6000 沙银压榨经验吗？", "压榨成功,获得"), 1);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 11, 7401));
+  EXPECT_EQ(stored()->pressCount, 5);
+  EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 3000 沙银压榨经验吗？", "压榨次数已达上限"), 0);
+
+  // Extractions are paid in gold; cancelling sends nothing.
+  const int sent = server.countReceived(kCaptureAction);
+  player.click(rowButton("小满", "extractBtn"));
+  player.waitForText("你确定要花费 30 金币抽取经验吗？");
+  player.click(AlertBox::instance()->okBtn()->parent()->getChildByName("cancelBtn"));
+  player.waitUntil("the question gone", [&] { return !player.seesText("抽取经验吗"); });
+  EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+  EXPECT_EQ(confirm("小满", "extractBtn", "你确定要花费 30 金币抽取经验吗？", "抽取成功,获得了"), 1);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 10, 7402));
+  EXPECT_EQ(stored()->smokedryCount, 3);
+  EXPECT_EQ(confirm("小满", "extractBtn", "你确定要花费 30 金币抽取经验吗？", "抽取次数已达上限"), 0);
+
+  // A release is confirmed through the spending question.
+  player.click(rowButton("珊瑚", "releaseBtn"));
+  player.waitForText("你确定要释放 珊瑚 吗？");
+  player.click("okBtn");
+  player.waitForText("释放成功");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 5, 7401));
+}
+
+TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList) {
+  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
+  openOnTab("snatcherInteractLabelBtn", "小满");
+  // The second captive is under protection for ten minutes; the first is not.
+  player.waitUntil("the protection's countdown", [&] { return player.seesText("00:09:"); });
+  EXPECT_TRUE(rowButton("小满", "awardButton").cast<Button>()->disabled());
+  EXPECT_FALSE(rowButton("珊瑚", "awardButton").cast<Button>()->disabled());
+  EXPECT_EQ(player.textOf("figureTimes4"), "5");
+  player.wait(std::chrono::milliseconds(800));
+  screenshot("capture-interaction");
+  player.click(rowButton("珊瑚", "awardButton"));
+  player.waitForText("互动成功,获得了");
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 4, 7401));
+  player.waitUntil("the count", [&] { return player.textOf("figureTimes4") == "4"; });
+
+  // Four to rescue, three a page: the arrows page them in every build, though the interaction page hid them.
+  player.click("helpLabelBtn");
+  player.waitForText("风暴");
+  turnToSecondPage("风暴", "石斑");
+  EXPECT_TRUE(player.findAll("pleaseYouHelp").empty()) << "the call for help is marked on the first page only";
+
+  // A won rescue counts, and asks for the lists and the standing again.
+  server.player().state<CaptureStanding>().beaten.insert(7204);
+  const int lists = server.countReceived(kCaptureList), standings = server.countReceived(kCaptureIdentity);
+  player.click(rowButton("石斑", "helpyBtn"));
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 3, 7204));
+  fightUntil("解救成功");
+  EXPECT_EQ(stored()->rescueCount(), 1);
+  player.waitUntil("the lists and the standing", [&] {
+    return server.countReceived(kCaptureList) >= lists + 3 && server.countReceived(kCaptureIdentity) > standings;
+  });
+}
+
+TEST_P(CaptureJourney, AMastersActionsThatTheServerRefusesSayWhy) {
+  server.prepare([](sandbox::Player& p) {
+    CaptureStanding& standing = p.state<CaptureStanding>();
+    standing.identity = CaptureStanding::kMaster;
+    standing.results = {{4, 0}, {5, 0}, {9, 0}, {10, 3}, {11, 2}, {12, 3}};
+    standing.refreshResult = 3;
+  });
+  openCapture();
+  const auto refused = [&](const rt::Ref<rt::Node>& button, std::string_view confirm, std::string_view text) {
+    const int sent = server.countReceived(kCaptureAction) + server.countReceived(10248);
+    player.click(button);
+    if (confirm == "alert") player.click(AlertBox::instance()->okBtn());
+    if (confirm == "consume") player.click("okBtn");
+    player.waitForText(text);
+    EXPECT_EQ(server.countReceived(kCaptureAction) + server.countReceived(10248), sent + 1) << text;
+  };
+  refused(player.find("againBtn"), "consume", "今日不能再刷新");
+  refused(player.find("squarePlus"), "consume", "购买次数已达上限");
+  EXPECT_EQ(stored()->captureCount(), 0);
+  player.click("squeezeLabelBtn");
+  player.waitForText("珊瑚");
+  refused(rowButton("珊瑚", "collectBtn"), "", "提取失败");
+  refused(rowButton("珊瑚", "extractBtn"), "alert", "抽取次数已达上限");
+  refused(rowButton("珊瑚", "squeezeBtn"), "alert", "您的货币不足");
+  EXPECT_EQ(stored()->pressCount + stored()->smokedryCount, 0);
+  refused(rowButton("珊瑚", "releaseBtn"), "consume", "释放失败");
+  player.click("snatcherInteractLabelBtn");
+  player.waitForText("小满");
+  refused(rowButton("珊瑚", "chengfaButton"), "", "今日互动次数为0");
+  EXPECT_EQ(stored()->interactionCount(), 0);
+}
+
+TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {
+  openCapture();
+  const auto permit = [&](int result) { server.push(kCaptureSeizable, sandbox::Body().u32(0, 7102, result)); };
+  permit(1);
+  player.waitForText("互动保护中");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 0);
+
+  permit(0);
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 2, 7102));
+  fightUntil("抢夺失败");
+  player.waitFor("rightContent.theFirstContent");
+
+  // Without attempts left it offers to buy one instead.
+  stored()->arrestCount = 9;
+  permit(0);
+  player.waitForText("抓捕次数已用完，请购买次数");
+  player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 1);
+}
+
+TEST_P(CaptureJourney, RefusedFightStartsSayWhyAndBringTheWindowBack) {
+  server.prepare([](sandbox::Player& p) {
+    auto& results = p.state<CaptureStanding>().results;
+    results[1] = 6;
+    results[2] = 7;
+    results[3] = 5;
+  });
+  openCapture();
+  const auto refused = [&](const rt::Ref<rt::Node>& button, std::string_view text) {
+    const int sent = server.countReceived(kCaptureAction);
+    player.click(button);
+    player.waitForText(text);
+    EXPECT_EQ(server.countReceived(kCaptureAction), sent + 1);
+    player.waitUntil("the window back", [&] { return player.sees("rightContent"); });
+    player.waitUntil("the town", [] { return rt::stage()->mouseChildren(); });
+  };
+  refused(captureButtonOf("海鸥薇拉"), "互动保护中");
+  // A seizure of a master who no longer holds the captive asks for the calls for help again.
+  refused(captureButtonOf("铁锚老汤"), "对方已经不是奴隶了");
+  player.waitUntil("the calls for help asked", [&] { return server.received(kCaptureList).words().back() == 2; });
+  player.click("helpLabelBtn");
+  player.waitForText("风暴");
+  refused(player.find("helpyBtn"), "奴隶列表已满");
+  EXPECT_FALSE(player.seesText("解救失败")) << "no fight was played";
 }
 
 PLAY_IN_BOTH_BUILDS(CaptureJourney);

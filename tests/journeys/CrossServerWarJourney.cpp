@@ -73,6 +73,9 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
 
   player.click("Rule.shangchuan");
   player.waitForRequest(kUpload);
+  server.replaceNextReply(kUpload, Player::head().u32(3));
+  player.click("Rule.shangchuan");
+  player.waitForText("不能上传");
 
   const std::size_t before = server.requests().size();
   pushStage(3);
@@ -90,6 +93,7 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.3.PlayName").empty(); });
   EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
+  player.waitUntil("the upload's text has faded", [&] { return !player.seesText("成功"); });
   screenshot("crossserver-bracket-heats");
 
   // He is among the 32 and nothing is fixed yet: he may upload again, once a minute.
@@ -154,7 +158,16 @@ TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   player.waitForText("已经最大下注");
   player.click("Yazhu.MinTelm");
   EXPECT_EQ(player.textOf("Yazhu.GoldCount"), "90000");
+  player.waitUntil("the refusal has faded", [&] { return !player.seesText("已经最大下注"); });
   screenshot("crossserver-stake");
+
+  // An amount that no word holds is not sent as another, smaller stake.
+  player.type("Yazhu.GoldCount", "4294967296");
+  player.click("Yazhu.OK");
+  player.wait(std::chrono::milliseconds(500));
+  EXPECT_EQ(server.countReceived(kPlaceStake), 0);
+  EXPECT_TRUE(player.sees("Yazhu.OK"));
+  player.type("Yazhu.GoldCount", "90000");
   player.click("Yazhu.OK");
   player.waitForRequest(kPlaceStake);
   EXPECT_THAT(server.received(kPlaceStake), Words(0, role()->roleID(), 1, 501, 90000));
@@ -199,6 +212,7 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.clickAt({60, 200});
   player.waitUntil("the report is back after the replay", [&] { return player.sees("battlezhanbao.close"); });
   player.waitUntil("the match asked again", [&] { return server.countReceived(kMatchReport) > reports; });
+  EXPECT_TRUE(player.sees("Bottom.MyHuoban")) << "the bracket is back too";
   player.click("battlezhanbao.close");
 
   player.click("Bottom.MyHaixuan");
@@ -215,6 +229,10 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.waitForRequest(kServers);
   player.waitForRequest(kTopFour);
   player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+  const int views = server.countReceived(kPlayerView);
+  player.hover("top.PlayTop.0");
+  player.waitUntil("the figure's tip", [&] { return player.textOf("YazhuTips.PlayLv").starts_with("Lv."); });
+  EXPECT_EQ(server.countReceived(kPlayerView), views) << "a figure holds its player's view already";
   screenshot("crossserver-final-ranking");
   player.click("top.gb");
 
@@ -225,8 +243,11 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.waitForText("[1]海鸥");
   player.waitForText("跨服霸主称号");
 
+  player.click("Bottom.MyShenjia");
+  player.waitFor("ShenJia.close");
   pushStage(20);
   player.waitUntilGone("Bottom.MyHuoban");
+  EXPECT_FALSE(player.sees("ShenJia.close"));
 }
 
 TEST_P(CrossServerWarJourney, TheWindowsThatNoControlOpensAndTheRemoval) {

@@ -5,6 +5,7 @@
 #include "modules/fight/model/FightNote.h"
 #include "modules/forceswar/view/ForcesWarFightWin.h"
 #include "modules/forceswar/view/components/FleetPlayback.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
@@ -21,7 +22,7 @@ using sandbox::Body;
 using sandbox::Player;
 
 constexpr int kFactionState = 10342, kFactionSignUp = 10343, kFactionStake = 10344, kFactionRound = 10345;
-constexpr int kFactionRefresh = 10353, kFactionStatePush = 30252;
+constexpr int kFactionRefresh = 10353, kFactionStatePush = 30252, kFactionPoll = 10348;
 constexpr int kFactionLevel = 60, kFactionFlag = 26;
 
 class FactionWarJourney : public BothBuildsJourney {
@@ -59,9 +60,11 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   player.waitForText("势力战报名进行中，报名后可为势力下注！");
   openEntry();
   EXPECT_EQ(player.textOf("BaoMing.titletime"), "可投注时间还有");
+  const int states = server.countReceived(kFactionState);
   player.click("BaoMing.getBonusBtn");
   player.waitForRequest(kFactionSignUp);
   player.waitForText("成功");
+  player.waitUntil("the state asked again", [&] { return server.countReceived(kFactionState) > states; });
   player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
   player.click("BaoMing.UpdateBtn");
   player.waitForRequest(kFactionRefresh);
@@ -74,16 +77,22 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   player.click("tishikuang.TXT.addTelm2");
   player.click("tishikuang.TXT.max2");
   EXPECT_EQ(player.textOf("tishikuang.TXT.8text"), "1000");
+  player.waitUntil("the replies' texts have faded", [&] { return !player.seesText("成功"); });
   screenshot("faction-stake");
+  server.player().state<sandbox::Character>().giftGold = 77;
   player.click("tishikuang.TXT.OK");
   player.waitForRequest(kFactionStake);
   EXPECT_THAT(server.received(kFactionStake), Words(0, role()->roleID(), 2, 1000, 10000));
   player.waitUntil("the balances", [] { return role()->gold() == 1000 && role()->silver() == 4'990'000; });
+  EXPECT_EQ(role()->giftGold(), 77);
   player.waitUntil("the mark", [&] { return player.sees("Influence.xiazhu.0.yazhu"); });
 
+  heard->listen(newmainmenu::MenuNote::SYSTEM_CHAT);
   pushState(2);
   player.waitForText("势力战报名结束了！");
-  player.waitForText("势力战下注结束：翠湾沙银1200000金币300，绛湾沙银810000金币1000，玄湾沙银450000金币120。");
+  const std::string totals = "势力战下注结束：翠湾沙银1200000金币300，绛湾沙银810000金币1000，玄湾沙银450000金币120。";
+  player.waitForText(totals);
+  EXPECT_EQ(rt::toText(heard->last(newmainmenu::MenuNote::SYSTEM_CHAT)), totals) << "the totals go to the chat too";
 }
 
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
@@ -109,13 +118,42 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
   EXPECT_EQ(player.textOf("Right.InfluenceCount.Count.0.Counttext"), "30 人");
   EXPECT_EQ(player.textOf("LeftRankMax.Count.2.PlayName"), "独眼杰克");
-  player.wait(std::chrono::milliseconds(1500));
+  // Of ten ships to a sprite, 25 down to 12: one sprite sank, and the two others sailed home.
+  const auto& attack = view->map()->fleet(1)->engagements().front();
+  EXPECT_EQ(attack.groups.begin()->second->start, 15);
+  for (const auto& ship : attack.ships) {
+    if (ship->sunk()) continue;
+    EXPECT_TRUE(std::abs(ship->x()) <= 100 && std::abs(ship->y()) <= 100) << "at home";
+  }
+  EXPECT_FALSE(player.sees("XuanWanRank.JiangWanMsg.2.zhenwang")) << "knocked out in this round: the mark comes later";
+  player.wait(std::chrono::milliseconds(3500));
+  EXPECT_TRUE(player.sees("XuanWanRank.JiangWanMsg.2.zhenwang"));
+  EXPECT_FALSE(player.sees("CuiWanRank.JiangWanMsg.1.zhenwang")) << "knocked out in a later round";
+  EXPECT_EQ(server.countReceived(10346), 1) << "the round's end opens the stars once";
   screenshot("faction-stars");
   player.click("InfluenceStar.close");
   player.waitUntilGone("InfluenceStar.close");
 
+  player.waitForRequest(kFactionPoll, std::chrono::seconds(90));
   player.waitUntil(
       "the next round", [&] { return player.textOf("Right.text1") == "第 2 轮"; }, std::chrono::seconds(90));
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  EXPECT_TRUE(player.sees("XuanWanRank.JiangWanMsg.2.zhenwang")) << "knocked out in a round shown before";
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
+
+  // A poll that finds the round shown and no time left asks again a second later, not at the next tick.
+  const int polls = server.countReceived(kFactionPoll);
+  server.replaceNextReply(kFactionPoll, Player::head().u32(3, 2, 0));
+  player.waitUntil(
+      "the next poll", [&] { return server.countReceived(kFactionPoll) == polls + 1; }, std::chrono::seconds(90));
+  player.wait(std::chrono::milliseconds(600));
+  EXPECT_EQ(server.countReceived(kFactionPoll), polls + 1);
+  player.waitUntil("the poll again", [&] { return server.countReceived(kFactionPoll) == polls + 2; });
+  player.waitUntil("the third round", [&] { return player.textOf("Right.text1") == "第 3 轮"; });
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
   player.click("LeftRankMax.threat");
   player.waitUntil("the report", [&] { return player.sees("zhanbao.inforeport"); });
   player.waitForText("太走运了！本轮遭遇战轮空，直接进入下一轮！");

@@ -1,25 +1,52 @@
+#include <algorithm>
+
+#include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/unionbattle/model/QelUnionBattleProxy.h"
+#include "modules/unionbattle/view/UnionBattlePanel.h"
+#include "modules/unionbattle/view/player/UnionBattlePlayer.h"
+#include "modules/unionbattle/view/wnd/UnionBattleWnd.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/MenuManageVO.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::test {
 namespace {
 
+using namespace std::chrono_literals;
+using sandbox::Body;
 using sandbox::GuildWorld;
 using sandbox::Player;
 
-/// A chief of 海狼帮 while the guild battle takes sign-ups.
+constexpr int kGuildBattleSea = 300101;
+constexpr int kGuildBattleTurnMs = 16000;
+constexpr std::int64_t kGuildBattleBigFight = (std::int64_t{1} << 32) + 77;
+
+/// A chief of 海狼帮, with the guild battle in the state that the test gives.
 class GuildBattleJourney : public BothBuildsJourney {
  protected:
-  GuildBattleJourney() {
-    server.prepare([](Player& p) {
+  void logInAtPhase(int phase) {
+    server.prepare([phase](Player& p) {
       p.state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
       p.state<sandbox::Character>().guildName = "海狼帮";
       p.state<GuildWorld>().post = GuildWorld::kChief;
-      p.state<sandbox::Events>().guildBattle = 1;
+      p.state<sandbox::Events>().guildBattle = phase;
     });
+    player.logIn(GetParam());
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    heard->listen({MainType::MENU_MANAGE, SceneEventType::RETURN_CITY, fight::FightNote::UNION_BATTLE_START,
+                   fight::FightNote::PLAYBACK_END, MainType::SHOW, MainType::HIDE});
+    townMap = role()->mapID();
   }
   void openEncounterTab() {
     if (isTouch() && !player.sees("guildSp.guild")) {
@@ -37,14 +64,69 @@ class GuildBattleJourney : public BothBuildsJourney {
     server.player().announce("guildBattleNext");
     player.wait(800ms);
   }
+  /// Signed up, the war begun, and the live view entered from the guild window.
+  void enterTheWar() {
+    openEncounterTab();
+    player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+    player.wait(800ms);
+    nextPhase();
+    nextPhase();
+    enterFromTheTab();
+  }
+  void enterFromTheTab() {
+    player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
+    player.waitFor("bossWin.collTime.getOut");
+    player.wait(500ms);
+  }
+
+  static rt::Ref<unionbattle::QelUnionBattleVO> battle() {
+    return rt::facade().retrieveProxy<unionbattle::QelUnionBattleProxy>()->m_Data;
+  }
+  static rt::Ref<unionbattle::UnionBattleWnd> window() {
+    const auto panel =
+        rt::facade().retrieveMediator("QelUnionBattleMediator")->viewComponent().cast<unionbattle::UnionBattlePanel>();
+    return panel ? panel->wnd() : nullptr;
+  }
+  static int sceneID() {
+    const auto scene = SceneUtils::gameScene();
+    return scene && scene->sceneInfo() ? scene->sceneInfo()->Scene_ID : 0;
+  }
+  std::vector<int> screens() const {
+    std::vector<int> types;
+    for (const auto& body : heard->bodies(MainType::MENU_MANAGE)) types.push_back(body.as<MenuManageVO>()->type);
+    return types;
+  }
+  /// Until the turn has been played and applied.
+  void waitForTurn(int turn) {
+    player.waitUntil(
+        "turn " + std::to_string(turn) + " played", [&] { return battle()->m_CurrPlayEndTurn == turn; }, 60s);
+  }
+  /// Out of a replayed duel, as a player leaves it.
+  void leaveTheReplay() {
+    player.waitUntil(
+        "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 120s);
+    player.wait(1100ms);
+    player.clickAt({60, 200});
+  }
+  void waitUntilHome() {
+    player.waitUntilGone("bossWin.collTime.getOut", 30s);
+    player.waitUntil("home again", [&] { return heard->count(SceneEventType::RETURN_CITY) > 0; });
+    player.waitUntil("the town", [&] { return role()->mapID() == townMap && rt::stage()->mouseChildren(); });
+  }
+
+  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  int townMap = 0;
 };
 
 TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
-  player.logIn(GetParam());
-  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  logInAtPhase(1);
   const int stateAsked = server.countReceived(10222);
   openEncounterTab();
   EXPECT_GT(server.countReceived(10222), stateAsked);
+  // The touch builds make the guild window anew at each opening; its sign-up is still heard once.
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.labenButten.encounterwar");
+  openEncounterTab();
   player.click("joinguild.encounterWar.listRanking.bigRedBtn");
   player.wait(800ms);
   EXPECT_EQ(server.countReceived(10225), 1);
@@ -52,21 +134,200 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
 
   nextPhase();
   nextPhase();
-  player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
-  player.waitFor("bossWin.collTime.getOut");
-  player.wait(500ms);
+  enterFromTheTab();
+  EXPECT_EQ(sceneID(), kGuildBattleSea);
+  EXPECT_EQ(screens().back(), MenuType::kFactionWarFight);
   EXPECT_GE(server.countReceived(10227), 1);
   EXPECT_GE(server.countReceived(10226), 1);
   player.waitForText("公会遭遇战活动");
   player.wait(2200ms);
+  // Ships in the lanes, between their sailing in and their hits.
+  player.waitUntil("the duels", [&] {
+    return std::ranges::any_of(window()->m_UnionBattlePlayer->playback()->lanes(),
+                               [](const auto& lane) { return lane->leftFighter() != nullptr; });
+  });
   screenshot("guildbattle-duel");
   player.wait(4s);
   player.waitForText("剩余HP:");
   screenshot("guildbattle-turn");
 
   player.click("bossWin.collTime.getOut");
-  player.wait(1500ms);
+  waitUntilHome();
+  EXPECT_EQ(screens().back(), MenuType::kTown);
+}
+
+/// Turn 2 is a bye for the player; by turn 4 the guild has nobody left: the guild-lost image spins, then home.
+TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
+  logInAtPhase(1);
+  enterTheWar();
+  waitForTurn(1);
+  // The turn's duels applied: the player's HP after it, and a win for every fighter.
+  EXPECT_EQ(player.textOf("ourTeamFighter.maxView.infoCanChoice.0.bloodText"), "剩余HP:85%");
+  EXPECT_EQ(battle()->m_CurrBattleResult->fightPowerList.at(0).winCount, 1);
+  const int turnsAsked = server.countReceived(10227), reportsAsked = server.countReceived(10226);
+  player.waitForText("本局轮空", 30s);
+  EXPECT_EQ(server.countReceived(10227), turnsAsked + 1) << "the time-out asks for the turn";
+  EXPECT_EQ(server.countReceived(10226), reportsAsked + 1) << "and for the report";
+  waitForTurn(2);
+  player.waitUntil(
+      "the guild lost", [&] { return window() && window()->m_guildLost && window()->m_guildLost->visible(); }, 60s);
+  player.wait(250ms);
+  screenshot("guildbattle-spin");
+  waitUntilHome();
+  EXPECT_EQ(screens().back(), MenuType::kTown);
+}
+
+/// A duel replayed from the live view: the whole fight id, and a turn that came meanwhile plays on the way back.
+TEST_P(GuildBattleJourney, AReplayReturnsToTheBattleWhereTheTurnThatCameMeanwhilePlays) {
+  logInAtPhase(1);
+  enterTheWar();
+  waitForTurn(1);
+  player.waitFor("zhanbao.inforeport.0.lookInfo");
+  player.click("zhanbao.inforeport.0.lookInfo");
+  player.waitForRequest(10277);
+  EXPECT_EQ(server.received(10277), Body().u32(0).u64(kGuildBattleBigFight));
+  EXPECT_TRUE(battle()->m_bInLookingFight);
+  // The next turn comes while the duel is watched: kept, not shown.
+  player.waitUntil(
+      "turn 2 asked", [&] { return battle()->m_CurrBattleResult->currTurn == 2; }, 30s);
+  EXPECT_EQ(battle()->m_CurrPlayEndTurn, 1);
+  leaveTheReplay();
+  player.waitFor("bossWin.collTime.getOut");
+  EXPECT_EQ(sceneID(), kGuildBattleSea);
+  EXPECT_EQ(screens().back(), MenuType::kFactionWarFight);
+  waitForTurn(2);
+  player.click("bossWin.collTime.getOut");
+  waitUntilHome();
+}
+
+/// The war ends while the live view is open, then again while a duel is replayed: "本次遭遇战已结束" and home.
+TEST_P(GuildBattleJourney, TheEndOfTheWarSendsThePlayerHomeAlsoAfterAReplay) {
+  logInAtPhase(1);
+  enterTheWar();
+  waitForTurn(1);
+  nextPhase();  // over
+  player.waitForText("本次遭遇战已结束", 30s);
+  waitUntilHome();
+  EXPECT_EQ(battle()->m_CurrPlayEndTurn, -1);
+
+  // The next war, entered again from the guild window.
+  nextPhase();
+  nextPhase();
+  nextPhase();
+  heard->clear();
+  openEncounterTab();
+  enterFromTheTab();
+  waitForTurn(1);
+  player.click("zhanbao.inforeport.0.lookInfo");
+  player.waitForRequest(10277);
+  nextPhase();  // over, while the duel plays
+  player.waitUntil(
+      "the end reported", [&] { return battle()->m_CurrBattleResult->activityState == 4; }, 30s);
+  EXPECT_FALSE(player.seesText("本次遭遇战已结束"));
+  const auto before = screens().size();
+  leaveTheReplay();
+  player.waitForText("本次遭遇战已结束");
+  waitUntilHome();
+  const auto after = screens();
+  ASSERT_GT(after.size(), before);
+  EXPECT_EQ(std::count(after.begin() + static_cast<std::ptrdiff_t>(before), after.end(), MenuType::kFactionWarFight), 0)
+      << "no battle screen once the player has been sent home";
+  EXPECT_EQ(after.back(), MenuType::kTown);
+}
+
+/// After the war: the rankings, and the report over the town, a replay from it returning to the town and the guild.
+TEST_P(GuildBattleJourney, AfterTheWarTheTabRanksAndTheReportReplaysAndReturns) {
+  logInAtPhase(4);
+  server.forgetRequests();
+  openEncounterTab();
+  std::vector<int> asked;
+  for (const auto& request : server.requests()) {
+    if (request.id == 10223 || request.id == 10224) asked.push_back(request.id);
+  }
+  ASSERT_GE(asked.size(), 2u);
+  EXPECT_EQ(asked[0], 10224);
+  EXPECT_EQ(asked[1], 10223);
+  player.waitForText("黑帆会");
+  screenshot("guildbattle-rankings");
+
+  const int town = sceneID();
+  heard->clear();
+  const int turnsAsked = server.countReceived(10227);
+  player.click("joinguild.encounterWar.listRanking.fighting");
+  player.waitFor("zhanbao.close_zhanbao");
+  player.wait(800ms);
+  EXPECT_EQ(server.countReceived(10227), turnsAsked) << "the report asks for the report alone";
+  EXPECT_GE(server.countReceived(10226), 1);
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
+  EXPECT_EQ(sceneID(), town);
+  player.waitForText("太走运了！本轮遭遇战轮空，直接进入下一轮！");
+  screenshot("guildbattle-report");
+
+  player.click("zhanbao.inforeport.0.lookInfo");
+  player.waitForRequest(10277);
+  EXPECT_EQ(server.received(10277), Body().u32(0).u64(kGuildBattleBigFight));
+  leaveTheReplay();
+  player.waitFor("zhanbao.close_zhanbao");
+  EXPECT_EQ(sceneID(), town);
+  EXPECT_EQ(heard->count(MainType::SHOW, MainType::UNION), 1u);
+  player.waitFor("joinguild.labenButten.encounterwar");
+  player.click("zhanbao.close_zhanbao");
+  player.waitUntilGone("zhanbao.close_zhanbao");
+  EXPECT_FALSE(window());
+  EXPECT_EQ(heard->count(SceneEventType::RETURN_CITY), 0u);
+}
+
+/// Report and turn replies that no server should send: the window goes on and still closes.
+TEST_P(GuildBattleJourney, BadReportsAndShiplessDuelsLeaveTheWindowWorking) {
+  expectFault("end of data");
+  logInAtPhase(1);
+  enterTheWar();
+  waitForTurn(1);
+  const auto entry = [](int turn) {
+    return Body().u32(turn, 41).text(32, "怒涛帮").u32(9001).text(32, "敌船").u32(1, 2, 1000, 500).u64(5103);
+  };
+  const Body badReports[] = {
+      Player::head().u32(1000, 1).append(entry(0)),
+      Player::head().u32(1000, 1).append(entry(-3)),
+      Player::head().u32(1000, 2).append(entry(1)).append(entry(2147483647)),
+      Player::head().u32(1000, 3).append(entry(1)),  // fewer entries than counted
+      Player::head().u32(1000, 2147483647),          // a count far beyond the body
+      Player::head().u32(1000),                      // cut before the count
+      Body().u32(Player::kSerial),                   // cut at once
+  };
+  int turn = 7;
+  for (const auto& reply : badReports) {
+    const int reportsAsked = server.countReceived(10226);
+    server.replaceNextReply(10226, reply);
+    // A running turn whose only duel has no ships, due again in three seconds.
+    server.replaceNextReply(10227, [&turn](Player&, sandbox::Request& request) {
+      const Body side = Body().sized(Body().text("海狼帮"));
+      request.reply(Player::head()
+                        .u32(1, 3, turn++)
+                        .u64(3000)
+                        .u32(1, Player::kCharacterId, 0)
+                        .sized(Body().text("船长"))
+                        .u32(40, 0, 3, 0, 2, 0, 0, 1000, 800, 4, 1)
+                        .append(side)
+                        .u32(Player::kCharacterId, 0)
+                        .sized(Body().text("船长"))
+                        .u32(40, 3, 2, 1000, 800, 700)
+                        .sized(Body().text("怒涛帮"))
+                        .u32(9009, 0)
+                        .sized(Body().text("敌船"))
+                        .u32(40, 2, 1, 900, 900, 0));
+    });
+    player.waitUntil(
+        "the next report", [&] { return server.countReceived(10226) > reportsAsked; }, 30s);
+    player.wait(1500ms);
+    ASSERT_TRUE(window()) << "the window survives";
+    player.click("zhanbao.pageBox.nextPage");
+    player.click("zhanbao.pageBox.backPage");
+  }
+  waitForTurn(turn - 1);
+  EXPECT_EQ(player.textOf("zhanbao.pageBox.spotpage").substr(0, 2), "1/");
+  player.click("bossWin.collTime.getOut");
+  waitUntilHome();
 }
 
 PLAY_IN_BOTH_BUILDS(GuildBattleJourney);

@@ -1,13 +1,21 @@
+#include <optional>
+#include <set>
+#include <variant>
+
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/MovieClip.h"
 #include "mdata/Wire.h"
 #include "mdata/message/Msg20238.h"
 #include "modules/guild/view/UnionItem.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Clock.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Filter.h"
 #include "runtime/display/Node.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -70,6 +78,22 @@ class GuildJourney : public BothBuildsJourney {
     player.click(std::string("joinguild.labenButten.") + std::string(key));
     player.wait(800ms);
   }
+  /// Whether a highlight clip plays beside that tab button, at the offset the build gives it.
+  bool flashesBeside(std::string_view key, rt::Point offset = {}) {
+    const auto button = player.find(std::string("joinguild.labenButten.") + std::string(key));
+    const auto row = player.find("joinguild.labenButten").cast<rt::Container>();
+    if (!button || !row) return false;
+    for (int i = 0; i < row->numChildren(); ++i) {
+      const auto holder = row->getChildAt(i).as<rt::Container>();
+      if (!holder || holder->x() != button->x() + offset.x || holder->y() != button->y() + offset.y) continue;
+      for (int k = 0; k < holder->numChildren(); ++k) {
+        if (holder->getChildAt(k).as<MovieClip>()) return true;
+      }
+    }
+    return false;
+  }
+  /// Floating texts fade within three seconds; a screenshot waits for them to go.
+  void letTextsFade() { player.wait(3s); }
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
@@ -174,16 +198,56 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
     EXPECT_FALSE(player.sees("joinguild.leftListInfo.modification"));
   }
 
+  // The experience tells how a guild earns it, and the list button what it opens: on the pointer, or on a press.
+  for (const auto& [key, line] : {std::pair{"joinguild.leftListInfo.expGuild", "4. 遭遇战获得前10名"},
+                                  std::pair{"joinguild.leftListInfo.listGuild", "查看所有船会"}}) {
+    if (isTouch()) {
+      player.press(key);
+      player.wait(600ms);
+      EXPECT_TRUE(player.seesText(line)) << key;
+      player.release();
+      player.wait(800ms);
+      if (player.sees("notguild.close")) player.click("notguild.close");
+      player.waitFor("joinguild.leftListInfo.nameofguild");
+    } else {
+      player.hover(key);
+      player.waitForText(line);
+    }
+  }
+  if (!isTouch()) player.hover("joinguild.leftListInfo.nameofguild");
+
+  // The bonuses wait to be claimed: their tab flashes.
+  EXPECT_TRUE(flashesBeside("guildbonus", isTouch() ? rt::Point{-50, -55} : rt::Point{0, 0}));
+
+  // The list of all guilds, seen from the home, offers neither joining nor founding; its close comes back home.
+  player.click("joinguild.leftListInfo.listGuild");
+  player.waitForText("船会1");
+  EXPECT_FALSE(player.sees("notguild.creatbtn"));
+  EXPECT_FALSE(player.sees("notguild.guiMemberList.mercenaryList.0.join"));
+  EXPECT_FALSE(player.sees("notguild.guiMemberList.mercenaryList.0.applyFor"));
+  player.click("notguild.close");
+  player.waitFor("joinguild.leftListInfo.nameofguild");
+  EXPECT_FALSE(player.sees("notguild.close"));
+
   // Another player's application flashes the messages tab and the menu's button.
   heard->listen("show");
+  EXPECT_FALSE(flashesBeside("message"));
   server.push(20092, Body().u32(0, 4242, GuildWorld::kOwnGuild, 0));
   player.wait(500ms);
   EXPECT_EQ(heard->count("show", newmainmenu::MenuNote::HAS_NEW_UNION_MSG), 1u);
+  EXPECT_TRUE(flashesBeside("message"));
   tab("message");
   player.waitFor("joinguild.condition.memberList.0.agree");
   EXPECT_THAT(server.received(10211), Words(0, GuildWorld::kOwnGuild, 0));
   player.waitForText("<b>粗体</b>");  // a name with markup is shown as it is
   screenshot("guild-applicants");
+  if (isTouch()) {
+    // A press that drags the list is no decision.
+    player.drag("joinguild.condition.memberList.0.agree", rt::Point{30, 0});
+    player.drag("joinguild.condition.memberList.1.ignore", rt::Point{30, 0});
+    player.wait(300ms);
+    EXPECT_EQ(server.countReceived(10094), 0);
+  }
   player.click("joinguild.condition.memberList.0.agree");
   player.waitForRequest(10094);
   EXPECT_THAT(server.received(10094), Words(0, 0, 9201, 0));
@@ -202,7 +266,17 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   player.click("joinguild.transferTIP.choose.transferBtn");
   player.waitForText("没有选择玩家");
   player.click("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox");
-  player.wait(300ms);
+  if (isTouch()) {
+    // The pick's portrait comes into the frame, and cancelling takes it out again, leaving the frame.
+    const auto head = player.waitFor("joinguild.transferTIP.choose.headIcon").cast<rt::Container>();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->numChildren(), 2);
+    player.click("joinguild.transferTIP.choose.cancelBtn");
+    EXPECT_EQ(head->numChildren(), 1);
+    player.click("joinguild.leftListInfo.transferGuild");
+    player.click(player.waitFor("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox"));
+  }
+  letTextsFade();
   screenshot("guild-transfer");
   const int bossAsked = server.countReceived(10261);
   player.click("joinguild.transferTIP.choose.transferBtn");
@@ -226,7 +300,7 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
   player.click("joinguild.depository.itemstorage.package.0.itemBox");
   player.waitFor("trueBTN");
   player.click("trueBTN");
-  player.wait(800ms);
+  letTextsFade();
   screenshot("guild-warehouse");
   player.click("joinguild.depository.itemstorage.assign");
   player.waitForRequest(10229);
@@ -266,11 +340,23 @@ TEST_P(GuildJourney, BossBonusAndIslandTabs) {
 
   tab("guildbonus");
   player.waitForText("领取");
+  letTextsFade();
   screenshot("guild-bonus");
+  const rt::Point bonusFlash = isTouch() ? rt::Point{-50, -55} : rt::Point{0, 0};
+  EXPECT_TRUE(flashesBeside("guildbonus", bonusFlash));
   player.click("joinguild.guildBonus.guildbonus.getbonus.0");
   player.waitForRequest(10334);
   EXPECT_THAT(server.received(10334), Words(0, 0, 1));
   player.waitForText("已领取");
+  // One bonus still waits; once both are claimed the tab stops flashing.
+  player.wait(500ms);
+  EXPECT_TRUE(flashesBeside("guildbonus", bonusFlash));
+  const int flagsAsked = server.countReceived(10333);
+  player.click("joinguild.guildBonus.personalbonus.getbonus.0");
+  player.waitUntil("the flags asked again", [&] { return server.countReceived(10333) > flagsAsked; });
+  player.wait(500ms);
+  EXPECT_FALSE(flashesBeside("guildbonus", bonusFlash));
+  EXPECT_EQ(player.textOf("joinguild.guildBonus.personalbonus.getbonus.0"), "已领取");
 
   tab("islandFight");
   player.waitForRequest(10272);
@@ -281,12 +367,13 @@ TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   rt::sendNotification(Msg20238::NOTE, ranking);
   player.waitForText("<i>船会88</i>");
   player.waitForText("攻方胜");
+  letTextsFade();
   screenshot("guild-island");
   player.click("joinguild.islandStrive.mapView.enterBtn");
   player.waitForText("岛屿争夺战未开启");
 
   tab("encounterwar");
-  player.wait(500ms);
+  letTextsFade();
   screenshot("guild-encounter");
 }
 
@@ -413,6 +500,70 @@ TEST_P(GuildJourney, AJoinOrALeaveByThePushSetsTheMarkAndTellsTheChat) {
   player.waitFor("notguild.creatbtn");
   player.click("notguild.close");
   player.waitUntilGone("notguild.creatbtn");
+  EXPECT_FALSE(player.sees("joinguild.leftListInfo.nameofguild"));
+
+  // Taken in while the window is closed: the record follows, and the next opening shows the guild's home.
+  server.player().state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
+  server.push(30219, Body().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").append(me));
+  player.waitForText("你加入了公会 海狼帮");
+  EXPECT_EQ(role()->unionID(), GuildWorld::kOwnGuild);
+  openHome();
+  EXPECT_EQ(player.textOf("joinguild.leftListInfo.nameofguild"), "海狼帮");
+  EXPECT_FALSE(player.sees("notguild.creatbtn"));
+}
+
+TEST_P(GuildJourney, TheEncounterTabCountsDownAndGlowsWhileTheWarRuns) {
+  joinAs(GuildWorld::kChief);
+  server.prepare([](Player& p) { p.state<sandbox::Events>().guildBattle = 1; });
+  enterTown();
+  openHome();
+  tab("encounterwar");
+  player.waitFor("joinguild.encounterWar.listRanking.bigRedBtn");
+  // Minutes and seconds of what is left, modulo one hour: 1 h 23 min 45 s reads 23:45.
+  role()->unionbattleRemainTime = 5'025'500;
+  role()->unionbattleStartTime = rt::now().ms;
+  player.wait(200ms);
+  EXPECT_EQ(player.digitsOf("joinguild.encounterWar.listRanking.timeNumber"), "2345");
+  role()->unionbattleRemainTime = 0;
+  player.wait(200ms);
+  EXPECT_EQ(player.digitsOf("joinguild.encounterWar.listRanking.timeNumber"), "0000");
+
+  const auto glowOf = [](const rt::Ref<rt::Node>& button) -> std::optional<rt::GlowFilter> {
+    for (const auto& filter : button->filters()) {
+      if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) return *glow;
+    }
+    return std::nullopt;
+  };
+  // Sign-up closed: the fight panel waits, unlit.
+  server.player().announce("guildBattleNext");
+  const auto enter = player.waitFor("joinguild.encounterWar.battleFighting.bigRedBtn");
+  player.waitForText("活动尚未开始");
+  player.wait(200ms);
+  EXPECT_FALSE(glowOf(enter));
+  // Fighting: the enter button glows yellow, its strength rising and falling from frame to frame.
+  server.player().announce("guildBattleNext");
+  player.waitForText("正在进行中");
+  std::set<double> strengths;
+  for (int frame = 0; frame < 20; ++frame) {
+    player.wait(50ms);
+    const auto glow = glowOf(enter);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->color, 0xFFFF00u);
+    EXPECT_EQ(glow->strength, 12);
+    EXPECT_LE(glow->alpha, 1);
+    strengths.insert(glow->alpha);
+  }
+  EXPECT_GT(strengths.size(), 5u);
+  letTextsFade();
+  player.waitUntil("a bright glow", [&] { return glowOf(enter) && glowOf(enter)->alpha > 0.9; });
+  screenshot("guild-encounter-fighting");
+  // Another tab leaves it glowing behind.
+  tab("member");
+  player.wait(200ms);
+  const double before = glowOf(enter).value_or(rt::GlowFilter{}).alpha;
+  player.wait(200ms);
+  ASSERT_TRUE(glowOf(enter));
+  EXPECT_NE(glowOf(enter)->alpha, before);
 }
 
 PLAY_IN_BOTH_BUILDS(GuildJourney);

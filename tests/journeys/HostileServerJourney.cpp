@@ -134,7 +134,8 @@ class HostileServerJourney : public SeededJourney {
     }
   }
 
-  /// Both wars' entry windows and the cross-server bracket, built, so that their own listeners count.
+  /// Both wars' entry windows, the cross-server bracket and the guild battle's report, built, so that their own
+  /// listeners count.
   void openWarWindows() {
     rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_ENTRY);
     player.waitFor("Rule.replskill");
@@ -142,6 +143,9 @@ class HostileServerJourney : public SeededJourney {
     player.waitFor("Mid.wenzi1");
     rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_ENTRY);
     player.waitFor("BaoMing.getBonusBtn");
+    // The guild battle's report, over the town: its turn and report replies find it built.
+    rt::sendNotification("OpenUnionBattleWnd", rt::make<BasicVO>());
+    player.waitFor("zhanbao.close_zhanbao");
   }
 
   /// A message that the server really sent, or else one that gets past most checks: ours, successful and all zeros.

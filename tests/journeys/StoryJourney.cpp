@@ -1,6 +1,7 @@
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/script/view/ScriptMediator.h"
@@ -8,10 +9,12 @@
 #include "modules/script/view/ScriptPlotWin.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "modules/task/model/SearchPathEvent.h"
+#include "modules/worldmap/model/WorldmapNote.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
@@ -32,6 +35,8 @@ using script::ScriptUIWin;
 
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
 constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
+constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002, kLogBookTask = 2003,
+              kPalmBeach = 200101;
 constexpr int kStoryPalmIsland = 2001;
 constexpr double kStoryPortalX = 2220;
 
@@ -162,6 +167,7 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   player.click("stageclear.box");
   player.waitForText("已经拿下");
   EXPECT_TRUE(reported(kBeachRollBack));
+  player.wait(600ms);  // faded in
   player.screenshot("story-rollback");
   player.click("returnbtn");
 
@@ -200,12 +206,22 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   EXPECT_FALSE(player.sees("tiptitle"));
 }
 
-TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
+/// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.
+class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterface<Scenario> {
+ protected:
+  static bool isTouch() { return GetParam() == Scenario::Veteran; }
+  void screenshot(const std::string& name) { player.screenshot(name + (isTouch() ? "" : "-mouse")); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StoryInBothBuilds, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                         [](const auto& build) { return build.param == Scenario::Veteran ? "Touch" : "Mouse"; });
+
+TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
     visitor.state<sandbox::Voyage>().defeatsToCome = 1;
   });
-  player.logIn();
+  player.logIn(GetParam());
   openPalmIsland();
   fightFirstStage();
   waitForStage();
@@ -223,14 +239,35 @@ TEST_F(StoryJourney, ALostFightQueuesItsAdviceAndTheSkillTip) {
   EXPECT_EQ(guide()->pageIndex(), 3);
   player.waitForText("敌人怕旋风斩");
   player.wait(1s);
-  player.screenshot("story-defeat-tips");
+  screenshot("story-defeat-tips");
+  EXPECT_EQ(player.sees("backPage"), !isTouch());
+  EXPECT_EQ(player.sees("nextPage"), !isTouch());
+  if (isTouch()) return;
+
+  // Past the last tip the pages wrap to the first; back from it, to the last again.
+  player.click("nextPage");
+  EXPECT_EQ(guide()->pageIndex(), 0);
+  EXPECT_EQ(player.textOf("tiptitle"), "胜败乃兵家常事");
+  player.click("backPage");
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "历练");
+  // The equipment tip's link routes and closes the window.
+  player.click("backPage");
+  EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
+  std::vector<std::string> routes;
+  const auto route = rt::make<rt::Object>();
+  EventHelper::getInstance()->on(task::SearchPathEvent::SEARCH_PATH_EVENT,
+                                 {route, [&routes](task::SearchPathEvent& event) { routes.push_back(event.automID); }});
+  player.click("graphImg1");
+  EXPECT_THAT(routes, testing::ElementsAre("6"));
+  EXPECT_TRUE(guide()->tipQueue().empty());
 }
 
-TEST_F(StoryJourney, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
+TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
   unflag({kPalmBeachPlot});
   heard->listen({MainType::MENU_ALL_HIDE});
   player.keepActivities = true;
-  player.logIn();
+  player.logIn(GetParam());
   player.waitFor("leftLabel");
   bool entered = false;
   const auto owner = rt::make<rt::Object>();
@@ -243,6 +280,67 @@ TEST_F(StoryJourney, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose)
   playPlot();
   EXPECT_TRUE(entered);
   EXPECT_TRUE(reported(kPalmBeachPlot));
+}
+
+TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStage) {
+  unflag({kSmithGuide, kHelmsmanPlot});
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
+  });
+  player.logIn(GetParam());
+  openPalmIsland();
+  EXPECT_FALSE(plotWin()->isPlaying());
+
+  // The tracer learns that the smith's task is open again: the guide plays its plot, which goes on by itself.
+  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
+  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
+  role()->mssionVOlist = missions;
+  waitForPlot();
+  player.waitUntil(
+      "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  EXPECT_TRUE(reported(kHelmsmanPlot));
+
+  // Then the world map opens on the island's stories and points at the stage that was never cleared.
+  player.waitForText("当前任务关卡");
+  EXPECT_EQ(role()->mapID(), kStoryPalmIsland);
+  // The touch builds' wide-screen offsets put it below the cards at this size; the mouse build shows it on them.
+  player.wait(1s);
+  if (!isTouch()) screenshot("story-stage-arrow");
+  // The script stays on this step, so its marked step is not reported yet.
+  EXPECT_FALSE(reported(kSmithGuide));
+}
+
+TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPromptOpensTheWorldMap) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Character>().flags.insert(304);
+    visitor.state<sandbox::Character>().flags.erase(kBeachRollBack);
+  });
+  player.logIn(GetParam());
+  // A lit skill point asks for the skill tip and turns to it; any click on the menu's buttons clears the tips.
+  rt::sendNotification("scene_line_up");
+  player.waitForText("更换技能");
+  EXPECT_EQ(guide()->pageIndex(), static_cast<int>(guide()->tipQueue().size()) - 1);
+  rt::sendNotification("hideAllMenuTips");
+  EXPECT_TRUE(guide()->tipQueue().empty());
+  EXPECT_FALSE(player.sees("tiptitle"));
+
+  // The reef's first clear has no roll-back row: the world map opens on its island's stories.
+  rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kReefBeach, kStoryPalmIsland, 1});
+  player.waitFor("allRound.leftarrow");
+  player.waitForText("【第9话】");  // the veteran's list opens at its last page
+  EXPECT_FALSE(player.sees("returnbtn"));
+
+  // The beach's has one, not yet seen: the prompt shows instead, reports its flag once and takes the player home.
+  rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kPalmBeach, kStoryPalmIsland, 1});
+  player.waitForText("已经拿下");
+  EXPECT_TRUE(reported(kBeachRollBack));
+  EXPECT_TRUE(role()->hasFlag(kBeachRollBack));
+  player.wait(600ms);
+  if (!isTouch()) screenshot("story-rollback");  // the touch build's is the new captain's
+  player.click("returnbtn");
+  player.waitUntilGone("allRound.leftarrow");
+  EXPECT_FALSE(player.sees("returnbtn"));
 }
 
 TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
@@ -273,13 +371,25 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   // The next script greets the veteran: its start button takes the arrow, with a glowing frame.
   player.waitForText("开始冒险");
   player.waitUntil("the arrow on the start", [] { return guide()->arrowAnchor() == "2402"; });
+  player.wait(3s);  // the claim's rewards have floated away
   player.screenshot("story-welcome-mouse");
   player.click("welcomePanle");  // beside the button: nothing
   player.click("returnbtn");
   player.waitUntilGone("welcomePanle");
   EXPECT_TRUE(reported(431));
   if (player.sees("tiptitle")) player.click("closeBtn");
-  if (player.sees("lqjl")) player.click("close");
+
+  // Its last step points at the tracer's lines, framed in a pulsing glow, until a line is followed.
+  player.waitUntil("the arrow on the tracer", [] { return guide()->arrowAnchor() == "0401"; });
+  player.wait(1s);
+  player.screenshot("story-tracer-guide-mouse");
+  const auto line = player.waitFor(std::to_string(kLogBookTask)).cast<TextField>();
+  const auto done = line->getCharBoundaries(rt::text::indexOf(line->text(), "已完成"));
+  ASSERT_TRUE(done);
+  player.clickAt(line->localToGlobal({done->x + done->width / 2, done->y + done->height / 2}));
+  player.waitUntil("the arrow to go", [] { return guide()->arrowAnchor().empty(); });
+  player.waitFor("lqjl");
+  player.click("close");
 
   openPalmIsland();
   fightFirstStage();

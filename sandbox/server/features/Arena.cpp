@@ -1,5 +1,7 @@
 // The arena ladder: the player's rank among challengers, the hero ranking, the two fight logs and the pushes.
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "sandbox/server/Feature.h"
@@ -89,10 +91,15 @@ Body money(Player& player) {
 
 void challengeList(Player& player, Request& request) {
   const Ladder& ladder = player.state<Ladder>();
-  Body reply = Player::head().u32(std::size(kRivals) + 1);
-  // The server lists them from the lowest rank up.
-  reply.append(self(player, ladder.rank));
-  for (int i = int(std::size(kRivals)) - 1; i >= 0; --i) reply.append(rival(kRivals[i], kFirstRankSeen + i));
+  // The rivals make room at the player's rank; the server lists them all from the lowest rank up.
+  std::vector<std::pair<int, Body>> ranked{{ladder.rank, self(player, ladder.rank)}};
+  for (int i = 0; i < int(std::size(kRivals)); ++i) {
+    const int ranking = kFirstRankSeen + i < ladder.rank ? kFirstRankSeen + i : kFirstRankSeen + i + 1;
+    ranked.emplace_back(ranking, rival(kRivals[i], ranking));
+  }
+  std::ranges::sort(ranked, std::greater{}, &std::pair<int, Body>::first);
+  Body reply = Player::head().u32(ranked.size());
+  for (const auto& [ranking, body] : ranked) reply.append(body);
   request.reply(reply);
 }
 

@@ -64,7 +64,10 @@ std::vector<Sailor> listOf(int type) {
       return {{7301, 1003, 50, 5, 2, 3, "独眼杰克", "怒海", 0, "", 0, 12 * kHour}};
     case 5:
       return {{7201, 1006, 36, 2, 1, 1, "浪里白条", "怒海", 7301, "独眼杰克"},
-              {7202, 1101, 33, 2, 3, 1, "风暴", "", 7302, "红胡子"}};
+              {7202, 1101, 33, 2, 3, 1, "风暴", "", 7302, "红胡子"},
+              {7203, 1102, 31, 3, 2, 1, "潮生", "金帆商会", 7302, "红胡子"},
+              // On the second page of three.
+              {7204, 1004, 29, 2, 1, 1, "石斑", "", 7102, "铁锚老汤"}};
     default:
       return {};
   }
@@ -117,22 +120,33 @@ void act(Player& player, Request& request) {
   Character& me = player.state<Character>();
   CaptureStanding& standing = player.state<CaptureStanding>();
   const bool fight = action == 1 || action == 2 || action == 3 || action == 6;
-  if (action == 12) ++standing.attemptsBought;
-  if (action == 7) standing.identity = CaptureStanding::kFree;
-  // The day's counts that the client raises itself, kept here too so that the next standing agrees.
-  if (action == 4) ++standing.counts[4];
-  if (action == 7) ++standing.counts[6];
-  if (action == 8) ++standing.counts[3];
-  if (!fight) me.partners.front().experience += 100;
+  const auto set = standing.results.find(action);
+  const int result = set == standing.results.end() ? 1 : set->second;
+  if (result == 1) {
+    if (action == 12) ++standing.attemptsBought;
+    if (action == 7) standing.identity = CaptureStanding::kFree;
+    // The day's counts that the client raises itself, kept here too so that the next standing agrees.
+    if (action == 4) ++standing.counts[4];
+    if (action == 7) ++standing.counts[6];
+    if (action == 8) ++standing.counts[3];
+    if (action == 10) ++standing.extractions;
+    if (action == 11) ++standing.presses;
+    if (!fight) me.partners.front().experience += 100;
+  }
   request.reply(Player::head()
-                    .u32(action, 1)
+                    .u32(action, result)
                     .u64(me.silver, me.gold)
                     .u32(me.level)
                     .u64(experienceAt(player, me.level) + me.partners.front().experience, me.giftGold));
-  if (!fight) return;
+  if (!fight || result != 1) return;
   if (action == 1) ++standing.counts[0];
-  // A capture of the first of the list is won; any other fight is lost.
-  (target == 7101 ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
+  const bool won = standing.beaten.contains(target);
+  if (won && action == 3) ++standing.counts[1];
+  if (won && action == 6) {
+    ++standing.counts[2];
+    standing.identity = CaptureStanding::kFree;
+  }
+  (won ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
 }
 
 const Feature kCapture([](Routes& on) {
@@ -147,14 +161,17 @@ const Feature kCapture([](Routes& on) {
   on.request(10245, sendRecords);
   on.request(10247, act);
   on.request(10248, [](Player& player, Request& request) {
-    ++player.state<CaptureStanding>().counts[5];
+    CaptureStanding& standing = player.state<CaptureStanding>();
+    if (standing.refreshResult == 1) ++standing.counts[5];
     // Amounts above 2^31, which a cut to 32 bits would lose.
     const std::int64_t rich = std::int64_t{3} << 31;
-    request.reply(Player::head().u32(1).u64(rich, rich).append(listBody(player, 1)).u64(rich));
+    request.reply(Player::head().u32(standing.refreshResult).u64(rich, rich).append(listBody(player, 1)).u64(rich));
   });
   on.request(10254, [](Player&, Request& request) {
-    Body reply = Player::head().u32(2);
-    for (const auto& [id, name] : {std::pair{7501, "海歌"}, {7502, "船医露珂"}}) {
+    // Four: the help-me page shows three a page.
+    Body reply = Player::head().u32(4);
+    for (const auto& [id, name] :
+         {std::pair{7501, "海歌"}, {7502, "船医露珂"}, {7503, "帆匠老周"}, {7504, "瞭望手阿岚"}}) {
       reply.u32(id, 1101).sized(Body().text(name)).u32(35, 1, 3, 2, 1, 0, 0).u32(9, 2, 100).u64(0).u32(1);
     }
     request.reply(reply);

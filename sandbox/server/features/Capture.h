@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 
 #include "sandbox/server/Player.h"
 
@@ -18,6 +20,11 @@ struct CaptureStanding {
   /// When the standing ends, on the server's clock; 0 for never.
   std::int64_t expiration = 0;
   int attemptsBought = 0, presses = 0, extractions = 0;
+  /// What the server answers to an action of 10247 (by its type) and to a list refresh; 1, success, unless set.
+  std::map<int, int> results;
+  int refreshResult = 1;
+  /// The other players whom the player's capture fights beat; every other fight is lost.
+  std::set<int> beaten{7101};
 
   /// The day's counts start again from 0.
   void newDay() {

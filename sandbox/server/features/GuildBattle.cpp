@@ -2,13 +2,16 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Guild.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kSignedUp = 1, kNotSignedUp = 2;
 constexpr int kFighting = 3, kOver = 4;
-constexpr std::int64_t kTurnMs = 9000;
+constexpr std::int64_t kTurnMs = 16000;
+/// On the clock, the sign-up closes this long after the player signs up, and the war begins as long after that.
+constexpr int kPhaseMs = 10000;
 /// The last turn of the script: the guild has no fighter left.
 constexpr int kLastTurn = 4;
 constexpr const char* kBattleGuilds[] = {"黑帆会", "怒涛帮", "<海狼>", "金锚商会", "赤潮"};
@@ -20,6 +23,8 @@ struct GuildBattle {
   int signUp = kNotSignedUp;
   /// When the war's first turn began, in server time; 0 before it runs.
   std::int64_t startMs = 0;
+  /// The war moves on by itself, as on a live server, rather than when a test moves it.
+  bool onTheClock = false;
 };
 
 GuildBattle& battleOf(Player& player) { return player.state<GuildBattle>(); }
@@ -72,8 +77,8 @@ Body duel(const Fighter& own, int turn, int lane, bool knockOut) {
       .u32(41, 1 + lane % 4, 1 + (lane + 2) % 3, enemyFull, enemyFull, enemyAfter);
 }
 
-/// Turn 1: every fighter meets one, and a sixth duel without the player's guild fighter. Turn 2: the player has a bye.
-/// Turn 3: a mate is knocked out. Turn 4: nobody is left.
+/// Turn 1: every fighter meets one, and a sixth duel without the player's guild fighter. Turn 2: a bye for all.
+/// Turn 3: the player is knocked out. Turn 4: nobody is left.
 void sendTurn(Player& player, Request& request) {
   const int phase = phaseOf(player);
   if (phase != kFighting) {
@@ -89,9 +94,8 @@ void sendTurn(Player& player, Request& request) {
         .u32(fighter.maxHP, hpBefore(turn) * fighter.maxHP / 1000, turn - 1);
   }
   std::vector<Body> duels;
-  for (std::size_t i = 0; i < fighters.size(); ++i) {
-    if (turn == 2 && fighters[i].id == Player::kCharacterId) continue;
-    duels.push_back(duel(fighters[i], turn, static_cast<int>(i), turn == 3 && i == 1));
+  for (std::size_t i = 0; i < fighters.size() && turn != 2; ++i) {
+    duels.push_back(duel(fighters[i], turn, static_cast<int>(i), turn == 3 && i == 0));
   }
   if (turn == 1) duels.push_back(duel({8200, "替补", 900}, turn, 5, false));
   reply.u32(duels.size());
@@ -99,9 +103,11 @@ void sendTurn(Player& player, Request& request) {
   request.reply(reply);
 }
 
-/// The player's duels so far: won in turn 1, a bye in turn 2, won in turn 3. The last fight id needs all 64 bits.
+/// The player's duels so far: won in turn 1, a bye in turn 2, lost in turn 3; a war that is over reports them all.
+/// The first fight id needs all 64 bits.
 void sendReport(Player& player, Request& request) {
-  const int turn = phaseOf(player) == kFighting ? turnOf(player) : (battleOf(player).startMs ? kLastTurn : 0);
+  const int phase = phaseOf(player);
+  const int turn = phase == kFighting ? turnOf(player) : phase == kOver ? kLastTurn : 0;
   Body entries;
   int count = 0;
   for (int fought : {1, 3}) {
@@ -112,7 +118,7 @@ void sendReport(Player& player, Request& request) {
         .u32(9000 + fought)
         .text(32, std::string("敌船") + std::to_string(fought))
         .u32(1 + fought % 4, fought % 3 + 1, 1000, fought == 1 ? 850 : 0)
-        .u64(fought == 3 ? (std::int64_t{1} << 32) + 77 : 5101);
+        .u64(fought == 1 ? (std::int64_t{1} << 32) + 77 : 5103);
   }
   request.reply(Player::head().u32(1000, count).append(entries));
 }
@@ -121,11 +127,17 @@ void sendState(Player& player, Request& request) {
   request.reply(Player::head().u32(phaseOf(player), battleOf(player).signUp).u64(phaseOf(player) == 1 ? 600000 : 0));
 }
 
+void nextPhase(Player& player);
+
 void signUp(Player& player, Request& request) {
   auto& battle = battleOf(player);
   const int result = phaseOf(player) != 1 ? 3 : battle.signUp == kSignedUp ? 5 : 1;
   if (result == 1) battle.signUp = kSignedUp;
   request.reply(Player::head().u32(result));
+  if (result == 1 && battle.onTheClock) {
+    player.after(kPhaseMs, nextPhase);
+    player.after(2 * kPhaseMs, nextPhase);
+  }
 }
 
 void sendGuildRanks(Player&, Request& request) {
@@ -154,6 +166,19 @@ void nextPhase(Player& player) {
   phase = phase >= kOver ? 1 : phase + 1;
   if (phase == kFighting) battleOf(player).startMs = player.nowMs();
   player.push(30216, Body().u32(Player::kSerial, phase));
+  // The last turn leaves the guild without fighters; a little later the war is over.
+  if (phase == kFighting && battleOf(player).onTheClock) player.after(kLastTurn * kTurnMs + kPhaseMs, nextPhase);
+}
+
+/// The veteran as a chief of 海狼帮 while the war takes sign-ups, and a war that then runs by the clock.
+void joinAWarOnTheClock(Player& player) {
+  if (!player.isVeteran()) return;
+  auto& character = player.state<Character>();
+  character.guildId = GuildWorld::kOwnGuild;
+  character.guildName = "海狼帮";
+  player.state<GuildWorld>().post = GuildWorld::kChief;
+  phaseOf(player) = 1;
+  battleOf(player).onTheClock = true;
 }
 
 const Feature kGuildBattle([](Routes& on) {
@@ -164,6 +189,7 @@ const Feature kGuildBattle([](Routes& on) {
   on.request(10226, sendReport);
   on.request(10227, sendTurn);
   on.event("guildBattleNext", nextPhase);
+  on.event("guildWarOnTheClock", joinAWarOnTheClock);
 });
 
 }  // namespace

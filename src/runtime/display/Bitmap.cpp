@@ -8,6 +8,7 @@
 #include "runtime/display/raster/Blit.h"
 #include "runtime/display/raster/Effects.h"
 #include "runtime/display/raster/PixelMath.h"
+#include "runtime/display/raster/RowRuns.h"
 
 namespace rt {
 namespace {
@@ -36,6 +37,8 @@ Bitmap::Bitmap(int width, int height, std::vector<std::uint32_t> premultiplied, 
   keepOpaque(surface());
 }
 
+Bitmap::~Bitmap() = default;
+
 Ref<Bitmap> Bitmap::fromArgb(int width, int height, std::vector<std::uint32_t> argb, bool transparent) {
   if (transparent) {
     raster::premultiply(argb);
@@ -47,8 +50,16 @@ Rect Bitmap::rect() const { return toRect({0, 0, width_, height_}); }
 
 std::span<std::uint32_t> Bitmap::editPixels() {
   BitmapUse::redrawUsersOf(*this);
-  visibleBox_.reset();
+  forgetLayout();
   return pixels_;
+}
+
+const raster::RowRuns* Bitmap::rowRuns() const {
+  // A picture whose pixels change at every showing would only pay for the table.
+  if (!rowRuns_ && transparent_ && std::exchange(shownUnchanged_, true)) {
+    rowRuns_ = std::make_unique<raster::RowRuns>(surface());
+  }
+  return rowRuns_.get();
 }
 
 PixelBox Bitmap::visibleBox() const {
@@ -103,7 +114,7 @@ Ref<Bitmap> Bitmap::clone() const { return make<Bitmap>(width_, height_, pixels_
 
 void Bitmap::dispose() {
   BitmapUse::redrawUsersOf(*this);
-  visibleBox_.reset();
+  forgetLayout();
   pixels_ = std::vector<std::uint32_t>();
   width_ = height_ = 0;
   disposed_ = true;
@@ -115,12 +126,18 @@ raster::Surface Bitmap::surface() const {
 
 raster::Surface Bitmap::editSurface(const std::optional<Rect>& area) {
   BitmapUse::redrawUsersOf(*this);
-  visibleBox_.reset();
+  forgetLayout();
   return area ? surface().clipped(snappedBox(*area)) : surface();
 }
 
 std::uint32_t Bitmap::storedForm(std::uint32_t argb) const {
   return transparent_ ? raster::premultiplied(argb) : argb | raster::kOpaque;
+}
+
+void Bitmap::forgetLayout() {
+  visibleBox_.reset();
+  rowRuns_.reset();
+  shownUnchanged_ = false;
 }
 
 void Bitmap::keepOpaque(const raster::Surface& part) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,8 +16,9 @@ namespace rt {
 class BitmapUse;
 class Node;
 namespace raster {
+class RowRuns;
 struct Surface;
-}
+}  // namespace raster
 
 /// A buffer of pixels. Whatever shows it follows its changes.
 ///
@@ -34,6 +36,7 @@ class Bitmap : public Object {
   /// Takes over rows in the stored form. Throws unless there are width * height pixels.
   Bitmap(int width, int height, std::vector<std::uint32_t> premultiplied, bool transparent = true);
   /// From rows of plain 0xAARRGGBB.
+  ~Bitmap() override;
   static Ref<Bitmap> fromArgb(int width, int height, std::vector<std::uint32_t> argb, bool transparent = true);
 
   int width() const { return width_; }
@@ -48,6 +51,9 @@ class Bitmap : public Object {
 
   /// The smallest box that holds every pixel that is not wholly transparent; kept until the pixels change.
   PixelBox visibleBox() const;
+  /// Where each row has pixels (see raster::RowRuns), for a picture shown again since its pixels last changed;
+  /// otherwise null. Kept until the pixels change.
+  const raster::RowRuns* rowRuns() const;
 
   std::uint32_t getPixel32(int x, int y) const;
   std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
@@ -77,6 +83,8 @@ class Bitmap : public Object {
   raster::Surface editSurface(const std::optional<Rect>& area);
   std::uint32_t storedForm(std::uint32_t argb) const;
   void keepOpaque(const raster::Surface& part) const;
+  /// Drops what is kept of the pixels' layout, which a change makes stale.
+  void forgetLayout();
 
   int width_;
   int height_;
@@ -85,6 +93,8 @@ class Bitmap : public Object {
   std::vector<std::uint32_t> pixels_;
   BitmapUse* firstUse_ = nullptr;
   mutable std::optional<PixelBox> visibleBox_;
+  mutable std::unique_ptr<const raster::RowRuns> rowRuns_;
+  mutable bool shownUnchanged_ = false;
 };
 
 }  // namespace rt

@@ -27,9 +27,12 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
   }
   const Transform placement =
       Transform{place.width / box.width(), 0, 0, place.height / box.height(), place.x, place.y}.then(transform_);
-  // Laid at its own size, a picture's transparent border adds nothing and need not be read.
-  if (placement.isUpright() && std::abs(placement.a) == 1 && placement.d == 1 && colors_.onlyFades()) {
-    image = image.clipped(bitmap.visibleBox().moved(-box.left, -box.top));
+  // Laid at its own size, a picture's transparent parts add nothing and need not be read: once it has been shown
+  // unchanged its rows are laid run by run, and until then only the box around its pixels is read.
+  raster::RunsView runs;
+  if (placement.isUpright() && std::abs(placement.a) == 1 && placement.d == 1) {
+    runs = {bitmap.rowRuns(), box.left, box.top};
+    if (!runs.table && colors_.onlyFades()) image = image.clipped(bitmap.visibleBox().moved(-box.left, -box.top));
     if (image.box.empty()) return;
   }
   // An opaque picture laid upright at its own size, unmirrored and unfaded, replaces what lies beneath it.
@@ -43,7 +46,7 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
   }
   // At a density such as 1.5, unsmoothed pixels would come out in unequal sizes.
   const bool unevenPixels = options_.pixelRatio != std::floor(options_.pixelRatio);
-  raster::drawImage(target_, image, placement, colors_, smooth || unevenPixels);
+  raster::drawImage(target_, image, placement, colors_, smooth || unevenPixels, runs);
 }
 
 void Canvas::fillRect(const Rect& area, std::uint32_t color, double alpha) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "modules/arena/model/ArenaLines.h"
 #include "modules/arena/model/ArenaMessages.h"
 #include "runtime/core/Text.h"
@@ -120,6 +122,10 @@ TEST_F(ArenaRecordsTest, RepliesReadTheirLayoutsAndGuardTheirNumbers) {
   EXPECT_EQ(twenty.pageCount(), 2);
   twenty.pageSize = 0;
   EXPECT_EQ(twenty.pageCount(), 0);
+  // A total and a page size of 2^31 and 2^32 - 1, held signed.
+  twenty.total = std::numeric_limits<int>::min();
+  twenty.pageSize = -1;
+  EXPECT_EQ(twenty.pageCount(), std::numeric_limits<int>::max());
 
   // Money is read whole; a refusal carries none; a count of 2^31 reserves nothing and fails on the short body.
   auto paid = ArenaBytes().u32(0).u32(0).u32(1).u64(std::uint64_t{3} << 31).u64(5).u64(6).stream();
@@ -128,6 +134,16 @@ TEST_F(ArenaRecordsTest, RepliesReadTheirLayoutsAndGuardTheirNumbers) {
   EXPECT_EQ(wire::read<ArenaPayment>(refused).result, 7);
   auto huge = ArenaBytes().u32(0).u32(0).u32(0x80000000u).stream();
   EXPECT_THROW(readFightLog(huge, UINT32_MAX), EndOfDataError);
+}
+
+TEST_F(ArenaRecordsTest, PortraitKeysNameTheirPlayers) {
+  EXPECT_EQ(portraitKey(42, 0.5), "420.5");
+  // Ids of 2^31 and more are held negative.
+  for (const int id : {42, 0, -5, -2147483647}) {
+    for (const double random : {0.0, 0.5, 0.999}) {
+      EXPECT_EQ(portraitOwner(portraitKey(id, random)), id) << id << " " << random;
+    }
+  }
 }
 
 TEST_F(ArenaRecordsTest, LinksAreActionsOnlyWithTwoFields) {

@@ -2,6 +2,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/crossserverwar/model/BracketState.h"
 #include "modules/crossserverwar/model/CrossServerText.h"
+#include "modules/crossserverwar/view/CrossServerReportWins.h"
 #include "modules/crossserverwar/view/CrossServerStakeWins.h"
 #include "modules/crossserverwar/view/components/MidPanel.h"
 #include "modules/crossserverwar/view/components/PlayerInfoTips.h"
@@ -106,6 +107,29 @@ TEST_F(CrossServerWarTest, StakeLinesNameTheirRoundAndOutcome) {
   open.stakeNum = 3'000'000'000;
   EXPECT_EQ(window->stakeLine(open), "下注【<font color='#3399ff'>a&lt;b&gt;</font>】3000000000 沙银");
   EXPECT_EQ(CrossServerWarMyStakeWin::winnings(3), 1.5) << "shown in its shortest form";
+}
+
+TEST_F(CrossServerWarTest, TheRewardsTipKeepsNamedRewardsAndTheReportCountsEachSidesGames) {
+  putGrid("ServersBattle_ServersBattleBonus", {"id", "TitleName", "Bonus"}, {{1, "跨服霸主", "1:5000;4:3"}});
+  const auto lines = rewardLines(1);
+  ASSERT_EQ(lines.size(), 1u) << "a reward without a label is left out";
+  EXPECT_THAT(lines.front(), testing::HasSubstr("5000"));
+
+  ThirtyTowBattleResult match;
+  match.player_1 = fighter(501, 3, "阿海", 77);
+  match.player_1->pid = 1;
+  match.player_2 = fighter(502, 4, "小鱼", 78);
+  match.player_2->pid = 2;
+  const auto game = [](int pid, int sid, int roleID) {
+    auto made = rt::make<ServerBattleResult>();
+    made->pid = pid;
+    made->sid = sid;
+    made->roleID = roleID;
+    return made;
+  };
+  match.fightList = {game(1, 3, 77), game(2, 4, 78), game(1, 3, 77), game(1, 4, 77)};
+  EXPECT_EQ(ZhanBaoTopPanel::winsOf(*match.player_1, match.fightList), 2) << "the last game names nobody";
+  EXPECT_EQ(ZhanBaoTopPanel::winsOf(*match.player_2, match.fightList), 1);
 }
 
 }  // namespace

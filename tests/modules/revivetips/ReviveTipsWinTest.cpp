@@ -1,5 +1,4 @@
 #include "engine/display/Sprite.h"
-#include "engine/display/StateImage.h"
 #include "modules/revivetips/controller/ReviveTipsCommand.h"
 #include "modules/revivetips/model/ReviveTipsRecords.h"
 #include "modules/ship/controller/ShipCommand.h"
@@ -49,18 +48,7 @@ class ReviveTipsWinTest : public ContentTest {
   }
 
   /// The digits that the images show, left to right.
-  std::string digits() const {
-    std::string shown;
-    for (const auto& node : player.findAll("revive.clrNumber")) {
-      const auto image = node.cast<StateImage>();
-      for (int digit = 0; digit <= 9; ++digit) {
-        const auto probe = image->clone();
-        probe->selectState(digit);
-        if (probe->texture() == image->texture()) shown += std::to_string(digit);
-      }
-    }
-    return shown;
-  }
+  std::string digits() const { return player.digitsOf("revive.clrNumber"); }
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };

@@ -6,7 +6,9 @@
 #include "modules/script/view/ScriptUIWin.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 #include "support/driver/ContentTest.h"
+#include "ui/list/ListPanelItem.h"
 #include "ui/overlay/MaskHelper.h"
 
 namespace kesra::test {
@@ -37,6 +39,25 @@ class Guide : public ContentTest {
     guide->initBitmap(rt::make<rt::Bitmap>(40, 24));
   }
 
+  /// A plain control of that size at that place, on `parent`.
+  static rt::Ref<Sprite> control(const rt::Ref<rt::Container>& parent, rt::Rect box) {
+    const auto made = rt::make<Sprite>();
+    made->graphics().beginFill(0x336699);
+    made->graphics().drawRect(0, 0, box.width, box.height);
+    made->setPosition(box.x, box.y);
+    parent->addChild(made);
+    return made;
+  }
+
+  /// The arrow is the node that holds the bobbing "guideContent".
+  static rt::Ref<rt::Container> arrowIn(const rt::Ref<rt::Container>& parent) {
+    for (int n = 0; parent && n < parent->numChildren(); ++n) {
+      const auto child = parent->getChildAt(n).as<rt::Container>();
+      if (child && child->getChildByName("guideContent")) return child;
+    }
+    return nullptr;
+  }
+
   bool masked() const {
     const auto& box = maskLayer->graphics().bounds();
     return box && !box->isEmpty();
@@ -62,10 +83,69 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
   EXPECT_EQ(guide->arrowAnchor(), "");
   EXPECT_FALSE(masked());
 
+  // A window that registered its control once, when it was built, shows it again.
   root->addChild(taskButton);
-  character->displayList->put("0300", taskButton);
+  player.wait(100ms);
   EXPECT_EQ(guide->arrowAnchor(), "0300");
   EXPECT_TRUE(masked());
+
+  taskButton->detach();
+  player.wait(100ms);
+  const auto rebuilt = control(root, {0, 0, 80, 40});
+  character->displayList->put("0300", rebuilt);
+  EXPECT_EQ(guide->arrowAnchor(), "0300");
+  EXPECT_TRUE(masked());
+}
+
+TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
+  const auto claim = control(root, {300, 200, 120, 50});
+  character->displayList->put("0300", taskButton);
+  character->displayList->put("0302", claim);
+  guide->changeMap(1);
+
+  const auto left = arrowIn(taskButton->parent());
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->x(), taskButton->x() - left->width() - 5);
+  EXPECT_LE(left->getBounds(root).right(), taskButton->x());
+
+  player.clickAt({640, 520});
+  ASSERT_EQ(guide->arrowAnchor(), "0302");
+  const auto right = arrowIn(claim->parent());
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->x(), claim->x() + claim->width() + right->width() + 5);
+  EXPECT_GE(right->getBounds(root).x, claim->x() + claim->width());
+}
+
+TEST_F(Guide, AnArrowOnAListCellFollowsItOverTheStageAndHidesWithIt) {
+  const auto list = rt::make<Sprite>();
+  list->setPosition(100, 100);
+  root->addChild(list);
+  const auto cell = rt::make<ListPanelItem>(list, rt::make<Sprite>(), ListPanelItem::Call{});
+  cell->setPosition(0, 40);
+  list->addChild(cell);
+  const auto line = control(cell, {200, 0, 160, 30});
+  character->displayList->put("0300", line);
+  guide->changeMap(1);
+
+  // Over everything on the stage, where it fades in.
+  const auto arrow = arrowIn(rt::stage());
+  ASSERT_TRUE(arrow);
+  EXPECT_LT(arrow->alpha(), 0.5);
+  player.wait(1100ms);
+  EXPECT_EQ(arrow->alpha(), 1);
+  EXPECT_TRUE(arrow->visible());
+  const double y = arrow->y();
+
+  // The list scrolls: the arrow keeps beside its line.
+  list->setY(160);
+  player.wait(100ms);
+  EXPECT_EQ(arrow->y(), y + 60);
+  EXPECT_TRUE(arrow->visible());
+
+  // A cell taken out of sight takes the arrow with it.
+  cell->setAlpha(0);
+  player.wait(100ms);
+  EXPECT_FALSE(arrow->visible());
 }
 
 TEST_F(Guide, AClickBesideTheAnchorDoesNothingAndOneOnItGoesOnAndReportsTheMarkedStep) {

@@ -27,6 +27,14 @@ class ReturnPrompt : public ContentTest {
     player.waitUntil("the prompt", [this] { return prompt->isInit(); });
   }
 
+  rt::Ref<NewWelcome> builtWelcome() {
+    const auto welcome = rt::make<NewWelcome>();
+    root->addChild(welcome);
+    welcome->requestLayout(NewWelcome::kLayout);
+    player.waitUntil("the welcome", [&] { return welcome->isInit(); });
+    return welcome;
+  }
+
   const rt::Ref<CMD_MSG_ROLE_DATA> character = rt::make<CMD_MSG_ROLE_DATA>();
   const rt::Ref<ReturnWin> prompt = rt::make<ReturnWin>();
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
@@ -61,10 +69,7 @@ TEST_F(ReturnPrompt, ARowOfNoStageShowsWheneverNamedAndOneOfTheWelcomeOpensTheWe
 }
 
 TEST_F(ReturnPrompt, TheWelcomesTitleSpinsToItsPlaceAndItsButtonRegistersWhenItArrives) {
-  const auto welcome = rt::make<NewWelcome>();
-  root->addChild(welcome);
-  welcome->requestLayout(NewWelcome::kLayout);
-  player.waitUntil("the welcome", [&] { return welcome->isInit(); });
+  const auto welcome = builtWelcome();
   const auto logo = welcome->widget("logo");
   player.wait(300ms);
   EXPECT_NE(logo->scaleX(), 1);
@@ -76,6 +81,28 @@ TEST_F(ReturnPrompt, TheWelcomesTitleSpinsToItsPlaceAndItsButtonRegistersWhenItA
   player.click("returnbtn");
   EXPECT_FALSE(welcome->visible());
   EXPECT_FALSE(character->displayList->containsKey("2402"));
+}
+
+TEST_F(ReturnPrompt, ShowingTheWelcomeAgainMidEntranceEndsTheSlidesAndPlaysItAnew) {
+  const auto welcome = builtWelcome();
+  const auto button = welcome->widget("returnbtn");
+  player.wait(2100ms);
+  const double home = button->x();
+  character->displayList->remove("2402");
+  welcome->show();
+  player.wait(300ms);
+  EXPECT_NE(button->x(), home);
+  EXPECT_FALSE(character->displayList->containsKey("2402"));
+
+  welcome->show();
+  EXPECT_TRUE(character->displayList->containsKey("2402"));  // the slide that was running has arrived
+  player.wait(100ms);
+  EXPECT_GT(button->x(), home);  // and slides in again
+  EXPECT_NE(welcome->widget("logo")->scaleX(), 1);
+  player.wait(2100ms);
+  EXPECT_EQ(button->x(), home);
+  player.click("returnbtn");
+  EXPECT_FALSE(welcome->visible());
 }
 
 }  // namespace

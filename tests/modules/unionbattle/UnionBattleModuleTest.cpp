@@ -264,6 +264,69 @@ TEST_F(UnionBattlePlayback, PagesOfLanesThenTheEndAndShiplessLanesDoNotHang) {
   EXPECT_FALSE(lanes[0]->leftFighter());
 }
 
+TEST_F(UnionBattlePlayback, APageOfShiplessDuelsEndsWhenItsLanesSetOff) {
+  const auto turn = rt::make<UnionBattleResultMessegeVo>();
+  turn->fightList = {battleDuel(1, 500, 0), battleDuel(2, 500, -1)};
+  player->update(turn, state);
+  advance(rt::Millis(1100));
+  EXPECT_EQ(player->playback()->page(), 0);
+  advance(rt::Millis(200));
+  EXPECT_EQ(player->playback()->page(), 1);
+  advance(rt::Millis(1300));
+  EXPECT_EQ(ends, 0);
+  advance(rt::Millis(300));
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(UnionBattlePlayback, AShipDrainsOneHitEveryTwelfthFrameFadesAndEndsShortMovesAtOnce) {
+  const auto lane = rt::make<Sprite>();
+  const auto ship = rt::make<UnionBattleShipPlayer>(3, "阿洛", 0, "黑帆", 12, 1);
+  lane->addChild(ship);
+  ship->setPosition(100, 100);
+  ship->setCurrHP(1);
+  EXPECT_DOUBLE_EQ(ship->hpIndex(), hpFrameIndex(1, 0));
+  std::vector<int> drainedAt;
+  int frame = 0;
+  ship->playBloodEffect(0.5, 2, {this, [&](const rt::Ref<UnionBattleShipPlayer>& who) {
+                                   EXPECT_EQ(who, ship);
+                                   drainedAt.push_back(frame);
+                                 }});
+  std::vector<double> bar;
+  for (frame = 1; frame <= 40; ++frame) {
+    frames(1);
+    bar.push_back(ship->hpIndex());
+  }
+  // Two hits of a quarter each, on frames 12 and 24; the end on frame 36, once.
+  EXPECT_DOUBLE_EQ(bar[10], 0);
+  EXPECT_DOUBLE_EQ(bar[11], 12.75);
+  EXPECT_DOUBLE_EQ(bar[22], 12.75);
+  EXPECT_DOUBLE_EQ(bar[23], 25.5);
+  EXPECT_EQ(drainedAt, (std::vector<int>{36}));
+
+  int arrived = 0;
+  ship->moveTo(101, 100, {this, [&] { ++arrived; }});
+  EXPECT_EQ(arrived, 1);  // shorter than 1.25 pixels
+  EXPECT_FALSE(ship->moving());
+  ship->moveTo(300, 100, {this, [&] { ++arrived; }});
+  EXPECT_TRUE(ship->moving());
+  advance(rt::Millis(200 * 0.8 + 40));
+  EXPECT_EQ(ship->x(), 300);
+  EXPECT_EQ(arrived, 2);
+
+  int effects = 0;
+  ship->playEffect("shipDead", {this, [&] { ++effects; }});
+  EXPECT_EQ(effects, 1);  // no art yet: it ends at once
+
+  ship->playDie();
+  frames(10);
+  EXPECT_NEAR(ship->alpha(), 0.5, 1e-9);
+  frames(10);
+  EXPECT_NEAR(ship->alpha(), 0, 1e-9);
+  EXPECT_EQ(ship->parent(), lane);  // it stays until the lane is emptied
+  ship->release();
+  frames(5);
+}
+
 TEST_F(UnionBattlePlayback, AShipSailsToTheCentreTakesItsHitsAndSailsBack) {
   const auto turn = rt::make<UnionBattleResultMessegeVo>();
   turn->fightList = {battleDuel(1, 500)};

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <random>
 
+#include "runtime/display/raster/RowRuns.h"
 #include "support/DisplayTest.h"
 
 namespace rt {
@@ -187,12 +188,14 @@ std::uint32_t laidOver(std::uint32_t top, std::uint32_t below, unsigned level) {
   return out;
 }
 
-/// A translucent disc with a wide transparent border, as a figure's frame would be.
+/// A translucent disc with a wide transparent border, as a figure's frame would be, crossed by an opaque band that is
+/// long enough to be copied and broken by a gap.
 Ref<Bitmap> figureFrame(std::uint32_t color) {
   std::vector<std::uint32_t> argb(24 * 30);
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 24; ++x) {
       if ((x - 13) * (x - 13) + (y - 16) * (y - 16) < 64) argb[y * 24 + x] = 0xB0000000 | (color + x * 5 + y);
+      if (y >= 14 && y < 17 && x != 20) argb[y * 24 + x] = 0xFF000000 | (color + x * 7 + y);
     }
   }
   return Bitmap::fromArgb(24, 30, argb);
@@ -241,6 +244,71 @@ TEST_F(Drawing, ABusyFrameEqualsOneLaidPixelByPixel) {
       ASSERT_EQ(screen[i], expected[i]) << "step " << step << ", at " << i % 200 << ", " << i / 200;
     }
   }
+}
+
+}  // namespace
+
+namespace raster {
+void PrintTo(const Run& run, std::ostream* out) {
+  *out << run.left << ".." << run.right << (run.opaque ? " opaque" : "");
+}
+}  // namespace raster
+
+namespace {
+
+/// Runs of a row written a letter to a pixel: '.' transparent, 'p' translucent, 'O' opaque.
+std::vector<raster::Run> runsOfRow(const std::string& letters) {
+  std::vector<raster::Pixel> pixels;
+  for (const char letter : letters) pixels.push_back(letter == '.' ? 0 : letter == 'p' ? 0x80402010 : 0xFF804020);
+  const raster::RowRuns runs(
+      {pixels.data(), static_cast<int>(pixels.size()), {0, 0, static_cast<int>(pixels.size()), 1}});
+  const auto row = runs.row(0);
+  return {row.begin(), row.end()};
+}
+
+TEST(RowRuns, SkipGapsCopyLongOpaqueStretchesAndWidenToEightPixels) {
+  using raster::Run;
+  const std::string opaque16(16, 'O');
+  const struct {
+    std::string row;
+    std::vector<Run> runs;
+  } cases[] = {
+      {"......", {}},
+      {"...ppp..", {{0, 8, false}}},
+      {"pppppppppp" + std::string(12, '.'), {{0, 16, false}}},
+      {"pp.......pp", {{0, 11, false}}},
+      {"p........p", {{0, 8, false}, {8, 10, false}}},
+      {opaque16, {{0, 16, true}}},
+      {opaque16.substr(1), {{0, 15, false}}},
+      {"pOOOp", {{0, 5, false}}},
+      {"pp" + opaque16 + ".p", {{0, 2, false}, {2, 18, true}, {18, 20, false}}},
+      {"." + opaque16 + "..." + opaque16, {{1, 17, true}, {20, 36, true}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(runsOfRow(c.row), c.runs) << c.row;
+}
+
+TEST_F(Drawing, APictureWhosePixelsChangeDropsItsRuns) {
+  std::vector<std::uint32_t> argb(40, 0);
+  std::fill_n(argb.begin(), 20, 0xFFFF0000);
+  const auto bitmap = Bitmap::fromArgb(40, 1, argb);
+  EXPECT_EQ(bitmap->rowRuns(), nullptr) << "not before it has been shown unchanged";
+  ASSERT_NE(bitmap->rowRuns(), nullptr);
+  EXPECT_EQ(bitmap->rowRuns()->row(0).size(), 1u);
+
+  const auto picture = add<Picture>(stage(), bitmap);
+  for (const int x : {1, 2}) {
+    picture->setX(x);
+    EXPECT_EQ(row(0, 0, 24), std::string(x, '.') + std::string(20, 'R') + std::string(4 - x, '.'));
+  }
+  bitmap->setPixel32(30, 0, 0xFF00FF00);
+  bitmap->setPixel32(4, 0, 0x800000FF);
+  bitmap->setPixel32(5, 0, 0);
+  EXPECT_EQ(shown(32, 0), kGreen) << "a pixel in what was a gap";
+  EXPECT_EQ(shown(6, 0), 0x000080u) << "blended, not copied, in what was an opaque run";
+  EXPECT_EQ(shown(7, 0), 0u);
+  const auto rebuilt = bitmap->rowRuns();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt->row(0).size(), 2u) << "the opaque run, broken, is blended whole";
 }
 
 /// Changes a tree at random, in every way that the screen has to notice.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/model/ClientConfigVO.h"
+#include "engine/display/StateImage.h"
 #include "runtime/codec/ImageCodec.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -192,6 +193,20 @@ std::string Driver::textOf(std::string_view key) {
 }
 
 std::vector<std::string> Driver::texts() const { return search::textsIn(rt::stage()); }
+
+std::string Driver::digitsOf(std::string_view key) const {
+  std::string shown;
+  for (const auto& node : findAll(key)) {
+    const auto image = node.as<StateImage>();
+    if (!image) continue;
+    for (int digit = 0; digit <= 9; ++digit) {
+      const auto probe = image->clone();
+      probe->selectState(digit);
+      if (probe->texture() == image->texture()) shown += std::to_string(digit);
+    }
+  }
+  return shown;
+}
 
 std::string Driver::outline() const { return search::outlineOf(rt::stage()); }
 

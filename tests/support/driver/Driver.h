@@ -87,6 +87,8 @@ class Driver {
   std::string textOf(std::string_view key);
   /// Every text that is shown. Lettering that is part of a picture is not among them.
   std::vector<std::string> texts() const;
+  /// The digits that the shown digit images of that key show, left to right in drawing order.
+  std::string digitsOf(std::string_view key) const;
   /// The names and texts that are shown, as an indented tree.
   std::string outline() const;
   /// Draws the screen and says how much of the region, from 0 to 1, is black.

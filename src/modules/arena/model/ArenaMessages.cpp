@@ -1,6 +1,10 @@
 #include "modules/arena/model/ArenaMessages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "runtime/core/Value.h"
 
 namespace kesra::arena {
 
@@ -27,7 +31,16 @@ rt::Ref<FIGHT_LOG_INFO> FIGHT_LOG_INFO::readData(DataStream& stream) {
 
 int ArenaHeroPage::pageCount() const {
   if (pageSize == 0) return 0;
-  return static_cast<int>(std::ceil(static_cast<double>(total) / pageSize));
+  // Both are held signed, so -2^31 pages of -1 would not fit.
+  const double pages = std::ceil(static_cast<double>(total) / pageSize);
+  return static_cast<int>(std::clamp<double>(pages, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::string portraitKey(int playerID, double random) { return rt::toText(playerID) + rt::toText(random); }
+
+double portraitOwner(const std::string& key) {
+  // Toward zero: a negative id's key reads below it, and rounding down would name the next one.
+  return std::trunc(rt::toNumber(rt::Value(key))) / 10;
 }
 
 std::vector<rt::Ref<FIGHT_LOG_INFO>> readFightLog(DataStream& stream, std::uint32_t most) {

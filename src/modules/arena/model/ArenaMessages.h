@@ -120,6 +120,11 @@ struct ArenaOwnState {
   }
 };
 
+/// A portrait's load key: the player's id and straight after it a number of [0, 1), so that every key is new.
+std::string portraitKey(int playerID, double random);
+/// The player that a portrait's load key names: a tenth of the key's integer part.
+double portraitOwner(const std::string& key);
+
 /// 20280 and 20281: a fight log, of which the first `most` entries are read.
 std::vector<rt::Ref<FIGHT_LOG_INFO>> readFightLog(DataStream& stream, std::uint32_t most);
 

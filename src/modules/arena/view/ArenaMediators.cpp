@@ -1,7 +1,6 @@
 #include "modules/arena/view/ArenaMediators.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
@@ -301,7 +300,7 @@ void ArenaMediators::onChallengeList(const rt::Notification& note) {
   for (const auto& player : players) {
     const rt::Value skin = XMLHelper::getImageObj(player->look());
     if (skin.isNone()) continue;  // No portrait: the slot shows the challenger without one.
-    const std::string key = rt::toText(player->playerID) + rt::toText(rt::random());
+    const std::string key = portraitKey(player->playerID, rt::random());
     const std::string path = ConfigVO::getPlayerHead_Path() + rt::toText(skin["IsSkinPartner_Icon64"]) + ".png";
     load->fileList.push_back(ResVO::createFile(key, path, kImageFile));
   }
@@ -313,7 +312,7 @@ void ArenaMediators::onPortraits(const rt::Notification& note) {
   const auto win = window();
   if (const auto load = note.body.as<ResVO>()) {
     for (const auto& file : load->fileList) {
-      const double id = std::floor(rt::toNumber(rt::Value(file->fileKey))) / 10;
+      const double id = portraitOwner(file->fileKey);
       for (const auto& player : win->arenaData) {
         if (player->playerID == id) player->icon = file->image();
       }

@@ -71,7 +71,7 @@ CrossServerWarMyMassElectionMediator::CrossServerWarMyMassElectionMediator(
 
 void CrossServerWarMyMassElectionMediator::onRegister() {
   Core::msg().addListener(M20318::kId, {this, [this](const rt::Ref<MessageVO>& received) {
-                                          heats_->updateState(wire::reply<M20318>(received));
+                                          heats_->updateMessage(wire::reply<M20318>(received));
                                         }});
 }
 
@@ -132,10 +132,10 @@ CrossServerWarZhanBaoMediator::CrossServerWarZhanBaoMediator(const rt::Ref<Cross
 void CrossServerWarZhanBaoMediator::onRegister() {
   auto& messages = Core::msg();
   messages.addListener(M20323::kId, {this, [this](const rt::Ref<MessageVO>& received) {
-                                       report_->updatePlayers(wire::reply<M20323>(received));
+                                       report_->updateMessage(wire::reply<M20323>(received));
                                      }});
   messages.addListener(M20326::kId, {this, [this](const rt::Ref<MessageVO>& received) {
-                                       report_->updateMatch(wire::reply<M20326>(received));
+                                       report_->updateMessage(wire::reply<M20326>(received));
                                      }});
   messages.addListener(M30256::kId, {this, &CrossServerWarZhanBaoMediator::onStage});
 }

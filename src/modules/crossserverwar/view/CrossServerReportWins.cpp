@@ -74,7 +74,7 @@ void CrossServerWarMyMassElectionWin::onHeats(const rt::Ref<MessageVO>& received
   list_->setData(rt::Value(numbered(reply.list)));
 }
 
-void CrossServerWarMyMassElectionWin::updateState(const M20318& reply) {
+void CrossServerWarMyMassElectionWin::updateMessage(const M20318& reply) {
   if (!built()) return;
   if (reply.stateID == Stage::kHeats && shown()) Core::msg().send(M10321::create());
   const auto first = win()->widget("haixuanzhanbao.Top.title1"), second = win()->widget("haixuanzhanbao.Top.title2");
@@ -134,7 +134,7 @@ void CrossServerWarZhanBaoWin::openComplete() {
   if (info) Core::msg().send(M10326::create(info->point));
 }
 
-void CrossServerWarZhanBaoWin::updateMatch(const M20326& reply) {
+void CrossServerWarZhanBaoWin::updateMessage(const M20326& reply) {
   if (!built()) return;
   top_->updatePlayerInfo(*reply.thirtyTowBattle, allPlayerArr);
   list_->setData(rt::Value(numbered(reply.thirtyTowBattle->fightList)));

@@ -25,7 +25,8 @@ class CrossServerWarMyMassElectionWin : public CrossServerWin {
 
   CrossServerWarMyMassElectionWin() : CrossServerWin(LAYOUT, {}) {}
 
-  void updateState(const M20318& reply);
+  /// The stage and sign-up of every state reply.
+  void updateMessage(const M20318& reply);
 
  protected:
   void build() override;
@@ -54,8 +55,8 @@ class CrossServerWarZhanBaoWin : public CrossServerWin {
   CrossServerWarZhanBaoWin() : CrossServerWin(LAYOUT, {}) {}
 
   void showWith(const rt::Value& body) override;
-  void updatePlayers(const M20323& reply) { allPlayerArr = reply.list; }
-  void updateMatch(const M20326& reply);
+  void updateMessage(const M20323& reply) { allPlayerArr = reply.list; }
+  void updateMessage(const M20326& reply);
   /// Asks for the kept point's match.
   void openComplete() override;
 

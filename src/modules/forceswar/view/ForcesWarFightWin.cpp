@@ -89,7 +89,6 @@ void ForcesWarFightWin::onRound(const rt::Ref<MessageVO>& received) {
   } else {
     rt::sendNotification(MainType::HIDE, {}, MainType::FORCES_WAR_STAR);
   }
-  overSeen_ = false;
   map_->playFight(reply.forcesWarProcessList);
 }
 
@@ -117,7 +116,7 @@ void ForcesWarFightWin::onPoll(const rt::Ref<MessageVO>& received) {
 
 void ForcesWarFightWin::onFightOver(rt::Event& event) {
   event.stopPropagation();
-  if (std::exchange(overSeen_, true) || !round_) return;
+  if (!round_) return;
   kills_->updateInfo(round_->killNum, round_->topList);
   heads_->updateDie();
   if (shown()) rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_STAR);

@@ -48,8 +48,6 @@ class ForcesWarFightWin : public ForcesWin {
   rt::Ref<PersonnelPanel> heads_;
   rt::Ref<StartTimer> timer_;
   std::optional<M20345> round_;
-  /// A round's playback may end twice; only its first end counts.
-  bool overSeen_ = true;
   rt::TimerId retry_;
 };
 

@@ -112,7 +112,8 @@ void UnionMediator::leaveGuild() {
   role()->unionLevel = -1;
   role()->unionName = "";
   unionID_ = 0;
-  if (built()) window()->setRoleGuild(0);
+  // The mark is kept by the window object, built or not: a window built later shows the browser's close right.
+  window()->setRoleGuild(0);
 }
 
 // Replies
@@ -129,7 +130,7 @@ void UnionMediator::readCreate(const rt::Notification& note) {
     role()->silver = reply->money;
     role()->giftGold = reply->giftGold;
     role()->unionID = guild;
-    if (built()) window()->setRoleGuild(guild);
+    window()->setRoleGuild(guild);
   }
   guildResult({{0, "公会创建成功"},
                {1, "当前玩家不存在"},
@@ -399,7 +400,7 @@ void UnionMediator::agreeJoinHandle(const rt::Notification& note) {
         applicantUnionData_.reset();
         askAgain();
         role()->unionID = push->unionID;
-        if (built()) window()->setRoleGuild(push->unionID);
+        window()->setRoleGuild(push->unionID);
         guildChat(noteTT + std::string("你加入了公会 ") + guildName + "</font>");
       } else {
         if (view()->isInfoVisible()) askAgain();

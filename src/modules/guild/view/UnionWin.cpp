@@ -166,6 +166,7 @@ void UnionWin::dispose() {
   cells_.clear();
   picked_.clear();
   pending_ = nullptr;
+  headIcon_ = portrait_ = nullptr;
   tabs_.clear();
   runCleanHooks();
   BaseWin::dispose();

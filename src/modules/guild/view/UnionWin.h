@@ -200,6 +200,7 @@ class UnionWin : public BaseWin {
   void fillApplicantRow(int row, int item);
   void clearTransfer();
   void pickCandidate(int row);
+  void dropPortrait();
   void onTransfer();
 
   // The warehouse.
@@ -262,7 +263,7 @@ class UnionWin : public BaseWin {
   int memberPage_ = 1, applicantPage_ = 1, selectedMember_ = 0;
   std::optional<MSG_UNION_MEMBER> pick_;
   rt::Ref<TextField> pickName_, pickLevel_, pickContribution_, transferGuildName_;
-  rt::Ref<Graph> headIcon_;
+  rt::Ref<Graph> headIcon_, portrait_;
   rt::Ref<TouchRows> memberScroll_, applicantScroll_;
 
   // Warehouse.

@@ -1,4 +1,6 @@
 // The guild window's member tab, applicant tab and chief-transfer dialog.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/model/ClientConfigVO.h"
@@ -23,6 +25,7 @@ constexpr char kMemberRows[] = "joinguild.infoMember.memberList";
 constexpr char kApplicantRows[] = "joinguild.condition.memberList";
 constexpr char kCandidateRows[] = "joinguild.transferTIP.nochoose.allPlayer.playerList";
 constexpr char kPortraits[] = "images/portrait/base64/";
+constexpr double kPortraitSize = 64;
 
 std::string peoplePath(std::string_view list, int row, std::string_view part) {
   return fmt::format("{}.{}.{}", list, row, part);
@@ -74,11 +77,14 @@ void UnionWin::buildPeople() {
                      widget<Button>(peoplePath(kApplicantRows, i, "agree")),
                      widget<Button>(peoplePath(kApplicantRows, i, "ignore")),
                      widget<ToggleButton>(peoplePath(kApplicantRows, i, "insidebox"))};
+    // A press that scrolled the touch list decides nothing.
     row.agree->on(rt::Click, {this, [this, i] {
+                                if (applicantScroll_ && applicantScroll_->dragged()) return;
                                 if (applicantRows_[i].playerID != 0)
                                   raise(UnionEvent::JOIN_OK, applicantRows_[i].playerID);
                               }});
     row.ignore->on(rt::Click, {this, [this, i] {
+                                 if (applicantScroll_ && applicantScroll_->dragged()) return;
                                  if (applicantRows_[i].playerID != 0) {
                                    raise(UnionEvent::JOIN_REFUSE, applicantRows_[i].playerID);
                                  }
@@ -247,11 +253,21 @@ void UnionWin::pickCandidate(int rowIndex) {
   pickLevel_->setText(std::to_string(pick_->baseCharacter.roleLv));
   pickContribution_->setText(contributionText(pick_->contribution));
   if (!isTouchBuild() || !headIcon_) return;
-  DisplayHelper::clearGraph(headIcon_);
+  dropPortrait();
   const rt::Value partner = XMLHelper::findData("MonsterSystem_PartnerTemp", pick_->baseCharacter.monsterId);
   if (!partner.isMap()) return;
+  // The portrait sits in the middle of what the layout put there, which stays.
+  portrait_ = rt::make<Graph>();
+  portrait_->setPosition({std::max(0.0, (headIcon_->width() - kPortraitSize) / 2),
+                          std::max(0.0, (headIcon_->height() - kPortraitSize) / 2)});
+  headIcon_->addChild(portrait_);
   DisplayHelper::setPreLoad(
-      PreloadVO::createVO(headIcon_, kPortraits + rt::toText(partner["Partner_Icon64"]), PreloadVO::kImage));
+      PreloadVO::createVO(portrait_, kPortraits + rt::toText(partner["Partner_Icon64"]), PreloadVO::kImage));
+}
+
+void UnionWin::dropPortrait() {
+  if (portrait_) portrait_->detach();
+  portrait_ = nullptr;
 }
 
 void UnionWin::onTransfer() {
@@ -264,7 +280,7 @@ void UnionWin::onCloseTransfer() {
   if (!isInit()) return;
   transferTIP_->setVisible(false);
   clearTransfer();
-  if (isTouchBuild() && headIcon_) DisplayHelper::clearGraph(headIcon_);
+  dropPortrait();
 }
 
 }  // namespace kesra::guild

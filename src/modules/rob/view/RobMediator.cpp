@@ -121,14 +121,14 @@ void RobMediator::onShow() {
 }
 
 void RobMediator::onViewBuilt(const rt::Value& shown) {
-  const auto attempts = [this](const int&, const int&) { showAttempts(); };
-  identity_->captureCount.bind({this, attempts});
-  identity_->arrestCount.bind({this, [this](const int&, const int&) { showAttempts(); }});
+  // The view is built again at every show and identity change; a binding made twice stays one.
+  identity_->captureCount.bind({this, &RobMediator::onAttemptCount});
+  identity_->arrestCount.bind({this, &RobMediator::onAttemptCount});
   for (auto* count : {&identity_->interactionCount, &identity_->helpCount, &identity_->resistanceCount,
                       &identity_->rescueCount, &identity_->exp}) {
-    count->bind({this, [this](const int&, const int&) { showCounters(); }});
+    count->bind({this, &RobMediator::onCount});
   }
-  role()->level.bind({this, [this](const int&, const int&) { showCounters(); }});
+  role()->level.bind({this, &RobMediator::onCount});
   switch (rt::toInt(shown)) {
     case GetIdentityVO::kCaptive:
       return askList(ListType::kMaster);

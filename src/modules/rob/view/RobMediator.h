@@ -71,6 +71,8 @@ class RobMediator : public ViewMediator<RobMediator, RobWin> {
   void onFightOver(int action, const rt::Notification& note);
   void onArrestRefresh(const rt::Notification& note);
   void onSeizable(const rt::Notification& note);
+  void onAttemptCount(const int&, const int&) { showAttempts(); }
+  void onCount(const int&, const int&) { showCounters(); }
   void showAttempts();
   void showCounters();
   void showExperience();

@@ -43,24 +43,18 @@ void RobMediator::startCaptiveCountdowns(int slot) {
   const rt::Ref<MSG_ROB_LIST> captive = slot <= static_cast<int>(captives_.size()) ? captives_[slot - 1] : nullptr;
   const double protection = captive ? captive->interactionTime : 0;
   if (protection > 0) {
-    rt::Ref<CountDown> counting;
-    counting = countTo(protection,
-                       {this,
-                        [this, slot] {
-                          const auto window = view();
-                          window->sethdButtonVisiable(slot, 2);
-                          window->setInteraction(slot, 1);
-                          window->interactionTimeShow(slot, countdowns_.empty() ? "" : countdowns_.back()->diffStr);
-                        }},
-                       {this, [this, slot] {
-                          const auto window = view();
-                          window->sethdButtonVisiable(slot, 1);
-                          window->setInteraction(slot, 2);
-                          window->interactionTimeShow(slot, "");
-                        }});
-    const auto shown = counting;
-    counting->on(CountDown::INTERVAL_TIME,
-                 {this, [this, slot, shown](rt::Event&) { view()->interactionTimeShow(slot, shown->diffStr); }});
+    const rt::Ref<CountDown> counting = countTo(protection, {}, {this, [this, slot] {
+                                                                   const auto window = view();
+                                                                   window->sethdButtonVisiable(slot, 1);
+                                                                   window->setInteraction(slot, 2);
+                                                                   window->interactionTimeShow(slot, "");
+                                                                 }});
+    counting->on(CountDown::INTERVAL_TIME, {this, [this, slot, counting](rt::Event&) {
+                                              const auto window = view();
+                                              window->sethdButtonVisiable(slot, 2);
+                                              window->setInteraction(slot, 1);
+                                              window->interactionTimeShow(slot, counting->diffStr);
+                                            }});
   } else {
     window->interactionTimeShow(slot, slot == 2 ? "00:00:00" : "");
     window->sethdButtonVisiable(slot, 1);

@@ -145,11 +145,13 @@ void RobWin::initIdentity() {
     case 2:
       badge->selectState("1");
       pagingVisiable(1);
+      touchArrowsFor(1);
       showPage(page(1));
       showTabs("thirdTeamList", {kFreeTabs, kFreeTabs + 3}, "captureLabelBtn");
       break;
     case 3:
       pagingVisiable(1);
+      touchArrowsFor(1);
       badge->selectState("0");
       showPage(page(1));
       showTabs("firsTeamList", {kMasterTabs, kMasterTabs + 5}, "captureLabelBtn");

@@ -97,6 +97,8 @@ class RobWin : public BasePopWin {
   void setStyle(int number);
   void setVisible11(const rt::Ref<rt::Node>& tab);
   void showPage(const rt::Ref<rt::Node>& shown);
+  /// In the touch builds, the arrows for the page that a paging state of 1 shows.
+  void touchArrowsFor(int pageNumber);
   void onMouseOver(rt::PointerEvent& event);
   void onMouseOut(rt::PointerEvent& event);
   void tipsMove(rt::PointerEvent& event);

@@ -104,6 +104,7 @@ void RobWin::onButtonClick(rt::Event& event) {
     onGrasp(button);
   } else if (name == "gotoArrest") {
     pagingVisiable(1);
+    touchArrowsFor(1);
     dispatch(RobEvent(RobEvent::kCapturePage));
     setVisible11(dic->sub("labelAndLeft")->sub("firsTeamList")->get("captureLabelBtn"));
     if (!page(1)->visible()) {
@@ -133,6 +134,7 @@ void RobWin::onButtonClick(rt::Event& event) {
 void RobWin::onTab(const rt::Ref<rt::Node>& tab) {
   const auto route = std::ranges::find(kTabRoutes, tab->name(), &TabRoute::key);
   pagingVisiable(route->paging);
+  if (route->paging == 1) touchArrowsFor(route->page);
   dispatch(RobEvent(route->action));
   if (!page(route->page)->visible()) {
     dispatch(PageingEvent(PageingEvent::kFirst, 0));
@@ -186,6 +188,13 @@ void RobWin::pagingVisiable(int state) {
   resistArea->setVisible(true);
   if (!isWebBuild()) return;
   for (const char* key : {"leftarrow", "rightarrow", "textPage", "pagebg"}) content(key)->setVisible(true);
+}
+
+void RobWin::touchArrowsFor(int pageNumber) {
+  if (isWebBuild()) return;
+  // The touch builds scroll the capture list and the records whole, but page the rescue and help-me lists by three.
+  const bool paged = pageNumber == 2 || pageNumber == 7;
+  for (const char* key : {"leftarrow", "rightarrow"}) content(key)->setVisible(paged);
 }
 
 // ---- Enable and display rules

@@ -359,6 +359,7 @@ void ScriptUIWin::showGuide(const rt::Ref<ScriptActVO>& step) {
   anchor_ = anchor;
   waitingForAnchor_ = false;
   hub->off(StorySysEvent::DISPLAY_INIT_RESULT_EVENT, {this, &ScriptUIWin::onAnchorRegistered});
+  FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onAnchorBack});
   if (step->actConditionID == 1) {
     waitingForClick_ = true;
     if (step->actVaule == kTracerAnchor) {
@@ -379,18 +380,13 @@ void ScriptUIWin::placeArrow() {
   const auto parent = anchor->parent();
   if (!parent) return;
 
+  // The arrow's own width counts once its picture faces the anchor and its label stands by it.
+  const bool left = step->actDirec == 2;
   const double imageWidth = image_->bitmap() ? image_->width() : 0;
-  if (step->actDirec == 2) {
-    arrow_->setX(anchor->x() - arrow_->width() - 5);
-    image_->setScaleX(1);
-    image_->setX(0);
-    label_->setX(0);
-  } else {
-    arrow_->setX(anchor->x() + anchor->width() + imageWidth + 5);
-    image_->setScaleX(-1);
-    image_->setX(0);
-    label_->setX(20 - imageWidth);
-  }
+  image_->setScaleX(left ? 1 : -1);
+  image_->setX(0);
+  label_->setX(left ? 0 : 20 - imageWidth);
+  arrow_->setX(left ? anchor->x() - arrow_->width() - 5 : anchor->x() + anchor->width() + arrow_->width() + 5);
   arrow_->setY(anchor->name() == "taskone" ? 20 : anchor->y() + (anchor->height() - image_->height()) / 2);
   label_->setText(step->actText);
   parent->addChild(arrow_);
@@ -443,13 +439,14 @@ void ScriptUIWin::onArrowFrame() {
   const auto anchor = anchor_.lock();
   if (!anchor || !anchor->isOnStage()) {
     // The anchor's window has closed under the arrow: a mask over an empty hole would block every input, so both go
-    // until the anchor registers again.
+    // until the anchor registers again, or until its window, which registered it once, shows it again.
     if (!arrowStep_ || waitingForAnchor_) return;
     hideGuide();
     MaskHelper::instance()->maskRectangleRemove();
     stopListening();
     waitingForAnchor_ = true;
     EventHelper::getInstance()->on(StorySysEvent::DISPLAY_INIT_RESULT_EVENT, {this, &ScriptUIWin::onAnchorRegistered});
+    FZObj::getInstance()->addFrameHandler({this, &ScriptUIWin::onAnchorBack});
     return;
   }
   if (!following_) return;
@@ -462,6 +459,13 @@ void ScriptUIWin::onArrowFrame() {
     if (node.is<rt::Stage>()) break;
   }
   if (parent) arrow_->setPosition(parent->localToGlobal(arrowPoint_));
+}
+
+void ScriptUIWin::onAnchorBack() {
+  const auto step = arrowStep_;
+  if (!step || !waitingForAnchor_) return FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onAnchorBack});
+  const auto anchor = role()->displayList->get(step->actVaule).as<rt::Node>();
+  if (anchor && anchor->isOnStage()) showGuide(step);
 }
 
 void ScriptUIWin::onGlowFrame() {

@@ -88,6 +88,7 @@ class ScriptUIWin : public BasePopWin {
   void onTracerClick(rt::Event& event);
   void anchorClicked();
   void onArrowFrame();
+  void onAnchorBack();
   void onGlowFrame();
   void dropGlow();
   void stopListening();

@@ -43,13 +43,14 @@ void composite(pixman_op_t op, const Surface& target, const PixmanImage& source,
                            target.box.width(), target.box.height());
 }
 
-void blendMirrorable(const Surface& target, const Surface& source, const ColorTransform& colors, bool mirrored) {
+void blendMirrorable(const Surface& target, const Surface& source, const ColorTransform& colors, bool mirrored,
+                     const RunsView& runs = {}) {
   if (colors.onlyFades()) {
-    blendRows(target, source, toLevel(colors.alphaMultiplier * 255), mirrored);
+    blendRows(target, source, toLevel(colors.alphaMultiplier * 255), mirrored, runs);
     return;
   }
   Layer layer(target.box.intersected(source.box));
-  blendRows(layer.surface(), source, 255, mirrored);
+  blendRows(layer.surface(), source, 255, mirrored, runs);
   recolor(layer.surface(), colors);
   blendRows(target, layer.surface(), 255, false);
 }
@@ -188,7 +189,7 @@ void keepMasked(const Surface& target, const Surface& mask) {
 }
 
 void drawImage(const Surface& target, const Surface& source, const Transform& transform, const ColorTransform& colors,
-               bool smooth) {
+               bool smooth, const RunsView& runs) {
   const bool upright = transform.isUpright();
   const Rect area = transform.map(toRect(source.box));
   const PixelBox box = upright ? snappedBox(area) : enclosingBox(area);
@@ -197,7 +198,8 @@ void drawImage(const Surface& target, const Surface& source, const Transform& tr
     return;
   }
   if (upright && transform.d > 0 && box.width() == source.box.width() && box.height() == source.box.height()) {
-    blendMirrorable(shown, {source.pixels, source.stride, box}, colors, transform.a < 0);
+    blendMirrorable(shown, {source.pixels, source.stride, box}, colors, transform.a < 0,
+                    runs.moved(box.left - source.box.left, box.top - source.box.top));
     return;
   }
   const auto back = transform.inverse();

@@ -2,6 +2,7 @@
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Transform.h"
+#include "runtime/display/raster/RowRuns.h"
 #include "runtime/display/raster/Surface.h"
 
 /// Moving pixels between surfaces. Two surfaces meet where their boxes overlap.
@@ -21,8 +22,9 @@ PixelBox visibleBox(const Surface& source);
 void keepMasked(const Surface& target, const Surface& mask);
 
 /// Lays `source` over `target`; `transform` leads from the plane of one to that of the other.
-/// An upright picture has its edges snapped to whole pixels.
+/// An upright picture has its edges snapped to whole pixels. The source's `runs`, if known, speed up laying it at its
+/// own size.
 void drawImage(const Surface& target, const Surface& source, const Transform& transform, const ColorTransform& colors,
-               bool smooth);
+               bool smooth, const RunsView& runs = {});
 
 }  // namespace rt::raster

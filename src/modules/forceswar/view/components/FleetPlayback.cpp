@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
@@ -308,10 +309,12 @@ void FightAnimation::init(std::string_view key, const rt::Ref<LayoutDic>& parent
     }
   }
   on(ShipsDieEvent::DIE, {this, &FightAnimation::onShipsDie});
+  on(FIGHT_OVER, {this, &FightAnimation::onFightOver});
 }
 
 void FightAnimation::playFight(const std::vector<rt::Ref<ForcesWarProcessVO>>& rounds) {
   for (const auto& each : fleets_) each->clearShip();
+  overSeen_ = false;
   for (const auto& process : rounds) {
     const int faction = process->forcesID;
     if (faction < 1 || faction > 3) continue;
@@ -334,6 +337,10 @@ void FightAnimation::onShipsDie(rt::Event& event) {
   if (!settled || settled->enemyForcesID < 1 || settled->enemyForcesID > 3) return;
   const auto& enemyFleet = fleet(settled->enemyForcesID);
   if (enemyFleet->getFightNum(settled->focesID) == 0) enemyFleet->stopFight(settled->focesID);
+}
+
+void FightAnimation::onFightOver(rt::Event& event) {
+  if (std::exchange(overSeen_, true)) event.stopPropagation();
 }
 
 }  // namespace kesra::forceswar

@@ -133,9 +133,12 @@ class FightAnimation : public ChildPanel {
 
  private:
   void onShipsDie(rt::Event& event);
+  void onFightOver(rt::Event& event);
 
   ShipLooks looks_;
   std::vector<rt::Ref<ShipsPanel>> fleets_;
+  /// A fleet that sets off after the others are done ends the playback a second time: only the first end goes on.
+  bool overSeen_ = true;
 };
 
 }  // namespace kesra::forceswar

@@ -11,6 +11,7 @@
 #include "engine/textures/TextureAtlas.h"
 #include "modules/unionbattle/model/QelUnionBattleVO.h"
 #include "modules/unionbattle/view/UnionBattleEvent.h"
+#include "modules/unionbattle/view/player/UnionBattleShipPlayerExecutors.h"
 #include "res/animation/GameResXMLManager.h"
 #include "res/animation/MovieClipLoader.h"
 #include "res/shared/ResourceVO.h"
@@ -24,15 +25,10 @@ namespace {
 
 constexpr char kInstance[] = "instance";
 constexpr int kUnloadedBarFrames = 51;
-constexpr int kFramesPerHit = 12;
 
 rt::Point pointOf(const rt::Ref<rt::Node>& node) { return node ? rt::Point{node->x(), node->y()} : rt::Point{}; }
 
 double fractionOf(int hp, int maxHP) { return maxHP == 0 ? 1.0 : static_cast<double>(hp) / maxHP; }
-
-rt::Ref<MovieClip> clipOf(const rt::Ref<MovieClipLoader>& player) {
-  return player && player->bInit() ? player->getMovieClip(kInstance).as<MovieClip>() : nullptr;
-}
 
 rt::Ref<TextField> label(std::string_view markup, double x, double y) {
   const auto text = rt::make<TextField>();
@@ -88,13 +84,16 @@ void UnionBattlePlayerProcessControlExecutor::playPage() {
                            m_BattleDataVO);
     sailing.push_back(lane);
   }
-  player->waitTime(kStartWaitMs, {this, [sailing](const rt::Ref<UnionBattlePlayer>&) {
-                                    for (const auto& lane : sailing) lane->startMove();
+  // A lane without two ships has nothing to sail: it counts as finished when the others set off.
+  player->waitTime(kStartWaitMs, {this, [this, sailing](const rt::Ref<UnionBattlePlayer>&) {
+                                    for (const auto& lane : sailing) {
+                                      if (lane->leftFighter()) {
+                                        lane->startMove();
+                                      } else {
+                                        onLaneEnd(lane);
+                                      }
+                                    }
                                   }});
-  // A lane without two ships has nothing to sail: it counts as finished at once.
-  for (const auto& lane : sailing) {
-    if (!lane->leftFighter()) onLaneEnd(lane);
-  }
   if (m_TotalNum == 0) player->emit(UnionBattleEvent::EVENT_ONMOVEPLAYEND, /*bubbles=*/true);
 }
 
@@ -285,148 +284,48 @@ void UnionBattleShipPlayer::onMade() {
       }
     }
   }
-  // The trail behind the bar, both centred on the ship.
-  const auto registry = GameResXMLManager::instance();
-  hp_.bar = hp_.trail = hp_.aim = 0;
-  hp_.trailPlayer = registry->getMovieClipPlayer("lifeBlood");
-  hp_.barPlayer = registry->getMovieClipPlayer("monBlood");
-  const double half = hp_.barPlayer ? hp_.barPlayer->width() / 2 : 0;
-  for (const auto& player : {hp_.trailPlayer, hp_.barPlayer}) {
-    if (!player) continue;
-    player->setCurrPlayingMov(kInstance, 0, false);
-    player->setPosition(-half, 0);
-    addChild(player);
-  }
-  on(rt::EnterFrame, {this, &UnionBattleShipPlayer::onFrame});
+  m_MoveExecutor = rt::make<UnionBattleShipPlayerMoveExecutor>(*this);
+  m_EffectExecutor = rt::make<UnionBattleShipPlayerEffectExecutor>(*this);
+  m_DieEffectExecutor = rt::make<UnionBattleShipPlayerDieEffectExecutor>(*this);
+  m_HPExecutor = rt::make<UnionBattleShipPlayerHPExecutor>(*this);
 }
 
 void UnionBattleShipPlayer::setDir(bool facesLeft) {
   if (m_ShipPlayer) m_ShipPlayer->setScaleX(facesLeft ? 1 : -1);
 }
 
-int UnionBattleShipPlayer::barFrames() const {
-  const auto clip = clipOf(hp_.barPlayer);
-  return clip ? clip->totalFrames() : 0;
-}
-
-void UnionBattleShipPlayer::setCurrHP(double fraction) {
-  hp_.aim = hp_.bar = hpFrameIndex(fraction, barFrames());
-  hp_.trail = hp_.aim + 1;
-}
-
-void UnionBattleShipPlayer::playBloodEffect(double fraction, int hits, ShipEnd then) {
-  hp_.aim = hpFrameIndex(fraction, barFrames());
-  hp_.hitsLeft = std::max(hits, 0);
-  hp_.step = hits > 0 ? (hp_.bar - hp_.aim) / hits : 0;
-  hp_.frameCount = 0;
-  hp_.then = std::move(then);
-}
-
 void UnionBattleShipPlayer::moveTo(int x, int y, ShipEnd then, double durationMs) {
-  move_.queue.push_back({x, y, std::move(then), durationMs});
-  nextMove();
-}
-
-void UnionBattleShipPlayer::nextMove() {
-  while (!move_.target && !move_.queue.empty() && !released_) {
-    Move next = std::move(move_.queue.front());
-    move_.queue.pop_front();
-    const int dx = static_cast<int>(x()) - next.x, dy = static_cast<int>(y()) - next.y;
-    const int d = static_cast<int>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy) * 0.8);
-    if (d <= 0) {
-      if (next.then) next.then(rt::Ref<UnionBattleShipPlayer>(this));
-      continue;
-    }
-    const double now = rt::elapsedMs();
-    move_.lastFrameTime = now;
-    move_.endTime = now + (next.durationMs > 0 ? next.durationMs : d);
-    move_.target = rt::Point{static_cast<double>(next.x), static_cast<double>(next.y)};
-    move_.then = std::move(next.then);
-    if (dx != 0) setDir(dx > 0);
-  }
-}
-
-void UnionBattleShipPlayer::stepMove(double now) {
-  if (!move_.target) return;
-  const rt::Point target = *move_.target;
-  if (now > move_.endTime) {
-    setPosition(target.x, target.y);
-    move_.target.reset();
-    if (const auto then = std::exchange(move_.then, {})) then(rt::Ref<UnionBattleShipPlayer>(this));
-    nextMove();
-    return;
-  }
-  const double share = (now - move_.lastFrameTime) / (move_.endTime - move_.lastFrameTime);
-  setPosition(x() + (target.x - x()) * share, y() + (target.y - y()) * share);
-  move_.lastFrameTime = now;
-}
-
-void UnionBattleShipPlayer::stepHP() {
-  if (hp_.frameCount++ > 10) {
-    hp_.frameCount = 0;
-    if (hp_.hitsLeft > 0) {
-      --hp_.hitsLeft;
-      hp_.bar -= hp_.step;
-      playEffect();
-    } else if (hp_.then) {
-      hp_.bar = hp_.aim;
-      const auto then = std::exchange(hp_.then, {});
-      then(rt::Ref<UnionBattleShipPlayer>(this));
-    } else {
-      hp_.bar = hp_.aim;
-    }
-  }
-  if (released_) return;
-  if (hp_.bar < 0) hp_.bar = 0;
-  if (const auto clip = clipOf(hp_.barPlayer)) clip->gotoAndStop(static_cast<int>(hp_.bar));
-  if (const auto trail = clipOf(hp_.trailPlayer); trail && hp_.trail != hp_.bar) {
-    hp_.trail = std::abs(hp_.trail - hp_.bar) < 1 ? hp_.bar : hp_.trail + (hp_.trail < hp_.bar ? 1 : -1);
-    trail->gotoAndStop(static_cast<int>(std::max(hp_.trail, 0.0)));
-  }
-}
-
-void UnionBattleShipPlayer::onFrame() {
-  const rt::Ref<UnionBattleShipPlayer> self = this;
-  stepMove(rt::elapsedMs());
-  if (released_) return;
-  stepHP();
-  if (m_bStartToDie && !released_) setAlpha(std::max(0.0, alpha() - 0.05));
+  if (m_MoveExecutor) m_MoveExecutor->execute(x, y, std::move(then), durationMs);
 }
 
 void UnionBattleShipPlayer::playEffect(const std::string& key, ShipEnd then) {
-  effectEnd_ = std::move(then);
-  const auto lane = parent();
-  const auto effect = GameResXMLManager::instance()->getMovieClipPlayer(key);
-  const rt::Weak<UnionBattleShipPlayer> ship = this;
-  const auto ended = [ship](const rt::Ref<MovieClipLoader>& player) {
-    if (player) AutoAddListener::destoryObj(rt::Value(player));
-    if (const rt::Ref<UnionBattleShipPlayer> owner = ship) {
-      if (const auto then = std::exchange(owner->effectEnd_, {})) then(owner);
-    }
-  };
-  if (!effect || !lane) {
-    ended(effect);
-    return;
-  }
-  // Placed where the ship is now; it stays in the lane when the ship goes.
-  lane->addChild(effect);
-  effect->setPosition(x(), y());
-  effect->setMovEndCallBack(kInstance, {effect.get(), ended});
-  if (!effect->setCurrPlayingMov(kInstance)) ended(effect);
+  if (m_EffectExecutor) m_EffectExecutor->execute(key, std::move(then));
 }
 
-void UnionBattleShipPlayer::playDie() { m_bStartToDie = true; }
+void UnionBattleShipPlayer::playBloodEffect(double fraction, int hits, ShipEnd then) {
+  if (m_HPExecutor) m_HPExecutor->execute(fraction, hits, std::move(then));
+}
+
+void UnionBattleShipPlayer::setCurrHP(double fraction) {
+  if (m_HPExecutor) m_HPExecutor->setCurrHP(fraction);
+}
+
+void UnionBattleShipPlayer::playDie() {
+  if (m_DieEffectExecutor) m_DieEffectExecutor->execute();
+}
+
+double UnionBattleShipPlayer::hpIndex() const { return m_HPExecutor ? m_HPExecutor->barIndex() : 0; }
+double UnionBattleShipPlayer::trailIndex() const { return m_HPExecutor ? m_HPExecutor->trailIndex() : 0; }
+bool UnionBattleShipPlayer::moving() const { return m_MoveExecutor && m_MoveExecutor->moving(); }
 
 void UnionBattleShipPlayer::release() {
   if (released_) return;
   released_ = true;
-  offAll(this);
-  move_ = {};
-  for (auto* player : {&m_ShipPlayer, &hp_.barPlayer, &hp_.trailPlayer}) {
-    if (const auto gone = std::exchange(*player, nullptr)) AutoAddListener::destoryObj(rt::Value(gone));
-  }
-  hp_.then = {};
-  effectEnd_ = {};
+  if (const auto gone = std::exchange(m_ShipPlayer, nullptr)) AutoAddListener::destoryObj(rt::Value(gone));
+  if (const auto move = std::exchange(m_MoveExecutor, nullptr)) move->release();
+  if (const auto effect = std::exchange(m_EffectExecutor, nullptr)) effect->release();
+  if (const auto die = std::exchange(m_DieEffectExecutor, nullptr)) die->release();
+  if (const auto hp = std::exchange(m_HPExecutor, nullptr)) hp->release();
 }
 
 void UnionBattleShipPlayer::dispose() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -20,6 +19,10 @@ struct QelUnionBattleVO;
 class UnionBattlePlayer;
 class UnionBattleShipPlayer;
 class UnionBattleShipFightPlayer;
+class UnionBattleShipPlayerMoveExecutor;
+class UnionBattleShipPlayerHPExecutor;
+class UnionBattleShipPlayerEffectExecutor;
+class UnionBattleShipPlayerDieEffectExecutor;
 
 using ShipEnd = rt::Callback<void(const rt::Ref<UnionBattleShipPlayer>&)>;
 using LaneEnd = rt::Callback<void(const rt::Ref<UnionBattleShipFightPlayer>&)>;
@@ -133,46 +136,22 @@ class UnionBattleShipPlayer : public Graph {
 
   const rt::Ref<MovieClipLoader>& shipPlayer() const { return m_ShipPlayer; }
   /// The bar's frame index now.
-  double hpIndex() const { return hp_.bar; }
-  double trailIndex() const { return hp_.trail; }
-  bool moving() const { return move_.target.has_value(); }
+  double hpIndex() const;
+  double trailIndex() const;
+  bool moving() const;
 
  protected:
   void onMade() override;
 
  private:
-  struct Move {
-    int x = 0, y = 0;
-    ShipEnd then;
-    double durationMs = 0;
-  };
-  struct Sailing {
-    std::deque<Move> queue;
-    std::optional<rt::Point> target;
-    double endTime = 0, lastFrameTime = 0;
-    ShipEnd then;
-  };
-  struct HPBar {
-    rt::Ref<MovieClipLoader> barPlayer, trailPlayer;
-    double aim = 0, bar = 0, trail = 0;
-    double step = 0;
-    int hitsLeft = 0, frameCount = 0;
-    ShipEnd then;
-  };
-  void onFrame();
-  void nextMove();
-  void stepMove(double now);
-  void stepHP();
-  int barFrames() const;
-
   const int shipID_;
   const std::string name_, unionName_;
   const int quality_, level_, camp_;
   rt::Ref<MovieClipLoader> m_ShipPlayer;
-  Sailing move_;
-  HPBar hp_;
-  ShipEnd effectEnd_;
-  bool m_bStartToDie = false;
+  rt::Ref<UnionBattleShipPlayerMoveExecutor> m_MoveExecutor;
+  rt::Ref<UnionBattleShipPlayerEffectExecutor> m_EffectExecutor;
+  rt::Ref<UnionBattleShipPlayerDieEffectExecutor> m_DieEffectExecutor;
+  rt::Ref<UnionBattleShipPlayerHPExecutor> m_HPExecutor;
   bool released_ = false;
 };
 
