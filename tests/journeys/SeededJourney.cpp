@@ -10,7 +10,6 @@
 #include "engine/display/Graph.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
-#include "sandbox/server/features/Events.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -30,11 +29,7 @@ int SeededJourney::steps(int usual) {
   return wanted ? std::atoi(wanted) : usual;
 }
 
-SeededJourney::SeededJourney() {
-  host.seed = GetParam();
-  // The blessing event and the jump game run, so that their buttons lead to their windows.
-  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Events>().activities.insert({83, 303}); });
-}
+SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
 // The places after the roster are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
