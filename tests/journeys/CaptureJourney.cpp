@@ -317,6 +317,19 @@ TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh)
   player.waitForText("海鸥薇拉");
 }
 
+TEST_P(CaptureJourney, AReopenedWindowStandsWhereTheClosedOneStood) {
+  openCapture();
+  const rt::Point placed = player.waitFor("helpLabelBtn")->localToGlobal({0, 0});
+  player.click("close");
+  player.waitUntilGone("helpLabelBtn");
+  player.click(isTouch() ? "zhengduo" : "scrambleSp");
+  player.waitForText("海鸥薇拉");
+  player.wait(std::chrono::milliseconds(600));
+  const rt::Point again = player.waitFor("helpLabelBtn")->localToGlobal({0, 0});
+  EXPECT_EQ(again.x, placed.x);
+  EXPECT_EQ(again.y, placed.y);
+}
+
 TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
   server.prepare([](sandbox::Player& p) {
     CaptureStanding& standing = p.state<CaptureStanding>();

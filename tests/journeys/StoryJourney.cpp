@@ -311,6 +311,26 @@ TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStag
   EXPECT_FALSE(reported(kSmithGuide));
 }
 
+TEST_P(StoryInBothBuilds, AGuideScriptFromTheTownSailsToItsStageAndShowsThatIslandsStories) {
+  unflag({kSmithGuide, kHelmsmanPlot});
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
+  });
+  player.logIn(GetParam());
+  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
+  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
+  role()->mssionVOlist = missions;
+  waitForPlot();
+  player.waitUntil(
+      "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+
+  // The ship sails from the town; the island's stories, not the town's empty chapter, take the cards.
+  player.waitForText("当前任务关卡");
+  EXPECT_EQ(role()->mapID(), kStoryPalmIsland);
+  player.waitUntil("the island's stories", [this] { return player.seesText("话】"); });
+}
+
 TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPromptOpensTheWorldMap) {
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert(304);

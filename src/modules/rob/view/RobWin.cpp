@@ -246,7 +246,8 @@ void RobWin::setVisible(bool visible) {
   } else if (captiveViewBuilt_ && dic) {
     dic->sub("labelAndLeft")->sub("secondTeamList")->get<ToggleButton>("slaveInteractLabelBtn")->unselect();
   }
-  if (dic) followStack(UILayoutKey::ROB_WIN_KEY);
+  // A closed window is disposed before it is hidden: it still leaves the stack, so that the next one is placed.
+  if (dic || !visible) followStack(UILayoutKey::ROB_WIN_KEY);
 }
 
 void RobWin::dispose() {

@@ -50,8 +50,13 @@ void openEntrance(int mapID, int entrance, const Done& done) {
 }
 
 void arriveOnMap(int mapID, int entrance, const Done& done) {
+  // The new map id wakes its listeners (a guide may show the stories at once), so the chapter comes first.
+  if (state()->chapterData) {
+    state()->chapterData = searchMap(mapID);
+    role()->mapID = mapID;
+    return openEntrance(mapID, entrance, done);
+  }
   role()->mapID = mapID;
-  if (state()->chapterData) return openEntrance(mapID, entrance, done);
   updataLineMap({state(), [=] { openEntrance(mapID, entrance, done); }});
 }
 
