@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "engine/FZObj.h"
@@ -27,6 +28,26 @@ inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, s
     if (centre.y >= kTop && centre.y <= kBottom) break;
     const double from = centre.y > kBottom ? kBottom : kTop;
     player.dragFrom({centre.x, from}, {centre.x, centre.y > kBottom ? from - kStep : from + kStep});
+  }
+  player.click(key);
+}
+
+/// Clicks a button of the menu's main bar. The touch builds turn that bar like a wheel, so a button may stand beyond
+/// either end of the screen; the bar is dragged until the button stands on it.
+inline void clickInMainBar(Driver& player, bool touch, std::string_view key) {
+  if (!touch) return player.click(key);
+  const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
+  const double kLeft = 120 * k, kRight = FZObj::getInstance()->stageWidth - 120 * k, kStep = 300 * k;
+  // The bar hides the buttons that have turned out of its window; those are brought in from the right.
+  const double kBarY = 615 * k;
+  for (int turn = 0; turn < 12; ++turn) {
+    const auto button = player.find(key);
+    const rt::Point centre =
+        button ? button->localToGlobal({button->width() / 2, button->height() / 2}) : rt::Point{kRight + 1, kBarY};
+    if (centre.x >= kLeft && centre.x <= kRight) break;
+    const double from = centre.x > kRight ? kRight : kLeft;
+    player.dragFrom({from, centre.y}, {centre.x > kRight ? from - kStep : from + kStep, centre.y});
+    player.wait(std::chrono::milliseconds(500));
   }
   player.click(key);
 }

@@ -10,7 +10,6 @@
 #include "engine/display/Graph.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
-#include "sandbox/server/features/Events.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -30,11 +29,7 @@ int SeededJourney::steps(int usual) {
   return wanted ? std::atoi(wanted) : usual;
 }
 
-SeededJourney::SeededJourney() {
-  host.seed = GetParam();
-  // The blessing event and the jump game run, so that their buttons lead to their windows.
-  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Events>().activities.insert({83, 303}); });
-}
+SeededJourney::SeededJourney() { host.seed = GetParam(); }
 
 // The places after the roster are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
@@ -140,12 +135,7 @@ void SeededJourney::goTo(Place place) {
       return;
     case Place::Guild:
       if (player.sees("max.minbtn")) player.click("max.minbtn");
-      // The touch bar turns like a wheel; the guild button waits beyond its right end.
-      if (isTouch() && !player.sees("guildSp.guild")) {
-        player.dragFrom({1000, 615}, {700, 615});
-        player.wait(1s);
-      }
-      player.click("guildSp.guild");
+      clickInMainBar(player, isTouch(), "guildSp.guild");
       player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
       return;
     case Place::Hunt:
@@ -153,7 +143,7 @@ void SeededJourney::goTo(Place place) {
       player.waitFor("rightPersonalInfo.todayTitleTB.tenceTB");
       return;
     case Place::Feast:
-      player.click("gamingBtnSp.gamingBtn");
+      clickInMainBar(player, isTouch(), "gamingBtnSp.gamingBtn");
       player.waitFor("rocker");
       return;
     case Place::Fishing:
@@ -161,11 +151,11 @@ void SeededJourney::goTo(Place place) {
       player.waitFor("catchFish");
       return;
     case Place::Ship:
-      player.click("corsairSp.corsair");
+      clickInMainBar(player, isTouch(), "corsairSp.corsair");
       player.waitFor("ordinaryReform");
       return;
     case Place::Treasures:
-      player.click("weaponSp.wpBingQi");
+      clickInMainBar(player, isTouch(), "weaponSp.wpBingQi");
       player.waitFor("rightBF.levelupBtn");
       return;
     case Place::Blessing:

@@ -19,8 +19,9 @@ struct Events {
   int crossServerStage = 1;  ///< Sign-up.
   bool islandWar = false, guildBoss = false, guildNews = false;
   std::vector<int> buffs;
-  /// The activities that run, from yesterday for a week; the others are over.
-  std::set<int> activities = {113, 123, 133, 301};
+  /// The activities that run, from yesterday for a week; the others are over. 83 is the blessing event, 214 the
+  /// treasure purchase, 303 the jump game.
+  std::set<int> activities = {83, 113, 123, 133, 214, 301, 303};
   /// Times of their own, in server milliseconds: the start and end of the activity and of its award period. They
   /// take the place of the week above.
   using Times = std::array<std::int64_t, 4>;
