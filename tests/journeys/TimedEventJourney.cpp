@@ -19,6 +19,7 @@
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -241,6 +242,24 @@ TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
   server.push(30232, Body().u32(Player::kSerial, 0, 0));
   player.waitForText("焚城令已关闭");
   player.waitUntilGone("bossWin.collTime.getOut");
+}
+
+TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.guildId = sandbox::GuildWorld::kOwnGuild;
+    character.guildName = "海狼帮";
+  });
+  openEvents(false, false, true);
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
+  player.waitFor("allActivity.everyActivity.textTime");
+  player.wait(1s);
+  player.click("allActivity.everyActivity.2.textName");
+  player.waitForText("岛屿争夺战");
+  EXPECT_TRUE(fight::islandWarSide().isAttack);
+  player.waitForRequest(10239);
+  player.waitForText("Ada");
 }
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
