@@ -85,6 +85,25 @@ TEST_P(HuntJourney, TenDrawsAreSentAndBookedAndTheWindowFollows) {
   screenshot("hunt-bars-and-finds");
 }
 
+TEST_P(HuntJourney, TheFindsLastAsLongAsTheWindowItself) {
+  player.logIn(GetParam());
+  openHunt();
+  player.click(button("treasures"));
+  player.waitForText("你在深海中捞起了");
+  player.wait(std::chrono::seconds(3));
+  player.click("close");
+  player.wait(std::chrono::milliseconds(500));
+  server.forgetRequests();
+  openHunt();
+  player.waitForRequest(kHuntTopTen);
+  EXPECT_THAT(server.received(kHuntCounters), Words(0, 0, 1, 0));
+  player.waitForText("碧波红鲷");
+  // The mouse build keeps its window, and its finds, while it is closed; the touch builds make a new window, whose
+  // lists start empty: neither the counters nor the top ten bring finds back.
+  EXPECT_EQ(player.seesText("捞起了"), !isTouch());
+  screenshot("hunt-reopened");
+}
+
 TEST_P(HuntJourney, ARefusalShowsItsTextAndNothingFollows) {
   player.logIn(GetParam());
   openHunt();
