@@ -60,6 +60,11 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
   EXPECT_THAT(server.received(kListRequest), Words(0, kCharacter, 0));
   player.waitForText("航海先锋");
   player.waitForText("查看奖励");
+  // The group's picture arrives in the holder at the head of the content, a whole banner wide.
+  player.waitUntil("the voyage's picture", [&] {
+    const auto holder = player.find("conText").cast<rt::Container>()->getChildAt(0).cast<rt::Container>();
+    return holder && holder->numChildren() == 1 && holder->getChildAt(0)->width() >= 400;
+  });
   EXPECT_EQ(player.textOf("leftLabel.pageBox.textPage"), "1/2");
   player.wait(std::chrono::milliseconds(700));
   screenshot("exciting");
