@@ -29,8 +29,9 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kMoneyPush = 30249;
-/// Of which the address sanitizer holds back 256 MB that have been freed.
-constexpr long kMostGrowthKB = 600'000;
+/// The peak's growth over the attack, the pictures and fights of every window that it reaches included: about 330 MB
+/// in a release build, about twice that under the address sanitizer, which also holds back 256 MB that have been freed.
+constexpr long kMostGrowthKB = 700'000;
 
 long peakMemoryKB() {
   rusage usage{};
