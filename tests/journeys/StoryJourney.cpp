@@ -211,6 +211,26 @@ class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterfac
  protected:
   static bool isTouch() { return GetParam() == Scenario::Veteran; }
   void screenshot(const std::string& name) { player.screenshot(name + (isTouch() ? "" : "-mouse")); }
+
+  /// The smith's guide and its plot unflagged, the reef's stage never cleared and the smith's task under way.
+  void logInBeforeTheSmithsGuide() {
+    unflag({kSmithGuide, kHelmsmanPlot});
+    server.prepare([](sandbox::Player& visitor) {
+      visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+      visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
+    });
+    player.logIn(GetParam());
+  }
+
+  /// The tracer learns that the smith's task is open again: the guide plays its plot, which goes on by itself.
+  void reopenTheSmithsTask() {
+    std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
+    missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
+    role()->mssionVOlist = missions;
+    waitForPlot();
+    player.waitUntil(
+        "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(, StoryInBothBuilds, testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
@@ -283,22 +303,10 @@ TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToC
 }
 
 TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStage) {
-  unflag({kSmithGuide, kHelmsmanPlot});
-  server.prepare([](sandbox::Player& visitor) {
-    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
-    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
-  });
-  player.logIn(GetParam());
+  logInBeforeTheSmithsGuide();
   openPalmIsland();
   EXPECT_FALSE(plotWin()->isPlaying());
-
-  // The tracer learns that the smith's task is open again: the guide plays its plot, which goes on by itself.
-  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
-  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
-  role()->mssionVOlist = missions;
-  waitForPlot();
-  player.waitUntil(
-      "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  reopenTheSmithsTask();
   EXPECT_TRUE(reported(kHelmsmanPlot));
 
   // Then the world map opens on the island's stories and points at the stage that was never cleared.
@@ -312,18 +320,8 @@ TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStag
 }
 
 TEST_P(StoryInBothBuilds, AGuideScriptFromTheTownSailsToItsStageAndShowsThatIslandsStories) {
-  unflag({kSmithGuide, kHelmsmanPlot});
-  server.prepare([](sandbox::Player& visitor) {
-    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
-    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
-  });
-  player.logIn(GetParam());
-  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
-  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
-  role()->mssionVOlist = missions;
-  waitForPlot();
-  player.waitUntil(
-      "the plot's end", [] { return !plotWin()->isPlaying(); }, 30s);
+  logInBeforeTheSmithsGuide();
+  reopenTheSmithsTask();
 
   // The ship sails from the town; the island's stories, not the town's empty chapter, take the cards.
   player.waitForText("当前任务关卡");
