@@ -21,94 +21,27 @@ void blendRow(Pixel* out, const Pixel* in, int count, unsigned level) {
   }
 }
 
-#if defined(__x86_64__)
+/// Lays a row one pixel at a time.
+struct PlainRow {
+  unsigned level;
+  bool mirrored;
 
-/// Eight pixels at once, rounded exactly as scaled() does. Each 16-bit lane of `levels` is a level.
-[[gnu::target("avx2")]] inline __m256i scaledEight(__m256i pixels, __m256i levels) {
-  const __m256i half = _mm256_set1_epi16(0x80);
-  const __m256i by255 = _mm256_set1_epi16(0x101);
-  const __m256i even = _mm256_mullo_epi16(_mm256_and_si256(pixels, _mm256_set1_epi16(0xFF)), levels);
-  const __m256i odd = _mm256_mullo_epi16(_mm256_srli_epi16(pixels, 8), levels);
-  return _mm256_or_si256(_mm256_mulhi_epu16(_mm256_add_epi16(even, half), by255),
-                         _mm256_slli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(odd, half), by255), 8));
-}
-
-/// Lays eight pixels of `top` over `below`.
-[[gnu::target("avx2")]] inline __m256i overEight(__m256i top, __m256i below, __m256i levels, unsigned level) {
-  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(kOpaque));
-  // What is left of the pixel below, 255 - alpha, in both 16-bit halves of each pixel.
-  const __m256i restOfAlpha = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,  //
-                                               3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
-  if (level != 255) {
-    top = scaledEight(top, levels);
+  void operator()(Pixel* out, const Pixel* in, int count) const {
+    mirrored ? blendRow<true>(out, in, count, level) : blendRow<false>(out, in, count, level);
   }
-  if (_mm256_testc_si256(top, alphaBits)) {
-    return top;
-  }
-  const __m256i rests = _mm256_shuffle_epi8(_mm256_xor_si256(top, _mm256_set1_epi32(-1)), restOfAlpha);
-  return _mm256_adds_epu8(top, scaledEight(below, rests));
-}
+};
 
-/// A mirrored row is read backwards from `in`.
-template <bool kMirrored>
-[[gnu::target("avx2")]] void blendRowWide(Pixel* out, const Pixel* in, int count, unsigned level) {
-  const __m256i levels = _mm256_set1_epi16(static_cast<short>(level));
-  const __m256i backwards = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-  int x = 0;
-  for (; x + 8 <= count; x += 8) {
-    __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + (kMirrored ? -x - 7 : x)));
-    if (_mm256_testz_si256(top, top)) {
-      continue;
-    }
-    if constexpr (kMirrored) {
-      top = _mm256_permutevar8x32_epi32(top, backwards);
-    }
-    auto* place = reinterpret_cast<__m256i*>(out + x);
-    _mm256_storeu_si256(place, overEight(top, _mm256_loadu_si256(place), levels, level));
-  }
-  if (x == count) {
-    return;
-  }
-  // The last few pixels, through masks: lanes that are masked out are neither read nor written.
-  const int left = count - x;
-  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i first = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), lanes);
-  auto* place = reinterpret_cast<int*>(out + x);
-  __m256i top;
-  if constexpr (kMirrored) {
-    // Backwards from in[-x], the pixels sit in the last lanes of the eight that end there.
-    const __m256i last = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7 - left));
-    top = _mm256_permutevar8x32_epi32(_mm256_maskload_epi32(reinterpret_cast<const int*>(in) - x - 7, last), backwards);
-  } else {
-    top = _mm256_maskload_epi32(reinterpret_cast<const int*>(in + x), first);
-  }
-  _mm256_maskstore_epi32(place, first, overEight(top, _mm256_maskload_epi32(place, first), levels, level));
-}
-
-#endif
-
-auto fastestRowLoop(bool mirrored) {
-#if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2")) {
-    return mirrored ? &blendRowWide<true> : &blendRowWide<false>;
-  }
-#endif
-  return mirrored ? &blendRow<true> : &blendRow<false>;
-}
-
-}  // namespace
-
-void blendRows(const Surface& target, const Surface& source, unsigned level, bool mirrored, const RunsView& runs) {
-  const PixelBox box = target.box.intersected(source.box);
-  if (box.empty()) return;
+/// Visits the rows of `source` that `target` shows, or with a table of runs only the runs, and lays each with `blend`
+/// (or copies it, where the table says it is opaque and the level is full).
+template <typename Blend>
+[[gnu::always_inline]] inline void layRows(const Surface& target, const Surface& source, const PixelBox& box,
+                                           unsigned level, bool mirrored, const RunsView& runs, const Blend& blend) {
   // Column `column` of the source is shown at column `mirror - column` of the target.
   const int mirror = source.box.left + source.box.right - 1;
-  const int firstColumn = mirrored ? mirror - box.left : box.left;
-  static const auto forwards = fastestRowLoop(false), backwards = fastestRowLoop(true);
-  const auto rowLoop = mirrored ? backwards : forwards;
   if (runs.table == nullptr) {
+    const int firstColumn = mirrored ? mirror - box.left : box.left;
     for (int y = box.top; y < box.bottom; ++y) {
-      rowLoop(target.at(box.left, y), source.at(firstColumn, y), box.width(), level);
+      blend(target.at(box.left, y), source.at(firstColumn, y), box.width());
     }
     return;
   }
@@ -128,10 +61,151 @@ void blendRows(const Surface& target, const Surface& source, unsigned level, boo
           std::copy_n(in, right - left, out);
         }
       } else {
-        rowLoop(out, in, right - left, level);
+        blend(out, in, right - left);
       }
     }
   }
+}
+
+#if defined(__x86_64__)
+
+/// Eight pixels at once, rounded exactly as scaled() does. Each 16-bit lane of `levels` is a level.
+[[gnu::target("avx2")]] inline __m256i scaledEight(__m256i pixels, __m256i levels) {
+  const __m256i half = _mm256_set1_epi16(0x80);
+  const __m256i by255 = _mm256_set1_epi16(0x101);
+  const __m256i even = _mm256_mullo_epi16(_mm256_and_si256(pixels, _mm256_set1_epi16(0xFF)), levels);
+  const __m256i odd = _mm256_mullo_epi16(_mm256_srli_epi16(pixels, 8), levels);
+  return _mm256_or_si256(_mm256_mulhi_epu16(_mm256_add_epi16(even, half), by255),
+                         _mm256_slli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(odd, half), by255), 8));
+}
+
+/// Lays eight pixels of `top` over `below`.
+[[gnu::target("avx2")]] inline __m256i overEight(__m256i top, __m256i below) {
+  // What is left of the pixel below, 255 - alpha, in both 16-bit halves of each pixel.
+  const __m256i restOfAlpha = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,  //
+                                               3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+  const __m256i rests = _mm256_shuffle_epi8(_mm256_xor_si256(top, _mm256_set1_epi32(-1)), restOfAlpha);
+  return _mm256_adds_epu8(top, scaledEight(below, rests));
+}
+
+/// Eight pixels of a row from `in`, backwards from there when mirrored.
+template <bool kMirrored>
+[[gnu::target("avx2")]] inline __m256i loadEight(const Pixel* in, int x) {
+  if constexpr (kMirrored) {
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in - x - 7)),
+                                       _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+  } else {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+  }
+}
+
+/// Lays a row eight pixels at a time. `kTested` skips groups that are wholly transparent and copies those that are
+/// wholly opaque, which pays where a row has many; in runs from a table both are rare.
+template <bool kMirrored, bool kFaded, bool kTested>
+struct WideRow {
+  __m256i levels;
+
+  [[gnu::target("avx2")]] inline __m256i laid(const Pixel* in, int x, const Pixel* out) const {
+    __m256i top = loadEight<kMirrored>(in, x);
+    if constexpr (kFaded) top = scaledEight(top, levels);
+    return overEight(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x)));
+  }
+
+  [[gnu::target("avx2")]] inline void operator()(Pixel* out, const Pixel* in, int count) const {
+    if (count < 8) {
+      lastFew(out, in, count);
+      return;
+    }
+    // Each pixel's result depends only on its own two pixels, so the last eight are laid before the others are
+    // written and stored after them, over the few that the loop has already laid alike.
+    const int last = count - 8;
+    const __m256i lastEight = laid(in, last, out);
+    for (int x = 0; x < last; x += 8) {
+      if constexpr (kTested) {
+        const __m256i top = loadEight<kMirrored>(in, x);
+        if (_mm256_testz_si256(top, top)) continue;
+        if (!kFaded && _mm256_testc_si256(top, _mm256_set1_epi32(static_cast<int>(kOpaque)))) {
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), top);
+          continue;
+        }
+      }
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), laid(in, x, out));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + last), lastEight);
+  }
+
+  /// Fewer than eight pixels: lanes that are masked out are not read, and only the pixels of the row are written.
+  [[gnu::target("avx2")]] inline void lastFew(Pixel* out, const Pixel* in, int count) const {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i first = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
+    __m256i top;
+    if constexpr (kMirrored) {
+      // Backwards from in[0], the pixels sit in the last lanes of the eight that end there.
+      const __m256i lastLanes = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(7 - count));
+      top = _mm256_permutevar8x32_epi32(_mm256_maskload_epi32(reinterpret_cast<const int*>(in) - 7, lastLanes),
+                                        _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    } else {
+      top = _mm256_maskload_epi32(reinterpret_cast<const int*>(in), first);
+    }
+    if constexpr (kFaded) top = scaledEight(top, levels);
+    const __m256i result = overEight(top, _mm256_maskload_epi32(reinterpret_cast<const int*>(out), first));
+    __m128i part = _mm256_castsi256_si128(result);
+    if (count & 4) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), part);
+      part = _mm256_extracti128_si256(result, 1);
+      out += 4;
+    }
+    if (count & 2) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), part);
+      part = _mm_srli_si128(part, 8);
+      out += 2;
+    }
+    if (count & 1) *out = static_cast<Pixel>(_mm_cvtsi128_si32(part));
+  }
+};
+
+template <bool kMirrored, bool kFaded>
+[[gnu::target("avx2")]] void blendRowsWide(const Surface& target, const Surface& source, const PixelBox& box,
+                                           unsigned level, const RunsView& runs) {
+  const __m256i levels = _mm256_set1_epi16(static_cast<short>(level));
+  if (runs.table == nullptr) {
+    layRows(target, source, box, level, kMirrored, runs, WideRow<kMirrored, kFaded, true>{levels});
+  } else {
+    layRows(target, source, box, level, kMirrored, runs, WideRow<kMirrored, kFaded, false>{levels});
+  }
+}
+
+using RowsLoop = void (*)(const Surface&, const Surface&, const PixelBox&, unsigned, const RunsView&);
+
+/// The wide loops for each way of laying, mirrored and faded, or none where the processor lacks them.
+struct WideLoops {
+  RowsLoop loops[2][2] = {};
+
+  WideLoops() {
+    if (__builtin_cpu_supports("avx2")) {
+      loops[0][0] = &blendRowsWide<false, false>;
+      loops[0][1] = &blendRowsWide<false, true>;
+      loops[1][0] = &blendRowsWide<true, false>;
+      loops[1][1] = &blendRowsWide<true, true>;
+    }
+  }
+};
+
+#endif
+
+}  // namespace
+
+void blendRows(const Surface& target, const Surface& source, unsigned level, bool mirrored, const RunsView& runs) {
+  const PixelBox box = target.box.intersected(source.box);
+  if (box.empty()) return;
+#if defined(__x86_64__)
+  static const WideLoops wide;
+  if (const RowsLoop loop = wide.loops[mirrored][level != 255]) {
+    loop(target, source, box, level, runs);
+    return;
+  }
+#endif
+  layRows(target, source, box, level, mirrored, runs, PlainRow{level, mirrored});
 }
 
 }  // namespace rt::raster

@@ -1,0 +1,73 @@
+#include "runtime/display/raster/BlendRows.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "runtime/display/raster/PixelMath.h"
+
+namespace rt::raster {
+namespace blend_rows_test {
+
+/// A row of stretches of transparent, opaque and translucent pixels. For a table that makes one run of the whole row,
+/// `oneRun` keeps the ends from being transparent, gaps under eight pixels and opaque stretches under sixteen.
+std::vector<Pixel> mixedRow(int count, bool oneRun, std::mt19937& random) {
+  std::vector<Pixel> row;
+  int transparent = 0, opaque = 0;  // How many of each end the row.
+  while (static_cast<int>(row.size()) < count) {
+    const unsigned kind = random() % 3;
+    for (int i = static_cast<int>(random() % 12); i >= 0 && static_cast<int>(row.size()) < count; --i) {
+      const Pixel color = kOpaque | (random() & 0xFFFFFF);
+      const bool tooLong = oneRun && ((kind == 0 && transparent == 7) || (kind == 1 && opaque == 15));
+      const unsigned shown = tooLong ? 2 : kind;
+      transparent = shown == 0 ? transparent + 1 : 0;
+      opaque = shown == 1 ? opaque + 1 : 0;
+      row.push_back(shown == 0 ? 0 : shown == 1 ? color : scaled(color, 1 + random() % 254));
+    }
+  }
+  if (oneRun) {
+    row.front() = row.front() ? row.front() : kOpaque;
+    row.back() = row.back() ? row.back() : scaled(0xFFFFFFFF, 100);
+  }
+  return row;
+}
+
+TEST(BlendRows, RowsOfEveryLengthEqualThePixelByPixelRule) {
+  std::mt19937 random(7);
+  constexpr int kMargin = 3;
+  for (const bool withTable : {false, true}) {
+    for (const bool mirrored : {false, true}) {
+      for (const unsigned level : {255u, 153u}) {
+        for (int count = 1; count <= 40; ++count) {
+          for (const int cut : {0, 1}) {
+            if (2 * cut >= count) continue;
+            std::vector<Pixel> pixels = mixedRow(count, withTable, random);
+            const Surface source{pixels.data(), count, {kMargin, 0, kMargin + count, 1}};
+            const RowRuns table({pixels.data(), count, {0, 0, count, 1}});
+            if (withTable) {
+              ASSERT_EQ(table.row(0).size(), 1u) << "the row is one run";
+            }
+            std::vector<Pixel> screen(count + 2 * kMargin);
+            for (Pixel& pixel : screen) pixel = random() % 4 ? kOpaque | (random() & 0xFFFFFF) : scaled(random(), 99);
+            std::vector<Pixel> expected = screen;
+            for (int x = cut; x < count - cut; ++x) {
+              const Pixel top = pixels[mirrored ? count - 1 - x : x];
+              Pixel& below = expected[kMargin + x];
+              if (top != 0) below = over(level == 255 ? top : scaled(top, level), below);
+            }
+
+            const Surface target{screen.data(), count + 2 * kMargin, {0, 0, count + 2 * kMargin, 1}};
+            const RunsView runs = withTable ? RunsView{&table, -kMargin, 0} : RunsView{};
+            blendRows(target.clipped({kMargin + cut, 0, kMargin + count - cut, 1}), source, level, mirrored, runs);
+            ASSERT_EQ(screen, expected) << count << " pixels, cut by " << cut << (mirrored ? ", mirrored" : "")
+                                        << ", level " << level << (withTable ? ", with a table" : "");
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace blend_rows_test
+}  // namespace rt::raster
