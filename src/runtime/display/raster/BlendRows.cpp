@@ -92,8 +92,11 @@ template <typename Blend>
 template <bool kMirrored>
 [[gnu::target("avx2")]] inline __m256i loadEight(const Pixel* in, int x) {
   if constexpr (kMirrored) {
-    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in - x - 7)),
-                                       _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    // The two halves are loaded the other way round, and each is reversed in place.
+    const auto* halves = reinterpret_cast<const __m128i*>(in - x - 7);
+    const __m256i swapped =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(halves + 1)), _mm_loadu_si128(halves), 1);
+    return _mm256_shuffle_epi32(swapped, 0x1B);
   } else {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
   }
