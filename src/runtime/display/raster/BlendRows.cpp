@@ -31,6 +31,18 @@ struct PlainRow {
   }
 };
 
+/// How many rows ahead the target's pixels are asked for. A picture's row is short and the next one far away in a
+/// screen, so that the processor's own prefetching does not guess it in time.
+constexpr int kRowsAhead = 4;
+
+/// Asks for the first, middle and last cache lines of `count` pixels from `pixels`; the processor follows on from
+/// there.
+inline void prefetchPixels(const Pixel* pixels, int count) {
+  __builtin_prefetch(pixels);
+  __builtin_prefetch(pixels + count / 2);
+  __builtin_prefetch(pixels + count - 1);
+}
+
 /// Visits the rows of `source` that `target` shows, or with a table of runs only the runs, and lays each with `blend`
 /// (or copies it, where the table says it is opaque and the level is full).
 template <typename Blend>
@@ -41,6 +53,7 @@ template <typename Blend>
   if (runs.table == nullptr) {
     const int firstColumn = mirrored ? mirror - box.left : box.left;
     for (int y = box.top; y < box.bottom; ++y) {
+      if (y + kRowsAhead < box.bottom) prefetchPixels(target.at(box.left, y + kRowsAhead), box.width());
       blend(target.at(box.left, y), source.at(firstColumn, y), box.width());
     }
     return;
@@ -61,6 +74,9 @@ template <typename Blend>
           std::copy_n(in, right - left, out);
         }
       } else {
+        if (y + kRowsAhead < box.bottom) {
+          prefetchPixels(out + kRowsAhead * target.stride, right - left);
+        }
         blend(out, in, right - left);
       }
     }
