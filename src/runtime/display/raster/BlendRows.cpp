@@ -1,6 +1,7 @@
 #include "runtime/display/raster/BlendRows.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "runtime/display/raster/PixelMath.h"
 
@@ -58,26 +59,36 @@ template <typename Blend>
     }
     return;
   }
-  // The table's columns that the box shows.
+  // The table's columns that the box shows, and where each row starts: kept in locals, which the pixels written
+  // cannot change, so that they are not read again after every store.
   const int from = (mirrored ? mirror - (box.right - 1) : box.left) + runs.dx;
   const int to = (mirrored ? mirror - box.left : box.right - 1) + runs.dx + 1;
-  for (int y = box.top; y < box.bottom; ++y) {
-    for (const Run& run : runs.table->row(y + runs.dy)) {
-      const int left = std::max(run.left, from) - runs.dx, right = std::min(run.right, to) - runs.dx;
-      if (left >= right) continue;
-      const Pixel* in = source.at(mirrored ? right - 1 : left, y);
-      Pixel* out = target.at(mirrored ? mirror - (right - 1) : left, y);
+  const int targetStride = target.stride, sourceStride = source.stride;
+  const RowRuns& table = *runs.table;
+  // Where column x of the table is in a row of the source, and in a row of the target (`mirror` - x when mirrored),
+  // as offsets from the rows' starts.
+  Pixel* const targetPixels = target.pixels;
+  const Pixel* const sourcePixels = source.pixels;
+  const std::ptrdiff_t toSource = -runs.dx - source.box.left;
+  const std::ptrdiff_t toTarget = mirrored ? mirror + runs.dx - target.box.left : -runs.dx - target.box.left;
+  std::ptrdiff_t targetRow = std::ptrdiff_t{box.top - target.box.top} * targetStride;
+  std::ptrdiff_t sourceRow = std::ptrdiff_t{box.top - source.box.top} * sourceStride;
+  for (int y = box.top; y < box.bottom; ++y, targetRow += targetStride, sourceRow += sourceStride) {
+    const bool prefetch = y + kRowsAhead < box.bottom;
+    for (const Run run : table.row(y + runs.dy)) {
+      const int left = std::max(run.left, from), right = std::min(run.right, to), count = right - left;
+      if (count <= 0) continue;
+      Pixel* const place = targetPixels + targetRow + (mirrored ? toTarget - (right - 1) : toTarget + left);
+      const Pixel* const pixels = sourcePixels + sourceRow + toSource + (mirrored ? right - 1 : left);
       if (run.opaque && level == 255) {
         if (mirrored) {
-          std::reverse_copy(in - (right - 1 - left), in + 1, out);
+          std::reverse_copy(pixels - (count - 1), pixels + 1, place);
         } else {
-          std::copy_n(in, right - left, out);
+          std::copy_n(pixels, count, place);
         }
       } else {
-        if (y + kRowsAhead < box.bottom) {
-          prefetchPixels(out + kRowsAhead * target.stride, right - left);
-        }
-        blend(out, in, right - left);
+        if (prefetch) prefetchPixels(place + kRowsAhead * targetStride, count);
+        blend(place, pixels, count);
       }
     }
   }
