@@ -27,7 +27,7 @@ std::vector<Pixel> mixedRow(int count, bool oneRun, std::mt19937& random) {
     }
   }
   if (oneRun) {
-    row.front() = row.front() ? row.front() : kOpaque;
+    row.front() = row.front() ? row.front() : scaled(0xFFFFFFFF, 100);
     row.back() = row.back() ? row.back() : scaled(0xFFFFFFFF, 100);
   }
   return row;
@@ -43,23 +43,25 @@ TEST(BlendRows, RowsOfEveryLengthEqualThePixelByPixelRule) {
           for (const int cut : {0, 1}) {
             if (2 * cut >= count) continue;
             std::vector<Pixel> pixels = mixedRow(count, withTable, random);
-            const Surface source{pixels.data(), count, {kMargin, 0, kMargin + count, 1}};
+            // The row lies in the middle one of three, which must stay as they are around it.
+            const int width = count + 2 * kMargin;
+            const Surface source{pixels.data(), count, {kMargin, 1, kMargin + count, 2}};
             const RowRuns table({pixels.data(), count, {0, 0, count, 1}});
             if (withTable) {
               ASSERT_EQ(table.row(0).size(), 1u) << "the row is one run";
             }
-            std::vector<Pixel> screen(count + 2 * kMargin);
+            std::vector<Pixel> screen(3 * width);
             for (Pixel& pixel : screen) pixel = random() % 4 ? kOpaque | (random() & 0xFFFFFF) : scaled(random(), 99);
             std::vector<Pixel> expected = screen;
             for (int x = cut; x < count - cut; ++x) {
               const Pixel top = pixels[mirrored ? count - 1 - x : x];
-              Pixel& below = expected[kMargin + x];
+              Pixel& below = expected[width + kMargin + x];
               if (top != 0) below = over(level == 255 ? top : scaled(top, level), below);
             }
 
-            const Surface target{screen.data(), count + 2 * kMargin, {0, 0, count + 2 * kMargin, 1}};
-            const RunsView runs = withTable ? RunsView{&table, -kMargin, 0} : RunsView{};
-            blendRows(target.clipped({kMargin + cut, 0, kMargin + count - cut, 1}), source, level, mirrored, runs);
+            const Surface target{screen.data(), width, {0, 0, width, 3}};
+            const RunsView runs = withTable ? RunsView{&table, -kMargin, -1} : RunsView{};
+            blendRows(target.clipped({kMargin + cut, 0, kMargin + count - cut, 3}), source, level, mirrored, runs);
             ASSERT_EQ(screen, expected) << count << " pixels, cut by " << cut << (mirrored ? ", mirrored" : "")
                                         << ", level " << level << (withTable ? ", with a table" : "");
           }
