@@ -6,8 +6,9 @@
 
 namespace rt::raster {
 
-// The row loops lay eight pixels at a time and the last few one by one or through masks, which costs more. Transparent
-// pixels are laid as they are, so a blended run may take in some of the gap around it to fill its last eight.
+// The row loops lay eight pixels at a time, and a run that is not a whole number of eights costs more: its last eight
+// overlap the eight before, or under eight it is laid in pieces. Transparent pixels are laid as they are, so a blended
+// run may take in some of the gap around it to fill its last eight.
 void RowRuns::widenOverGaps(std::size_t rowStart, int width) {
   for (std::size_t i = rowStart; i < runs_.size(); ++i) {
     Run& run = runs_[i];
