@@ -158,8 +158,15 @@ PixelBox Painter::extent(const Node& node, const Transform& transform, double pi
 }
 
 PixelBox Painter::ownExtent(const Node& node, const Transform& transform) {
+  return extentOf(node.ownBounds(), transform);
+}
+
+PixelBox Painter::ownInkExtent(const Node& node, const Transform& transform) {
+  return extentOf(node.ownInkBounds(), transform);
+}
+
+PixelBox Painter::extentOf(const std::optional<Rect>& bounds, const Transform& transform) {
   // Snapping moves edges by up to a pixel, and a hairline is a pixel wide at any scale.
-  const auto bounds = node.ownBounds();
   return bounds ? enclosingBox(transform.map(*bounds)).grown(2, 2) : PixelBox{};
 }
 
