@@ -137,8 +137,10 @@ bool Painter::hidesOnScreen(const Node& node, const Transform& transform, const 
       opaque && atOwnSize && snappedBox(transform.map(*opaque)).contains(box)) {
     return true;
   }
+  // Only a child whose screen box holds the box can hide it: the others cost no transform.
   return std::ranges::any_of(node.children_, [&](const Ref<Node>& child) {
-    return hidesOnScreen(*child, child->toParent().then(transform), child->colors_.then(colors), box);
+    return child->screenBox_.contains(box) &&
+           hidesOnScreen(*child, child->toParent().then(transform), child->colors_.then(colors), box);
   });
 }
 
