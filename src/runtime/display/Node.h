@@ -134,6 +134,9 @@ class Node : public EventTarget {
 
   /// None when there is no content. Nothing may be painted outside.
   virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
+  /// The part of ownBounds() that the content can mark at all; what lies outside is wholly transparent. What is
+  /// redrawn when the node changes or moves.
+  virtual std::optional<Rect> ownInkBounds() const { return ownBounds(); }
   /// Asked only for points within ownBounds().
   virtual bool ownShapeContains(Point) const { return true; }
   /// Whether the content fills ownBounds() exactly, which makes the node a cheap mask.

@@ -137,8 +137,10 @@ bool Painter::hidesOnScreen(const Node& node, const Transform& transform, const 
       opaque && atOwnSize && snappedBox(transform.map(*opaque)).contains(box)) {
     return true;
   }
+  // Only a child whose screen box holds the box can hide it: the others cost no transform.
   return std::ranges::any_of(node.children_, [&](const Ref<Node>& child) {
-    return hidesOnScreen(*child, child->toParent().then(transform), child->colors_.then(colors), box);
+    return child->screenBox_.contains(box) &&
+           hidesOnScreen(*child, child->toParent().then(transform), child->colors_.then(colors), box);
   });
 }
 
@@ -158,8 +160,15 @@ PixelBox Painter::extent(const Node& node, const Transform& transform, double pi
 }
 
 PixelBox Painter::ownExtent(const Node& node, const Transform& transform) {
+  return extentOf(node.ownBounds(), transform);
+}
+
+PixelBox Painter::ownInkExtent(const Node& node, const Transform& transform) {
+  return extentOf(node.ownInkBounds(), transform);
+}
+
+PixelBox Painter::extentOf(const std::optional<Rect>& bounds, const Transform& transform) {
   // Snapping moves edges by up to a pixel, and a hairline is a pixel wide at any scale.
-  const auto bounds = node.ownBounds();
   return bounds ? enclosingBox(transform.map(*bounds)).grown(2, 2) : PixelBox{};
 }
 

@@ -33,6 +33,8 @@ class Painter {
   /// The pixels that paint() may touch.
   static PixelBox extent(const Node& node, const Transform& transform, double pixelRatio);
   static PixelBox ownExtent(const Node& node, const Transform& transform);
+  /// The part of ownExtent() that the node's own content can mark: colours leave transparent pixels so.
+  static PixelBox ownInkExtent(const Node& node, const Transform& transform);
   /// Whether what paint() puts on the screen hides all of `box` whatever lies beneath: an opaque picture at its own
   /// size. Asks the nodes' screen boxes, so only for the screen's own tree after its survey.
   static bool hidesOnScreen(const Node& node, const Transform& transform, const ColorTransform& colors,
@@ -52,6 +54,7 @@ class Painter {
   static Route routeOf(const Transform& transform, double pixelRatio);
   static PixelBox contentExtent(const Node& node, const Transform& transform, double pixelRatio);
   static PixelBox layerExtent(const Node& node, const Transform& toLayer, double pixelRatio);
+  static PixelBox extentOf(const std::optional<Rect>& bounds, const Transform& transform);
   static std::optional<PixelBox> boxOfPlainMask(const Node& mask, const Transform& transform);
 
   Painter clippedTo(const PixelBox& box) const { return {target_.clipped(box), setup_}; }

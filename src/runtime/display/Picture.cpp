@@ -32,6 +32,15 @@ std::optional<Rect> Picture::ownBounds() const {
   return Rect{0, 0, shown.width, shown.height};
 }
 
+std::optional<Rect> Picture::ownInkBounds() const {
+  const Rect shown = region();
+  if (shown.isEmpty()) return std::nullopt;
+  // A smoothed pixel takes some of its neighbours' colours.
+  const Rect ink = toRect(bitmap()->visibleBox().grown(1, 1)).intersection(shown);
+  if (ink.isEmpty()) return std::nullopt;
+  return Rect{ink.x - shown.x, ink.y - shown.y, ink.width, ink.height};
+}
+
 std::optional<Rect> Picture::ownOpaqueBox() const {
   const Rect shown = region();
   if (shown.isEmpty() || bitmap()->transparent()) return std::nullopt;

@@ -25,6 +25,7 @@ class Picture : public Node {
 
  protected:
   std::optional<Rect> ownBounds() const override;
+  std::optional<Rect> ownInkBounds() const override;
   std::optional<Rect> ownOpaqueBox() const override;
   void paintOwn(Canvas& canvas) override;
 

@@ -65,7 +65,8 @@ void Screen::survey(Node& node, const Transform& parentToScreen, const PixelBox&
 
 PixelBox Screen::surveyContent(Node& node, const Transform& transform, PixelBox clip, bool damaged) {
   if (node.scrollRect_) clip = clip.intersected(enclosingBox(transform.map(*node.scrollRect_)));
-  PixelBox box = Painter::ownExtent(node, transform).intersected(clip);
+  // What stays transparent needs no redrawing when it moves.
+  PixelBox box = Painter::ownInkExtent(node, transform).intersected(clip);
   for (const Ref<Node>& handle : node.children_) {
     Node& child = *handle;
     if (damaged || child.staleness_ != Node::Staleness::None) survey(child, transform, clip, damaged);

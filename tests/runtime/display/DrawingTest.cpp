@@ -177,6 +177,40 @@ TEST_F(Drawing, OnlyWhatChangedIsRedrawn) {
   EXPECT_EQ(shown(100, 100), kRed);
 }
 
+TEST_F(Drawing, APictureIsRedrawnOnlyWhereItCanLeaveAMark) {
+  // Clear but for a red square in the middle.
+  const auto bitmap = make<Bitmap>(40, 40);
+  bitmap->fillRect({18, 18, 4, 4}, 0xFFFF0000);
+  addBox(stage(), {0, 0, 200, 150});
+  const auto holder = add(stage());
+  const auto picture = add<Picture>(holder, bitmap);
+  picture->setPosition(50, 50);
+  stage()->render();
+  picture->setX(51);
+  int area = 0;
+  for (const PixelBox& box : stage()->render()) area += box.area();
+  EXPECT_LT(area, 12 * 12) << "the clear border needs no redrawing";
+
+  const auto drawnAfresh = [] {
+    stage()->render();
+    const auto fresh = make<Bitmap>(200, 150, false);
+    fresh->draw(stage());
+    return std::ranges::equal(stage()->screen()->pixels(), fresh->pixels());
+  };
+  holder->setColorTransform({.alphaOffset = 100});
+  stage()->render();
+  picture->setX(80);
+  EXPECT_TRUE(drawnAfresh()) << "colours leave what is clear so";
+
+  picture->setSmoothing(true);
+  picture->setScaleX(6);
+  picture->setScaleY(6);
+  picture->setPosition(-80, -80);
+  stage()->render();
+  picture->setPosition(-10, -20);
+  EXPECT_TRUE(drawnAfresh()) << "smoothing spreads the square beyond its pixels";
+}
+
 /// `over` and `level` worked out channel by channel, as a reference for the screen's own row loops.
 std::uint32_t laidOver(std::uint32_t top, std::uint32_t below, unsigned level) {
   const auto times = [](unsigned channel, unsigned by) { return (2 * channel * by + 255) / 510; };
@@ -324,13 +358,15 @@ class Meddler {
     for (const auto& node : nodes_) {
       redraw(node);
       stage()->addChild(node);
+      // Pictures with transparent borders, which are redrawn only where they can leave a mark.
+      if (below(2) == 0) DisplayTest::add<Picture>(node, frame_, below(2) == 0)->setPosition(real(20), real(20));
     }
   }
 
   void meddle() {
     const Ref<Container> node = anyNode();
     const Ref<Container> other = anyNode();
-    switch (below(16)) {
+    switch (below(18)) {
       case 0:
         return node->setVisible(below(4) != 0);
       case 1:
@@ -357,6 +393,14 @@ class Meddler {
         return redraw(node);
       case 12:
         return bitmap_->fillRect({real(30), real(30), 12, 12}, static_cast<std::uint32_t>(random_()));
+      case 13:
+        // Offsets and negative multipliers, which leave what is transparent so.
+        return node->setColorTransform(below(2) == 0 ? ColorTransform{}
+                                                     : ColorTransform{.alphaMultiplier = below(2) == 0 ? 1.0 : -1.0,
+                                                                      .alphaOffset = real(300) - 150});
+      case 14:
+        // A mark in the border, or the border made clear again.
+        return frame_->fillRect({real(20), real(26), 3, 3}, below(2) == 0 ? 0 : 0xFF00FF00);
       default:
         return node->setPosition(real(120) - 10, real(90) - 10);
     }
@@ -380,6 +424,7 @@ class Meddler {
   std::mt19937 random_;
   std::vector<Ref<Container>> nodes_;
   Ref<Bitmap> bitmap_ = make<Bitmap>(40, 40, true, 0xC0208040);
+  Ref<Bitmap> frame_ = figureFrame(0x402010);
 };
 
 /// The smoothing of a slanted edge differs a little with where a strip cuts it.
