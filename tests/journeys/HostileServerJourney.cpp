@@ -29,9 +29,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kMoneyPush = 30249;
-/// The peak's growth over the attack, the pictures and fights of every window that it reaches included: about 330 MB
-/// in a release build, about twice that under the address sanitizer, which also holds back 256 MB that have been freed.
-constexpr long kMostGrowthKB = 700'000;
+/// The peak's growth over the attack, the pictures and fights of every window that it reaches included: at most 300 MB
+/// in a release build and 570 MB under the address sanitizer (seeds 1 to 10), which also holds back 256 MB that have
+/// been freed.
+constexpr long kMostGrowthKB = 640'000;
 
 long peakMemoryKB() {
   rusage usage{};

@@ -2,6 +2,8 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/FZObj.h"
+#include "engine/animation/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
@@ -20,6 +22,7 @@
 #include "support/Overheard.h"
 #include "support/driver/ContentTest.h"
 #include "ui/utils/ConstString.h"
+#include "ui/utils/DisplayHelper.h"
 #include "world/screen/BtnStateVO.h"
 
 namespace kesra::test {
@@ -265,6 +268,37 @@ TEST_F(ActivityModTest, TabsComeFromTheGroupsOfTheListedActivities) {
   arrive(rt::make<MessageVO20150>());
   EXPECT_TRUE(window->tabs().empty());
   EXPECT_EQ(timeText(), "不限");
+}
+
+TEST_F(ActivityModTest, ListsThatComeBeforeTheTabClipsLeaveOneClipOnATab) {
+  start();
+  build(WinName::EXCITING);
+  const auto window = panel()->window(WinName::EXCITING).as<ExcitingWin>();
+  const auto recBox =
+      DisplayHelper::getChildByKeyName(window->widgets<Graph>("leftLabel.everyLabel").at(0), "recBox").as<Graph>();
+  ASSERT_TRUE(recBox);
+  const auto clipsOnTheClock = [] { return FZObj::getInstance()->mJuggler->length(); };
+  arrive(list({{202, 1}}));
+  player.wait(2s);
+  ASSERT_EQ(recBox->numChildren(), 1);
+  const int clips = clipsOnTheClock();
+
+  // Each list draws the tabs again before the clip that the one before it asked for has come.
+  for (int each = 0; each < 4; ++each) arrive(list({{202, 1}}));
+  player.wait(2s);
+  EXPECT_EQ(recBox->numChildren(), 1);
+  EXPECT_EQ(clipsOnTheClock(), clips);
+
+  // A clip that comes after its window has been hidden is let go too.
+  window->setVisible(false);
+  player.wait(2s);
+  const int hiddenClips = clipsOnTheClock();
+  window->setVisible(true);
+  arrive(list({{202, 1}}));
+  window->setVisible(false);
+  player.wait(2s);
+  EXPECT_EQ(recBox->numChildren(), 0);
+  EXPECT_EQ(clipsOnTheClock(), hiddenClips);
 }
 
 TEST_F(ActivityModTest, TheVipGiftDayCountsCalendarDaysFromTheFirstGift) {

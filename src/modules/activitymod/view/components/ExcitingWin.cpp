@@ -251,8 +251,16 @@ void ExcitingWin::showTabClip(TabSlot& tab, int group) {
   if (!tab.recBox || !slot || slot->claimable <= 0) return;
   const auto holder = tab.recBox;
   const auto arrived = [this, holder](const rt::Ref<PreloadVO>& loaded) {
-    DisplayHelper::clearGraph(holder);
     const auto clip = loaded->component.as<MovieClip>();
+    const auto asked = std::ranges::find(tabSlots_, holder, &TabSlot::recBox);
+    if (asked == tabSlots_.end() || asked->clipLoad != loaded) {
+      // A newer list or a cleared tab has replaced this request. The loader has put its clip into the holder and on
+      // the clock already, and there it would stay for good.
+      if (clip) rt::make<TabClipKeeper>(clip, loaded->textureAtlas)->leave();
+      return;
+    }
+    asked->clipLoad = nullptr;
+    DisplayHelper::clearGraph(holder);
     if (!clip) return;
     clip->setLoop(true);
     clip->gotoAndPlay(0);
@@ -260,10 +268,12 @@ void ExcitingWin::showTabClip(TabSlot& tab, int group) {
     FZObj::getInstance()->mJuggler->add(clip);
     holder->setData(rt::make<TabClipKeeper>(clip, loaded->textureAtlas));
   };
-  DisplayHelper::setPreLoad(PreloadVO::createVO(holder, kTabClip, PreloadVO::kAnimation, {this, arrived}));
+  tab.clipLoad = PreloadVO::createVO(holder, kTabClip, PreloadVO::kAnimation, {this, arrived});
+  DisplayHelper::setPreLoad(tab.clipLoad);
 }
 
 void ExcitingWin::clearTabClip(TabSlot& tab) {
+  tab.clipLoad = nullptr;
   if (!tab.recBox) return;
   if (const auto keeper = tab.recBox->data().as<TabClipKeeper>()) keeper->leave();
   tab.recBox->setData(nullptr);

@@ -10,6 +10,7 @@ namespace kesra {
 class Button;
 class MovieClip;
 class PageBar;
+class PreloadVO;
 class ScrollBar;
 class TextField;
 class ToggleButton;
@@ -41,6 +42,8 @@ class ExcitingWin : public ActivityWin {
     rt::Ref<Graph> slot;
     rt::Ref<ToggleButton> toggle;
     rt::Ref<Graph> recBox;
+    /// The clip asked for last; one that an older list or a cleared tab asked for is let go when it comes.
+    rt::Ref<PreloadVO> clipLoad;
   };
 
   ExcitingWin() : ActivityWin(NAME) {}
