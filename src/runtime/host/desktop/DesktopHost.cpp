@@ -22,6 +22,8 @@ constexpr int kLinesPerWheelStep = 3;
 /// Sockets and transfers are polled, so the loop never sleeps for long.
 constexpr double kBusyWaitMs = 1;
 constexpr double kIdleWaitMs = 10;
+/// How long the loop sleeps between two looks for input while it waits.
+constexpr double kInputPollMs = 1;
 
 std::string takeSdlText(char* text) {
   const std::unique_ptr<char, void (*)(void*)> owned(text, SDL_free);
@@ -69,12 +71,21 @@ void DesktopHost::turn(App& app) {
 
 // Input
 
+// Input is looked for rather than waited for in SDL: on X11, an event that comes in while SDL waits has the window
+// woken by a message sent over a second connection to the display, and when that event closes the app the message
+// can reach the display after the window is gone, which ends the process with an X error instead of a clean exit.
 void DesktopHost::awaitInput(const App& app) {
-  const double waitMs = std::clamp(app.nextDueMs() - elapsedMs(), 0.0, app.isBusy() ? kBusyWaitMs : kIdleWaitMs);
+  const double until =
+      elapsedMs() + std::clamp(app.nextDueMs() - elapsedMs(), 0.0, app.isBusy() ? kBusyWaitMs : kIdleWaitMs);
   SDL_Event event;
-  for (bool got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(waitMs))); got; got = SDL_PollEvent(&event)) {
-    guarded("input", [&] { handle(event); });
+  while (!SDL_PollEvent(&event)) {
+    const double left = until - elapsedMs();
+    if (left <= 0) return;
+    SDL_Delay(static_cast<Uint32>(std::ceil(std::min(left, kInputPollMs))));
   }
+  do {
+    guarded("input", [&] { handle(event); });
+  } while (SDL_PollEvent(&event));
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
