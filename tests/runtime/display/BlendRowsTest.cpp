@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -31,6 +32,34 @@ std::vector<Pixel> mixedRow(int count, bool oneRun, std::mt19937& random) {
     row.back() = row.back() ? row.back() : scaled(0xFFFFFFFF, 100);
   }
   return row;
+}
+
+/// Every alpha over every channel below, opaque and not: within one of the exact product, never past the alpha, and
+/// exact at the ends, where nothing is laid, everything is laid, or the pixel below is opaque.
+TEST(BlendRows, OverIsWithinOneOfTheExactRuleAndExactAtItsEnds) {
+  const auto channel = [](Pixel pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+  for (unsigned alpha = 0; alpha < 256; ++alpha) {
+    const Pixel top = alpha << 24 | (alpha * 3 / 4) << 16 | (alpha / 2) << 8 | alpha / 5;
+    for (unsigned level = 0; level < 256; ++level) {
+      for (const Pixel below : {kOpaque | level << 16 | (255 - level) << 8 | level / 3, level * 0x01010101u}) {
+        const Pixel laid = over(top, below);
+        for (int shift = 0; shift < 32; shift += 8) {
+          const double exact = channel(top, shift) + channel(below, shift) * (255.0 - alpha) / 255;
+          ASSERT_LE(std::abs(channel(laid, shift) - exact), 1) << std::hex << top << " over " << below;
+          ASSERT_LE(channel(laid, shift), channel(laid, 24)) << std::hex << top << " over " << below;
+        }
+        if (alpha == 0) {
+          ASSERT_EQ(over(0, below), below);
+        }
+        if (alpha == 255) {
+          ASSERT_EQ(laid, top);
+        }
+        if (below >> 24 == 255) {
+          ASSERT_EQ(laid >> 24, 255u) << std::hex << top << " over " << below;
+        }
+      }
+    }
+  }
 }
 
 TEST(BlendRows, RowsOfEveryLengthEqualThePixelByPixelRule) {

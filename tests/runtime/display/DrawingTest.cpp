@@ -211,13 +211,14 @@ TEST_F(Drawing, APictureIsRedrawnOnlyWhereItCanLeaveAMark) {
   EXPECT_TRUE(drawnAfresh()) << "smoothing spreads the square beyond its pixels";
 }
 
-/// `over` and `level` worked out channel by channel, as a reference for the screen's own row loops.
+/// `over` and `level` worked out channel by channel, as a reference for the screen's own row loops: the level is
+/// rounded to the nearest, what shows of the pixel below is rounded down.
 std::uint32_t laidOver(std::uint32_t top, std::uint32_t below, unsigned level) {
   const auto times = [](unsigned channel, unsigned by) { return (2 * channel * by + 255) / 510; };
   std::uint32_t out = 0;
   for (int shift = 0; shift < 32; shift += 8) {
     const unsigned faded = times(top >> shift & 0xFF, level);
-    out |= (faded + times(below >> shift & 0xFF, 255 - times(top >> 24, level))) << shift;
+    out |= (faded + (below >> shift & 0xFF) * (256 - times(top >> 24, level)) / 256) << shift;
   }
   return out;
 }

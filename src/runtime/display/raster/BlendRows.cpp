@@ -64,7 +64,9 @@ template <typename Blend>
   const int from = (mirrored ? mirror - (box.right - 1) : box.left) + runs.dx;
   const int to = (mirrored ? mirror - box.left : box.right - 1) + runs.dx + 1;
   const int targetStride = target.stride, sourceStride = source.stride;
-  const RowRuns& table = *runs.table;
+  const Run* const tableRuns = runs.table->runs();
+  const std::uint32_t* const rowStarts = runs.table->rowStarts() + runs.dy;
+  const bool copiesOpaque = level == 255;
   // Where column x of the table is in a row of the source, and in a row of the target (`mirror` - x when mirrored),
   // as offsets from the rows' starts.
   Pixel* const targetPixels = target.pixels;
@@ -75,12 +77,14 @@ template <typename Blend>
   std::ptrdiff_t sourceRow = std::ptrdiff_t{box.top - source.box.top} * sourceStride;
   for (int y = box.top; y < box.bottom; ++y, targetRow += targetStride, sourceRow += sourceStride) {
     const bool prefetch = y + kRowsAhead < box.bottom;
-    for (const Run run : table.row(y + runs.dy)) {
+    const Run* const rowEnd = tableRuns + rowStarts[y + 1];
+    for (const Run* next = tableRuns + rowStarts[y]; next != rowEnd; ++next) {
+      const Run run = *next;
       const int left = std::max(run.left, from), right = std::min(run.right, to), count = right - left;
       if (count <= 0) continue;
       Pixel* const place = targetPixels + targetRow + (mirrored ? toTarget - (right - 1) : toTarget + left);
       const Pixel* const pixels = sourcePixels + sourceRow + toSource + (mirrored ? right - 1 : left);
-      if (run.opaque && level == 255) {
+      if (run.opaque && copiesOpaque) {
         if (mirrored) {
           std::reverse_copy(pixels - (count - 1), pixels + 1, place);
         } else {
@@ -106,13 +110,17 @@ template <typename Blend>
                          _mm256_slli_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(odd, half), by255), 8));
 }
 
-/// Lays eight pixels of `top` over `below`.
+/// Lays eight pixels of `top` over `below`, as over() does.
 [[gnu::target("avx2")]] inline __m256i overEight(__m256i top, __m256i below) {
-  // What is left of the pixel below, 255 - alpha, in both 16-bit halves of each pixel.
-  const __m256i restOfAlpha = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,  //
-                                               3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
-  const __m256i rests = _mm256_shuffle_epi8(_mm256_xor_si256(top, _mm256_set1_epi32(-1)), restOfAlpha);
-  return _mm256_adds_epu8(top, scaledEight(below, rests));
+  // 256 - alpha, in both 16-bit halves of each pixel.
+  const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,  //
+                                          3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+  const __m256i rests = _mm256_sub_epi16(_mm256_set1_epi16(256), _mm256_shuffle_epi8(top, alphas));
+  // Each channel below times the rest over 256: blue and red moved up a byte, so that the high half of the product
+  // is the result; green and alpha multiplied where they are, keeping the high byte. Two products for eight pixels.
+  const __m256i even = _mm256_mulhi_epu16(_mm256_slli_epi16(below, 8), rests);
+  const __m256i odd = _mm256_and_si256(_mm256_mullo_epi16(_mm256_srli_epi16(below, 8), rests), _mm256_set1_epi16(-256));
+  return _mm256_add_epi8(top, _mm256_or_si256(even, odd));
 }
 
 /// Eight pixels of a row from `in`, backwards from there when mirrored.

@@ -29,6 +29,9 @@ class RowRuns {
 
   std::span<const Run> row(int y) const { return {runs_.data() + firstRun_[y], runs_.data() + firstRun_[y + 1]}; }
   int height() const { return static_cast<int>(firstRun_.size()) - 1; }
+  /// All the runs, row after row: row y's are [runs() + rowStarts()[y], runs() + rowStarts()[y + 1]).
+  const Run* runs() const { return runs_.data(); }
+  const std::uint32_t* rowStarts() const { return firstRun_.data(); }
 
   /// Opaque stretches at least this long are copied; shorter ones are blended with their neighbours.
   static constexpr int kShortestCopy = 16;
