@@ -39,7 +39,7 @@ std::vector<Pixel> mixedRow(int count, bool oneRun, std::mt19937& random) {
 TEST(BlendRows, OverIsWithinOneOfTheExactRuleAndExactAtItsEnds) {
   const auto channel = [](Pixel pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
   for (unsigned alpha = 0; alpha < 256; ++alpha) {
-    const Pixel top = alpha << 24 | (alpha * 3 / 4) << 16 | (alpha / 2) << 8 | alpha / 5;
+    const Pixel top = alpha << 24 | alpha << 16 | (alpha / 2) << 8 | alpha / 5;
     for (unsigned level = 0; level < 256; ++level) {
       for (const Pixel below : {kOpaque | level << 16 | (255 - level) << 8 | level / 3, level * 0x01010101u}) {
         const Pixel laid = over(top, below);

@@ -65,7 +65,8 @@ template <typename Blend>
   const int to = (mirrored ? mirror - box.left : box.right - 1) + runs.dx + 1;
   const int targetStride = target.stride, sourceStride = source.stride;
   const Run* const tableRuns = runs.table->runs();
-  const std::uint32_t* const rowStarts = runs.table->rowStarts() + runs.dy;
+  // Row y's runs start at rowStarts[y - box.top] and end where the next row's start.
+  const std::uint32_t* rowStarts = runs.table->rowStarts() + (box.top + runs.dy);
   const bool copiesOpaque = level == 255;
   // Where column x of the table is in a row of the source, and in a row of the target (`mirror` - x when mirrored),
   // as offsets from the rows' starts.
@@ -75,10 +76,10 @@ template <typename Blend>
   const std::ptrdiff_t toTarget = mirrored ? mirror + runs.dx - target.box.left : -runs.dx - target.box.left;
   std::ptrdiff_t targetRow = std::ptrdiff_t{box.top - target.box.top} * targetStride;
   std::ptrdiff_t sourceRow = std::ptrdiff_t{box.top - source.box.top} * sourceStride;
-  for (int y = box.top; y < box.bottom; ++y, targetRow += targetStride, sourceRow += sourceStride) {
+  for (int y = box.top; y < box.bottom; ++y, ++rowStarts, targetRow += targetStride, sourceRow += sourceStride) {
     const bool prefetch = y + kRowsAhead < box.bottom;
-    const Run* const rowEnd = tableRuns + rowStarts[y + 1];
-    for (const Run* next = tableRuns + rowStarts[y]; next != rowEnd; ++next) {
+    const Run* const rowEnd = tableRuns + rowStarts[1];
+    for (const Run* next = tableRuns + rowStarts[0]; next != rowEnd; ++next) {
       const Run run = *next;
       const int left = std::max(run.left, from), right = std::min(run.right, to), count = right - left;
       if (count <= 0) continue;

@@ -22,9 +22,10 @@ inline Pixel scaled(Pixel pixel, unsigned level) {
   return scalePair(pixel) | scalePair(pixel >> 8) << 8;
 }
 
-/// `top` laid over `below`: each channel of `below` times 256 - alpha over 256, rounded down. That is within one of the
-/// exact product with (255 - alpha) / 255, exact where `top` is transparent or opaque, and leaves an opaque `below`
-/// opaque; and it takes half the products of the exact rule, which the row loops pay at every pixel they blend.
+/// `top` laid over `below`, both premultiplied: each channel of `below` times 256 - alpha over 256, rounded down. That
+/// is within one of the exact product with (255 - alpha) / 255, exact where `top` is transparent or opaque, and leaves
+/// an opaque `below` opaque; and it takes half the products of the exact rule, which the row loops pay at every pixel
+/// they blend. Being rounded down, many faint layers on one pixel come out a little darker than exactly.
 inline Pixel over(Pixel top, Pixel below) {
   const Pixel rest = 256 - alphaOf(top);
   return top + ((below & 0x00FF00FF) * rest >> 8 & 0x00FF00FF) + ((below >> 8 & 0x00FF00FF) * rest & 0xFF00FF00);
