@@ -159,7 +159,16 @@ struct WideRow {
     // written and stored after them, over the few that the loop has already laid alike.
     const int last = count - 8;
     const __m256i lastEight = laid(in, last, out);
-    for (int x = 0; x < last; x += 8) {
+    int x = 0;
+    if constexpr (!kTested) {
+      // Two groups a turn: the loop's own counting and jumping is a quarter of a plain group's instructions.
+      for (; x + 8 < last; x += 16) {
+        const __m256i first = laid(in, x, out), second = laid(in, x + 8, out);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 8), second);
+      }
+    }
+    for (; x < last; x += 8) {
       if constexpr (kTested) {
         const __m256i top = loadEight<kMirrored>(in, x);
         if (_mm256_testz_si256(top, top)) continue;
