@@ -40,16 +40,37 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
       colors_ == ColorTransform{}) {
     const PixelBox placed = snappedBox(placement.map(toRect(image.box)));
     if (placed.width() == image.box.width() && placed.height() == image.box.height()) {
-      raster::copy(target_, {image.pixels, image.stride, placed});
+      const raster::Surface pixels{image.pixels, image.stride, placed};
+      if (lays_) {
+        note(raster::Lay{pixels, {}, 255, false, true});
+        return;
+      }
+      raster::copy(target_, pixels);
       return;
     }
   }
   // At a density such as 1.5, unsmoothed pixels would come out in unequal sizes.
   const bool unevenPixels = options_.pixelRatio != std::floor(options_.pixelRatio);
+  if (lays_) {
+    note(raster::layOf(image, placement, colors_, runs));
+    return;
+  }
   raster::drawImage(target_, image, placement, colors_, smooth || unevenPixels, runs);
 }
 
+void Canvas::note(const std::optional<raster::Lay>& lay) {
+  if (lay) {
+    lays_->push_back(*lay);
+  } else {
+    recordedAll_ = false;
+  }
+}
+
 void Canvas::fillRect(const Rect& area, std::uint32_t color, double alpha) {
+  if (lays_) {
+    recordedAll_ = false;
+    return;
+  }
   raster::Pixel pixel = options_.asMask ? raster::kOpaque : raster::recolored(raster::toPixel(color, alpha), colors_);
   if (transform_.isUpright()) {
     raster::blendColor(target_.clipped(snappedBox(transform_.map(area))), pixel);
@@ -60,6 +81,10 @@ void Canvas::fillRect(const Rect& area, std::uint32_t color, double alpha) {
 }
 
 void Canvas::drawGraphics(const Graphics& graphics) {
+  if (lays_) {
+    recordedAll_ = false;
+    return;
+  }
   for (const Figure& figure : graphics.figures()) {
     if (figure.bounds) {
       drawFigure(figure);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Transform.h"
+#include "runtime/display/raster/Blit.h"
 #include "runtime/display/raster/Surface.h"
 
 namespace rt {
@@ -25,6 +27,16 @@ class Canvas {
   Canvas(const raster::Surface& target, const Transform& transform, const ColorTransform& colors,
          const Options& options)
       : target_(target), transform_(transform), colors_(colors), options_(options) {}
+  /// Paints nothing: notes in `lays` the pictures that would be laid at their own size on `target`, for as long as
+  /// that is all that is painted (see recordedAll()).
+  Canvas(const raster::Surface& target, const Transform& transform, const ColorTransform& colors,
+         const Options& options, std::vector<raster::Lay>& lays)
+      : Canvas(target, transform, colors, options) {
+    lays_ = &lays;
+  }
+
+  /// Whether a recording canvas has noted all that was painted on it.
+  bool recordedAll() const { return recordedAll_; }
 
   /// Pixels of the target to one unit of the node. Pixels cached at this scale are shown sharp.
   double scale() const;
@@ -40,10 +52,15 @@ class Canvas {
   void drawFigure(const Figure& figure);
   bool drawAsPicture(const BitmapPaint& paint, const Rect& area);
 
+  /// Notes a picture on a recording canvas; one that is not a Lay leaves the recording incomplete.
+  void note(const std::optional<raster::Lay>& lay);
+
   raster::Surface target_;
   Transform transform_;
   ColorTransform colors_;
   Options options_;
+  std::vector<raster::Lay>* lays_ = nullptr;
+  bool recordedAll_ = true;
 };
 
 }  // namespace rt

@@ -15,6 +15,9 @@ namespace {
 constexpr std::int64_t kSmallLayerArea = 512 * 512;
 /// What is kept of a turned node, for which there is no simple telling what can be seen.
 constexpr PixelBox kLargestTurnedLayer{-2048, -2048, 2048, 2048};
+/// Rows of a strip laid at a time, when they take only pictures: 16 rows of a screen 1920 pixels wide, and as many
+/// of a backdrop copied onto them, stay in the second-level cache.
+constexpr int kBandRows = 16;
 
 }  // namespace
 
@@ -121,6 +124,89 @@ void Painter::paintContent(Node& node, const Transform& transform, const ColorTr
       if (child.visible_ && !child.masked_) paint(child, child.toParent().then(transform), colors);
     } else if (isShown(child)) {
       paint(child, child.toParent().then(transform), child.colors_.then(colors));
+    }
+  }
+}
+
+void Painter::Plan::clear() {
+  steps.clear();
+  lays.clear();
+  strip.clear();
+}
+
+void Painter::plan(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+                   Plan& plan) const {
+  planNode(node, transform, colors, painted, plan);
+  // The screen paints its root at every strip, whatever its screen box says.
+  if (!plan.steps.empty() && plan.steps.front().node == &node) plan.steps.front().box = target_.box;
+}
+
+void Painter::planNode(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+                       Plan& plan) const {
+  using Kind = Plan::Step::Kind;
+  if (node.mask_ || node.scrollRect_ || isFlattened(node, transform)) {
+    plan.steps.push_back({Kind::Whole, node.screenBox_, 0, 0, &node, transform, colors});
+    return;
+  }
+  const auto firstLay = static_cast<std::uint32_t>(plan.lays.size());
+  Canvas recording(target_, transform, colors, setup_.options, plan.lays);
+  node.paintOwn(recording);
+  if (!recording.recordedAll()) {
+    plan.lays.resize(firstLay);
+    plan.steps.push_back({Kind::Own, node.screenBox_, 0, 0, &node, transform, colors});
+  } else if (plan.lays.size() > firstLay) {
+    PixelBox box;
+    for (auto lay = plan.lays.begin() + firstLay; lay != plan.lays.end(); ++lay) box = box.united(lay->source.box);
+    const auto lays = static_cast<std::uint32_t>(plan.lays.size()) - firstLay;
+    plan.steps.push_back({Kind::Lays, box.intersected(node.screenBox_), firstLay, lays, &node, transform, colors});
+  }
+  for (const Ref<Node>& handle : node.children_) {
+    Node& child = *handle;
+    if (isShown(child) && child.screenBox_.overlaps(painted)) {
+      planNode(child, child.toParent().then(transform), child.colors_.then(colors), painted, plan);
+    }
+  }
+}
+
+void Painter::paint(Plan& plan) const {
+  using Kind = Plan::Step::Kind;
+  if (target_.box.empty()) return;
+  // Where pictures laid at their own size are all that meets the strip, it is laid a band of rows at a time, so that
+  // the band's pixels stay in the cache from the first picture to the last.
+  plan.strip.clear();
+  bool onlyLays = true;
+  for (const Plan::Step& step : plan.steps) {
+    if (!step.box.overlaps(target_.box)) continue;
+    if (step.kind != Kind::Lays) {
+      onlyLays = false;
+      break;
+    }
+    for (std::uint32_t i = step.firstLay; i < step.firstLay + step.lays; ++i) {
+      if (plan.lays[i].source.box.overlaps(target_.box)) plan.strip.push_back(&plan.lays[i]);
+    }
+  }
+  if (onlyLays) {
+    for (int top = target_.box.top; top < target_.box.bottom; top += kBandRows) {
+      const raster::Surface band =
+          target_.clipped({target_.box.left, top, target_.box.right, std::min(top + kBandRows, target_.box.bottom)});
+      for (const raster::Lay* lay : plan.strip) raster::lay(band, *lay);
+    }
+    return;
+  }
+  for (const Plan::Step& step : plan.steps) {
+    if (!step.box.overlaps(target_.box)) continue;
+    switch (step.kind) {
+      case Kind::Lays:
+        for (std::uint32_t i = step.firstLay; i < step.firstLay + step.lays; ++i) raster::lay(target_, plan.lays[i]);
+        break;
+      case Kind::Own: {
+        Canvas canvas(target_, step.transform, step.colors, setup_.options);
+        step.node->paintOwn(canvas);
+        break;
+      }
+      case Kind::Whole:
+        paint(*step.node, step.transform, step.colors);
+        break;
     }
   }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "runtime/display/Canvas.h"
 #include "runtime/display/Node.h"
 
@@ -25,10 +28,46 @@ class Painter {
     bool onScreen = false;
   };
 
+  /// What paint() does to the screen's tree, worked out once for all the strips of a frame.
+  struct Plan {
+    /// A node's own content, or a node and all beneath it, in the order paint() reaches them.
+    struct Step {
+      enum class Kind : std::uint8_t {
+        Lays,  ///< The content is pictures laid at their own size: the plan's lays from firstLay on.
+        Own,   ///< The content is painted.
+        Whole  ///< The node and all beneath it are painted.
+      };
+      Kind kind;
+      /// A strip that this box misses is left as it is by the step.
+      PixelBox box;
+      std::uint32_t firstLay = 0;
+      std::uint32_t lays = 0;
+      Node* node = nullptr;
+      Transform transform;
+      ColorTransform colors;
+    };
+
+    std::vector<Step> steps;
+    std::vector<raster::Lay> lays;
+    /// The lays that meet the strip being painted.
+    std::vector<const raster::Lay*> strip;
+
+    /// Lets go of the nodes, which the plan holds unowned.
+    void clear();
+  };
+
   Painter(const raster::Surface& target, const Setup& setup) : target_(target), setup_(setup) {}
 
   /// `transform` and `colors` are the whole way from the node to the target, the node's own included.
   void paint(Node& node, const Transform& transform, const ColorTransform& colors) const;
+  /// Works out, for a shown node on the screen, what paint() would do at every strip within `painted`: the nodes that
+  /// it reaches through groups that are not masked, scrolled or flattened, each with its whole way to the screen, and
+  /// their own content as pictures where it is only that. Asks the nodes' screen boxes, so only for the screen's own
+  /// tree after its survey, with the whole screen as the target; the plan lasts until the tree changes.
+  void plan(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+            Plan& plan) const;
+  /// Does at this target, a part of the screen, what paint() would.
+  void paint(Plan& plan) const;
 
   /// The pixels that paint() may touch.
   static PixelBox extent(const Node& node, const Transform& transform, double pixelRatio);
@@ -64,6 +103,8 @@ class Painter {
   void flatten(Node& node, const Transform& toLayer, const PixelBox& wanted) const;
   void paintScrolled(Node& node, const Transform& transform, const ColorTransform& colors) const;
   void paintContent(Node& node, const Transform& transform, const ColorTransform& colors) const;
+  void planNode(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+                Plan& plan) const;
 
   raster::Surface target_;
   Setup setup_;

@@ -27,15 +27,27 @@ const std::vector<PixelBox>& Screen::render() {
   instance<MaskWatch>().markMoved();
   guarded("drawing", [&] { survey(root_, toScreen, box_, false); });
   damage_.takeStrips(redrawn_);
+  if (redrawn_.empty()) return redrawn_;
   const Transform rootToScreen = root_.toParent().then(toScreen);
+  const bool shown = Painter::isShown(root_);
+  const raster::Surface screen{bitmap_->editPixels().data(), box_.width(), box_};
+  const Painter::Setup setup{box_, {pixelRatio_}, true};
+  // The tree is walked once for all the strips; should that fail, each strip walks it, and fails, for itself.
+  PixelBox painted;
+  for (const PixelBox& strip : redrawn_) painted = painted.united(strip);
+  const auto plan = [&] { Painter(screen, setup).plan(root_, rootToScreen, root_.colors_, painted, plan_); };
+  const bool planned = shown && guarded("drawing", plan);
   for (const PixelBox& strip : redrawn_) {
-    const raster::Surface target = raster::Surface{bitmap_->editPixels().data(), box_.width(), box_}.clipped(strip);
-    const bool shown = Painter::isShown(root_);
+    const raster::Surface target = screen.clipped(strip);
     // Most strips lie under a backdrop, which leaves nothing of what is beneath it.
     if (!shown || !Painter::hidesOnScreen(root_, rootToScreen, root_.colors_, strip)) raster::fill(target, background_);
     if (!shown) continue;
-    guarded("drawing", [&] { Painter(target, {box_, {pixelRatio_}, true}).paint(root_, rootToScreen, root_.colors_); });
+    guarded("drawing", [&] {
+      const Painter painter(target, setup);
+      planned ? painter.paint(plan_) : painter.paint(root_, rootToScreen, root_.colors_);
+    });
   }
+  plan_.clear();
   return redrawn_;
 }
 

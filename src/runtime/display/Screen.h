@@ -2,6 +2,7 @@
 
 #include "runtime/display/Damage.h"
 #include "runtime/display/Node.h"
+#include "runtime/display/Painter.h"
 
 namespace rt {
 
@@ -30,6 +31,7 @@ class Screen {
   PixelBox box_;
   Damage damage_;
   std::vector<PixelBox> redrawn_;
+  Painter::Plan plan_;
 };
 
 }  // namespace rt

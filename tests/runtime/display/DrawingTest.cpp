@@ -281,6 +281,29 @@ TEST_F(Drawing, ABusyFrameEqualsOneLaidPixelByPixel) {
   }
 }
 
+TEST_F(Drawing, PicturesAndShapesInOneStripKeepTheirOrder) {
+  std::vector<std::uint32_t> scenery(200 * 150);
+  for (std::size_t i = 0; i < scenery.size(); ++i)
+    scenery[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2246822519u >> 8);
+  add<Picture>(stage(), Bitmap::fromArgb(200, 150, scenery, false));
+  const auto under = add<Picture>(stage(), figureFrame(0x802010));
+  const auto veil = addBox(stage(), {0, 0, 40, 40}, kGreen, 0.5);
+  const auto over = add<Picture>(add(stage()), figureFrame(0x106080));
+  over->setScaleX(-1);
+  over->setAlpha(0.6);
+  for (int step = 0; step < 9; ++step) {
+    under->setPosition(10 + step * 7.3, 12 + step * 9);
+    veil->setPosition(18 + step * 5, 20.5 + step * 8);
+    over->setPosition(60 - step * 3, 25 + step * 10);
+    // Every third step the strips hold only pictures; otherwise a shape lies between two of them.
+    veil->setVisible(step % 3 != 2);
+    stage()->render();
+    const auto fresh = make<Bitmap>(200, 150, false);
+    fresh->draw(stage());
+    ASSERT_TRUE(std::ranges::equal(stage()->screen()->pixels(), fresh->pixels())) << "step " << step;
+  }
+}
+
 }  // namespace
 
 namespace raster {

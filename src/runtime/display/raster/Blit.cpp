@@ -134,6 +134,11 @@ void warp(const Surface& target, const Surface& source, const Transform& back, b
   }
 }
 
+/// Whether an upright picture laid at `box` keeps its own size, unturned top to bottom, so that it is laid row by row.
+bool isOwnSize(const PixelBox& box, const Surface& source, const Transform& transform) {
+  return transform.d > 0 && box.width() == source.box.width() && box.height() == source.box.height();
+}
+
 }  // namespace
 
 void fill(const Surface& target, Pixel pixel) {
@@ -197,7 +202,7 @@ void drawImage(const Surface& target, const Surface& source, const Transform& tr
   if (shown.box.empty()) {
     return;
   }
-  if (upright && transform.d > 0 && box.width() == source.box.width() && box.height() == source.box.height()) {
+  if (upright && isOwnSize(box, source, transform)) {
     blendMirrorable(shown, {source.pixels, source.stride, box}, colors, transform.a < 0,
                     runs.moved(box.left - source.box.left, box.top - source.box.top));
     return;
@@ -220,6 +225,25 @@ void drawImage(const Surface& target, const Surface& source, const Transform& tr
     warp(layer.surface(), source, *back, smooth);
   }
   blend(shown, layer.surface(), colors);
+}
+
+std::optional<Lay> layOf(const Surface& source, const Transform& transform, const ColorTransform& colors,
+                         const RunsView& runs) {
+  if (!transform.isUpright() || !colors.onlyFades()) return std::nullopt;
+  const PixelBox box = snappedBox(transform.map(toRect(source.box)));
+  if (!isOwnSize(box, source, transform)) return std::nullopt;
+  return Lay{{source.pixels, source.stride, box},
+             runs.moved(box.left - source.box.left, box.top - source.box.top),
+             toLevel(colors.alphaMultiplier * 255),
+             transform.a < 0};
+}
+
+void lay(const Surface& target, const Lay& lay) {
+  if (lay.copied) {
+    copy(target, lay.source);
+  } else {
+    blendRows(target, lay.source, lay.level, lay.mirrored, lay.runs);
+  }
 }
 
 }  // namespace rt::raster

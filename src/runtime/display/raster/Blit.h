@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Transform.h"
 #include "runtime/display/raster/RowRuns.h"
@@ -26,5 +28,21 @@ void keepMasked(const Surface& target, const Surface& mask);
 /// own size.
 void drawImage(const Surface& target, const Surface& source, const Transform& transform, const ColorTransform& colors,
                bool smooth, const RunsView& runs = {});
+
+/// A picture placed at its own size, upright, perhaps mirrored left to right and faded: worked out once, it can be
+/// laid on any part of a target by itself.
+struct Lay {
+  Surface source;  ///< At its place in the target's plane.
+  RunsView runs;
+  unsigned level = 255;
+  bool mirrored = false;
+  bool copied = false;  ///< Opaque and unfaded, it replaces what is beneath it.
+};
+
+/// What drawImage() does, when it lays the picture as one Lay.
+std::optional<Lay> layOf(const Surface& source, const Transform& transform, const ColorTransform& colors,
+                         const RunsView& runs = {});
+/// Gives `target` its part of the picture.
+void lay(const Surface& target, const Lay& lay);
 
 }  // namespace rt::raster
