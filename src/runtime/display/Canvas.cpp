@@ -27,10 +27,16 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
   }
   const Transform placement =
       Transform{place.width / box.width(), 0, 0, place.height / box.height(), place.x, place.y}.then(transform_);
+  // Only a picture laid upright at its own size, and faded at most, is noted; anything else is painted at each strip.
+  const bool atOwnSize = placement.isUpright() && std::abs(placement.a) == 1 && placement.d == 1;
+  if (lays_ && !(atOwnSize && colors_.onlyFades())) {
+    recordedAll_ = false;
+    return;
+  }
   // Laid at its own size, a picture's transparent parts add nothing and need not be read: once it has been shown
   // unchanged its rows are laid run by run, and until then only the box around its pixels is read.
   raster::RunsView runs;
-  if (placement.isUpright() && std::abs(placement.a) == 1 && placement.d == 1) {
+  if (atOwnSize) {
     runs = {bitmap.rowRuns(), box.left, box.top};
     if (!runs.table && colors_.onlyFades()) image = image.clipped(bitmap.visibleBox().moved(-box.left, -box.top));
     if (image.box.empty()) return;

@@ -144,7 +144,8 @@ class Node : public EventTarget {
   /// A box of ownBounds() that the content paints opaque, whole pixel for pixel, when it is placed on whole pixels
   /// at its own size; none if there is no such box.
   virtual std::optional<Rect> ownOpaqueBox() const { return std::nullopt; }
-  /// May run several times in a frame, once for each strip of the screen, and must not change the tree.
+  /// May run several times in a frame: once on a canvas that only notes the pictures laid, and then once for each
+  /// strip of the screen unless that was all. Must not change the tree.
   virtual void paintOwn(Canvas&) {}
   /// To be called whenever one of the above would give something new.
   void contentChanged();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "runtime/display/Container.h"
@@ -134,14 +135,21 @@ void Painter::Plan::clear() {
   strip.clear();
 }
 
-void Painter::plan(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
-                   Plan& plan) const {
-  planNode(node, transform, colors, painted, plan);
+void Painter::plan(Node& node, const Transform& transform, const ColorTransform& colors,
+                   std::span<const PixelBox> strips, Plan& plan) const {
+  PixelBox painted;
+  for (const PixelBox& strip : strips) painted = painted.united(strip);
+  planNode(node, transform, colors, {painted, strips}, plan);
   // The screen paints its root at every strip, whatever its screen box says.
   if (!plan.steps.empty() && plan.steps.front().node == &node) plan.steps.front().box = target_.box;
 }
 
-void Painter::planNode(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+bool Painter::Reach::meets(const PixelBox& box) const {
+  return box.overlaps(painted) &&
+         std::ranges::any_of(strips, [&](const PixelBox& strip) { return box.overlaps(strip); });
+}
+
+void Painter::planNode(Node& node, const Transform& transform, const ColorTransform& colors, const Reach& reach,
                        Plan& plan) const {
   using Kind = Plan::Step::Kind;
   if (node.mask_ || node.scrollRect_ || isFlattened(node, transform)) {
@@ -150,8 +158,15 @@ void Painter::planNode(Node& node, const Transform& transform, const ColorTransf
   }
   const auto firstLay = static_cast<std::uint32_t>(plan.lays.size());
   Canvas recording(target_, transform, colors, setup_.options, plan.lays);
-  node.paintOwn(recording);
-  if (!recording.recordedAll()) {
+  bool recorded = true;
+  try {
+    node.paintOwn(recording);
+    recorded = recording.recordedAll();
+  } catch (const std::exception&) {
+    // Painted at each strip instead, where what fails is reported as it was without a plan.
+    recorded = false;
+  }
+  if (!recorded) {
     plan.lays.resize(firstLay);
     plan.steps.push_back({Kind::Own, node.screenBox_, 0, 0, &node, transform, colors});
   } else if (plan.lays.size() > firstLay) {
@@ -162,8 +177,8 @@ void Painter::planNode(Node& node, const Transform& transform, const ColorTransf
   }
   for (const Ref<Node>& handle : node.children_) {
     Node& child = *handle;
-    if (isShown(child) && child.screenBox_.overlaps(painted)) {
-      planNode(child, child.toParent().then(transform), child.colors_.then(colors), painted, plan);
+    if (isShown(child) && reach.meets(child.screenBox_)) {
+      planNode(child, child.toParent().then(transform), child.colors_.then(colors), reach, plan);
     }
   }
 }

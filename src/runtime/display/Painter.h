@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "runtime/display/Canvas.h"
@@ -60,11 +61,12 @@ class Painter {
 
   /// `transform` and `colors` are the whole way from the node to the target, the node's own included.
   void paint(Node& node, const Transform& transform, const ColorTransform& colors) const;
-  /// Works out, for a shown node on the screen, what paint() would do at every strip within `painted`: the nodes that
-  /// it reaches through groups that are not masked, scrolled or flattened, each with its whole way to the screen, and
-  /// their own content as pictures where it is only that. Asks the nodes' screen boxes, so only for the screen's own
-  /// tree after its survey, with the whole screen as the target; the plan lasts until the tree changes.
-  void plan(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+  /// Works out, for a shown node on the screen, what paint() would do at each of the strips: the nodes that meet them
+  /// and that it reaches through groups that are not masked, scrolled or flattened, each with its whole way to the
+  /// screen, and their own content as pictures where it is only that (each node's paintOwn() runs once for this).
+  /// Asks the nodes' screen boxes, so only for the screen's own tree after its survey, with the whole screen as the
+  /// target; the plan lasts until the tree changes.
+  void plan(Node& node, const Transform& transform, const ColorTransform& colors, std::span<const PixelBox> strips,
             Plan& plan) const;
   /// Does at this target, a part of the screen, what paint() would.
   void paint(Plan& plan) const;
@@ -103,7 +105,15 @@ class Painter {
   void flatten(Node& node, const Transform& toLayer, const PixelBox& wanted) const;
   void paintScrolled(Node& node, const Transform& transform, const ColorTransform& colors) const;
   void paintContent(Node& node, const Transform& transform, const ColorTransform& colors) const;
-  void planNode(Node& node, const Transform& transform, const ColorTransform& colors, const PixelBox& painted,
+  /// The strips being planned for, and the box around them.
+  struct Reach {
+    PixelBox painted;
+    std::span<const PixelBox> strips;
+
+    bool meets(const PixelBox& box) const;
+  };
+
+  void planNode(Node& node, const Transform& transform, const ColorTransform& colors, const Reach& reach,
                 Plan& plan) const;
 
   raster::Surface target_;

@@ -33,9 +33,7 @@ const std::vector<PixelBox>& Screen::render() {
   const raster::Surface screen{bitmap_->editPixels().data(), box_.width(), box_};
   const Painter::Setup setup{box_, {pixelRatio_}, true};
   // The tree is walked once for all the strips; should that fail, each strip walks it, and fails, for itself.
-  PixelBox painted;
-  for (const PixelBox& strip : redrawn_) painted = painted.united(strip);
-  const auto plan = [&] { Painter(screen, setup).plan(root_, rootToScreen, root_.colors_, painted, plan_); };
+  const auto plan = [&] { Painter(screen, setup).plan(root_, rootToScreen, root_.colors_, redrawn_, plan_); };
   const bool planned = shown && guarded("drawing", plan);
   for (const PixelBox& strip : redrawn_) {
     const raster::Surface target = screen.clipped(strip);

@@ -2,7 +2,10 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 
+#include "runtime/core/Log.h"
+#include "runtime/display/Canvas.h"
 #include "runtime/display/raster/RowRuns.h"
 #include "support/DisplayTest.h"
 
@@ -302,6 +305,49 @@ TEST_F(Drawing, PicturesAndShapesInOneStripKeepTheirOrder) {
     fresh->draw(stage());
     ASSERT_TRUE(std::ranges::equal(stage()->screen()->pixels(), fresh->pixels())) << "step " << step;
   }
+}
+
+/// Own content that counts its paintings, and that may fail at them.
+class Tally : public Node {
+ public:
+  int paintings = 0;
+  bool fails = false;
+
+ protected:
+  std::optional<Rect> ownBounds() const override { return Rect{0, 0, 10, 10}; }
+  void paintOwn(Canvas& canvas) override {
+    ++paintings;
+    if (fails) throw std::runtime_error("the tally failed");
+    canvas.fillRect({0, 0, 10, 10}, DisplayTest::kRed);
+  }
+};
+
+TEST_F(Drawing, OnlyTheStripsThatReachANodeAskItToPaint) {
+  // Cells of damage are 64 pixels: the corners and the middle lie in different ones.
+  const auto topLeft = addBox(stage(), {2, 2, 4, 4});
+  const auto bottomRight = addBox(stage(), {190, 140, 4, 4});
+  const auto neighbour = addBox(stage(), {95, 75, 4, 4});
+  const auto tally = add<Tally>(stage());
+  tally->setPosition(90, 70);
+  stage()->render();
+  EXPECT_EQ(stage()->screen()->getPixel(91, 71), kRed);
+
+  tally->paintings = 0;
+  topLeft->setX(3);
+  bottomRight->setX(191);
+  stage()->render();
+  EXPECT_EQ(tally->paintings, 0) << "the box around two far strips holds the node, but neither strip does";
+
+  tally->fails = true;
+  expectFault("the tally failed");
+  const int faults = faultCount();
+  neighbour->setX(96);
+  stage()->render();
+  EXPECT_EQ(faultCount() - faults, 1) << "the one strip over it, as without a plan";
+  topLeft->setX(4);
+  bottomRight->setX(192);
+  stage()->render();
+  EXPECT_EQ(faultCount() - faults, 1) << "no strip over it";
 }
 
 }  // namespace
