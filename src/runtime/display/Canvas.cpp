@@ -48,7 +48,7 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Rect& source, const Rect& pl
     if (placed.width() == image.box.width() && placed.height() == image.box.height()) {
       const raster::Surface pixels{image.pixels, image.stride, placed};
       if (lays_) {
-        note(raster::Lay{pixels, {}, 255, false, true});
+        lays_->push_back({pixels, {}, 255, false, true});
         return;
       }
       raster::copy(target_, pixels);

@@ -63,7 +63,8 @@ class Painter {
   void paint(Node& node, const Transform& transform, const ColorTransform& colors) const;
   /// Works out, for a shown node on the screen, what paint() would do at each of the strips: the nodes that meet them
   /// and that it reaches through groups that are not masked, scrolled or flattened, each with its whole way to the
-  /// screen, and their own content as pictures where it is only that (each node's paintOwn() runs once for this).
+  /// screen, and their own content as pictures where it is only that (paintOwn() runs once for this, on a
+  /// canvas that only notes them).
   /// Asks the nodes' screen boxes, so only for the screen's own tree after its survey, with the whole screen as the
   /// target; the plan lasts until the tree changes.
   void plan(Node& node, const Transform& transform, const ColorTransform& colors, std::span<const PixelBox> strips,
