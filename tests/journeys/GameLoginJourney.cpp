@@ -224,5 +224,21 @@ TEST_F(GameLoginJourney, ARefusedLoginIsToldAndLeavesTheWayAsItWas) {
   }
 }
 
+class WallClockLoginJourney : public Journey {
+ protected:
+  WallClockLoginJourney() { runOnWallClock(); }
+};
+
+TEST_F(WallClockLoginJourney, AFullServerIsToldWhenItsAnswerComes) {
+  host.setLaunchParameter("account", "crowded");
+  player.launch();
+  player.openServerList();
+  player.clickText(sandbox::serverName(Scenario::Veteran));
+  player.waitUntil("the alert", [&] { return !host.dialogs.empty(); });
+  EXPECT_EQ(host.dialogs.front().text, "服务器 满");
+  host.answerDialog(true);
+  EXPECT_FALSE(host.hasQuit);
+}
+
 }  // namespace
 }  // namespace kesra::test
