@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/driver/Driver.h"
+
+namespace kesra::test {
+
+/// The places that a journey reaches from the town by clicks.
+enum class Place {
+  Town,
+  Chart,
+  Stage,
+  Fight,
+  Challenge,
+  Workshop,
+  Shells,
+  Bag,
+  Info,
+  Friends,
+  Formation,
+  PartnerSkill,
+  Roster,
+  Wheel,
+  Guild,
+  Hunt,
+  Feast,
+  Fishing,
+  Ship,
+  Treasures,
+  Blessing,
+  Jump,
+  Gold
+};
+
+/// From the town, in the touch builds or the mouse build, until the place shows.
+void goTo(Driver& player, bool touch, Place place);
+/// Back to the town, from the chart, the fight or a window.
+void leave(Driver& player, Place place);
+
+}  // namespace kesra::test
