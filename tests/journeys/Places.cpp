@@ -69,15 +69,15 @@ void goTo(Driver& player, bool touch, Place place) {
       player.waitFor("neiRong.firstKill.lookFight");
       return;
     case Place::Workshop:
-      player.click("intensify");
+      clickInMainBar(player, touch, "intensify");
       player.waitFor("qiangh.blueNormalBtn");
       return;
     case Place::Shells:
-      player.click("heChengBtn");
+      clickInMainBar(player, touch, "heChengBtn");
       player.waitFor("yingyong.rgpartdown.allclear");
       return;
     case Place::Bag:
-      player.click("mybagSp.mybag");
+      clickInMainBar(player, touch, "mybagSp.mybag");
       player.waitFor("mybag.close_1");
       return;
     case Place::Info:
@@ -85,21 +85,21 @@ void goTo(Driver& player, bool touch, Place place) {
       player.waitFor("personal.close");
       return;
     case Place::Friends:
-      player.click("haoYouFriendsSp.haoYouFriends");
+      clickInMainBar(player, touch, "haoYouFriendsSp.haoYouFriends");
       player.waitFor("goodfriends.close");
       return;
     case Place::Formation:
-      player.click("lineupSp.lineup");
+      clickInMainBar(player, touch, "lineupSp.lineup");
       player.waitFor("mybag.centre");
       return;
     case Place::PartnerSkill:
-      player.click("ibSkillSp.ibSkill");
+      clickInMainBar(player, touch, "ibSkillSp.ibSkill");
       player.waitFor("myskill.close");
       return;
     case Place::Roster:
       // The mouse build's bar has no room for the partner button; the bag's partner pact leads there too.
       if (touch) {
-        player.click("companionSp.companion");
+        clickInMainBar(player, touch, "companionSp.companion");
       } else {
         goTo(player, touch, Place::Bag);
         for (const auto& tab : player.findAll("baglabel.labelbtn")) {

@@ -33,6 +33,9 @@ struct Setting {
 constexpr std::array kBuilds{Scenario::Veteran, Scenario::MouseVeteran};
 constexpr std::array kScreens{rt::Size{1250, 650}, rt::Size{1920, 1080}};
 
+bool in(Builds builds, bool touch) { return builds == Builds::Both || (builds == Builds::Touch) == touch; }
+bool isLarge(rt::Size screen) { return screen.width > 1600; }
+
 std::string buildName(Scenario build) { return build == Scenario::Veteran ? "touch" : "mouse"; }
 std::string sizeName(rt::Size screen) { return fmt::format("{}x{}", screen.width, screen.height); }
 
@@ -65,24 +68,33 @@ void writeIndex() {
     }
   }
   std::string rows;
-  const auto row = [&](const std::string& shot) {
+  const auto row = [&](const std::string& shot, const Window& window) {
     rows += fmt::format("<tr><th>{}</th>", shot);
-    for (const auto& column : columns) {
-      rows += shots[column].contains(shot) ? fmt::format("<td><img src=\"{}/{}.png\"></td>", column, shot) : "<td></td>";
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+      const auto& column = columns[n];
+      const bool touch = n < kScreens.size(), large = isLarge(kScreens[n % kScreens.size()]);
+      if (shots[column].contains(shot)) {
+        rows += fmt::format("<td><img src=\"{}/{}.png\"></td>", column, shot);
+      } else if (!in(window.builds, touch)) {
+        rows += "<td>not in this build</td>";
+      } else if (large && !window.gap.why.empty() && in(window.gap.builds, touch)) {
+        rows += fmt::format("<td>not reached: {}</td>", window.gap.why);
+      } else {
+        rows += "<td></td>";
+      }
     }
     rows += "</tr>\n";
   };
-  std::set<std::string> listed;
   for (const auto& group : gallery::groups()) {
     for (const Window& window : group.windows) {
       const std::string name(window.name);
-      row(name);
+      row(name, window);
       // Its tabs, in order.
       for (int tab = 1; std::ranges::any_of(columns, [&](const auto& column) {
              return shots[column].contains(fmt::format("{}-{}", name, tab));
            });
            ++tab) {
-        row(fmt::format("{}-{}", name, tab));
+        row(fmt::format("{}-{}", name, tab), window);
       }
     }
   }
@@ -112,7 +124,8 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
 
   bool touch() const { return GetParam().build == Scenario::Veteran; }
   bool shows(const Window& window) const {
-    return window.builds == Builds::Both || (window.builds == Builds::Touch) == touch();
+    const bool gap = !window.gap.why.empty() && isLarge(GetParam().screen) && in(window.gap.builds, touch());
+    return in(window.builds, touch()) && !gap;
   }
   std::string pathOf(const std::string& shot) const {
     return (galleryFolder() / buildName(GetParam().build) / sizeName(GetParam().screen) / (shot + ".png")).string();

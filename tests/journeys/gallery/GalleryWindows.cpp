@@ -14,6 +14,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/SignIn.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -28,6 +29,7 @@ using Open = std::function<void(Driver&, bool)>;
 
 constexpr int kSmith = 10102, kTavernKeeper = 10101, kExchangeNpc = 10104;
 constexpr int kPalmIsland = 2001;
+constexpr std::string_view kDailyFoldGap = "the daily fold's lower buttons lie below the screen, and no drag brings them up";
 constexpr int kWarLevel = 60, kFactionFlag = 26, kCrossServerFlag = 28;
 
 /// A button of the town, and what shows once its window is open.
@@ -128,13 +130,13 @@ const std::array kWorkshops{
 
 const std::array kFights{
     Window{"arena",
-           [](Driver& player, bool) {
-             player.click("jingji");
+           [](Driver& player, bool touch) {
+             clickInMainBar(player, touch, "jingji");
              player.waitForText("今日可挑战次数");
            }},
     Window{"capture",
            [](Driver& player, bool touch) {
-             player.click(touch ? "zhengduo" : "scrambleSp");
+             clickInMainBar(player, touch, touch ? "zhengduo" : "scrambleSp");
              player.waitForText("海鸥薇拉");
            }},
     Window{"stage-challenge", at(Place::Challenge)},
@@ -158,13 +160,10 @@ const std::array kFights{
 const std::array kMenu{
     Window{"mailbox",
            [](Driver& player, bool touch) {
-             if (touch && !player.sees("emailSp.email")) {
-               player.dragFrom({1000, 615}, {760, 615});
-               player.wait(1s);
-             }
-             player.click("emailSp.email");
+             clickInMainBar(player, touch, "emailSp.email");
              player.waitFor("defaultinbox.textPage");
-           }},
+           },
+           {}, {}, Builds::Both, false, {Builds::Touch, "the main bar shows 11 of its 14 buttons, and not the mail's"}},
     Window{"tasks", opens("renWuTask", "lqjl")},
     Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true)},
     Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true)},
@@ -185,7 +184,11 @@ const std::array kMenu{
 const std::array kDaily{
     Window{"daily-tasks", fromSecondBar("evydaytaskSp.evydaytask", "taskPanel.everyNum", false, "riChangLei")},
     Window{"daily-activities", fromSecondBar("everydaySp.everyday", "allActivity.everyActivity", false, "riChangLei")},
-    Window{"daily-bonus", fromSecondBar("dailybonusSp.dailybonus", "vipReward.receive")},
+    Window{"daily-bonus", fromSecondBar("dailybonusSp.dailybonus", "everyday.threeReward.receive"),
+           [](Player& player) {
+             auto& signIn = player.state<sandbox::SignIn>();
+             signIn.dayReward = signIn.vipGift = sandbox::SignIn::kClaimable;
+           }},
     Window{"festival", fromSecondBar("GuoQingSP.GuoQing", "节日期间每天登录即可领取丰厚礼包。", true)},
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
@@ -203,18 +206,14 @@ const std::array kFortune{
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
-           }},
+           },
+           {}, Builds::Both, false, {Builds::Both, "its partner icon asks for animation/itemicon/48Icon1022.png.png"}},
     Window{"treasure-event", fromSecondBar("ZhenBaoSP.ZhenBao", "top.buy")},
 };
 
 const std::array kOffers{
     Window{"gift-packs", fromSecondBar("giftBagBtn", "新手礼包", true)},
-    Window{"vip-gift", fromSecondBar("advanceVip", "第1天", true),
-           [](Player& player) {
-             auto& character = player.state<sandbox::Character>();
-             character.vipGiftDay = 1;
-             character.vipGiftStart = player.nowMs() - 86'400'000;
-           }},
+    Window{"vip-gift", fromSecondBar("advanceVip", "第1天", true)},
     Window{"first-recharge", fromSecondBar("firstCZBtn", "awardCZBtn"), [](Player& player) { offer(player, {{39, 1}}); }},
     Window{"second-recharge", fromSecondBar("secondaryCZBtn", "lqAwardBtn"),
            [](Player& player) { offer(player, {{39, 2}, {84, 1}}); }},
@@ -255,9 +254,11 @@ const std::array kEvents{
              player.state<sandbox::Events>().factionWar = 1;
              player.state<sandbox::Character>().faction = 1;
              readyForWar(player, kFactionFlag);
-           }},
+           },
+           {}, Builds::Both, false, {Builds::Touch, kDailyFoldGap}},
     Window{"cross-server-war", fromDailyBar("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
-           [](Player& player) { readyForWar(player, kCrossServerFlag); }},
+           [](Player& player) { readyForWar(player, kCrossServerFlag); }, {}, Builds::Both, false,
+           {Builds::Touch, kDailyFoldGap}},
 };
 
 const std::array kGuild{

@@ -12,6 +12,12 @@ namespace kesra::test::gallery {
 /// The builds that show a window.
 enum class Builds { Both, Touch, Mouse };
 
+/// Where a window cannot be reached yet at 1920x1080, and why.
+struct LargeScreenGap {
+  Builds builds = Builds::Both;
+  std::string_view why;
+};
+
 /// One window of the gallery: how a player opens it from the town, and what the server must hold for it to show.
 struct Window {
   /// The PNG's name, without its extension.
@@ -25,6 +31,7 @@ struct Window {
   Builds builds = Builds::Both;
   /// The login leaves the activities that greet a veteran open.
   bool greeted = false;
+  LargeScreenGap gap = {};
 };
 
 /// Windows that are opened one after the other, each from a fresh login.
