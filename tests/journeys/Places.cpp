@@ -1,5 +1,7 @@
 #include "Places.h"
 
+#include <string>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
@@ -156,6 +158,22 @@ void goTo(Driver& player, bool touch, Place place) {
       return;
     }
   }
+}
+
+void openIdleFighting(Driver& player) {
+  constexpr int kPalmIsland = 2001;
+  if (!player.sees("wmapline")) player.click("worldmap");
+  const auto island = [&] {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kPalmIsland));
+  };
+  player.waitUntil("the islands", [&] { return island()->visible(); });
+  player.click(island());
+  player.click("storyMode.enter");
+  player.waitForText("【第9话】");
+  player.click("allRound.leftarrow");
+  player.wait(1s);
+  player.click("autoFight.0");
+  player.waitFor("enterView.startBtn");
 }
 
 void leave(Driver& player, Place place) {

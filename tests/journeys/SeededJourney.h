@@ -33,7 +33,6 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   const auto& oneOf(const auto& choices) { return choices[roll(std::size(choices))]; }
 
   std::mt19937 dice{unsigned(GetParam())};
-
 };
 
 }  // namespace kesra::test

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -7,10 +8,10 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "gallery/GalleryWindows.h"
 #include "runtime/display/Container.h"
 #include "sandbox/server/Folders.h"
@@ -90,9 +91,8 @@ void writeIndex() {
       const std::string name(window.name);
       row(name, window);
       // Its tabs, in order.
-      for (int tab = 1; std::ranges::any_of(columns, [&](const auto& column) {
-             return shots[column].contains(fmt::format("{}-{}", name, tab));
-           });
+      for (int tab = 1; std::ranges::any_of(
+               columns, [&](const auto& column) { return shots[column].contains(fmt::format("{}-{}", name, tab)); });
            ++tab) {
         row(fmt::format("{}-{}", name, tab), window);
       }
@@ -157,7 +157,7 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
     const auto holder = tabs.front().as<rt::Container>();
     tabs.clear();
     for (const auto& child : holder ? holder->children() : std::vector<rt::Ref<rt::Node>>{}) {
-      if (child.as<Button>() && child->visible()) tabs.push_back(child);
+      if ((child.as<Button>() || child.as<ToggleButton>()) && child->visible()) tabs.push_back(child);
     }
     return tabs;
   }

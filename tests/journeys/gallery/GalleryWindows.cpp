@@ -28,8 +28,8 @@ using sandbox::Player;
 using Open = std::function<void(Driver&, bool)>;
 
 constexpr int kSmith = 10102, kTavernKeeper = 10101, kExchangeNpc = 10104;
-constexpr int kPalmIsland = 2001;
-constexpr std::string_view kDailyFoldGap = "the daily fold's lower buttons lie below the screen, and no drag brings them up";
+constexpr std::string_view kDailyFoldGap =
+    "the daily fold's lower buttons lie below the screen, and no drag brings them up";
 constexpr int kWarLevel = 60, kFactionFlag = 26, kCrossServerFlag = 28;
 
 /// A button of the town, and what shows once its window is open.
@@ -140,21 +140,7 @@ const std::array kFights{
              player.waitForText("海鸥薇拉");
            }},
     Window{"stage-challenge", at(Place::Challenge)},
-    Window{"idle-fighting",
-           [](Driver& player, bool) {
-             player.click("worldmap");
-             const auto island = [&] {
-               return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kPalmIsland));
-             };
-             player.waitUntil("the islands", [&] { return island()->visible(); });
-             player.click(island());
-             player.click("storyMode.enter");
-             player.waitForText("【第9话】");
-             player.click("allRound.leftarrow");
-             player.wait(1s);
-             player.click("autoFight.0");
-             player.waitFor("enterView.startBtn");
-           }},
+    Window{"idle-fighting", [](Driver& player, bool) { openIdleFighting(player); }},
 };
 
 const std::array kMenu{
@@ -163,7 +149,11 @@ const std::array kMenu{
              clickInMainBar(player, touch, "emailSp.email");
              player.waitFor("defaultinbox.textPage");
            },
-           {}, {}, Builds::Both, false, {Builds::Touch, "the main bar shows 11 of its 14 buttons, and not the mail's"}},
+           {},
+           {},
+           Builds::Both,
+           false,
+           {Builds::Touch, "the main bar shows 11 of its 14 buttons, and not the mail's"}},
     Window{"tasks", opens("renWuTask", "lqjl")},
     Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true)},
     Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true)},
@@ -202,21 +192,30 @@ const std::array kFortune{
     Window{"credit", fromSecondBar("CreditSP.Credit", "积分抽奖", true)},
     Window{"recruit", fromSecondBar("ZhaoMuSP.ZhaoMu", "wenben_rec_0.enter"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(213); }},
-    Window{"partner-recharge", fromSecondBar("HanRenSP.HanRen", "chakan"),
+    Window{"partner-recharge",
+           fromSecondBar("HanRenSP.HanRen", "chakan"),
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
            },
-           {}, Builds::Both, false, {Builds::Both, "its partner icon asks for animation/itemicon/48Icon1022.png.png"}},
+           {},
+           Builds::Both,
+           false,
+           {Builds::Both, "its partner icon asks for animation/itemicon/48Icon1022.png.png"}},
     Window{"treasure-event", fromSecondBar("ZhenBaoSP.ZhenBao", "top.buy")},
 };
 
 const std::array kOffers{
     Window{"gift-packs", fromSecondBar("giftBagBtn", "新手礼包", true)},
     Window{"vip-gift", fromSecondBar("advanceVip", "第1天", true)},
-    Window{"first-recharge", fromSecondBar("firstCZBtn", "awardCZBtn"), [](Player& player) { offer(player, {{39, 1}}); }},
+    Window{"first-recharge", fromSecondBar("firstCZBtn", "awardCZBtn"),
+           [](Player& player) {
+             offer(player, {{39, 1}});
+           }},
     Window{"second-recharge", fromSecondBar("secondaryCZBtn", "lqAwardBtn"),
-           [](Player& player) { offer(player, {{39, 2}, {84, 1}}); }},
+           [](Player& player) {
+             offer(player, {{39, 2}, {84, 1}});
+           }},
     Window{"promotion", fromSecondBar("weixinBtn", "picture"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(87); }},
     Window{"recharge-ranking", fromSecondBar("chargerank.chargerank", "独眼杰克24", true),
@@ -249,15 +248,23 @@ const std::array kEvents{
              joinTheGuild(player);
              player.state<sandbox::Events>().islandWar = true;
            }},
-    Window{"faction-war", fromDailyBar("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn"),
+    Window{"faction-war",
+           fromDailyBar("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn"),
            [](Player& player) {
              player.state<sandbox::Events>().factionWar = 1;
              player.state<sandbox::Character>().faction = 1;
              readyForWar(player, kFactionFlag);
            },
-           {}, Builds::Both, false, {Builds::Touch, kDailyFoldGap}},
-    Window{"cross-server-war", fromDailyBar("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
-           [](Player& player) { readyForWar(player, kCrossServerFlag); }, {}, Builds::Both, false,
+           {},
+           Builds::Both,
+           false,
+           {Builds::Touch, kDailyFoldGap}},
+    Window{"cross-server-war",
+           fromDailyBar("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
+           [](Player& player) { readyForWar(player, kCrossServerFlag); },
+           {},
+           Builds::Both,
+           false,
            {Builds::Touch, kDailyFoldGap}},
 };
 
@@ -268,9 +275,9 @@ const std::array kGuild{
 };
 
 const std::array kGroups{
-    Group{"Town", kTown},         Group{"Crew", kCrew},     Group{"Workshops", kWorkshops}, Group{"Fights", kFights},
-    Group{"Menu", kMenu},         Group{"Daily", kDaily},   Group{"Fortune", kFortune},     Group{"Offers", kOffers},
-    Group{"Events", kEvents},     Group{"Guild", kGuild},
+    Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops}, Group{"Fights", kFights},
+    Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},     Group{"Offers", kOffers},
+    Group{"Events", kEvents}, Group{"Guild", kGuild},
 };
 
 }  // namespace
