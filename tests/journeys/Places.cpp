@@ -61,7 +61,7 @@ void goTo(Driver& player, bool touch, Place place) {
       player.waitFor("jumpFight");
       return;
     case Place::Challenge:
-      if (touch) {
+      if (touch && !player.sees("tiaoZhanBtnSp")) {
         player.click("riChangLei");
         player.wait(1s);
         player.drag("iconpirate", rt::Point{0, -200});
