@@ -16,6 +16,7 @@
 #include "runtime/display/Container.h"
 #include "sandbox/server/Folders.h"
 #include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -154,10 +155,10 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
     if (window.tabs.empty()) return {};
     std::vector<rt::Ref<rt::Node>> tabs = player.findAll(window.tabs);
     if (tabs.size() != 1) return tabs;
-    const auto holder = tabs.front().as<rt::Container>();
+    const auto holder = tabs.front();
     tabs.clear();
-    for (const auto& child : holder ? holder->children() : std::vector<rt::Ref<rt::Node>>{}) {
-      if ((child.as<Button>() || child.as<ToggleButton>()) && child->visible()) tabs.push_back(child);
+    for (const auto& node : search::shownFrom(holder)) {
+      if (node != holder && (node.as<Button>() || node.as<ToggleButton>())) tabs.push_back(node);
     }
     return tabs;
   }

@@ -5,16 +5,21 @@
 #include <string>
 #include <utility>
 
+#include "engine/display/Button.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Quiz.h"
 #include "sandbox/server/features/SignIn.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -74,6 +79,28 @@ Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npc
   };
 }
 
+void openArena(Driver& player, bool touch) {
+  clickInMainBar(player, touch, "jingji");
+  player.waitForText("今日可挑战次数");
+  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+}
+
+/// From the arena, a challenge of 独眼杰克, until its fight plays.
+void challengeInTheArena(Driver& player, bool touch) {
+  openArena(player, touch);
+  player.waitForText("独眼杰克");
+  for (const auto& label : player.findAll("pyName")) {
+    if (label.cast<rt::TextBox>()->text() != "独眼杰克") continue;
+    // The slot's button is named after its challenger.
+    const auto slot = label->parent();
+    for (int i = 0; i < slot->numChildren(); ++i) {
+      if (const auto button = slot->getChildAt(i).as<Button>(); button && button->key() == "threat")
+        player.click(button);
+    }
+  }
+  player.waitFor("jumpFight");
+}
+
 void offer(Player& player, std::initializer_list<std::pair<int, int>> states) {
   auto& list = player.state<sandbox::Activities>().list;
   for (const auto& [id, state] : states) list.push_back({id, state, player.nowMs() - 1000, player.nowMs() + 1'000'000});
@@ -105,6 +132,27 @@ const std::array kTown{
              player.waitForText("【第");
            }},
     Window{"stage", at(Place::Stage)},
+    Window{"chat",
+           [](Driver& player, bool) {
+             player.click("minchat.maxchat");
+             player.waitFor("maxchat");
+           },
+           {},
+           {},
+           Builds::Touch},
+    Window{"chain-guide",
+           [](Driver& player, bool touch) {
+             player.waitForText("强化一次武器");
+             if (!touch) player.click("minbtn");
+             player.click("RightBtnicon");
+             player.waitFor("Bouns.Receivedbtn");
+           },
+           [](Player& player) {
+             auto& tasks = player.state<sandbox::Tasks>().tasks;
+             tasks.erase(6001);
+             for (const int done : {5901, 5902}) tasks[done] = {sandbox::Tasks::kClaimed, 1, 0};
+             tasks[5903] = {sandbox::Tasks::kClaimable, 1, 0};
+           }},
     Window{"settings", opens("SetSp.Set", "tishikuang.cancel"), {}, {}, Builds::Touch},
 };
 
@@ -129,16 +177,32 @@ const std::array kWorkshops{
 };
 
 const std::array kFights{
-    Window{"arena",
+    Window{"arena", openArena},
+    Window{"arena-ranking",
            [](Driver& player, bool touch) {
-             clickInMainBar(player, touch, "jingji");
-             player.waitForText("今日可挑战次数");
+             openArena(player, touch);
+             player.click("lookRec");
+             player.waitForText("1/2");
+           },
+           {},
+           {},
+           Builds::Both,
+           false,
+           {Builds::Mouse, "the reward boxes lie over the 英雄榜 button"}},
+    Window{"arena-fight", challengeInTheArena},
+    Window{"fight-result",
+           [](Driver& player, bool touch) {
+             challengeInTheArena(player, touch);
+             player.click("jumpFight");
+             player.waitFor("returnPlay");
            }},
     Window{"capture",
            [](Driver& player, bool touch) {
              clickInMainBar(player, touch, touch ? "zhengduo" : "scrambleSp");
              player.waitForText("海鸥薇拉");
-           }},
+           },
+           {},
+           "labelAndLeft"},
     Window{"stage-challenge", at(Place::Challenge)},
     Window{"idle-fighting", [](Driver& player, bool) { openIdleFighting(player); }},
 };
@@ -180,6 +244,8 @@ const std::array kDaily{
              signIn.dayReward = signIn.vipGift = sandbox::SignIn::kClaimable;
            }},
     Window{"festival", fromSecondBar("GuoQingSP.GuoQing", "节日期间每天登录即可领取丰厚礼包。", true)},
+    Window{"quiz", fromSecondBar("answerSP.answer", "1.  海鸥港的酒馆老板娘叫什么名字？", true),
+           [](Player& player) { player.state<sandbox::Quiz>().done = 0; }},
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
 };
