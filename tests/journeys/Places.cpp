@@ -1,5 +1,6 @@
 #include "Places.h"
 
+#include <algorithm>
 #include <string>
 
 #include "FoldedMenu.h"
@@ -174,6 +175,18 @@ void openIdleFighting(Driver& player) {
   player.wait(1s);
   player.click("autoFight.0");
   player.waitFor("enterView.startBtn");
+}
+
+void choosePartner(Driver& player, bool touch, int k) {
+  if (touch) {
+    auto cells = player.findAll("labelpartner.package");
+    std::erase_if(cells, [](const auto& cell) { return !cell->visible() || !cell->parent(); });
+    std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->localToGlobal({0, 0}).y; });
+    player.click(cells.at(k));
+  } else {
+    player.click(player.findAll("labelpartner.package").at(k));
+  }
+  player.wait(500ms);
 }
 
 void leave(Driver& player, Place place) {

@@ -36,6 +36,8 @@ void goTo(Driver& player, bool touch, Place place);
 /// From the town, or the chart that is open, through the palm island's stage list to the idle fighting of its ninth
 /// stage.
 void openIdleFighting(Driver& player);
+/// Picks the k-th partner of the roster's list, counted from the top.
+void choosePartner(Driver& player, bool touch, int k);
 /// Back to the town, from the chart, the fight or a window.
 void leave(Driver& player, Place place);
 

@@ -23,6 +23,7 @@
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/NPC.h"
 
 namespace kesra::test::gallery {
@@ -132,6 +133,17 @@ const std::array kTown{
              player.waitForText("【第");
            }},
     Window{"stage", at(Place::Stage)},
+    Window{"stage-fight",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Stage);
+             // On the small screens the task tracer covers the ground ahead; the player folds it.
+             if (player.sees("max.minbtn")) player.click("max.minbtn");
+             for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
+               player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+               player.wait(700ms);
+             }
+             player.waitFor("leftFighting");
+           }},
     Window{"chat",
            [](Driver& player, bool) {
              player.click("minchat.maxchat");
@@ -163,6 +175,20 @@ const std::array kCrew{
     Window{"formation", at(Place::Formation)},
     Window{"partner-skills", at(Place::PartnerSkill)},
     Window{"partners", at(Place::Roster)},
+    Window{"inheritance",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Roster);
+             choosePartner(player, touch, 1);
+             player.click("infopartner.inheritance");
+             player.waitFor("centre.smriti");
+           }},
+    Window{"dismissal",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Roster);
+             choosePartner(player, touch, 4);
+             player.click("infopartner.layoff");
+             player.waitForText("确定解雇");
+           }},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
     Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1")},
 };
