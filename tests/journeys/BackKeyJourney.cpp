@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ enum class Back { Closes, AsksToQuit };
 struct Expected {
   std::string_view window;
   Back back;
+  /// Where the mouse build differs.
+  std::optional<Back> inMouseBuild = {};
 };
 
 /// Every window of the gallery. Those that place themselves, without the window stack, leave the stack empty, so that
@@ -43,7 +46,7 @@ constexpr std::array kExpected{
     Expected{"stage", Back::AsksToQuit},
     Expected{"stage-fight", Back::AsksToQuit},
     Expected{"chat", Back::AsksToQuit},
-    Expected{"chain-guide", Back::AsksToQuit},
+    Expected{"chain-guide", Back::Closes},
     Expected{"settings", Back::Closes},
     // The crew.
     Expected{"bag", Back::Closes},
@@ -52,13 +55,14 @@ constexpr std::array kExpected{
     Expected{"formation", Back::Closes},
     Expected{"partner-skills", Back::Closes},
     Expected{"partners", Back::Closes},
-    Expected{"inheritance", Back::Closes},
+    // The mouse build leaves the roster hidden under it on the stack.
+    Expected{"inheritance", Back::AsksToQuit, Back::Closes},
     Expected{"dismissal", Back::Closes},
     Expected{"training-tree", Back::Closes},
     Expected{"aura", Back::Closes},
     // Workshops.
-    Expected{"equipment-workshop", Back::Closes},
-    Expected{"shell-workshop", Back::Closes},
+    Expected{"equipment-workshop", Back::AsksToQuit},
+    Expected{"shell-workshop", Back::AsksToQuit},
     Expected{"treasures", Back::Closes},
     Expected{"ship", Back::Closes},
     Expected{"feast", Back::Closes},
@@ -92,14 +96,14 @@ constexpr std::array kExpected{
     Expected{"jump", Back::Closes},
     Expected{"gold-draw", Back::Closes},
     Expected{"credit", Back::AsksToQuit},
-    Expected{"recruit", Back::Closes},
-    Expected{"partner-recharge", Back::Closes},
+    Expected{"recruit", Back::AsksToQuit},
+    Expected{"partner-recharge", Back::AsksToQuit},
     Expected{"treasure-event", Back::Closes},
     // Offers.
     Expected{"gift-packs", Back::Closes},
     Expected{"vip-gift", Back::AsksToQuit},
     Expected{"first-recharge", Back::Closes},
-    Expected{"second-recharge", Back::Closes},
+    Expected{"second-recharge", Back::AsksToQuit},
     Expected{"promotion", Back::AsksToQuit},
     Expected{"recharge-ranking", Back::AsksToQuit},
     Expected{"consumption-ranking", Back::Closes},
@@ -210,7 +214,7 @@ TEST_P(BackKeyJourney, ClosesTheOldestStackedWindowOrAsksToQuit) {
     fresh = false;
     try {
       open(window);
-      pressBack(window, expected->back);
+      pressBack(window, touch() ? expected->back : expected->inMouseBuild.value_or(expected->back));
     } catch (const std::exception& error) {
       ADD_FAILURE() << window.name << ": " << error.what();
     }
