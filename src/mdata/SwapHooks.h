@@ -20,7 +20,7 @@ struct SwapSettings {
   std::string homePage;
 };
 
-/// An alert box without its check box.
+/// An alert box without its check box, whose answer ends the app.
 struct SwapAlert {
   std::string title;
   std::string text;

@@ -12,6 +12,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/io/LocalStore.h"
 
 namespace kesra {
@@ -21,7 +22,22 @@ constexpr char kOkGuideAnchor[] = "2503";
 
 struct TheAlertBox {
   rt::Ref<AlertBox> box;
+  /// Above all else on the stage, where the design's origin lies.
+  rt::Ref<rt::Container> topLayer;
 };
+
+rt::Ref<rt::Container> topLayer() {
+  const auto engine = FZObj::getInstance();
+  if (!engine->nativeStage) return nullptr;
+  rt::Ref<rt::Container>& layer = rt::instance<TheAlertBox>().topLayer;
+  if (!layer) {
+    layer = rt::make<rt::Container>();
+    layer->setName("alertLayer");
+  }
+  layer->setPosition(engine->viewPort.x, engine->viewPort.y);
+  engine->nativeStage->addChild(layer);
+  return layer;
+}
 
 double utcDay(rt::Date date) { return std::floor(date.ms / rt::Millis(24h).count()); }
 
@@ -69,6 +85,13 @@ void AlertBox::setBoxVisible(bool visible) {
 
 bool AlertBox::getVisble() { return instance() && instance()->visible(); }
 
+bool AlertBox::takeBackKey() {
+  const auto box = instance();
+  if (!box || !box->isShowing() || !box->question_.endsApp) return false;
+  box->onCancel();
+  return true;
+}
+
 void AlertBox::init() {
   BaseWin::init();
   setMode(true);
@@ -86,8 +109,20 @@ void AlertBox::setIsBig(bool big) {
   panelDic_ = dic->sub(chosen);
 }
 
+void AlertBox::raise() {
+  if (!home_) home_ = parent();
+  const rt::Ref<rt::Container> layer = question_.endsApp ? topLayer() : nullptr;
+  if (layer) {
+    layer->addChild(this);
+  } else if (const auto home = home_.lock()) {
+    home->addChild(this);
+  } else if (parent()) {
+    parent()->addChild(this);
+  }
+}
+
 void AlertBox::present() {
-  if (parent()) parent()->addChild(this);
+  raise();
   setIsBig(question_.isBig);
   rootCon_->setVisible(true);
 
