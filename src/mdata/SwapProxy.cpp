@@ -161,7 +161,11 @@ void SwapProxy::onConnectionLost() {
   rt::sendNotification(SwapNoteStr::SHOW_INFO_TIP, "连接中断..");
   swapHooks().showInfoTxt("连接断开..");
   rt::sendNotification(SwapNoteStr::SOCKET_CLOSED);
-  swapHooks().showAlert({"服务器连接断开", "连接中断", "uniqueKeySocketClosed", exitAfterAlert});
+  swapHooks().showAlert({.title = "服务器连接断开",
+                         .text = "连接中断",
+                         .uniqueflag = "uniqueKeySocketClosed",
+                         .callback = exitAfterAlert,
+                         .endsApp = true});
 }
 
 }  // namespace kesra

@@ -31,8 +31,7 @@ void showConnectionAlert(const SwapAlert& alert) {
   question.obj = rt::Value::of(alert.callback);
   question.uniqueflag = alert.uniqueflag;
   question.checkBoxFlag = false;
-  // Whatever answers it leaves the app, so no window may cover it.
-  question.endsApp = true;
+  question.endsApp = alert.endsApp;
   AlertBox::show(question);
 }
 
