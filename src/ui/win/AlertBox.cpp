@@ -110,15 +110,10 @@ void AlertBox::setIsBig(bool big) {
 }
 
 void AlertBox::raise() {
-  if (!home_) home_ = parent();
-  const rt::Ref<rt::Container> layer = question_.endsApp ? topLayer() : nullptr;
-  if (layer) {
-    layer->addChild(this);
-  } else if (const auto home = home_.lock()) {
-    home->addChild(this);
-  } else if (parent()) {
-    parent()->addChild(this);
-  }
+  const auto holder = parent();
+  if (holder && holder.get() != rt::instance<TheAlertBox>().topLayer.get()) home_ = holder;
+  // A box off the stage with nowhere to go is put back by its own showing.
+  if (const auto layer = question_.endsApp ? topLayer() : home_.lock()) layer->addChild(this);
 }
 
 void AlertBox::present() {
