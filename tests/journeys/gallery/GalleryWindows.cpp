@@ -72,6 +72,16 @@ Open at(Place place) {
   return [=](Driver& player, bool touch) { goTo(player, touch, place); };
 }
 
+/// A button of the roster, with its k-th partner picked.
+Open fromRoster(int partner, std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool touch) {
+    goTo(player, touch, Place::Roster);
+    choosePartner(player, touch, partner);
+    player.click(button);
+    player.waitFor(shown);
+  };
+}
+
 Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npcDialog.talkText") {
   return [=](Driver& player, bool) {
     player.click(SceneUtils::sceneRole()->searchNPC(npc));
@@ -120,6 +130,23 @@ void readyForWar(Player& player, int flag) {
   own.silver = 5'000'000;
   own.gold = 2'000;
 }
+
+const std::array kStartUp{
+    Window{"title", [](Driver& player, bool) { player.waitFor("pressStart"); }, {}, {}, Builds::Both, false, {}, true},
+    Window{"server-list", [](Driver& player, bool) { player.openServerList(); }, {}, {}, Builds::Both, false, {}, true},
+    Window{"creation",
+           [](Driver& player, bool) {
+             player.openServerList();
+             player.pickServer(sandbox::Scenario::NewAccount);
+             player.waitFor("playerName");
+           },
+           {},
+           {},
+           Builds::Touch,
+           false,
+           {},
+           true},
+};
 
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
@@ -175,20 +202,8 @@ const std::array kCrew{
     Window{"formation", at(Place::Formation)},
     Window{"partner-skills", at(Place::PartnerSkill)},
     Window{"partners", at(Place::Roster)},
-    Window{"inheritance",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Roster);
-             choosePartner(player, touch, 1);
-             player.click("infopartner.inheritance");
-             player.waitFor("centre.smriti");
-           }},
-    Window{"dismissal",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Roster);
-             choosePartner(player, touch, 4);
-             player.click("infopartner.layoff");
-             player.waitForText("确定解雇");
-           }},
+    Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
+    Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
     Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1")},
 };
@@ -367,9 +382,9 @@ const std::array kGuild{
 };
 
 const std::array kGroups{
-    Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops}, Group{"Fights", kFights},
-    Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},     Group{"Offers", kOffers},
-    Group{"Events", kEvents}, Group{"Guild", kGuild},
+    Group{"StartUp", kStartUp}, Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops},
+    Group{"Fights", kFights},   Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},
+    Group{"Offers", kOffers},   Group{"Events", kEvents}, Group{"Guild", kGuild},
 };
 
 }  // namespace
