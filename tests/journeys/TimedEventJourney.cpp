@@ -17,6 +17,7 @@
 #include "modules/timedevent/view/IslandWin.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Guild.h"
