@@ -34,8 +34,6 @@ using sandbox::Player;
 using Open = std::function<void(Driver&, bool)>;
 
 constexpr int kSmith = 10102, kTavernKeeper = 10101, kExchangeNpc = 10104;
-constexpr std::string_view kDailyFoldGap =
-    "the daily fold's lower buttons lie below the screen, and no drag brings them up";
 constexpr int kWarLevel = 60, kFactionFlag = 26, kCrossServerFlag = 28;
 
 /// A button of the town, and what shows once its window is open.
@@ -56,8 +54,12 @@ Open fromSecondBar(std::string_view button, std::string_view shown, bool shownIs
   };
 }
 
-Open fromDailyBar(std::string_view button, std::string_view shown, bool shownIsText = false) {
-  return fromSecondBar(button, shown, shownIsText, "riChangLei", "evydaytaskSp.evydaytask");
+Open fromDailyColumn(std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool) {
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickInDailyColumn(player, button);
+    player.waitFor(shown);
+  };
 }
 
 Open fromMainBar(std::string_view button, std::string_view shown) {
@@ -289,6 +291,7 @@ const std::array kDaily{
            [](Player& player) { player.state<sandbox::Quiz>().done = 0; }},
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
+    Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close")},
 };
 
 const std::array kFortune{
@@ -355,24 +358,14 @@ const std::array kEvents{
              joinTheGuild(player);
              player.state<sandbox::Events>().islandWar = true;
            }},
-    Window{"faction-war",
-           fromDailyBar("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn"),
+    Window{"faction-war", fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn"),
            [](Player& player) {
              player.state<sandbox::Events>().factionWar = 1;
              player.state<sandbox::Character>().faction = 1;
              readyForWar(player, kFactionFlag);
-           },
-           {},
-           Builds::Both,
-           false,
-           {Builds::Touch, kDailyFoldGap}},
-    Window{"cross-server-war",
-           fromDailyBar("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
-           [](Player& player) { readyForWar(player, kCrossServerFlag); },
-           {},
-           Builds::Both,
-           false,
-           {Builds::Touch, kDailyFoldGap}},
+           }},
+    Window{"cross-server-war", fromDailyColumn("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
+           [](Player& player) { readyForWar(player, kCrossServerFlag); }},
 };
 
 const std::array kGuild{
