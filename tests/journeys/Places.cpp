@@ -177,6 +177,20 @@ void openIdleFighting(Driver& player) {
   player.waitFor("enterView.startBtn");
 }
 
+void clickInDailyColumn(Driver& player, std::string_view key) {
+  if (!player.sees(key) && !player.sees("threeButtonView")) player.click("riChangLei");
+  player.wait(1s);
+  for (int pull = 0; pull < 12; ++pull) {
+    const auto button = player.find(key);
+    if (button && search::openPointOf(button)) return player.click(button);
+    const rt::Point column = search::middleOf(player.waitFor("threeButtonView.bg"));
+    const bool isAbove = button && search::middleOf(button).y < column.y;
+    player.dragFrom(column, {column.x, column.y + (isAbove ? 80 : -80)});
+    player.wait(2s);
+  }
+  player.click(key);
+}
+
 void choosePartner(Driver& player, bool touch, int k) {
   if (touch) {
     auto cells = player.findAll("labelpartner.package");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "support/driver/Driver.h"
 
 namespace kesra::test {
@@ -36,6 +38,9 @@ void goTo(Driver& player, bool touch, Place place);
 /// From the town, or the chart that is open, through the palm island's stage list to the idle fighting of its ninth
 /// stage.
 void openIdleFighting(Driver& player);
+/// Clicks a button of the daily buttons. The touch builds keep them in a column that scrolls, which is opened and
+/// dragged until the button can be pressed.
+void clickInDailyColumn(Driver& player, std::string_view key);
 /// Picks the k-th partner of the roster's list, counted from the top.
 void choosePartner(Driver& player, bool touch, int k);
 /// Back to the town, from the chart, the fight or a window.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,7 @@ void writeIndex() {
       const auto& column = columns[n];
       const bool touch = n < kScreens.size(), large = isLarge(kScreens[n % kScreens.size()]);
       if (shots[column].contains(shot)) {
-        rows += fmt::format("<td><img src=\"{}/{}.png\"></td>", column, shot);
+        rows += fmt::format("<td><a href=\"{0}/{1}.png\"><img src=\"{0}/{1}.png\"></a></td>", column, shot);
       } else if (!in(window.builds, touch)) {
         rows += "<td>not in this build</td>";
       } else if (large && !window.gap.why.empty() && in(window.gap.builds, touch)) {
@@ -136,7 +137,11 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
   void show(const Window& window) {
     window_ = &window;
     player.keepActivities = window.greeted;
-    player.logIn(GetParam().build, GetParam().screen);
+    if (window.atLaunch) {
+      player.launch(GetParam().screen);
+    } else {
+      player.logIn(GetParam().build, GetParam().screen);
+    }
     window.open(player, touch());
     settle();
     // Windows fade and slide in, and their pictures come after them.

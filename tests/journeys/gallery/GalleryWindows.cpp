@@ -34,8 +34,6 @@ using sandbox::Player;
 using Open = std::function<void(Driver&, bool)>;
 
 constexpr int kSmith = 10102, kTavernKeeper = 10101, kExchangeNpc = 10104;
-constexpr std::string_view kDailyFoldGap =
-    "the daily fold's lower buttons lie below the screen, and no drag brings them up";
 constexpr int kWarLevel = 60, kFactionFlag = 26, kCrossServerFlag = 28;
 
 /// A button of the town, and what shows once its window is open.
@@ -56,8 +54,12 @@ Open fromSecondBar(std::string_view button, std::string_view shown, bool shownIs
   };
 }
 
-Open fromDailyBar(std::string_view button, std::string_view shown, bool shownIsText = false) {
-  return fromSecondBar(button, shown, shownIsText, "riChangLei", "evydaytaskSp.evydaytask");
+Open fromDailyColumn(std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool) {
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickInDailyColumn(player, button);
+    player.waitFor(shown);
+  };
 }
 
 Open fromMainBar(std::string_view button, std::string_view shown) {
@@ -70,6 +72,16 @@ Open fromMainBar(std::string_view button, std::string_view shown) {
 
 Open at(Place place) {
   return [=](Driver& player, bool touch) { goTo(player, touch, place); };
+}
+
+/// A button of the roster, with its k-th partner picked.
+Open fromRoster(int partner, std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool touch) {
+    goTo(player, touch, Place::Roster);
+    choosePartner(player, touch, partner);
+    player.click(button);
+    player.waitFor(shown);
+  };
 }
 
 Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npcDialog.talkText") {
@@ -120,6 +132,23 @@ void readyForWar(Player& player, int flag) {
   own.silver = 5'000'000;
   own.gold = 2'000;
 }
+
+const std::array kStartUp{
+    Window{"title", [](Driver& player, bool) { player.waitFor("pressStart"); }, {}, {}, Builds::Both, false, {}, true},
+    Window{"server-list", [](Driver& player, bool) { player.openServerList(); }, {}, {}, Builds::Both, false, {}, true},
+    Window{"creation",
+           [](Driver& player, bool) {
+             player.openServerList();
+             player.pickServer(sandbox::Scenario::NewAccount);
+             player.waitFor("playerName");
+           },
+           {},
+           {},
+           Builds::Touch,
+           false,
+           {},
+           true},
+};
 
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
@@ -175,20 +204,8 @@ const std::array kCrew{
     Window{"formation", at(Place::Formation)},
     Window{"partner-skills", at(Place::PartnerSkill)},
     Window{"partners", at(Place::Roster)},
-    Window{"inheritance",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Roster);
-             choosePartner(player, touch, 1);
-             player.click("infopartner.inheritance");
-             player.waitFor("centre.smriti");
-           }},
-    Window{"dismissal",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Roster);
-             choosePartner(player, touch, 4);
-             player.click("infopartner.layoff");
-             player.waitForText("确定解雇");
-           }},
+    Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
+    Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
     Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1")},
 };
@@ -274,6 +291,7 @@ const std::array kDaily{
            [](Player& player) { player.state<sandbox::Quiz>().done = 0; }},
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
+    Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close")},
 };
 
 const std::array kFortune{
@@ -340,24 +358,14 @@ const std::array kEvents{
              joinTheGuild(player);
              player.state<sandbox::Events>().islandWar = true;
            }},
-    Window{"faction-war",
-           fromDailyBar("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn"),
+    Window{"faction-war", fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn"),
            [](Player& player) {
              player.state<sandbox::Events>().factionWar = 1;
              player.state<sandbox::Character>().faction = 1;
              readyForWar(player, kFactionFlag);
-           },
-           {},
-           Builds::Both,
-           false,
-           {Builds::Touch, kDailyFoldGap}},
-    Window{"cross-server-war",
-           fromDailyBar("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
-           [](Player& player) { readyForWar(player, kCrossServerFlag); },
-           {},
-           Builds::Both,
-           false,
-           {Builds::Touch, kDailyFoldGap}},
+           }},
+    Window{"cross-server-war", fromDailyColumn("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
+           [](Player& player) { readyForWar(player, kCrossServerFlag); }},
 };
 
 const std::array kGuild{
@@ -367,9 +375,9 @@ const std::array kGuild{
 };
 
 const std::array kGroups{
-    Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops}, Group{"Fights", kFights},
-    Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},     Group{"Offers", kOffers},
-    Group{"Events", kEvents}, Group{"Guild", kGuild},
+    Group{"StartUp", kStartUp}, Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops},
+    Group{"Fights", kFights},   Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},
+    Group{"Offers", kOffers},   Group{"Events", kEvents}, Group{"Guild", kGuild},
 };
 
 }  // namespace

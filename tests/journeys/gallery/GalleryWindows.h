@@ -32,6 +32,8 @@ struct Window {
   /// The login leaves the activities that greet a veteran open.
   bool greeted = false;
   LargeScreenGap gap = {};
+  /// The route starts at the launch, before the login.
+  bool atLaunch = false;
 };
 
 /// Windows that are opened one after the other, each from a fresh login.
