@@ -37,7 +37,10 @@ struct Expected {
 /// Every window of the gallery. Those that place themselves, without the window stack, leave the stack empty, so that
 /// the back key asks whether to quit over them.
 constexpr std::array kExpected{
-    // The town's own screens and panels.
+    // Before the town, and the town's own screens and panels.
+    Expected{"title", Back::AsksToQuit},
+    Expected{"server-list", Back::AsksToQuit},
+    Expected{"creation", Back::AsksToQuit},
     Expected{"town", Back::AsksToQuit},
     Expected{"activities", Back::AsksToQuit},
     Expected{"npc-dialog", Back::AsksToQuit},
@@ -90,6 +93,7 @@ constexpr std::array kExpected{
     Expected{"quiz", Back::AsksToQuit},
     Expected{"fishing", Back::Closes},
     Expected{"deep-sea-hunt", Back::Closes},
+    Expected{"team-hunt", Back::Closes},
     // Fortune.
     Expected{"prize-wheel", Back::Closes},
     Expected{"blessing", Back::Closes},
@@ -161,7 +165,7 @@ class BackKeyJourney : public Journey, public testing::WithParamInterface<Settin
   void open(const Window& window) {
     window_ = &window;
     player.keepActivities = window.greeted;
-    player.logIn(GetParam().build);
+    window.atLaunch ? player.launch() : player.logIn(GetParam().build);
     window.open(player, touch());
     settle();
     player.wait(1500ms);
