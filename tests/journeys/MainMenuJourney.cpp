@@ -8,7 +8,9 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "journeys/MainMenuJourney.h"
 #include "sandbox/server/features/Character.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Events.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 
@@ -115,6 +117,22 @@ TEST_P(MainMenuJourney, AnEventPushBringsItsButtonAndTakesItAway) {
   server.push(30040, Body().u32(0, sandbox::Events::kClosed));
   player.waitUntilGone("worldBoss");
   EXPECT_TRUE(player.sees("buttonSiege"));
+}
+
+using MainBarSwipes = Journey;
+
+TEST_F(MainBarSwipes, AQuickTapAfterASwipeOfTheBarStillOpensItsWindow) {
+  player.logIn(Scenario::Veteran);
+  const rt::Point from = search::middleOf(player.waitFor("mybagSp.mybag"));
+  player.dragFrom(from, {from.x - 150, from.y});
+  player.wait(2s);  // the bar coasts to a stop
+  // A finger that is lifted before the next frame: press and release come in one turn.
+  const rt::Point at = search::middleOf(player.waitFor("mybagSp.mybag"));
+  rt::stage()->pointerMove(at);
+  rt::stage()->pointerPress(at);
+  rt::stage()->pointerRelease(at);
+  rt::stage()->pointerLeave();
+  player.waitFor("mybag.close_1");
 }
 
 using MainMenuScreens = Journey;

@@ -100,12 +100,18 @@ void FlagControl::flyIn(const rt::Ref<rt::Node>& button) {
 void FlagControl::step() {
   isMoving_ = false;
   for (const auto& list : lists_) isMoving_ |= list->step(snaps_);
-  window_->m_bMovingLastClick =
-      std::ranges::any_of(columns_, [](const auto& column) { return column->scroller().bMovingLastClick(); });
+  mirrorDrag();
 }
 
 void FlagControl::onPress() {
   for (const auto& column : columns_) column->scroller().onMouseDown();
+  // A tap that is released before the next frame is still a tap.
+  mirrorDrag();
+}
+
+void FlagControl::mirrorDrag() {
+  window_->m_bMovingLastClick =
+      std::ranges::any_of(columns_, [](const auto& column) { return column->scroller().bMovingLastClick(); });
 }
 
 void FlagControl::mobileMovieUpdate() {
