@@ -7,8 +7,8 @@
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "journeys/MainMenuJourney.h"
-#include "sandbox/server/features/Character.h"
 #include "runtime/display/Stage.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/StageSearch.h"
 

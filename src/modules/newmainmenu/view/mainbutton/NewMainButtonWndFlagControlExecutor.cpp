@@ -54,9 +54,9 @@ void FlagControl::start() {
   scroller_ = rt::make<MouseScrollbar>(window_.lock(), options);
   // A press ends what the last one was: a tap that is released before the next frame is still a tap.
   window_->on(rt::Press, {this, [this] {
-                scroller_->onMouseDown();
-                window_->m_bMovingLastClick = scroller_->bMovingLastClick();
-              }});
+                            scroller_->onMouseDown();
+                            window_->m_bMovingLastClick = scroller_->bMovingLastClick();
+                          }});
 }
 
 void FlagControl::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {
