@@ -134,6 +134,26 @@ TEST_P(FriendsJourney, ANameInTheChatOpensTheMenuOfAnyPlayerAndAFriendOnlineIsAn
   screenshot("friend-online");
 }
 
+TEST_P(FriendsJourney, TheMenuShowsAPlayersPartnersAndOpensAPrivateChatWithAFriend) {
+  enterTown();
+  clickName("海风");
+  waitForMenu();
+  player.click("playbox.lookinfo");
+  player.waitFor("otherPLBG.close");
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+
+  openFriends();
+  player.waitForText("红胡子安妮");
+  player.click("infoplayer.0.playerchoosetbtn");
+  waitForMenu();
+  player.click("playbox.private");
+  player.waitFor("private.plname");
+  player.wait(500ms);
+  EXPECT_TRUE(player.sees("private.plname"));
+  EXPECT_EQ(player.textOf("private.plname"), "红胡子安妮");
+}
+
 TEST_P(FriendsJourney, AStrangersUnreadLineBlinksTheFriendsButtonUntilHisRowOpensTheChat) {
   enterTown();
   heard->listen({MainType::SHOW, newmainmenu::MenuNote::STOP_SHAKE});
