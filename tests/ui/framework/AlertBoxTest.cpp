@@ -1,5 +1,9 @@
 #include "ui/win/AlertBox.h"
 
+#include "engine/display/Sprite.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Stage.h"
 #include "support/driver/ContentTest.h"
 
 namespace kesra::test {
@@ -63,6 +67,24 @@ TEST_F(AlertBoxTest, AQuestionAskedByTheCallbackStaysUp) {
   player.click("normalPanel.okBtn");
   EXPECT_EQ(answers, "second1 ");
   EXPECT_FALSE(AlertBox::getVisble());
+}
+
+TEST_F(AlertBoxTest, TheShadeDarkensTheWholeStageBehindTheBox) {
+  const auto backdrop = rt::make<Sprite>();
+  backdrop->graphics().beginFill(0xffffff);
+  backdrop->graphics().drawRect(0, 0, 1250, 650);
+  backdrop->graphics().endFill();
+  root->addChildAt(backdrop, 0);
+  player.waitUntil("the layout", [] { return bool(AlertBox::instance()->dic); });
+  rt::stage()->render();  // what is on the screen already is drawn again only where the box changes it
+  AlertBox::show(question(""));
+  player.waitForText("花费");
+  rt::stage()->render();
+  const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
+  for (const rt::Point corner : {rt::Point{5, 5}, rt::Point{1240, 640}}) {
+    const std::uint32_t pixel = screen->getPixel(rt::toInt(corner.x), rt::toInt(corner.y));
+    EXPECT_NEAR(pixel & 0xff, 0x80, 2) << "at " << corner.x << "," << corner.y;
+  }
 }
 
 }  // namespace
