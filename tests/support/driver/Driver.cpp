@@ -12,6 +12,7 @@
 #include "sandbox/server/Folders.h"
 #include "support/driver/SandboxTest.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
 
@@ -235,6 +236,9 @@ void Driver::screenshot(const std::string& name) {
   const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
   sandbox::writeFile(fmt::format("{}/../screenshots/{}.png", sandbox::kPackedFolder, name),
                      rt::asText(rt::encodePng(pixels)));
+  if (checksLayout) checkLayout();
 }
+
+void Driver::checkLayout() { layout::check(); }
 
 }  // namespace kesra::test

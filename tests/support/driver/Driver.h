@@ -94,8 +94,12 @@ class Driver {
   /// Draws the screen and says how much of the region, from 0 to 1, is black.
   double blackShare(const rt::Rect& region);
 
-  /// Saves build/<preset>/screenshots/<name>.png.
+  /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
+  /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off.
   void screenshot(const std::string& name);
+  bool checksLayout = true;
+  /// The layout check alone, for a moment that needs no picture.
+  void checkLayout();
 
  private:
   using Search = std::function<rt::Ref<rt::Node>()>;
