@@ -19,6 +19,7 @@
 #include "runtime/text/TextBox.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::test::layout {
@@ -108,7 +109,7 @@ void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, int win
   if (node->scrollRect() || node->mask()) clip = clip.intersection(node->globalBounds());
   const int outer = window;
   const auto win = node.as<BaseWin>();
-  if (win && win->isShowing()) {
+  if (win && win->isShowing() && !win.as<SceneMapWin>()) {
     window = int(scene.windows.size());
     scene.windows.push_back({win, windowId(*win), int(scene.nodes.size())});
   }
@@ -141,14 +142,33 @@ bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
   return std::ranges::any_of(layers, [&](const Underlayer& layer) { return node.isWithin(*layer.node); });
 }
 
-/// The window's backdrop: its largest piece.
+double areaOf(const rt::Rect& box) { return box.isEmpty() ? 0 : box.width * box.height; }
+
+/// The window's backdrop: its largest piece, with the large pieces that adjoin it, such as a side panel, if that
+/// spans at least half of what the window shows. A window without one, such as a bar of buttons, has no frame.
 void findFrames(Scene& scene) {
+  constexpr double kLeastShare = 0.5, kSidePanelShare = 0.15;
+  std::vector<rt::Rect> spans(scene.windows.size()), largest(scene.windows.size());
+  std::vector<std::vector<rt::Rect>> pieces(scene.windows.size());
   for (const Seen& seen : scene.nodes) {
-    if (seen.window < 0 || !isPiece(*seen.node) || seen.node.as<BaseWin>()) continue;
-    Window& window = scene.windows[size_t(seen.window)];
-    if (seen.box.width * seen.box.height > window.frame.width * window.frame.height) window.frame = seen.box;
+    if (seen.window < 0 || !isPiece(*seen.node) || seen.box.isEmpty()) continue;
+    const size_t window = size_t(seen.window);
+    spans[window] = spans[window].united(seen.box);
+    pieces[window].push_back(seen.box);
+    if (areaOf(seen.box) > areaOf(largest[window])) largest[window] = seen.box;
   }
-  for (Window& window : scene.windows) window.coverer = isWithinAny(*window.win, scene.underlayers);
+  for (size_t i = 0; i < scene.windows.size(); ++i) {
+    Window& window = scene.windows[i];
+    window.coverer = isWithinAny(*window.win, scene.underlayers);
+    rt::Rect frame = largest[i];
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const rt::Rect& piece : pieces[i]) {
+        const bool adjoins = piece.intersects(frame.inflated(kFrameLeeway, kFrameLeeway));
+        if (adjoins && areaOf(piece) >= kSidePanelShare * areaOf(largest[i])) frame = frame.united(piece);
+      }
+    }
+    if (areaOf(largest[i]) >= kLeastShare * areaOf(spans[i])) window.frame = frame;
+  }
 }
 
 Scene look() {
@@ -288,7 +308,7 @@ void findStrays(const Scene& scene, Findings& found) {
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0 || seen.box.isEmpty() || !isPiece(*seen.node) || isWithinClip(seen)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
-    if (window.frame.isEmpty() || window.frame.inflated(kFrameLeeway, kFrameLeeway).contains(seen.box)) continue;
+    if (window.coverer || window.frame.isEmpty() || window.frame.inflated(kFrameLeeway, kFrameLeeway).contains(seen.box)) continue;
     found.push_back({std::string(kOutsideFrame), pathIn(window, seen.node),
                      fmt::format("{} leaves the frame {}", describe(seen.box), describe(window.frame))});
   }
