@@ -236,7 +236,8 @@ void Driver::screenshot(const std::string& name) {
   const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
   sandbox::writeFile(fmt::format("{}/../screenshots/{}.png", sandbox::kPackedFolder, name),
                      rt::asText(rt::encodePng(pixels)));
-  if (checksLayout) checkLayout();
+  // On the wall clock a screenshot may fall amid a glide or a fade; the journeys on the game clock check those windows.
+  if (checksLayout && !test_.onWallClock()) checkLayout();
 }
 
 void Driver::checkLayout() { layout::check(); }

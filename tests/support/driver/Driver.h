@@ -95,7 +95,7 @@ class Driver {
   double blackShare(const rt::Rect& region);
 
   /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
-  /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off.
+  /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off or the test runs on the wall clock.
   void screenshot(const std::string& name);
   bool checksLayout = true;
   /// The layout check alone, for a moment that needs no picture.

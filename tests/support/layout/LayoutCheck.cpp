@@ -44,6 +44,7 @@ struct Window {
   int first = 0, last = 0;  ///< The orders of its nodes.
   rt::Rect frame;
   bool coverer = false;  ///< Lies in a layer that belongs under the windows.
+  bool shaded = false;   ///< Lies under the modal shade of a window above it, out of the player's attention.
 };
 
 /// A layer that the order of the screen puts beneath the windows, though it may be drawn above some of them.
@@ -169,6 +170,10 @@ void findFrames(Scene& scene) {
     }
     if (areaOf(largest[i]) >= kLeastShare * areaOf(spans[i])) window.frame = frame;
   }
+  for (const Window& above : scene.windows) {
+    if (!above.win->mode() || above.win->modeAlpha() <= 0) continue;
+    for (Window& window : scene.windows) window.shaded = window.shaded || window.last < above.first;
+  }
 }
 
 Scene look() {
@@ -245,11 +250,21 @@ void findCutTexts(const Scene& scene, const std::vector<Text>& texts, Findings& 
   }
 }
 
+/// Whether a piece drawn between the two nodes, such as the backdrop of a panel, covers that part of the lower one.
+bool isHiddenBetween(const Scene& scene, const Seen& lower, const Seen& upper, const rt::Rect& part) {
+  for (int order = lower.order + 1; order < upper.order; ++order) {
+    const Seen& between = scene.nodes[size_t(order)];
+    if (isPiece(*between.node) && !between.node.as<rt::TextBox>() && between.box.contains(part)) return true;
+  }
+  return false;
+}
+
 void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       const Text &lower = texts[i], &upper = texts[j];
       if (lower.seen->window != upper.seen->window || !overlaps(lower.ink, upper.ink)) continue;
+      if (isHiddenBetween(scene, *lower.seen, *upper.seen, lower.ink.intersection(upper.ink))) continue;
       const Window& window = scene.windows[size_t(upper.seen->window)];
       found.push_back({std::string(kTextsOverlap), pathIn(window, upper.box),
                        fmt::format("\"{}\" at {} lies over \"{}\" ({}) at {}", upper.box->text(), describe(upper.ink),
@@ -285,6 +300,7 @@ bool canBePressed(const rt::Ref<rt::Node>& node, const rt::Rect& box, const rt::
 }
 
 void findCoveredControls(const Scene& scene, Findings& found) {
+  constexpr double kMostOf = 0.5;
   std::vector<const Seen*> controls;
   for (const Seen& seen : scene.nodes) {
     if (seen.window >= 0 && !seen.box.isEmpty() && isEnabledControl(*seen.node)) controls.push_back(&seen);
@@ -294,6 +310,8 @@ void findCoveredControls(const Scene& scene, Findings& found) {
       const Seen &lower = *controls[i], &upper = *controls[j];
       if (lower.window != upper.window || !overlaps(lower.box, upper.box)) continue;
       if (upper.node->isWithin(*lower.node)) continue;
+      // A control under a panel that lies over a corner of it is the panel's matter, not its neighbour's.
+      if (areaOf(lower.box.intersection(upper.box)) < kMostOf * areaOf(lower.box)) continue;
       bool byUpper = false;
       if (canBePressed(lower.node, lower.box, upper.node, byUpper) || !byUpper) continue;
       const Window& window = scene.windows[size_t(lower.window)];
@@ -304,11 +322,19 @@ void findCoveredControls(const Scene& scene, Findings& found) {
   }
 }
 
+/// A piece that lies half outside its window's frame or reaches far out of it. Ribbons and close buttons that sit
+/// on the edge are meant to.
 void findStrays(const Scene& scene, Findings& found) {
+  constexpr double kFarOut = 16, kHalf = 0.5;
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0 || seen.box.isEmpty() || !isPiece(*seen.node) || isWithinClip(seen)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
-    if (window.coverer || window.frame.isEmpty() || window.frame.inflated(kFrameLeeway, kFrameLeeway).contains(seen.box)) continue;
+    if (window.coverer || window.frame.isEmpty()) continue;
+    const rt::Rect frame = window.frame.inflated(kFrameLeeway, kFrameLeeway);
+    const double inside = areaOf(seen.box.intersection(frame));
+    const double reach = std::max({frame.x - seen.box.x, frame.y - seen.box.y, seen.box.right() - frame.right(),
+                                   seen.box.bottom() - frame.bottom()});
+    if (reach <= 0 || (reach < kFarOut && inside >= kHalf * areaOf(seen.box))) continue;
     found.push_back({std::string(kOutsideFrame), pathIn(window, seen.node),
                      fmt::format("{} leaves the frame {}", describe(seen.box), describe(window.frame))});
   }
@@ -406,6 +432,7 @@ std::optional<std::uint32_t> backdropIn(const rt::Bitmap& screen, const rt::Rect
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   std::vector<const Text*> measured;
   for (const Text& text : texts) {
+    if (scene.windows[size_t(text.seen->window)].shaded) continue;
     const std::uint32_t color = colourOf(*text.box);
     const auto parent = text.box->parent();
     if (isOutlined(*text.box, color) || (parent && isOutlined(*parent, color))) continue;

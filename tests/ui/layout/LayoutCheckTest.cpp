@@ -128,10 +128,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addButton(win, "sell", {66, 226});
        },
        {}},
-      {"a piece past the right edge",
-       [](auto&, auto& win) { makeBlock(win, {370, 10, 40, 20})->setName("badge"); },
+      {"a piece far past the right edge",
+       [](auto&, auto& win) { makeBlock(win, {390, 10, 40, 20})->setName("badge"); },
        {"outside the frame at BaseWin(probe):badge.?"}},
-      {"a piece on the edge", [](auto&, auto& win) { makeBlock(win, {360, 10, 42, 20})->setName("badge"); }, {}},
+      {"a piece mostly past the top edge",
+       [](auto&, auto& win) { makeBlock(win, {150, -16, 100, 20})->setName("ribbon"); },
+       {"outside the frame at BaseWin(probe):ribbon.?"}},
+      {"a ribbon on the top edge", [](auto&, auto& win) { makeBlock(win, {150, -8, 100, 30}); }, {}},
+      {"a text hidden by a panel over it",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+         makeBlock(win, {0, 0, 150, 60}, kParchment);
+         addText(win, "count", "5000", {20, 14, 100, 30});
+       },
+       {}},
       {"white on parchment",
        [](auto&, auto& win) { addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF); },
        {"low contrast at BaseWin(probe):name"}},
