@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <optional>
 
 #include "engine/display/Button.h"
@@ -289,7 +289,8 @@ bool canBePressed(const rt::Ref<rt::Node>& node, const rt::Rect& box, const rt::
   const rt::Rect area = box.intersection(screen);
   for (int down = 0; down < kSteps; ++down) {
     for (int across = 0; across < kSteps; ++across) {
-      const rt::Point point{area.x + area.width * (across + 0.5) / kSteps, area.y + area.height * (down + 0.5) / kSteps};
+      const rt::Point point{area.x + area.width * (across + 0.5) / kSteps,
+                            area.y + area.height * (down + 0.5) / kSteps};
       const auto target = rt::stage()->pointerTargetAt(point);
       if (!target) continue;
       if (target->isWithin(*node)) return true;
@@ -347,11 +348,11 @@ void findCoveredWindows(const Scene& scene, Findings& found) {
       for (const Seen& seen : scene.nodes) {
         if (seen.order <= window.last || !isPiece(*seen.node) || !seen.node->isWithin(*layer.node)) continue;
         if (!overlaps(seen.box, window.frame)) continue;
-        const std::string by = seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node)
-                                                : std::string(nameOf(*seen.node));
-        found.push_back({std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
-                         fmt::format("{} at {} lies over the frame {}", by, describe(seen.box),
-                                     describe(window.frame))});
+        const std::string by =
+            seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
+        found.push_back(
+            {std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
+             fmt::format("{} at {} lies over the frame {}", by, describe(seen.box), describe(window.frame))});
         break;
       }
     }
@@ -460,7 +461,8 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
 }
 
 bool isListed(std::span<const Listed> list, const Finding& finding) {
-  return std::ranges::any_of(list, [&](const Listed& row) { return row.kind == finding.kind && row.path == finding.path; });
+  return std::ranges::any_of(list,
+                             [&](const Listed& row) { return row.kind == finding.kind && row.path == finding.path; });
 }
 
 }  // namespace

@@ -97,12 +97,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
     Build build;
     std::vector<std::string> found;
   } cases[] = {
-      {"a text that fits", [](auto&, auto& win) { addText(win, "name", "海风号", {10, 10, 200, 30}); }, {}},
+      {"a text that fits",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+       },
+       {}},
       {"a text wider than its field",
-       [](auto&, auto& win) { addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30}); },
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
+       },
        {"text cut at BaseWin(probe):name"}},
       {"a text higher than its field",
-       [](auto&, auto& win) { addText(win, "name", "海风号", {10, 10, 200, 16}, kInk, 24); },
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 16}, kInk, 24);
+       },
        {"text cut at BaseWin(probe):name"}},
       {"two texts on one spot",
        [](auto&, auto& win) {
@@ -129,12 +137,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        },
        {}},
       {"a piece far past the right edge",
-       [](auto&, auto& win) { makeBlock(win, {390, 10, 40, 20})->setName("badge"); },
+       [](auto&, auto& win) {
+         makeBlock(win, {390, 10, 40, 20})->setName("badge");
+       },
        {"outside the frame at BaseWin(probe):badge.?"}},
       {"a piece mostly past the top edge",
-       [](auto&, auto& win) { makeBlock(win, {150, -16, 100, 20})->setName("ribbon"); },
+       [](auto&, auto& win) {
+         makeBlock(win, {150, -16, 100, 20})->setName("ribbon");
+       },
        {"outside the frame at BaseWin(probe):ribbon.?"}},
-      {"a ribbon on the top edge", [](auto&, auto& win) { makeBlock(win, {150, -8, 100, 30}); }, {}},
+      {"a ribbon on the top edge",
+       [](auto&, auto& win) {
+         makeBlock(win, {150, -8, 100, 30});
+       },
+       {}},
       {"a text hidden by a panel over it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30});
@@ -143,14 +159,17 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        },
        {}},
       {"white on parchment",
-       [](auto&, auto& win) { addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF); },
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
+       },
        {"low contrast at BaseWin(probe):name"}},
       {"white with a dark ring",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
        },
        {}},
-      {"a list that shows part of a row", [](auto& test, auto& win) { test.addList(win, 100); },
+      {"a list that shows part of a row",
+       [](auto& test, auto& win) { test.addList(win, 100); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
   };
@@ -170,14 +189,22 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
     Layer window, over;
     std::vector<std::string> found;
   } cases[] = {
-      {"the chat box over a base screen", [](auto& test) { return test.screen->basePopCon; },
-       [](auto& test) { return test.screen->chatCon; }, {"covered at BaseWin(probe) by the chat box"}},
-      {"the main menu over a base screen", [](auto& test) { return test.screen->basePopCon; },
-       [](auto& test) { return test.screen->mainMenuCon; }, {"covered at BaseWin(probe) by the main menu"}},
-      {"the broadcast bar over a window", [](auto& test) { return test.screen->popCon; },
-       [](auto& test) { return test.broadcast; }, {"covered at BaseWin(probe) by the broadcast bar"}},
-      {"the chat box under a window", [](auto& test) { return test.screen->popCon; },
-       [](auto& test) { return test.screen->chatCon; }, {}},
+      {"the chat box over a base screen",
+       [](auto& test) { return test.screen->basePopCon; },
+       [](auto& test) { return test.screen->chatCon; },
+       {"covered at BaseWin(probe) by the chat box"}},
+      {"the main menu over a base screen",
+       [](auto& test) { return test.screen->basePopCon; },
+       [](auto& test) { return test.screen->mainMenuCon; },
+       {"covered at BaseWin(probe) by the main menu"}},
+      {"the broadcast bar over a window",
+       [](auto& test) { return test.screen->popCon; },
+       [](auto& test) { return test.broadcast; },
+       {"covered at BaseWin(probe) by the broadcast bar"}},
+      {"the chat box under a window",
+       [](auto& test) { return test.screen->popCon; },
+       [](auto& test) { return test.screen->chatCon; },
+       {}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
