@@ -3,21 +3,9 @@
 #include "modules/bag/view/BagWin.h"
 #include "modules/bag/view/PopWin.h"
 #include "modules/bag/view/UsePopWin.h"
+#include "ui/custom/WinSlots.h"
 
 namespace kesra::bag {
-namespace {
-
-template <class Window>
-rt::Ref<Window> madeOnce(rt::Ref<Window>& window, Graph& panel) {
-  if (!window) {
-    window = rt::make<Window>();
-    panel.addChild(window);
-  }
-  return window;
-}
-
-}  // namespace
-
 void BagPanel::onMade() {
   Graph::onMade();
   on(rt::Click, {this, &BagPanel::onClick});

@@ -1,22 +1,17 @@
 #include "modules/companion/view/ComPopWin.h"
 
 #include <cmath>
+#include <string>
 
-#include "data/model/ClientConfigVO.h"
 #include "data/model/event/CompanionEvent.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
-#include "engine/text/TextField.h"
-#include "runtime/display/Stage.h"
-#include "ui/motion/LocalAndGlobal.h"
 
 namespace kesra::companion {
 namespace {
-
-constexpr int kLongestCount = 3;
 
 /// The whole number after the first ":" of the item's reward text.
 int experiencePerItem(int itemID) {
@@ -30,33 +25,9 @@ int experiencePerItem(int itemID) {
 }  // namespace
 
 void ComPopWin::init() {
-  BaseWin::init();
+  QuantityPopWin::init();
   setMode(true);
-  setVisible(false);
-  inPut_ = widget<TextField>("inPut");
-  inPut_->setRestrict("0-9");
-  inPut_->setMaxChars(kLongestCount);
-  inPut_->setAutoSize(rt::AutoSize::Center);
-  inPut_->setType(rt::TextType::Input);
-  inPut_->setSelectable(true);
-  inPut_->setMouseEnabled(true);
-  inPut_->parent()->setChildIndex(inPut_, inPut_->parent()->numChildren() - 1);
-  const auto confirm = widget<Button>("trueBTN");
-  confirm->on(rt::Click, {this, &ComPopWin::onConfirm});
-  widget<Button>("maxBTN")->on(rt::Click, {this, &ComPopWin::onMax});
-  widget<Button>("cancelBTN")->on(rt::Click, {this, [this] { setVisible(false); }});
-  widget<Button>("close")->on(rt::Click, {this, [this] { setVisible(false); }});
-  const auto root = stage();
-  root->on(rt::Click, {this, &ComPopWin::onStageClick});
-  root->on(rt::KeyDown, {this, &ComPopWin::onKey});
-  root->on(rt::KeyUp, {this, &ComPopWin::onKey});
-  role()->displayList->put("0115", confirm);
-  if (isTouchBuild()) LocalAndGlobal::center(panelContainer, {}, true);
-}
-
-void ComPopWin::dispose() {
-  if (const auto root = stage()) root->offAll(this);
-  BaseWin::dispose();
+  role()->displayList->put("0115", trueBTN());
 }
 
 int ComPopWin::useNumber(const GoodDataVO& goods, int personExp) {
@@ -73,37 +44,19 @@ int ComPopWin::useNumber(const GoodDataVO& goods, int personExp) {
 }
 
 void ComPopWin::showPop(const rt::Ref<GoodDataVO>& goods, int personExp) {
-  goodsObj_ = goods;
+  goods_ = goods;
   personExp_ = personExp;
   setVisible(true);
-  if (const int count = useNumber(*goods, personExp); count >= 0) inPut_->setText(std::to_string(count));
+  if (const int count = useNumber(*goods, personExp); count >= 0) showCount(count);
 }
-
-int ComPopWin::typed() const { return rt::toInt(rt::Value(inPut_->text())); }
-
-void ComPopWin::onMax() { inPut_->setText(std::to_string(goodsObj_->maxNum)); }
 
 void ComPopWin::onConfirm() {
-  goodsObj_->useGoodsNum = typed();
+  goods_->useGoodsNum = typed();
   CompanionEvent event;
   event.actionType = CompanionEvent::kUseItem;
-  event.useGoods = goodsObj_;
+  event.useGoods = goods_;
   dispatch(event);
   setVisible(false);
-}
-
-void ComPopWin::onKey() {
-  if (visible() && typed() > goodsObj_->maxNum) inPut_->setText(std::to_string(goodsObj_->maxNum));
-}
-
-void ComPopWin::onStageClick(rt::PointerEvent& event) {
-  if (!visible() || event.target() == inPut_) return;
-  const int count = typed();
-  if (count > goodsObj_->maxNum) {
-    inPut_->setText(std::to_string(goodsObj_->maxNum));
-  } else if (count < 10) {
-    inPut_->setText(std::to_string(count == 0 ? 1 : count));
-  }
 }
 
 }  // namespace kesra::companion

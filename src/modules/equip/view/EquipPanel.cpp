@@ -5,25 +5,15 @@
 #include "modules/equip/view/EquipEvent.h"
 #include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
+#include "ui/custom/WinSlots.h"
 
 namespace kesra::equip {
-namespace {
-
-template <class Window>
-rt::Ref<Window> ifBuilt(const rt::Ref<Window>& window) {
-  return window && window->dic ? window : nullptr;
-}
-
-}  // namespace
 
 template <class Window>
 rt::Ref<Window> EquipPanel::reach(rt::Ref<Window>& slot) {
-  if (!slot) {
-    slot = rt::make<Window>();
-    slot->on(EquipEvent::EQUIP_EVENT, {this, &EquipPanel::onEquipEvent});
-    addChild(slot);
-  }
-  return slot;
+  return madeOnce(slot, *this, [this](Window& window) {
+    window.on(EquipEvent::EQUIP_EVENT, {this, &EquipPanel::onEquipEvent});
+  });
 }
 
 template <class Window>

@@ -5,26 +5,16 @@
 #include "modules/timedevent/view/BossWin.h"
 #include "modules/timedevent/view/IslandWin.h"
 #include "modules/timedevent/view/SiegeWin.h"
+#include "ui/custom/WinSlots.h"
 
 namespace kesra::timedevent {
-namespace {
-
-template <class Window>
-rt::Ref<Window> ifBuilt(const rt::Ref<Window>& window) {
-  return window && window->dic ? window : nullptr;
-}
-
-}  // namespace
 
 template <class Window>
 rt::Ref<Window> ActivityPanel::made(rt::Ref<Window>& window) {
-  if (!window) {
-    window = rt::make<Window>();
-    window->on(ActivityEvent::ACTIVITY_EVENT, {this, &ActivityPanel::passOn});
-    window->setCallBack({this, [](const rt::Value&) {}});
-    addChild(window);
-  }
-  return window;
+  return madeOnce(window, *this, [this](Window& fresh) {
+    fresh.on(ActivityEvent::ACTIVITY_EVENT, {this, &ActivityPanel::passOn});
+    fresh.setCallBack({this, [](const rt::Value&) {}});
+  });
 }
 
 rt::Ref<BossWin> ActivityPanel::bossWin() { return made(bossWin_); }

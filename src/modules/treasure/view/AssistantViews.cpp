@@ -44,35 +44,28 @@ void AssistantWin::applyButtonRow(int key, const rt::Ref<rt::Node>& control, Act
   if (const auto toggle = control.as<ToggleButton>()) toggle->setDisabled(false);
   const rt::Value row = XMLHelper::findData(kButtonSheet, key);
   if (row.isNone()) return;
-  const std::string desc = rt::toText(row["ButtonDesc"]);
-  if (!desc.empty()) {
-    std::vector<std::string> lines{desc};
-    const int vip = rt::toInt(row["VipRequire"]);
-    if (vip > 0 && role()->VIPlevel < vip) {
-      lines.push_back("需要VIP" + std::to_string(vip) + "开启");
+  if (const RowTip tip = rowTip(row); !tip.lines.empty()) {
+    if (tip.locked) {
       if (const auto button = control.as<Button>()) button->setDisabled(true);
       if (const auto toggle = control.as<ToggleButton>()) toggle->setDisabled(true);
     }
     if (action) {
-      action->tips = lines;
-      action->vipLv = vip;
+      action->tips = tip.lines;
+      action->vipLv = tip.vip;
       action->sendId = 0;
       showTip(*action);
+    } else if (const auto tab = std::ranges::find(tabs_, control); tab != tabs_.end()) {
+      setTipOnce(control, tabTipped_.at(tab - tabs_.begin()), tip.lines);
     } else {
-      const auto tab = std::ranges::find(tabs_, control);
-      if (tab != tabs_.end() && !std::exchange(tabTipped_.at(tab - tabs_.begin()), true)) TipsHelper::addTips(control);
-      TipsHelper::setTips(control, lines);
+      TipsHelper::setTips(control, tip.lines);
     }
   }
-  if (const int activity = rt::toInt(row["ActivityRequire"]); activity > 0) {
-    if (const auto shows = activityShows(activity)) control->setVisible(*shows);
-  }
+  followActivity(row, control);
 }
 
 void AssistantWin::showTip(ActionButton& action) const {
   if (action.tips.empty()) return;
-  if (!std::exchange(action.tipped, true)) TipsHelper::addTips(action.button);
-  TipsHelper::setTips(action.button, action.tips);
+  setTipOnce(action.button, action.tipped, action.tips);
 }
 
 void AssistantWin::cutTip(ActionButton& action) const {

@@ -259,18 +259,8 @@ void AssistantWin::showModel(int type, int companionID) {
     if (picked) pickEntry(*picked);
   } else {
     if (!partnerList_ && !entries_.empty()) {
-      const auto& cell = entries_.front().root;
-      partnerList_ = rt::make<ListPanel>(cell, ListPanelOptions{.onItemInitCall = {this, &AssistantWin::fillEntryCell},
-                                                                .type = ScrollView::kHorizontal,
-                                                                .w = cell->width() * 4 + 40,
-                                                                .h = cell->height(),
-                                                                .xgap = 12,
-                                                                .ygap = 0,
-                                                                .yNum = 1});
-      partnerList_->setScrollBarType(1);
-      partnerList_->setPosition(cell->position());
-      partnerArea_->addChild(partnerList_);
-      partnerList_->showPagePoint(partnerDots_);
+      partnerList_ =
+          partnerStrip(entries_.front().root, *partnerArea_, partnerDots_, {this, &AssistantWin::fillEntryCell});
     }
     rt::ValueList shown(partners.begin(), partners.end());
     shown.push_back(rt::Value(kBagLabel));
@@ -418,18 +408,13 @@ void AssistantWin::listTreasures() {
   }
   if (!treasureList_ && !treasurePlaces_.empty()) {
     const auto& cell = treasurePlaces_.front().root;
-    treasureList_ =
-        rt::make<ListPanel>(cell, ListPanelOptions{.onItemInitCall = {this, &AssistantWin::fillTreasureCell},
-                                                   .type = ScrollView::kHorizontal,
-                                                   .w = cell->width() * 2,
-                                                   .h = cell->height() * 2 + 5,
-                                                   .xgap = 0,
-                                                   .ygap = 5,
-                                                   .yNum = 2});
-    treasureList_->setScrollBarType(1);
-    treasureList_->setPosition(cell->position());
-    treasureArea_->addChild(treasureList_);
-    treasureList_->showPagePoint(treasureDots_);
+    treasureList_ = listInPlaceOf(cell, *treasureArea_, treasureDots_,
+                                  {.onItemInitCall = {this, &AssistantWin::fillTreasureCell},
+                                   .w = cell->width() * 2,
+                                   .h = cell->height() * 2 + 5,
+                                   .xgap = 0,
+                                   .ygap = 5,
+                                   .yNum = 2});
   }
   if (treasureList_) treasureList_->setData(listed_);
 }

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/model/goods/GoodDataVO.h"
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
+#include "runtime/core/Value.h"
+#include "ui/list/ListPanel.h"
+
+namespace kesra {
+class StateImage;
+}
 
 namespace kesra::treasure {
 
@@ -53,5 +62,26 @@ inline void setNameBesidePortrait(const rt::Ref<ToggleButton>& toggle, std::stri
     caption->setX(toggle->width() - caption->width() - kMargin);
   }
 }
+
+/// A list that scrolls sideways in the place of `cell`, which gives its template and position, with its page dots in
+/// the place of `dots`.
+rt::Ref<ListPanel> listInPlaceOf(const rt::Ref<Graph>& cell, Graph& area, const rt::Ref<StateImage>& dots,
+                                 ListPanelOptions options);
+/// The touch builds' strip of partners: one row, four cells and a little more in view.
+rt::Ref<ListPanel> partnerStrip(const rt::Ref<Graph>& cell, Graph& area, const rt::Ref<StateImage>& dots,
+                                ListPanelItem::Call fill);
+
+/// The tip of a sheet's button row: its description, and the VIP level that it asks for when the character has not
+/// reached it, which locks the button. No lines without a description.
+struct RowTip {
+  std::vector<std::string> lines;
+  int vip = 0;
+  bool locked = false;
+};
+RowTip rowTip(const rt::Value& row);
+/// Shows the lines as the control's tip; the first time (`tipped` false), hooks the tip up first.
+void setTipOnce(const rt::Ref<rt::Node>& control, bool& tipped, const std::vector<std::string>& lines);
+/// Shows or hides the control as the activity that its row asks for does, when that activity is known.
+void followActivity(const rt::Value& row, const rt::Ref<rt::Node>& control);
 
 }  // namespace kesra::treasure

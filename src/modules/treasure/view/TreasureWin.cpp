@@ -207,18 +207,8 @@ void TreasureWin::showModel(int companionID) {
     fillLabels(companionID);
   } else {
     if (!partnerList_) {
-      const auto& cell = labels_.at(0).root;
-      partnerList_ = rt::make<ListPanel>(cell, ListPanelOptions{.onItemInitCall = {this, &TreasureWin::fillPartnerCell},
-                                                                .type = ScrollView::kHorizontal,
-                                                                .w = cell->width() * 4 + 40,
-                                                                .h = cell->height(),
-                                                                .xgap = 12,
-                                                                .ygap = 0,
-                                                                .yNum = 1});
-      partnerList_->setScrollBarType(1);
-      partnerList_->setPosition(cell->position());
-      mycompanion_->addChild(partnerList_);
-      partnerList_->showPagePoint(partnerDots_);
+      partnerList_ =
+          partnerStrip(labels_.at(0).root, *mycompanion_, partnerDots_, {this, &TreasureWin::fillPartnerCell});
     }
     partnerList_->setData(companionList_);
     if (isOtherView()) {

@@ -102,17 +102,13 @@ void TreasureWin::fillBag() {
   }
   if (!bagList_ && !bagCells_.empty()) {
     const auto& cell = bagCells_.front().root;
-    bagList_ = rt::make<ListPanel>(cell, ListPanelOptions{.onItemInitCall = {this, &TreasureWin::fillBagListCell},
-                                                          .type = ScrollView::kHorizontal,
-                                                          .w = cell->width() * 4,
-                                                          .h = cell->height() * 2,
-                                                          .xgap = 0,
-                                                          .ygap = 0,
-                                                          .yNum = 2});
-    bagList_->setScrollBarType(1);
-    bagList_->setPosition(cell->position());
-    rightBF_->addChild(bagList_);
-    bagList_->showPagePoint(bagDots_);
+    bagList_ = listInPlaceOf(cell, *rightBF_, bagDots_,
+                             {.onItemInitCall = {this, &TreasureWin::fillBagListCell},
+                              .w = cell->width() * 4,
+                              .h = cell->height() * 2,
+                              .xgap = 0,
+                              .ygap = 0,
+                              .yNum = 2});
   }
   if (bagList_) bagList_->setData(page);
 }
@@ -247,21 +243,11 @@ void TreasureWin::setJumpButtons() {
     const int type = rt::toInt(row["ButtonType"]);
     if (type < 1 || type > 3) continue;
     const auto& button = buttons[type - 1];
-    bool& tipped = tipped_[type - 1];
-    const std::string desc = rt::toText(row["ButtonDesc"]);
-    if (!desc.empty()) {
-      std::vector<std::string> lines{desc};
-      const int vip = rt::toInt(row["VipRequire"]);
-      if (vip > 0 && role()->VIPlevel < vip) {
-        lines.push_back("需要VIP" + std::to_string(vip) + "开启");
-        button->setDisabled(true);
-      }
-      if (!std::exchange(tipped, true)) TipsHelper::addTips(button);
-      TipsHelper::setTips(button, lines);
+    if (const RowTip tip = rowTip(row); !tip.lines.empty()) {
+      if (tip.locked) button->setDisabled(true);
+      setTipOnce(button, tipped_[type - 1], tip.lines);
     }
-    if (const int activity = rt::toInt(row["ActivityRequire"]); activity > 0) {
-      if (const auto shows = activityShows(activity)) button->setVisible(*shows);
-    }
+    followActivity(row, button);
   }
   std::vector<rt::Ref<Button>> shown;
   for (const auto& button : buttons) {
