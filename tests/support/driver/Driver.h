@@ -97,6 +97,8 @@ class Driver {
   /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
   /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off or the test runs on the wall clock.
   void screenshot(const std::string& name);
+  /// Draws the screen and saves it as a PNG at that path; every screenshot is written here, and checked.
+  void screenshotAt(const std::string& path);
   bool checksLayout = true;
   /// The layout check alone, for a moment that needs no picture.
   void checkLayout();
