@@ -12,6 +12,7 @@
 #include "sandbox/server/Folders.h"
 #include "support/driver/SandboxTest.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
 
@@ -238,6 +239,10 @@ void Driver::screenshotAt(const std::string& path) {
   const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
   const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
   sandbox::writeFile(path, rt::asText(rt::encodePng(pixels)));
+  // On the wall clock a screenshot may fall amid a glide or a fade; the journeys on the game clock check those windows.
+  if (checksLayout && !test_.onWallClock()) checkLayout();
 }
+
+void Driver::checkLayout() { layout::check(); }
 
 }  // namespace kesra::test

@@ -94,10 +94,14 @@ class Driver {
   /// Draws the screen and says how much of the region, from 0 to 1, is black.
   double blackShare(const rt::Rect& region);
 
-  /// Saves build/<preset>/screenshots/<name>.png.
+  /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
+  /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off or the test runs on the wall clock.
   void screenshot(const std::string& name);
-  /// Draws the screen and saves it as a PNG at that path; every screenshot is written here.
+  /// Draws the screen and saves it as a PNG at that path; every screenshot is written here, and checked.
   void screenshotAt(const std::string& path);
+  bool checksLayout = true;
+  /// The layout check alone, for a moment that needs no picture.
+  void checkLayout();
 
  private:
   using Search = std::function<rt::Ref<rt::Node>()>;

@@ -76,6 +76,7 @@ void SandboxTest::showLastMoment() {
   constexpr size_t kLogLines = 15;
   const std::string_view test = testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string name = "failed-" + rt::text::replaceAll(test, "/", "-");
+  player.checksLayout = false;  // The test has failed already.
   rt::guarded("screenshot", [&] { player.screenshot(name); });
   std::cout << "The stage showed (see screenshots/" << name << ".png):\n"
             << player.outline() << "The log ended with:\n";

@@ -1,0 +1,502 @@
+#include "support/layout/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/display/Button.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/PushButton.h"
+#include "engine/display/Scale3Image.h"
+#include "engine/display/Scale9SimpleStateButton.h"
+#include "engine/display/ScaleBitmap.h"
+#include "engine/display/ToggleButton.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
+#include "ui/custom/BaseWin.h"
+#include "ui/list/ListPanel.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/screen/ScenePanel.h"
+
+namespace kesra::test::layout {
+namespace {
+
+/// How far a piece may stray over its window's frame, and the least overlap that counts, in pixels.
+constexpr double kFrameLeeway = 4;
+constexpr double kLeastOverlap = 3;
+constexpr double kLeastContrast = 3;
+
+/// A shown node, where it is seen: its box cut by the scroll rectangles and masks above it.
+struct Seen {
+  rt::Ref<rt::Node> node;
+  rt::Rect box;
+  int order = 0;
+  int window = -1;  ///< Index into Scene::windows; -1 outside every window.
+};
+
+struct Window {
+  rt::Ref<BaseWin> win;
+  std::string id;
+  int first = 0, last = 0;  ///< The orders of its nodes.
+  rt::Rect frame;
+  bool coverer = false;  ///< Lies in a layer that belongs under the windows.
+  bool shaded = false;   ///< Lies under the modal shade of a window above it, out of the player's attention.
+};
+
+/// A layer that the order of the screen puts beneath the windows, though it may be drawn above some of them.
+struct Underlayer {
+  rt::Ref<rt::Node> node;
+  std::string_view name;
+};
+
+struct Scene {
+  std::vector<Seen> nodes;
+  std::vector<Window> windows;
+  std::vector<Underlayer> underlayers;
+};
+
+bool isShown(const rt::Node& node) { return node.visible() && node.alpha() > 0; }
+
+/// What draws as one piece: a picture, a text, a scaled frame, or a node without children.
+bool isPiece(const rt::Node& node) {
+  if (dynamic_cast<const ScaleBitmap*>(&node) || dynamic_cast<const Scale3Image*>(&node)) return true;
+  const auto* container = dynamic_cast<const rt::Container*>(&node);
+  return !container || container->children().empty();
+}
+
+std::string windowId(const BaseWin& win) {
+  std::string id = rt::typeName(win);
+  if (id.starts_with("kesra::")) id.erase(0, 7);
+  if (!win.winName().empty()) id += "(" + win.winName() + ")";
+  return id;
+}
+
+std::string nameOf(const rt::Node& node) {
+  if (!node.name().empty()) return node.name();
+  return node.key().empty() ? "?" : node.key();
+}
+
+/// From below the window's content layer down to the node.
+std::string pathIn(const Window& window, const rt::Ref<rt::Node>& node) {
+  std::vector<std::string> names;
+  for (rt::Ref<rt::Node> step = node; step && step != window.win; step = step->parent()) {
+    if (step->parent() != window.win) names.push_back(nameOf(*step));
+  }
+  std::ranges::reverse(names);
+  return window.id + (names.empty() ? "" : ":" + fmt::format("{}", fmt::join(names, ".")));
+}
+
+rt::Rect globalRect(const rt::Node& node, const rt::Rect& local) {
+  const rt::Point a = node.localToGlobal(local.topLeft());
+  const rt::Point b = node.localToGlobal({local.right(), local.bottom()});
+  return rt::Rect::fromEdges(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+bool overlaps(const rt::Rect& a, const rt::Rect& b) {
+  const rt::Rect both = a.intersection(b);
+  return both.width >= kLeastOverlap && both.height >= kLeastOverlap;
+}
+
+std::string describe(const rt::Rect& box) {
+  return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
+}
+
+void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, int window) {
+  if (!isShown(*node)) return;
+  if (node->scrollRect() || node->mask()) clip = clip.intersection(node->globalBounds());
+  const int outer = window;
+  const auto win = node.as<BaseWin>();
+  if (win && win->isShowing() && !win.as<SceneMapWin>()) {
+    window = int(scene.windows.size());
+    scene.windows.push_back({win, windowId(*win), int(scene.nodes.size())});
+  }
+  scene.nodes.push_back({node, node->globalBounds().intersection(clip), int(scene.nodes.size()), window});
+  if (const auto container = node.as<rt::Container>()) {
+    for (const auto& child : container->children()) {
+      // A window's first layer is its modal shade, which covers the stage and is no part of the window.
+      const bool isShade = win && child == container->children().front();
+      collect(scene, child, clip, isShade ? outer : window);
+    }
+  }
+  if (window >= 0 && scene.windows[size_t(window)].win == node) {
+    scene.windows[size_t(window)].last = int(scene.nodes.size()) - 1;
+  }
+}
+
+/// The chat box, the task tracer, the main menu and the broadcast bar.
+std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
+  if (!screen) return {};
+  std::vector<Underlayer> layers{{screen->mainMenuCon, "the main menu"},
+                                 {screen->taskTracerLayer, "the task tracer layer"},
+                                 {screen->chatCon, "the chat box"}};
+  // The broadcast bar is the topmost layer of the game, two levels above the screen.
+  const auto host = screen->parent() ? screen->parent()->parent() : nullptr;
+  if (host && !host->children().empty()) layers.push_back({host->children().back(), "the broadcast bar"});
+  return layers;
+}
+
+bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
+  return std::ranges::any_of(layers, [&](const Underlayer& layer) { return node.isWithin(*layer.node); });
+}
+
+double areaOf(const rt::Rect& box) { return box.isEmpty() ? 0 : box.width * box.height; }
+
+/// The window's backdrop: its largest piece, with the large pieces that adjoin it, such as a side panel, if that
+/// spans at least half of what the window shows. A window without one, such as a bar of buttons, has no frame.
+void findFrames(Scene& scene) {
+  constexpr double kLeastShare = 0.5, kSidePanelShare = 0.15;
+  std::vector<rt::Rect> spans(scene.windows.size()), largest(scene.windows.size());
+  std::vector<std::vector<rt::Rect>> pieces(scene.windows.size());
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window < 0 || !isPiece(*seen.node) || seen.box.isEmpty()) continue;
+    const size_t window = size_t(seen.window);
+    spans[window] = spans[window].united(seen.box);
+    pieces[window].push_back(seen.box);
+    if (areaOf(seen.box) > areaOf(largest[window])) largest[window] = seen.box;
+  }
+  for (size_t i = 0; i < scene.windows.size(); ++i) {
+    Window& window = scene.windows[i];
+    window.coverer = isWithinAny(*window.win, scene.underlayers);
+    rt::Rect frame = largest[i];
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const rt::Rect& piece : pieces[i]) {
+        const bool adjoins = piece.intersects(frame.inflated(kFrameLeeway, kFrameLeeway));
+        if (adjoins && areaOf(piece) >= kSidePanelShare * areaOf(largest[i])) frame = frame.united(piece);
+      }
+    }
+    if (areaOf(largest[i]) >= kLeastShare * areaOf(spans[i])) window.frame = frame;
+  }
+  for (const Window& above : scene.windows) {
+    if (!above.win->mode() || above.win->modeAlpha() <= 0) continue;
+    for (Window& window : scene.windows) window.shaded = window.shaded || window.last < above.first;
+  }
+}
+
+Scene look() {
+  Scene scene;
+  const rt::Ref<rt::Stage> stage = rt::stage();
+  constexpr double kFar = 1e6;
+  collect(scene, stage, {-kFar, -kFar, 2 * kFar, 2 * kFar}, -1);
+  scene.underlayers = underlayersOf(ScenePanel::instance());
+  findFrames(scene);
+  return scene;
+}
+
+bool isWithinClip(const Seen& seen) {
+  for (rt::Ref<rt::Node> step = seen.node; step; step = step->parent()) {
+    if (step.as<MovieClip>()) return true;
+  }
+  return false;
+}
+
+// The findings, kind by kind.
+
+using Findings = std::vector<Finding>;
+
+struct Text {
+  const Seen* seen;
+  rt::Ref<rt::TextBox> box;
+  rt::Rect ink;  ///< Where its letters lie, on the stage.
+};
+
+/// The box around the letters, in the box's coordinates, without the leading under the last line.
+rt::Rect inkOf(const rt::TextBox& box) {
+  double left = 1e9, right = -1e9, height = 0;
+  const int lines = box.numLines();
+  for (int line = 0; line < lines; ++line) {
+    const rt::LineMetrics metrics = box.getLineMetrics(line);
+    if (metrics.width <= 0) continue;
+    left = std::min(left, metrics.x);
+    right = std::max(right, metrics.x + metrics.width);
+    height += line + 1 < lines ? metrics.height : metrics.ascent + metrics.descent;
+  }
+  if (right <= left) return {};
+  return {left, rt::TextBox::kGutter, right - left, height};
+}
+
+std::vector<Text> textsOf(const Scene& scene) {
+  std::vector<Text> texts;
+  for (const Seen& seen : scene.nodes) {
+    const auto box = seen.node.as<rt::TextBox>();
+    if (!box || seen.window < 0 || seen.box.isEmpty()) continue;
+    const std::string text = box->text();
+    if (text.find_first_not_of(" \n\t") == std::string::npos) continue;
+    const rt::Rect ink = globalRect(*box, inkOf(*box)).intersection(seen.box);
+    if (!ink.isEmpty()) texts.push_back({&seen, box, ink});
+  }
+  return texts;
+}
+
+void findCutTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
+  constexpr double kSlack = 1;
+  for (const Text& text : texts) {
+    const rt::TextBox& box = *text.box;
+    if (box.type() == rt::TextType::Input) continue;
+    const rt::Rect field = box.bounds();
+    const double room = field.width - 2 * rt::TextBox::kGutter, depth = field.height - 2 * rt::TextBox::kGutter;
+    const bool tooWide = !box.wordWrap() && box.autoSize() == rt::AutoSize::None && box.textWidth() > room + kSlack;
+    // A box that shows three lines or more and scrolls is a log, not a cut text.
+    const bool linesHidden = box.bottomScrollV() < box.numLines() && box.bottomScrollV() < 3;
+    const bool tooHigh = box.numLines() == 1 ? box.textHeight() > depth + 2 * kSlack : linesHidden;
+    if (!tooWide && !tooHigh) continue;
+    const Window& window = scene.windows[size_t(text.seen->window)];
+    found.push_back({std::string(kTextCut), pathIn(window, text.box),
+                     fmt::format("\"{}\" needs {:.0f}x{:.0f} in a field of {:.0f}x{:.0f}", box.text(), box.textWidth(),
+                                 box.textHeight(), room, depth)});
+  }
+}
+
+/// Whether a piece drawn between the two nodes, such as the backdrop of a panel, covers that part of the lower one.
+bool isHiddenBetween(const Scene& scene, const Seen& lower, const Seen& upper, const rt::Rect& part) {
+  for (int order = lower.order + 1; order < upper.order; ++order) {
+    const Seen& between = scene.nodes[size_t(order)];
+    if (isPiece(*between.node) && !between.node.as<rt::TextBox>() && between.box.contains(part)) return true;
+  }
+  return false;
+}
+
+void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const Text &lower = texts[i], &upper = texts[j];
+      if (lower.seen->window != upper.seen->window || !overlaps(lower.ink, upper.ink)) continue;
+      if (isHiddenBetween(scene, *lower.seen, *upper.seen, lower.ink.intersection(upper.ink))) continue;
+      const Window& window = scene.windows[size_t(upper.seen->window)];
+      found.push_back({std::string(kTextsOverlap), pathIn(window, upper.box),
+                       fmt::format("\"{}\" at {} lies over \"{}\" ({}) at {}", upper.box->text(), describe(upper.ink),
+                                   lower.box->text(), pathIn(window, lower.box), describe(lower.ink))});
+    }
+  }
+}
+
+bool isEnabledControl(const rt::Node& node) {
+  if (!node.mouseEnabled()) return false;
+  if (const auto* button = dynamic_cast<const Button*>(&node)) return !button->disabled();
+  if (const auto* toggle = dynamic_cast<const ToggleButton*>(&node)) return !toggle->disabled();
+  if (const auto* push = dynamic_cast<const PushButton*>(&node)) return push->enabled();
+  if (const auto* scaled = dynamic_cast<const Scale9SimpleStateButton*>(&node)) return scaled->enabled();
+  return false;
+}
+
+/// Whether some press within the box reaches the node.
+bool canBePressed(const rt::Ref<rt::Node>& node, const rt::Rect& box, const rt::Ref<rt::Node>& other, bool& byOther) {
+  constexpr int kSteps = 5;
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  const rt::Rect area = box.intersection(screen);
+  for (int down = 0; down < kSteps; ++down) {
+    for (int across = 0; across < kSteps; ++across) {
+      const rt::Point point{area.x + area.width * (across + 0.5) / kSteps,
+                            area.y + area.height * (down + 0.5) / kSteps};
+      const auto target = rt::stage()->pointerTargetAt(point);
+      if (!target) continue;
+      if (target->isWithin(*node)) return true;
+      byOther = byOther || target->isWithin(*other);
+    }
+  }
+  return false;
+}
+
+void findCoveredControls(const Scene& scene, Findings& found) {
+  constexpr double kMostOf = 0.5;
+  std::vector<const Seen*> controls;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window >= 0 && !seen.box.isEmpty() && isEnabledControl(*seen.node)) controls.push_back(&seen);
+  }
+  for (size_t i = 0; i < controls.size(); ++i) {
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Seen &lower = *controls[i], &upper = *controls[j];
+      if (lower.window != upper.window || !overlaps(lower.box, upper.box)) continue;
+      if (upper.node->isWithin(*lower.node)) continue;
+      // A control under a panel that lies over a corner of it is the panel's matter, not its neighbour's.
+      if (areaOf(lower.box.intersection(upper.box)) < kMostOf * areaOf(lower.box)) continue;
+      bool byUpper = false;
+      if (canBePressed(lower.node, lower.box, upper.node, byUpper) || !byUpper) continue;
+      const Window& window = scene.windows[size_t(lower.window)];
+      found.push_back({std::string(kPressesOverlap), pathIn(window, lower.node),
+                       fmt::format("its box {} lies under {} at {}", describe(lower.box), pathIn(window, upper.node),
+                                   describe(upper.box))});
+    }
+  }
+}
+
+/// A piece that lies half outside its window's frame or reaches far out of it. Ribbons and close buttons that sit
+/// on the edge are meant to.
+void findStrays(const Scene& scene, Findings& found) {
+  constexpr double kFarOut = 16, kHalf = 0.5;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window < 0 || seen.box.isEmpty() || !isPiece(*seen.node) || isWithinClip(seen)) continue;
+    const Window& window = scene.windows[size_t(seen.window)];
+    if (window.coverer || window.frame.isEmpty()) continue;
+    const rt::Rect frame = window.frame.inflated(kFrameLeeway, kFrameLeeway);
+    const double inside = areaOf(seen.box.intersection(frame));
+    const double reach = std::max({frame.x - seen.box.x, frame.y - seen.box.y, seen.box.right() - frame.right(),
+                                   seen.box.bottom() - frame.bottom()});
+    if (reach <= 0 || (reach < kFarOut && inside >= kHalf * areaOf(seen.box))) continue;
+    found.push_back({std::string(kOutsideFrame), pathIn(window, seen.node),
+                     fmt::format("{} leaves the frame {}", describe(seen.box), describe(window.frame))});
+  }
+}
+
+void findCoveredWindows(const Scene& scene, Findings& found) {
+  for (const Underlayer& layer : scene.underlayers) {
+    for (const Window& window : scene.windows) {
+      if (window.coverer || window.frame.isEmpty()) continue;
+      for (const Seen& seen : scene.nodes) {
+        if (seen.order <= window.last || !isPiece(*seen.node) || !seen.node->isWithin(*layer.node)) continue;
+        if (!overlaps(seen.box, window.frame)) continue;
+        const std::string by =
+            seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
+        found.push_back(
+            {std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
+             fmt::format("{} at {} lies over the frame {}", by, describe(seen.box), describe(window.frame))});
+        break;
+      }
+    }
+  }
+}
+
+void findCutRows(const Scene& scene, Findings& found) {
+  constexpr double kSlack = 1;
+  for (const Seen& seen : scene.nodes) {
+    const auto list = seen.node.as<ListPanel>();
+    if (!list || seen.window < 0) continue;
+    const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
+    for (const auto& cell : list->getCurrentShowItem()) {
+      if (!cell->isOnStage() || !isShown(*cell)) continue;
+      const rt::Rect box = cell->globalBounds();
+      const rt::Rect shown = box.intersection(view);
+      if (shown.isEmpty()) continue;
+      const bool cutBelow = box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;
+      const bool cutRight = box.right() > view.right() + kSlack && box.x < view.right() - kSlack;
+      if (!cutBelow && !cutRight) continue;
+      const double share = cutBelow ? shown.height / box.height : shown.width / box.width;
+      const Window& window = scene.windows[size_t(seen.window)];
+      found.push_back({std::string(kRowCut), pathIn(window, list),
+                       fmt::format("{} of a row shows at the end of the view {}: the row is {}",
+                                   share < 0.5 ? "a sliver" : "a cut part", describe(view), describe(box))});
+      break;
+    }
+  }
+}
+
+double luminance(std::uint32_t color) {
+  const auto channel = [](std::uint32_t value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color >> 16 & 0xFF) + 0.7152 * channel(color >> 8 & 0xFF) + 0.0722 * channel(color & 0xFF);
+}
+
+std::uint32_t colourOf(const rt::TextBox& box) {
+  const std::string text = box.text();
+  const auto first = text.find_first_not_of(" \n\t");
+  const auto color = box.getTextFormat(int(first)).color;
+  return color.value_or(box.textColor());
+}
+
+/// A glow or a shadow that rings the letters in a colour that stands out from theirs.
+bool isOutlined(const rt::Node& node, std::uint32_t color) {
+  for (const rt::Filter& filter : node.filters()) {
+    if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) {
+      if (!glow->inner && glow->alpha >= 0.6 && contrast(glow->color, color) >= kLeastContrast) return true;
+    }
+    if (const auto* shadow = std::get_if<rt::DropShadowFilter>(&filter)) {
+      if (!shadow->inner && shadow->alpha >= 0.6 && contrast(shadow->color, color) >= kLeastContrast) return true;
+    }
+  }
+  return false;
+}
+
+/// The median lightness of the screen's pixels in the box, and the colour that has it.
+std::optional<std::uint32_t> backdropIn(const rt::Bitmap& screen, const rt::Rect& box, double ratio) {
+  const int left = std::max(0, int(std::floor(box.x * ratio))), top = std::max(0, int(std::floor(box.y * ratio)));
+  const int right = std::min(screen.width(), int(std::ceil(box.right() * ratio)));
+  const int bottom = std::min(screen.height(), int(std::ceil(box.bottom() * ratio)));
+  std::vector<std::pair<double, std::uint32_t>> pixels;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const std::uint32_t pixel = screen.getPixel(x, y);
+      pixels.emplace_back(luminance(pixel), pixel);
+    }
+  }
+  if (pixels.empty()) return std::nullopt;
+  const auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
+  std::ranges::nth_element(pixels, middle);
+  return middle->second;
+}
+
+/// Draws the screen without the texts and compares each text's colour with what lies behind it.
+void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
+  std::vector<const Text*> measured;
+  for (const Text& text : texts) {
+    if (scene.windows[size_t(text.seen->window)].shaded) continue;
+    const std::uint32_t color = colourOf(*text.box);
+    const auto parent = text.box->parent();
+    if (isOutlined(*text.box, color) || (parent && isOutlined(*parent, color))) continue;
+    measured.push_back(&text);
+  }
+  if (measured.empty()) return;
+  const rt::Ref<rt::Stage> stage = rt::stage();
+  for (const Text* text : measured) text->box->setVisible(false);
+  stage->render();
+  const rt::Ref<rt::Bitmap> screen = stage->screen();
+  const double ratio = screen->width() / stage->stageWidth();
+  std::vector<std::optional<std::uint32_t>> behind;
+  for (const Text* text : measured) behind.push_back(backdropIn(*screen, text->ink, ratio));
+  for (const Text* text : measured) text->box->setVisible(true);
+  stage->render();
+  for (size_t i = 0; i < measured.size(); ++i) {
+    const Text& text = *measured[i];
+    const std::uint32_t color = colourOf(*text.box);
+    if (!behind[i] || contrast(color, *behind[i]) >= kLeastContrast) continue;
+    const Window& window = scene.windows[size_t(text.seen->window)];
+    found.push_back({std::string(kLowContrast), pathIn(window, text.box),
+                     fmt::format("\"{}\" in #{:06X} on #{:06X}: {:.1f}:1", text.box->text(), color, *behind[i],
+                                 contrast(color, *behind[i]))});
+  }
+}
+
+bool isListed(std::span<const Listed> list, const Finding& finding) {
+  return std::ranges::any_of(list,
+                             [&](const Listed& row) { return row.kind == finding.kind && row.path == finding.path; });
+}
+
+}  // namespace
+
+double contrast(std::uint32_t first, std::uint32_t second) {
+  const double a = luminance(first), b = luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<Finding> inspect() {
+  rt::stage()->render();
+  const Scene scene = look();
+  const std::vector<Text> texts = textsOf(scene);
+  Findings found;
+  findCutTexts(scene, texts, found);
+  findOverlappingTexts(scene, texts, found);
+  findCoveredControls(scene, found);
+  findStrays(scene, found);
+  findCoveredWindows(scene, found);
+  findCutRows(scene, found);
+  findFaintTexts(scene, texts, found);
+  Findings once;
+  for (Finding& finding : found) {
+    if (std::ranges::find(once, finding) == once.end()) once.push_back(std::move(finding));
+  }
+  return once;
+}
+
+void check() {
+  for (const Finding& finding : inspect()) {
+    if (isListed(orderedExceptions(), finding) || isListed(openFlaws(), finding)) continue;
+    ADD_FAILURE() << "Layout: " << finding.kind << " at " << finding.path << ": " << finding.detail
+                  << "\n  open flaw, if it is one: {\"" << finding.kind << "\", \"" << finding.path << "\"},";
+  }
+}
+
+}  // namespace kesra::test::layout

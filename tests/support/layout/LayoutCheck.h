@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What a player would call wrong with the windows on the screen: cut or crowded texts, controls that cannot be
+/// pressed, pieces outside their window, windows under a layer that belongs beneath them, cut list rows and text that
+/// cannot be read against what lies behind it.
+namespace kesra::test::layout {
+
+/// What is wrong, and where: the kind, the window and the node's path within it, and the measures.
+struct Finding {
+  std::string kind;
+  std::string path;
+  std::string detail;
+
+  bool operator==(const Finding& other) const { return kind == other.kind && path == other.path; }
+};
+
+// The kinds.
+inline constexpr std::string_view kTextCut = "text cut";
+inline constexpr std::string_view kTextsOverlap = "texts overlap";
+inline constexpr std::string_view kPressesOverlap = "presses overlap";
+inline constexpr std::string_view kOutsideFrame = "outside the frame";
+inline constexpr std::string_view kCovered = "covered";
+inline constexpr std::string_view kRowCut = "row cut";
+inline constexpr std::string_view kLowContrast = "low contrast";
+
+/// A finding that the check lets pass: the kind, the path, and why.
+struct Listed {
+  std::string_view kind;
+  std::string_view path;
+  std::string_view reason;
+};
+
+/// What the game is meant to show, though the check flags it.
+std::span<const Listed> orderedExceptions();
+/// What the check finds today and what is still to mend: shrink it as you mend.
+std::span<const Listed> openFlaws();
+
+/// Every finding on the windows shown now, once each. Draws the screen.
+std::vector<Finding> inspect();
+/// Fails the running test for each finding that neither list holds, with a line to paste into the list of open flaws
+/// for the case that it is a flaw not yet mended.
+void check();
+
+/// The contrast of two colours (0xRRGGBB), from 1 to 21.
+double contrast(std::uint32_t first, std::uint32_t second);
+
+}  // namespace kesra::test::layout

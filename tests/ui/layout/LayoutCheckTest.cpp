@@ -1,0 +1,232 @@
+#include "support/layout/LayoutCheck.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <functional>
+
+#include "data/model/ModelLocator.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
+#include "support/driver/ContentTest.h"
+#include "ui/custom/BaseWin.h"
+#include "ui/list/ListPanel.h"
+#include "ui/widgets/WidgetTest.h"
+#include "world/screen/ScenePanel.h"
+
+namespace kesra::test {
+namespace {
+
+using layout::Finding;
+
+constexpr std::uint32_t kParchment = 0xD9C59A, kInk = 0x3A2410;
+
+rt::Ref<Texture> plainTexture(int width, int height) {
+  return Texture::fromBitmapData(rt::make<rt::Bitmap>(width, height, false));
+}
+
+/// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
+/// broadcast bar, as in the game.
+class LayoutCheck : public ContentTest {
+ public:
+  LayoutCheck() {
+    loadContent(Scenario::MouseVeteran);
+    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
+    screen = rt::make<ScenePanel>();
+    const auto game = rt::make<Graph>(), screenHolder = rt::make<Graph>();
+    root->addChild(game);
+    game->addChild(screenHolder);
+    screenHolder->addChild(screen);
+    game->addChild(broadcast);
+  }
+
+  rt::Ref<BaseWin> openWindow(const rt::Ref<Graph>& layer) {
+    auto win = rt::make<BaseWin>("probe");
+    win->init();
+    makeBlock(win, {0, 0, 400, 300}, kParchment)->setName("backdrop");
+    win->setPosition(100, 100);
+    layer->addChild(win);
+    return win;
+  }
+
+  static rt::Ref<rt::TextBox> addText(const rt::Ref<rt::Container>& parent, const std::string& name,
+                                      const std::string& text, rt::Rect field, std::uint32_t color = kInk,
+                                      double size = 14) {
+    auto box = rt::make<rt::TextBox>();
+    box->setName(name);
+    box->setDefaultTextFormat({.size = size, .color = color});
+    box->setText(text);
+    box->setPosition(field.topLeft());
+    box->setWidth(field.width);
+    box->setHeight(field.height);
+    parent->addChild(box);
+    return box;
+  }
+
+  static void addButton(const rt::Ref<rt::Container>& parent, const std::string& name, rt::Point at) {
+    rt::make<Button>(TextureList{plainTexture(60, 30)}, "", parent, at.x, at.y)->setName(name);
+  }
+
+  void addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
+    const auto row = rt::make<Image>(plainTexture(200, 40));
+    auto list = rt::make<ListPanel>(row, ListPanelOptions{.w = 200, .h = viewHeight, .ygap = 0});
+    list->setName("rows");
+    parent->addChild(list);
+    list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
+    frames(3);
+  }
+
+  /// The kinds and paths found, as "kind at path".
+  static std::vector<std::string> found() {
+    std::vector<std::string> lines;
+    for (const Finding& finding : layout::inspect()) lines.push_back(finding.kind + " at " + finding.path);
+    return lines;
+  }
+
+  rt::Ref<ScenePanel> screen;
+  const rt::Ref<Graph> broadcast = rt::make<Graph>();
+};
+
+TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
+  using Build = std::function<void(LayoutCheck&, const rt::Ref<BaseWin>&)>;
+  const struct {
+    const char* what;
+    Build build;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a text that fits",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+       },
+       {}},
+      {"a text wider than its field",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
+       },
+       {"text cut at BaseWin(probe):name"}},
+      {"a text higher than its field",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 16}, kInk, 24);
+       },
+       {"text cut at BaseWin(probe):name"}},
+      {"two texts on one spot",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+         addText(win, "count", "5000", {20, 14, 100, 30});
+       },
+       {"texts overlap at BaseWin(probe):count"}},
+      {"two texts in a row",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+         addText(win, "count", "5000", {10, 40, 100, 30});
+       },
+       {}},
+      {"a button under another",
+       [](auto&, auto& win) {
+         addButton(win, "buy", {10, 200});
+         addButton(win, "sell", {12, 200});
+       },
+       {"presses overlap at BaseWin(probe):buy"}},
+      {"two buttons that touch at a corner",
+       [](auto&, auto& win) {
+         addButton(win, "buy", {10, 200});
+         addButton(win, "sell", {66, 226});
+       },
+       {}},
+      {"a piece far past the right edge",
+       [](auto&, auto& win) {
+         makeBlock(win, {390, 10, 40, 20})->setName("badge");
+       },
+       {"outside the frame at BaseWin(probe):badge.?"}},
+      {"a piece mostly past the top edge",
+       [](auto&, auto& win) {
+         makeBlock(win, {150, -16, 100, 20})->setName("ribbon");
+       },
+       {"outside the frame at BaseWin(probe):ribbon.?"}},
+      {"a ribbon on the top edge",
+       [](auto&, auto& win) {
+         makeBlock(win, {150, -8, 100, 30});
+       },
+       {}},
+      {"a text hidden by a panel over it",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+         makeBlock(win, {0, 0, 150, 60}, kParchment);
+         addText(win, "count", "5000", {20, 14, 100, 30});
+       },
+       {}},
+      {"white on parchment",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
+       },
+       {"low contrast at BaseWin(probe):name"}},
+      {"white with a dark ring",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
+       },
+       {}},
+      {"a list that shows part of a row",
+       [](auto& test, auto& win) { test.addList(win, 100); },
+       {"row cut at BaseWin(probe):rows"}},
+      {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    tried.build(*this, win);
+    EXPECT_EQ(found(), tried.found);
+    win->detach();
+  }
+}
+
+TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
+  using Layer = std::function<rt::Ref<Graph>(LayoutCheck&)>;
+  const struct {
+    const char* what;
+    Layer window, over;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"the chat box over a base screen",
+       [](auto& test) { return test.screen->basePopCon; },
+       [](auto& test) { return test.screen->chatCon; },
+       {"covered at BaseWin(probe) by the chat box"}},
+      {"the main menu over a base screen",
+       [](auto& test) { return test.screen->basePopCon; },
+       [](auto& test) { return test.screen->mainMenuCon; },
+       {"covered at BaseWin(probe) by the main menu"}},
+      {"the broadcast bar over a window",
+       [](auto& test) { return test.screen->popCon; },
+       [](auto& test) { return test.broadcast; },
+       {"covered at BaseWin(probe) by the broadcast bar"}},
+      {"the chat box under a window",
+       [](auto& test) { return test.screen->popCon; },
+       [](auto& test) { return test.screen->chatCon; },
+       {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(tried.window(*this));
+    const auto plate = makeBlock(tried.over(*this), {0, 350, 300, 60});
+    EXPECT_EQ(found(), tried.found);
+    win->detach();
+    plate->detach();
+  }
+}
+
+TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
+  const auto win = openWindow(screen->popCon);
+  addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
+  EXPECT_NONFATAL_FAILURE(layout::check(), R"({"text cut", "BaseWin(probe):name"},)");
+}
+
+TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
+  EXPECT_NEAR(layout::contrast(0xFFFFFF, 0x000000), 21, 0.01);
+  EXPECT_NEAR(layout::contrast(0x777777, 0xFFFFFF), 4.48, 0.01);
+  EXPECT_NEAR(layout::contrast(0x123456, 0x123456), 1, 0.001);
+}
+
+}  // namespace
+}  // namespace kesra::test
