@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kUnknown = 2, kUnmet = 4;
+constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
 
@@ -131,6 +132,13 @@ const Feature kActivities([](Routes& on) {
   on.request(10152, claimCode);
   on.request(10157, sendPacks);
   on.request(10293, claimPack);
+  // The first recharge's reward waits to be claimed, and then the second's.
+  on.event("everyWindowOffered", [](Player& player) {
+    const std::int64_t now = player.nowMs();
+    for (const std::int64_t id : {kFirstRecharge, kSecondRecharge}) {
+      player.state<Activities>().list.push_back({id, Activity::kClaimable, now - kDayMs, now + 6 * kDayMs});
+    }
+  });
 });
 
 }  // namespace

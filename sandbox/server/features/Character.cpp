@@ -101,7 +101,11 @@ void Character::becomeVeteran(const Player& player) {
                                       {2111, 3}}) {
     addItem(itemId, count);
   }
-  addItem(2009, 3);    // shells of the second level
+  addItem(2009, 3);  // shells of the second level
+  // Treasures: three in the bag, and three worn by the captain and the first mate.
+  for (const int treasure : {9222, 9312, 9412}) addItem(treasure, 1);
+  partners.at(0).treasures = {{1, 9111}, {3, 9321}};
+  partners.at(1).treasures = {{2, 9212}};
   addItem(51001, 12);  // tokens of the deep-sea hunt
   addItem(51003, 20);  // helmets of the jump game
   fishedToday = 3, huntDraws = 137;
