@@ -10,6 +10,7 @@
 #include "engine/display/Graph.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/MarkupNames.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -29,7 +30,10 @@ int SeededJourney::steps(int usual) {
   return wanted ? std::atoi(wanted) : usual;
 }
 
-SeededJourney::SeededJourney() { host.seed = GetParam(); }
+SeededJourney::SeededJourney() {
+  host.seed = GetParam();
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
+}
 
 // The places after the roster are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }
