@@ -24,22 +24,6 @@ Body goldReward(Player& player, int amount) {
   return Body().u32(2, amount).u64(character.gold);
 }
 
-/// The currencies among an activity's rewards, and where the character keeps them.
-std::int64_t* totalOf(Character& character, int kind) {
-  switch (kind) {
-    case 1:
-      return &character.silver;
-    case 2:
-      return &character.gold;
-    case 5:
-      return &character.giftGold;
-    case 17:
-      return &character.favour;
-    default:
-      return nullptr;
-  }
-}
-
 /// The rewards of an activity's row that the client reads, as a claim's answer carries them, and their count.
 std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
   Character& character = player.state<Character>();
@@ -51,7 +35,7 @@ std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
   for (std::string part; std::getline(parts, part, ';');) {
     int kind = 0, first = 0, second = 0, third = 0;
     if (std::sscanf(part.c_str(), "%d:%d,%d,%d", &kind, &first, &second, &third) < 2) continue;
-    if (std::int64_t* total = totalOf(character, kind)) {
+    if (std::int64_t* total = character.currency(kind)) {
       *total += first;
       rewards.u32(kind, first).u64(*total);
     } else if (kind == 8) {

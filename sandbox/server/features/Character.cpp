@@ -127,6 +127,21 @@ void Character::unlockFeatures(const Player& player) {
   }
 }
 
+std::int64_t* Character::currency(int kind) {
+  switch (kind) {
+    case 1:
+      return &silver;
+    case 2:
+      return &gold;
+    case 5:
+      return &giftGold;
+    case 17:
+      return &favour;
+    default:
+      return nullptr;
+  }
+}
+
 Partner& Character::addPartner(const Player& player, int partnerTemplate, int quality, int slot) {
   Partner partner{.id = partners.empty() ? kFirstPartnerId : partners.back().id + 1,
                   .templateId = partnerTemplate,

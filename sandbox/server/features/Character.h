@@ -66,6 +66,9 @@ struct Character {
   Partner& addPartner(const Player& player, int partnerTemplate, int quality, int slot = 0);
   /// The stack that holds the item afterwards.
   Stack& addItem(int itemId, int count);
+  /// Where the character keeps the currency of a reward kind (silver 1, gold 2, gift gold 5, favour 17); null for
+  /// the other kinds.
+  std::int64_t* currency(int kind);
   /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
   void seeTheStory(const Player& player);
 
