@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kUnknown = 2, kUnmet = 4;
+/// Reward kinds, and the limit code of a partner that is held already.
+constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
@@ -41,6 +43,14 @@ std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
     } else if (kind == 8) {
       const Stack& stack = character.addItem(first, third);
       rewards.u32(kind, first, 0, third, 1).append(stack.record());
+    } else if (kind == kVigour) {
+      character.vigour += first;
+      rewards.u32(kind, first).u64(character.vigour);
+    } else if (kind == kPartner) {
+      const auto held = std::ranges::find(character.partners, first, &Partner::templateId);
+      rewards.append(held != character.partners.end()
+                         ? character.partnerReward(kPartnerHeld, *held)
+                         : character.partnerReward(0, character.addPartner(player, first, second)));
     } else {
       continue;
     }

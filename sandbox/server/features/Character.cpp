@@ -185,6 +185,22 @@ Body Character::partnerLists() const {
   return Body().u32(partners.at(0).id, lineUpCount).append(lineUp).u32(partners.size()).append(all);
 }
 
+Body Character::partnerReward(int limitCode, const Partner& partner) const {
+  Body all, lineUp;
+  int lineUpCount = 0;
+  for (const Partner& each : partners) {
+    all.append(each.summary());
+    if (each.slot == 0) continue;
+    lineUp.append(each.summary());
+    ++lineUpCount;
+  }
+  return Body()
+      .u32(14, limitCode, partner.templateId, partner.quality, lineUpCount)
+      .append(lineUp)
+      .u32(partners.size())
+      .append(all);
+}
+
 Body Character::push(const Player& player) const {
   const std::int64_t now = player.nowMs();
   Body body;
