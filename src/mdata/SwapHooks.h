@@ -27,6 +27,8 @@ struct SwapAlert {
   std::string uniqueflag;
   /// Gets 1 for OK, 0 for any other button.
   rt::Callback<void(int button)> callback;
+  /// Its answer ends the app: no window may cover it, and the back key answers it.
+  bool endsApp = false;
 };
 
 /// What the connection needs of the layers above it, which fill these in. An empty hook does nothing.

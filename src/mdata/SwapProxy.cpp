@@ -1,5 +1,9 @@
 #include "mdata/SwapProxy.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "mdata/Core.h"
 #include "mdata/MessageFactory.h"
 #include "mdata/MsgID.h"
@@ -29,12 +33,15 @@ void exitAfterAlert(int button) {
 SwapProxy::SwapProxy() : Proxy(NAME), socket_(rt::make<SwapSocket>()), codec_(SecurePackage::packagedTable()) {
   socket_->onConnect = [] { swapHooks().showStatusInfo(false, kConnectingText); };
   socket_->onGiveUp = {this, &SwapProxy::onGiveUp};
-  socket_->onClose = {this, &SwapProxy::onClosedByServer};
-  socket_->receiverNetData({this, [this](DataStream& frame) { codec_.unPack(frame); }});
+  socket_->onClose = {this, &SwapProxy::onConnectionLost};
+  socket_->receiverNetData({this, &SwapProxy::onFrame});
   codec_.onConverted = {this, &SwapProxy::onMessage};
 }
 
-void SwapProxy::onRemove() { socket_->close(); }
+void SwapProxy::onRemove() {
+  stopAwaiting();
+  socket_->close();
+}
 
 void SwapProxy::connect() {
   socket_->getSocketConnectOptions();
@@ -49,6 +56,7 @@ void SwapProxy::sendDataHandler(MessageVO& message) {
   content.writeBytes(body.bytes());
   SecurePackage::Pack(frame, content);
   socket_->sendDataStream(frame);
+  if (socket_->connected()) awaitAnswerTo(message.messageID);
 }
 
 void SwapProxy::opeProxyHandler(const SocketInfo& address) {
@@ -58,9 +66,53 @@ void SwapProxy::opeProxyHandler(const SocketInfo& address) {
 }
 
 void SwapProxy::close() {
+  stopAwaiting();
   socket_->close();
   codec_.onConverted = nullptr;
   swapHooks().reloadself();
+}
+
+void SwapProxy::awaitAnswers(std::vector<AwaitedAnswer> steps) { awaitedSteps_ = std::move(steps); }
+
+void SwapProxy::stopAwaiting() {
+  awaitedSteps_.clear();
+  for (const auto& [request, deadline] : std::exchange(waiting_, {})) rt::cancel(deadline);
+}
+
+void SwapProxy::awaitAnswerTo(int request) {
+  if (std::ranges::find(awaitedSteps_, request, &AwaitedAnswer::request) == awaitedSteps_.end()) return;
+  if (const auto earlier = waiting_.find(request); earlier != waiting_.end()) rt::cancel(earlier->second);
+  waiting_[request] = rt::after(socket_->connectTimeout(), {this, [this, request] { onOverdue(request); }});
+}
+
+void SwapProxy::onOverdue(int request) {
+  waiting_.erase(request);
+  giveUpWaiting(fmt::format("no answer to {} within {} ms", request, socket_->connectTimeout().count()));
+}
+
+void SwapProxy::answered(int messageID, bool read) {
+  for (const AwaitedAnswer& step : awaitedSteps_) {
+    const auto waiting = waiting_.find(step.request);
+    if (waiting == waiting_.end() || std::ranges::find(step.answers, messageID) == step.answers.end()) continue;
+    rt::cancel(waiting->second);
+    waiting_.erase(waiting);
+    if (!read) return giveUpWaiting(fmt::format("the answer {} to {} cannot be read", messageID, step.request));
+  }
+}
+
+void SwapProxy::giveUpWaiting(const std::string& why) {
+  rt::log("socket error," + why);
+  socket_->close();
+  onConnectionLost();
+}
+
+void SwapProxy::onFrame(DataStream& frame) {
+  // A frame out of sequence is a repeat or was overtaken; whether it was needed, its deadline tells.
+  UnpackResult result = UnpackResult::RESULT_EXCEPTION_MESSAGE;
+  const bool unpacked = rt::guarded(kReadError, [&] { result = codec_.unPack(frame); });
+  const bool readable =
+      unpacked && (result == UnpackResult::RESULT_MSG_OK || result == UnpackResult::RESULT_INDEXERROR);
+  if (!readable && !waiting_.empty()) giveUpWaiting("a frame that cannot be read came while an answer was awaited");
 }
 
 void SwapProxy::onMessage(ManageDataEvent& event) {
@@ -71,24 +123,23 @@ void SwapProxy::onMessage(ManageDataEvent& event) {
 
   if (head.id == MsgID::KICK) return kick("你被踢下线了");
   if (head.id == MsgID::GM_KICK) kick("你被GM踢下线了");
-  dispatch(message);
+  answered(head.id, dispatch(message));
 }
 
-void SwapProxy::dispatch(const rt::Ref<MessageVO>& message) {
+bool SwapProxy::dispatch(const rt::Ref<MessageVO>& message) {
   // Each road and each notification is guarded on its own: a reader that fails ends its own road, is logged and
   // counted, and starves none of the others.
   std::optional<NoteVO> note;
-  const bool parsed =
-      rt::guarded(kReadError, [&] { note = MessageFactory::getInstance()->messgaeBackExcute(*message); });
+  bool read = rt::guarded(kReadError, [&] { note = MessageFactory::getInstance()->messgaeBackExcute(*message); });
   if (note) {
-    rt::guarded(kReadError, [&] { rt::sendNotification(note->noteName, note->m); });
+    read &= rt::guarded(kReadError, [&] { rt::sendNotification(note->noteName, note->m); });
     for (const auto& [id, name] : kSecondNotifications) {
-      if (id == message->messageID) rt::guarded(kReadError, [&] { rt::sendNotification(name, note->m); });
+      if (id == message->messageID) read &= rt::guarded(kReadError, [&] { rt::sendNotification(name, note->m); });
     }
-  } else if (parsed) {
-    rt::guarded(kReadError, [&] { rt::sendNotification(SwapNoteStr::forMessage(message->messageID), message); });
+  } else if (read) {
+    read = rt::guarded(kReadError, [&] { rt::sendNotification(SwapNoteStr::forMessage(message->messageID), message); });
   }
-  rt::guarded(kReadError, [&] { Core::msg().serverInfoBack(message); });
+  return rt::guarded(kReadError, [&] { Core::msg().serverInfoBack(message); }) && read;
 }
 
 void SwapProxy::kick(const std::string& text) {
@@ -105,11 +156,16 @@ void SwapProxy::onGiveUp(rt::TcpSocket::Failure failure) {
   if (rt::page::isAvailable()) rt::page::call("getAlert", {"无法连接服务器...", swapHooks().settings().homePage});
 }
 
-void SwapProxy::onClosedByServer() {
+void SwapProxy::onConnectionLost() {
+  stopAwaiting();
   rt::sendNotification(SwapNoteStr::SHOW_INFO_TIP, "连接中断..");
   swapHooks().showInfoTxt("连接断开..");
   rt::sendNotification(SwapNoteStr::SOCKET_CLOSED);
-  swapHooks().showAlert({"服务器连接断开", "连接中断", "uniqueKeySocketClosed", exitAfterAlert});
+  swapHooks().showAlert({.title = "服务器连接断开",
+                         .text = "连接中断",
+                         .uniqueflag = "uniqueKeySocketClosed",
+                         .callback = exitAfterAlert,
+                         .endsApp = true});
 }
 
 }  // namespace kesra

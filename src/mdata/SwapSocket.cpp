@@ -21,6 +21,10 @@ void SwapSocket::getSocketConnectOptions() {
   }
 }
 
+rt::Millis SwapSocket::connectTimeout() const {
+  return rt::Millis(settings_.socketTimeout > 0 ? settings_.socketTimeout : SwapSettings{}.socketTimeout);
+}
+
 void SwapSocket::connect() {
   if (!loginStage_) {
     loginStage_ = true;

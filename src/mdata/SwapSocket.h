@@ -46,6 +46,8 @@ class SwapSocket : public rt::Object {
   /// Drops the frames not yet handled. `onClose` is not called.
   void close();
   bool connected() const { return socket_ && socket_->connected(); }
+  /// How long a connect may take, by the settings once they are read.
+  rt::Millis connectTimeout() const;
 
   /// Nothing is queued: without a connection the player is told and the bytes are lost.
   void sendDataStream(const DataStream& stream);

@@ -12,6 +12,7 @@
 #include "shell/version/VersionManager.h"
 #include "shell/version/VersionXMLParse.h"
 #include "ui/utils/RectangleUtil.h"
+#include "ui/win/AlertBox.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra {
@@ -21,7 +22,7 @@ void closeWindowOnBackKey(rt::KeyEvent& event) {
   if (event.keyCode != rt::key::Back) return;
   event.preventDefault();
   event.stopPropagation();
-  UILayoutManager::getInstance()->removeItemByIndex();
+  if (!AlertBox::takeBackKey()) UILayoutManager::getInstance()->removeItemByIndex();
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void showConnectionAlert(const SwapAlert& alert) {
   question.obj = rt::Value::of(alert.callback);
   question.uniqueflag = alert.uniqueflag;
   question.checkBoxFlag = false;
+  question.endsApp = alert.endsApp;
   AlertBox::show(question);
 }
 

@@ -1,3 +1,4 @@
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/social/FriendsListVO.h"
 #include "engine/text/TextField.h"
@@ -40,14 +41,7 @@ class FriendsJourney : public BothBuildsJourney {
   /// The stage challenge names the first player to clear its first stage; picking him opens the menu.
   void pickInTheChallenge(int id, const std::string& name) {
     if (!player.sees("neiRong.firstKill.lookFight")) {
-      if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
-        player.click("riChangLei");
-        player.wait(1s);
-        player.drag("iconpirate", rt::Point{0, -200});
-        player.wait(2s);
-      }
-      player.click("tiaoZhanBtnSp.tiaoZhanBtn");
-      player.waitFor("neiRong.firstKill.lookFight");
+      goTo(player, isTouch(), Place::Challenge);
       player.wait(1500ms);
       player.click("tiaozhan.0");
       player.waitFor("bestKill.lookFight");

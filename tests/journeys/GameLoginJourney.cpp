@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/model/ModelLocator.h"
 #include "data/model/connect/CMD_MSG_Account.h"
 #include "data/model/equip/EquipData.h"
@@ -7,6 +9,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/GetIdentityVO.h"
 #include "data/utils/XMLHelper.h"
+#include "engine/utils/ValtekDebug.h"
 #include "runtime/display/InputEvents.h"
 #include "sandbox/server/features/Capture.h"
 #include "sandbox/server/features/Character.h"
@@ -194,6 +197,47 @@ TEST_F(GameLoginJourney, ALoginBarredForPlayTimeSaysSo) {
   player.pickServer(Scenario::Veteran);
   player.waitForText("防沉迷时间内无法登陆");
   EXPECT_EQ(server.countReceived(10009), 0);
+}
+
+TEST_F(GameLoginJourney, ARefusedLoginIsToldAndLeavesTheWayAsItWas) {
+  const std::pair<int, std::string_view> refusals[] = {
+      {30007, "帐号错误"}, {30008, "服务器 满"},    {30009, "二次登录"},
+      {30010, "帐号禁止"}, {30027, "登录人数已满"}, {30029, "帐号未激活"},
+  };
+  for (const auto& [id, meaning] : refusals) {
+    SCOPED_TRACE(id);
+    server.forgetRequests();
+    server.replaceNextReply(10004, [id](Player& visitor, sandbox::Request&) { visitor.push(id); });
+    player.launch();
+    player.openServerList();
+    ValtekDebug::setIsDebug(true);
+    player.pickServer(Scenario::Veteran);
+    player.waitUntil("the alert", [&] { return !host.dialogs.empty(); });
+    EXPECT_EQ(host.dialogs.front().title, "登录失败");
+    EXPECT_EQ(host.dialogs.front().text, meaning);
+    EXPECT_TRUE(logged(fmt::format("get {}\t\t{}", id, meaning)));
+    host.answerDialog(true);
+    player.wait(1s);
+    EXPECT_FALSE(host.hasQuit);
+    EXPECT_EQ(server.countReceived(10009), 0);
+    restart();
+  }
+}
+
+class WallClockLoginJourney : public Journey {
+ protected:
+  WallClockLoginJourney() { runOnWallClock(); }
+};
+
+TEST_F(WallClockLoginJourney, AFullServerIsToldWhenItsAnswerComes) {
+  host.setLaunchParameter("account", "crowded");
+  player.launch();
+  player.openServerList();
+  player.clickText(sandbox::serverName(Scenario::Veteran));
+  player.waitUntil("the alert", [&] { return !host.dialogs.empty(); });
+  EXPECT_EQ(host.dialogs.front().text, "服务器 满");
+  host.answerDialog(true);
+  EXPECT_FALSE(host.hasQuit);
 }
 
 }  // namespace

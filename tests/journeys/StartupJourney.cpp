@@ -212,16 +212,23 @@ TEST_F(StartupJourney, AfterEveryDeadServiceThePlayerCanTryAgain) {
     std::string service;
     std::optional<std::string> answer;
     std::string text;
+    bool staysUntilAnswered = false;
   } failures[] = {
       {"config.xml", std::nullopt, "获取CONFIG IOErrorEvent！"},
-      {"config.xml", "<config", "获取CONFIG出错！"},
+      {"config.xml", "<config", "获取CONFIG出错！", true},
       {"/login", "3", "获取登陆信息出错"},
       {"/login", std::nullopt, "获取登陆信息出错"},
   };
   for (const auto& failure : failures) {
     server.web().replaceAnswer(failure.service, failure.answer);
     player.clickText("初航港");
-    player.waitForText(failure.text);
+    if (failure.staysUntilAnswered) {
+      player.waitUntil(failure.text, [&] { return !host.dialogs.empty(); });
+      EXPECT_EQ(host.dialogs.front().text, failure.text);
+      host.answerDialog(true);
+    } else {
+      player.waitForText(failure.text);
+    }
     player.waitUntilGone("loginStatus", 1100ms);
     server.web().restoreAnswers();
   }

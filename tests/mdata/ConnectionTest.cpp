@@ -246,6 +246,47 @@ TEST_F(ConnectionTest, ALostConnectionOrAnImpossibleLengthEndsInAnAlertThatExits
   EXPECT_TRUE(host.hasQuit);
 }
 
+TEST_F(ConnectionTest, AnAwaitedAnswerThatIsLateOrUnreadableEndsTheConnection) {
+  settings.socketTimeout = 3000;
+  const rt::Bytes cutShort = hex("0c000000 49000000 0200 0000");
+  expectFault("socket error");
+  const auto awaitAccount = [&] {
+    connect();
+    proxy()->awaitAnswers({{10009, {30000}}});
+    Core::msg().addListener(30000, [](const auto& raw) { raw->contentData.readInt(); });
+    wire::send(10009);
+  };
+
+  awaitAccount();
+  advance(2999ms);
+  push(frameOf(30000, 0, 1));
+  advance(5s);
+  push(cutShort);
+  EXPECT_THAT(takeHeard(), IsEmpty()) << "an answer in time, and nothing awaited when the frame came";
+
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"late", [&] { advance(1ms); }},
+      {"unreadable", [&] { push(frameOf(30000, 0)); }},
+      {"a frame cut short meanwhile", [&] { push(cutShort); }},
+  };
+  for (const auto& [what, fail] : failures) {
+    awaitAccount();
+    advance(2999ms);
+    EXPECT_THAT(heard, IsEmpty()) << what;
+    fail();
+    EXPECT_THAT(takeHeard(), ElementsAre("连接断开..", "socket_closed")) << what;
+    EXPECT_FALSE(proxy()->socket()->connected()) << what;
+    alert = {};
+  }
+
+  awaitAccount();
+  proxy()->stopAwaiting();
+  advance(5s);
+  push(cutShort);
+  EXPECT_THAT(heard, IsEmpty()) << "once nothing is awaited";
+  EXPECT_TRUE(proxy()->socket()->connected());
+}
+
 TEST_F(ConnectionTest, ClosingOnCommandAsksForAReload) {
   connect();
   rt::sendNotification("CloseSocketCommand");

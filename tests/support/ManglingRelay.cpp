@@ -7,16 +7,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace kesra::test {
 namespace {
 
 using namespace std::chrono;
 
-/// A frame begins with its whole length, and the message head's id follows the package head.
-constexpr std::size_t kLengthSize = 4, kPackageHeadSize = 8, kHeadsSize = 16;
+/// A frame begins with its whole length, and the message head's id follows the package head. A scrambled frame ends
+/// with its check value.
+constexpr std::size_t kLengthSize = 4, kPackageHeadSize = 8, kHeadsSize = 16, kCheckSize = 4;
+constexpr char kScrambled = char(113);
 /// One frame in this many is mangled while faults are left.
 constexpr int kOneFrameIn = 5;
 /// Each connection passes up to this many frames unchanged first.
@@ -35,9 +39,49 @@ void setLength(std::string& frame) {
   std::memcpy(frame.data(), &length, kLengthSize);
 }
 
-std::string idOf(const std::string& frame) {
-  if (frame.size() < kPackageHeadSize + 2) return "?";
-  return std::to_string(static_cast<unsigned char>(frame[8]) | static_cast<unsigned char>(frame[9]) << 8);
+std::uint32_t wordAt(const std::string& bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  if (at + 4 <= bytes.size()) std::memcpy(&word, bytes.data() + at, 4);
+  return word;
+}
+
+void putWord(std::string& bytes, std::size_t at, std::uint32_t word) { std::memcpy(bytes.data() + at, &word, 4); }
+
+/// The frame's check value: CRC-32 from a register of 0, not inverted at the end.
+std::uint32_t checkValue(const std::string& bytes) {
+  std::uint32_t crc = 0;
+  for (const char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  return crc;
+}
+
+/// XORs the message's whole words with the frame's scramble word, which undoes what it does.
+void scramble(std::string& message, std::uint32_t word) {
+  for (std::size_t at = 0; at + 4 <= message.size(); at += 4) putWord(message, at, wordAt(message, at) ^ word);
+}
+
+bool isScrambled(const std::string& frame) { return frame.size() >= kHeadsSize + kCheckSize && frame[4] == kScrambled; }
+
+/// The message that the frame carries, in plain form.
+std::string messageOf(const std::string& frame, const std::string& table) {
+  if (!isScrambled(frame)) return frame.substr(std::min(frame.size(), kPackageHeadSize));
+  std::string message = frame.substr(kPackageHeadSize, frame.size() - kPackageHeadSize - kCheckSize);
+  scramble(message, wordAt(table, 4 * static_cast<unsigned char>(frame[5])));
+  return message;
+}
+
+/// The frame again, around another message; a scrambled one with its check value made anew.
+std::string reframed(const std::string& frame, const std::string& message, const std::string& table) {
+  const bool scrambled = isScrambled(frame);
+  std::string result = frame.substr(0, kPackageHeadSize) + message + std::string(scrambled ? kCheckSize : 0, '\0');
+  setLength(result);
+  if (!scrambled) return result;
+  putWord(result, result.size() - kCheckSize, checkValue(result.substr(0, result.size() - kCheckSize)));
+  std::string hidden = message;
+  scramble(hidden, wordAt(table, 4 * static_cast<unsigned char>(frame[5])));
+  return result.replace(kPackageHeadSize, hidden.size(), hidden);
 }
 
 int listenOnLoopback() {
@@ -87,6 +131,9 @@ bool writeFrom(int socket, std::string& bytes) {
 
 ManglingRelay::ManglingRelay(std::uint32_t seed, int faultBudget)
     : random_(seed), faultsLeft_(faultBudget), thread_([this] { run(); }) {}
+
+ManglingRelay::ManglingRelay(int id, Fault fault, std::string scrambleTable)
+    : faultsLeft_(0), aim_(Aim{id, fault}), scrambleTable_(std::move(scrambleTable)), thread_([this] { run(); }) {}
 
 ManglingRelay::~ManglingRelay() {
   stopping_ = true;
@@ -153,7 +200,7 @@ void ManglingRelay::accept(int listener, int upstream) {
     return;
   }
   // The faults begin somewhere in the run, so that some seeds get as far as the town.
-  const int cleanFrames = std::uniform_int_distribution<int>(0, kMostCleanFrames)(random_);
+  const int cleanFrames = aim_ ? 0 : std::uniform_int_distribution<int>(0, kMostCleanFrames)(random_);
   pairs_.push_back({.client = client, .server = server, .cleanFramesLeft = cleanFrames});
 }
 
@@ -198,6 +245,10 @@ void ManglingRelay::passFrames(Pair& pair) {
 }
 
 void ManglingRelay::mangle(Pair& pair, std::string frame) {
+  if (aim_) {
+    if (!aimAt(pair, frame)) send(pair, frame);
+    return;
+  }
   const auto roll = [this](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); };
   if (pair.cleanFramesLeft > 0 || faultsLeft_ <= 0 || frame.size() < kHeadsSize || roll(kOneFrameIn) != 0) {
     --pair.cleanFramesLeft;
@@ -257,6 +308,49 @@ void ManglingRelay::mangle(Pair& pair, std::string frame) {
       pair.closing = true;
       return;
   }
+}
+
+bool ManglingRelay::aimAt(Pair& pair, const std::string& frame) {
+  std::string message = messageOf(frame, scrambleTable_);
+  if (aim_->done || message.size() < kHeadsSize - kPackageHeadSize || idOf(frame) != std::to_string(aim_->id)) {
+    return false;
+  }
+  aim_->done = true;
+  constexpr std::size_t kSizeAt = 4, kBodyAt = 8;
+  switch (aim_->fault) {
+    case Fault::Withheld:
+      note("withheld", frame);
+      return true;
+    case Fault::Cut:
+      note("cut", frame);
+      message.resize(kBodyAt + (message.size() - kBodyAt) / 2);
+      putWord(message, kSizeAt, std::uint32_t(message.size() - kBodyAt));
+      break;
+    case Fault::Overclaimed:
+      note("overclaimed", frame);
+      putWord(message, kSizeAt, wordAt(message, kSizeAt) + 64);
+      break;
+    case Fault::Flipped: {
+      note("flipped", frame);
+      std::string flipped = frame;
+      flipped[std::min(kPackageHeadSize + kBodyAt, flipped.size() - 1)] ^= 1;
+      send(pair, flipped);
+      return true;
+    }
+    case Fault::ClosedIn:
+      note("closed in", frame);
+      send(pair, frame.substr(0, frame.size() / 2), {}, true);
+      pair.closing = true;
+      return true;
+  }
+  send(pair, reframed(frame, message, scrambleTable_));
+  return true;
+}
+
+std::string ManglingRelay::idOf(const std::string& frame) const {
+  const std::string message = messageOf(frame, scrambleTable_);
+  if (message.size() < 2) return "?";
+  return std::to_string(static_cast<unsigned char>(message[0]) | static_cast<unsigned char>(message[1]) << 8);
 }
 
 void ManglingRelay::send(Pair& pair, std::string bytes, std::chrono::milliseconds delay, bool hangUp) {

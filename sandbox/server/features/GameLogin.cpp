@@ -10,6 +10,9 @@ constexpr int kChannelPlatform = 33;
 constexpr int kLobby = 1;
 /// Somebody has this name already.
 constexpr std::string_view kTakenName = "独眼龙";
+/// The server is full whenever this account logs in.
+constexpr std::string_view kAccountOfAFullServer = "crowded";
+constexpr int kServerFull = 30008;
 
 struct Account {
   std::string name;
@@ -17,7 +20,7 @@ struct Account {
 
 void logIn(Player& player, Request& request) {
   player.state<Account>().name = request.text(32);
-  player.push(30011);
+  player.push(player.state<Account>().name == kAccountOfAFullServer ? kServerFull : 30011);
 }
 
 void pushAccount(Player& player) {

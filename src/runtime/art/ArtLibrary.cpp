@@ -1,10 +1,12 @@
 #include "runtime/art/ArtLibrary.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/art/ArtButton.h"
 #include "runtime/art/ArtFile.h"
 #include "runtime/art/ArtSymbol.h"
+#include "runtime/codec/CodecError.h"
 #include "runtime/codec/ImageCodec.h"
 #include "runtime/core/App.h"
 #include "runtime/display/Bitmap.h"
@@ -35,9 +37,12 @@ struct ArtLibrary::Content {
   std::map<std::string, Image, std::less<>> images;
 };
 
-Ref<ArtLibrary> ArtLibrary::load(ByteView file) { return make<ArtLibrary>(ArtFile::decode(file)); }
+Ref<ArtLibrary> ArtLibrary::load(ByteView file, std::string source) {
+  return make<ArtLibrary>(ArtFile::decode(file), std::move(source));
+}
 
-ArtLibrary::ArtLibrary(ArtFile file) : content_(std::make_unique<Content>()) {
+ArtLibrary::ArtLibrary(ArtFile file, std::string source)
+    : content_(std::make_unique<Content>()), source_(std::move(source)) {
   content_->symbols = art::readSymbols(file);
   for (auto& [name, bytes] : file.images) content_->images[name].file = std::move(bytes);
 }
@@ -62,7 +67,13 @@ Ref<Bitmap> ArtLibrary::image(std::string_view name) {
   Content::Image& image = found->second;
   if (image.decoded && !image.decoded->isDisposed()) return image.decoded;
 
-  Pixels pixels = decodeImage(image.file);
+  Pixels pixels;
+  try {
+    pixels = decodeImage(image.file);
+  } catch (const CodecError& error) {
+    if (source_.empty()) throw;
+    throw CodecError(source_ + " is damaged: the image " + std::string(name) + ": " + error.what());
+  }
   Ref<Bitmap> bitmap = make<Bitmap>(pixels.width, pixels.height, std::move(pixels.argb), pixels.hasAlpha);
   image.decoded = bitmap;
   return bitmap;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "runtime/core/Bytes.h"
@@ -22,16 +23,18 @@ class ArtLibrary : public Object {
   /// What the name of a library's file ends in.
   static constexpr std::string_view kExtension = ".art";
 
-  /// Both throw CodecError. An image is decoded when it is first shown.
-  static Ref<ArtLibrary> load(ByteView file);
-  explicit ArtLibrary(ArtFile file);
+  /// Both throw CodecError. An image is decoded when it is first shown; when it is damaged, the error names `source`,
+  /// the library's file, if it is given.
+  static Ref<ArtLibrary> load(ByteView file, std::string source = {});
+  explicit ArtLibrary(ArtFile file, std::string source = {});
   ~ArtLibrary() override;
 
   bool hasSymbol(std::string_view name) const;
   bool hasImage(std::string_view name) const;
   /// A new instance of a clip or button. Throws when there is no such symbol.
   Ref<ArtClip> instantiate(std::string_view name);
-  /// The pixels of an image, shared with every clip that shows it. Throws when there is no such image.
+  /// The pixels of an image, shared with every clip that shows it. Throws when there is no such image, and CodecError
+  /// when it is damaged.
   Ref<Bitmap> image(std::string_view name);
 
   /// Opens the library's names to the whole app, for good. Of two libraries with one name the first installed wins.
@@ -45,6 +48,7 @@ class ArtLibrary : public Object {
  private:
   struct Content;
   std::unique_ptr<Content> content_;
+  std::string source_;
 };
 
 }  // namespace rt

@@ -26,6 +26,13 @@ void reportConfigFailure(const std::string& text) {
   DisplayHelper::showInfoTxt(text);
 }
 
+/// A floating text passes before a player may have read it, so this one waits for an answer, which changes nothing:
+/// the server list takes another pick.
+void reportDamagedConfig() {
+  StatusComponent::getStance()->hide();
+  ValtekANEManager::getInstance()->showAlert({}, "登录失败", "获取CONFIG出错！", "", "确定");
+}
+
 }  // namespace
 
 rt::Ref<ServerInfoManager> ServerInfoManager::getInstance() { return &rt::instance<ServerInfoManager>(); }
@@ -50,7 +57,7 @@ void ServerInfoManager::onConfigAnswer(const rt::http::Response& response) {
   try {
     config = rt::Xml::parse(response.text());
   } catch (const rt::Error&) {
-    return reportConfigFailure("获取CONFIG出错！");
+    return reportDamagedConfig();
   }
   std::exchange(onConfig_, {})(config);
 }

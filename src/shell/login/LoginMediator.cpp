@@ -7,6 +7,7 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/event/EventHelper.h"
 #include "engine/utils/ValtekDebug.h"
+#include "mdata/SwapHooks.h"
 #include "mdata/SwapNoteStr.h"
 #include "res/loading/ResMediator.h"
 #include "res/shared/ResourceVO.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kLoginRequest = 10004;
 constexpr int kAccepted = 30011, kOnlineTime = 30030, kBarredForPlayTime = 30220;
 
-/// These are only logged.
+/// Each is logged and told in the game's alert, whose answer changes nothing: a developer may try again.
 constexpr std::pair<int, std::string_view> kRefusals[] = {
     {30007, "帐号错误"}, {30008, "服务器 满"},    {30009, "二次登录"},
     {30010, "帐号禁止"}, {30027, "登录人数已满"}, {30029, "帐号未激活"},
@@ -34,8 +35,15 @@ constexpr std::pair<int, std::string_view> kRefusals[] = {
 /// The channel has vouched for its user, so the field carries no secret.
 constexpr char kChannelPassword[] = "0";
 
+constexpr char kRefusedTitle[] = "登录失败";
+
 void logAnswer(int messageID, std::string_view meaning) {
   ValtekDebug::log(fmt::format("get {}\t\t{}", messageID, meaning));
+}
+
+void tellRefusal(int messageID, std::string_view meaning) {
+  logAnswer(messageID, meaning);
+  swapHooks().showAlert({.title = kRefusedTitle, .text = std::string(meaning)});
 }
 
 void sendLogin(const std::string& account, const std::string& password) {
@@ -65,7 +73,7 @@ LoginMediator::LoginMediator(const rt::Ref<LoginPanel>& panel) : rt::Mediator(NA
   listen(SwapNoteStr::forMessage(kOnlineTime), &onOnlineTime);
   listen(SwapNoteStr::forMessage(kBarredForPlayTime), [] { DisplayHelper::showInfoTxt("防沉迷时间内无法登陆"); });
   for (const auto& refusal : kRefusals) {
-    listen(SwapNoteStr::forMessage(refusal.first), {this, [refusal] { logAnswer(refusal.first, refusal.second); }});
+    listen(SwapNoteStr::forMessage(refusal.first), {this, [refusal] { tellRefusal(refusal.first, refusal.second); }});
   }
 }
 

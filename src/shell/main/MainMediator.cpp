@@ -11,10 +11,12 @@
 #include "engine/utils/ValtekDebug.h"
 #include "mdata/MsgID.h"
 #include "mdata/SwapNoteStr.h"
+#include "mdata/SwapProxy.h"
 #include "modules/scene/controller/SceneCommand.h"
 #include "res/native/ValtekANEManager.h"
 #include "runtime/core/App.h"
 #include "runtime/host/Host.h"
+#include "runtime/mvc/Facade.h"
 #include "shell/ModuleTable.h"
 #include "shell/createrole/CreateRoleCommand.h"
 #include "shell/game/GameType.h"
@@ -27,11 +29,27 @@
 #include "shell/main/Replay.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/GameManager.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::main {
 namespace {
 
 using Lobbies = std::vector<CMD_MSG_Lobby_Info>;
+
+/// Until the town shows, each of these waits for its answer, and one that does not come or cannot be read ends the
+/// connection: nothing else would tell the player that the login cannot go on.
+std::vector<AwaitedAnswer> loginSteps() {
+  return {{kLoginRequest, {std::begin(kLoginAnswers), std::end(kLoginAnswers)}},
+          {kAccountRequest, {kAccountPush}},
+          {kChooseCharacter, {kCharacterPush}},
+          {kRelevanceRequest, {kRelevanceReply}},
+          {kLobbyListRequest, {kLobbiesReadyPush}},
+          {kEnterLobby, {kLobbyEntered}}};
+}
+
+void stopAwaitingLogin() {
+  if (const auto connection = rt::facade().retrieveProxy<SwapProxy>()) connection->stopAwaiting();
+}
 
 constexpr char kNoLobbyTitle[] = "进入游戏失败";
 constexpr char kNoLobbyText[] = "没有收到可以进入的大厅，请稍后重新进入游戏。";
@@ -43,6 +61,7 @@ MainMediator::MainMediator(const rt::Ref<MainPanel>& panel)
   using Note = const rt::Notification&;
   listen(MainType::REGISTER, {this, &MainMediator::startModule});
   listen(game::GameType::GET_THE_MUST_RES_READY, {this, &MainMediator::onResourcesReady});
+  listen(SceneEventType::SHOW_BASE_MAIN, &stopAwaitingLogin);
 
   listenTo(kAccountPush, {this, &MainMediator::readAccountRoleInfo});
   listenTo(kCharacterPush, {this, &MainMediator::readRoleData});
@@ -77,6 +96,7 @@ void MainMediator::listenTo(int messageID, rt::NotificationHandler handler) {
 }
 
 void MainMediator::onRegister() {
+  if (const auto connection = rt::facade().retrieveProxy<SwapProxy>()) connection->awaitAnswers(loginSteps());
   ModuleTable::start(login::LoginCommand::LOGIN_INIT_CMD, panel_->loginPanel);
   ModuleTable::start("interaction_init_cmd", panel_->interactionPanelCon);
   ModuleTable::start("broadcast_init_cmd", panel_->broadCastPannel);

@@ -7,6 +7,11 @@
 
 namespace kesra::main {
 
+// The game-server login, which the login module sends, and every answer to it: the acceptance, the refusals, and the
+// bar on play time.
+inline constexpr int kLoginRequest = 10004, kLoginAccepted = 30011;
+inline constexpr int kLoginAnswers[] = {kLoginAccepted, 30007, 30008, 30009, 30010, 30027, 30029, 30220};
+
 // From the account to the scene, in the usual order.
 inline constexpr int kAccountRequest = 10009, kAccountPush = 30000;
 inline constexpr int kChooseCharacter = 10010, kCharacterPush = 30001;

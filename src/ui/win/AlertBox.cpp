@@ -12,6 +12,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/io/LocalStore.h"
 
 namespace kesra {
@@ -21,7 +22,22 @@ constexpr char kOkGuideAnchor[] = "2503";
 
 struct TheAlertBox {
   rt::Ref<AlertBox> box;
+  /// Above all else on the stage, where the design's origin lies.
+  rt::Ref<rt::Container> topLayer;
 };
+
+rt::Ref<rt::Container> topLayer() {
+  const auto engine = FZObj::getInstance();
+  if (!engine->nativeStage) return nullptr;
+  rt::Ref<rt::Container>& layer = rt::instance<TheAlertBox>().topLayer;
+  if (!layer) {
+    layer = rt::make<rt::Container>();
+    layer->setName("alertLayer");
+  }
+  layer->setPosition(engine->viewPort.x, engine->viewPort.y);
+  engine->nativeStage->addChild(layer);
+  return layer;
+}
 
 double utcDay(rt::Date date) { return std::floor(date.ms / rt::Millis(24h).count()); }
 
@@ -69,6 +85,13 @@ void AlertBox::setBoxVisible(bool visible) {
 
 bool AlertBox::getVisble() { return instance() && instance()->visible(); }
 
+bool AlertBox::takeBackKey() {
+  const auto box = instance();
+  if (!box || !box->isShowing() || !box->question_.endsApp) return false;
+  box->onCancel();
+  return true;
+}
+
 void AlertBox::init() {
   BaseWin::init();
   setMode(true);
@@ -86,8 +109,15 @@ void AlertBox::setIsBig(bool big) {
   panelDic_ = dic->sub(chosen);
 }
 
+void AlertBox::raise() {
+  const auto holder = parent();
+  if (holder && holder.get() != rt::instance<TheAlertBox>().topLayer.get()) home_ = holder;
+  // A box off the stage with nowhere to go is put back by its own showing.
+  if (const auto layer = question_.endsApp ? topLayer() : home_.lock()) layer->addChild(this);
+}
+
 void AlertBox::present() {
-  if (parent()) parent()->addChild(this);
+  raise();
   setIsBig(question_.isBig);
   rootCon_->setVisible(true);
 

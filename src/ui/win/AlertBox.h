@@ -29,6 +29,9 @@ struct AlertBoxVO : BaseVO {
   rt::Value obj;
   bool checkBoxFlag = true;
   bool isBig = false;
+  /// The answer ends the app: the box stands above every window on the stage, and the back key answers it as its close
+  /// button does.
+  bool endsApp = false;
 };
 
 /// The game screen's one confirm box. A second question replaces the first, which is never answered.
@@ -50,6 +53,8 @@ class AlertBox : public BaseWin {
   /// Hiding this way answers nothing.
   static void setBoxVisible(bool visible);
   static bool getVisble();
+  /// Answers a shown question that ends the app as its close button does. False when there is none.
+  static bool takeBackKey();
 
   const rt::Ref<Button>& okBtn() const { return okBtn_; }
   void setOkBtn(const rt::Ref<Button>& button) { okBtn_ = button; }
@@ -59,6 +64,8 @@ class AlertBox : public BaseWin {
 
  private:
   void present();
+  /// On top of the screen that holds the box, or of the whole stage for a question that ends the app.
+  void raise();
   void onOk();
   void onCancel();
   void answer(int choice);
@@ -67,6 +74,8 @@ class AlertBox : public BaseWin {
   AlertBoxVO question_;
   /// An open question keeps whoever asked it alive.
   rt::Ref<rt::Object> asker_;
+  /// Where the scene put the box.
+  rt::Weak<rt::Container> home_;
   int questionsAsked_ = 0;
   bool waitsForLayout_ = false;
   rt::Ref<rt::Node> rootCon_;

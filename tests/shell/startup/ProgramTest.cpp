@@ -95,14 +95,22 @@ TEST(ProgramStart, APackageWithoutItsFilesIsRefusedInOneLine) {
   EXPECT_EQ(std::ranges::count(client.output(), '\n'), 1) << client.output();
 }
 
-/// A package of the sandbox's whose file at `path` is cut to its first hundred bytes.
+/// A package of the sandbox's whose file at `path` is cut to its first hundred bytes, or has one bit flipped in each
+/// of the pictures that it holds.
 class DamagedPackage {
  public:
-  explicit DamagedPackage(const std::string& path) {
+  enum class Damage { Cut, FlippedInPictures };
+
+  explicit DamagedPackage(const std::string& path, Damage damage = Damage::Cut) {
     const std::string place = package.path() + "/assets/" + path;
-    const std::string start = readFile(place).substr(0, 100);
+    std::string content = readFile(place);
+    if (damage == Damage::Cut) content.resize(100);
+    for (auto chunk = content.find("IDAT"); damage == Damage::FlippedInPictures && chunk != std::string::npos;
+         chunk = content.find("IDAT", chunk + 1)) {
+      content.at(chunk + 8) ^= 0x10;
+    }
     std::filesystem::remove(place);
-    std::ofstream(place, std::ios::binary) << start;
+    std::ofstream(place, std::ios::binary) << content;
   }
 
   TempFolder package, storage;
