@@ -8,6 +8,8 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "sandbox/server/Server.h"
 
@@ -15,10 +17,17 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr const char* kUsage = R"(usage: kesra-sandbox [--guild-war] [CLIENT [ARGUMENT...]]
+constexpr const char* kUsage = R"(usage: kesra-sandbox [--guild-war] [--every-window] [CLIENT [ARGUMENT...]]
 Serves until it is interrupted, or runs the client with --package and --storage and ends when that does.
-  --guild-war  the veteran leads a guild whose battle takes sign-ups, and once signed up the war runs by the clock
+  --guild-war     the veteran leads a guild whose battle takes sign-ups, and once signed up the war runs by the clock
+  --every-window  the windows that the veteran is seldom offered are offered too: the day's quiz waits for its
+                  questions, the first and second recharge can be claimed and the three consumption rankings run
 )";
+
+/// The options that come before the client, each the name of an event that is announced to every player as it logs
+/// in (see the features' `on.event`).
+constexpr std::pair<const char*, const char*> kOptions[] = {{"--guild-war", "guildWarOnTheClock"},
+                                                            {"--every-window", "everyWindowOffered"}};
 
 /// Holds the run's package and the client's storage. Ports change from run to run, so nothing in it is worth keeping.
 class RunFolder {
@@ -87,8 +96,13 @@ int serve(sandbox::Server& server, const sigset_t& endingSignals, pid_t client) 
 }
 
 int run(std::vector<std::string> command) {
-  const bool guildWar = !command.empty() && command[0] == "--guild-war";
-  if (guildWar) command.erase(command.begin());
+  std::vector<std::string> events;
+  while (!command.empty()) {
+    const auto option = std::ranges::find_if(kOptions, [&](const auto& entry) { return command[0] == entry.first; });
+    if (option == std::end(kOptions)) break;
+    events.emplace_back(option->second);
+    command.erase(command.begin());
+  }
   if (!command.empty() && command[0].starts_with('-')) {
     fmt::print(kUsage);
     return command[0] == "--help" ? 0 : 2;
@@ -97,7 +111,7 @@ int run(std::vector<std::string> command) {
   const RunFolder folder;
   const std::string package = folder.subfolder("package");
   sandbox::Server server(package);
-  if (guildWar) server.prepare([](sandbox::Player& player) { player.announce("guildWarOnTheClock"); });
+  for (const std::string& event : events) server.prepare([event](sandbox::Player& player) { player.announce(event); });
 
   std::vector<std::string> options = {"--package", package};
   if (std::ranges::none_of(command, [](const std::string& word) { return word.starts_with("--storage"); }))

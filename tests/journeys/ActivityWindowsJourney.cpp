@@ -1,5 +1,7 @@
 #include "FoldedMenu.h"
 #include "data/model/activity/ActivityMessages.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -143,6 +145,9 @@ TEST_P(ActivityWindowsJourney, TheMobileGiftIsClaimedStraightFromTheMenu) {
 
 TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
   offer({{39, 1}});
+  server.prepare([](sandbox::Player& player) {
+    std::erase_if(player.state<sandbox::Character>().partners, [](const auto& p) { return p.templateId == 1102; });
+  });
   enterTown();
   clickActivityButton("firstCZBtn");
   player.waitFor("awardCZBtn");
@@ -154,6 +159,10 @@ TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
   player.click("awardCZBtn");
   player.waitForRequest(kClaimRequest);
   EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, 39, 0));
+  // The partner among the rewards joins the roster.
+  player.waitUntil("the partner given", [&] {
+    return std::ranges::any_of(CompanionData::exItemBaseVOList(), [](const auto& p) { return p->itemid == 1102; });
+  });
   player.waitUntil("the list asked again", [&] { return server.countReceived(kListRequest) > lists; });
   player.click("close");
   // The claimed reward's button is gone.
@@ -184,9 +193,12 @@ TEST_P(ActivityWindowsJourney, TheSecondTopUpShowsItsRewards) {
   player.waitFor("lqAwardBtn");
   player.wait(std::chrono::milliseconds(1000));
   screenshot("second-recharge");
+  const int vigour = role()->vigour();
   player.click("lqAwardBtn");
   player.waitForRequest(kClaimRequest);
   EXPECT_THAT(server.received(kClaimRequest), Words(0, 0, 84, 0));
+  // Every reward that the window shows is given, the vigour too.
+  player.waitUntil("the vigour given", [&] { return role()->vigour() == vigour + 120; });
 }
 
 TEST_P(ActivityWindowsJourney, GiftPacksComeTenToAPageAndACodeIsRedeemed) {

@@ -11,6 +11,7 @@
 #include "runtime/host/Host.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -29,6 +30,11 @@ constexpr std::int64_t kArenaBigFight = (std::int64_t{1} << 32) + 77;
 
 class ArenaJourney : public BothBuildsJourney {
  protected:
+  /// Some of the others bear names that look like markup.
+  ArenaJourney() {
+    server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
+  }
+
   void openArena() {
     player.logIn(GetParam());
     player.click("jingji");

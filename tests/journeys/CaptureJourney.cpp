@@ -9,6 +9,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Capture.h"
+#include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -24,6 +25,11 @@ constexpr int kCaptureIdentity = 10246, kCaptureIdentityChanged = 30223, kCaptur
 
 class CaptureJourney : public BothBuildsJourney {
  protected:
+  /// Some of the others bear names that look like markup.
+  CaptureJourney() {
+    server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
+  }
+
   /// The touch builds' bar has the button; the mouse build's left panel has the line.
   void openCapture(std::string_view first = "海鸥薇拉") {
     player.logIn(GetParam());

@@ -39,8 +39,10 @@ TEST_P(ChargeRankJourney, TheListTheTiersAClaimAndTheRefreshLock) {
   offerTiers();
   player.logIn(GetParam());
   clickMenu("chargerank.chargerank");
-  // The list keeps the server's order.
-  player.waitForText("独眼杰克24");
+  // The list keeps the server's order, which is by place.
+  player.waitForText("海鸥薇拉1");
+  const auto shown = player.texts();
+  EXPECT_LT(std::ranges::find(shown, "海鸥薇拉1"), std::ranges::find(shown, "铁锚老汤2"));
   EXPECT_TRUE(asked(kChargeListRequest, {0, 0, 113, 0, 0}));
   EXPECT_TRUE(asked(kTierRequest, {0, role()->roleID()}));
   player.waitUntil("a tier to claim", [&] { return button("right_rec.getbonus")->mouseEnabled(); });
@@ -70,7 +72,7 @@ TEST_P(ChargeRankJourney, TheSecondRankingStacksAndClosesOnItsEnd) {
   offerTiers();
   player.logIn(GetParam());
   clickMenu("chargerank2.chargerank2");
-  player.waitForText("独眼杰克24");
+  player.waitForText("海鸥薇拉1");
   EXPECT_TRUE(asked(kChargeListRequest, {0, 0, 124, 0, 0}));
   player.waitUntil("a tier to claim", [&] { return button("right_rec.getbonus")->mouseEnabled(); });
   player.wait(std::chrono::milliseconds(700));

@@ -17,6 +17,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/utils/Constrant.h"
@@ -33,6 +34,11 @@ using GuildWords = std::vector<std::int64_t>;
 /// The veteran has no guild; `joinAs` makes him the chief of 海狼帮, which has three applicants, or a plain member.
 class GuildJourney : public BothBuildsJourney {
  protected:
+  /// Some of the others bear names that look like markup.
+  GuildJourney() {
+    server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
+  }
+
   void joinAs(int post) {
     server.prepare([post](Player& p) {
       p.state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;

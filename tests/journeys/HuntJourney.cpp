@@ -9,6 +9,7 @@
 #include "mdata/message/MessageVO10150.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/DeepSeaHunt.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 
@@ -102,6 +103,15 @@ TEST_P(HuntJourney, TheFindsLastAsLongAsTheWindowItself) {
   // lists start empty: neither the counters nor the top ten bring finds back.
   EXPECT_EQ(player.seesText("捞起了"), !isTouch());
   screenshot("hunt-reopened");
+}
+
+TEST_P(HuntJourney, ALeaderWithoutAPartnerRowDrawsNoHeadAndTheRestFills) {
+  server.prepare([](Player& peer) { peer.state<sandbox::DeepSeaHunt>().rivals.front().look = 0; });
+  player.logIn(GetParam());
+  openHunt();
+  player.waitForText("碧波红鲷");
+  EXPECT_TRUE(player.seesText("老舵手")) << "the rows after the leader";
+  EXPECT_FALSE(player.sees("leftPersonalInfo.playerHeadIcon.icon"));
 }
 
 TEST_P(HuntJourney, ARefusalShowsItsTextAndNothingFollows) {

@@ -64,10 +64,14 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
     player.release();
     EXPECT_FALSE(player.sees("blessWin.advaTip"));
   }
+  const double silver = role()->silver();
   player.click("blessWin.rightPanel.infoBox.1.buttonQF");
   player.waitForRequest(kMiniBless);
   EXPECT_THAT(server.received(kMiniBless), Words(0, 0, kMiniBlessing, 1));
   player.waitForText(role()->roleName() + "获得");
+  // The grade's rewards, which its line names, are what the prayer gives.
+  player.waitUntil("the silver given", [&] { return role()->silver() > silver; });
+  EXPECT_EQ(role()->favour(), 5000);
   player.wait(std::chrono::milliseconds(500));
   screenshot("blessing-line");
   EXPECT_EQ(role()->blessNum(), 2);

@@ -249,6 +249,9 @@ TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
   player.waitForText("确定解雇");
   screenshot("roster-dismissal");
   EXPECT_EQ(LayOut::getInstance()->personName, "火药桶托比");
+  const auto question = player.find("tipContent").cast<rt::TextBox>();
+  EXPECT_EQ(question->numLines(), 3) << "each break starts a line";
+  EXPECT_LE(question->textHeight(), question->height()) << "the whole question shows";
   player.click(player.find("tipContent")->parent()->parent().cast<rt::Container>()->getChildByName("trueBTN"));
   player.waitUntil("the dismissal", [&] { return !CompanionData::getExItemBaseVOByID(kRosterFirstPartner + 4); });
   EXPECT_THAT(server.received(kRosterDismiss), Words(0, Player::kCharacterId, kRosterFirstPartner + 4));

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "sandbox/server/features/MarkupNames.h"
+
 namespace kesra::test {
 
 testing::internal::ParamGenerator<int> SeededJourney::seeds() {
@@ -17,7 +19,10 @@ int SeededJourney::steps(int usual) {
   return wanted ? std::atoi(wanted) : usual;
 }
 
-SeededJourney::SeededJourney() { host.seed = GetParam(); }
+SeededJourney::SeededJourney() {
+  host.seed = GetParam();
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
+}
 
 // The places after the roster are visited from the town only.
 SeededJourney::Place SeededJourney::place() const { return Place(GetParam() % (int(Place::Roster) + 1)); }

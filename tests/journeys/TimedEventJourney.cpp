@@ -21,6 +21,7 @@
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -47,6 +48,11 @@ constexpr rt::Millis kEventLongestFight{60'000};
 /// The world boss, the guild boss, the siege and the island war, entered as a player enters them.
 class TimedEventJourney : public BothBuildsJourney {
  protected:
+  /// Some of the others bear names that look like markup.
+  TimedEventJourney() {
+    server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
+  }
+
   void openEvents(bool worldBoss, bool siege, bool island, bool guildBoss = false) {
     server.prepare([=](Player& p) {
       auto& events = p.state<sandbox::Events>();

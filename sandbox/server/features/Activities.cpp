@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kUnknown = 2, kUnmet = 4;
+/// Reward kinds, and the limit code of a partner that is held already.
+constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
+constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
 
@@ -21,22 +24,6 @@ Body goldReward(Player& player, int amount) {
   Character& character = player.state<Character>();
   character.gold += amount;
   return Body().u32(2, amount).u64(character.gold);
-}
-
-/// The currencies among an activity's rewards, and where the character keeps them.
-std::int64_t* totalOf(Character& character, int kind) {
-  switch (kind) {
-    case 1:
-      return &character.silver;
-    case 2:
-      return &character.gold;
-    case 5:
-      return &character.giftGold;
-    case 17:
-      return &character.favour;
-    default:
-      return nullptr;
-  }
 }
 
 /// The rewards of an activity's row that the client reads, as a claim's answer carries them, and their count.
@@ -50,12 +37,20 @@ std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
   for (std::string part; std::getline(parts, part, ';');) {
     int kind = 0, first = 0, second = 0, third = 0;
     if (std::sscanf(part.c_str(), "%d:%d,%d,%d", &kind, &first, &second, &third) < 2) continue;
-    if (std::int64_t* total = totalOf(character, kind)) {
+    if (std::int64_t* total = character.currency(kind)) {
       *total += first;
       rewards.u32(kind, first).u64(*total);
     } else if (kind == 8) {
       const Stack& stack = character.addItem(first, third);
       rewards.u32(kind, first, 0, third, 1).append(stack.record());
+    } else if (kind == kVigour) {
+      character.vigour += first;
+      rewards.u32(kind, first).u64(character.vigour);
+    } else if (kind == kPartner) {
+      const auto held = std::ranges::find(character.partners, first, &Partner::templateId);
+      rewards.append(held != character.partners.end()
+                         ? character.partnerReward(kPartnerHeld, *held)
+                         : character.partnerReward(0, character.addPartner(player, first, second)));
     } else {
       continue;
     }
@@ -131,6 +126,13 @@ const Feature kActivities([](Routes& on) {
   on.request(10152, claimCode);
   on.request(10157, sendPacks);
   on.request(10293, claimPack);
+  // The first recharge's reward waits to be claimed, and then the second's.
+  on.event("everyWindowOffered", [](Player& player) {
+    const std::int64_t now = player.nowMs();
+    for (const std::int64_t id : {kFirstRecharge, kSecondRecharge}) {
+      player.state<Activities>().list.push_back({id, Activity::kClaimable, now - kDayMs, now + 6 * kDayMs});
+    }
+  });
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 namespace {
@@ -20,12 +21,15 @@ constexpr std::int64_t kBigFightId = (std::int64_t{1} << 32) + 77;
 struct Rival {
   int id, look, quality, faction, level, title;
   const char* name;
+  /// The name where markup names are on.
+  const char* marked = nullptr;
 };
 
 // Ranks 8 to 14; the player stands at 15. Names that look like log actions, a comma and markup are names too.
 const Rival kRivals[] = {
-    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"},    {7009, 1003, 4, 2, 45, 5, "look"}, {7010, 1004, 4, 0, 44, 5, "a,b"},
-    {7011, 1005, 3, 3, 43, 4, "<b>铁锚</b>"}, {7012, 1006, 3, 1, 41, 4, "黑帆"}, {7013, 1101, 2, 0, 40, 3, "copy"},
+    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"}, {7009, 1003, 4, 2, 45, 5, "look"},
+    {7010, 1004, 4, 0, 44, 5, "a,b"},      {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
+    {7012, 1006, 3, 1, 41, 4, "黑帆"},     {7013, 1101, 2, 0, 40, 3, "copy"},
     {7014, 1102, 2, 2, 38, 3, "独眼杰克"},
 };
 
@@ -60,7 +64,7 @@ struct Ladder {
     firstLog = {
         {7008, 5, 2, 1, "海鸥薇拉", 8001, 6, 1, 2, "红胡子", 1, kBigFightId},
         {8002, 4, 3, 3, "浪里白条", 7008, 5, 1, 1, "海鸥薇拉", 2, 9101},
-        {8003, 6, 4, 1, "<i>风暴</i>", 7008, 5, 1, 4, "海鸥薇拉", 1, 9102},
+        {8003, 6, 4, 1, markedOr(player, "<i>风暴</i>", "风暴"), 7008, 5, 1, 4, "海鸥薇拉", 1, 9102},
     };
   }
 
@@ -69,10 +73,10 @@ struct Ladder {
   std::vector<LogEntry> ownLog, firstLog;
 };
 
-Body rival(const Rival& r, int ranking) {
+Body rival(Player& player, const Rival& r, int ranking) {
   return Body()
       .u32(r.id, r.look)
-      .sized(Body().text(r.name))
+      .sized(Body().text(r.marked ? markedOr(player, r.marked, r.name) : r.name))
       .u32(r.level, 3, r.quality, r.title, r.faction, r.look, 0, ranking, r.title);
 }
 
@@ -95,7 +99,7 @@ void challengeList(Player& player, Request& request) {
   std::vector<std::pair<int, Body>> ranked{{ladder.rank, self(player, ladder.rank)}};
   for (int i = 0; i < int(std::size(kRivals)); ++i) {
     const int ranking = kFirstRankSeen + i < ladder.rank ? kFirstRankSeen + i : kFirstRankSeen + i + 1;
-    ranked.emplace_back(ranking, rival(kRivals[i], ranking));
+    ranked.emplace_back(ranking, rival(player, kRivals[i], ranking));
   }
   std::ranges::sort(ranked, std::greater{}, &std::pair<int, Body>::first);
   Body reply = Player::head().u32(ranked.size());
@@ -115,7 +119,7 @@ void heroPage(Player& player, Request& request) {
     } else {
       Rival r = kRivals[ranking % std::size(kRivals)];
       r.id = 7000 + ranking;
-      players.append(rival(r, ranking));
+      players.append(rival(player, r, ranking));
     }
   }
   request.reply(Player::head().u32(page, size, kRanked, count).append(players));

@@ -3,6 +3,8 @@
 #include "sandbox/server/features/Blessing.h"
 
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -11,7 +13,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kBlessedEnough = 3, kShortOfMoney = 4;
-constexpr int kFavourReward = 17;
 constexpr const char* kGrades[] = {"CommonRevive_", "MiddleRevive_", "SeniorRevive_"};
 
 Body entriesOf(const Blessing& blessing) {
@@ -42,6 +43,26 @@ void sendList(Player& player, Request& request) {
   request.reply(Player::head().u32(activity, 0, blessing.today).append(entriesOf(blessing)));
 }
 
+/// Gives the currencies among the grade's rewards of the configuration, times the multiplier, as the reply lists them.
+Body gradeRewards(Player& player, int grade, int times) {
+  static constexpr const char* kColumns[] = {"CommonRevive_Gainfavor", "MiddleRevive_Gainfavor",
+                                             "SeniorRevive_Gainfavor"};
+  Character& character = player.state<Character>();
+  std::istringstream entries(player.sheet("ReviveSytem_ReviveConfig").row(1).text(kColumns[grade]));
+  Body rewards;
+  int count = 0;
+  for (std::string entry; std::getline(entries, entry, ';');) {
+    int kind = 0, amount = 0;
+    if (std::sscanf(entry.c_str(), "%d:%d", &kind, &amount) < 2) continue;
+    std::int64_t* total = character.currency(kind);
+    if (!total) continue;
+    *total += std::int64_t(amount) * times;
+    rewards.u32(kind, amount * times).u64(*total);
+    ++count;
+  }
+  return Body().u32(count).append(rewards);
+}
+
 void bless(Player& player, Request& request) {
   request.skipHead();
   const int activity = request.u32();
@@ -68,9 +89,7 @@ void bless(Player& player, Request& request) {
       const int times = timesAt(player, blessing.reviveCount);
       blessing.entries.insert(blessing.entries.begin(), {character.name, 4, grade, times});
       if (blessing.entries.size() > 6) blessing.entries.pop_back();
-      const int favour = 100 * (grade + 1) * times;
-      character.favour += favour;
-      rewards = Body().u32(1).u32(kFavourReward, favour).u64(character.favour);
+      rewards = gradeRewards(player, grade, times);
     }
   }
   Body reply = Player::head().u32(activity, result, grade, blessing.today).u32(blessing.reviveCount);

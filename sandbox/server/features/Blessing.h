@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sandbox/server/Player.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 
@@ -15,13 +16,14 @@ struct Blessing {
     int quality = 0, grade = 0, times = 1;
   };
 
-  explicit Blessing(const Player&) {}
+  explicit Blessing(Player& player)
+      : entries{{markedOr(player, "<i>海鸥</i>", "海鸥"), 3, 1, 2}, {"红胡子", 5, 2, 1}} {}
 
   /// The revive count that the whole server shares.
   std::int64_t reviveCount = 42'000;
   /// The player's blessings today.
   int today = 1;
-  std::vector<Entry> entries{{"<i>海鸥</i>", 3, 1, 2}, {"红胡子", 5, 2, 1}};
+  std::vector<Entry> entries;
 };
 
 }  // namespace sandbox

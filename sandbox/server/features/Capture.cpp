@@ -1,11 +1,13 @@
 // The capture game: the player's standing, the lists of each identity, the records, the actions and their fights.
 #include "sandbox/server/features/Capture.h"
 
+#include <string>
 #include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 
@@ -23,7 +25,7 @@ constexpr std::int64_t kLongPast = -1'600'000'000'000;
 
 struct Sailor {
   int id, look, level, quality, faction, identity;
-  const char* name;
+  std::string name;
   const char* guild;
   int masterId = 0;
   const char* masterName = "";
@@ -46,13 +48,13 @@ Body entry(Player& player, const Sailor& s) {
       .u32(0, 20);
 }
 
-std::vector<Sailor> listOf(int type) {
+std::vector<Sailor> listOf(Player& player, int type) {
   switch (type) {
     case 1:
       return {{7101, 1002, 42, 4, 1, 2, "海鸥薇拉", "怒海"},
               {7102, 1003, 45, 5, 2, 3, "铁锚老汤", "金帆商会"},
               {7103, 1004, 38, 3, 0, 1, "a,b", "", 7102, "铁锚老汤", kHour},
-              {7104, 1005, 40, 3, 3, 1, "<b>黑帆</b>", "深蓝", 7102, "铁锚老汤"}};
+              {7104, 1005, 40, 3, 3, 1, markedOr(player, "<b>黑帆</b>", "黑帆"), "深蓝", 7102, "铁锚老汤"}};
     case 2:
       return {{7201, 1006, 36, 2, 1, 1, "浪里白条", "怒海", 7301, "独眼杰克"}};
     case 3:
@@ -78,7 +80,7 @@ Body listBody(Player& player, int type) {
   const int identity = player.state<CaptureStanding>().identity;
   const bool none =
       (type == 3 && identity != CaptureStanding::kMaster) || (type == 4 && identity != CaptureStanding::kCaptive);
-  const auto sailors = none ? std::vector<Sailor>{} : listOf(type);
+  const auto sailors = none ? std::vector<Sailor>{} : listOf(player, type);
   Body body = Body().u32(sailors.size());
   for (const Sailor& sailor : sailors) body.append(entry(player, sailor));
   return body;
@@ -101,12 +103,18 @@ void sendRecords(Player& player, Request& request) {
   const std::string me = player.state<Character>().name;
   const int id = Player::kCharacterId;
   const std::vector<Body> records = {
-      record(1, 1, id, me, 7401, "珊瑚"),        record(1, 1, 7102, "铁锚老汤", id, me),
-      record(5, 1, id, me, 7403, "阿福"),        record(8, 1, 7201, "浪里白条", id, me),
-      record(9, 1, id, me, 7402, "小满", "120"), record(4, 1, id, me, 7401, "珊瑚", "30"),
-      record(1, 2, 7104, "<b>黑帆</b>", id, me), record(2, 1, id, me, 7102, "铁锚老汤"),
-      record(3, 1, id, me, 7201, "浪里白条"),    record(6, 2, id, me, 7301, "独眼杰克"),
-      record(7, 1, id, me, 7301, "独眼杰克"),    record(10, 1, id, me, 7402, "小满", "300"),
+      record(1, 1, id, me, 7401, "珊瑚"),
+      record(1, 1, 7102, "铁锚老汤", id, me),
+      record(5, 1, id, me, 7403, "阿福"),
+      record(8, 1, 7201, "浪里白条", id, me),
+      record(9, 1, id, me, 7402, "小满", "120"),
+      record(4, 1, id, me, 7401, "珊瑚", "30"),
+      record(1, 2, 7104, markedOr(player, "<b>黑帆</b>", "黑帆"), id, me),
+      record(2, 1, id, me, 7102, "铁锚老汤"),
+      record(3, 1, id, me, 7201, "浪里白条"),
+      record(6, 2, id, me, 7301, "独眼杰克"),
+      record(7, 1, id, me, 7301, "独眼杰克"),
+      record(10, 1, id, me, 7402, "小满", "300"),
       record(11, 1, id, me, 7401, "珊瑚", "60"),
   };
   Body reply = Player::head().u32(records.size());

@@ -101,7 +101,11 @@ void Character::becomeVeteran(const Player& player) {
                                       {2111, 3}}) {
     addItem(itemId, count);
   }
-  addItem(2009, 3);    // shells of the second level
+  addItem(2009, 3);  // shells of the second level
+  // Treasures: three in the bag, and three worn by the captain and the first mate.
+  for (const int treasure : {9222, 9312, 9412}) addItem(treasure, 1);
+  partners.at(0).treasures = {{1, 9111}, {3, 9321}};
+  partners.at(1).treasures = {{2, 9212}};
   addItem(51001, 12);  // tokens of the deep-sea hunt
   addItem(51003, 20);  // helmets of the jump game
   fishedToday = 3, huntDraws = 137;
@@ -120,6 +124,21 @@ void Character::seeTheStory(const Player& player) {
 void Character::unlockFeatures(const Player& player) {
   for (const Row& feature : player.sheet("ScriptSystem_MainMenuTemp").rows()) {
     if (feature.number("flag_lv") <= level) flags.insert(std::stoi(feature.key));
+  }
+}
+
+std::int64_t* Character::currency(int kind) {
+  switch (kind) {
+    case 1:
+      return &silver;
+    case 2:
+      return &gold;
+    case 5:
+      return &giftGold;
+    case 17:
+      return &favour;
+    default:
+      return nullptr;
   }
 }
 
@@ -164,6 +183,22 @@ Body Character::partnerLists() const {
     ++lineUpCount;
   }
   return Body().u32(partners.at(0).id, lineUpCount).append(lineUp).u32(partners.size()).append(all);
+}
+
+Body Character::partnerReward(int limitCode, const Partner& partner) const {
+  Body all, lineUp;
+  int lineUpCount = 0;
+  for (const Partner& each : partners) {
+    all.append(each.summary());
+    if (each.slot == 0) continue;
+    lineUp.append(each.summary());
+    ++lineUpCount;
+  }
+  return Body()
+      .u32(14, limitCode, partner.templateId, partner.quality, lineUpCount)
+      .append(lineUp)
+      .u32(partners.size())
+      .append(all);
 }
 
 Body Character::push(const Player& player) const {

@@ -66,6 +66,12 @@ struct Character {
   Partner& addPartner(const Player& player, int partnerTemplate, int quality, int slot = 0);
   /// The stack that holds the item afterwards.
   Stack& addItem(int itemId, int count);
+  /// Where the character keeps the currency of a reward kind (silver 1, gold 2, gift gold 5, favour 17); null for
+  /// the other kinds.
+  std::int64_t* currency(int kind);
+  /// A partner reward as a reply carries it: the limit code (0 given, 2 held already), the partner, the line-up and
+  /// all partners.
+  Body partnerReward(int limitCode, const Partner& partner) const;
   /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
   void seeTheStory(const Player& player);
 

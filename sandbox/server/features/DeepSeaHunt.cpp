@@ -6,6 +6,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 namespace {
@@ -139,11 +140,11 @@ const Feature kDeepSeaHunt([](Routes& on) {
 
 }  // namespace
 
-DeepSeaHunt::DeepSeaHunt(const Player& /*player*/)
+DeepSeaHunt::DeepSeaHunt(Player& player)
     : today(12),
       rivals({{"碧波红鲷", 1101, 5, 2, 320},
               {"铁锚老汤", 1102, 4, 1, 210},
-              {"<b>海雾</b>", 1104, 3, 3, 150},
+              {markedOr(player, "<b>海雾</b>", "海雾"), 1104, 3, 3, 150},
               {"白帆小安", 1105, 2, 0, 96},
               {"黑礁船长", 1040, 6, 2, 80},
               {"珊瑚阿月", 1103, 4, 1, 44},

@@ -15,7 +15,7 @@ struct DeepSeaHunt {
     int draws = 0;
   };
 
-  explicit DeepSeaHunt(const Player& player);
+  explicit DeepSeaHunt(Player& player);
 
   int today = 0;
   /// The other players of the ranking; the player joins them by the draws made today.

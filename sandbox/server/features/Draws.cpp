@@ -8,6 +8,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 namespace {
@@ -179,7 +180,10 @@ DrawState& Draws::of(const Player& player, int activity) {
   return entry->second;
 }
 
-Draws::Draws(const Player&)
-    : winners{{"红胡子", 5, 301101}, {"<b>海鸥</b>", 3, 301204}, {"老杰克", 2, 301306}, {"玛丽", 4, 302205}} {}
+Draws::Draws(Player& player)
+    : winners{{"红胡子", 5, 301101},
+              {markedOr(player, "<b>海鸥</b>", "海鸥"), 3, 301204},
+              {"老杰克", 2, 301306},
+              {"玛丽", 4, 302205}} {}
 
 }  // namespace sandbox

@@ -31,7 +31,7 @@ struct DrawState {
 
 /// The draw activities, by activity id: `player.state<Draws>()`. A test may change them in `server.prepare`.
 struct Draws {
-  explicit Draws(const Player& player);
+  explicit Draws(Player& player);
 
   /// A wheel that has not been asked for yet starts with one free spin, and the next one due in an hour.
   DrawState& of(const Player& player, int activity);

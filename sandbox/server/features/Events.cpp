@@ -7,6 +7,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/TimedEvents.h"
 
 namespace sandbox {
@@ -23,14 +24,14 @@ Body summary(int id, std::string_view name, int quality, int faction, int level 
 }
 
 /// The damage ranking, best first.
-Body ranking() {
+Body ranking(Player& player) {
   return Body()
       .u32(3)
       .append(summary(200001, "海风", 5, 1))
       .u32(12'345)
       .append(summary(Player::kCharacterId, "Ada", 3, 2))
       .u32(6'200)
-      .append(summary(200003, "<b>潮</b>", 2, 0))
+      .append(summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0))
       .u32(1'000);
 }
 
@@ -45,7 +46,7 @@ void worldBossState(Player& player, Request& request) {
                     .u32(Player::kSerial, 1)
                     .u64(player.nowMs() + kHourMs)
                     .u32(9001, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
-                    .append(ranking()));
+                    .append(ranking(player)));
 }
 
 Body ownState(const EventPlay& play, bool withRevivals) {
@@ -84,7 +85,7 @@ void guildBossState(Player& player, Request& request) {
       Player::head()
           .u32(1, 9002, kGuildBossPartner, kGuildBossLevel, kGuildBossHp, player.state<EventPlay>().guildBossHp, 2001)
           .u64(player.nowMs() + kHourMs, 0)
-          .append(ranking()));
+          .append(ranking(player)));
 }
 
 void enterSiege(Player& player, Request& request) {
@@ -102,8 +103,8 @@ void siegeState(Player& player, Request& request) {
                     .u32(12, 2, 6, 420, 420, 2001));
 }
 
-void siegeRanking(Player&, Request& request) {
-  request.reply(Body().u32(Player::kSerial).append(ranking()).u32(3, 1, 1200, 2, 56, 3, 7));
+void siegeRanking(Player& player, Request& request) {
+  request.reply(Body().u32(Player::kSerial).append(ranking(player)).u32(3, 1, 1200, 2, 56, 3, 7));
 }
 
 void ownSiege(Player& player, Request& request) {
@@ -180,9 +181,9 @@ void openEventsByHand(Player& player) {
 }
 
 // The island war's guild ranking: the timed events' window and the guild's island tab both ask it.
-void sendIslandRanking(Player&, Request& request) {
+void sendIslandRanking(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 4);
-  const char* names[] = {"海狼帮", "船会88", "<i>斜体</i>", "船会7"};
+  const std::string names[] = {"海狼帮", "船会88", markedOr(player, "<i>斜体</i>", "怒涛会"), "船会7"};
   for (int i = 0; i < 4; ++i) reply.u32(60 + i).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
   request.reply(reply);
 }

@@ -6,6 +6,7 @@
 
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 
@@ -37,7 +38,7 @@ struct GuildWorld {
                          now - kAway[i % 7], i % 3 == 0 ? 1 : 0});
     }
     applicants = {{9201, "新水手", 22, 1, 0, 0, now - 3'600'000, 1},
-                  {9202, "<b>粗体</b>", 18, 2, 0, 0, now - 90'000'000, 0},
+                  {9202, markedOr(player, "<b>粗体</b>", "阿粗"), 18, 2, 0, 0, now - 90'000'000, 0},
                   {9203, "见习生", 12, 1, 0, 0, now, 1}};
     for (int i = 0; i < 14; ++i) goods.push_back({7001 + i, kGoodsItems[i % 3], 2 + i % 4});
   }

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
 namespace {
@@ -64,7 +65,9 @@ struct Mailbox {
       inbox.push_back({nextId++, type, kUnread, kOtherId, std::move(sender), Player::kCharacterId, me.name,
                        std::move(title), std::move(content), std::move(attachments), now - age});
     };
-    add(0, "海风", "明早出海吗？", "船长，明早一起去打海怪吧！\n<b>带上朗姆酒</b>", {}, 3600 * 1000);
+    add(0, "海风", "明早出海吗？",
+        markedOr(player, "船长，明早一起去打海怪吧！\n<b>带上朗姆酒</b>", "船长，明早一起去打海怪吧！\n带上朗姆酒"), {},
+        3600 * 1000);
     add(7, "公会仓库", "仓库分配", "",
         {{kItem, {2001, 0, 3}}, {kItem, {2003, 0, 1}}, {kItem, {2007, 0, 0}}, {kSilver, {5000}}}, 2 * 3600 * 1000);
     add(3, "竞技场", "竞技场排名奖励", "12", {{kGold, {50}}}, 3 * 3600 * 1000);

@@ -11,6 +11,8 @@ constexpr std::int64_t kDayMs = 86'400'000;
 const Events& eventsOf(Player& player) { return player.state<Events>(); }
 
 constexpr int kRankingLists[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
+/// The three consumption rankings, which run only when asked for.
+constexpr int kConsumptionRankings[] = {170, 211, 219};
 
 }  // namespace
 
@@ -61,6 +63,10 @@ const Feature kMainMenu([](Routes& on) {
   on.request(10285, sendBuffs);
   on.request(10304, sendActivityTimes);
   on.request(10145, recordFlag);
+  on.event("everyWindowOffered", [](Player& player) {
+    Events& events = player.state<Events>();
+    for (const int ranking : kConsumptionRankings) events.times[ranking] = events.times[kRankingLists[0]];
+  });
 });
 
 }  // namespace

@@ -26,6 +26,7 @@ void answer(Player& player, Request& request) {
 const Feature kQuiz([](Routes& on) {
   on.request(10331, [](Player& player, Request& request) { request.reply(progress(player.state<Quiz>())); });
   on.request(10332, answer);
+  on.event("everyWindowOffered", [](Player& player) { player.state<Quiz>().done = 0; });
 });
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The ranking lists and the ships of other players.
+#include <algorithm>
+
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 
@@ -6,6 +8,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kFailingList = 144;
+/// The lists of the ranking window, which orders them itself.
+constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
 /// Where the player stands in each list of today.
 constexpr int kOwnPlace = 3;
@@ -35,8 +39,9 @@ void sendList(Player& player, Request& request) {
   const bool fails = list == kFailingList;
   const int places = fails ? 0 : day == 0 ? kTodaysPlaces : kYesterdaysPlaces;
   Body reply = Player::head().u32(list, fails ? 1 : 0, day, places);
-  // The server sends them as it keeps them, not by place.
-  for (int rank = places; rank >= 1; --rank) reply.append(place(player, list, rank));
+  // The ranking window's lists come as the server keeps them, not by place; the others by place.
+  const bool byPlace = std::ranges::find(kSortedByTheWindow, list) == std::end(kSortedByTheWindow);
+  for (int n = 1; n <= places; ++n) reply.append(place(player, list, byPlace ? n : places + 1 - n));
   request.reply(reply.u32(kOwnPlace));
 }
 

@@ -206,19 +206,7 @@ void recruit(Player& player, Request& request) {
   character.silver -= offer->number("Cost_1");
   character.gold -= offer->number("Cost_2");
   const Partner& partner = character.addPartner(player, partnerId, 4);
-  Body all, lineUp;
-  int allCount = 0, lineUpCount = 0;
-  for (const Partner& each : character.partners) {
-    all.append(each.summary());
-    ++allCount;
-    if (each.slot > 0) {
-      lineUp.append(each.summary());
-      ++lineUpCount;
-    }
-  }
-  answer(0,
-         Body().u32(14, 0, partner.templateId, partner.quality, lineUpCount).append(lineUp).u32(allCount).append(all),
-         1);
+  answer(0, character.partnerReward(0, partner), 1);
 }
 
 /// The server suggests the second faction; joining gives gold once.

@@ -99,7 +99,8 @@ void RevealerWin::analysis20243(const Msg20243& reply) {
 }
 
 void RevealerWin::askHead(int iconID) {
-  const auto partner = XMLHelper::getPartnerObj(iconID);
+  // A look with no partner row draws no head.
+  const auto partner = XMLHelper::getRoleImg(iconID);
   if (!partner || partner->Partner_Icon64.empty()) return;
   const std::string name = partner->Partner_Icon64;
   trackedKeys_.push_back(name);

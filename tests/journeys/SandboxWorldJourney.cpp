@@ -1,0 +1,43 @@
+#include <array>
+
+#include "data/model/menu/MainMenuManage.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/CompanionVO.h"
+#include "sandbox/server/Player.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+/// What the sandbox's own world gives a player to see, without a test arranging it.
+class SandboxWorldJourney : public BothBuildsJourney {
+ protected:
+  /// Whether the menu shows the first recharge, the quiz and the three consumption rankings.
+  std::array<bool, 5> offered() const {
+    const MainMenuManage& hidden = *MainMenuManage::getInstance();
+    return {!hidden.firstCharge_flag, !hidden.answer_flag, !hidden.consumeRank_flag, !hidden.secondConsumeRank_flag,
+            !hidden.thirdConsumeRank_flag};
+  }
+};
+
+TEST_P(SandboxWorldJourney, TheVeteranOwnsTreasuresToWearAndToImprove) {
+  player.logIn(GetParam());
+  player.click("weaponSp.wpBingQi");
+  player.waitFor("rightBF.levelupBtn");
+  const int captain = CompanionData::exItemBaseVOList().at(0)->id;
+  EXPECT_EQ(CompanionData::backCommonPartnerVO(captain)->treasureList.size(), 2u);
+  player.waitUntil("the bag's treasures listed",
+                   [&] { return !player.findAll(isTouch() ? "treasureIcon" : "itemBox").empty(); });
+}
+
+TEST_P(SandboxWorldJourney, TheOptionOffersTheRechargesTheQuizAndTheConsumptionRankings) {
+  server.prepare([](sandbox::Player& peer) { peer.announce("everyWindowOffered"); });
+  player.logIn(GetParam());
+  player.waitUntil("every window offered", [&] { return offered() == std::array{true, true, true, true, true}; });
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(SandboxWorldJourney);
+
+}  // namespace kesra::test
