@@ -3,6 +3,7 @@
 option(KESRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(KESRA_FUZZ "Trace coverage, and build kesra-fuzz" OFF)
 option(KESRA_UNITY "Compile the files of one folder in small batches" ON)
+option(KESRA_HEADERS_ALONE "Compile each header alone as well, to show that it includes what it uses" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -13,6 +13,7 @@
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"

@@ -14,6 +14,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/Host.h"
 #include "runtime/text/Markup.h"
+#include "runtime/text/TextBox.h"
 #include "ui/list/ListPanel.h"
 #include "ui/utils/InfoText.h"
 #include "ui/utils/NumHelper.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/model/ClientConfigVO.h"
+#include "data/model/equip/EquipData.h"
 #include "data/model/event/CompanionEvent.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"

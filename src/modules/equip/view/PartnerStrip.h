@@ -7,6 +7,10 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
 
+namespace rt {
+class Event;
+}  // namespace rt
+
 namespace kesra {
 class Graph;
 class ListPanel;

@@ -7,6 +7,11 @@
 #include "modules/equip/model/EquipMessages.h"
 #include "runtime/core/Value.h"
 
+namespace rt {
+class Event;
+class Node;
+}  // namespace rt
+
 namespace kesra {
 class Button;
 class Graph;

@@ -7,6 +7,7 @@
 
 namespace rt {
 class Container;
+class Event;
 class Node;
 }  // namespace rt
 

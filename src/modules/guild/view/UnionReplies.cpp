@@ -6,6 +6,7 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
+#include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/GuildSheets.h"
 #include "data/utils/XMLHelper.h"

@@ -24,6 +24,7 @@
 #include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutKey.h"
 #include "ui/win/UILayoutManager.h"
+#include "world/scene/actor/BaseRole.h"
 
 namespace kesra::lineup {
 namespace {

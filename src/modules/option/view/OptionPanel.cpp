@@ -1,6 +1,7 @@
 #include "modules/option/view/OptionPanel.h"
 
 #include "modules/option/view/OptionWnd.h"
+#include "runtime/mvc/Notification.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/utils/ConstString.h"
 #include "ui/win/UILayoutKey.h"

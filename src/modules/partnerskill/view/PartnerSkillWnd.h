@@ -7,6 +7,7 @@
 #include "data/model/partner/MsgFORMATIONPARTNER.h"
 #include "modules/partnerskill/model/PartnerInfo.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/text/TextFormat.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/custom/BindingTable.h"
 

@@ -4,6 +4,7 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
+#include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/StorySysEvent.h"
 #include "data/model/tips/TipDataVO.h"

@@ -10,6 +10,7 @@
 namespace rt {
 class TextBox;
 class Node;
+class Value;
 }  // namespace rt
 
 namespace kesra {

@@ -11,6 +11,7 @@
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
+#include "modules/timedevent/model/TimedEventNote.h"
 #include "modules/timedevent/view/ActivityEvent.h"
 #include "modules/timedevent/view/EventWindowHelpers.h"
 #include "modules/timedevent/view/HitRectangle.h"

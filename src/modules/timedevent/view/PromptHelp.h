@@ -2,6 +2,10 @@
 
 #include "runtime/core/Callback.h"
 
+namespace rt {
+class Value;
+}  // namespace rt
+
 namespace kesra::timedevent {
 
 /// Asks the player to confirm a purchase in gold, priced from the tables, and calls back on OK. A second question

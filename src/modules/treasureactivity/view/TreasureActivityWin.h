@@ -4,6 +4,10 @@
 
 #include "ui/custom/BaseWin.h"
 
+namespace rt {
+struct Notification;
+}  // namespace rt
+
 namespace kesra {
 class CountDownHelp;
 class StateImage;

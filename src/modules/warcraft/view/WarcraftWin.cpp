@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/model/goods/GoodsVO.h"
+#include "data/model/vo/sheetvo/MissionSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"

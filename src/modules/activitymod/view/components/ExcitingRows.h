@@ -4,6 +4,10 @@
 
 #include "runtime/core/Object.h"
 
+namespace rt {
+class Event;
+}  // namespace rt
+
 namespace kesra {
 class Button;
 class Graph;
