@@ -35,8 +35,13 @@ class ArenaJourney : public BothBuildsJourney {
     server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = true; });
   }
 
-  void openArena() {
-    player.logIn(GetParam());
+  void openArena(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
+    // The touch builds' bar turns like a wheel; on the large screen the arena's button waits beyond its right end.
+    for (int drag = 0; drag < 3 && isTouch() && !player.sees("jingji"); ++drag) {
+      player.dragFrom({1500, 985}, {900, 985});
+      player.wait(500ms);
+    }
     player.click("jingji");
     waitForArena();
   }
@@ -156,6 +161,24 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
     player.click("wolBox.close");
     player.waitUntilGone("wolBox");
   }
+}
+
+TEST_P(ArenaJourney, ALargeScreenKeepsThePanelsApartAndOnTheScreen) {
+  openArena({1920, 1080});
+  const rt::Rect screen{0, 0, 1920, 1080};
+  const rt::Rect counters = player.find("counterBg")->globalBounds();
+  // The touch builds open the reward panel only when asked.
+  if (isTouch()) player.click("lookAward");
+  player.waitFor("wolBox");
+  for (const char* key : {"persInfo", "wolBox", "counterBg", "winOrLost.bg", "getBack"}) {
+    EXPECT_TRUE(screen.contains(player.find(key)->globalBounds())) << key;
+  }
+  for (const char* key : {"persInfo", "wolBox", "winOrLost.bg"}) {
+    EXPECT_FALSE(counters.intersects(player.find(key)->globalBounds())) << key;
+  }
+  const rt::Rect name = player.find("pyName")->globalBounds();
+  EXPECT_LT(name.y + name.height, player.find("winOrLost.bg")->globalBounds().y) << "the log under the challengers";
+  screenshot("arena-large");
 }
 
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {

@@ -31,8 +31,8 @@ class CaptureJourney : public BothBuildsJourney {
   }
 
   /// The touch builds' bar has the button; the mouse build's left panel has the line.
-  void openCapture(std::string_view first = "海鸥薇拉") {
-    player.logIn(GetParam());
+  void openCapture(std::string_view first = "海鸥薇拉", rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     player.click(isTouch() ? "zhengduo" : "scrambleSp");
     player.waitForText(first);
     player.wait(std::chrono::milliseconds(600));
@@ -133,6 +133,27 @@ TEST_P(CaptureJourney, TheStandingReachesTheMenuAndANewDaysZeroCountsAreTaken) {
   EXPECT_EQ(stored()->arrestCount(), 0);
   EXPECT_EQ(stored()->pressCount, 0);
   EXPECT_EQ(stored()->interactionCount(), 0);
+}
+
+TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
+  openCapture("海鸥薇拉", {1920, 1080});
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame));
+  const rt::Rect header = player.find("againBtn")->globalBounds();
+  for (const auto& name : player.findAll("txtname")) {
+    const rt::Rect box = name->globalBounds();
+    EXPECT_TRUE(frame.contains(box)) << name.cast<rt::TextBox>()->text();
+    EXPECT_GT(box.y, header.y + header.height) << name.cast<rt::TextBox>()->text();
+  }
+  screenshot("capture-large");
+  player.click("recordLabelBtn");
+  player.waitUntil("the records", [&] { return !player.findAll("textInfo").empty(); });
+  for (const auto& line : player.findAll("textInfo")) {
+    if (line->globalBounds().y < frame.y + frame.height) {
+      EXPECT_TRUE(frame.contains(line->globalBounds()));
+    }
+  }
+  screenshot("capture-large-records");
 }
 
 TEST_P(CaptureJourney, ANewDaysZeroCountsAllowCapturesAgain) {

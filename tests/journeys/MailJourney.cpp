@@ -23,15 +23,22 @@ constexpr int kMailList = 10048, kMailRead = 10047, kMailSend = 10045, kMailDele
 class MailJourney : public BothBuildsJourney {
  protected:
   /// The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
-  rt::Ref<rt::Node> mailButton() {
+  rt::Ref<rt::Node> mailButton(bool large = false) {
     if (isTouch() && !player.sees("emailSp.email")) {
-      player.dragFrom({1000, 615}, {760, 615});
+      for (int drag = 0; drag < (large ? 3 : 1) && !player.sees("emailSp.email"); ++drag) {
+        if (large) {
+          player.dragFrom({1500, 985}, {900, 985});
+        } else {
+          player.dragFrom({1000, 615}, {760, 615});
+        }
+        player.wait(500ms);
+      }
       player.wait(1s);
     }
     return player.waitFor("emailSp.email");
   }
-  void openMailbox() {
-    player.click(mailButton());
+  void openMailbox(bool large = false) {
+    player.click(mailButton(large));
     player.waitFor("defaultinbox.textPage");
     player.wait(1s);
   }
@@ -108,6 +115,22 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
   player.wait(1s);
   openMailbox();
   EXPECT_EQ(text("defaultinbox.textPage"), "1/2") << "it opens on the inbox again";
+}
+
+TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
+  player.logIn(GetParam(), {1920, 1080});
+  openMailbox(true);
+  const rt::Rect frame = player.find("mailPanel.mailBg")->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame));
+  EXPECT_NEAR(frame.x + frame.width / 2, 960, 2) << "centred";
+  screenshot("mail-large");
+  for (const auto& row : player.findAll("listinfo")) EXPECT_TRUE(frame.contains(row->globalBounds()));
+  openMailTitled("仓库分配");
+  player.waitUntil("the item icons", [&] { return player.findAll("icon").size() >= 2; });
+  screenshot("mail-large-read");
+  for (const char* key : {"inboxpanel.memuBG_4", "inboxpanel.saveBTN", "inboxpanel.return", "inboxpanel.collect"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {

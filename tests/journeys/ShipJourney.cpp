@@ -66,6 +66,37 @@ class ShipJourney : public BothBuildsJourney {
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
+TEST_P(ShipJourney, ALargeScreenShowsTheLookInsideItsViewAndTheBoardInsideTheWindow) {
+  player.logIn(GetParam(), {1920, 1080});
+  // The touch builds' bar turns like a wheel; the ship's button may wait at either end.
+  for (int drag = 0; drag < 3 && isTouch() && !player.sees("corsairSp.corsair"); ++drag) {
+    player.dragFrom({900, 985}, {1500, 985});
+    player.wait(500ms);
+  }
+  openShip();
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame));
+  const rt::Rect view = player.find("viewShip")->globalBounds();
+  const auto clips = player.find("shipMCview").cast<rt::Container>();
+  player.waitUntil("the look", [&] { return clips->numChildren() > 0; });
+  const auto look = clips->getChildAt(0);
+  EXPECT_TRUE(view.contains(look->globalBounds())) << "the ship inside its view";
+  // The mouse build opens the look board only when asked.
+  if (!isTouch()) player.click("tpButton");
+  player.waitFor("boardBg");
+  {
+    for (const auto& cell : player.findAll("cellBg")) {
+      if (cell->globalBounds().intersects(frame)) {
+        EXPECT_TRUE(frame.contains(cell->globalBounds()));
+      }
+    }
+  }
+  for (const char* key : {"boardBg", "ordinaryReform", "advancedReform", "czNumber", "lifeText"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  screenshot("ship-large");
+}
+
 TEST_P(ShipJourney, AnOrdinaryReformIsStoredDrawnAndFollowedByOneActivityQuestion) {
   player.logIn(GetParam());
   openShip();
