@@ -221,6 +221,11 @@ TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
   player.waitForText("有人一起去打海怪吗");
   if (isTouch()) player.click("minchat.maxchat");
   player.wait(1s);
+  if (isTouch()) {
+    // The full view's shade runs to the stage's right edge.
+    const rt::Rect view = player.waitFor("maxchat.content")->parent()->globalBounds();
+    EXPECT_NEAR(view.x + view.width, 1920, 1);
+  }
   screenshot("chat-large");
 }
 
