@@ -116,9 +116,7 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
 TEST_P(RankingJourney, OnALargeScreenTheWindowFitsTheStage) {
   openRanking({1920, 1080});
   player.waitForText("海鸥薇拉1");
-  const rt::Rect window = player.find("bg")->globalBounds();
-  EXPECT_GE(window.x, 0);
-  EXPECT_LE(window.y + window.height, 1080);
+  expectOnStage("bg", {1920, 1080});
   screenshot("ranking-large");
 }
 

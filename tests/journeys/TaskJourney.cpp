@@ -152,10 +152,7 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   enterTown({1920, 1080});
   openTasks();
   player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
-  const rt::Rect window = player.find("taskWin")->globalBounds();
-  EXPECT_GE(window.x, 0);
-  EXPECT_LE(window.x + window.width, 1920);
-  EXPECT_LE(window.y + window.height, 1080);
+  expectOnStage("taskWin", {1920, 1080});
   screenshot("task-window-large");
 }
 

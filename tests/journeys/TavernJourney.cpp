@@ -173,12 +173,7 @@ TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
 
 TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   enterTavern({1920, 1080});
-  for (const char* window : {"npcDialog", "odyBtn"}) {
-    if (!player.sees(window)) continue;
-    const rt::Rect box = player.find(window)->globalBounds();
-    EXPECT_GE(box.y, 0) << window;
-    EXPECT_LE(box.y + box.height, 1080) << window;
-  }
+  expectOnStage("frame", {1920, 1080});
   screenshot("tavern-large");
 }
 
