@@ -8,6 +8,7 @@
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/overlay/MaskHelper.h"
 
 namespace kesra::test {
@@ -66,6 +67,12 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
     return holder && holder->numChildren() == 1 && holder->getChildAt(0)->width() >= 400;
   });
   EXPECT_EQ(player.textOf("leftLabel.pageBox.textPage"), "1/2");
+  // The words "查看奖励" show the row's reward.
+  EXPECT_FALSE(player.seesText("朗姆酒×3"));
+  const auto words = search::byText("查看奖励");
+  rt::stage()->pointerMove(words->parent()->localToGlobal({words->x() + 20, words->y() + 8}));
+  player.waitForText("朗姆酒×3");
+  rt::stage()->pointerMove({0, 0});
   player.wait(std::chrono::milliseconds(700));
   screenshot("exciting");
 

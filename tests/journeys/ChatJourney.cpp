@@ -9,7 +9,9 @@
 #include "modules/broadcast/view/BroadCastWin.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
 #include "modules/chat/view/components/text/RichTextField.h"
+#include "modules/chat/view/components/text/SpriteRenderer.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/InputEvents.h"
@@ -17,6 +19,7 @@
 #include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -90,6 +93,28 @@ TEST_P(ChatJourney, ALineWithAPickedFaceGoesOutOnTheWorldAndComesBackWithItsLink
   EXPECT_EQ(panel()->chatWin()->output(0)->exportXML().size(), 2u);
   player.wait(500ms);
   screenshot("chat-tab-faces");
+}
+
+TEST_P(ChatJourney, APickedFaceStandsInTheInputBandBesideTheText) {
+  enterTown();
+  player.click(row("textInput"));
+  rt::stage()->textInput("出海");
+  player.click(row("expression"));
+  player.click(isTouch() ? "expression05" : "valtek_expression05");
+  player.wait(500ms);
+  const rt::Rect band = player.find(row("inputBack"))->globalBounds();
+  const auto& placed = panel()->chatWin()->inputRich()->sprites()->sprites();
+  ASSERT_EQ(placed.size(), 1u);
+  const rt::Rect face = placed.front().sprite->globalBounds();
+  // In the band's middle, not along its edge.
+  EXPECT_LT(std::abs(face.center().y - band.center().y), band.height / 4)
+      << "face " << face.center().y << " band " << band.center().y;
+  EXPECT_TRUE(band.contains(face)) << face.x << "," << face.y << " " << face.width << "x" << face.height << " in "
+                                   << band.x << "," << band.y << " " << band.width << "x" << band.height;
+  const auto text = search::byText("出海");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(band.contains(text->globalBounds().center())) << "the text's middle";
+  screenshot("chat-input-face");
 }
 
 TEST_P(ChatJourney, EachChannelSpeaksOnItsOwnAndTheServerRefusalsShowAsHints) {

@@ -32,7 +32,7 @@ TEST_P(CreditJourney, TheLotteryRaisesItsChanceDrawsAndTheShopSellsForPoints) {
   EXPECT_EQ(player.textOf("ShopChoujiang.Top.Teshu.rate"), "10%");
   EXPECT_EQ(player.textOf("ShopChoujiang.Txt.MFCiShuTxt"), "1");
   EXPECT_EQ(player.textOf("ShopChoujiang.Txt.FFCiShuTxt"), "4");
-  EXPECT_EQ(player.textOf("ShopChoujiang.Txt.XhJifenTxt"), "100");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Txt.XhJifenTxt"), "0") << "the day's first draw is the free one";
   screenshot("credit");
 
   player.click("ShopChoujiang.Top.Teshu.jian");
@@ -49,9 +49,9 @@ TEST_P(CreditJourney, TheLotteryRaisesItsChanceDrawsAndTheShopSellsForPoints) {
   player.waitForText("你获得了：");
   player.waitUntil("the count asked again", [&] { return player.textOf("ShopChoujiang.Txt.XhJifenTxt") == "150"; });
   EXPECT_EQ(player.textOf("ShopChoujiang.Top.Teshu.rate"), "10%") << "back at the base";
-  EXPECT_EQ(player.textOf("ShopChoujiang.Top.JiFen.rate"), "2300");
+  EXPECT_EQ(player.textOf("ShopChoujiang.Top.JiFen.rate"), "2400") << "the free draw took no points";
   EXPECT_EQ(player.textOf("ShopChoujiang.Top.ZhuFu.rate"), "35");
-  EXPECT_EQ(role()->integralNum(), 2300);
+  EXPECT_EQ(role()->integralNum(), 2400);
 
   const auto tabs = player.findAll("labelTeam.teamLabel");
   ASSERT_EQ(tabs.size(), 2u);
@@ -77,7 +77,7 @@ TEST_P(CreditJourney, TheLotteryRaisesItsChanceDrawsAndTheShopSellsForPoints) {
   player.waitForRequest(kCreditBuyRequest);
   EXPECT_THAT(server.received(kCreditBuyRequest), Words(0, 0, 1492, 3));
   player.waitForText("购买成功!你花费30点积分购买物品:");
-  player.waitUntil("the balance", [&] { return player.textOf("ShopJifen.right.jifen") == "2270"; });
+  player.waitUntil("the balance", [&] { return player.textOf("ShopJifen.right.jifen") == "2370"; });
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/daily/DailyEventStates.h"
@@ -109,28 +113,6 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   player.waitUntil("no claimable card left",
                    [&] { return !player.find("taskPanel.againChoose").cast<Button>()->disabled(); });
 
-  // Refresh through its box, at the price of the third refresh.
-  role()->taskUpdata = 2;
-  const double home = player.find("taskPanel.item0")->x();
-  player.click("taskPanel.againChoose");
-  player.waitForText("刷新任务需要花费20金币，是否刷新？");
-  player.click("normalPanel.okBtn");
-  EXPECT_THAT(server.received(kRefresh), Words(0, 0, 0));
-  // The new list comes with the shuffle: every card to the middle and back.
-  player.waitUntil("the shuffle", [&] { return player.find("taskPanel.item0")->x() > home + 100; });
-  player.waitForText("每日任务刷新成功");
-  player.wait(1s);
-  EXPECT_EQ(player.find("taskPanel.item0")->x(), home);
-  // A refused refresh asks for the lists again, which bring the server's count back.
-  server.replaceNextReply(kRefresh, Player::head().u32(3, 0).u64(0, 0, 0));
-  asked = sent(kDailyList).size();
-  player.click("taskPanel.allStar");
-  confirm();
-  player.waitForText("您的货币不足");
-  player.waitUntil("the lists asked again", [&] { return listsAskedSince(asked).size() >= 2; });
-  player.wait(1s);  // the shuffle
-  screenshot("daily-cards-refreshed");
-
   // A goal link routes and closes the window.
   player.wait(3s);  // until the floating texts have gone from the cards
   player.click("taskPanel.item4");
@@ -144,6 +126,38 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   player.waitUntilGone("taskPanel.item0");
   // Opened again, it shows.
   openDailyTasks();
+
+  // Refresh through its box, at the price of the third refresh: the cards get tasks that none showed.
+  const auto dealt = [&] {
+    std::set<int> ids;
+    for (const auto& [id, task] : server.player().state<sandbox::Tasks>().tasks) ids.insert(id);
+    return ids;
+  };
+  const std::set<int> before = dealt();
+  role()->taskUpdata = 2;
+  const double home = player.find("taskPanel.item0")->x();
+  player.click("taskPanel.againChoose");
+  player.waitForText("刷新任务需要花费20金币，是否刷新？");
+  player.click("normalPanel.okBtn");
+  EXPECT_THAT(server.received(kRefresh), Words(0, 0, 0));
+  // The new list comes with the shuffle: every card to the middle and back.
+  player.waitUntil("the shuffle", [&] { return player.find("taskPanel.item0")->x() > home + 100; });
+  player.waitForText("每日任务刷新成功");
+  player.wait(1s);
+  EXPECT_EQ(player.find("taskPanel.item0")->x(), home);
+  std::set<int> added;
+  std::ranges::set_difference(dealt(), before, std::inserter(added, added.end()));
+  EXPECT_EQ(added, (std::set<int>{3006, 3007, 3008})) << "the three tasks that no card showed";
+  // A refused refresh asks for the lists again, which bring the server's count back.
+  server.replaceNextReply(kRefresh, Player::head().u32(3, 0).u64(0, 0, 0));
+  asked = sent(kDailyList).size();
+  player.click("taskPanel.allStar");
+  confirm();
+  player.waitForText("您的货币不足");
+  player.waitUntil("the lists asked again", [&] { return listsAskedSince(asked).size() >= 2; });
+  player.wait(1s);  // the shuffle
+  screenshot("daily-cards-refreshed");
+
   player.click("taskPanel.close");
   player.waitUntilGone("taskPanel.item0");
 }

@@ -38,8 +38,9 @@ inline void clickInMainBar(Driver& player, bool touch, std::string_view key) {
   if (!touch) return player.click(key);
   const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
   const double kLeft = 120 * k, kRight = FZObj::getInstance()->stageWidth - 120 * k, kStep = 300 * k;
-  // The bar hides the buttons that have turned out of its window; those are brought in from the right.
-  const double kBarY = 615 * k;
+  // The bar hides the buttons that have turned out of its window; those are brought in from the right. It lies along
+  // the screen's bottom edge.
+  const double kBarY = FZObj::getInstance()->stageHeight - 35 * k;
   for (int turn = 0; turn < 12; ++turn) {
     const auto button = player.find(key);
     const rt::Point centre =

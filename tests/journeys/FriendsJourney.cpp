@@ -1,3 +1,4 @@
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/social/FriendsListVO.h"
 #include "engine/text/TextField.h"
@@ -40,14 +41,7 @@ class FriendsJourney : public BothBuildsJourney {
   /// The stage challenge names the first player to clear its first stage; picking him opens the menu.
   void pickInTheChallenge(int id, const std::string& name) {
     if (!player.sees("neiRong.firstKill.lookFight")) {
-      if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
-        player.click("riChangLei");
-        player.wait(1s);
-        player.drag("iconpirate", rt::Point{0, -200});
-        player.wait(2s);
-      }
-      player.click("tiaoZhanBtnSp.tiaoZhanBtn");
-      player.waitFor("neiRong.firstKill.lookFight");
+      goTo(player, isTouch(), Place::Challenge);
       player.wait(1500ms);
       player.click("tiaozhan.0");
       player.waitFor("bestKill.lookFight");
@@ -138,6 +132,26 @@ TEST_P(FriendsJourney, ANameInTheChatOpensTheMenuOfAnyPlayerAndAFriendOnlineIsAn
   server.push(30021, sandbox::onlinePush(*sandbox::findSailor(200418)));
   player.waitForText("上线了！");
   screenshot("friend-online");
+}
+
+TEST_P(FriendsJourney, TheMenuShowsAPlayersPartnersAndOpensAPrivateChatWithAFriend) {
+  enterTown();
+  clickName("海风");
+  waitForMenu();
+  player.click("playbox.lookinfo");
+  player.waitFor("otherPLBG.close");
+  player.click("otherPLBG.close");
+  player.waitUntilGone("otherPLBG.close");
+
+  openFriends();
+  player.waitForText("红胡子安妮");
+  player.click("infoplayer.0.playerchoosetbtn");
+  waitForMenu();
+  player.click("playbox.private");
+  player.waitFor("private.plname");
+  player.wait(500ms);
+  EXPECT_TRUE(player.sees("private.plname"));
+  EXPECT_EQ(player.textOf("private.plname"), "红胡子安妮");
 }
 
 TEST_P(FriendsJourney, AStrangersUnreadLineBlinksTheFriendsButtonUntilHisRowOpensTheChat) {

@@ -1,3 +1,4 @@
+#include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
@@ -38,13 +39,7 @@ class IdleFightJourney : public BothBuildsJourney {
   }
 
   void openStage() {
-    openChart();
-    player.click("storyMode.enter");
-    player.waitForText("【第9话】");
-    player.click("allRound.leftarrow");
-    player.wait(1s);
-    player.click("autoFight.0");
-    player.waitFor("enterView.startBtn");
+    openIdleFighting(player);
     player.wait(1s);
   }
 

@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "engine/display/Button.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/Connection.h"
 #include "support/ManglingRelay.h"
 #include "support/driver/Journey.h"

@@ -7,8 +7,10 @@
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "journeys/MainMenuJourney.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 
@@ -59,7 +61,7 @@ TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
   for (const char* key : {"companion", "mybag", "Gj", "worldmap", "activity"}) EXPECT_TRUE(player.sees(key)) << key;
   for (const char* key : {"fishing", "athleticsSp", "playerEXP", "luntan"})
     EXPECT_NE(player.sees(key), isTouch()) << key;
-  EXPECT_EQ(player.sees("riChangLei"), isTouch());
+  for (const char* key : {"riChangLei", "SetSp.Set"}) EXPECT_EQ(player.sees(key), isTouch()) << key;
   EXPECT_NE(player.textOf("mapNameText"), "");
   screenshot("menu");
 }
@@ -117,6 +119,22 @@ TEST_P(MainMenuJourney, AnEventPushBringsItsButtonAndTakesItAway) {
   EXPECT_TRUE(player.sees("buttonSiege"));
 }
 
+using MainBarSwipes = Journey;
+
+TEST_F(MainBarSwipes, AQuickTapAfterASwipeOfTheBarStillOpensItsWindow) {
+  player.logIn(Scenario::Veteran);
+  const rt::Point from = search::middleOf(player.waitFor("mybagSp.mybag"));
+  player.dragFrom(from, {from.x - 150, from.y});
+  player.wait(2s);  // the bar coasts to a stop
+  // A finger that is lifted before the next frame: press and release come in one turn.
+  const rt::Point at = search::middleOf(player.waitFor("mybagSp.mybag"));
+  rt::stage()->pointerMove(at);
+  rt::stage()->pointerPress(at);
+  rt::stage()->pointerRelease(at);
+  rt::stage()->pointerLeave();
+  player.waitFor("mybag.close_1");
+}
+
 using MainMenuScreens = Journey;
 
 TEST_F(MainMenuScreens, ANewCharacterHasOnlyTheFirstButtons) {
@@ -140,7 +158,7 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
       // The mouse build spaces its seventeen buttons evenly from the right, so on a screen narrower than its own
       // 1250 the last of them, the partners', runs off.
       auto keys = touch ? std::vector{"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}
-                        : std::vector{"worldmap", "activity", "Set", "mybag", "corsair", "playerEXP"};
+                        : std::vector{"worldmap", "activity", "mybag", "corsair", "playerEXP"};
       if (!touch && size.width >= 1250) keys.push_back("companion");
       for (const char* key : keys) {
         EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;

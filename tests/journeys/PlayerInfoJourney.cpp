@@ -98,8 +98,14 @@ TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
   player.waitForText("想要更多伙伴");  // the middle of five covers
   player.wait(1500ms);
   screenshot("log-book");
-  player.click("logBookWin.close");
+  // A route leads to its window: the tavern's opens from the partners' cover.
+  player.click(player.findAll("wayToRec").at(0));
   player.waitUntilGone("logBookWin.close");
+  player.waitFor("odyBtn");
+  ASSERT_EQ(routes, (std::vector<std::string>{"1009"}));
+  routes.clear();
+  player.click("close");
+  player.waitUntilGone("odyBtn");
 
   player.click("teamFighting.promoteBtn");
   player.waitForText("想要变强");  // the first cover
@@ -111,6 +117,7 @@ TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
   player.click(player.findAll("wayToRec").at(0));
   ASSERT_EQ(routes, (std::vector<std::string>{"1001"}));
   player.waitUntilGone("logBookWin.close");
+  player.waitFor("symbolblue");  // the workshop
 }
 
 PLAY_IN_BOTH_BUILDS(PlayerInfoJourney);

@@ -101,6 +101,12 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   EXPECT_TRUE(player.sees("shuoming"));
   player.click(viewOf("海鸥薇拉1"));
   player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") >= 1; });
+  // That player's partners show, and closing them brings the list back.
+  player.waitFor("otherPLBG.close");
+  EXPECT_FALSE(player.sees("shuoming"));
+  player.click("otherPLBG.close");
+  player.waitFor("shuoming");
+  player.waitForText("海鸥薇拉1");
 
   rt::sendNotification(MainType::SHOW, {}, MainType::RANK);
   player.waitForText("今日排行");

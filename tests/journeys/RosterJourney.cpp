@@ -1,3 +1,4 @@
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
@@ -105,17 +106,7 @@ class RosterJourney : public BothBuildsJourney {
   }
 
   /// The k-th partner of the list: a label on the mouse build, a cell of the list on the touch builds.
-  void choose(int k) {
-    if (isTouch()) {
-      auto cells = player.findAll("labelpartner.package");
-      std::erase_if(cells, [](const auto& cell) { return !cell->visible() || !cell->parent(); });
-      std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->localToGlobal({0, 0}).y; });
-      player.click(cells.at(k));
-    } else {
-      player.click(player.findAll("labelpartner.package").at(k));
-    }
-    player.wait(500ms);
-  }
+  void choose(int k) { choosePartner(player, isTouch(), k); }
 
   std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
   static int held(int itemId) { return GoodsVO::getInstance()->numberById(itemId); }

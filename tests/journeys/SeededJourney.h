@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Places.h"
 #include "support/driver/Journey.h"
 
 namespace kesra::test {
@@ -13,31 +14,7 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   static testing::internal::ParamGenerator<int> seeds();
 
  protected:
-  enum class Place {
-    Town,
-    Chart,
-    Stage,
-    Fight,
-    Challenge,
-    Workshop,
-    Shells,
-    Bag,
-    Info,
-    Friends,
-    Formation,
-    PartnerSkill,
-    Roster,
-    Wheel,
-    Guild,
-    Hunt,
-    Feast,
-    Fishing,
-    Ship,
-    Treasures,
-    Blessing,
-    Jump,
-    Gold
-  };
+  using Place = test::Place;
 
   SeededJourney();
 
@@ -56,12 +33,6 @@ class SeededJourney : public Journey, public testing::WithParamInterface<int> {
   const auto& oneOf(const auto& choices) { return choices[roll(std::size(choices))]; }
 
   std::mt19937 dice{unsigned(GetParam())};
-
- private:
-  /// The veteran's stack of a partner item, whose menu leads to the roster.
-  static constexpr int kPartnerPact = 2109;
-  rt::Ref<rt::Node> pactIcon();
-  rt::Ref<rt::Node> volcano();
 };
 
 }  // namespace kesra::test

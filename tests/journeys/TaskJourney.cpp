@@ -70,7 +70,8 @@ TEST_P(TaskJourney, TheTracerPutsTheFinishedTasksFirst) {
     EXPECT_FALSE(player.sees("2002"));  // not taken yet
   }
   // The tracer's states are what the tutorial tests.
-  ASSERT_EQ(role()->mssionVOlist()->size(), 7u);
+  // The veteran's eight tasks and the four daily cards beside the drill.
+  ASSERT_EQ(role()->mssionVOlist()->size(), 11u);
   EXPECT_EQ(role()->mssionVOlist()->at(0).mssionID, 1001);
   screenshot("tracer");
 }

@@ -113,6 +113,11 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_EQ(role()->mapID(), 9101);
   EXPECT_TRUE(player.seesText("你对世界BOSS造成的伤害6.20%"));
   EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
+  // The boss stands on the open sand, clear of the panels over the map.
+  const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
+  for (const char* panel : {"bossWin.damgInfo", "bossWin.collTime", "bossWin.qhAttack"}) {
+    EXPECT_FALSE(boss->globalBounds().intersects(player.waitFor(panel)->globalBounds())) << panel;
+  }
   screenshot("event-world-boss");
 
   player.click("bossWin.qhAttack");
@@ -139,6 +144,9 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   play().loseNext = true;
   const int polls = server.countReceived(10180);
   touchAMonster();
+  player.waitUntil("the fight", [] { return fightView() != nullptr; });
+  player.waitForText("深渊海怪");
+  EXPECT_FALSE(player.seesText("赤钳蟹")) << "the boss is the one to fight";
   fightToItsEnd();
   player.waitForRequest(10194);
   player.waitUntil("another state", [&] { return server.countReceived(10180) > polls; });

@@ -88,6 +88,16 @@ TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
   player.wait(1500ms);
   EXPECT_TRUE(ballOf(11)) << "the second page is drawn";
   screenshot("training-page2");
+  if (isTouch()) return;  // the touch strip holds both pages already; its arrows change the page asked for only
+
+  // With the first page complete, the arrows turn between the two.
+  player.click("leftarrow");
+  player.waitUntil("the first page", [] { return ballOf(1) && !ballOf(11); });
+  player.click("rightarrow");
+  player.waitUntil("the second page again", [] { return ballOf(11) && !ballOf(1); });
+  player.click("rightarrow");
+  player.wait(500ms);
+  EXPECT_TRUE(ballOf(11)) << "the second page's last point is not reached";
 }
 
 }  // namespace

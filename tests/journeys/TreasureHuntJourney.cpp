@@ -1,3 +1,4 @@
+#include "Places.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -35,20 +36,7 @@ class TreasureHuntJourney : public BothBuildsJourney {
     player.wait(1s);
   }
 
-  /// On the touch build the button stands in the column of daily buttons, which scrolls.
-  void clickHuntButton() {
-    if (!player.sees("iconPirate") && !player.sees("threeButtonView")) player.click("riChangLei");
-    player.wait(1s);
-    for (int pull = 0; pull < 12; ++pull) {
-      const auto button = player.find("iconPirate");
-      if (button && search::openPointOf(button)) return player.click(button);
-      const rt::Point column = search::middleOf(player.waitFor("threeButtonView.bg"));
-      const bool isAbove = button && search::middleOf(button).y < column.y;
-      player.dragFrom(column, {column.x, column.y + (isAbove ? 80 : -80)});
-      player.wait(2s);
-    }
-    player.click("iconPirate");
-  }
+  void clickHuntButton() { clickInDailyColumn(player, "iconPirate"); }
 
   static rt::Ref<ExItemBaseVO> partnerNamed(std::string_view name) {
     for (const auto& partner : CompanionData::exItemBaseVOList()) {

@@ -232,6 +232,23 @@ TEST_F(ConnectionTest, AKickClosesTheConnectionAndOnlyTheGameMastersIsPassedOn) 
   EXPECT_THAT(heard, ElementsAre("SHOW_INFO_TIP", "你被踢下线了", "服务器链接无效，请重新登录"));
 }
 
+// Before the scene there is no box for a kick's own alert, so the login's wait goes on through it, and the alert for a
+// lost connection is the word that stays.
+TEST_F(ConnectionTest, AKickDuringTheLoginStillEndsInTheAlertWhenTheAnswerDoesNotCome) {
+  listenTo("SHOW_INFO_TIP");
+  settings.socketTimeout = 3000;
+  connect();
+  proxy()->awaitAnswers({{10009, {30000}}});
+  wire::send(10009);
+  push(frameOf(4216, 0));
+  EXPECT_THAT(takeHeard(), ElementsAre("SHOW_INFO_TIP", "你被踢下线了"));
+  advance(2999ms);
+  EXPECT_THAT(takeHeard(), IsEmpty());
+  advance(1ms);
+  EXPECT_THAT(heard, ElementsAre("SHOW_INFO_TIP", "连接断开..", "socket_closed"));
+  EXPECT_EQ(alert.title, "服务器连接断开");
+}
+
 TEST_F(ConnectionTest, ALostConnectionOrAnImpossibleLengthEndsInAnAlertThatExits) {
   for (const char* lastWords : {"", "07000000 49000000", "410d0300 49000000"}) {
     connect();

@@ -18,7 +18,7 @@ void sendBag(Player& player, Request& request) {
 
 void sendPartners(Player& player, Request& request) {
   request.skip(4);
-  if (const int asked = request.u32(); isStroller(asked)) {
+  if (const int asked = request.u32(); isOtherPlayer(asked)) {
     return request.reply(Body().u32(Player::kSerial, asked).append(strollerPartners(player, asked)));
   }
   const Character& character = player.state<Character>();

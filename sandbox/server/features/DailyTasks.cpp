@@ -1,6 +1,7 @@
 // The daily task cards: quick completes, refreshes and giving up. The lists themselves are the tasks' own.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -39,7 +40,7 @@ void quickComplete(Player& player, Request& request) {
   answer(kOk);
 }
 
-/// Every card that is not under way or waiting for its reward is dealt anew, as a card one step further on.
+/// Every card that is not under way or waiting for its reward is dealt anew, with a task that no card showed.
 void refresh(Player& player, Request& request) {
   request.skipHead();
   const int kind = request.u32();
@@ -57,10 +58,19 @@ void refresh(Player& player, Request& request) {
   if (character.gold < price) return answer(kRefreshNoMoney);
   character.gold -= price;
   if (kind == 0) ++board.freeRefreshesUsed;
-  for (auto& [id, task] : board.tasks) {
-    if (!isDaily(player, id) || task.state == Tasks::kInProgress || task.state == Tasks::kClaimable) continue;
-    task = {Tasks::kAvailable, 0, 0};
+  std::vector<int> dealt;
+  for (const auto& [id, task] : board.tasks) {
+    if (isDaily(player, id) && task.state != Tasks::kInProgress && task.state != Tasks::kClaimable) dealt.push_back(id);
   }
+  // The tasks that no card shows come first, so that a refresh changes what the cards ask for.
+  std::vector<int> deck;
+  for (const Row& mission : player.sheet("MssionSystem_MissionTemp").where("Mission_Type", kDailyMission)) {
+    const int id = mission.number("Mission_Id");
+    if (!board.tasks.contains(id)) deck.push_back(id);
+  }
+  deck.insert(deck.end(), dealt.begin(), dealt.end());
+  for (const int id : dealt) board.tasks.erase(id);
+  for (std::size_t card = 0; card < dealt.size(); ++card) board.tasks[deck[card]] = {Tasks::kAvailable, 0, 1};
   answer(kRefreshed);
 }
 

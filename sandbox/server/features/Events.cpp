@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kBossPartner = 1203, kBossLevel = 30, kBossHp = 100'000;
 constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'000;
+/// The line-ups of the two boss fights: the boss alone.
+constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102;
 constexpr std::int64_t kHourMs = 3'600'000;
 
 Body summary(int id, std::string_view name, int quality, int faction, int level = 40) {
@@ -188,8 +190,8 @@ void sendIslandRanking(Player&, Request& request) {
 const Feature kEvents([](Routes& on) {
   on.event("entered", openEventsByHand);
   on.request(10238, sendIslandRanking);
-  on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, 6002); });
-  on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, 6002); });
+  on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, kWorldBossFight); });
+  on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, kGuildBossFight); });
   on.request(10204, [](Player& p, Request& r) { eventFight(p, r, 20204, EventPlay::kSiegeMode, 6001); });
   on.request(10237, [](Player& p, Request& r) { eventFight(p, r, 20237, EventPlay::kIslandMode, 6002); });
   on.request(10178, enterWorldBoss);

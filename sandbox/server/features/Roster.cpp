@@ -11,14 +11,17 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFirstStroller = 200001, kLastStroller = 200006;
+constexpr int kFirstStroller = 200001;
+/// Character ids start here; below are the ids of the player's own partners, whose tenths are no one.
+constexpr int kFirstCharacterId = 1000;
 constexpr int kDone = 0, kNoPartner = 2, kOtherError = 3, kPoorFavour = 4;
 /// What a dismissal gives back: favour by quality, and an experience potion.
 constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
 
-/// A stroller's main character and two partners; their record ids are the stroller's id, times ten, plus 0 to 2.
+/// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
+/// The strollers come first, each with a crew of its own; the others share the six crews.
 std::vector<Partner> partnersOf(int characterId) {
-  const int n = characterId - kFirstStroller;
+  const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   std::vector<Partner> partners{
       {.id = characterId * 10, .templateId = 1001 + n % 6, .level = 40 + 3 * n, .quality = 1 + n % 6, .skill = 2001},
       {.id = characterId * 10 + 1,
@@ -46,7 +49,7 @@ std::vector<Partner> partnersOf(int characterId) {
 }
 
 std::optional<Partner> strollerPartner(int partnerId) {
-  if (!isStroller(partnerId / 10)) return std::nullopt;
+  if (!isOtherPlayer(partnerId / 10)) return std::nullopt;
   for (const Partner& partner : partnersOf(partnerId / 10)) {
     if (partner.id == partnerId) return partner;
   }
@@ -140,7 +143,7 @@ const Feature kRoster([](Routes& on) {
 
 }  // namespace
 
-bool isStroller(int characterId) { return characterId >= kFirstStroller && characterId <= kLastStroller; }
+bool isOtherPlayer(int characterId) { return characterId >= kFirstCharacterId && characterId != Player::kCharacterId; }
 
 Body strollerPartners(const Player& player, int characterId) {
   const std::vector<Partner> partners = partnersOf(characterId);

@@ -6,9 +6,10 @@
 
 namespace sandbox {
 
-/// The partners of the strollers in town, for the partner list, the details and the equipment that the other
-/// features answer for whoever is asked.
-bool isStroller(int characterId);
+/// The partners of the other players (the strollers in town, the sailors of the chat and the friend lists, the
+/// ranked players), made up from their character ids, for the partner list, the details and the equipment that the
+/// other features answer for whoever is asked.
+bool isOtherPlayer(int characterId);
 /// The partner list reply's body after its head: result, skills, partners and the total power.
 Body strollerPartners(const Player& player, int characterId);
 /// The stroller whose partner that is.

@@ -133,6 +133,11 @@ Tasks::Tasks(const Player& player) {
       {2003, {kClaimable, 1, 1}},
       // The last mission of the chain, claimed: the chain's tracker has nothing left to show.
       {3001, {kInProgress, 1, 0}},
+      // The rest of the daily cards, which a refresh deals anew.
+      {3002, {kAvailable, 0, 0}},
+      {3003, {kAvailable, 0, 0}},
+      {3004, {kNotAvailable, 0, 0}},
+      {3005, {kAvailable, 0, 0}},
       {6001, {kClaimed, 2, 0}},
   };
 }

@@ -3,6 +3,7 @@
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/BitArray.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Sprite.h"
 #include "modules/log/controller/LogCommand.h"
 #include "modules/task/model/SearchPathEvent.h"
@@ -37,7 +38,8 @@ class LogWinTest : public ContentTest {
 };
 
 TEST_F(LogWinTest, ARouteWithoutARowLeadsNowhereAlsoInACellThatAnOpenRouteHeld) {
-  // The third route of the first category opens by flag 20; the third of the third category has no row.
+  // The third route of the first category opens by flag 20; the third of the third category is given no row.
+  XMLHelper::findData("Guide_Demand", 3).map().set("Avenue", "9,10,99");
   const auto flags = rt::make<BitArray>(rt::Bytes(4));
   flags->setBitAt(20, true);
   role()->flagBit = flags;

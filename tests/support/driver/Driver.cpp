@@ -230,11 +230,14 @@ double Driver::blackShare(const rt::Rect& region) {
 }
 
 void Driver::screenshot(const std::string& name) {
+  screenshotAt(fmt::format("{}/../screenshots/{}.png", sandbox::kPackedFolder, name));
+}
+
+void Driver::screenshotAt(const std::string& path) {
   rt::stage()->render();
   const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
   const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
-  sandbox::writeFile(fmt::format("{}/../screenshots/{}.png", sandbox::kPackedFolder, name),
-                     rt::asText(rt::encodePng(pixels)));
+  sandbox::writeFile(path, rt::asText(rt::encodePng(pixels)));
 }
 
 }  // namespace kesra::test

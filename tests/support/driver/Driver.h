@@ -96,6 +96,8 @@ class Driver {
 
   /// Saves build/<preset>/screenshots/<name>.png.
   void screenshot(const std::string& name);
+  /// Draws the screen and saves it as a PNG at that path; every screenshot is written here.
+  void screenshotAt(const std::string& path);
 
  private:
   using Search = std::function<rt::Ref<rt::Node>()>;

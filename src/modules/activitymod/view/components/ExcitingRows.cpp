@@ -103,16 +103,20 @@ ExcitingRows::ExcitingRows(ExcitingWin* window, const LayoutDic& dic, rt::Ref<Sc
     Row row{boxes[i], dic.get<TextField>(prefix + "activityText"), dic.get<Button>(prefix + "awardBtn"),
             dic.get<Graph>(prefix + "awardMC")};
     row.claim->on(rt::Click, {this, &ExcitingRows::onClaimClick});
-    row.tipArea = rt::make<Graph>();
-    row.tipArea->graphics().beginFill(0, 0);
-    row.tipArea->graphics().drawRect(0, 0, 300 * codeScale(), 45 * codeScale());
-    row.tipArea->graphics().endFill();
     const auto caption = rt::make<TextField>();
     caption->setHtmlText("<font color='#00ff00'>查看奖励</font>");
     caption->setMouseEnabled(false);
     caption->setPosition(row.claim->x() + row.claim->width() + 12 * codeScale(), row.claim->y() + 4 * codeScale());
     row.box->addChild(caption);
-    row.box->addChild(row.tipArea);
+    // The tip's area ends where "查看奖励" does, so that the words show the reward, and lies under the claim button,
+    // which keeps its clicks.
+    const double tipWidth = 300 * codeScale();
+    row.tipArea = rt::make<Graph>();
+    row.tipArea->graphics().beginFill(0, 0);
+    row.tipArea->graphics().drawRect(0, 0, tipWidth, 45 * codeScale());
+    row.tipArea->graphics().endFill();
+    row.tipArea->setX(std::max(0.0, caption->x() + caption->textWidth() + 4 - tipWidth));
+    row.box->addChildAt(row.tipArea, row.box->getChildIndex(row.claim));
     AddTipsHelp::getInstance()->addTips(row.tipArea);
     row.tipArea->on(rt::RollOver, {this, &ExcitingRows::onTipOver});
     row.tipArea->on(rt::RollOut, {this, &ExcitingRows::onTipOut});

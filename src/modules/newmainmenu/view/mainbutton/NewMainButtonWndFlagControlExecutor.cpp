@@ -52,7 +52,11 @@ void FlagControl::start() {
   const MouseScrollbarOptions options{
       .area = carouselSwipeArea(), .horizontal = true, .moveAccelerate = 10, .ring = true, .hearStagePresses = false};
   scroller_ = rt::make<MouseScrollbar>(window_.lock(), options);
-  window_->on(rt::Press, {this, [this] { scroller_->onMouseDown(); }});
+  // A press ends what the last one was: a tap that is released before the next frame is still a tap.
+  window_->on(rt::Press, {this, [this] {
+                            scroller_->onMouseDown();
+                            window_->m_bMovingLastClick = scroller_->bMovingLastClick();
+                          }});
 }
 
 void FlagControl::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {

@@ -36,6 +36,8 @@ void FlagControl::makeGrids() {
   for (const SecondarySlot& slot : smallSlots()) small->add(window_->part(slot.key));
   lists_ = {events, small};
   contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
+  // The mouse build has no settings window: nothing would answer its button.
+  window_->showPart("SetSp", false);
 }
 
 void FlagControl::makeTouchLists() {
@@ -100,12 +102,18 @@ void FlagControl::flyIn(const rt::Ref<rt::Node>& button) {
 void FlagControl::step() {
   isMoving_ = false;
   for (const auto& list : lists_) isMoving_ |= list->step(snaps_);
-  window_->m_bMovingLastClick =
-      std::ranges::any_of(columns_, [](const auto& column) { return column->scroller().bMovingLastClick(); });
+  mirrorDrag();
 }
 
 void FlagControl::onPress() {
   for (const auto& column : columns_) column->scroller().onMouseDown();
+  // A tap that is released before the next frame is still a tap.
+  mirrorDrag();
+}
+
+void FlagControl::mirrorDrag() {
+  window_->m_bMovingLastClick =
+      std::ranges::any_of(columns_, [](const auto& column) { return column->scroller().bMovingLastClick(); });
 }
 
 void FlagControl::mobileMovieUpdate() {

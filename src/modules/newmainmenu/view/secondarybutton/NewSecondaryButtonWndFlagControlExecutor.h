@@ -34,6 +34,8 @@ class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryBut
   void flyIn(const rt::Ref<rt::Node>& button);
   void step();
   void onPress();
+  /// Copies whether the last press on a menu became a drag to the window, which the click handler reads.
+  void mirrorDrag();
   /// Gives each folded menu its hint when a button inside wants attention.
   void mobileMovieUpdate();
   bool wantsAttention(const MenuMember& member) const;

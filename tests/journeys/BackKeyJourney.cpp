@@ -1,0 +1,234 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gallery/GalleryWindows.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
+#include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
+#include "ui/custom/BaseWin.h"
+#include "ui/win/UILayoutManager.h"
+
+namespace kesra::test::backkey {
+namespace {
+
+using namespace std::chrono_literals;
+using gallery::Builds;
+using gallery::Window;
+
+/// What the back key does in a window: the window stack closes its oldest window, or, with none on the stack, the
+/// game asks whether to quit.
+enum class Back { Closes, AsksToQuit };
+
+struct Expected {
+  std::string_view window;
+  Back back;
+  /// Where the mouse build differs.
+  std::optional<Back> inMouseBuild = {};
+};
+
+/// Every window of the gallery. Those that place themselves, without the window stack, leave the stack empty, so that
+/// the back key asks whether to quit over them.
+constexpr std::array kExpected{
+    // Before the town, and the town's own screens and panels.
+    Expected{"title", Back::AsksToQuit},
+    Expected{"server-list", Back::AsksToQuit},
+    Expected{"creation", Back::AsksToQuit},
+    Expected{"town", Back::AsksToQuit},
+    Expected{"activities", Back::AsksToQuit},
+    Expected{"npc-dialog", Back::AsksToQuit},
+    Expected{"chart", Back::AsksToQuit},
+    Expected{"stage-list", Back::AsksToQuit},
+    Expected{"stage", Back::AsksToQuit},
+    Expected{"stage-fight", Back::AsksToQuit},
+    Expected{"chat", Back::AsksToQuit},
+    Expected{"chain-guide", Back::Closes},
+    Expected{"settings", Back::Closes},
+    // The crew.
+    Expected{"bag", Back::Closes},
+    Expected{"player-sheet", Back::Closes},
+    Expected{"friends", Back::Closes},
+    Expected{"formation", Back::Closes},
+    Expected{"partner-skills", Back::Closes},
+    Expected{"partners", Back::Closes},
+    // The mouse build leaves the roster hidden under it on the stack.
+    Expected{"inheritance", Back::AsksToQuit, Back::Closes},
+    Expected{"dismissal", Back::Closes},
+    Expected{"training-tree", Back::Closes},
+    Expected{"aura", Back::Closes},
+    // Workshops.
+    Expected{"equipment-workshop", Back::AsksToQuit},
+    Expected{"shell-workshop", Back::AsksToQuit},
+    Expected{"treasures", Back::Closes},
+    Expected{"ship", Back::Closes},
+    Expected{"feast", Back::Closes},
+    Expected{"tavern", Back::AsksToQuit},
+    // Fights.
+    Expected{"arena", Back::AsksToQuit},
+    Expected{"arena-ranking", Back::AsksToQuit},
+    Expected{"arena-fight", Back::AsksToQuit},
+    Expected{"fight-result", Back::AsksToQuit},
+    Expected{"capture", Back::Closes},
+    Expected{"stage-challenge", Back::Closes},
+    Expected{"idle-fighting", Back::AsksToQuit},
+    // The menu.
+    Expected{"mailbox", Back::Closes},
+    Expected{"tasks", Back::Closes},
+    Expected{"rankings", Back::Closes},
+    Expected{"shop", Back::AsksToQuit},
+    Expected{"vip-board", Back::Closes},
+    Expected{"exchange", Back::AsksToQuit},
+    // Daily play.
+    Expected{"daily-tasks", Back::Closes},
+    Expected{"daily-activities", Back::Closes},
+    Expected{"daily-bonus", Back::Closes},
+    Expected{"festival", Back::Closes},
+    Expected{"quiz", Back::AsksToQuit},
+    Expected{"fishing", Back::Closes},
+    Expected{"deep-sea-hunt", Back::Closes},
+    Expected{"team-hunt", Back::Closes},
+    // Fortune.
+    Expected{"prize-wheel", Back::Closes},
+    Expected{"blessing", Back::Closes},
+    Expected{"jump", Back::Closes},
+    Expected{"gold-draw", Back::Closes},
+    Expected{"credit", Back::AsksToQuit},
+    Expected{"recruit", Back::AsksToQuit},
+    Expected{"partner-recharge", Back::AsksToQuit},
+    Expected{"treasure-event", Back::Closes},
+    // Offers.
+    Expected{"gift-packs", Back::Closes},
+    Expected{"vip-gift", Back::AsksToQuit},
+    Expected{"first-recharge", Back::Closes},
+    Expected{"second-recharge", Back::AsksToQuit},
+    Expected{"promotion", Back::AsksToQuit},
+    Expected{"recharge-ranking", Back::AsksToQuit},
+    Expected{"consumption-ranking", Back::Closes},
+    // Events.
+    Expected{"world-boss", Back::AsksToQuit},
+    Expected{"siege", Back::AsksToQuit},
+    Expected{"island-war", Back::AsksToQuit},
+    Expected{"faction-war", Back::AsksToQuit},
+    Expected{"cross-server-war", Back::AsksToQuit},
+    // The guild.
+    Expected{"guild-list", Back::Closes},
+    Expected{"guild", Back::Closes},
+};
+
+struct Setting {
+  Scenario build;
+  std::size_t group;
+};
+
+std::vector<Setting> settings() {
+  std::vector<Setting> all;
+  for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
+    for (std::size_t group = 0; group < gallery::groups().size(); ++group) all.push_back({build, group});
+  }
+  return all;
+}
+
+bool in(Builds builds, bool touch) { return builds == Builds::Both || (builds == Builds::Touch) == touch; }
+
+std::vector<rt::Ref<rt::Node>> shownWindows() {
+  std::vector<rt::Ref<rt::Node>> windows = search::shownFrom(rt::stage());
+  std::erase_if(windows, [](const auto& node) { return !node.template as<BaseWin>(); });
+  return windows;
+}
+
+bool shows(const rt::Ref<rt::Node>& window) { return std::ranges::count(shownWindows(), window) > 0; }
+
+std::string keysOf(const std::vector<UILayoutManager::Entry>& entries) {
+  std::string keys;
+  for (const auto& entry : entries) keys += (keys.empty() ? "" : ", ") + entry.key;
+  return keys.empty() ? "none" : keys;
+}
+
+/// Opens every window of the gallery from a fresh login and presses the back key in it.
+class BackKeyJourney : public Journey, public testing::WithParamInterface<Setting> {
+ protected:
+  BackKeyJourney() {
+    server.prepare([this](sandbox::Player& peer) {
+      if (window_ && window_->world) window_->world(peer);
+    });
+  }
+
+  bool touch() const { return GetParam().build == Scenario::Veteran; }
+
+  void open(const Window& window) {
+    window_ = &window;
+    player.keepActivities = window.greeted;
+    window.atLaunch ? player.launch() : player.logIn(GetParam().build);
+    window.open(player, touch());
+    settle();
+    player.wait(1500ms);
+  }
+
+  void pressBack(const Window& window, Back expected) {
+    const auto stack = UILayoutManager::getInstance();
+    const std::vector<UILayoutManager::Entry> listed = stack->queneList;
+    const auto before = shownWindows();
+    const std::size_t asked = host.dialogs.size();
+    player.pressKey(rt::key::Back);
+    settle();
+    if (expected == Back::Closes) {
+      ASSERT_FALSE(listed.empty()) << window.name << " is not on the window stack";
+      EXPECT_EQ(host.dialogs.size(), asked) << window.name << ": the back key asks to quit";
+      const auto& oldest = listed.front();
+      EXPECT_TRUE(std::ranges::none_of(stack->queneList, [&](const auto& entry) { return entry.key == oldest.key; }))
+          << window.name << ": " << oldest.key << " stays on the stack";
+      EXPECT_FALSE(shows(oldest.item)) << window.name << ": " << oldest.key << " still shows";
+      for (std::size_t n = 1; n < listed.size(); ++n) {
+        EXPECT_TRUE(shows(listed[n].item)) << window.name << ": " << listed[n].key << " closes along";
+      }
+      return;
+    }
+    ASSERT_TRUE(listed.empty()) << window.name << " is on the window stack under " << keysOf(listed);
+    player.waitUntil("the question whether to quit", [&] { return host.dialogs.size() > asked; });
+    EXPECT_THAT(host.dialogs.back().text, testing::HasSubstr("您确定要退出"));
+    host.answerDialog(false);
+    settle();
+    EXPECT_FALSE(host.hasQuit);
+    for (const auto& shown : before) {
+      EXPECT_TRUE(shows(shown)) << window.name << ": " << search::pathOf(shown) << " closes under the question";
+    }
+  }
+
+ private:
+  const Window* window_ = nullptr;
+};
+
+TEST_P(BackKeyJourney, ClosesTheOldestStackedWindowOrAsksToQuit) {
+  bool fresh = true;
+  for (const Window& window : gallery::groups()[GetParam().group].windows) {
+    if (!in(window.builds, touch())) continue;
+    const auto expected = std::ranges::find(kExpected, window.name, &Expected::window);
+    if (expected == kExpected.end()) {
+      ADD_FAILURE() << window.name << " has no expected answer to the back key";
+      continue;
+    }
+    if (!fresh) restart();
+    fresh = false;
+    try {
+      open(window);
+      pressBack(window, touch() ? expected->back : expected->inMouseBuild.value_or(expected->back));
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << window.name << ": " << error.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(settings()), [](const auto& setting) {
+  return fmt::format("{}_{}", setting.param.build == Scenario::Veteran ? "Touch" : "Mouse",
+                     gallery::groups()[setting.param.group].name);
+});
+
+}  // namespace
+}  // namespace kesra::test::backkey

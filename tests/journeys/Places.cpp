@@ -1,0 +1,248 @@
+#include "Places.h"
+
+#include <algorithm>
+#include <string>
+
+#include "FoldedMenu.h"
+#include "data/model/MainType.h"
+#include "data/model/goods/GoodDataVO.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Graph.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
+#include "support/driver/StageSearch.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/Monsters.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The veteran's stack of a partner item, whose menu leads to the roster.
+constexpr int kPartnerPact = 2109;
+
+rt::Ref<rt::Node> pactIcon() {
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    const auto graph = node.as<Graph>();
+    const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
+    const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+    if (goods && goods->itemID == kPartnerPact) return node;
+  }
+  return nullptr;
+}
+
+rt::Ref<rt::Node> volcano(Driver& player) {
+  return player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004");
+}
+
+}  // namespace
+
+void goTo(Driver& player, bool touch, Place place) {
+  switch (place) {
+    case Place::Town:
+      return;
+    case Place::Chart:
+      player.click("worldmap");
+      player.waitUntil("the islands", [&] { return volcano(player)->visible(); });
+      player.click(volcano(player));
+      player.waitFor("storyMode.enter");
+      return;
+    case Place::Stage:
+      goTo(player, touch, Place::Chart);
+      player.click("storyMode.enter");
+      player.click("goFight.1");
+      player.waitUntil("a monster", [] {
+        return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty();
+      });
+      return;
+    case Place::Fight:
+      rt::sendNotification(MainType::START_FIGHT_PVP, 3);
+      player.waitFor("jumpFight");
+      return;
+    case Place::Challenge:
+      if (touch && !player.sees("tiaoZhanBtnSp")) {
+        player.click("riChangLei");
+        player.wait(1s);
+        player.drag("iconpirate", rt::Point{0, -200});
+        player.wait(2s);
+      }
+      player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+      player.waitFor("neiRong.firstKill.lookFight");
+      return;
+    case Place::Workshop:
+      clickInMainBar(player, touch, "intensify");
+      player.waitFor("qiangh.blueNormalBtn");
+      return;
+    case Place::Shells:
+      clickInMainBar(player, touch, "heChengBtn");
+      player.waitFor("yingyong.rgpartdown.allclear");
+      return;
+    case Place::Bag:
+      clickInMainBar(player, touch, "mybagSp.mybag");
+      player.waitFor("mybag.close_1");
+      return;
+    case Place::Info:
+      player.click("playerHead.plHead");
+      player.waitFor("personal.close");
+      return;
+    case Place::Friends:
+      clickInMainBar(player, touch, "haoYouFriendsSp.haoYouFriends");
+      player.waitFor("goodfriends.close");
+      return;
+    case Place::Formation:
+      clickInMainBar(player, touch, "lineupSp.lineup");
+      player.waitFor("mybag.centre");
+      return;
+    case Place::PartnerSkill:
+      clickInMainBar(player, touch, "ibSkillSp.ibSkill");
+      player.waitFor("myskill.close");
+      return;
+    case Place::Roster:
+      // The mouse build's bar has no room for the partner button; the bag's partner pact leads there too.
+      if (touch) {
+        clickInMainBar(player, touch, "companionSp.companion");
+      } else {
+        goTo(player, touch, Place::Bag);
+        for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+          player.click(tab);
+          player.wait(300ms);
+          if (const auto pact = pactIcon()) {
+            player.click(pact);
+            break;
+          }
+        }
+        player.click("menuLKBTN");
+      }
+      player.waitFor("myxinfobg.close");
+      return;
+    case Place::Wheel:
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      clickInSecondBar(player, touch, "turnplateBtnSp.turnplateBtn");
+      player.waitFor("luckyWin.circleStart");
+      return;
+    case Place::Guild:
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      clickInMainBar(player, touch, "guildSp.guild");
+      player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
+      return;
+    case Place::Hunt:
+      clickInSecondBar(player, touch, "treasureHuntSp.treasureHunt", "riChangLei");
+      player.waitFor("rightPersonalInfo.todayTitleTB.tenceTB");
+      return;
+    case Place::Feast:
+      clickInMainBar(player, touch, "gamingBtnSp.gamingBtn");
+      player.waitFor("rocker");
+      return;
+    case Place::Fishing:
+      clickInSecondBar(player, touch, "fishingSp.fishing", "riChangLei");
+      player.waitFor("catchFish");
+      return;
+    case Place::Ship:
+      clickInMainBar(player, touch, "corsairSp.corsair");
+      player.waitFor("ordinaryReform");
+      return;
+    case Place::Treasures:
+      clickInMainBar(player, touch, "weaponSp.wpBingQi");
+      player.waitFor("rightBF.levelupBtn");
+      return;
+    case Place::Blessing:
+    case Place::Jump:
+    case Place::Gold: {
+      const auto [button, shown] = place == Place::Blessing ? std::pair{"serviveEnterSp.serviveEnter", "blessWin.close"}
+                                   : place == Place::Jump   ? std::pair{"jumpDudurSp.jumpDudur", "jumpWin.dingBtn"}
+                                                            : std::pair{"GoldMain.GoldMains", "gold.bt"};
+      if (player.sees("max.minbtn")) player.click("max.minbtn");
+      clickInSecondBar(player, touch, button);
+      player.waitFor(shown);
+      return;
+    }
+  }
+}
+
+void openIdleFighting(Driver& player) {
+  constexpr int kPalmIsland = 2001;
+  if (!player.sees("wmapline")) player.click("worldmap");
+  const auto island = [&] {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kPalmIsland));
+  };
+  player.waitUntil("the islands", [&] { return island()->visible(); });
+  player.click(island());
+  player.click("storyMode.enter");
+  player.waitForText("【第9话】");
+  player.click("allRound.leftarrow");
+  player.wait(1s);
+  player.click("autoFight.0");
+  player.waitFor("enterView.startBtn");
+}
+
+void clickInDailyColumn(Driver& player, std::string_view key) {
+  if (!player.sees(key) && !player.sees("threeButtonView")) player.click("riChangLei");
+  player.wait(1s);
+  for (int pull = 0; pull < 12; ++pull) {
+    const auto button = player.find(key);
+    if (button && search::openPointOf(button)) return player.click(button);
+    const rt::Point column = search::middleOf(player.waitFor("threeButtonView.bg"));
+    const bool isAbove = button && search::middleOf(button).y < column.y;
+    player.dragFrom(column, {column.x, column.y + (isAbove ? 80 : -80)});
+    player.wait(2s);
+  }
+  player.click(key);
+}
+
+void choosePartner(Driver& player, bool touch, int k) {
+  if (touch) {
+    auto cells = player.findAll("labelpartner.package");
+    std::erase_if(cells, [](const auto& cell) { return !cell->visible() || !cell->parent(); });
+    std::ranges::stable_sort(cells, {}, [](const auto& cell) { return cell->localToGlobal({0, 0}).y; });
+    player.click(cells.at(k));
+  } else {
+    player.click(player.findAll("labelpartner.package").at(k));
+  }
+  player.wait(500ms);
+}
+
+void leave(Driver& player, Place place) {
+  if (place == Place::Chart) {
+    player.click("entrance.close");
+    player.click("gb");
+  } else if (place == Place::Fight) {
+    player.click("jumpFight");
+    player.waitFor("returnPlay");
+    player.wait(1100ms);
+    player.clickAt({60, 200});
+  } else if (place == Place::Challenge || place == Place::Workshop || place == Place::Shells) {
+    player.click("close");
+  } else if (place == Place::Bag) {
+    player.click("mybag.close_1");
+  } else if (place == Place::Info) {
+    player.click("personal.close");
+  } else if (place == Place::Friends) {
+    player.click("goodfriends.close");
+  } else if (place == Place::Formation) {
+    player.click("close");
+  } else if (place == Place::PartnerSkill) {
+    player.click("myskill.close");
+  } else if (place == Place::Roster) {
+    player.click("myxinfobg.close");
+  } else if (place == Place::Wheel) {
+    player.click("luckyWin.close");
+  } else if (place == Place::Guild) {
+    player.click("notguild.close");
+  } else if (place == Place::Ship) {
+    player.click("panelcorsair.close");
+  } else if (place == Place::Hunt || place == Place::Feast || place == Place::Fishing || place == Place::Treasures) {
+    player.click("close");
+  } else if (place == Place::Blessing) {
+    player.click("blessWin.close");
+  } else if (place == Place::Jump) {
+    player.click("jumpWin.close");
+  } else if (place == Place::Gold) {
+    player.click("close");
+  }
+  player.wait(1s);
+  player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });
+}
+
+}  // namespace kesra::test

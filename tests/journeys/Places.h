@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "support/driver/Driver.h"
+
+namespace kesra::test {
+
+/// The places that a journey reaches from the town by clicks.
+enum class Place {
+  Town,
+  Chart,
+  Stage,
+  Fight,
+  Challenge,
+  Workshop,
+  Shells,
+  Bag,
+  Info,
+  Friends,
+  Formation,
+  PartnerSkill,
+  Roster,
+  Wheel,
+  Guild,
+  Hunt,
+  Feast,
+  Fishing,
+  Ship,
+  Treasures,
+  Blessing,
+  Jump,
+  Gold
+};
+
+/// From the town, in the touch builds or the mouse build, until the place shows.
+void goTo(Driver& player, bool touch, Place place);
+/// From the town, or the chart that is open, through the palm island's stage list to the idle fighting of its ninth
+/// stage.
+void openIdleFighting(Driver& player);
+/// Clicks a button of the daily buttons. The touch builds keep them in a column that scrolls, which is opened and
+/// dragged until the button can be pressed.
+void clickInDailyColumn(Driver& player, std::string_view key);
+/// Picks the k-th partner of the roster's list, counted from the top.
+void choosePartner(Driver& player, bool touch, int k);
+/// Back to the town, from the chart, the fight or a window.
+void leave(Driver& player, Place place);
+
+}  // namespace kesra::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "sandbox/server/Player.h"
+#include "support/driver/Driver.h"
+
+namespace kesra::test::gallery {
+
+/// The builds that show a window.
+enum class Builds { Both, Touch, Mouse };
+
+/// Where a window cannot be reached yet at 1920x1080, and why.
+struct LargeScreenGap {
+  Builds builds = Builds::Both;
+  std::string_view why;
+};
+
+/// One window of the gallery: how a player opens it from the town, and what the server must hold for it to show.
+struct Window {
+  /// The PNG's name, without its extension.
+  std::string_view name;
+  std::function<void(Driver& player, bool touch)> open;
+  /// What the world holds before the login; none when the veteran has it already.
+  std::function<void(sandbox::Player&)> world = {};
+  /// Where its tabs are: a key whose matches are the tab buttons, or that names what holds the shown ones. Each tab is
+  /// pressed in turn and saved as <name>-<n>.
+  std::string_view tabs = {};
+  Builds builds = Builds::Both;
+  /// The login leaves the activities that greet a veteran open.
+  bool greeted = false;
+  LargeScreenGap gap = {};
+  /// The route starts at the launch, before the login.
+  bool atLaunch = false;
+};
+
+/// Windows that are opened one after the other, each from a fresh login.
+struct Group {
+  std::string_view name;
+  std::span<const Window> windows;
+};
+
+std::span<const Group> groups();
+
+}  // namespace kesra::test::gallery
