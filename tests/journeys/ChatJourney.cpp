@@ -244,8 +244,20 @@ TEST_P(ChatJourney, AStageClearedGrowsTheBarWaitsScrollsAndShrinksWhileTouchesPa
 TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
   player.logIn(GetParam(), {1920, 1080});
   player.waitForText("有人一起去打海怪吗");
-  if (isTouch()) player.click("minchat.maxchat");
+  if (isTouch()) {
+    // The small view and its button stand clear of the main buttons, which are twice the size here.
+    const rt::Rect button = player.find("minchat.maxchat")->globalBounds();
+    const rt::Rect partners = player.find("companionSp.companion")->globalBounds();
+    EXPECT_LE(button.y + button.height, partners.y);
+    screenshot("chat-large-small-view");
+    player.click("minchat.maxchat");
+  }
   player.wait(1s);
+  if (isTouch()) {
+    // The full view's shade runs to the stage's right edge.
+    const rt::Rect view = player.waitFor("maxchat.content")->parent()->globalBounds();
+    EXPECT_NEAR(view.x + view.width, 1920, 1);
+  }
   screenshot("chat-large");
 }
 

@@ -141,6 +141,13 @@ TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
   // The design size doubled, in the middle of the stage.
   EXPECT_EQ(wheel()->x(), 208);
   EXPECT_EQ(wheel()->y(), 10);
+  // Each icon stands inside its light, in either build.
+  const rt::Rect light = player.find("luckyWin.turnPlatends")->globalBounds();
+  const rt::Rect icon = player.find("luckyWin.endsItemIcon")->globalBounds();
+  EXPECT_GE(icon.x, light.x);
+  EXPECT_GE(icon.y, light.y);
+  EXPECT_LE(icon.x + icon.width, light.x + light.width);
+  EXPECT_LE(icon.y + icon.height, light.y + light.height);
   screenshot("prize-wheel-large");
 }
 

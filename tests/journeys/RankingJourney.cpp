@@ -15,8 +15,8 @@ constexpr int kRankListRequest = 10153, kRankShipRequest = 10349;
 class RankingJourney : public BothBuildsJourney {
  protected:
   void clickRank() { clickInSecondBar(player, isTouch(), "RankSP.Rank"); }
-  void openRanking() {
-    player.logIn(GetParam());
+  void openRanking(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     clickRank();
     player.waitForText("今日排行");
     player.wait(std::chrono::milliseconds(800));
@@ -118,6 +118,13 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
 }
 
 }  // namespace
+
+TEST_P(RankingJourney, OnALargeScreenTheWindowFitsTheStage) {
+  openRanking({1920, 1080});
+  player.waitForText("海鸥薇拉1");
+  expectOnStage("bg", {1920, 1080});
+  screenshot("ranking-large");
+}
 
 PLAY_IN_BOTH_BUILDS(RankingJourney);
 

@@ -18,8 +18,8 @@ class ShopJourney : public BothBuildsJourney {
  protected:
   /// The touch builds keep the menu's second bar folded.
   void clickMenu(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
-  void openShop() {
-    player.logIn(GetParam());
+  void openShop(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     clickMenu("Shop.Shop");
     player.waitForText("朗姆酒");
     player.wait(std::chrono::milliseconds(800));
@@ -93,6 +93,18 @@ TEST_P(ShopJourney, RefusalsKeepTheDialogAndASecondShowClosesTheShop) {
 }
 
 }  // namespace
+
+TEST_P(ShopJourney, OnALargeScreenTheOffersStayOnTheShelf) {
+  openShop({1920, 1080});
+  const rt::Rect shelf = player.find("shop.box.shelf")->globalBounds();
+  for (const auto& name : player.findAll("itemname")) {
+    const rt::Rect box = name->globalBounds();
+    if (box.x > shelf.x + shelf.width) continue;  // paged out of view
+    EXPECT_GE(box.y, shelf.y);
+    EXPECT_LE(box.y + box.height, shelf.y + shelf.height);
+  }
+  screenshot("shop-large");
+}
 
 PLAY_IN_BOTH_BUILDS(ShopJourney);
 

@@ -17,8 +17,8 @@ constexpr int kRouteStage = 200102, kRouteChapter = 2001, kBarmaidNpc = 10101;
 
 class TaskJourney : public BothBuildsJourney {
  protected:
-  void enterTown() {
-    player.logIn(GetParam());
+  void enterTown(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     player.waitForRequest(kTaskList);
     heard->listen({scene::SceneMapNote::AUTOMATIC_SEARCH, MainType::SHOW});
   }
@@ -147,6 +147,14 @@ TEST_P(TaskJourney, TheLatestStageIsAskedOfTheServerAndAnNpcIsWalkedTo) {
   EXPECT_EQ(rt::toText(route["type"]), "2");
   EXPECT_EQ(rt::toInt(route["value"]), kBarmaidNpc);
   player.waitFor("tavernBtn", 30s);
+}
+
+TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
+  enterTown({1920, 1080});
+  openTasks();
+  player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
+  expectOnStage("taskWin", {1920, 1080});
+  screenshot("task-window-large");
 }
 
 PLAY_IN_BOTH_BUILDS(TaskJourney);

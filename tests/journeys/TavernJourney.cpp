@@ -24,10 +24,13 @@ constexpr int kStatesRequest = 10215, kBanquetRequest = 10216, kBoutRequest = 10
 /// The veteran in the tavern: five of the eight partners hired, one open, two locked by a stage.
 class TavernJourney : public BothBuildsJourney {
  protected:
-  void enterTavern() {
-    player.logIn(GetParam());
+  void enterTavern(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     heard->listen({fight::FightNote::REFRESH_QUICK_TASK_BOARD, "addCompanionVO"});
     player.click(SceneUtils::sceneRole()->searchNPC(kTavernKeeper));
+    player.waitFor("npcDialog.talkText");
+    player.wait(500ms);
+    if (screen.width != 1250) screenshot("npc-dialog-large");
     player.click("tavernBtn.tavern");
     player.waitFor("odyBtn");
     player.wait(1500ms);
@@ -167,6 +170,12 @@ TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
 }
 
 }  // namespace
+
+TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
+  enterTavern({1920, 1080});
+  expectOnStage("frame", {1920, 1080});
+  screenshot("tavern-large");
+}
 
 PLAY_IN_BOTH_BUILDS(TavernJourney);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "runtime/mvc/Notification.h"
@@ -61,6 +63,17 @@ TEST_P(VipBoardJourney, TheVipGiftsClaimBringsTheBoard) {
 }
 
 }  // namespace
+
+TEST_P(VipBoardJourney, OnALargeScreenThePrivilegesStartUnderTheirHead) {
+  player.logIn(GetParam(), {1920, 1080});
+  openBoard();
+  const rt::Rect head = player.find("infoVIP.head")->globalBounds();
+  double top = 1080;
+  for (const auto& name : player.findAll("nameText")) top = std::min(top, name->globalBounds().y);
+  EXPECT_GT(top, head.y + head.height - 1);
+  EXPECT_LT(top, head.y + 2 * head.height) << "the first row stands right under the head";
+  screenshot("vip-board-large");
+}
 
 PLAY_IN_BOTH_BUILDS(VipBoardJourney);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "support/driver/Journey.h"
 
@@ -14,6 +15,15 @@ class BothBuildsJourney : public Journey, public testing::WithParamInterface<Sce
 
   /// Saves <name>-touch.png or <name>-mouse.png.
   void screenshot(const std::string& name) { player.screenshot(name + (isTouch() ? "-touch" : "-mouse")); }
+
+  /// Expects the node of that key to lie wholly on a stage of that size.
+  void expectOnStage(std::string_view key, rt::Size stage) {
+    const rt::Rect box = player.find(key)->globalBounds();
+    EXPECT_GE(box.x, 0) << key;
+    EXPECT_GE(box.y, 0) << key;
+    EXPECT_LE(box.x + box.width, stage.width) << key;
+    EXPECT_LE(box.y + box.height, stage.height) << key;
+  }
 };
 
 #define PLAY_IN_BOTH_BUILDS(Fixture)                                                              \

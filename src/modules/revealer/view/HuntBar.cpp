@@ -66,7 +66,7 @@ void HuntBar::build(const rt::Ref<LayoutDic>& whole) {
     const int threshold = thresholds_[static_cast<std::size_t>(k - 1)];
 
     const auto label = rt::make<TextField>();
-    label->setDefaultTextFormat({.font = "SimHei", .size = 12, .color = 0xFFFFFF});
+    label->setDefaultTextFormat({.font = "SimHei", .size = static_cast<int>(12 * scale()), .color = 0xFFFFFF});
     label->setFilters(Constrant::getInstance()->BLACK_BORDER);
     label->setAutoSize(rt::AutoSize::Left);
     label->setMouseEnabled(false);

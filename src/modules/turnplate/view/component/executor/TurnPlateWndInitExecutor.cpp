@@ -50,7 +50,9 @@ TurnPlateWndInitExecutor::TurnPlateWndInitExecutor(const rt::Ref<TurnPlateWnd>& 
 }
 
 void TurnPlateWndInitExecutor::onLayoutBuilt() {
-  if (isWebBuild()) placeIconsForMouse();
+  // The mouse places are those of the design size; where the wheel is drawn at twice that size its layout already
+  // puts each icon in the middle of its light, as on the touch builds.
+  if (isWebBuild() && FZObj::getInstance()->stageWidth <= 1600) placeIconsForMouse();
   takeWidgets();
   setUpResultClip();
   setUpStartTip();
