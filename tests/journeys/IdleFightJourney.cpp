@@ -56,6 +56,13 @@ class IdleFightJourney : public BothBuildsJourney {
   sandbox::Character& character() { return server.player().state<sandbox::Character>(); }
 };
 
+TEST_P(IdleFightJourney, TheChatBoxStaysOutOfTheIdleFighting) {
+  logIn();
+  EXPECT_TRUE(chatBoxShown()) << "in the town";
+  openStage();
+  EXPECT_FALSE(chatBoxShown()) << "it would lie over 开始挂机 and the totals";
+}
+
 TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   logIn();
   openStage();

@@ -8,6 +8,9 @@
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Graph.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/StageSearch.h"
@@ -243,6 +246,11 @@ void leave(Driver& player, Place place) {
   }
   player.wait(1s);
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });
+}
+
+bool chatBoxShown() {
+  const auto panel = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
+  return panel && panel->chatWin() && panel->chatWin()->isShowing();
 }
 
 }  // namespace kesra::test

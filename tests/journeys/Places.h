@@ -45,5 +45,7 @@ void clickInDailyColumn(Driver& player, std::string_view key);
 void choosePartner(Driver& player, bool touch, int k);
 /// Back to the town, from the chart, the fight or a window.
 void leave(Driver& player, Place place);
+/// Whether the main screen shows the chat box.
+bool chatBoxShown();
 
 }  // namespace kesra::test

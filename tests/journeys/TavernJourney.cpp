@@ -1,3 +1,4 @@
+#include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "modules/fight/model/FightNote.h"
@@ -120,6 +121,19 @@ TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
   player.waitForText("条件不满足");
   player.wait(4s);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
+}
+
+TEST_P(TavernJourney, TheChatBoxStaysOutOfTheTavernAndComesBackInTheTown) {
+  enterTavern();
+  EXPECT_FALSE(chatBoxShown()) << "it would lie over the cards";
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  EXPECT_FALSE(chatBoxShown()) << "it would lie over the bout";
+  player.click("close");
+  player.waitUntilGone("cuiwanBtn");
+  player.click("close");
+  player.waitUntilGone("odyBtn");
+  player.waitUntil("the chat box in the town", chatBoxShown);
 }
 
 TEST_P(TavernJourney, ABoutGoesOnWhenTheTableLacksItsEffects) {

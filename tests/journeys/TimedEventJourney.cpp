@@ -15,6 +15,7 @@
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
 #include "modules/timedevent/view/IslandWin.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
@@ -301,6 +302,10 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   EXPECT_THAT(server.received(10235), Words(0, 0, 0));
   player.waitForText("守岛人甲");
   screenshot("event-island-queue");
+  const rt::Rect flame = player.waitFor("leftIcon")->getBounds(rt::stage());
+  for (const char* panel : {"fightMember", "bossWin.headBg", "shipscornk"}) {
+    EXPECT_FALSE(flame.intersects(player.waitFor(panel)->getBounds(rt::stage()))) << "the buff icon over " << panel;
+  }
 
   // A won fight leaves the player at the band, with the list asked again.
   const int lists = server.countReceived(10236);
