@@ -7,6 +7,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -24,8 +25,8 @@ class PartnerRechargeJourney : public BothBuildsJourney {
       player.state<sandbox::Activities>().list.push_back({167, state, player.nowMs() - 1000, player.nowMs() + 1000000});
     });
   }
-  void openHanren() {
-    player.logIn(GetParam());
+  void openHanren(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     clickInSecondBar(player, isTouch(), "HanRenSP.HanRen");
     player.waitFor("chakan");
     player.wait(std::chrono::milliseconds(1000));
@@ -60,6 +61,21 @@ TEST_P(PartnerRechargeJourney, AFullRosterClaimsNothing) {
   player.click("chakan");
   player.waitForText("可携带伙伴已经达到上限");
   EXPECT_EQ(server.countReceived(kPartnerClaimRequest), 0u);
+}
+
+TEST_P(PartnerRechargeJourney, TheFirstCellShowsThePartnersIconOnEachScreen) {
+  offerHanren(sandbox::Activity::kClaimable);
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    openHanren(screen);
+    const auto icon = [&] {
+      const auto shown = search::shownFrom(player.waitFor("NeiRong"));
+      const auto found = std::ranges::find(shown, "icon", [](const auto& node) { return node->name(); });
+      return found == shown.end() ? rt::Ref<rt::Node>{} : *found;
+    };
+    player.waitUntil("the partner's icon in the first cell", [&] { return bool(icon()); });
+    EXPECT_FALSE(icon()->mouseEnabled()) << screen.width;
+  }
 }
 
 }  // namespace

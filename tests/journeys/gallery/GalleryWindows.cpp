@@ -307,11 +307,7 @@ const std::array kFortune{
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
-           },
-           {},
-           Builds::Both,
-           false,
-           {Builds::Both, "its partner icon asks for animation/itemicon/48Icon1022.png.png"}},
+           }},
     Window{"treasure-event", fromSecondBar("ZhenBaoSP.ZhenBao", "top.buy")},
 };
 

@@ -78,7 +78,7 @@ void PartnerRechargeWin::fillRewards() {
       cells[0]->addChild(holder);
     }
     const auto partner = XMLHelper::findRow<PartnerTempVO>(kind_.partnerID);
-    const std::string path = isLargeScreen() ? ConfigVO::getItemIconPath() + std::string(kind_.largeIcon) + ".png"
+    const std::string path = isLargeScreen() ? ConfigVO::getItemIconPath() + std::string(kind_.largeIcon)
                                              : ConfigVO::getIcon48Path() + (partner ? partner->Partner_Icon48 : "");
     DisplayHelper::setPreLoad(
         PreloadVO::createVO(holder, path, PreloadVO::kImage, {this, &PartnerRechargeWin::onPartnerIcon}));
