@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "FoldedMenu.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -37,12 +38,7 @@ class ArenaJourney : public BothBuildsJourney {
 
   void openArena(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
-    // The touch builds' bar turns like a wheel; on the large screen the arena's button waits beyond its right end.
-    for (int drag = 0; drag < 3 && isTouch() && !player.sees("jingji"); ++drag) {
-      player.dragFrom({1500, 985}, {900, 985});
-      player.wait(500ms);
-    }
-    player.click("jingji");
+    clickInMainBar(player, isTouch(), "jingji");
     waitForArena();
   }
 

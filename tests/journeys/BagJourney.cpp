@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -8,6 +9,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -20,10 +22,10 @@ enum Tab { kChests, kProps, kMaterials, kShells, kTreasures };
 /// The veteran's bag holds one stack of each use: the chests tab shows 2103, 2102, the five chests 2101 and 2008.
 class BagJourney : public BothBuildsJourney {
  protected:
-  void openBag() {
-    player.logIn(GetParam());
+  void openBag(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     heard->listen({bag::BagNote::SHOW_TELM, bag::BagNote::SHIP_PANEL_SHOW, "show"});
-    player.click("mybagSp.mybag");
+    clickInMainBar(player, isTouch(), "mybagSp.mybag");
     player.waitFor("mybag.close_1");
     player.wait(1s);
   }
@@ -86,6 +88,21 @@ TEST_P(BagJourney, TabsShowTheirListsAndPages) {
   tab(kShells);
   EXPECT_EQ(text("pageBox.spotpage"), "1/1");
   screenshot("bag-shells");
+}
+
+TEST_P(BagJourney, ALargeScreenShowsEveryStacksCountInsideTheShelf) {
+  openBag({1920, 1080});
+  expectOnStage("mybag.bg", {1920, 1080});
+  const rt::Rect shelf = player.find("mybag.shelf")->globalBounds();
+  std::vector<std::string> counts;
+  for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
+    const auto count = node.as<rt::TextBox>();
+    if (!count || count->name() == "numstar" || count->text().empty()) continue;
+    counts.push_back(count->text());
+    EXPECT_TRUE(shelf.contains(count->globalBounds())) << count->text();
+  }
+  EXPECT_THAT(counts, testing::IsSupersetOf({"1", "5", "3"})) << "the chests' stacks";
+  screenshot("bag-large");
 }
 
 TEST_P(BagJourney, AStackShowsItsTip) {

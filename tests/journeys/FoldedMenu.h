@@ -46,8 +46,10 @@ inline void clickInMainBar(Driver& player, bool touch, std::string_view key) {
     const rt::Point centre =
         button ? button->localToGlobal({button->width() / 2, button->height() / 2}) : rt::Point{kRight + 1, kBarY};
     if (centre.x >= kLeft && centre.x <= kRight) break;
-    const double from = centre.x > kRight ? kRight : kLeft;
-    player.dragFrom({from, centre.y}, {centre.x > kRight ? from - kStep : from + kStep, centre.y});
+    // Drags start at the middle of the screen, which the bar covers at every size.
+    const double middle = FZObj::getInstance()->stageWidth / 2;
+    const double from = centre.x > kRight ? middle + kStep / 2 : middle - kStep / 2;
+    player.dragFrom({from, kBarY}, {centre.x > kRight ? from - kStep : from + kStep, kBarY});
     player.wait(std::chrono::milliseconds(500));
   }
   player.click(key);

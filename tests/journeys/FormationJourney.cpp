@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -96,6 +97,30 @@ class FormationJourney : public BothBuildsJourney {
     return player.waitFor(std::string(kRows[row]) + ".checkbox").cast<ToggleButton>();
   }
 };
+
+TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideTheWindow) {
+  player.logIn(GetParam(), {1920, 1080});
+  clickInMainBar(player, isTouch(), "lineupSp.lineup");
+  player.waitFor("mybag.centre");
+  player.wait(1s);
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  expectOnStage("bg", {1920, 1080});
+  const rt::Rect list = player.find("headbox.listBg")->globalBounds();
+  for (const auto& name : player.findAll("name")) {
+    const rt::Rect box = name->globalBounds();
+    if (box.intersects(frame)) {
+      EXPECT_TRUE(list.contains(box)) << name.cast<rt::TextBox>()->text();
+    }
+  }
+  const rt::Rect counter = player.find("warNum.number")->globalBounds();
+  EXPECT_TRUE(player.find("deck")->globalBounds().contains(counter));
+  for (const auto& skill : player.findAll("skname")) {
+    if (skill->visible()) {
+      EXPECT_TRUE(player.find("skillBg")->globalBounds().contains(skill->globalBounds()));
+    }
+  }
+  screenshot("formation-large");
+}
 
 TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
   player.logIn(GetParam());

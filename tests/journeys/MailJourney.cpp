@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/FriendsListVO.h"
@@ -23,22 +24,19 @@ constexpr int kMailList = 10048, kMailRead = 10047, kMailSend = 10045, kMailDele
 class MailJourney : public BothBuildsJourney {
  protected:
   /// The touch builds' bar turns like a wheel; the mail button waits beyond its right end.
-  rt::Ref<rt::Node> mailButton(bool large = false) {
+  rt::Ref<rt::Node> mailButton() {
     if (isTouch() && !player.sees("emailSp.email")) {
-      for (int drag = 0; drag < (large ? 3 : 1) && !player.sees("emailSp.email"); ++drag) {
-        if (large) {
-          player.dragFrom({1500, 985}, {900, 985});
-        } else {
-          player.dragFrom({1000, 615}, {760, 615});
-        }
-        player.wait(500ms);
-      }
+      player.dragFrom({1000, 615}, {760, 615});
       player.wait(1s);
     }
     return player.waitFor("emailSp.email");
   }
   void openMailbox(bool large = false) {
-    player.click(mailButton(large));
+    if (large) {
+      clickInMainBar(player, isTouch(), "emailSp.email");
+    } else {
+      player.click(mailButton());
+    }
     player.waitFor("defaultinbox.textPage");
     player.wait(1s);
   }

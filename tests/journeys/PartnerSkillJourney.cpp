@@ -32,6 +32,35 @@ class PartnerSkillJourney : public BothBuildsJourney {
   }
 
   std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
+
+  void openInheritance() {
+    openManagement();
+    player.click("infopartner.succeed");
+    player.waitFor("centre.smriti");
+    player.wait(1s);
+  }
+
+  /// Picks a head up and puts it down on the middle of a pedestal.
+  void onto(int head, std::string_view stand) {
+    player.press(player.findAll("headbox.alonehead").at(head));
+    player.release();
+    const auto box = player.find(stand);
+    ASSERT_TRUE(box);
+    player.clickAt(box->parent()->localToGlobal({box->x() + box->width() / 2, box->y() + box->height() / 2}));
+    player.wait(300ms);
+  }
+
+  /// The figures that stand on the stands, the giver's first.
+  std::vector<rt::Rect> standingFigures() {
+    const auto centre = player.find("centre.deckBg")->parent().as<rt::Container>();
+    std::vector<rt::Rect> figures;
+    for (int i = 0; i < centre->numChildren(); ++i) {
+      const auto child = centre->getChildAt(i);
+      if (child->name().starts_with("PartnerAnimation_")) figures.push_back(child->globalBounds());
+    }
+    std::ranges::sort(figures, {}, &rt::Rect::x);
+    return figures;
+  }
 };
 
 TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
@@ -78,20 +107,9 @@ TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
 
 TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.logIn(GetParam());
-  openManagement();
-  player.click("infopartner.succeed");
-  player.waitFor("centre.smriti");
-  player.wait(1s);
+  openInheritance();
   // The list comes from the server: 铁锚巴洛 (level 78), 红雀米娅, 船医露珂, 火药桶托比, 老舵手葛恩 (70), 海狼格雷
   // (68) and 小海豹波波 (66).
-  const auto onto = [&](int head, std::string_view stand) {
-    player.press(player.findAll("headbox.alonehead").at(head));
-    player.release();
-    const auto box = player.find(stand);
-    ASSERT_TRUE(box);
-    player.clickAt(box->parent()->localToGlobal({box->x() + box->width() / 2, box->y() + box->height() / 2}));
-    player.wait(300ms);
-  };
   onto(5, "centre.rightPedestal");
   onto(6, "centre.leftPedestal");
   player.waitForText("传承者的总经验值必须大于继承者");
@@ -114,6 +132,30 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.waitForText("该伙伴已经传承过");
   player.click("close");
   player.waitUntilGone("centre.smriti");
+}
+
+TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTheWindow) {
+  player.logIn(GetParam(), {1920, 1080});
+  openInheritance();
+  expectOnStage("bg", {1920, 1080});
+  onto(0, "centre.leftPedestal");
+  onto(4, "centre.rightPedestal");
+  EXPECT_EQ(text("centre.lagetext"), "铁锚巴洛");
+  EXPECT_EQ(text("centre.inhtext"), "老舵手葛恩");
+  EXPECT_FALSE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+  const auto figures = standingFigures();
+  ASSERT_EQ(figures.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const rt::Rect figure = figures[i];
+    const rt::Rect base = player.find(i == 0 ? "centre.leftPedestal" : "centre.rightPedestal")->globalBounds();
+    const double feet = figure.y + figure.height;
+    EXPECT_GE(feet, base.y) << i << ": the feet stand on the pedestal";
+    EXPECT_LE(feet, base.y + base.height) << i;
+    const rt::Rect title = player.find(i == 0 ? "centre.giverTag" : "centre.receiverTag")->globalBounds();
+    EXPECT_FALSE(figure.intersects(title)) << i << ": the figure leaves its title free";
+    EXPECT_FALSE(figure.intersects(player.find("headbox.headBg")->globalBounds())) << i;
+  }
+  screenshot("inheritance-large");
 }
 
 TEST_P(PartnerSkillJourney, TheCaptainAloneHasNoPartnersToManage) {

@@ -17,6 +17,7 @@
 #include "sandbox/server/features/Town.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
@@ -59,11 +60,7 @@ class RosterJourney : public BothBuildsJourney {
   /// By the menu's partner button on the touch builds; the mouse build's bar has no room for it, so there the bag's
   /// partner item leads to the roster.
   void openRoster() {
-    server.prepare([](Player& p) {
-      auto& character = p.state<sandbox::Character>();
-      character.addItem(kRosterPotion, 8);
-      character.addItem(kRosterLog, 2);
-    });
+    giveItems();
     player.logIn(GetParam());
     heard->listen({"OpenRank", "SHOW_EQUIP_UP", "InitPartnerSkillWnd", "InitInheritWnd", "show", "scene_register"});
     openRosterAgain();
@@ -103,6 +100,14 @@ class RosterJourney : public BothBuildsJourney {
     }
     player.waitFor("myxinfobg.close");
     player.wait(1s);
+  }
+
+  void giveItems() {
+    server.prepare([](Player& p) {
+      auto& character = p.state<sandbox::Character>();
+      character.addItem(kRosterPotion, 8);
+      character.addItem(kRosterLog, 2);
+    });
   }
 
   /// The k-th partner of the list: a label on the mouse build, a cell of the list on the touch builds.
@@ -154,6 +159,27 @@ TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
   player.click("myxinfobg.close");
   player.waitUntilGone("myxinfobg.close");
   EXPECT_EQ(heard->count("OpenRank"), 1u);
+}
+
+TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) {
+  giveItems();
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Roster);
+  player.waitFor("myxinfobg.close");
+  player.wait(1s);
+  expectOnStage("baGround", {1920, 1080});
+  const rt::Rect figure = player.find("infopartner.aniGraph")->globalBounds();
+  EXPECT_FALSE(figure.intersects(player.find("infopartner.level")->globalBounds())) << "the hat leaves the level free";
+  const rt::Rect shelf = player.find("itemTools.itembox.shelf")->globalBounds();
+  std::vector<std::string> counts;
+  for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
+    const auto count = node.as<rt::TextBox>();
+    if (!count || count->name() == "page") continue;
+    counts.push_back(count->text());
+    EXPECT_TRUE(shelf.contains(count->globalBounds())) << count->text();
+  }
+  EXPECT_THAT(counts, testing::IsSupersetOf({"8", "2"})) << "the potions' and the logs' counts";
+  screenshot("roster-large");
 }
 
 TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {

@@ -1,3 +1,4 @@
+#include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/StateImage.h"
@@ -30,6 +31,9 @@ class ShipJourney : public BothBuildsJourney {
  protected:
   void openShip() {
     player.click("corsairSp.corsair");
+    waitForShip();
+  }
+  void waitForShip() {
     player.waitFor("ordinaryReform");
     player.waitForText("海鸥号");
     player.wait(800ms);
@@ -68,12 +72,8 @@ class ShipJourney : public BothBuildsJourney {
 
 TEST_P(ShipJourney, ALargeScreenShowsTheLookInsideItsViewAndTheBoardInsideTheWindow) {
   player.logIn(GetParam(), {1920, 1080});
-  // The touch builds' bar turns like a wheel; the ship's button may wait at either end.
-  for (int drag = 0; drag < 3 && isTouch() && !player.sees("corsairSp.corsair"); ++drag) {
-    player.dragFrom({900, 985}, {1500, 985});
-    player.wait(500ms);
-  }
-  openShip();
+  clickInMainBar(player, isTouch(), "corsairSp.corsair");
+  waitForShip();
   const rt::Rect frame = player.find("bg")->globalBounds();
   EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame));
   const rt::Rect view = player.find("viewShip")->globalBounds();

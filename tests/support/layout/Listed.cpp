@@ -11,6 +11,8 @@ constexpr Listed kOrdered[] = {
     {"covered", "fight::FightGUIWnd by the task tracer layer", "A fight shows the chat box over its screen every twentieth frame, and hides the rest of the main screen."},
     {"covered", "fight::FightTipsWnd by the chat box",
      "The tip over a fighter follows the pointer, and the fight keeps the chat box shown."},
+    {"text cut", "mail::MailWin(MailWin):mailPanel.inboxpanel.specificontent",
+     "Beside attachments the body of a mail is 120 high on every screen, and its arrows scroll the rest into view."},
     {"outside the frame", "task::TaskWin:anniu.?.guideContent.?",
      "The guide's pointer stands beside the button that it points at, past the window's edge."},
 };

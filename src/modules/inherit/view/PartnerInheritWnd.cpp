@@ -18,6 +18,7 @@
 #include "ui/custom/AutoAddListener.h"
 #include "ui/custom/CompHelper.h"
 #include "ui/utils/InfoText.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::inherit {
 namespace {
@@ -26,6 +27,9 @@ namespace Comp = CompHelper;
 
 constexpr char kChoose[] = "compChoose";
 constexpr double kCarriedLeft = 165, kStandDrop = 170, kChooseLeft = 90, kChooseUp = 35;
+
+/// The window's own offsets, doubled on the large screen as its layout is.
+double scaled(double offset) { return isLargeScreen() ? 2 * offset : offset; }
 
 std::string head(int i, std::string_view part = {}) {
   std::string key = "headbox.alonehead." + std::to_string(i);
@@ -202,7 +206,7 @@ void PartnerInheritWnd::onFrame(rt::Event&) {
   }
   if (carried_) {
     const rt::Point at = pointer();
-    carried_->setPosition(at.x - kCarriedLeft, at.y);
+    carried_->setPosition(at.x - scaled(kCarriedLeft), at.y);
   }
   updatePlayerList();
   updateLeftAndRightInfo();
@@ -223,7 +227,7 @@ void PartnerInheritWnd::onHeadDown(rt::PointerEvent& event) {
   if (!carried_) return;
   addChild(carried_);
   const rt::Point at = pointer();
-  carried_->setPosition(at.x - kCarriedLeft, at.y);
+  carried_->setPosition(at.x - scaled(kCarriedLeft), at.y);
 }
 
 // ---- Stands
@@ -237,14 +241,14 @@ void PartnerInheritWnd::putOnStand(bool giver, const rt::Ref<MsgFORMATIONPARTNER
   if (!figure || !stand || !stand->parent()) return;
   const auto parent = stand->parent();
   parent->addChildAt(figure, std::min(parent->getChildIndex(stand) + 1, parent->numChildren()));
-  figure->setPosition(stand->x() + stand->width() / 2, stand->y() + kStandDrop);
+  figure->setPosition(stand->x() + stand->width() / 2, stand->y() + scaled(kStandDrop));
   if (const auto choose = GameResXMLManager::instance()->getMovieClipPlayer(kChoose)) {
     choose->setCurrPlayingMov(MovieClipLoader::kInstance);
     choose->setMovEndCallBack(MovieClipLoader::kInstance,
                               [](const rt::Ref<MovieClipLoader>& ended) { AutoAddListener::destoryObj(ended); });
     choose->setMouseEnabled(false);
     parent->addChild(choose);
-    choose->setPosition(figure->x() - kChooseLeft, figure->y() - kChooseUp);
+    choose->setPosition(figure->x() - scaled(kChooseLeft), figure->y() - scaled(kChooseUp));
   }
 }
 
