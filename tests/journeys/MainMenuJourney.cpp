@@ -6,6 +6,7 @@
 
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
 #include "journeys/MainMenuJourney.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
@@ -64,6 +65,30 @@ TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
   for (const char* key : {"riChangLei", "SetSp.Set"}) EXPECT_EQ(player.sees(key), isTouch()) << key;
   EXPECT_NE(player.textOf("mapNameText"), "");
   screenshot("menu");
+}
+
+TEST_P(MainMenuJourney, OnTheLargeScreenTheNextTaskButtonTheDailyMenuAndTheSettingsStayClearOfTheirNeighbours) {
+  player.logIn(GetParam(), {1920, 1080});
+  const rt::Rect next = player.find("nextTaskButton")->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(next));
+  for (const char* key : {"corsair", "email", "lineup", "jingji"}) {
+    for (const auto& button : player.findAll(key)) EXPECT_FALSE(next.intersects(button->globalBounds())) << key;
+  }
+  if (!isTouch()) return;  // the mouse build has no daily menu, and lines its settings up with the event buttons
+  // The settings stand as far below the doubled menus as they do below the small ones, doubled: clear of the signs
+  // of the houses behind them.
+  const rt::Rect menu = player.find("riChangLei")->globalBounds(), set = player.find("SetSp.Set")->globalBounds();
+  EXPECT_GE(set.y, menu.y + menu.height + 60);
+
+  player.click("riChangLei");
+  player.wait(1s);
+  // The column shows only what lies in its swipe area, 6 pixels below the top of its backing and 726 high.
+  const rt::Rect backing = player.find("threeButtonView.bg")->globalBounds();
+  const rt::Rect column{backing.x, backing.y + 6, backing.width, 726};
+  for (const auto& node : search::shownFrom(player.find("threeButtonView"))) {
+    if (!node.as<Button>()) continue;
+    EXPECT_FALSE(next.intersects(column.intersection(node->globalBounds()))) << search::pathOf(node);
+  }
 }
 
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
