@@ -147,17 +147,21 @@ TEST_P(MainMenuJourney, AnEventPushBringsItsButtonAndTakesItAway) {
 using MainBarSwipes = Journey;
 
 TEST_F(MainBarSwipes, AQuickTapAfterASwipeOfTheBarStillOpensItsWindow) {
-  player.logIn(Scenario::Veteran);
-  const rt::Point from = search::middleOf(player.waitFor("mybagSp.mybag"));
-  player.dragFrom(from, {from.x - 150, from.y});
-  player.wait(2s);  // the bar coasts to a stop
-  // A finger that is lifted before the next frame: press and release come in one turn.
-  const rt::Point at = search::middleOf(player.waitFor("mybagSp.mybag"));
-  rt::stage()->pointerMove(at);
-  rt::stage()->pointerPress(at);
-  rt::stage()->pointerRelease(at);
-  rt::stage()->pointerLeave();
-  player.waitFor("mybag.close_1");
+  // The large screen turns its bar as a wheel, on which the friends' button stays in sight after a short swipe.
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(Scenario::Veteran, screen);
+    const rt::Point from = search::middleOf(player.waitFor("haoYouFriendsSp.haoYouFriends"));
+    player.dragFrom(from, {from.x - 150, from.y});
+    player.wait(2s);  // the bar coasts to a stop
+    // A finger that is lifted before the next frame: press and release come in one turn.
+    const rt::Point at = search::middleOf(player.waitFor("haoYouFriendsSp.haoYouFriends"));
+    rt::stage()->pointerMove(at);
+    rt::stage()->pointerPress(at);
+    rt::stage()->pointerRelease(at);
+    rt::stage()->pointerLeave();
+    player.waitFor("goodfriends.close");
+    restart();
+  }
 }
 
 using MainMenuScreens = Journey;
