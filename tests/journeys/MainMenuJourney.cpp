@@ -82,9 +82,8 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheNextTaskButtonTheDailyMenuAndTheSetti
 
   player.click("riChangLei");
   player.wait(1s);
-  // The column shows only what lies in its swipe area, 6 pixels below the top of its backing and 726 high.
-  const rt::Rect backing = player.find("threeButtonView.bg")->globalBounds();
-  const rt::Rect column{backing.x, backing.y + 6, backing.width, 726};
+  const rt::Rect column = player.find("threeButtonView.bg")->globalBounds();
+  EXPECT_FALSE(next.intersects(column));
   for (const auto& node : search::shownFrom(player.find("threeButtonView"))) {
     if (!node.as<Button>()) continue;
     EXPECT_FALSE(next.intersects(column.intersection(node->globalBounds()))) << search::pathOf(node);
