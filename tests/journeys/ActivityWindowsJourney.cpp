@@ -69,6 +69,8 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
     return holder && holder->numChildren() == 1 && holder->getChildAt(0)->width() >= 400;
   });
   EXPECT_EQ(player.textOf("leftLabel.pageBox.textPage"), "1/2");
+  // The window, 780 wide, stands in the middle of the stage, away from its left edge; its tabs are 30 in.
+  EXPECT_NEAR(player.find("leftLabel")->localToGlobal({}).x, (1250 - 780) / 2 + 30, 1);
   // The words "查看奖励" show the row's reward.
   EXPECT_FALSE(player.seesText("朗姆酒×3"));
   const auto words = search::byText("查看奖励");

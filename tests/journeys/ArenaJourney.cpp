@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "FoldedMenu.h"
 #include "data/model/ClientConfigVO.h"
@@ -135,6 +136,14 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   EXPECT_TRUE(player.seesText("<b>铁锚</b>")) << "markup in a name shows as it is";
   EXPECT_TRUE(player.seesText("排名升至第15位"));
   EXPECT_EQ(role()->nowRanking(), 15);
+  // The log's lines follow one another with no empty line between them.
+  std::vector<double> tops;
+  for (const auto& line : player.findAll("winOrLost.textLook")) {
+    if (line->visible()) tops.push_back(line->localToGlobal({}).y);
+  }
+  std::ranges::sort(tops);
+  ASSERT_GE(tops.size(), 3u);
+  for (std::size_t i = 2; i < tops.size(); ++i) EXPECT_DOUBLE_EQ(tops[i] - tops[i - 1], tops[1] - tops[0]) << i;
   player.wait(1500ms);
   screenshot("arena");
   // The strip holds seven at a time, the player last.

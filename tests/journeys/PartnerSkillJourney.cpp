@@ -66,6 +66,13 @@ class PartnerSkillJourney : public BothBuildsJourney {
 TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
   player.logIn(GetParam());
   openManagement();
+  // The page arrows leave every skill's tick clear.
+  for (const auto& arrow : {player.find("myskill.pageBox.backPage"), player.find("myskill.pageBox.nextPage")}) {
+    for (const auto& tick : player.findAll("inbox.opennow")) {
+      if (!tick->visible()) continue;
+      EXPECT_FALSE(arrow->globalBounds().intersects(tick->globalBounds())) << arrow->name();
+    }
+  }
   screenshot("partner-skill");
 
   if (!isTouch()) {  // the touch list shows five rows at a time

@@ -58,6 +58,9 @@ TEST_P(PrizeWheelJourney, AFreeSpinStopsOnThePrizeAndThenTheSpinIsPaid) {
   EXPECT_THAT(server.received(kWheelList), Words(0, 0, kSpringWheel));
   player.waitForText("免费次数:1/3");
   player.waitForText("红胡子");
+  // The wheel stays on the parchment: it ends no lower than the winners' box beside it.
+  const rt::Rect disc = player.find("luckyWin.luckyTurnplate")->globalBounds();
+  EXPECT_LE(disc.y + disc.height, player.find("luckyWin.txtBox")->globalBounds().bottom());
   screenshot("prize-wheel");
 
   const int lists = server.countReceived(kWheelList);

@@ -3,7 +3,9 @@
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/scene/model/SceneMapMessages.h"
+#include "modules/task/view/TaskItemAcc.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Container.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -83,6 +85,15 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
   EXPECT_THAT(server.received(kTaskList), Words(0, 0, 1));
   player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
   player.wait(1s);
+  // The item's icon covers the whole of the slot that it takes.
+  const auto rewards = player.find("right.jiangli").cast<rt::Container>();
+  rt::Rect icon, slot;
+  for (const auto& part : rewards->children()) {
+    if (part.as<task::TaskItemAcc>()) icon = part->globalBounds();
+    if (part->name() == "zealot" && !part->visible() && slot.isEmpty()) slot = part->globalBounds();
+  }
+  ASSERT_FALSE(icon.isEmpty());
+  EXPECT_EQ(icon.intersection(slot), slot) << "the slot shows around the icon";
   screenshot("task-window");
 
   player.click("lqjl");

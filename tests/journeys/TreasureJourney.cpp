@@ -230,6 +230,11 @@ TEST_P(TreasureJourney, TheFiltersCombineAndTheBagPages) {
   player.click("rightBF.oneXLK");
   player.waitFor("chosBtn");
   EXPECT_EQ(player.findAll("chosBtn").size(), 5u) << "all and four types";
+  // The drop-down hangs from the type's field and its button, not beside them.
+  const rt::Rect field = player.find("rightBF.typeField")->globalBounds();
+  const rt::Rect list = player.find("btnlistbg")->globalBounds();
+  EXPECT_NEAR(list.x, field.x, 2) << "the list's left edge under the field's";
+  EXPECT_GE(list.y, field.y + field.height - 2) << "the list under the field";
   screenshot("treasures-filter");
   player.clickText("枪");
   player.waitUntilGone("chosBtn");

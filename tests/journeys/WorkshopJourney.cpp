@@ -7,6 +7,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
 #include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
 #include "modules/equip/model/EquipNote.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
@@ -56,6 +57,21 @@ class WorkshopJourney : public BothBuildsJourney {
       if (partner && partner->id == partnerId) return name;
     }
     return nullptr;
+  }
+
+  /// Each partner's name lies within its tab, which is the toggle's picture without the caption.
+  void expectNamesWithinTheirTabs() const {
+    const auto tabs = shownCopies("package");
+    ASSERT_FALSE(tabs.empty());
+    for (const auto& tab : tabs) {
+      const auto toggle = tab.cast<ToggleButton>();
+      rt::Rect picture, caption;
+      for (const auto& part : toggle->children()) {
+        (part.as<TextField>() ? caption : picture) = part->globalBounds();
+      }
+      EXPECT_GE(caption.x, picture.x) << toggle->text();
+      EXPECT_LE(caption.right(), picture.right()) << toggle->text();
+    }
   }
 
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
@@ -374,6 +390,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   EXPECT_FALSE(partnerName(kCaptain).cast<ToggleButton>()->isSelected());
+  expectNamesWithinTheirTabs();
   player.click("littleban.0");
   player.click("qiangh.blueNormalBtn");
   player.waitForRequest(kStrengthenRequest);
@@ -386,6 +403,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
+  expectNamesWithinTheirTabs();
   player.waitUntil("the bosun's pieces", [&] {
     const auto piece = player.find("yingyong.littleban.0.smallbanner").cast<ToggleButton>()->data().as<EquipVO>();
     return piece && piece->partnerId == kBosun;

@@ -17,6 +17,9 @@ constexpr Listed kOrdered[] = {
      "The guide's pointer stands beside the button that it points at, past the window's edge."},
     {"presses overlap", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
      "The daily menu opens over the settings as over the rest below it; a press beside the menu closes it again."},
+    {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
+     "The formation shows itself once four partners of its touch list are drawn, so the list's view holds part of a "
+     "fourth under three whole ones."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
@@ -197,8 +200,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "lineup::LineupWin(LineupWin):useskill.setChoose.setBefore.?.skname"},
     {"low contrast", "lineup::LineupWin(LineupWin):useskill.setChoose.setBehind.?.skname"},
     {"low contrast", "lineup::LineupWin(LineupWin):useskill.setChoose.setCentre.?.skname"},
-    {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList"},
-    {"row cut", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.?"},
     {"presses overlap", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):concealBtnSp.concealBtn"},
     {"low contrast", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpartner_10"},
     {"low contrast", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpartner_20"},
