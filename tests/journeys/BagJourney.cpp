@@ -88,6 +88,14 @@ TEST_P(BagJourney, TabsShowTheirListsAndPages) {
   screenshot("bag-shells");
 }
 
+TEST_P(BagJourney, TheMouseBuildShowsItsHoldWhereTheSellPanelStandsOnTouch) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' sell panel always stands there";
+  openBag();
+  EXPECT_FALSE(player.sees("itemsell.yaoji_01"));
+  // Its shelves, barrels and chest in wood, not bare parchment.
+  EXPECT_GT(player.shareOf(player.find("mybag.hold")->globalBounds(), 0x9A5E2C, 30), 0.05);
+}
+
 TEST_P(BagJourney, AStackShowsItsTip) {
   openBag();
   tab(kProps);
