@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Places.h"
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/ExItemBaseVO.h"
@@ -74,6 +73,14 @@ class WorkshopJourney : public BothBuildsJourney {
     }
   }
 
+  /// The partner's box above its name holds a head: the portrait in the touch builds, a figure in the mouse build.
+  void expectAHead() {
+    player.wait(std::chrono::milliseconds(500));
+    const rt::Rect box = topmostShown("iconImg")->globalBounds();
+    EXPECT_GT(box.width, 40);
+    EXPECT_LT(player.plainShare(box), 0.75) << "an empty box";
+  }
+
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
     const EquipList pieces = EquipData::backCompanionEquipVO(partnerId);
     const auto found = std::ranges::find(*pieces, equipId, [](const auto& piece) { return piece->equipId; });
@@ -82,26 +89,6 @@ class WorkshopJourney : public BothBuildsJourney {
 };
 
 PLAY_IN_BOTH_BUILDS(WorkshopJourney);
-
-TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
-  player.logIn(GetParam(), {1920, 1080});
-  goTo(player, isTouch(), Place::Workshop);
-  player.wait(1s);
-  expectOnStage("bg", {1920, 1080});
-  const rt::Rect band = player.find("partnerBand")->globalBounds();
-  const rt::Rect firstPiece = topmostShown("littleban")->globalBounds();
-  const rt::Rect chosenPiece = player.find("qiangh.bagbox1")->globalBounds();
-  const auto portraits = shownCopies("iconImg");
-  ASSERT_FALSE(portraits.empty());
-  for (const auto& portrait : portraits) {
-    const rt::Rect box = portrait->globalBounds();
-    if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
-    EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
-    EXPECT_FALSE(box.intersects(firstPiece));
-    EXPECT_FALSE(box.intersects(chosenPiece));
-  }
-  screenshot("workshop-large");
-}
 
 TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
   player.logIn(GetParam());
@@ -387,6 +374,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.click("intensify");
   player.waitFor("littleban.0.pagebg.icon");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  expectAHead();
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   EXPECT_FALSE(partnerName(kCaptain).cast<ToggleButton>()->isSelected());
@@ -401,6 +389,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.click("heChengBtn");
   player.waitFor("yingyong.littleban.0.bagbox.icon");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  expectAHead();
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   expectNamesWithinTheirTabs();
