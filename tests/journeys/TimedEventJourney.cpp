@@ -276,6 +276,8 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
   EXPECT_TRUE(fight::islandWarSide().isAttack);
   player.waitForRequest(10239);
   player.waitForText("Ada");
+  player.waitForText("海狼帮");
+  EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
 }
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {

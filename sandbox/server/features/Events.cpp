@@ -7,6 +7,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/TimedEvents.h"
 
@@ -183,8 +184,10 @@ void openEventsByHand(Player& player) {
 // The island war's guild ranking: the timed events' window and the guild's island tab both ask it.
 void sendIslandRanking(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 4);
+  // The player's own guild leads.
+  const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
   const std::string names[] = {"海狼帮", "船会88", markedOr(player, "<i>斜体</i>", "怒涛会"), "船会7"};
-  for (int i = 0; i < 4; ++i) reply.u32(60 + i).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
+  for (int i = 0; i < 4; ++i) reply.u32(ids[i]).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
   request.reply(reply);
 }
 
