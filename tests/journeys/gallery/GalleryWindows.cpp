@@ -302,8 +302,7 @@ const std::array kFortune{
     Window{"credit", fromSecondBar("CreditSP.Credit", "积分抽奖", true)},
     Window{"recruit", fromSecondBar("ZhaoMuSP.ZhaoMu", "wenben_rec_0.enter"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(213); }},
-    Window{"partner-recharge",
-           fromSecondBar("HanRenSP.HanRen", "chakan"),
+    Window{"partner-recharge", fromSecondBar("HanRenSP.HanRen", "chakan"),
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
@@ -324,7 +323,7 @@ const std::array kOffers{
            }},
     Window{"promotion", fromSecondBar("weixinBtn", "picture"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(87); }},
-    Window{"recharge-ranking", fromSecondBar("chargerank.chargerank", "独眼杰克24", true),
+    Window{"recharge-ranking", fromSecondBar("chargerank.chargerank", "海鸥薇拉1", true),
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(124);
              offer(player, {{114, 1}, {115, 1}, {125, 1}});
