@@ -70,7 +70,7 @@ TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
   player.screenshot("activity-list");
 
   openTab(2, kVoyageTitle);
-  player.waitForText("角色等级达到30级");
+  player.waitForText("角色等级达到90级");
   EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(0)->text(), "未满足");
   EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(1)->text(), "领取");
   player.screenshot("activity-list-voyage");
@@ -96,6 +96,19 @@ TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
   player.click("close");
   player.waitUntilGone("leftLabel");
   EXPECT_EQ(heard->count(ActivityNote::CLOSED), 1u);
+}
+
+TEST_F(ActivityListJourney, EveryTabOfTheWorldShowsOneTitle) {
+  server.prepare(
+      [](sandbox::Player& peer) { peer.state<sandbox::Activities>().list = sandbox::Activities(peer).list; });
+  player.keepActivities = true;
+  player.logIn(Scenario::Veteran);
+  player.waitFor("leftLabel");
+  const auto& titles = window()->m_leftLabel_everyLabel_wonderfulable;
+  for (std::size_t row = 0; row < window()->m_ActTypeList.size(); ++row) {
+    const auto shown = std::ranges::count_if(titles, [&](const auto& column) { return column.at(row)->visible(); });
+    EXPECT_EQ(shown, 1) << "the tab of " << window()->m_ActTypeList[row]->activityId;
+  }
 }
 
 TEST_F(ActivityListJourney, AClaimAnsweredAfterTheCloseIsAppliedOnce) {

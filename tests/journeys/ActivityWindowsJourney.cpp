@@ -47,7 +47,7 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
   if (isTouch()) GTEST_SKIP() << "the touch builds greet with their activity list";
   server.prepare([](sandbox::Player& player) {
     auto& activities = player.state<sandbox::Activities>();
-    // Claimable in the harbour's, the crew's and the feast's groups, and a tenth tab without an end.
+    // Claimable in the harbour's, the crew's and the feast's groups, and one more tab without an end.
     for (auto& activity : activities.list) {
       if (activity.id == 203 || activity.id == 206 || activity.id == 210)
         activity.state = sandbox::Activity::kClaimable;
@@ -99,7 +99,8 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
   EXPECT_EQ(server.countReceived(kClaimRequest), claims);
 
   player.click("leftLabel.pageBox.rightarrow");
-  player.waitForText("限时兑换");
+  player.waitForText("寻宝季");
+  player.clickText("限时回馈");
   player.waitForText("不限");
   screenshot("exciting-page2");
 

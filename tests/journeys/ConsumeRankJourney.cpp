@@ -1,5 +1,7 @@
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Graph.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -49,6 +51,45 @@ TEST_P(ConsumeRankJourney, TheRunningActivitysPlacesTheTimeAndTheShowcase) {
   const rt::Point again = player.find("close")->localToGlobal({0, 0});
   EXPECT_EQ(again.x, placed.x);
   EXPECT_EQ(again.y, placed.y);
+}
+
+/// The other two rankings have their own button, description, places, showcase and rewards in the same window.
+TEST_P(ConsumeRankJourney, EachRankingShowsItsOwnListAndRewards) {
+  const struct {
+    int activity;
+    const char* button;
+    const char* description;
+    const char* first;
+    const char* partners[2];
+  } rankings[] = {
+      {211, "SecondCashRankSP.SecondCashRank", "消费排行：", "浪里白条1", {"老舵手葛恩", "银鸥薇拉"}},
+      {219, "ThirdCashRankSP.SecondCashRank", "豪客排行：", "风暴1", {"独眼卡戎", "海歌塞琳"}},
+  };
+  for (const auto& ranking : rankings) {
+    SCOPED_TRACE(ranking.activity);
+    restart();
+    server.prepare([&](Player& player) {
+      const std::int64_t now = player.nowMs();
+      player.state<sandbox::Events>().times[ranking.activity] = {now - kConsumeDayMs, now + 2 * kConsumeDayMs, now,
+                                                                 now};
+    });
+    player.logIn(GetParam());
+    clickInSecondBar(player, isTouch(), ranking.button);
+    player.waitForText(ranking.first);
+    EXPECT_THAT(server.received(kConsumeListRequest), Words(0, 0, ranking.activity, 0, 0));
+    EXPECT_FALSE(player.seesText("海鸥薇拉1")) << "not the first ranking's list";
+    EXPECT_TRUE(player.seesText(ranking.description));
+    for (const char* partner : ranking.partners) EXPECT_TRUE(player.seesText(partner)) << partner;
+    int rewarded = 0;
+    for (const auto& box : player.findAll("box")) {
+      const auto tip = box.cast<Graph>() ? box.cast<Graph>()->obj().as<TipDataVO>() : nullptr;
+      if (!tip) continue;
+      const auto lines = tip->data.as<SimpleTipsVO>()->arr;
+      EXPECT_TRUE(!lines.empty() && lines.front().find("金币") != std::string::npos);
+      ++rewarded;
+    }
+    EXPECT_GE(rewarded, 5) << "every shown place has its reward";
+  }
 }
 
 }  // namespace

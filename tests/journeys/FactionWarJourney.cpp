@@ -145,6 +145,10 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   EXPECT_TRUE(player.sees("XuanWanRank.JiangWanMsg.2.zhenwang"));
   EXPECT_FALSE(player.sees("CuiWanRank.JiangWanMsg.1.zhenwang")) << "knocked out in a later round";
   EXPECT_EQ(server.countReceived(10346), 1) << "the round's end opens the stars once";
+  // The stars stand in the entry's order of the factions: 绛湾, 翠湾, 玄湾.
+  const auto left = [&](std::string_view list) { return player.find(list)->globalBounds().x; };
+  EXPECT_LT(left("JiangWanRank.JiangWanMsg"), left("CuiWanRank.JiangWanMsg"));
+  EXPECT_LT(left("CuiWanRank.JiangWanMsg"), left("XuanWanRank.JiangWanMsg"));
   screenshot("faction-stars");
   player.click("InfluenceStar.close");
   player.waitUntilGone("InfluenceStar.close");

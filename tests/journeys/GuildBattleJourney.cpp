@@ -170,8 +170,20 @@ TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
   waitForTurn(2);
   player.waitUntil(
       "the guild lost", [&] { return window() && window()->m_guildLost && window()->m_guildLost->visible(); }, 60s);
-  player.wait(250ms);
+  // It spins about its middle, which stays where the image rests.
+  const auto middle = [&] {
+    const rt::Rect box = window()->m_guildLost->globalBounds();
+    return rt::Point{box.x + box.width / 2, box.y + box.height / 2};
+  };
+  player.wait(100ms);
+  const rt::Point spinning = middle();
+  EXPECT_NE(window()->m_guildLost->rotation(), 0);
+  player.wait(150ms);
   screenshot("guildbattle-spin");
+  player.wait(500ms);
+  EXPECT_EQ(window()->m_guildLost->rotation(), 0);
+  EXPECT_NEAR(spinning.x, middle().x, 1);
+  EXPECT_NEAR(spinning.y, middle().y, 1);
   waitUntilHome();
   EXPECT_EQ(screens().back(), MenuType::kTown);
 }

@@ -112,6 +112,26 @@ TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
   player.waitUntilGone("myskill.close");
 }
 
+/// With the last partner of the list dismissed, nothing is selected: the panel shows no stats, and the line-up's
+/// power falls at once.
+TEST_P(PartnerSkillJourney, TheLastDismissalEmptiesThePanelAndLowersThePower) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().partners.resize(2); });  // the captain and 铁锚巴洛
+  player.logIn(GetParam());
+  openManagement();
+  ASSERT_NE(text("myskill.infopartner.life"), "");
+  const int power = role()->fightTotal();
+  player.click("infopartner.layoff");
+  player.waitForRequest(kDismissRequest);
+  player.waitForText("被解雇了");
+  player.wait(500ms);
+  EXPECT_LT(role()->fightTotal(), power) << "铁锚巴洛 stood in the line-up";
+  for (const char* key : {"myskill.infopartner.life", "myskill.infopartner.strength", "myskill.infopartner.levelnum",
+                          "myskill.infopartner.fightcapacity"}) {
+    EXPECT_EQ(text(key), "") << key;
+  }
+  screenshot("partner-skill-none");
+}
+
 TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.logIn(GetParam());
   openInheritance();

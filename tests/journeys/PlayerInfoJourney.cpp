@@ -98,6 +98,18 @@ TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
   player.waitForText("想要更多伙伴");  // the middle of five covers
   player.wait(1500ms);
   screenshot("log-book");
+  // The treasures' cover, one swipe on, offers both hunts that its text names.
+  const rt::Rect shelf = player.find("logBookWin.imageIcon")->globalBounds();
+  const rt::Point middle{shelf.x + shelf.width / 2, shelf.y + shelf.height / 2};
+  player.dragFrom(middle, {middle.x - 200, middle.y});
+  player.waitForText("寻找宝物");
+  player.wait(1500ms);
+  std::vector<std::string> hunts;
+  for (const auto& words : player.findAll("wayToRec.wordText")) hunts.push_back(words.cast<rt::TextBox>()->text());
+  EXPECT_THAT(hunts, testing::ElementsAre("深海探宝", "海贼团探宝"));
+  player.dragFrom(middle, {middle.x + 200, middle.y});
+  player.waitForText("想要更多伙伴");
+  player.wait(1500ms);
   // A route leads to its window: the tavern's opens from the partners' cover.
   player.click(player.findAll("wayToRec").at(0));
   player.waitUntilGone("logBookWin.close");

@@ -168,7 +168,19 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   player.waitForText("复活成功");
   player.waitUntilGone("bossWin.revive.trueBTN");
 
+  // The boss outlasts a fight that the player survives: back in its scene, with less HP and a larger share.
   play().loseNext = false;
+  const int states = server.countReceived(10180);
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntil("the state after the fight", [&] { return server.countReceived(10180) > states; });
+  player.waitForText("78234/100000");
+  player.waitForText("你对世界BOSS造成的伤害9.20%");
+  EXPECT_TRUE(player.sees("bossWin.collTime.getOut")) << "still at the boss";
+  waitForTheMap();
+
+  // The blow that takes its last HP wins the fight, and the player goes home.
+  play().bossHp = 2'000;
   touchAMonster();
   fightToItsEnd();
   player.waitUntilGone("bossWin.collTime.getOut");
@@ -227,6 +239,23 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
   EXPECT_THAT(rt::toText(heard->last("System_Chat")), HasSubstr("成功击杀了巨钳蟹王"));
 }
 
+TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
+  openEvents(false, true, false);
+  clickInSecondBar(player, isTouch(), "buttonSiege");
+  player.waitForText("你对BOSS造成的伤害6200");
+  waitForTheMap();
+  const auto monsters = [] { return SceneUtils::sceneRole()->getAllMonster().size(); };
+  ASSERT_EQ(monsters(), 2u);
+  const int states = server.countReceived(10199);
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntil("the state after the fight", [&] { return server.countReceived(10199) > states; });
+  player.waitUntil("the beaten monster gone", [&] { return monsters() == 1u; });
+  // Its HP goes to the player's damage.
+  player.waitUntil("the new damage", [&] { return !player.seesText("你对BOSS造成的伤害6200"); });
+  EXPECT_TRUE(player.seesText("你对BOSS造成的伤害6380") || player.seesText("你对BOSS造成的伤害6620"));
+}
+
 TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
   openEvents(false, true, false);
   clickInSecondBar(player, isTouch(), "buttonSiege");
@@ -276,6 +305,8 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
   EXPECT_TRUE(fight::islandWarSide().isAttack);
   player.waitForRequest(10239);
   player.waitForText("Ada");
+  player.waitForText("海狼帮");
+  EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
 }
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {

@@ -139,12 +139,15 @@ const Feature kActivities([](Routes& on) {
 }  // namespace
 
 Activities::Activities(const Player& player) {
+  constexpr int kGuildGoal = 208;
   const std::int64_t now = player.nowMs();
   const std::int64_t start = now - kDayMs, end = now + 6 * kDayMs;
-  // Ten groups with a tab, the first with two activities, and 205 and 213 in groups without one. None of them moves
-  // a menu button.
+  // Eleven groups with a tab, the first with two activities, and 205, which is not displayed. None of them moves a
+  // menu button.
   int state = 0;
   for (int id = 201; id <= 212; ++id) list.push_back({id, state++ % 3, start, end});
+  // Each state agrees with its goal for a player of level 80 in no guild: the guild's goal is not met yet.
+  list[kGuildGoal - 201].state = 0;
   list.push_back({213, Activity::kClaimable, start, 3501100000001});
   packs = {{9001, "新手礼包", end, Activity::kClaimable},
            {9002, "每日礼包", end, Activity::kClaimed},

@@ -173,7 +173,7 @@ Body Character::flagBits() const {
   return Body(bits);
 }
 
-Body Character::partnerLists() const {
+Body Character::lineUpAndAll() const {
   Body lineUp, all;
   int lineUpCount = 0;
   for (const Partner& partner : partners) {
@@ -182,23 +182,13 @@ Body Character::partnerLists() const {
     lineUp.append(partner.summary());
     ++lineUpCount;
   }
-  return Body().u32(partners.at(0).id, lineUpCount).append(lineUp).u32(partners.size()).append(all);
+  return Body().u32(lineUpCount).append(lineUp).u32(partners.size()).append(all);
 }
 
+Body Character::partnerLists() const { return Body().u32(partners.at(0).id).append(lineUpAndAll()); }
+
 Body Character::partnerReward(int limitCode, const Partner& partner) const {
-  Body all, lineUp;
-  int lineUpCount = 0;
-  for (const Partner& each : partners) {
-    all.append(each.summary());
-    if (each.slot == 0) continue;
-    lineUp.append(each.summary());
-    ++lineUpCount;
-  }
-  return Body()
-      .u32(14, limitCode, partner.templateId, partner.quality, lineUpCount)
-      .append(lineUp)
-      .u32(partners.size())
-      .append(all);
+  return Body().u32(14, limitCode, partner.templateId, partner.quality).append(lineUpAndAll());
 }
 
 Body Character::push(const Player& player) const {

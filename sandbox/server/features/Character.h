@@ -118,6 +118,8 @@ struct Character {
   void unlockFeatures(const Player& player);
   Body flagBits() const;
   Body partnerLists() const;
+  /// The line-up's count and partners, then the count and partners of all.
+  Body lineUpAndAll() const;
 };
 
 /// The total experience at which a level begins.

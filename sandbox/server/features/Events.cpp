@@ -1,12 +1,16 @@
 // The timed combat events: the world boss, the guild boss, the siege and the island war, switched by `Events`.
 #include "sandbox/server/features/Events.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/TimedEvents.h"
 
@@ -19,18 +23,24 @@ constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'
 constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102;
 constexpr std::int64_t kHourMs = 3'600'000;
 
+/// The siege's one wave: two monsters, the first already hurt.
+struct SiegeMonster {
+  int id, row, level, hp, hpLeft;
+};
+constexpr SiegeMonster kSiegeWave[] = {{11, 1, 5, 300, 180}, {12, 2, 6, 420, 420}};
+
 Body summary(int id, std::string_view name, int quality, int faction, int level = 40) {
   return Body().u32(id, 1001).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
 }
 
-/// The damage ranking, best first.
-Body ranking(Player& player) {
+/// The damage ranking, best first, with the player's own damage.
+Body ranking(Player& player, int ownDamage) {
   return Body()
       .u32(3)
       .append(summary(200001, "海风", 5, 1))
       .u32(12'345)
       .append(summary(Player::kCharacterId, "Ada", 3, 2))
-      .u32(6'200)
+      .u32(ownDamage)
       .append(summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0))
       .u32(1'000);
 }
@@ -46,13 +56,14 @@ void worldBossState(Player& player, Request& request) {
                     .u32(Player::kSerial, 1)
                     .u64(player.nowMs() + kHourMs)
                     .u32(9001, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
-                    .append(ranking(player)));
+                    .append(ranking(player, player.state<EventPlay>().bossDamage)));
 }
 
-Body ownState(const EventPlay& play, bool withRevivals) {
+Body ownState(const EventPlay& play, bool worldBoss) {
+  const int damage = worldBoss ? play.bossDamage : play.guildBossDamage;
   Body own =
-      Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(6'200, play.attackBoosts, play.critBoosts);
-  return withRevivals ? own.u32(play.revivals) : own;
+      Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(damage, play.attackBoosts, play.critBoosts);
+  return worldBoss ? own.u32(play.revivals) : own;
 }
 
 void revive(Player& player, Request& request) {
@@ -85,7 +96,7 @@ void guildBossState(Player& player, Request& request) {
       Player::head()
           .u32(1, 9002, kGuildBossPartner, kGuildBossLevel, kGuildBossHp, player.state<EventPlay>().guildBossHp, 2001)
           .u64(player.nowMs() + kHourMs, 0)
-          .append(ranking(player)));
+          .append(ranking(player, player.state<EventPlay>().guildBossDamage)));
 }
 
 void enterSiege(Player& player, Request& request) {
@@ -95,21 +106,27 @@ void enterSiege(Player& player, Request& request) {
 
 void siegeState(Player& player, Request& request) {
   const bool open = player.state<Events>().siege == Events::kOpen;
-  request.reply(Body()
-                    .u32(Player::kSerial, open ? 1 : 0, 900, 1)
-                    .u64(player.nowMs() + kHourMs, 0)
-                    .u32(2)
-                    .u32(11, 1, 5, 300, 180, 2001)
-                    .u32(12, 2, 6, 420, 420, 2001));
+  const std::set<int>& beaten = player.state<EventPlay>().siegeBeaten;
+  Body reply = Body().u32(Player::kSerial, open ? 1 : 0, 900, 1).u64(player.nowMs() + kHourMs, 0).u32(2);
+  // A beaten monster keeps its entry with no HP left.
+  for (const SiegeMonster& monster : kSiegeWave) {
+    reply.u32(monster.id, monster.row, monster.level, monster.hp, beaten.contains(monster.id) ? 0 : monster.hpLeft,
+              2001);
+  }
+  request.reply(reply);
 }
 
 void siegeRanking(Player& player, Request& request) {
-  request.reply(Body().u32(Player::kSerial).append(ranking(player)).u32(3, 1, 1200, 2, 56, 3, 7));
+  request.reply(Body()
+                    .u32(Player::kSerial)
+                    .append(ranking(player, player.state<EventPlay>().siegeDamage))
+                    .u32(3, 1, 1200, 2, 56, 3, 7));
 }
 
 void ownSiege(Player& player, Request& request) {
   const EventPlay& play = player.state<EventPlay>();
-  request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(6'200, 0, 1, 1, 5'000));
+  request.reply(
+      Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(play.siegeDamage, 0, 1, 1, 5'000));
 }
 
 void enterIsland(Player& player, Request& request) {
@@ -150,6 +167,37 @@ void ownIsland(Player& player, Request& request) {
   request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(600));
 }
 
+/// A boss outlasts a fight: the player deals one blow, which comes off the boss's HP and goes to the player's damage.
+/// Only the blow that takes the boss's last HP wins the fight.
+FightRecord bossFight(Player& player, int mode, int monsters) {
+  constexpr int kBlow = 3'000;
+  EventPlay& play = player.state<EventPlay>();
+  const bool world = mode == EventPlay::kBossMode;
+  int& hp = world ? play.bossHp : play.guildBossHp;
+  int& damage = world ? play.bossDamage : play.guildBossDamage;
+  if (hp <= kBlow) {
+    damage += std::exchange(hp, 0);
+    return shortWin(player, monsterTeam(player, monsters));
+  }
+  FightRecord fight(playerTeam(player), monsterTeam(player, monsters));
+  const Fighter& boss = fight.defenders.fighters.at(0);
+  fight.round().attack({.user = fight.attackers.fighters.at(0).id}, {{boss.id, std::min(kBlow, boss.hp - 1)}});
+  hp -= kBlow;
+  damage += kBlow;
+  return fight;
+}
+
+/// The siege's monster that the fight's start named, last in the request, leaves the wave.
+void beatSiegeMonster(EventPlay& play, Request& request) {
+  request.skip(request.remaining() - 4);
+  const int id = request.u32();
+  for (const SiegeMonster& monster : kSiegeWave) {
+    if (monster.id != id || play.siegeBeaten.contains(id)) continue;
+    play.siegeBeaten.insert(id);
+    play.siegeDamage += monster.hpLeft;
+  }
+}
+
 /// A fight of the event: won or lost as the journey arranged, or refused with `refusal` when it is above 0.
 void eventFight(Player& player, Request& request, int refusalId, int mode, int monsters) {
   EventPlay& play = player.state<EventPlay>();
@@ -159,8 +207,11 @@ void eventFight(Player& player, Request& request, int refusalId, int mode, int m
                                               : Player::head().u32(play.refusal);
     return request.reply(refusalId, refusal);
   }
-  FightRecord fight =
-      play.loseNext ? loss(player, monsterTeam(player, monsters)) : shortWin(player, monsterTeam(player, monsters));
+  FightRecord fight = play.loseNext ? loss(player, monsterTeam(player, monsters))
+                      : mode == EventPlay::kBossMode || mode == EventPlay::kGuildBossMode
+                          ? bossFight(player, mode, monsters)
+                          : shortWin(player, monsterTeam(player, monsters));
+  if (mode == EventPlay::kSiegeMode && fight.attackersWon()) beatSiegeMonster(play, request);
   fight.mode = mode;
   fight.id = 4'294'967'296LL + 17;
   fight.grant(player, {.silver = 100, .experience = play.fightExperience});
@@ -183,8 +234,10 @@ void openEventsByHand(Player& player) {
 // The island war's guild ranking: the timed events' window and the guild's island tab both ask it.
 void sendIslandRanking(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 4);
+  // The player's own guild leads.
+  const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
   const std::string names[] = {"海狼帮", "船会88", markedOr(player, "<i>斜体</i>", "怒涛会"), "船会7"};
-  for (int i = 0; i < 4; ++i) reply.u32(60 + i).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
+  for (int i = 0; i < 4; ++i) reply.u32(ids[i]).sized(Body().text(names[i])).u32(i, i % 4, 900 - 100 * i);
   request.reply(reply);
 }
 

@@ -8,6 +8,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kFailingList = 144;
+constexpr int kSecondConsumption = 211, kThirdConsumption = 219;
 /// The lists of the ranking window, which orders them itself.
 constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
@@ -20,8 +21,13 @@ const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
 Body place(Player& player, int list, int rank) {
   const Character& me = player.state<Character>();
   const bool own = rank == kOwnPlace;
-  const std::string name = own ? me.name : std::string(kNames[rank % 9]) + std::to_string(rank);
-  const std::int64_t value = list == 141 ? 60 - rank : 100000 - rank * 1500;
+  // The second and third consumption rankings have players and sums of their own.
+  const int others = list == kSecondConsumption ? 3 : list == kThirdConsumption ? 6 : 0;
+  const std::string name = own ? me.name : std::string(kNames[(rank + others) % 9]) + std::to_string(rank);
+  const std::int64_t value = list == 141                  ? 60 - rank
+                             : list == kSecondConsumption ? 60000 - rank * 1200
+                             : list == kThirdConsumption  ? 150000 - rank * 4000
+                                                          : 100000 - rank * 1500;
   const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
   return Body()
       .sized(Body().text(name))

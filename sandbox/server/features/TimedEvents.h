@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 namespace sandbox {
 
 /// What the player does in the timed events since the login, and how their fights go: `player.state<EventPlay>()`.
@@ -8,6 +10,10 @@ struct EventPlay {
   static constexpr int kBossMode = 3, kSiegeMode = 4;
 
   int bossHp = 81'234, guildBossHp = 30'000;
+  /// The player's damage to each boss, and to the siege's monsters.
+  int bossDamage = 6'200, guildBossDamage = 6'200, siegeDamage = 6'200;
+  /// The siege's monsters of the wave that the player has beaten, by their ids.
+  std::set<int> siegeBeaten;
   bool dead = false;
   int attackBoosts = 0, critBoosts = 0, revivals = 0;
   bool queued = false;

@@ -112,6 +112,8 @@ void PartnerSkillProxy::onRecieve_DB2F2CPartnerFireResultMessage(const rt::Notif
     if (orangeGain > 0) DisplayHelper::showInfoTxt("解雇成功返还橙色好感度" + rt::toText(orangeGain));
     std::erase_if(*partnerData_->m_PartnerList, [&](const auto& partner) { return partner->m_ID == reply.recordID; });
     CompanionData::removeExItemBaseVO(reply.recordID);
+    // The dismissed partner leaves the line-up, and its power leaves the line-up's total.
+    CompanionData::showGeneralPower();
     const auto dismissed = LayOut::getInstance();
     rt::sendNotification(newmainmenu::MenuNote::SYSTEM_CHAT,
                          "<font color='#" + hex(XMLHelper::getColorByQualityByPartner(dismissed->personQuality)) +

@@ -187,6 +187,19 @@ void PartnerSkillWnd::updatePersonInfoDisplay() {
   Comp::setText(dic, "myskill.inbox.ogeTxt", getMoneyString(character->goldFavour()));
 }
 
+void PartnerSkillWnd::showNoPartner() {
+  clearAllPlayUpdate();
+  Comp::setFrame(dic, "myskill.infopartner.cysExp.comExp", 0);
+  for (const char* key : {"myskill.infopartner.cysExp.exptxt", "myskill.infopartner.levelnum",
+                          "myskill.infopartner.nameskill", "myskill.infopartner.talent", "myskill.infopartner.life",
+                          "myskill.infopartner.strength", "myskill.infopartner.agile", "myskill.infopartner.skill",
+                          "myskill.infopartner.speed", "myskill.infopartner.fightcapacity"}) {
+    Comp::setText(dic, key, "");
+  }
+  Comp::setVisible(dic, "myskill.inbox.lvstage", false);
+  if (levelUpMovie_) levelUpMovie_->setVisible(false);
+}
+
 // ---- The counting-up
 
 void PartnerSkillWnd::playUpdate(std::string_view key, int value, double delay) {

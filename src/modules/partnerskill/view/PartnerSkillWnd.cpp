@@ -287,7 +287,12 @@ void PartnerSkillWnd::updatePartnerInfo() {
   computeSkills();
   showSkillSlots();
   calculatePersonInfo();
-  updatePersonInfoDisplay();
+  // With nothing selected, as after the last partner of the list was dismissed, the panel shows no partner at all.
+  if (selected) {
+    updatePersonInfoDisplay();
+  } else {
+    showNoPartner();
+  }
 }
 
 void PartnerSkillWnd::computeSkills() {
@@ -334,7 +339,7 @@ void PartnerSkillWnd::showSkillSlots() {
       Comp::setVisible(dic, key, false);
     }
     const int number = i + m_CurrStartIndex;
-    if (number >= std::ssize(m_SkillList) || m_SkillList[number].empty) continue;
+    if (!selected || number >= std::ssize(m_SkillList) || m_SkillList[number].empty) continue;
     SkillEntry& entry = m_SkillList[number];
     Comp::setVisible(dic, slot, true);
     Comp::setState(dic, slot, 0);

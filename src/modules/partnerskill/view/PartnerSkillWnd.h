@@ -79,6 +79,8 @@ class PartnerSkillWnd : public BaseWin, public IAutoBound {
   void initTips();
   void calculatePersonInfo();
   void updatePersonInfoDisplay();
+  /// Empties the information panel: no partner is selected.
+  void showNoPartner();
   void setTip(std::string_view key, std::vector<std::string> lines);
   void playUpdate(std::string_view key, int value, double delay);
   void clearAllPlayUpdate(const rt::Ref<TextField>& only = {});

@@ -432,8 +432,22 @@ void UnionBattleWndEffectExecutor::onReady() { m_BlurQueue.push_back({window_->m
 
 void UnionBattleWndEffectExecutor::playRotation(const rt::Ref<rt::Node>& widget, rt::Callback<> then) {
   if (!widget) return;
-  widget->setScale(2);
-  m_RotationQueue.push_back({widget, rt::elapsedMs(), std::move(then)});
+  const rt::Rect box = widget->bounds();
+  Rotation entry{
+      widget, rt::elapsedMs(), std::move(then), widget->position(), {box.x + box.width / 2, box.y + box.height / 2}};
+  swing(entry, 1);
+  m_RotationQueue.push_back(std::move(entry));
+}
+
+void UnionBattleWndEffectExecutor::swing(const Rotation& entry, double k) {
+  const rt::Ref<rt::Node> widget = entry.widget;
+  if (!widget) return;
+  widget->setScale(1 + k);
+  widget->setRotation(k * 360);
+  // The widget grows and turns about its middle, which stays where it rests.
+  const rt::Point middle = widget->matrix().apply(entry.middle);
+  widget->setPosition(entry.rest.x + entry.middle.x - middle.x + widget->x(),
+                      entry.rest.y + entry.middle.y - middle.y + widget->y());
 }
 
 double UnionBattleWndEffectExecutor::blurAt(double t) { return t < 1000 ? 500 - std::abs(500 - t) : 0; }
@@ -450,11 +464,7 @@ void UnionBattleWndEffectExecutor::onFrame() {
   for (std::size_t i = 0; i < m_RotationQueue.size();) {
     Rotation& entry = m_RotationQueue[i];
     const double d = now - entry.start;
-    const double k = swingAt(d);
-    if (const rt::Ref<rt::Node> widget = entry.widget) {
-      widget->setScale(1 + k);
-      widget->setRotation(k * 360);
-    }
+    swing(entry, swingAt(d));
     if (d <= 2000) {
       ++i;
       continue;

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "modules/unionbattle/view/wnd/UnionBattleWnd.h"
+#include "runtime/core/Geometry.h"
 #include "ui/custom/Executor.h"
 
 namespace kesra::unionbattle {
@@ -107,6 +108,8 @@ class UnionBattleWndEffectExecutor : public Executor<UnionBattleWnd> {
     rt::Weak<rt::Node> widget;
     double start = 0;
     rt::Callback<> then;
+    /// Where the widget rests, and the middle of what it holds in its own coordinates.
+    rt::Point rest, middle;
   };
   struct Blur {
     rt::Weak<rt::Node> widget;
@@ -114,6 +117,8 @@ class UnionBattleWndEffectExecutor : public Executor<UnionBattleWnd> {
   };
   void onReady();
   void onFrame();
+  /// Scales by 1 + k and turns k full turns about the widget's middle.
+  static void swing(const Rotation& entry, double k);
 
   std::deque<Rotation> m_RotationQueue;
   std::deque<Blur> m_BlurQueue;
