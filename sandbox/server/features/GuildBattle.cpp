@@ -1,9 +1,9 @@
 // The guild battle: its state, the sign-up, the rankings after it, and a scripted war of a few turns.
+#include "sandbox/server/features/GuildBattle.h"
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
-#include "sandbox/server/features/GuildBattle.h"
 
 namespace sandbox {
 namespace {

@@ -5,15 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/FZObj.h"
 #include "engine/display/Button.h"
-#include "res/container/BaseFileInfoVO.h"
-#include "runtime/art/ArtLibrary.h"
-#include "runtime/io/Storage.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
+#include "res/container/BaseFileInfoVO.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Activities.h"
@@ -201,6 +202,15 @@ void openFriendsMenu(Driver& player, bool touch) {
   player.waitFor("playbox.lookinfo");
 }
 
+/// From the daily activities, where a guild member enters the island war.
+void openIslandWar(Driver& player, bool touch) {
+  clickInSecondBar(player, touch, "everydaySp.everyday", "riChangLei");
+  player.waitFor("allActivity.everyActivity.textTime");
+  player.wait(1s);
+  player.click("allActivity.everyActivity.2.textName");
+  player.waitForText("岛屿争夺战");
+}
+
 void offer(Player& player, std::initializer_list<std::pair<int, int>> states) {
   auto& list = player.state<sandbox::Activities>().list;
   for (const auto& [id, state] : states) list.push_back({id, state, player.nowMs() - 1000, player.nowMs() + 1'000'000});
@@ -245,7 +255,25 @@ const std::array kStartUp{
 
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
-    Window{"activities", [](Driver& player, bool) { player.waitFor("leftLabel"); }, {}, {}, Builds::Both, true},
+    // The mouse build greets with the exciting activities and their groups' tabs; the touch builds with their list of
+    // activities, whose rows open the pages of their groups.
+    Window{"activities",
+           [](Driver& player, bool) { player.waitFor("leftLabel"); },
+           {},
+           "wonderfulable",
+           Builds::Both,
+           true},
+    Window{"exciting-details",
+           [](Driver& player, bool) {
+             player.waitFor("leftLabel.everyLabel.0");
+             player.wait(1s);
+             player.click("leftLabel.everyLabel.0");
+             player.waitFor("conText.HuoDongShiJian");
+           },
+           {},
+           {},
+           Builds::Touch,
+           true},
     Window{"npc-dialog", talkTo(kSmith)},
     Window{"chart", at(Place::Chart)},
     Window{"stage-list",
@@ -317,8 +345,17 @@ const std::array kTown{
              // The lost fight's advice queues the tips of the flags that the player has met.
              player.state<sandbox::Character>().flags.insert({302, 304, 308});
              player.state<sandbox::Voyage>().defeatsToCome = 1;
-           }},
+           },
+           {},
+           Builds::Both,
+           false,
+           {Builds::Both,
+            "the stage's tips do not come on the large screen, neither the training bar's nor the "
+            "lost fight's"}},
 };
+
+constexpr LargeScreenGap kBagPressGap{Builds::Both,
+                                      "a press on a stack of the bag opens neither its tip nor its menu there"};
 
 const std::array kCrew{
     Window{"bag", at(Place::Bag), {}, "baglabel.labelbtn"},
@@ -335,7 +372,12 @@ const std::array kCrew{
                rt::stage()->pointerMove(*search::openPointOf(cell));
              }
              player.waitForText("黄金神像");
-           }},
+           },
+           {},
+           {},
+           Builds::Both,
+           false,
+           kBagPressGap},
     Window{"quantity",
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Bag);
@@ -343,8 +385,19 @@ const std::array kCrew{
              player.click(bagCell(player, touch, 2));  // five chests
              player.click("menuLKBTN");
              player.waitFor("trueBTN");
-           }},
+           },
+           {},
+           {},
+           Builds::Both,
+           false,
+           kBagPressGap},
     Window{"player-sheet", at(Place::Info)},
+    Window{"player-ranks",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Info);
+             player.click("personal.comLv");
+             player.waitFor("lvObject.levelup");
+           }},
     Window{"friends", at(Place::Friends), {}, "labelist"},
     Window{"player-menu", openFriendsMenu},
     Window{"private-chat",
@@ -362,14 +415,15 @@ const std::array kCrew{
     Window{"formation", at(Place::Formation)},
     Window{"partner-skills", at(Place::PartnerSkill)},
     Window{"partners", at(Place::Roster)},
+    Window{"partner-stats", fromRoster(0, "infopartner.comDataBtn", "infopartner.toolsBtn"), {}, {}, Builds::Touch},
     Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
     Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
-    Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1")},
+    Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1"), {}, "mid"},
 };
 
 const std::array kWorkshops{
-    Window{"equipment-workshop", at(Place::Workshop)},
+    Window{"equipment-workshop", at(Place::Workshop), {}, "symbolblue"},
     Window{"shell-workshop", at(Place::Shells), {}, "symbolkz"},
     Window{"shell-merge",
            [](Driver& player, bool touch) {
@@ -379,7 +433,15 @@ const std::array kWorkshops{
              player.click("hecheng.rightpart.rightmid.yijian.0");
              player.waitForText("合成成功！");
            }},
-    Window{"treasures", at(Place::Treasures), {}, "labelBtn"},
+    Window{"treasures", at(Place::Treasures)},
+    Window{"treasure-workshop",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Treasures);
+             player.click("rightBF.levelupBtn");
+             player.waitFor("levelable.lvButton");
+           },
+           {},
+           "labelBtn"},
     Window{"ship", at(Place::Ship)},
     Window{"feast", at(Place::Feast)},
     Window{"tavern", talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")},
@@ -412,10 +474,10 @@ const std::array kFights{
 };
 
 const std::array kMenu{
-    Window{"mailbox", fromMainBar("emailSp.email", "defaultinbox.textPage")},
+    Window{"mailbox", fromMainBar("emailSp.email", "defaultinbox.textPage"), {}, "labeleft"},
     Window{"tasks", opens("renWuTask", "lqjl")},
     Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true), {}, "leftbtn"},
-    Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true)},
+    Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true), {}, "teamLabel"},
     Window{"vip-board",
            [](Driver& player, bool) {
              player.click("playerHead.playerVIP.vipBtn");
@@ -427,7 +489,9 @@ const std::array kMenu{
              rt::sendNotification("Automatic_Search_SceneMap",
                                   rt::ValueMap{{"type", "2"}, {"value", kExchangeNpc}, {"mapID", 1}});
              player.waitForText("深海蓝晶");
-           }},
+           },
+           {},
+           "teamLabel"},
     Window{"snow-trader",
            [](Driver& player, bool) {
              rt::sendNotification("Automatic_Search_SceneMap",
@@ -499,14 +563,7 @@ const std::array kEvents{
            [](Player& player) { player.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; }},
     Window{"siege", fromSecondBar("buttonSiege", "当前第1波怪物", true),
            [](Player& player) { player.state<sandbox::Events>().siege = sandbox::Events::kOpen; }},
-    Window{"island-war",
-           [](Driver& player, bool touch) {
-             clickInSecondBar(player, touch, "everydaySp.everyday", "riChangLei");
-             player.waitFor("allActivity.everyActivity.textTime");
-             player.wait(1s);
-             player.click("allActivity.everyActivity.2.textName");
-             player.waitForText("岛屿争夺战");
-           },
+    Window{"island-war", openIslandWar,
            [](Player& player) {
              joinTheGuild(player);
              player.state<sandbox::Events>().islandWar = true;
@@ -533,6 +590,24 @@ const std::array kEvents{
              fightAMonster(player);
            },
            [](Player& player) { player.state<sandbox::Events>().siege = sandbox::Events::kOpen; }},
+    Window{"island-war-fight",
+           [](Driver& player, bool touch) {
+             openIslandWar(player, touch);
+             // The scene's transition into the event's map holds the input meanwhile.
+             player.wait(4s);
+             // Walk right, a step at a time, until the band stops the player and the list of defenders comes.
+             const rt::Size screen{FZObj::getInstance()->stageWidth, FZObj::getInstance()->stageHeight};
+             for (int step = 0; step < 6 && !player.seesText("守岛人甲"); ++step) {
+               player.clickAt({screen.width * 0.69, screen.height * 0.72});
+               player.wait(2s);
+             }
+             player.click("fightMember.choiceList.everyChoice.0.daojian");
+             player.waitFor("leftFighting");
+           },
+           [](Player& player) {
+             joinTheGuild(player);
+             player.state<sandbox::Events>().islandWar = true;
+           }},
     Window{"faction-war-map",
            [](Driver& player, bool touch) {
              fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn")(player, touch);
