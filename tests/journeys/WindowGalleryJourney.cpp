@@ -159,7 +159,12 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
   std::vector<rt::Ref<rt::Node>> tabsOf(const Window& window) const {
     if (window.tabs.empty()) return {};
     std::vector<rt::Ref<rt::Node>> tabs = player.findAll(window.tabs);
-    if (tabs.size() != 1) return tabs;
+    // A template of the tab buttons may share their key; a player can press only the ones that show.
+    if (tabs.size() > 1) {
+      std::erase_if(tabs, [](const rt::Ref<rt::Node>& tab) { return !search::openPointOf(tab); });
+      return tabs;
+    }
+    if (tabs.empty()) return tabs;
     const auto holder = tabs.front();
     tabs.clear();
     for (const auto& node : search::shownFrom(holder)) {

@@ -1,9 +1,11 @@
 #include "journeys/gallery/GalleryWindows.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
@@ -596,9 +598,12 @@ const std::array kEvents{
              // The scene's transition into the event's map holds the input meanwhile.
              player.wait(4s);
              // Walk right, a step at a time, until the band stops the player and the list of defenders comes.
-             const rt::Size screen{FZObj::getInstance()->stageWidth, FZObj::getInstance()->stageHeight};
+             // On the small screen the ground ahead lies under the place's panels at the player's height.
+             const bool wide = FZObj::getInstance()->stageWidth > 1600;
              for (int step = 0; step < 6 && !player.seesText("守岛人甲"); ++step) {
-               player.clickAt({screen.width * 0.69, screen.height * 0.72});
+               const auto self = SceneUtils::currentPlayer();
+               player.clickAt(wide ? SceneUtils::sceneRole()->localToGlobal({self->x() + 300, self->y()})
+                                   : rt::Point{860, 470});
                player.wait(2s);
              }
              player.click("fightMember.choiceList.everyChoice.0.daojian");
