@@ -51,10 +51,21 @@ constexpr std::array kExpected{
     Expected{"chat", Back::AsksToQuit},
     Expected{"chain-guide", Back::Closes},
     Expected{"settings", Back::Closes},
+    Expected{"stage-clear", Back::AsksToQuit},
+    Expected{"log-book", Back::Closes},
+    Expected{"guide", Back::AsksToQuit},
+    Expected{"exciting-details", Back::AsksToQuit},
+    Expected{"chat-box", Back::AsksToQuit},
     // The crew.
     Expected{"bag", Back::Closes},
+    Expected{"bag-tip", Back::Closes},
+    Expected{"quantity", Back::Closes},
     Expected{"player-sheet", Back::Closes},
+    Expected{"player-ranks", Back::Closes},
     Expected{"friends", Back::Closes},
+    Expected{"player-menu", Back::Closes},
+    Expected{"private-chat", Back::AsksToQuit},
+    Expected{"other-player", Back::Closes},
     Expected{"formation", Back::Closes},
     Expected{"partner-skills", Back::Closes},
     Expected{"partners", Back::Closes},
@@ -66,7 +77,9 @@ constexpr std::array kExpected{
     // Workshops.
     Expected{"equipment-workshop", Back::AsksToQuit},
     Expected{"shell-workshop", Back::AsksToQuit},
+    Expected{"shell-merge", Back::AsksToQuit},
     Expected{"treasures", Back::Closes},
+    Expected{"treasure-workshop", Back::Closes},
     Expected{"ship", Back::Closes},
     Expected{"feast", Back::Closes},
     Expected{"tavern", Back::AsksToQuit},
@@ -85,6 +98,7 @@ constexpr std::array kExpected{
     Expected{"shop", Back::AsksToQuit},
     Expected{"vip-board", Back::Closes},
     Expected{"exchange", Back::AsksToQuit},
+    Expected{"snow-trader", Back::AsksToQuit},
     // Daily play.
     Expected{"daily-tasks", Back::Closes},
     Expected{"daily-activities", Back::Closes},
@@ -117,9 +131,16 @@ constexpr std::array kExpected{
     Expected{"island-war", Back::AsksToQuit},
     Expected{"faction-war", Back::AsksToQuit},
     Expected{"cross-server-war", Back::AsksToQuit},
+    Expected{"world-boss-fight", Back::AsksToQuit},
+    Expected{"siege-fight", Back::AsksToQuit},
+    Expected{"island-war-fight", Back::AsksToQuit},
+    Expected{"faction-war-map", Back::AsksToQuit},
+    Expected{"cross-server-bracket", Back::AsksToQuit},
     // The guild.
     Expected{"guild-list", Back::Closes},
     Expected{"guild", Back::Closes},
+    Expected{"guild-boss", Back::AsksToQuit},
+    Expected{"guild-battle", Back::AsksToQuit},
 };
 
 struct Setting {

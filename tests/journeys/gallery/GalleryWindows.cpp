@@ -255,6 +255,8 @@ const std::array kStartUp{
            true},
 };
 
+constexpr std::string_view kChatChannels = "comprehensive channelworld guildchannel Influencechannel";
+
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
     // The mouse build greets with the exciting activities and their groups' tabs; the touch builds with their list of
@@ -302,8 +304,10 @@ const std::array kTown{
              player.waitFor("maxchat");
            },
            {},
-           {},
+           kChatChannels,
            Builds::Touch},
+    // The mouse build keeps the chat box open in the town, with its channels beside it.
+    Window{"chat-box", [](Driver&, bool) {}, {}, kChatChannels, Builds::Mouse},
     Window{"chain-guide",
            [](Driver& player, bool touch) {
              player.waitForText("强化一次武器");
@@ -416,8 +420,7 @@ const std::array kCrew{
            }},
     Window{"formation", at(Place::Formation)},
     Window{"partner-skills", at(Place::PartnerSkill)},
-    Window{"partners", at(Place::Roster)},
-    Window{"partner-stats", fromRoster(0, "infopartner.comDataBtn", "infopartner.toolsBtn"), {}, {}, Builds::Touch},
+    Window{"partners", at(Place::Roster), {}, "infopartner.toolsBtn infopartner.comDataBtn"},
     Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
     Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
@@ -477,7 +480,7 @@ const std::array kFights{
 
 const std::array kMenu{
     Window{"mailbox", fromMainBar("emailSp.email", "defaultinbox.textPage"), {}, "labeleft"},
-    Window{"tasks", opens("renWuTask", "lqjl")},
+    Window{"tasks", opens("renWuTask", "lqjl"), {}, "main.zhuxian extension.zhixian"},
     Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true), {}, "leftbtn"},
     Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true), {}, "teamLabel"},
     Window{"vip-board",
