@@ -81,11 +81,14 @@ constexpr std::array kExpected{
     Expected{"treasures", Back::Closes},
     Expected{"treasure-workshop", Back::Closes},
     Expected{"ship", Back::Closes},
+    Expected{"ship-looks", Back::Closes},
     Expected{"feast", Back::Closes},
     Expected{"tavern", Back::AsksToQuit},
+    Expected{"tavern-bout", Back::AsksToQuit},
     // Fights.
     Expected{"arena", Back::AsksToQuit},
     Expected{"arena-ranking", Back::AsksToQuit},
+    Expected{"arena-rewards", Back::AsksToQuit},
     Expected{"arena-fight", Back::AsksToQuit},
     Expected{"fight-result", Back::AsksToQuit},
     Expected{"capture", Back::Closes},
@@ -93,6 +96,7 @@ constexpr std::array kExpected{
     Expected{"idle-fighting", Back::AsksToQuit},
     // The menu.
     Expected{"mailbox", Back::Closes},
+    Expected{"mail-picker", Back::Closes},
     Expected{"tasks", Back::Closes},
     Expected{"rankings", Back::Closes},
     Expected{"shop", Back::AsksToQuit},

@@ -448,8 +448,24 @@ const std::array kWorkshops{
            {},
            "labelBtn"},
     Window{"ship", at(Place::Ship)},
+    // The touch builds show the ship's looks in its window; the mouse build opens them when asked.
+    Window{"ship-looks",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Ship);
+             player.click("tpButton");
+             player.waitFor("boardBg");
+           },
+           {},
+           {},
+           Builds::Mouse},
     Window{"feast", at(Place::Feast)},
     Window{"tavern", talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")},
+    Window{"tavern-bout",
+           [](Driver& player, bool touch) {
+             talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")(player, touch);
+             player.click("odyBtn");
+             player.waitFor("cuiwanBtn");
+           }},
 };
 
 const std::array kFights{
@@ -459,6 +475,13 @@ const std::array kFights{
              openArena(player, touch);
              player.click("lookRec");
              player.waitForText("1/2");
+           }},
+    Window{"arena-rewards",
+           [](Driver& player, bool touch) {
+             openArena(player, touch);
+             // A pop-up on the touch builds, a part of the window on the mouse build.
+             if (touch) player.click("lookAward");
+             player.waitFor("wolBox.goldBox");
            }},
     Window{"arena-fight", challengeInTheArena},
     Window{"fight-result",
@@ -480,6 +503,13 @@ const std::array kFights{
 
 const std::array kMenu{
     Window{"mailbox", fromMainBar("emailSp.email", "defaultinbox.textPage"), {}, "labeleft"},
+    Window{"mail-picker",
+           [](Driver& player, bool touch) {
+             fromMainBar("emailSp.email", "defaultinbox.textPage")(player, touch);
+             player.click("labeleft.writebox");
+             player.click("writemail.friendlist");
+             player.waitForText("红胡子安妮");
+           }},
     Window{"tasks", opens("renWuTask", "lqjl"), {}, "main.zhuxian extension.zhixian"},
     Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true), {}, "leftbtn"},
     Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true), {}, "teamLabel"},
