@@ -38,18 +38,18 @@ inline void clickInMainBar(Driver& player, bool touch, std::string_view key) {
   if (!touch) return player.click(key);
   const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
   const double kLeft = 120 * k, kRight = FZObj::getInstance()->stageWidth - 120 * k, kStep = 300 * k;
-  // The bar hides the buttons that have turned out of its window; those are brought in from the right. It lies along
-  // the screen's bottom edge.
-  const double kBarY = FZObj::getInstance()->stageHeight - 35 * k;
+  // The bar hides the buttons that have turned out of its window; those are brought in from the right. Its buttons
+  // stand along the screen's bottom edge.
+  const double kBarY = FZObj::getInstance()->stageHeight - 45 * k;
   for (int turn = 0; turn < 12; ++turn) {
     const auto button = player.find(key);
     const rt::Point centre =
         button ? button->localToGlobal({button->width() / 2, button->height() / 2}) : rt::Point{kRight + 1, kBarY};
     if (centre.x >= kLeft && centre.x <= kRight) break;
-    // Drags start at the middle of the screen, which the bar covers at every size.
+    // Drags start at the middle of the screen, on the row of the bar's buttons, which take the press on every screen.
     const double middle = FZObj::getInstance()->stageWidth / 2;
     const double from = centre.x > kRight ? middle + kStep / 2 : middle - kStep / 2;
-    player.dragFrom({from, kBarY}, {centre.x > kRight ? from - kStep : from + kStep, kBarY});
+    player.dragFrom({from, centre.y}, {centre.x > kRight ? from - kStep : from + kStep, centre.y});
     player.wait(std::chrono::milliseconds(500));
   }
   player.click(key);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,8 +159,25 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
 
   std::vector<rt::Ref<rt::Node>> tabsOf(const Window& window) const {
     if (window.tabs.empty()) return {};
+    if (window.tabs.find(' ') != std::string_view::npos) {
+      // One key for each tab: the first of its matches that a player can press.
+      std::vector<rt::Ref<rt::Node>> tabs;
+      for (const auto part : std::views::split(window.tabs, ' ')) {
+        for (const auto& match : player.findAll(std::string_view(part.begin(), part.end()))) {
+          if (!search::openPointOf(match)) continue;
+          tabs.push_back(match);
+          break;
+        }
+      }
+      return tabs;
+    }
     std::vector<rt::Ref<rt::Node>> tabs = player.findAll(window.tabs);
-    if (tabs.size() != 1) return tabs;
+    // A template of the tab buttons may share their key; a player can press only the ones that show.
+    if (tabs.size() > 1) {
+      std::erase_if(tabs, [](const rt::Ref<rt::Node>& tab) { return !search::openPointOf(tab); });
+      return tabs;
+    }
+    if (tabs.empty()) return tabs;
     const auto holder = tabs.front();
     tabs.clear();
     for (const auto& node : search::shownFrom(holder)) {

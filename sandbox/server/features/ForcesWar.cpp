@@ -8,27 +8,17 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/ForcesWar.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kSignUp = 1, kFighting = 3, kLastRound = 3;
-constexpr int kSilver = 1, kGold = 6;
+constexpr int kSilver = FactionWar::kSilver, kGold = FactionWar::kGold;
 constexpr std::int64_t kStateMs = 3'600'000;
 constexpr int kRoundMs = 60'000;
 
-struct StakeSum {
-  int faction = 0, money = 0;
-  std::int64_t value = 0;
-};
-
-struct FactionWar {
-  bool signedUp = false;
-  int round = 1;
-  std::vector<StakeSum> own;
-  std::vector<StakeSum> all = {
-      {1, kSilver, 1'200'000}, {1, kGold, 300}, {2, kSilver, 800'000}, {3, kSilver, 450'000}, {3, kGold, 120}};
-};
+using StakeSum = FactionWar::StakeSum;
 
 int stateOf(Player& player) { return player.state<Events>().factionWar; }
 

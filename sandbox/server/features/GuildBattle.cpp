@@ -1,4 +1,5 @@
 // The guild battle: its state, the sign-up, the rankings after it, and a scripted war of a few turns.
+#include "sandbox/server/features/GuildBattle.h"
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -7,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSignedUp = 1, kNotSignedUp = 2;
+constexpr int kSignedUp = GuildBattle::kSignedUp, kNotSignedUp = GuildBattle::kNotSignedUp;
 constexpr int kFighting = 3, kOver = 4;
 constexpr std::int64_t kTurnMs = 16000;
 /// On the clock, the sign-up closes this long after the player signs up, and the war begins as long after that.
@@ -16,16 +17,6 @@ constexpr int kPhaseMs = 10000;
 constexpr int kLastTurn = 4;
 constexpr const char* kBattleGuilds[] = {"黑帆会", "怒涛帮", "<海狼>", "金锚商会", "赤潮"};
 constexpr const char* kBattleMates[] = {"雷恩", "米拉", "奥托", "卡洛"};
-
-/// What the war of this player stands at.
-struct GuildBattle {
-  explicit GuildBattle(const Player&) {}
-  int signUp = kNotSignedUp;
-  /// When the war's first turn began, in server time; 0 before it runs.
-  std::int64_t startMs = 0;
-  /// The war moves on by itself, as on a live server, rather than when a test moves it.
-  bool onTheClock = false;
-};
 
 GuildBattle& battleOf(Player& player) { return player.state<GuildBattle>(); }
 int& phaseOf(Player& player) { return player.state<Events>().guildBattle; }

@@ -1,29 +1,41 @@
 #include "journeys/gallery/GalleryWindows.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
+#include "res/container/BaseFileInfoVO.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/ForcesWar.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/GuildBattle.h"
 #include "sandbox/server/features/Quiz.h"
 #include "sandbox/server/features/SignIn.h"
 #include "sandbox/server/features/Tasks.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/driver/StageSearch.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
 #include "world/scene/role/NPC.h"
 
 namespace kesra::test::gallery {
@@ -33,7 +45,7 @@ using namespace std::chrono_literals;
 using sandbox::Player;
 using Open = std::function<void(Driver&, bool)>;
 
-constexpr int kSmith = 10102, kTavernKeeper = 10101, kExchangeNpc = 10104;
+constexpr int kSmith = 10102, kTavernKeeper = 10101, kExchangeNpc = 10104, kSnowSeller = 10105;
 constexpr int kWarLevel = 60, kFactionFlag = 26, kCrossServerFlag = 28;
 
 /// A button of the town, and what shows once its window is open.
@@ -114,6 +126,93 @@ void challengeInTheArena(Driver& player, bool touch) {
   player.waitFor("jumpFight");
 }
 
+/// Walks the player into a monster of the event's map that a press reaches, until its fight shows.
+void fightAMonster(Driver& player) {
+  // The scene's transition into the event's map holds the input meanwhile.
+  player.wait(4s);
+  player.waitUntil("a monster to press", [] {
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        if (search::openPointOf(member)) return true;
+      }
+    }
+    return false;
+  });
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    for (const auto& member : group->getMonsterInstanceList()) {
+      if (const auto point = search::openPointOf(member)) {
+        player.clickAt(*point);
+        player.waitFor("leftFighting");
+        return;
+      }
+    }
+  }
+}
+
+/// Taps the ground ahead of the player in a stage until the test holds.
+void walkAhead(Driver& player, const std::function<bool()>& there) {
+  // On the small screens the task tracer covers the ground ahead; the player folds it.
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  for (int taps = 0; taps < 20 && !there(); ++taps) {
+    player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+    player.wait(700ms);
+  }
+}
+
+/// In a stage: walks into the monster ahead, skips its fight and leaves its result.
+void fightAhead(Driver& player) {
+  walkAhead(player, [&] { return player.sees("jumpFight"); });
+  player.click("jumpFight");
+  // The result waits for a tap anywhere once its banner has come down.
+  const auto inFight = [] { return SceneUtils::gameSceneInstance()->isFightState; };
+  for (int taps = 0; taps < 10 && inFight(); ++taps) {
+    player.wait(1s);
+    player.clickAt({60, 200});
+  }
+  player.waitUntil("the stage again", [&] { return rt::stage()->mouseChildren() && !inFight(); });
+}
+
+/// The bag's cells from the top left: in rows on the mouse build, in columns of four on the touch builds.
+rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k) {
+  // By where a press reaches each cell: a wide screen draws the list's cells elsewhere than their places say.
+  std::vector<std::pair<rt::Point, rt::Ref<rt::Node>>> cells;
+  for (const auto& cell : player.findAll("bagbox")) {
+    if (const auto point = search::openPointOf(cell)) cells.emplace_back(*point, cell);
+  }
+  std::ranges::stable_sort(cells, {}, [touch](const auto& cell) {
+    const rt::Point at = cell.first;
+    return touch ? std::pair(at.x, at.y) : std::pair(at.y, at.x);
+  });
+  return cells.at(k).second;
+}
+
+/// Opens the guild window at a tab of its own.
+void openGuildTab(Driver& player, bool touch, std::string_view tab) {
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInMainBar(player, touch, "guildSp.guild");
+  const std::string key = "joinguild.labenButten." + std::string(tab);
+  player.waitFor(key);
+  player.wait(500ms);
+  player.click(key);
+  player.wait(800ms);
+}
+
+void openFriendsMenu(Driver& player, bool touch) {
+  goTo(player, touch, Place::Friends);
+  player.waitForText("红胡子安妮");
+  player.click("infoplayer.0.playerchoosetbtn");
+  player.waitFor("playbox.lookinfo");
+}
+
+/// From the daily activities, where a guild member enters the island war.
+void openIslandWar(Driver& player, bool touch) {
+  clickInSecondBar(player, touch, "everydaySp.everyday", "riChangLei");
+  player.waitFor("allActivity.everyActivity.textTime");
+  player.wait(1s);
+  player.click("allActivity.everyActivity.2.textName");
+  player.waitForText("岛屿争夺战");
+}
+
 void offer(Player& player, std::initializer_list<std::pair<int, int>> states) {
   auto& list = player.state<sandbox::Activities>().list;
   for (const auto& [id, state] : states) list.push_back({id, state, player.nowMs() - 1000, player.nowMs() + 1'000'000});
@@ -137,22 +236,48 @@ const std::array kStartUp{
     Window{"title", [](Driver& player, bool) { player.waitFor("pressStart"); }, {}, {}, Builds::Both, false, {}, true},
     Window{"server-list", [](Driver& player, bool) { player.openServerList(); }, {}, {}, Builds::Both, false, {}, true},
     Window{"creation",
-           [](Driver& player, bool) {
+           [](Driver& player, bool touch) {
+             if (!touch) {
+               // One package serves both builds, and its loading group holds the touch builds' creation art.
+               const auto file =
+                   BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
+               rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
+             }
              player.openServerList();
-             player.pickServer(sandbox::Scenario::NewAccount);
+             player.pickServer(touch ? sandbox::Scenario::NewAccount : sandbox::Scenario::MouseVeteran);
              player.waitFor("playerName");
            },
+           [](Player& player) { player.state<sandbox::Character>().exists = false; },
            {},
-           {},
-           Builds::Touch,
+           Builds::Both,
            false,
            {},
            true},
 };
 
+constexpr std::string_view kChatChannels = "comprehensive channelworld guildchannel Influencechannel";
+
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
-    Window{"activities", [](Driver& player, bool) { player.waitFor("leftLabel"); }, {}, {}, Builds::Both, true},
+    // The mouse build greets with the exciting activities and their groups' tabs; the touch builds with their list of
+    // activities, whose rows open the pages of their groups.
+    Window{"activities",
+           [](Driver& player, bool) { player.waitFor("leftLabel"); },
+           {},
+           "wonderfulable",
+           Builds::Both,
+           true},
+    Window{"exciting-details",
+           [](Driver& player, bool) {
+             player.waitFor("leftLabel.everyLabel.0");
+             player.wait(1s);
+             player.click("leftLabel.everyLabel.0");
+             player.waitFor("conText.HuoDongShiJian");
+           },
+           {},
+           {},
+           Builds::Touch,
+           true},
     Window{"npc-dialog", talkTo(kSmith)},
     Window{"chart", at(Place::Chart)},
     Window{"stage-list",
@@ -179,8 +304,10 @@ const std::array kTown{
              player.waitFor("maxchat");
            },
            {},
-           {},
+           kChatChannels,
            Builds::Touch},
+    // The mouse build keeps the chat box open in the town, with its channels beside it.
+    Window{"chat-box", [](Driver&, bool) {}, {}, kChatChannels, Builds::Mouse},
     Window{"chain-guide",
            [](Driver& player, bool touch) {
              player.waitForText("强化一次武器");
@@ -195,28 +322,150 @@ const std::array kTown{
              tasks[5903] = {sandbox::Tasks::kClaimable, 1, 0};
            }},
     Window{"settings", opens("SetSp.Set", "tishikuang.cancel"), {}, {}, Builds::Touch},
+    Window{"stage-clear",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Stage);
+             // The stage's two monsters, each fought and skipped, then its box.
+             for (int fight = 0; fight < 2; ++fight) fightAhead(player);
+             player.waitFor("stageclear.box");
+             player.wait(2600ms);
+           }},
+    Window{"log-book",
+           [](Driver& player, bool touch) {
+             if (touch) {
+               player.click("riChangLei");
+               player.wait(1s);
+             }
+             player.click("logBookBtnSp.logBookBtn");
+             player.waitForText("想要更多伙伴");
+           }},
+    Window{"guide",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Stage);
+             // The full training bar of the stage has its tip; the player closes it.
+             if (player.sees("closeBtn")) player.click("closeBtn");
+             fightAhead(player);
+             player.waitForText("敌人怕旋风斩");
+           },
+           [](Player& player) {
+             // The lost fight's advice queues the tips of the flags that the player has met.
+             player.state<sandbox::Character>().flags.insert({302, 304, 308});
+             player.state<sandbox::Voyage>().defeatsToCome = 1;
+           },
+           {},
+           Builds::Both,
+           false,
+           {Builds::Both,
+            "the stage's tips do not come on the large screen, neither the training bar's nor the "
+            "lost fight's"}},
 };
+
+constexpr LargeScreenGap kBagPressGap{Builds::Both,
+                                      "a press on a stack of the bag opens neither its tip nor its menu there"};
 
 const std::array kCrew{
     Window{"bag", at(Place::Bag), {}, "baglabel.labelbtn"},
+    Window{"bag-tip",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Bag);
+             player.click(player.findAll("baglabel.labelbtn").at(1));
+             player.wait(300ms);
+             // A touch holds the stack; the pointer rests on it.
+             const auto cell = bagCell(player, touch, 0);
+             if (touch) {
+               player.press(cell);
+             } else {
+               rt::stage()->pointerMove(*search::openPointOf(cell));
+             }
+             player.waitForText("黄金神像");
+           },
+           {},
+           {},
+           Builds::Both,
+           false,
+           kBagPressGap},
+    Window{"quantity",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Bag);
+             player.wait(1s);
+             player.click(bagCell(player, touch, 2));  // five chests
+             player.click("menuLKBTN");
+             player.waitFor("trueBTN");
+           },
+           {},
+           {},
+           Builds::Both,
+           false,
+           kBagPressGap},
     Window{"player-sheet", at(Place::Info)},
-    Window{"friends", at(Place::Friends)},
+    Window{"player-ranks",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Info);
+             player.click("personal.comLv");
+             player.waitFor("lvObject.levelup");
+           }},
+    Window{"friends", at(Place::Friends), {}, "labelist"},
+    Window{"player-menu", openFriendsMenu},
+    Window{"private-chat",
+           [](Driver& player, bool touch) {
+             openFriendsMenu(player, touch);
+             player.click("playbox.private");
+             player.waitFor("private.plname");
+           }},
+    Window{"other-player",
+           [](Driver& player, bool touch) {
+             openFriendsMenu(player, touch);
+             player.click("playbox.lookinfo");
+             player.waitFor("otherPLBG.close");
+           }},
     Window{"formation", at(Place::Formation)},
     Window{"partner-skills", at(Place::PartnerSkill)},
-    Window{"partners", at(Place::Roster)},
+    Window{"partners", at(Place::Roster), {}, "infopartner.toolsBtn infopartner.comDataBtn"},
     Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
     Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
-    Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1")},
+    Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1"), {}, "mid"},
 };
 
 const std::array kWorkshops{
-    Window{"equipment-workshop", at(Place::Workshop)},
-    Window{"shell-workshop", at(Place::Shells)},
+    Window{"equipment-workshop", at(Place::Workshop), {}, "symbolblue"},
+    Window{"shell-workshop", at(Place::Shells), {}, "symbolkz"},
+    Window{"shell-merge",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Shells);
+             player.click("symbolkz.symbolblue.1");
+             player.wait(1s);
+             player.click("hecheng.rightpart.rightmid.yijian.0");
+             player.waitForText("合成成功！");
+           }},
     Window{"treasures", at(Place::Treasures)},
+    Window{"treasure-workshop",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Treasures);
+             player.click("rightBF.levelupBtn");
+             player.waitFor("levelable.lvButton");
+           },
+           {},
+           "labelBtn"},
     Window{"ship", at(Place::Ship)},
+    // The touch builds show the ship's looks in its window; the mouse build opens them when asked.
+    Window{"ship-looks",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Ship);
+             player.click("tpButton");
+             player.waitFor("boardBg");
+           },
+           {},
+           {},
+           Builds::Mouse},
     Window{"feast", at(Place::Feast)},
     Window{"tavern", talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")},
+    Window{"tavern-bout",
+           [](Driver& player, bool touch) {
+             talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")(player, touch);
+             player.click("odyBtn");
+             player.waitFor("cuiwanBtn");
+           }},
 };
 
 const std::array kFights{
@@ -226,12 +475,14 @@ const std::array kFights{
              openArena(player, touch);
              player.click("lookRec");
              player.waitForText("1/2");
-           },
-           {},
-           {},
-           Builds::Both,
-           false,
-           {Builds::Mouse, "the reward boxes lie over the 英雄榜 button"}},
+           }},
+    Window{"arena-rewards",
+           [](Driver& player, bool touch) {
+             openArena(player, touch);
+             // A pop-up on the touch builds, a part of the window on the mouse build.
+             if (touch) player.click("lookAward");
+             player.waitFor("wolBox.goldBox");
+           }},
     Window{"arena-fight", challengeInTheArena},
     Window{"fight-result",
            [](Driver& player, bool touch) {
@@ -251,19 +502,17 @@ const std::array kFights{
 };
 
 const std::array kMenu{
-    Window{"mailbox",
+    Window{"mailbox", fromMainBar("emailSp.email", "defaultinbox.textPage"), {}, "labeleft"},
+    Window{"mail-picker",
            [](Driver& player, bool touch) {
-             clickInMainBar(player, touch, "emailSp.email");
-             player.waitFor("defaultinbox.textPage");
-           },
-           {},
-           {},
-           Builds::Both,
-           false,
-           {Builds::Touch, "the main bar shows 11 of its 14 buttons, and not the mail's"}},
-    Window{"tasks", opens("renWuTask", "lqjl")},
-    Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true)},
-    Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true)},
+             fromMainBar("emailSp.email", "defaultinbox.textPage")(player, touch);
+             player.click("labeleft.writebox");
+             player.click("writemail.friendlist");
+             player.waitForText("红胡子安妮");
+           }},
+    Window{"tasks", opens("renWuTask", "lqjl"), {}, "main.zhuxian extension.zhixian"},
+    Window{"rankings", fromSecondBar("RankSP.Rank", "今日排行", true), {}, "leftbtn"},
+    Window{"shop", fromSecondBar("Shop.Shop", "朗姆酒", true), {}, "teamLabel"},
     Window{"vip-board",
            [](Driver& player, bool) {
              player.click("playerHead.playerVIP.vipBtn");
@@ -275,6 +524,14 @@ const std::array kMenu{
              rt::sendNotification("Automatic_Search_SceneMap",
                                   rt::ValueMap{{"type", "2"}, {"value", kExchangeNpc}, {"mapID", 1}});
              player.waitForText("深海蓝晶");
+           },
+           {},
+           "teamLabel"},
+    Window{"snow-trader",
+           [](Driver& player, bool) {
+             rt::sendNotification("Automatic_Search_SceneMap",
+                                  rt::ValueMap{{"type", "2"}, {"value", kSnowSeller}, {"mapID", 1}});
+             player.waitFor("ExchangeBtn.intensify");
            }},
 };
 
@@ -291,7 +548,7 @@ const std::array kDaily{
            [](Player& player) { player.state<sandbox::Quiz>().done = 0; }},
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
-    Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close")},
+    Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close"), {}, "teamLabel"},
 };
 
 const std::array kFortune{
@@ -299,7 +556,7 @@ const std::array kFortune{
     Window{"blessing", at(Place::Blessing)},
     Window{"jump", at(Place::Jump)},
     Window{"gold-draw", at(Place::Gold)},
-    Window{"credit", fromSecondBar("CreditSP.Credit", "积分抽奖", true)},
+    Window{"credit", fromSecondBar("CreditSP.Credit", "积分抽奖", true), {}, "labelTeam.teamLabel"},
     Window{"recruit", fromSecondBar("ZhaoMuSP.ZhaoMu", "wenben_rec_0.enter"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(213); }},
     Window{"partner-recharge", fromSecondBar("HanRenSP.HanRen", "chakan"),
@@ -341,14 +598,7 @@ const std::array kEvents{
            [](Player& player) { player.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; }},
     Window{"siege", fromSecondBar("buttonSiege", "当前第1波怪物", true),
            [](Player& player) { player.state<sandbox::Events>().siege = sandbox::Events::kOpen; }},
-    Window{"island-war",
-           [](Driver& player, bool touch) {
-             clickInSecondBar(player, touch, "everydaySp.everyday", "riChangLei");
-             player.waitFor("allActivity.everyActivity.textTime");
-             player.wait(1s);
-             player.click("allActivity.everyActivity.2.textName");
-             player.waitForText("岛屿争夺战");
-           },
+    Window{"island-war", openIslandWar,
            [](Player& player) {
              joinTheGuild(player);
              player.state<sandbox::Events>().islandWar = true;
@@ -361,12 +611,92 @@ const std::array kEvents{
            }},
     Window{"cross-server-war", fromDailyColumn("CrossServerbtnSp.CrossServerbtn", "Rule.baoming"),
            [](Player& player) { readyForWar(player, kCrossServerFlag); }},
+    Window{"world-boss-fight",
+           [](Driver& player, bool touch) {
+             clickInSecondBar(player, touch, "worldBoss");
+             player.waitForText("世界BOSS活动");
+             fightAMonster(player);
+           },
+           [](Player& player) { player.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; }},
+    Window{"siege-fight",
+           [](Driver& player, bool touch) {
+             clickInSecondBar(player, touch, "buttonSiege");
+             player.waitForText("当前第1波怪物");
+             fightAMonster(player);
+           },
+           [](Player& player) { player.state<sandbox::Events>().siege = sandbox::Events::kOpen; }},
+    Window{"island-war-fight",
+           [](Driver& player, bool touch) {
+             openIslandWar(player, touch);
+             // The scene's transition into the event's map holds the input meanwhile.
+             player.wait(4s);
+             // Walk right, a step at a time, until the band stops the player and the list of defenders comes.
+             // On the small screen the ground ahead lies under the place's panels at the player's height.
+             const bool wide = FZObj::getInstance()->stageWidth > 1600;
+             for (int step = 0; step < 6 && !player.seesText("守岛人甲"); ++step) {
+               const auto self = SceneUtils::currentPlayer();
+               player.clickAt(wide ? SceneUtils::sceneRole()->localToGlobal({self->x() + 300, self->y()})
+                                   : rt::Point{860, 470});
+               player.wait(2s);
+             }
+             player.click("fightMember.choiceList.everyChoice.0.daojian");
+             player.waitFor("leftFighting");
+           },
+           [](Player& player) {
+             joinTheGuild(player);
+             player.state<sandbox::Events>().islandWar = true;
+           }},
+    Window{"faction-war-map",
+           [](Driver& player, bool touch) {
+             fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn")(player, touch);
+             player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+             player.click("BaoMing.getBonusBtn");
+             player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+             player.wait(2500ms);
+           },
+           [](Player& player) {
+             player.state<sandbox::Events>().factionWar = 3;
+             player.state<sandbox::FactionWar>().signedUp = true;
+             player.state<sandbox::Character>().faction = 1;
+             readyForWar(player, kFactionFlag);
+           }},
+    Window{"cross-server-bracket", fromDailyColumn("CrossServerbtnSp.CrossServerbtn", "Mid.wenzi1.NextTime"),
+           [](Player& player) {
+             player.state<sandbox::Events>().crossServerStage = 3;
+             readyForWar(player, kCrossServerFlag);
+           }},
 };
 
 const std::array kGuild{
     Window{"guild-list", at(Place::Guild)},
     Window{"guild", fromMainBar("guildSp.guild", "joinguild.infoMember.memberList.0.member"), joinTheGuild,
            "joinguild.labenButten"},
+    Window{"guild-boss",
+           [](Driver& player, bool touch) {
+             openGuildTab(player, touch, "nightnerlak");
+             player.click("joinguild.moonlightNerlak.startChallenge");
+             player.waitForText("挑战BOSS");
+             player.click("joinguild.moonlightNerlak.startChallenge");
+             player.waitForText("公会BOSS活动");
+             player.wait(4s);
+           },
+           [](Player& player) {
+             joinTheGuild(player);
+             player.state<sandbox::Events>().guildBoss = true;
+           }},
+    Window{"guild-battle",
+           [](Driver& player, bool touch) {
+             openGuildTab(player, touch, "encounterwar");
+             player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
+             player.waitFor("bossWin.collTime.getOut");
+             player.waitForText("公会遭遇战活动");
+             player.wait(2200ms);
+           },
+           [](Player& player) {
+             joinTheGuild(player);
+             player.state<sandbox::Events>().guildBattle = 3;  // the war runs
+             player.state<sandbox::GuildBattle>().signUp = sandbox::GuildBattle::kSignedUp;
+           }},
 };
 
 const std::array kGroups{

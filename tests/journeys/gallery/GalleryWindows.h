@@ -25,8 +25,8 @@ struct Window {
   std::function<void(Driver& player, bool touch)> open;
   /// What the world holds before the login; none when the veteran has it already.
   std::function<void(sandbox::Player&)> world = {};
-  /// Where its tabs are: a key whose matches are the tab buttons, or that names what holds the shown ones. Each tab is
-  /// pressed in turn and saved as <name>-<n>.
+  /// Where its tabs are: a key whose matches are the tab buttons, or that names what holds the shown ones, or several
+  /// keys apart by spaces, one for each tab button. Each tab is pressed in turn and saved as <name>-<n>.
   std::string_view tabs = {};
   Builds builds = Builds::Both;
   /// The login leaves the activities that greet a veteran open.
