@@ -227,6 +227,17 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
   player.waitUntil("the guild's state again", [&] { return server.countReceived(10261) > asked; });
   EXPECT_THAT(rt::toText(heard->last("System_Chat")), HasSubstr("成功召唤出了巨钳蟹王"));
   waitForTheMap();
+  // The ranking lies over the map: a tap on it goes to what stands beneath; the mouse build's fold button takes one.
+  const auto ranking = player.waitFor("bossWin.damgInfo");
+  for (const rt::Point point :
+       {ranking->globalBounds().center(), ranking->globalBounds().topLeft() + rt::Point{40, 20}}) {
+    const auto target = rt::stage()->pointerTargetAt(point);
+    EXPECT_FALSE(target && target->isWithin(*ranking)) << point.x << "," << point.y;
+  }
+  if (!isTouch()) {
+    const auto fold = player.waitFor("bossWin.damgInfo.minButton");
+    EXPECT_TRUE(rt::stage()->pointerTargetAt(fold->globalBounds().center())->isWithin(*fold));
+  }
   screenshot("event-guild-boss");
   server.push(30230, Body()
                          .u32(Player::kSerial, 42, 50'000, 0, 1)
