@@ -109,6 +109,17 @@ class ArenaJourney : public BothBuildsJourney {
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
+TEST_P(ArenaJourney, TheWorldANewcomerSeesNamesItsRivalsAsSailors) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = false; });
+  openArena();
+  player.waitForText("排名升至第15位");
+  for (const char* name : {"海蛇", "白鲨", "铁钩", "铁锚"}) EXPECT_TRUE(hasChallenger(name)) << name;
+  for (const char* odd : {"look", "a,b", "copy", "<b>铁锚</b>"}) {
+    EXPECT_FALSE(hasChallenger(odd)) << odd;
+    EXPECT_FALSE(player.seesText(odd)) << odd << " in the log";
+  }
+}
+
 TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   openArena();
   EXPECT_EQ(server.countReceived(kArenaFirstLog), 1);

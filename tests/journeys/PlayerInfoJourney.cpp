@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -7,6 +10,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/screen/BtnStateVO.h"
 
@@ -126,6 +130,23 @@ TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
   // The route of an unset flag is grey, tells why and leads nowhere.
   player.click(player.findAll("wayToRec").at(3));
   EXPECT_TRUE(routes.empty());
+  // Each route names the window it opens: the training's opens the training tree.
+  const auto training = player.findAll("wayToRec").at(4);
+  EXPECT_TRUE(std::ranges::any_of(search::shownFrom(training), [](const auto& node) {
+    const auto words = node.template as<rt::TextBox>();
+    return words && words->text().find("历练") != std::string::npos;
+  })) << "the route's words";
+  player.click(training);
+  ASSERT_EQ(routes, (std::vector<std::string>{"1005"}));
+  player.waitUntilGone("logBookWin.close");
+  player.waitFor("duNumber");  // the training tree
+  routes.clear();
+  player.click("close");
+  player.waitUntilGone("duNumber");
+
+  player.click("teamFighting.promoteBtn");
+  player.waitForText("想要变强");
+  player.wait(1500ms);
   player.click(player.findAll("wayToRec").at(0));
   ASSERT_EQ(routes, (std::vector<std::string>{"1001"}));
   player.waitUntilGone("logBookWin.close");

@@ -21,15 +21,16 @@ constexpr std::int64_t kBigFightId = (std::int64_t{1} << 32) + 77;
 struct Rival {
   int id, look, quality, faction, level, title;
   const char* name;
-  /// The name where markup names are on.
+  /// The name where markup names are on: markup, a comma or a word that the log reads as an action.
   const char* marked = nullptr;
 };
 
-// Ranks 8 to 14; the player stands at 15. Names that look like log actions, a comma and markup are names too.
+// Ranks 8 to 14; the player stands at 15. Where markup names are on, names that look like log actions, a comma and
+// markup are names too.
 const Rival kRivals[] = {
-    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"}, {7009, 1003, 4, 2, 45, 5, "look"},
-    {7010, 1004, 4, 0, 44, 5, "a,b"},      {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
-    {7012, 1006, 3, 1, 41, 4, "黑帆"},     {7013, 1101, 2, 0, 40, 3, "copy"},
+    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"},    {7009, 1003, 4, 2, 45, 5, "海蛇", "look"},
+    {7010, 1004, 4, 0, 44, 5, "白鲨", "a,b"}, {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
+    {7012, 1006, 3, 1, 41, 4, "黑帆"},        {7013, 1101, 2, 0, 40, 3, "铁钩", "copy"},
     {7014, 1102, 2, 2, 38, 3, "独眼杰克"},
 };
 
@@ -57,8 +58,8 @@ struct Ladder {
     const std::string me = player.state<Character>().name;
     const int id = Player::kCharacterId;
     ownLog = {
-        {id, 3, 16, 15, me, 7010, 4, 15, 16, "a,b", 1, 9001},
-        {7009, 4, 9, 9, "look", id, 3, 16, 16, me, 1, 9002},
+        {id, 3, 16, 15, me, 7010, 4, 15, 16, markedOr(player, "a,b", "白鲨"), 1, 9001},
+        {7009, 4, 9, 9, markedOr(player, "look", "海蛇"), id, 3, 16, 16, me, 1, 9002},
         {id, 3, 17, 17, me, 7012, 3, 10, 10, "黑帆", 3, 9003},
     };
     firstLog = {
