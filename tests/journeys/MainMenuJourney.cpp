@@ -62,7 +62,7 @@ TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
   for (const char* key : {"companion", "mybag", "Gj", "worldmap", "activity"}) EXPECT_TRUE(player.sees(key)) << key;
   for (const char* key : {"fishing", "athleticsSp", "playerEXP", "luntan"})
     EXPECT_NE(player.sees(key), isTouch()) << key;
-  for (const char* key : {"riChangLei", "SetSp.Set"}) EXPECT_EQ(player.sees(key), isTouch()) << key;
+  EXPECT_EQ(player.sees("riChangLei"), isTouch());
   EXPECT_NE(player.textOf("mapNameText"), "");
   screenshot("menu");
 }
@@ -186,7 +186,7 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
       // The mouse build spaces its seventeen buttons evenly from the right, so on a screen narrower than its own
       // 1250 the last of them, the partners', runs off.
       auto keys = touch ? std::vector{"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}
-                        : std::vector{"worldmap", "activity", "mybag", "corsair", "playerEXP"};
+                        : std::vector{"worldmap", "activity", "Set", "mybag", "corsair", "playerEXP"};
       if (!touch && size.width >= 1250) keys.push_back("companion");
       for (const char* key : keys) {
         EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;

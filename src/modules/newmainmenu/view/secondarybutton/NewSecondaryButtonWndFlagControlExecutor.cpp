@@ -36,8 +36,6 @@ void FlagControl::makeGrids() {
   for (const SecondarySlot& slot : smallSlots()) small->add(window_->part(slot.key));
   lists_ = {events, small};
   contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
-  // The mouse build has no settings window: nothing would answer its button.
-  window_->showPart("SetSp", false);
 }
 
 void FlagControl::makeTouchLists() {
