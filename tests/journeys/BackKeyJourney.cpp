@@ -140,6 +140,12 @@ constexpr std::array kExpected{
     Expected{"island-war-fight", Back::AsksToQuit},
     Expected{"faction-war-map", Back::AsksToQuit},
     Expected{"cross-server-bracket", Back::AsksToQuit},
+    Expected{"faction-stake", Back::AsksToQuit},
+    Expected{"cross-server-stake", Back::AsksToQuit},
+    Expected{"cross-server-champion", Back::AsksToQuit},
+    Expected{"cross-server-heats", Back::AsksToQuit},
+    Expected{"cross-server-worth", Back::AsksToQuit},
+    Expected{"cross-server-final", Back::AsksToQuit},
     // The guild.
     Expected{"guild-list", Back::Closes},
     Expected{"guild", Back::Closes},

@@ -646,6 +646,33 @@ const std::array kEvents{
              joinTheGuild(player);
              player.state<sandbox::Events>().islandWar = true;
            }},
+};
+
+/// The bracket of the cross-server war at a stage, and a window that one of its buttons opens.
+Open fromTheBracket(std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool) {
+    clickInDailyColumn(player, "CrossServerbtnSp.CrossServerbtn");
+    player.waitFor("Left.PlayNameRec.1.PlayName");
+    player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+    player.click(button);
+    player.waitFor(shown);
+  };
+}
+
+/// The cross-server war at the heats (3) or with its champion (19), and a faction war that takes stakes (1) or sails
+/// (3).
+std::function<void(Player&)> warAt(int crossServerStage, int factionState) {
+  return [=](Player& player) {
+    player.state<sandbox::Events>().crossServerStage = crossServerStage;
+    player.state<sandbox::Events>().factionWar = factionState;
+    player.state<sandbox::FactionWar>().signedUp = true;
+    player.state<sandbox::Character>().faction = 1;
+    readyForWar(player, kCrossServerFlag);
+    readyForWar(player, kFactionFlag);
+  };
+}
+
+const std::array kWars{
     Window{"faction-war-map",
            [](Driver& player, bool touch) {
              fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn")(player, touch);
@@ -665,6 +692,20 @@ const std::array kEvents{
              player.state<sandbox::Events>().crossServerStage = 3;
              readyForWar(player, kCrossServerFlag);
            }},
+    Window{"faction-stake",
+           [](Driver& player, bool touch) {
+             fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn")(player, touch);
+             player.click("Influence.xiazhu.0.orbtn");
+             player.waitFor("tishikuang.TXT.OK");
+           },
+           warAt(1, 1)},
+    Window{"cross-server-stake", fromTheBracket("Left.XiaZhuRec.0.xiazhu", "Yazhu.OK"), warAt(3, 0)},
+    Window{"cross-server-champion", fromDailyColumn("CrossServerbtnSp.CrossServerbtn", "Mid.wenzi2.PlayName"),
+           warAt(19, 0)},
+    Window{"cross-server-heats", fromTheBracket("Bottom.MyHaixuan", "haixuanzhanbao.NeiRong.2.BattleCount"),
+           warAt(19, 0)},
+    Window{"cross-server-worth", fromTheBracket("Bottom.MyShenjia", "ShenJia.Top.ShenjiaCount"), warAt(19, 0)},
+    Window{"cross-server-final", fromTheBracket("Bottom.MyHuoban", "sx.0.ServerName"), warAt(19, 0)},
 };
 
 const std::array kGuild{
@@ -702,7 +743,7 @@ const std::array kGuild{
 const std::array kGroups{
     Group{"StartUp", kStartUp}, Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops},
     Group{"Fights", kFights},   Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},
-    Group{"Offers", kOffers},   Group{"Events", kEvents}, Group{"Guild", kGuild},
+    Group{"Offers", kOffers},   Group{"Events", kEvents}, Group{"Wars", kWars},   Group{"Guild", kGuild},
 };
 
 }  // namespace

@@ -135,6 +135,14 @@ constexpr Listed kOpen[] = {
     {"text cut", "equip::ETelmWin(ETelmWin):hecheng.leftpart.gezi.bagbox.txt"},
     {"texts overlap", "guild::UnionWin(UnionWin):joinguild.depository.itemstorage.?.package.itemBox.?.?"},
     {"texts overlap", "guild::UnionWin(UnionWin):joinguild.depository.itemstorage.pageBox.textPage"},
+    {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattleHaixuan):haixuanzhanbao.?.?.?.NeiRong.PlayName"},
+    {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.PlayName"},
+    {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.PlayName"},
+    {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.ServerName"},
+    {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.ShenjiaCount"},
+    {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.clrNumber.?"},
+    {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.clrNumber1.?"},
+    {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.rowBg.?"},
 };
 
 // clang-format on
