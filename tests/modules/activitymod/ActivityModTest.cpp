@@ -247,9 +247,9 @@ TEST_F(ActivityModTest, TabsComeFromTheGroupsOfTheListedActivities) {
   const auto window = panel()->window(WinName::EXCITING).as<ExcitingWin>();
   const auto timeText = [&] { return window->widget<TextField>("conText.activityText5")->text(); };
   constexpr double kLastDated = 3501100000000;
-  // 205 is a row of group 3 that gives no tab, which keeps groups 3 and 34 without one; 39, 84 and 138 have windows
-  // of their own.
-  auto reply = list({{202, 1}, {201, 1}, {39, 1}, {84, 1}, {138, 1}, {204, 1}, {205, 0}, {213, 1}, {9999, 1}});
+  // 205 is a row of group 3 that gives no tab, which keeps groups 3 and 34 (215 and 216, which the world never lists)
+  // without one; 39, 84 and 138 have windows of their own.
+  auto reply = list({{202, 1}, {201, 1}, {39, 1}, {84, 1}, {138, 1}, {215, 1}, {205, 0}, {216, 1}, {9999, 1}});
   reply->activityGroupVO->activityDataList[0]->endTime = kLastDated;
   arrive(reply);
   EXPECT_THAT(window->tabs(), testing::ElementsAre(1));
