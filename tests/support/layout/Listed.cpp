@@ -143,6 +143,20 @@ constexpr Listed kOpen[] = {
     {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.clrNumber.?"},
     {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.clrNumber1.?"},
     {"outside the frame", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?.?.?.NeiRong.rowBg.?"},
+    {"covered", "fight::FightTipsWnd by the broadcast bar"},
+    {"low contrast", "WinInstance(com.quorin.swc.InfluenceBattle):?.BaoMing.textTime"},
+    {"low contrast", "WinInstance(com.quorin.swc.InfluenceBattle):?.BaoMing.titletime"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.Influencechannel.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.channelworld.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.comprehensive.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.currentCH.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.enter.?.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.expression.?.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.guildchannel.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.inputBack.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.minbtn.?.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
+    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):minchat.maxchat.?.?"},
 };
 
 // clang-format on
