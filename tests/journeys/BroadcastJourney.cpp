@@ -16,6 +16,22 @@ TEST_P(BroadcastJourney, TheEndOfAnEventRunsAcrossTheBar) {
   screenshot("broadcast-bar");
 }
 
+TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
+  player.logIn(GetParam(), {1920, 1080});
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.wait(1s);
+  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  EXPECT_EQ(bar.height, 96);
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(bar));
+  for (const char* key : {"levelBG", "loudspeaker", "qianBaoBtn", "teamFighting", "seaship", "huoDongLei", "Set"}) {
+    if (const auto node = player.find(key)) {
+      EXPECT_FALSE(bar.intersects(node->globalBounds())) << key;
+    }
+  }
+  screenshot("broadcast-bar-large");
+}
+
 PLAY_IN_BOTH_BUILDS(BroadcastJourney);
 
 }  // namespace

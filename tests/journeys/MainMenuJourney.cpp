@@ -6,6 +6,7 @@
 
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Button.h"
 #include "journeys/MainMenuJourney.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
@@ -66,6 +67,29 @@ TEST_P(MainMenuJourney, AVeteranSeesTheButtonsOfHisBuild) {
   screenshot("menu");
 }
 
+TEST_P(MainMenuJourney, OnTheLargeScreenTheNextTaskButtonTheDailyMenuAndTheSettingsStayClearOfTheirNeighbours) {
+  player.logIn(GetParam(), {1920, 1080});
+  const rt::Rect next = player.find("nextTaskButton")->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(next));
+  for (const char* key : {"corsair", "email", "lineup", "jingji"}) {
+    for (const auto& button : player.findAll(key)) EXPECT_FALSE(next.intersects(button->globalBounds())) << key;
+  }
+  if (!isTouch()) return;  // the mouse build has no daily menu, and lines its settings up with the event buttons
+  // The settings stand as far below the doubled menus as they do below the small ones, doubled: clear of the signs
+  // of the houses behind them.
+  const rt::Rect menu = player.find("riChangLei")->globalBounds(), set = player.find("SetSp.Set")->globalBounds();
+  EXPECT_GE(set.y, menu.y + menu.height + 60);
+
+  player.click("riChangLei");
+  player.wait(1s);
+  const rt::Rect column = player.find("threeButtonView.bg")->globalBounds();
+  EXPECT_FALSE(next.intersects(column));
+  for (const auto& node : search::shownFrom(player.find("threeButtonView"))) {
+    if (!node.as<Button>()) continue;
+    EXPECT_FALSE(next.intersects(column.intersection(node->globalBounds()))) << search::pathOf(node);
+  }
+}
+
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
   server.prepare([](sandbox::Player& player) {
     auto& character = player.state<sandbox::Character>();
@@ -122,17 +146,21 @@ TEST_P(MainMenuJourney, AnEventPushBringsItsButtonAndTakesItAway) {
 using MainBarSwipes = Journey;
 
 TEST_F(MainBarSwipes, AQuickTapAfterASwipeOfTheBarStillOpensItsWindow) {
-  player.logIn(Scenario::Veteran);
-  const rt::Point from = search::middleOf(player.waitFor("mybagSp.mybag"));
-  player.dragFrom(from, {from.x - 150, from.y});
-  player.wait(2s);  // the bar coasts to a stop
-  // A finger that is lifted before the next frame: press and release come in one turn.
-  const rt::Point at = search::middleOf(player.waitFor("mybagSp.mybag"));
-  rt::stage()->pointerMove(at);
-  rt::stage()->pointerPress(at);
-  rt::stage()->pointerRelease(at);
-  rt::stage()->pointerLeave();
-  player.waitFor("mybag.close_1");
+  // The large screen turns its bar as a wheel, on which the friends' button stays in sight after a short swipe.
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(Scenario::Veteran, screen);
+    const rt::Point from = search::middleOf(player.waitFor("haoYouFriendsSp.haoYouFriends"));
+    player.dragFrom(from, {from.x - 150, from.y});
+    player.wait(2s);  // the bar coasts to a stop
+    // A finger that is lifted before the next frame: press and release come in one turn.
+    const rt::Point at = search::middleOf(player.waitFor("haoYouFriendsSp.haoYouFriends"));
+    rt::stage()->pointerMove(at);
+    rt::stage()->pointerPress(at);
+    rt::stage()->pointerRelease(at);
+    rt::stage()->pointerLeave();
+    player.waitFor("goodfriends.close");
+    restart();
+  }
 }
 
 using MainMenuScreens = Journey;

@@ -261,6 +261,19 @@ TEST_P(StageChallengeJourney, ThePageShowsWithoutItsBackgroundAndLinksToOtherPla
   EXPECT_GT(heard->count(MainType::SHOW, MainType::TREASURE), 0u);
 }
 
+TEST_P(StageChallengeJourney, AfterTheFightThePlayerIsBackAtTheTownsHomePointAwayFromTheTownspeople) {
+  enterTown({1920, 1080});
+  open();
+  walkToTheOpponent();
+  watchFight();
+  player.click("close");
+  player.wait(2s);
+  const auto me = SceneUtils::currentPlayer();
+  EXPECT_EQ(me->position(), (rt::Point{760, 900})) << "the town's home point";
+  EXPECT_EQ(me->getInitPoint(), (rt::Point{760, 900}));
+  screenshot("challenge-home-large");
+}
+
 TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNothing) {
   enterTown({1920, 1080});
   open();

@@ -186,11 +186,12 @@ void SceneMapWin::changePartner() {
 void SceneMapWin::initRoleInfo(bool atRandom) {
   const auto figure = player();
   if (!figure) return;
-  const auto [start, area] = entranceOf(gameScene->sceneInfo());
-  figure->initPoint(pointOfCell(start));
-  figure->setPoint(spotIn(area, atRandom));
+  figure->initPoint(startPoint());
+  figure->setPoint(spotIn(entranceOf(gameScene->sceneInfo()).area, atRandom));
   gameScene->alignCenterMove(figure->position(), 0);
 }
+
+rt::Point SceneMapWin::startPoint() const { return pointOfCell(entranceOf(gameScene->sceneInfo()).start); }
 
 void SceneMapWin::showAura(int gangjinType) {
   if (player()) player()->setRoleEffect(gangjinType);

@@ -62,6 +62,8 @@ class SceneMapWin : public BaseWin {
   void updateSceneByStageID(int stageID);
   /// Sets the own player's start point, and puts it into the area in which players appear.
   void initRoleInfo(bool atRandom = true);
+  /// The home point of the current map's town, or of the shown scene when the map has no town.
+  rt::Point startPoint() const;
   /// Shows the town's NPCs whose features are open; -1 is the current map.
   void createNpc(int mapID = -1);
 

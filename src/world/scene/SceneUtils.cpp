@@ -25,7 +25,9 @@ struct SceneDoor {
 void arriveHome(int townID, const rt::Callback<>& onComplete) {
   worldmapHooks().clearStage();
   gameSceneInstance()->updateSceneByTownID(townID);
-  if (const auto player = currentPlayer()) player->initPoint();
+  // A stage took its own home point as the start; at home the town's holds again, or the player would come back to
+  // where the stage's entrance lies, among the townspeople.
+  if (const auto player = currentPlayer()) player->initPoint(gameSceneInstance()->startPoint());
   sceneRole()->closeMove(false);
   MenuManageVO::sendMenuManageAndPushToHistory(MenuType::kTown);
   onComplete();

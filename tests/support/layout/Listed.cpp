@@ -15,6 +15,8 @@ constexpr Listed kOrdered[] = {
      "Beside attachments the body of a mail is 120 high on every screen, and its arrows scroll the rest into view."},
     {"outside the frame", "task::TaskWin:anniu.?.guideContent.?",
      "The guide's pointer stands beside the button that it points at, past the window's edge."},
+    {"presses overlap", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
+     "The daily menu opens over the settings as over the rest below it; a press beside the menu closes it again."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
@@ -99,17 +101,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank):chargeRank_rec.leftbotom_rec.?.?.?.ranklist.name"},
     {"row cut", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank):chargeRank_rec.leftbotom_rec.?"},
     {"row cut", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank):chargeRank_rec.right_rec.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.Influencechannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.channelworld.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.comprehensive.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.currentCH.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.enter.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.expression.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.guildchannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.inputBack.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.minbtn.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):minchat.maxchat.?.?"},
     {"text cut", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
     {"text cut", "companion::ComPopInfoWin(ComPopInfoWin):tipContent"},
     {"low contrast", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.?.nameskill"},
