@@ -155,6 +155,11 @@ TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
   screenshot("first-recharge-midway");
   player.wait(std::chrono::milliseconds(2500));
   screenshot("first-recharge");
+  // Left of the titles, over the slots, stands the partner that the top-up gives, in her red coat.
+  const rt::Rect window = player.find("awardCZBtn")->parent()->getChildByName("bg")->globalBounds();
+  const rt::Rect left{window.x + 20, window.y + 60, player.find("textMeishuPic0")->globalBounds().x - window.x - 20,
+                      player.find("itemBox")->globalBounds().y - window.y - 60};
+  EXPECT_GT(player.shareOf(left, 0xB53A30, 24), 0.005);
   const auto lists = server.countReceived(kListRequest);
   player.click("awardCZBtn");
   player.waitForRequest(kClaimRequest);

@@ -105,6 +105,14 @@ TEST_P(BagJourney, ALargeScreenShowsEveryStacksCountInsideTheShelf) {
   screenshot("bag-large");
 }
 
+TEST_P(BagJourney, TheMouseBuildShowsItsHoldWhereTheSellPanelStandsOnTouch) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' sell panel always stands there";
+  openBag();
+  EXPECT_FALSE(player.sees("itemsell.yaoji_01"));
+  // Its shelves, barrels and chest in wood, not bare parchment.
+  EXPECT_GT(player.shareOf(player.find("mybag.hold")->globalBounds(), 0x9A5E2C, 30), 0.05);
+}
+
 TEST_P(BagJourney, AStackShowsItsTip) {
   openBag();
   tab(kProps);

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -50,6 +55,31 @@ class CrossServerWarJourney : public BothBuildsJourney {
   }
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
+
+  /// Every piece of a half's dark bracket ends on another piece or on a name box: no line stops in the air.
+  void expectTheLinesMeet(const std::string& side) {
+    std::vector<rt::Rect> pieces, names;
+    for (const char* key : {"base1", "base2", "base3", "base4", "base5", "link"}) {
+      for (const auto& piece : player.findAll(side + "." + key)) pieces.push_back(piece->globalBounds());
+    }
+    for (const auto& name : player.findAll(side + ".nameBg")) names.push_back(name->globalBounds());
+    ASSERT_GT(pieces.size(), 30u);
+    const auto touches = [](const rt::Rect& box, rt::Point end) {
+      return end.x >= box.x - 1 && end.x <= box.right() + 1 && end.y >= box.y - 1 && end.y <= box.bottom() + 1;
+    };
+    for (std::size_t n = 0; n < pieces.size(); ++n) {
+      const rt::Rect& piece = pieces[n];
+      const bool across = piece.width > piece.height;
+      const double midX = piece.x + piece.width / 2, midY = piece.y + piece.height / 2;
+      for (const rt::Point end : {across ? rt::Point{piece.x, midY} : rt::Point{midX, piece.y},
+                                  across ? rt::Point{piece.right(), midY} : rt::Point{midX, piece.bottom()}}) {
+        bool met = std::ranges::any_of(names, [&](const rt::Rect& name) { return touches(name, end); });
+        for (std::size_t other = 0; other < pieces.size() && !met; ++other)
+          met = other != n && touches(pieces[other], end);
+        EXPECT_TRUE(met) << side << ": a line ends alone at " << end.x << ", " << end.y;
+      }
+    }
+  }
 
   void pushStage(int stage) {
     server.player().state<sandbox::Events>().crossServerStage = stage;
@@ -196,6 +226,8 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   enterAtStage(19);
   player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
   EXPECT_TRUE(player.find("Left.LightREC5.top")->visible() || player.find("Right.LightREC5.top")->visible());
+  expectTheLinesMeet("Left");
+  expectTheLinesMeet("Right");
   screenshot("crossserver-bracket-champion");
 
   player.press("Left.FangDaJingRec.0.fangdajing");
@@ -233,6 +265,14 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.hover("top.PlayTop.0");
   player.waitUntil("the figure's tip", [&] { return player.textOf("YazhuTips.PlayLv").starts_with("Lv."); });
   EXPECT_EQ(server.countReceived(kPlayerView), views) << "a figure holds its player's view already";
+  // Each of the four stands on the podium step that names its place.
+  const auto steps = player.findAll("top.podium");
+  ASSERT_EQ(steps.size(), 4u);
+  for (int place = 0; place < 4; ++place) {
+    const rt::Point feet = player.find(fmt::format("top.PlayTop.{}", place))->localToGlobal({});
+    const rt::Rect step = steps.at(place)->globalBounds();
+    EXPECT_TRUE(feet.x > step.x && feet.x < step.right() && std::abs(feet.y - step.y - 10) <= 2) << "place " << place;
+  }
   screenshot("crossserver-final-ranking");
   player.click("top.gb");
 

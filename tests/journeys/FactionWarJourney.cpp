@@ -113,7 +113,22 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
     return view->map()->fleet(1)->numChildren() > 0 && view->map()->fleet(2)->numChildren() > 0;
   });
   EXPECT_EQ(view->map()->fleet(1)->engagements().size(), 2u) << "one attack and the ships at home";
+  // The fleets sail on a chart of the sea, and no ship leaves it.
+  const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
+  EXPECT_LT(player.plainShare(chart), 0.3);
+  const auto expectOnTheChart = [&] {
+    for (int faction = 1; faction <= 3; ++faction) {
+      for (const auto& ship : view->map()->fleet(faction)->children()) {
+        const rt::Point keel = ship->localToGlobal({});
+        EXPECT_TRUE(keel.x - 45 >= chart.x && keel.x + 45 <= chart.right() && keel.y - 81 >= chart.y &&
+                    keel.y <= chart.bottom())
+            << "a ship of faction " << faction << " at " << keel.x << ", " << keel.y;
+      }
+    }
+  };
+  expectOnTheChart();
   player.wait(std::chrono::milliseconds(2500));
+  expectOnTheChart();
   screenshot("faction-mid-round");
   player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
   EXPECT_EQ(player.textOf("Right.InfluenceCount.Count.0.Counttext"), "30 人");

@@ -49,6 +49,16 @@ TEST_P(FishingJourney, OneCatchIsPaidAndBringsSilver) {
   screenshot("fishing");
 }
 
+TEST_P(FishingJourney, TheFishermanStandsOnAJettyOverTheSea) {
+  player.logIn(GetParam());
+  openFishing();
+  // Right of the fisherman lies the sea with its waves and fish, not a flat fill.
+  rt::Rect pool = player.find("fBackground")->globalBounds();
+  pool.x += pool.width / 2;
+  pool.width /= 2;
+  EXPECT_LT(player.plainShare(pool), 0.3);
+}
+
 TEST_P(FishingJourney, ABatchIsConfirmedOnceADay) {
   player.logIn(GetParam());
   openFishing();

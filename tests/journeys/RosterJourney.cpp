@@ -182,6 +182,15 @@ TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) 
   screenshot("roster-large");
 }
 
+TEST_P(RosterJourney, TheFiguresTabLeavesTheCrewsCrestWhereTheItemsWere) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build shows items and figures at once";
+  openRoster();
+  player.click("infopartner.comDataBtn");
+  player.waitUntilGone("itembox.shelf");
+  // Its board of wood, not bare parchment.
+  EXPECT_GT(player.shareOf(player.find("itemTools.crest")->globalBounds(), 0xC99A5C, 24), 0.3);
+}
+
 TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
   openRoster();
   choose(5);  // 老舵手葛恩, of level 70

@@ -2,10 +2,12 @@
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "runtime/display/Container.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/Player.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -49,6 +51,29 @@ TEST_P(VipBoardJourney, TheBoardShowsOnTheDaysStateAndClaimsThroughTheDailyBonus
   // Closed by its button, the board opens again at the next press; the touch builds build it afresh.
   openBoard();
   EXPECT_TRUE(player.sees("awardButton"));
+}
+
+TEST_P(VipBoardJourney, TheMarksTellWhichLevelsHaveAPrivilege) {
+  player.logIn(GetParam());
+  openBoard();
+  // The first row is the free revival, which VIP 2 has and VIP 1 has not: a green tick against a faded cross.
+  constexpr std::uint32_t kTick = 0x5FC23A;
+  const auto names = player.findAll("nameText");
+  const auto revival = std::ranges::find_if(
+      names, [](const auto& name) { return search::textsIn(name) == std::vector<std::string>{"免费复活"}; });
+  ASSERT_NE(revival, names.end());
+  const auto mark = [&](int column) {
+    return (*revival)->parent()->getChildByName("trueFalseIcon_" + std::to_string(column));
+  };
+  EXPECT_LT(player.shareOf(mark(0)->globalBounds(), kTick), 0.01);
+  EXPECT_GT(player.shareOf(mark(1)->globalBounds(), kTick), 0.04);
+  // The highlight of the player's level runs down the rows that the list shows, and no further.
+  double rowsBottom = 0;
+  for (const auto& row : player.findAll("rowbg")) rowsBottom = std::max(rowsBottom, row->globalBounds().bottom());
+  const rt::Rect highlight = player.find("chooseBox")->globalBounds();  // the only one that is not transparent
+  EXPECT_NEAR(highlight.x, player.find("col5")->globalBounds().x, 1) << "VIP 5";
+  EXPECT_LE(highlight.bottom(), rowsBottom + 2);
+  EXPECT_GE(highlight.bottom(), rowsBottom - 2);
 }
 
 TEST_P(VipBoardJourney, TheVipGiftsClaimBringsTheBoard) {

@@ -58,6 +58,14 @@ class WorkshopJourney : public BothBuildsJourney {
     return nullptr;
   }
 
+  /// The partner's box above its name holds a head: the portrait in the touch builds, a figure in the mouse build.
+  void expectAHead() {
+    player.wait(std::chrono::milliseconds(500));
+    const rt::Rect box = topmostShown("iconImg")->globalBounds();
+    EXPECT_GT(box.width, 40);
+    EXPECT_LT(player.plainShare(box), 0.75) << "an empty box";
+  }
+
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
     const EquipList pieces = EquipData::backCompanionEquipVO(partnerId);
     const auto found = std::ranges::find(*pieces, equipId, [](const auto& piece) { return piece->equipId; });
@@ -371,6 +379,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.click("intensify");
   player.waitFor("littleban.0.pagebg.icon");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  expectAHead();
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   EXPECT_FALSE(partnerName(kCaptain).cast<ToggleButton>()->isSelected());
@@ -384,6 +393,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.click("heChengBtn");
   player.waitFor("yingyong.littleban.0.bagbox.icon");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  expectAHead();
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   player.waitUntil("the bosun's pieces", [&] {

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include "data/model/ClientConfigVO.h"
 #include "engine/display/StateImage.h"
 #include "runtime/codec/ImageCodec.h"
@@ -211,8 +215,7 @@ std::string Driver::digitsOf(std::string_view key) const {
 
 std::string Driver::outline() const { return search::outlineOf(rt::stage()); }
 
-double Driver::blackShare(const rt::Rect& region) {
-  constexpr std::uint32_t kDarkest = 24;
+std::vector<std::uint32_t> Driver::pixelsIn(const rt::Rect& region) {
   rt::stage()->render();
   const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
   const double ratio = screen->width() / rt::stage()->stageWidth();
@@ -220,14 +223,32 @@ double Driver::blackShare(const rt::Rect& region) {
   const int right = std::min(screen->width(), rt::toInt(region.right() * ratio));
   const int bottom = std::min(screen->height(), rt::toInt(region.bottom() * ratio));
   if (left >= right || top >= bottom) throw rt::Error("the region lies off the screen");
-  int black = 0;
+  std::vector<std::uint32_t> pixels;
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const std::uint32_t pixel = screen->getPixel(x, y);
-      black += (pixel >> 16 & 0xFF) < kDarkest && (pixel >> 8 & 0xFF) < kDarkest && (pixel & 0xFF) < kDarkest;
-    }
+    for (int x = left; x < right; ++x) pixels.push_back(screen->getPixel(x, y) & 0xFFFFFF);
   }
-  return double(black) / ((right - left) * (bottom - top));
+  return pixels;
+}
+
+double Driver::blackShare(const rt::Rect& region) { return shareOf(region, 0, 23); }
+
+double Driver::plainShare(const rt::Rect& region) {
+  const std::vector<std::uint32_t> pixels = pixelsIn(region);
+  std::map<std::uint32_t, int> counts;
+  int most = 0;
+  for (const std::uint32_t pixel : pixels) most = std::max(most, ++counts[pixel]);
+  return double(most) / pixels.size();
+}
+
+double Driver::shareOf(const rt::Rect& region, std::uint32_t rgb, int tolerance) {
+  const auto near = [&](std::uint32_t pixel, int shift) {
+    return std::abs(int(pixel >> shift & 0xFF) - int(rgb >> shift & 0xFF)) <= tolerance;
+  };
+  const std::vector<std::uint32_t> pixels = pixelsIn(region);
+  const auto count = std::count_if(pixels.begin(), pixels.end(), [&](std::uint32_t pixel) {
+    return near(pixel, 16) && near(pixel, 8) && near(pixel, 0);
+  });
+  return double(count) / pixels.size();
 }
 
 void Driver::screenshot(const std::string& name) {

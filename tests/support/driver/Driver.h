@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,11 @@ class Driver {
   std::string outline() const;
   /// Draws the screen and says how much of the region, from 0 to 1, is black.
   double blackShare(const rt::Rect& region);
+  /// Draws the screen and says how much of the region, from 0 to 1, has the region's most common colour: near 1 is a
+  /// flat fill where a picture belongs.
+  double plainShare(const rt::Rect& region);
+  /// Draws the screen and says how much of the region, from 0 to 1, lies within `tolerance` of `rgb` in each channel.
+  double shareOf(const rt::Rect& region, std::uint32_t rgb, int tolerance = 32);
 
   /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
   /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off or the test runs on the wall clock.
@@ -110,6 +116,8 @@ class Driver {
   rt::Point reach(const std::string& what, const Search& search);
   rt::Point reach(std::string_view key);
   void pressAt(rt::Point point);
+  /// Draws the screen and gives the region's pixels as 0xRRGGBB.
+  std::vector<std::uint32_t> pixelsIn(const rt::Rect& region);
 
   SandboxTest& test_;
 };
