@@ -302,8 +302,7 @@ const std::array kFortune{
     Window{"credit", fromSecondBar("CreditSP.Credit", "积分抽奖", true)},
     Window{"recruit", fromSecondBar("ZhaoMuSP.ZhaoMu", "wenben_rec_0.enter"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(213); }},
-    Window{"partner-recharge",
-           fromSecondBar("HanRenSP.HanRen", "chakan"),
+    Window{"partner-recharge", fromSecondBar("HanRenSP.HanRen", "chakan"),
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
