@@ -190,6 +190,26 @@ TEST_P(HuntJourney, TheWindowFitsTheLargeScreen) {
   screenshot("hunt-large");
 }
 
+TEST_P(HuntJourney, NoBoxCoversTheCountsOfTheDraws) {
+  // The mouse build sets the boxes 46 above their labels, in the row of the bars' captions and counts.
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(GetParam(), screen);
+    openHunt();
+    player.waitForText("碧波红鲷");
+    for (const char* bar : {"todayTitleTB", "titleTB"}) {
+      const std::string at = std::string("rightPersonalInfo.") + bar;
+      if (!player.sees(at + ".duNumber") || player.textOf(at + ".duNumber").empty()) continue;
+      const rt::Rect shown = player.find(at + ".duNumber")->globalBounds();
+      for (const char* box : {".seekingTreasures.Dbox", ".seekingTreasures.Tbox"}) {
+        for (const auto& node : player.findAll(at + box)) {
+          EXPECT_FALSE(shown.intersects(node->globalBounds())) << bar << " at " << screen.width;
+        }
+      }
+    }
+    restart();
+  }
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(HuntJourney);
