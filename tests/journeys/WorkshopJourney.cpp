@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Places.h"
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/ExItemBaseVO.h"
@@ -89,6 +90,26 @@ class WorkshopJourney : public BothBuildsJourney {
 };
 
 PLAY_IN_BOTH_BUILDS(WorkshopJourney);
+
+TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.wait(1s);
+  expectOnStage("bg", {1920, 1080});
+  const rt::Rect band = player.find("partnerBand")->globalBounds();
+  const rt::Rect firstPiece = topmostShown("littleban")->globalBounds();
+  const rt::Rect chosenPiece = player.find("qiangh.bagbox1")->globalBounds();
+  const auto portraits = shownCopies("iconImg");
+  ASSERT_FALSE(portraits.empty());
+  for (const auto& portrait : portraits) {
+    const rt::Rect box = portrait->globalBounds();
+    if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
+    EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
+    EXPECT_FALSE(box.intersects(firstPiece));
+    EXPECT_FALSE(box.intersects(chosenPiece));
+  }
+  screenshot("workshop-large");
+}
 
 TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
   player.logIn(GetParam());
