@@ -8,6 +8,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/Node.h"
 #include "sandbox/server/Scenario.h"
+#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
 
@@ -100,8 +101,13 @@ class Driver {
   /// Draws the screen and saves it as a PNG at that path; every screenshot is written here, and checked.
   void screenshotAt(const std::string& path);
   bool checksLayout = true;
-  /// The layout check alone, for a moment that needs no picture.
+  /// The layout check alone, for a moment that needs no picture. Each finding fails the test once.
   void checkLayout();
+  /// With `checksEveryMoment`, the layout check also looks whenever the player is about to act on what is shown, and
+  /// at the end of a test that has not failed, so that every window a journey opens is checked once it stands still.
+  /// Journeys turn it on.
+  void lookAtTheScreen();
+  bool checksEveryMoment = false;
 
  private:
   using Search = std::function<rt::Ref<rt::Node>()>;
@@ -112,6 +118,7 @@ class Driver {
   void pressAt(rt::Point point);
 
   SandboxTest& test_;
+  std::vector<layout::Finding> reported_;
 };
 
 }  // namespace kesra::test

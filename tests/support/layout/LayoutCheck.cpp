@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/display/Button.h"
@@ -17,6 +18,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
+#include "runtime/tween/Tween.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
 #include "world/scene/SceneMapWin.h"
@@ -300,6 +302,21 @@ bool canBePressed(const rt::Ref<rt::Node>& node, const rt::Rect& box, const rt::
   return false;
 }
 
+/// Whether a piece drawn later hides the whole of the node, as an unfolded bar of buttons hides what lies under it:
+/// a control that the player cannot see is not one that the player tries to press.
+bool isOutOfSight(const Scene& scene, const Seen& seen) {
+  constexpr double kSlack = 1;
+  const rt::Rect box = seen.box.inflated(-kSlack, -kSlack);
+  for (size_t order = size_t(seen.order) + 1; order < scene.nodes.size(); ++order) {
+    const Seen& above = scene.nodes[order];
+    if (isPiece(*above.node) && !above.node.as<rt::TextBox>() && !above.node->isWithin(*seen.node) &&
+        above.box.contains(box)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void findCoveredControls(const Scene& scene, Findings& found) {
   constexpr double kMostOf = 0.5;
   std::vector<const Seen*> controls;
@@ -314,7 +331,7 @@ void findCoveredControls(const Scene& scene, Findings& found) {
       // A control under a panel that lies over a corner of it is the panel's matter, not its neighbour's.
       if (areaOf(lower.box.intersection(upper.box)) < kMostOf * areaOf(lower.box)) continue;
       bool byUpper = false;
-      if (canBePressed(lower.node, lower.box, upper.node, byUpper) || !byUpper) continue;
+      if (canBePressed(lower.node, lower.box, upper.node, byUpper) || !byUpper || isOutOfSight(scene, lower)) continue;
       const Window& window = scene.windows[size_t(lower.window)];
       found.push_back({std::string(kPressesOverlap), pathIn(window, lower.node),
                        fmt::format("its box {} lies under {} at {}", describe(lower.box), pathIn(window, upper.node),
@@ -411,6 +428,12 @@ bool isOutlined(const rt::Node& node, std::uint32_t color) {
   return false;
 }
 
+/// The colour that the player sees of a pixel of the composed frame: the frame shows over black, so what coverage a
+/// translucent layer left in its alpha darkens it, and the stored, premultiplied channels are just that.
+std::uint32_t seenColour(const rt::Bitmap& screen, int x, int y) {
+  return screen.pixels()[size_t(y) * size_t(screen.width()) + size_t(x)] & 0xFFFFFF;
+}
+
 /// The median lightness of the screen's pixels in the box, and the colour that has it.
 std::optional<std::uint32_t> backdropIn(const rt::Bitmap& screen, const rt::Rect& box, double ratio) {
   const int left = std::max(0, int(std::floor(box.x * ratio))), top = std::max(0, int(std::floor(box.y * ratio)));
@@ -419,7 +442,7 @@ std::optional<std::uint32_t> backdropIn(const rt::Bitmap& screen, const rt::Rect
   std::vector<std::pair<double, std::uint32_t>> pixels;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      const std::uint32_t pixel = screen.getPixel(x, y);
+      const std::uint32_t pixel = seenColour(screen, x, y);
       pixels.emplace_back(luminance(pixel), pixel);
     }
   }
@@ -491,12 +514,64 @@ std::vector<Finding> inspect() {
   return once;
 }
 
-void check() {
-  for (const Finding& finding : inspect()) {
+namespace {
+
+/// The row of the list of open flaws that would let the finding pass.
+std::string rowFor(const Finding& finding) {
+  const auto quoted = [](std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + "\"";
+  };
+  return fmt::format("{{{}, {}}},", quoted(finding.kind), quoted(finding.path));
+}
+
+}  // namespace
+
+void check(std::vector<Finding>& reported) {
+  for (Finding& finding : inspect()) {
     if (isListed(orderedExceptions(), finding) || isListed(openFlaws(), finding)) continue;
+    if (std::ranges::find(reported, finding) != reported.end()) continue;
     ADD_FAILURE() << "Layout: " << finding.kind << " at " << finding.path << ": " << finding.detail
-                  << "\n  open flaw, if it is one: {\"" << finding.kind << "\", \"" << finding.path << "\"},";
+                  << "\n  an open flaw, if the window is not mended yet:\n    " << rowFor(finding);
+    reported.push_back(std::move(finding));
   }
+}
+
+void check() {
+  std::vector<Finding> reported;
+  check(reported);
+}
+
+bool windowsAtRest() {
+  // A window's own layers and the panels on them glide and fade in as a whole; what lies deeper, such as a glow that
+  // pulses for as long as the window is open, is part of how the window looks when it stands.
+  constexpr int kPanelDepth = 2;
+  // The layers beneath the windows, such as the broadcast bar that scrolls its news, are judged as they stand.
+  const std::vector<Underlayer> underlayers = underlayersOf(ScenePanel::instance());
+  std::vector<rt::Ref<rt::Node>> held;
+  const std::function<void(const rt::Ref<rt::Node>&, int)> panels = [&](const rt::Ref<rt::Node>& node, int depth) {
+    held.push_back(node);
+    const auto container = node.as<rt::Container>();
+    if (!container || depth == kPanelDepth) return;
+    for (const auto& child : container->children()) panels(child, depth + 1);
+  };
+  const std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+    if (!isShown(*node) || isWithinAny(*node, underlayers)) return;
+    const auto win = node.as<BaseWin>();
+    if (win && win->isShowing()) {
+      for (rt::Ref<rt::Node> step = node->parent(); step; step = step->parent()) held.push_back(step);
+      return panels(node, 0);
+    }
+    if (const auto container = node.as<rt::Container>()) {
+      for (const auto& child : container->children()) visit(child);
+    }
+  };
+  visit(rt::stage());
+  return std::ranges::none_of(held, [](const rt::Ref<rt::Node>& node) { return rt::isTweening(node); });
 }
 
 }  // namespace kesra::test::layout
