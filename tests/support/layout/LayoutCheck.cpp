@@ -428,31 +428,63 @@ bool isOutlined(const rt::Node& node, std::uint32_t color) {
   return false;
 }
 
-/// The colour that the player sees of a pixel of the composed frame: the frame shows over black, so what coverage a
-/// translucent layer left in its alpha darkens it, and the stored, premultiplied channels are just that.
-std::uint32_t seenColour(const rt::Bitmap& screen, int x, int y) {
-  return screen.pixels()[size_t(y) * size_t(screen.width()) + size_t(x)] & 0xFFFFFF;
-}
+/// The screen as the player sees it: the composed frame shows over black, so what coverage a translucent layer left in
+/// its alpha darkens it, and the stored, premultiplied channels are just that.
+struct Frame {
+  std::vector<std::uint32_t> pixels;
+  int width = 0, height = 0;
+  double ratio = 1;  ///< Pixels to a unit of the stage.
 
-/// The median lightness of the screen's pixels in the box, and the colour that has it.
-std::optional<std::uint32_t> backdropIn(const rt::Bitmap& screen, const rt::Rect& box, double ratio) {
-  const int left = std::max(0, int(std::floor(box.x * ratio))), top = std::max(0, int(std::floor(box.y * ratio)));
-  const int right = std::min(screen.width(), int(std::ceil(box.right() * ratio)));
-  const int bottom = std::min(screen.height(), int(std::ceil(box.bottom() * ratio)));
-  std::vector<std::pair<double, std::uint32_t>> pixels;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const std::uint32_t pixel = seenColour(screen, x, y);
-      pixels.emplace_back(luminance(pixel), pixel);
+  static Frame drawn() {
+    const rt::Ref<rt::Stage> stage = rt::stage();
+    stage->render();
+    const rt::Ref<rt::Bitmap> screen = stage->screen();
+    return {{screen->pixels().begin(), screen->pixels().end()},
+            screen->width(),
+            screen->height(),
+            screen->width() / stage->stageWidth()};
+  }
+
+  std::uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFF; }
+
+  /// Calls `each(x, y)` for the pixels in the box.
+  void forEachIn(const rt::Rect& box, const std::function<void(int, int)>& each) const {
+    const int left = std::max(0, int(std::floor(box.x * ratio))), top = std::max(0, int(std::floor(box.y * ratio)));
+    const int right = std::min(width, int(std::ceil(box.right() * ratio)));
+    const int bottom = std::min(height, int(std::ceil(box.bottom() * ratio)));
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) each(x, y);
     }
   }
+};
+
+/// The median lightness of the pixels in the box, and the colour that has it.
+std::optional<std::uint32_t> backdropIn(const Frame& frame, const rt::Rect& box) {
+  std::vector<std::pair<double, std::uint32_t>> pixels;
+  frame.forEachIn(box, [&](int x, int y) { pixels.emplace_back(luminance(frame.at(x, y)), frame.at(x, y)); });
   if (pixels.empty()) return std::nullopt;
   const auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
   std::ranges::nth_element(pixels, middle);
   return middle->second;
 }
 
-/// Draws the screen without the texts and compares each text's colour with what lies behind it.
+/// The colour in which the letters show, whatever colours, fades and layers lie between their format and the screen:
+/// of the pixels that they change, the one that stands out most from the backdrop. None when they change none, as
+/// when a panel hides them.
+std::optional<std::uint32_t> inkIn(const Frame& without, const Frame& with, const rt::Rect& box,
+                                   std::uint32_t backdrop) {
+  std::optional<std::uint32_t> ink;
+  double best = 0;
+  with.forEachIn(box, [&](int x, int y) {
+    const std::uint32_t pixel = with.at(x, y);
+    if (pixel == without.at(x, y)) return;
+    const double standsOut = contrast(pixel, backdrop);
+    if (standsOut > best) best = standsOut, ink = pixel;
+  });
+  return ink;
+}
+
+/// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   std::vector<const Text*> measured;
   for (const Text& text : texts) {
@@ -463,23 +495,18 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     measured.push_back(&text);
   }
   if (measured.empty()) return;
-  const rt::Ref<rt::Stage> stage = rt::stage();
   for (const Text* text : measured) text->box->setVisible(false);
-  stage->render();
-  const rt::Ref<rt::Bitmap> screen = stage->screen();
-  const double ratio = screen->width() / stage->stageWidth();
-  std::vector<std::optional<std::uint32_t>> behind;
-  for (const Text* text : measured) behind.push_back(backdropIn(*screen, text->ink, ratio));
+  const Frame without = Frame::drawn();
   for (const Text* text : measured) text->box->setVisible(true);
-  stage->render();
-  for (size_t i = 0; i < measured.size(); ++i) {
-    const Text& text = *measured[i];
-    const std::uint32_t color = colourOf(*text.box);
-    if (!behind[i] || contrast(color, *behind[i]) >= kLeastContrast) continue;
-    const Window& window = scene.windows[size_t(text.seen->window)];
-    found.push_back({std::string(kLowContrast), pathIn(window, text.box),
-                     fmt::format("\"{}\" in #{:06X} on #{:06X}: {:.1f}:1", text.box->text(), color, *behind[i],
-                                 contrast(color, *behind[i]))});
+  const Frame with = Frame::drawn();
+  for (const Text* text : measured) {
+    const auto behind = backdropIn(without, text->ink);
+    const auto ink = behind ? inkIn(without, with, text->ink, *behind) : std::nullopt;
+    if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
+    const Window& window = scene.windows[size_t(text->seen->window)];
+    found.push_back({std::string(kLowContrast), pathIn(window, text->box),
+                     fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text->box->text(), *ink, *behind,
+                                 contrast(*ink, *behind))});
   }
 }
 

@@ -187,6 +187,17 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 30});
        },
        {"low contrast at BaseWin(probe):name"}},
+      {"ink that its own fade leaves faint",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30})->setAlpha(0.15);
+       },
+       {"low contrast at BaseWin(probe):name"}},
+      {"white under a panel that hides it",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
+         makeBlock(win, {0, 0, 250, 60}, kParchment);
+       },
+       {}},
       {"white with a dark ring",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
