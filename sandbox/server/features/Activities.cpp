@@ -47,10 +47,11 @@ std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
       character.vigour += first;
       rewards.u32(kind, first).u64(character.vigour);
     } else if (kind == kPartner) {
+      // A partner named without a quality comes at the lowest, which every partner has.
       const auto held = std::ranges::find(character.partners, first, &Partner::templateId);
       rewards.append(held != character.partners.end()
                          ? character.partnerReward(kPartnerHeld, *held)
-                         : character.partnerReward(0, character.addPartner(player, first, second)));
+                         : character.partnerReward(0, character.addPartner(player, first, std::max(second, 1))));
     } else {
       continue;
     }

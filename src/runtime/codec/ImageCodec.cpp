@@ -149,7 +149,12 @@ Pixels decodeImage(ByteView file) {
 Bytes encodePng(const Pixels& pixels) {
   requireWhole(pixels);
   std::vector<std::uint32_t> straight(pixels.argb.size());
-  std::transform(pixels.argb.begin(), pixels.argb.end(), straight.begin(), toStraight);
+  if (pixels.hasAlpha) {
+    std::transform(pixels.argb.begin(), pixels.argb.end(), straight.begin(), toStraight);
+  } else {
+    std::transform(pixels.argb.begin(), pixels.argb.end(), straight.begin(),
+                   [](std::uint32_t pixel) { return pixel | 0xFF000000; });
+  }
   PngImage image;
   image.width = static_cast<png_uint_32>(pixels.width);
   image.height = static_cast<png_uint_32>(pixels.height);

@@ -25,6 +25,8 @@ bool isImage(ByteView file);
 /// Decodes a PNG or a JPEG file, whichever it is. Throws CodecError.
 Pixels decodeImage(ByteView file);
 
+/// Encodes premultiplied pixels as a PNG file. Pixels without alpha are written opaque, each as it shows over black,
+/// which is how a frame that the stage composed is seen on the screen.
 Bytes encodePng(const Pixels& pixels);
 
 /// `quality` runs from 1 to 100. Transparent areas come out as over black.

@@ -324,7 +324,7 @@ const std::array kOffers{
            }},
     Window{"promotion", fromSecondBar("weixinBtn", "picture"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(87); }},
-    Window{"recharge-ranking", fromSecondBar("chargerank.chargerank", "独眼杰克24", true),
+    Window{"recharge-ranking", fromSecondBar("chargerank.chargerank", "海鸥薇拉1", true),
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(124);
              offer(player, {{114, 1}, {115, 1}, {125, 1}});

@@ -59,6 +59,8 @@ TEST(Url, EncodesFormsAndKnowsWebAddresses) {
 TEST(ImageCodec, KeepsChannelsAndPremultipliedAlpha) {
   const Pixels source{2, 2, {0xFF102030, 0x80400020, 0, 0xFFFFFFFF}};
   EXPECT_EQ(decodeImage(encodePng(source)).argb, source.argb);
+  // A composed frame without alpha is written as it shows over black, not brightened back by its coverage.
+  EXPECT_THAT(decodeImage(encodePng({1, 1, {0x643A3423}, false})).argb, testing::ElementsAre(0xFF3A3423));
 
   // One pixel of straight red at half alpha.
   const Bytes halfRed =
