@@ -255,7 +255,8 @@ void Driver::screenshot(const std::string& name) {
 void Driver::screenshotAt(const std::string& path) {
   savePicture(path);
   // On the wall clock a screenshot may fall amid a glide or a fade; the journeys on the game clock check those windows.
-  if (checksLayout && !test_.onWallClock()) checkLayout();
+  // A window that is still on its way is checked at a later moment, once it stands.
+  if (checksLayout && !test_.onWallClock() && layout::windowsAtRest()) checkLayout();
 }
 
 void Driver::checkLayout() {
@@ -273,6 +274,12 @@ void Driver::lookAtTheScreen() {
   // checked by the journeys on the game clock.
   if (!checksLayout || !checksEveryMoment || test_.onWallClock() || !test_.app) return;
   if (layout::windowsAtRest()) checkLayout();
+}
+
+void Driver::lookAtTheEnd() {
+  if (!checksLayout || !checksEveryMoment || test_.onWallClock() || !test_.app) return;
+  layout::bringWindowsToRest();
+  checkLayout();
 }
 
 }  // namespace kesra::test

@@ -107,6 +107,8 @@ class Driver {
   /// at the end of a test that has not failed, so that every window a journey opens is checked once it stands still.
   /// Journeys turn it on.
   void lookAtTheScreen();
+  /// The same at the end of a test: the windows still on their way are brought to rest first.
+  void lookAtTheEnd();
   bool checksEveryMoment = false;
 
  private:

@@ -573,7 +573,10 @@ void check() {
   check(reported);
 }
 
-bool windowsAtRest() {
+namespace {
+
+/// The nodes whose tweens move a shown window: the window, the layers that hold it and its panels.
+std::vector<rt::Ref<rt::Node>> nodesThatMoveWindows() {
   // A window's own layers and the panels on them glide and fade in as a whole; what lies deeper, such as a glow that
   // pulses for as long as the window is open, is part of how the window looks when it stands.
   constexpr int kPanelDepth = 2;
@@ -598,7 +601,22 @@ bool windowsAtRest() {
     }
   };
   visit(rt::stage());
-  return std::ranges::none_of(held, [](const rt::Ref<rt::Node>& node) { return rt::isTweening(node); });
+  return held;
+}
+
+}  // namespace
+
+bool windowsAtRest() {
+  return std::ranges::none_of(nodesThatMoveWindows(),
+                              [](const rt::Ref<rt::Node>& node) { return rt::isTweening(node); });
+}
+
+void bringWindowsToRest() {
+  // What a finished tween calls may start another, as a window that glides in and then fades its tip in.
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds && !windowsAtRest(); ++round) {
+    for (const auto& node : nodesThatMoveWindows()) rt::finishTweensOf(node);
+  }
 }
 
 }  // namespace kesra::test::layout

@@ -52,6 +52,8 @@ void check();
 /// Whether the windows shown have come to rest: no tween moves, scales or fades a window, a layer that holds one or a
 /// panel of its own. A window or a panel on its way in or out is seen in passing; the check looks once it stands.
 bool windowsAtRest();
+/// Ends at once the tweens that keep the windows from rest, as though their time had passed.
+void bringWindowsToRest();
 
 /// The contrast of two colours (0xRRGGBB), from 1 to 21.
 double contrast(std::uint32_t first, std::uint32_t second);

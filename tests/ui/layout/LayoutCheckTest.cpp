@@ -289,8 +289,12 @@ TEST_F(LayoutCheck, WaitsForAWindowAndItsPanelsToStandStillButNotForTheLayersBen
     rt::tween(moved, rt::Seconds(1), {.x = moved->x() + 50, .alpha = 0.5});
     frames(3);
     EXPECT_EQ(layout::windowsAtRest(), tried.atRest);
-    advance(rt::Millis(1500));
+    layout::bringWindowsToRest();
     EXPECT_TRUE(layout::windowsAtRest());
+    if (!tried.atRest) {
+      EXPECT_NEAR(moved->alpha(), 0.5, 0.01) << "the fade ends where it was going";
+    }
+    advance(rt::Millis(1500));
     win->detach();
     broadcast->removeChildren();
   }
