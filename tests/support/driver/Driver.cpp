@@ -1,6 +1,7 @@
 #include "support/driver/Driver.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,15 +11,26 @@
 #include "engine/display/StateImage.h"
 #include "runtime/codec/ImageCodec.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/Folders.h"
 #include "support/driver/SandboxTest.h"
 #include "support/driver/StageSearch.h"
-#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
+namespace {
+
+/// Draws the screen and saves it as a PNG.
+void savePicture(const std::string& path) {
+  rt::stage()->render();
+  const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
+  const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
+  sandbox::writeFile(path, rt::asText(rt::encodePng(pixels)));
+}
+
+}  // namespace
 
 void Driver::launch(rt::Size screen) {
   rt::stage()->resize(screen);
@@ -56,7 +68,9 @@ void Driver::clickAtUntil(const std::function<rt::Point()>& point, const std::st
 }
 
 void Driver::hover(std::string_view key) {
-  rt::stage()->pointerMove(reach(key));
+  const rt::Point point = reach(key);
+  lookAtTheScreen();
+  rt::stage()->pointerMove(point);
   test_.frames();
 }
 
@@ -67,6 +81,7 @@ void Driver::press(const rt::Ref<rt::Node>& node) {
 }
 
 void Driver::pressAt(rt::Point point) {
+  lookAtTheScreen();
   rt::stage()->pointerMove(point);
   rt::stage()->pointerPress(point);
   test_.frames();
@@ -100,7 +115,9 @@ void Driver::dragFrom(rt::Point from, rt::Point to) {
 }
 
 void Driver::wheel(std::string_view key, int lines) {
-  rt::stage()->pointerWheel(reach(key), lines);
+  const rt::Point point = reach(key);
+  lookAtTheScreen();
+  rt::stage()->pointerWheel(point, lines);
   test_.frames();
 }
 
@@ -115,6 +132,7 @@ void Driver::type(std::string_view key, const std::string& text) {
 }
 
 void Driver::pressKey(int keyCode) {
+  lookAtTheScreen();
   rt::stage()->keyDown(keyCode);
   rt::stage()->keyUp(keyCode);
   test_.frames();
@@ -256,14 +274,33 @@ void Driver::screenshot(const std::string& name) {
 }
 
 void Driver::screenshotAt(const std::string& path) {
-  rt::stage()->render();
-  const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
-  const rt::Pixels pixels{screen->width(), screen->height(), {screen->pixels().begin(), screen->pixels().end()}, false};
-  sandbox::writeFile(path, rt::asText(rt::encodePng(pixels)));
+  savePicture(path);
   // On the wall clock a screenshot may fall amid a glide or a fade; the journeys on the game clock check those windows.
-  if (checksLayout && !test_.onWallClock()) checkLayout();
+  // A window that is still on its way is checked at a later moment, once it stands.
+  if (checksLayout && !test_.onWallClock() && layout::windowsAtRest()) checkLayout();
 }
 
-void Driver::checkLayout() { layout::check(); }
+void Driver::checkLayout() {
+  const bool firstFinding = reported_.empty();
+  layout::check(reported_);
+  if (!firstFinding || reported_.empty() || !checksEveryMoment) return;
+  // The first finding of a test may come at any moment of it: keep what the player saw then.
+  const std::string_view test = testing::UnitTest::GetInstance()->current_test_info()->name();
+  savePicture(
+      fmt::format("{}/../screenshots/layout-{}.png", sandbox::kPackedFolder, rt::text::replaceAll(test, "/", "-")));
+}
+
+void Driver::lookAtTheScreen() {
+  // On the wall clock a glide or a fade may be anywhere at any moment, and pictures come late: the same windows are
+  // checked by the journeys on the game clock.
+  if (!checksLayout || !checksEveryMoment || test_.onWallClock() || !test_.app) return;
+  if (layout::windowsAtRest()) checkLayout();
+}
+
+void Driver::lookAtTheEnd() {
+  if (!checksLayout || !checksEveryMoment || test_.onWallClock() || !test_.app) return;
+  layout::bringWindowsToRest();
+  checkLayout();
+}
 
 }  // namespace kesra::test

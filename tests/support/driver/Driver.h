@@ -9,6 +9,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/Node.h"
 #include "sandbox/server/Scenario.h"
+#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
 
@@ -106,8 +107,15 @@ class Driver {
   /// Draws the screen and saves it as a PNG at that path; every screenshot is written here, and checked.
   void screenshotAt(const std::string& path);
   bool checksLayout = true;
-  /// The layout check alone, for a moment that needs no picture.
+  /// The layout check alone, for a moment that needs no picture. Each finding fails the test once.
   void checkLayout();
+  /// With `checksEveryMoment`, the layout check also looks whenever the player is about to act on what is shown, and
+  /// at the end of a test that has not failed, so that every window a journey opens is checked once it stands still.
+  /// Journeys turn it on.
+  void lookAtTheScreen();
+  /// The same at the end of a test: the windows still on their way are brought to rest first.
+  void lookAtTheEnd();
+  bool checksEveryMoment = false;
 
  private:
   using Search = std::function<rt::Ref<rt::Node>()>;
@@ -120,6 +128,7 @@ class Driver {
   std::vector<std::uint32_t> pixelsIn(const rt::Rect& region);
 
   SandboxTest& test_;
+  std::vector<layout::Finding> reported_;
 };
 
 }  // namespace kesra::test

@@ -13,6 +13,9 @@ namespace kesra::test {
 ///       player.waitForText("排行");
 ///     }
 class Journey : public SandboxTest {
+ public:
+  Journey() { player.checksEveryMoment = true; }
+
  protected:
   void startClient() override { kesra::startClient(); }
 };

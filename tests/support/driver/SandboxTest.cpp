@@ -57,6 +57,7 @@ SandboxTest::SandboxTest() { attachServer(); }
 SandboxTest::~SandboxTest() {
   if (!app) return;
   rt::instance<ServerPump>().poll();
+  if (!HasFailure()) rt::guarded("layout check", [&] { player.lookAtTheEnd(); });
   if (HasFailure()) showLastMoment();
 }
 

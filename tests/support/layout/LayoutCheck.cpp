@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/display/Button.h"
@@ -17,6 +18,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
+#include "runtime/tween/Tween.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
 #include "world/scene/SceneMapWin.h"
@@ -300,6 +302,21 @@ bool canBePressed(const rt::Ref<rt::Node>& node, const rt::Rect& box, const rt::
   return false;
 }
 
+/// Whether a piece drawn later hides the whole of the node, as an unfolded bar of buttons hides what lies under it:
+/// a control that the player cannot see is not one that the player tries to press.
+bool isOutOfSight(const Scene& scene, const Seen& seen) {
+  constexpr double kSlack = 1;
+  const rt::Rect box = seen.box.inflated(-kSlack, -kSlack);
+  for (size_t order = size_t(seen.order) + 1; order < scene.nodes.size(); ++order) {
+    const Seen& above = scene.nodes[order];
+    if (isPiece(*above.node) && !above.node.as<rt::TextBox>() && !above.node->isWithin(*seen.node) &&
+        above.box.contains(box)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void findCoveredControls(const Scene& scene, Findings& found) {
   constexpr double kMostOf = 0.5;
   std::vector<const Seen*> controls;
@@ -314,7 +331,7 @@ void findCoveredControls(const Scene& scene, Findings& found) {
       // A control under a panel that lies over a corner of it is the panel's matter, not its neighbour's.
       if (areaOf(lower.box.intersection(upper.box)) < kMostOf * areaOf(lower.box)) continue;
       bool byUpper = false;
-      if (canBePressed(lower.node, lower.box, upper.node, byUpper) || !byUpper) continue;
+      if (canBePressed(lower.node, lower.box, upper.node, byUpper) || !byUpper || isOutOfSight(scene, lower)) continue;
       const Window& window = scene.windows[size_t(lower.window)];
       found.push_back({std::string(kPressesOverlap), pathIn(window, lower.node),
                        fmt::format("its box {} lies under {} at {}", describe(lower.box), pathIn(window, upper.node),
@@ -411,25 +428,63 @@ bool isOutlined(const rt::Node& node, std::uint32_t color) {
   return false;
 }
 
-/// The median lightness of the screen's pixels in the box, and the colour that has it.
-std::optional<std::uint32_t> backdropIn(const rt::Bitmap& screen, const rt::Rect& box, double ratio) {
-  const int left = std::max(0, int(std::floor(box.x * ratio))), top = std::max(0, int(std::floor(box.y * ratio)));
-  const int right = std::min(screen.width(), int(std::ceil(box.right() * ratio)));
-  const int bottom = std::min(screen.height(), int(std::ceil(box.bottom() * ratio)));
-  std::vector<std::pair<double, std::uint32_t>> pixels;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const std::uint32_t pixel = screen.getPixel(x, y);
-      pixels.emplace_back(luminance(pixel), pixel);
+/// The screen as the player sees it: the composed frame shows over black, so what coverage a translucent layer left in
+/// its alpha darkens it, and the stored, premultiplied channels are just that.
+struct Frame {
+  std::vector<std::uint32_t> pixels;
+  int width = 0, height = 0;
+  double ratio = 1;  ///< Pixels to a unit of the stage.
+
+  static Frame drawn() {
+    const rt::Ref<rt::Stage> stage = rt::stage();
+    stage->render();
+    const rt::Ref<rt::Bitmap> screen = stage->screen();
+    return {{screen->pixels().begin(), screen->pixels().end()},
+            screen->width(),
+            screen->height(),
+            screen->width() / stage->stageWidth()};
+  }
+
+  std::uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)] & 0xFFFFFF; }
+
+  /// Calls `each(x, y)` for the pixels in the box.
+  void forEachIn(const rt::Rect& box, const std::function<void(int, int)>& each) const {
+    const int left = std::max(0, int(std::floor(box.x * ratio))), top = std::max(0, int(std::floor(box.y * ratio)));
+    const int right = std::min(width, int(std::ceil(box.right() * ratio)));
+    const int bottom = std::min(height, int(std::ceil(box.bottom() * ratio)));
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) each(x, y);
     }
   }
+};
+
+/// The median lightness of the pixels in the box, and the colour that has it.
+std::optional<std::uint32_t> backdropIn(const Frame& frame, const rt::Rect& box) {
+  std::vector<std::pair<double, std::uint32_t>> pixels;
+  frame.forEachIn(box, [&](int x, int y) { pixels.emplace_back(luminance(frame.at(x, y)), frame.at(x, y)); });
   if (pixels.empty()) return std::nullopt;
   const auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
   std::ranges::nth_element(pixels, middle);
   return middle->second;
 }
 
-/// Draws the screen without the texts and compares each text's colour with what lies behind it.
+/// The colour in which the letters show, whatever colours, fades and layers lie between their format and the screen:
+/// of the pixels that they change, the one that stands out most from the backdrop. None when they change none, as
+/// when a panel hides them.
+std::optional<std::uint32_t> inkIn(const Frame& without, const Frame& with, const rt::Rect& box,
+                                   std::uint32_t backdrop) {
+  std::optional<std::uint32_t> ink;
+  double best = 0;
+  with.forEachIn(box, [&](int x, int y) {
+    const std::uint32_t pixel = with.at(x, y);
+    if (pixel == without.at(x, y)) return;
+    const double standsOut = contrast(pixel, backdrop);
+    if (standsOut > best) best = standsOut, ink = pixel;
+  });
+  return ink;
+}
+
+/// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   std::vector<const Text*> measured;
   for (const Text& text : texts) {
@@ -440,23 +495,18 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     measured.push_back(&text);
   }
   if (measured.empty()) return;
-  const rt::Ref<rt::Stage> stage = rt::stage();
   for (const Text* text : measured) text->box->setVisible(false);
-  stage->render();
-  const rt::Ref<rt::Bitmap> screen = stage->screen();
-  const double ratio = screen->width() / stage->stageWidth();
-  std::vector<std::optional<std::uint32_t>> behind;
-  for (const Text* text : measured) behind.push_back(backdropIn(*screen, text->ink, ratio));
+  const Frame without = Frame::drawn();
   for (const Text* text : measured) text->box->setVisible(true);
-  stage->render();
-  for (size_t i = 0; i < measured.size(); ++i) {
-    const Text& text = *measured[i];
-    const std::uint32_t color = colourOf(*text.box);
-    if (!behind[i] || contrast(color, *behind[i]) >= kLeastContrast) continue;
-    const Window& window = scene.windows[size_t(text.seen->window)];
-    found.push_back({std::string(kLowContrast), pathIn(window, text.box),
-                     fmt::format("\"{}\" in #{:06X} on #{:06X}: {:.1f}:1", text.box->text(), color, *behind[i],
-                                 contrast(color, *behind[i]))});
+  const Frame with = Frame::drawn();
+  for (const Text* text : measured) {
+    const auto behind = backdropIn(without, text->ink);
+    const auto ink = behind ? inkIn(without, with, text->ink, *behind) : std::nullopt;
+    if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
+    const Window& window = scene.windows[size_t(text->seen->window)];
+    found.push_back({std::string(kLowContrast), pathIn(window, text->box),
+                     fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text->box->text(), *ink, *behind,
+                                 contrast(*ink, *behind))});
   }
 }
 
@@ -491,11 +541,81 @@ std::vector<Finding> inspect() {
   return once;
 }
 
-void check() {
-  for (const Finding& finding : inspect()) {
+namespace {
+
+/// The row of the list of open flaws that would let the finding pass.
+std::string rowFor(const Finding& finding) {
+  const auto quoted = [](std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + "\"";
+  };
+  return fmt::format("{{{}, {}}},", quoted(finding.kind), quoted(finding.path));
+}
+
+}  // namespace
+
+void check(std::vector<Finding>& reported) {
+  for (Finding& finding : inspect()) {
     if (isListed(orderedExceptions(), finding) || isListed(openFlaws(), finding)) continue;
+    if (std::ranges::find(reported, finding) != reported.end()) continue;
     ADD_FAILURE() << "Layout: " << finding.kind << " at " << finding.path << ": " << finding.detail
-                  << "\n  open flaw, if it is one: {\"" << finding.kind << "\", \"" << finding.path << "\"},";
+                  << "\n  an open flaw, if the window is not mended yet:\n    " << rowFor(finding);
+    reported.push_back(std::move(finding));
+  }
+}
+
+void check() {
+  std::vector<Finding> reported;
+  check(reported);
+}
+
+namespace {
+
+/// The nodes whose tweens move a shown window: the window, the layers that hold it and its panels.
+std::vector<rt::Ref<rt::Node>> nodesThatMoveWindows() {
+  // A window's own layers and the panels on them glide and fade in as a whole; what lies deeper, such as a glow that
+  // pulses for as long as the window is open, is part of how the window looks when it stands.
+  constexpr int kPanelDepth = 2;
+  // The layers beneath the windows, such as the broadcast bar that scrolls its news, are judged as they stand.
+  const std::vector<Underlayer> underlayers = underlayersOf(ScenePanel::instance());
+  std::vector<rt::Ref<rt::Node>> held;
+  const std::function<void(const rt::Ref<rt::Node>&, int)> panels = [&](const rt::Ref<rt::Node>& node, int depth) {
+    held.push_back(node);
+    const auto container = node.as<rt::Container>();
+    if (!container || depth == kPanelDepth) return;
+    for (const auto& child : container->children()) panels(child, depth + 1);
+  };
+  const std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+    if (!isShown(*node) || isWithinAny(*node, underlayers)) return;
+    const auto win = node.as<BaseWin>();
+    if (win && win->isShowing()) {
+      for (rt::Ref<rt::Node> step = node->parent(); step; step = step->parent()) held.push_back(step);
+      return panels(node, 0);
+    }
+    if (const auto container = node.as<rt::Container>()) {
+      for (const auto& child : container->children()) visit(child);
+    }
+  };
+  visit(rt::stage());
+  return held;
+}
+
+}  // namespace
+
+bool windowsAtRest() {
+  return std::ranges::none_of(nodesThatMoveWindows(),
+                              [](const rt::Ref<rt::Node>& node) { return rt::isTweening(node); });
+}
+
+void bringWindowsToRest() {
+  // What a finished tween calls may start another, as a window that glides in and then fades its tip in.
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds && !windowsAtRest(); ++round) {
+    for (const auto& node : nodesThatMoveWindows()) rt::finishTweensOf(node);
   }
 }
 

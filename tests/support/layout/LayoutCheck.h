@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,9 +43,17 @@ std::span<const Listed> openFlaws();
 
 /// Every finding on the windows shown now, once each. Draws the screen.
 std::vector<Finding> inspect();
-/// Fails the running test for each finding that neither list holds, with a line to paste into the list of open flaws
-/// for the case that it is a flaw not yet mended.
+/// Fails the running test for each finding that neither list holds, with the row to paste into the list of open
+/// flaws for the case that it is a flaw not yet mended. A finding that `reported` holds is not told again; each one
+/// told is added to it.
+void check(std::vector<Finding>& reported);
 void check();
+
+/// Whether the windows shown have come to rest: no tween moves, scales or fades a window, a layer that holds one or a
+/// panel of its own. A window or a panel on its way in or out is seen in passing; the check looks once it stands.
+bool windowsAtRest();
+/// Ends at once the tweens that keep the windows from rest, as though their time had passed.
+void bringWindowsToRest();
 
 /// The contrast of two colours (0xRRGGBB), from 1 to 21.
 double contrast(std::uint32_t first, std::uint32_t second);

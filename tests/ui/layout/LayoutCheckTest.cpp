@@ -11,6 +11,7 @@
 #include "engine/textures/Texture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
+#include "runtime/tween/Tween.h"
 #include "support/driver/ContentTest.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
@@ -66,8 +67,10 @@ class LayoutCheck : public ContentTest {
     return box;
   }
 
-  static void addButton(const rt::Ref<rt::Container>& parent, const std::string& name, rt::Point at) {
-    rt::make<Button>(TextureList{plainTexture(60, 30)}, "", parent, at.x, at.y)->setName(name);
+  static rt::Ref<Button> addButton(const rt::Ref<rt::Container>& parent, const std::string& name, rt::Point at) {
+    auto button = rt::make<Button>(TextureList{plainTexture(60, 30)}, "", parent, at.x, at.y);
+    button->setName(name);
+    return button;
   }
 
   void addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
@@ -130,6 +133,21 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addButton(win, "sell", {12, 200});
        },
        {"presses overlap at BaseWin(probe):buy"}},
+      {"a button under a disabled one",
+       [](auto&, auto& win) {
+         addButton(win, "buy", {10, 200});
+         addButton(win, "sell", {12, 200})->setDisabled(true);
+       },
+       {}},
+      {"a button hidden under a panel of buttons that unfolds over it",
+       [](auto&, auto& win) {
+         addButton(win, "settings", {10, 200});
+         const auto bar = rt::make<Graph>();
+         win->addChild(bar);
+         makeBlock(bar, {0, 150, 120, 140}, kParchment);
+         addButton(bar, "hunt", {12, 204});
+       },
+       {}},
       {"two buttons that touch at a corner",
        [](auto&, auto& win) {
          addButton(win, "buy", {10, 200});
@@ -163,6 +181,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
        },
        {"low contrast at BaseWin(probe):name"}},
+      {"ink on parchment that a fade darkens to the ink's own depth",
+       [](auto&, auto& win) {
+         win->setAlpha(0.3);
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+       },
+       {"low contrast at BaseWin(probe):name"}},
+      {"ink that its own fade leaves faint",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30})->setAlpha(0.15);
+       },
+       {"low contrast at BaseWin(probe):name"}},
+      {"white under a panel that hides it",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
+         makeBlock(win, {0, 0, 250, 60}, kParchment);
+       },
+       {}},
       {"white with a dark ring",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
@@ -170,6 +205,9 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
+       {"row cut at BaseWin(probe):rows"}},
+      {"a list that shows a sliver of a row under the last",
+       [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
   };
@@ -216,10 +254,61 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
   }
 }
 
+TEST_F(LayoutCheck, WaitsForAWindowAndItsPanelsToStandStillButNotForTheLayersBeneath) {
+  using Move = std::function<rt::Ref<rt::Node>(LayoutCheck&, const rt::Ref<BaseWin>&)>;
+  const struct {
+    const char* what;
+    Move moved;
+    bool atRest;
+  } cases[] = {
+      {"the window gliding in", [](auto&, auto& win) { return win; }, false},
+      {"the layer that holds it fading", [](auto& test, auto&) { return test.screen->popCon; }, false},
+      {"a panel of the window sliding",
+       [](auto&, auto& win) {
+         return makeBlock(win, {10, 10, 100, 100});
+       },
+       false},
+      {"a glow deep in a panel pulsing",
+       [](auto&, auto& win) {
+         return makeBlock(makeBlock(makeBlock(win, {0, 0, 50, 50}), {0, 0, 50, 50}), {0, 0, 10, 10});
+       },
+       true},
+      {"the broadcast bar scrolling its news",
+       [](auto& test, auto&) {
+         const auto bar = rt::make<BaseWin>("news");
+         bar->init();
+         test.broadcast->addChild(bar);
+         return makeBlock(bar, {0, 0, 300, 40});
+       },
+       true},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    const auto moved = tried.moved(*this, win);
+    rt::tween(moved, rt::Seconds(1), {.x = moved->x() + 50, .alpha = 0.5});
+    frames(3);
+    EXPECT_EQ(layout::windowsAtRest(), tried.atRest);
+    layout::bringWindowsToRest();
+    EXPECT_TRUE(layout::windowsAtRest());
+    if (!tried.atRest) {
+      EXPECT_NEAR(moved->alpha(), 0.5, 0.01) << "the fade ends where it was going";
+    }
+    advance(rt::Millis(1500));
+    win->detach();
+    broadcast->removeChildren();
+  }
+}
+
 TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
   const auto win = openWindow(screen->popCon);
   addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
   EXPECT_NONFATAL_FAILURE(layout::check(), R"({"text cut", "BaseWin(probe):name"},)");
+  // A finding told once is not told again.
+  std::vector<Finding> reported;
+  EXPECT_NONFATAL_FAILURE(layout::check(reported), "text cut");
+  layout::check(reported);
+  EXPECT_EQ(reported.size(), 1U);
 }
 
 TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
