@@ -14,6 +14,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 
 namespace kesra::test {
 namespace {
