@@ -97,10 +97,10 @@ constexpr Expected kOtherClicks[] = {
     {"worldmap", "show world_map"},     {"taskPanel", "show Task"},
     {"friendsBtn", "show friends"},     {"activity", "ActivityModPanelShowNote record"},
     {"worldBoss", "show activity 1"},   {"guildBoss", "show activity 2"},
-    {"buttonSiege", "show activity 3"}, {"GuoQing", "show fuli"},
-    {"intensify.1", "SHOW_EQUIP"},      {"scrambleSp", "show rob"},
-    {"cateMachine", "show eat"},        {"athletics", "show arena"},
-    {"entership", "ShipPanelShow"},
+    {"buttonSiege", "show activity 3"}, {"Set", "OpenOptionWnd"},
+    {"GuoQing", "show fuli"},           {"intensify.1", "SHOW_EQUIP"},
+    {"scrambleSp", "show rob"},         {"cateMachine", "show eat"},
+    {"athletics", "show arena"},        {"entership", "ShipPanelShow"},
 };
 
 constexpr Expected kHeadClicks[] = {
@@ -190,7 +190,6 @@ TEST_F(MenuButtons, EveryButtonOfTheMouseBuildSendsItsNotification) {
        std::initializer_list<std::span<const Expected>>{kDailyClicks, kEventClicks, kOtherClicks, kHeadClicks}) {
     for (const auto& [key, sent] : table) EXPECT_EQ(clickOn(key), sent) << key;
   }
-  EXPECT_FALSE(player.sees("Set")) << "the mouse build has no settings window";
   for (const char* link : {"luntan", "gmButton", "homePage"}) player.click(link);
   const auto config = clientConfig();
   EXPECT_THAT(host.browsed, testing::ElementsAre(config->bbsUrl, config->gmUrl, config->homePageUrl));
