@@ -70,6 +70,12 @@ bool isPiece(const rt::Node& node) {
   return !container || container->children().empty();
 }
 
+/// A text field that holds nothing to read draws nothing, wherever it lies.
+bool isBlankText(const rt::Node& node) {
+  const auto* box = dynamic_cast<const rt::TextBox*>(&node);
+  return box && box->text().find_first_not_of(" \n\t") == std::string::npos;
+}
+
 std::string windowId(const BaseWin& win) {
   std::string id = rt::typeName(win);
   if (id.starts_with("kesra::")) id.erase(0, 7);
@@ -363,7 +369,8 @@ void findCoveredWindows(const Scene& scene, Findings& found) {
     for (const Window& window : scene.windows) {
       if (window.coverer || window.frame.isEmpty()) continue;
       for (const Seen& seen : scene.nodes) {
-        if (seen.order <= window.last || !isPiece(*seen.node) || !seen.node->isWithin(*layer.node)) continue;
+        if (seen.order <= window.last || !isPiece(*seen.node) || isBlankText(*seen.node)) continue;
+        if (!seen.node->isWithin(*layer.node)) continue;
         if (!overlaps(seen.box, window.frame)) continue;
         const std::string by =
             seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));

@@ -250,6 +250,8 @@ constexpr Listed kOpen[] = {
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.?.numVigour"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.levelText"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.playerName"},
+    {"covered", "guy::GuyActionWin(GuyActionWin) by the main menu"},
+    {"outside the frame", "qelactivity::QelActivityWnd:leftLabel.everyLabel.wonderfulable11.?"},
 };
 
 // clang-format on

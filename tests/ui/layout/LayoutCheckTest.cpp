@@ -254,6 +254,14 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
   }
 }
 
+TEST_F(LayoutCheck, AnEmptyTextOfALowerLayerCoversNothing) {
+  const auto win = openWindow(screen->basePopCon);
+  addText(screen->mainMenuCon, "anchor", "", {150, 350, 10, 28});
+  EXPECT_EQ(found(), std::vector<std::string>{});
+  addText(screen->mainMenuCon, "label", "任务", {200, 350, 60, 28});
+  EXPECT_EQ(found(), std::vector<std::string>{"covered at BaseWin(probe) by the main menu"});
+}
+
 TEST_F(LayoutCheck, WaitsForAWindowAndItsPanelsToStandStillButNotForTheLayersBeneath) {
   using Move = std::function<rt::Ref<rt::Node>(LayoutCheck&, const rt::Ref<BaseWin>&)>;
   const struct {
