@@ -250,6 +250,13 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.click("Bottom.MyHaixuan");
   player.waitForRequest(kHeats);
   player.waitUntil("the heats", [&] { return player.textOf("haixuanzhanbao.NeiRong.2.BattleCount") == "第 3 局"; });
+  // A win is marked in green, a loss (the second game) in red.
+  constexpr std::uint32_t kWinGreen = 0x2F8F3F, kLossRed = 0xB8322A;
+  const rt::Rect won = player.find("haixuanzhanbao.NeiRong.0.winImage")->globalBounds();
+  const rt::Rect lost = player.find("haixuanzhanbao.NeiRong.1.winImage")->globalBounds();
+  EXPECT_GT(player.shareOf(won, kWinGreen), 0.03);
+  EXPECT_GT(player.shareOf(lost, kLossRed), 0.03);
+  EXPECT_LT(player.shareOf(lost, kWinGreen), 0.01);
   player.click("close");
 
   player.click("Bottom.MyShenjia");

@@ -34,6 +34,11 @@ TEST_P(VipBoardJourney, TheBoardShowsOnTheDaysStateAndClaimsThroughTheDailyBonus
   EXPECT_GT(server.countReceived(kDailyStateRequest), asked);
   EXPECT_EQ(player.textOf("vipExpMC.mcText"), "5200/7000");
   EXPECT_TRUE(player.seesText("尊贵的VIP5会员"));
+  // The texts give the levels' numbers; the pictures beside them are gems, not the number again in the digits' red.
+  EXPECT_EQ(player.textOf("levelVIP"), "VIP 5");
+  const rt::Rect level = player.find("levelVIPImg")->globalBounds(), next = player.find("vLevelImg")->globalBounds();
+  EXPECT_LT(player.shareOf(level, 0xA8322A, 24), 0.01);
+  for (const rt::Rect& picture : {level, next}) EXPECT_LT(player.plainShare(picture), 0.9) << "a picture stands there";
   EXPECT_FALSE(player.find("awardButton")->mouseEnabled()) << "not claimable today";
   screenshot("vip-board");
 
