@@ -92,11 +92,12 @@ class RealClockJourney : public BothBuildsJourney {
     player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
     player.waitUntil(
         "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
-    // The loading's black screen fades out over half a second.
+    // The loading's black screen fades out over half a second; a machine slowed down by the sanitizers may need
+    // twice that to draw it.
     if (lateField) {
       player.waitUntilDrawn(wholeScreen(), kMostBlack);
     } else {
-      player.waitUntilDrawn(wholeScreen(), kMostBlack, 1s);
+      player.waitUntilDrawn(wholeScreen(), kMostBlack, 2s);
       expectFieldFor(kFirstFrames);
     }
     screenshot(fmt::format("{}-6-fight{}", lateField ? "late" : "real", fight));
