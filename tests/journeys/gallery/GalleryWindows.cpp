@@ -246,6 +246,8 @@ const std::array kStartUp{
              player.openServerList();
              player.pickServer(touch ? sandbox::Scenario::NewAccount : sandbox::Scenario::MouseVeteran);
              player.waitFor("playerName");
+             // The status line's "加载创建角色画面..." is hidden as the screen shows, and fades out over two seconds.
+             player.wait(2100ms);
            },
            [](Player& player) { player.state<sandbox::Character>().exists = false; },
            {},
