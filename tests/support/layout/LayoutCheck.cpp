@@ -115,7 +115,9 @@ std::string describe(const rt::Rect& box) {
 
 void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, int window) {
   if (!isShown(*node)) return;
-  if (node->scrollRect() || node->mask()) clip = clip.intersection(node->globalBounds());
+  // A scroll rectangle bounds the node itself; a mask shows only what lies under the mask.
+  if (node->scrollRect()) clip = clip.intersection(node->globalBounds());
+  if (node->mask()) clip = clip.intersection(node->mask()->globalBounds());
   const int outer = window;
   const auto win = node.as<BaseWin>();
   if (win && win->isShowing() && !win.as<SceneMapWin>()) {

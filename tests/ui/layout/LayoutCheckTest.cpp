@@ -164,6 +164,15 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          makeBlock(win, {150, -16, 100, 20})->setName("ribbon");
        },
        {"outside the frame at BaseWin(probe):ribbon.?"}},
+      {"rows of a masked scroll area that run on past the frame, out of sight",
+       [](auto&, auto& win) {
+         const auto rows = rt::make<Graph>();
+         rows->setName("tabs");
+         win->addChild(rows);
+         for (int row = 0; row < 5; ++row) makeBlock(rows, {20, 20 + row * 80.0, 300, 70});
+         rows->setMask(makeBlock(win, {10, 10, 320, 280}));
+       },
+       {}},
       {"a ribbon on the top edge",
        [](auto&, auto& win) {
          makeBlock(win, {150, -8, 100, 30});
