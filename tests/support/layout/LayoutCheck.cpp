@@ -390,6 +390,8 @@ void findCutRows(const Scene& scene, Findings& found) {
   for (const Seen& seen : scene.nodes) {
     const auto list = seen.node.as<ListPanel>();
     if (!list || seen.window < 0) continue;
+    // A list that the player has scrolled along shows parts of rows at its ends, as every scrolled view does.
+    if (list->updateScrollValue() > kSlack) continue;
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
     for (const auto& cell : list->getCurrentShowItem()) {
       if (!cell->isOnStage() || !isShown(*cell)) continue;

@@ -73,13 +73,14 @@ class LayoutCheck : public ContentTest {
     return button;
   }
 
-  void addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
+  rt::Ref<ListPanel> addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
     const auto row = rt::make<Image>(plainTexture(200, 40));
     auto list = rt::make<ListPanel>(row, ListPanelOptions{.w = 200, .h = viewHeight, .ygap = 0});
     list->setName("rows");
     parent->addChild(list);
     list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
     frames(3);
+    return list;
   }
 
   /// The kinds and paths found, as "kind at path".
@@ -219,6 +220,13 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+      {"a list of whole rows that the player has scrolled part of a row along",
+       [](auto& test, auto& win) {
+         const auto list = test.addList(win, 120);
+         list->moveToPercentage(25, 120);
+         list->setUpdateScrollValue(25);
+       },
+       {}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
