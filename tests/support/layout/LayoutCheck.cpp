@@ -115,7 +115,9 @@ std::string describe(const rt::Rect& box) {
 
 void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, int window) {
   if (!isShown(*node)) return;
-  if (node->scrollRect() || node->mask()) clip = clip.intersection(node->globalBounds());
+  // A scroll rectangle bounds the node itself; a mask shows only what lies under the mask.
+  if (node->scrollRect()) clip = clip.intersection(node->globalBounds());
+  if (node->mask()) clip = clip.intersection(node->mask()->globalBounds());
   const int outer = window;
   const auto win = node.as<BaseWin>();
   if (win && win->isShowing() && !win.as<SceneMapWin>()) {
@@ -388,6 +390,8 @@ void findCutRows(const Scene& scene, Findings& found) {
   for (const Seen& seen : scene.nodes) {
     const auto list = seen.node.as<ListPanel>();
     if (!list || seen.window < 0) continue;
+    // A list that the player has scrolled along shows parts of rows at its ends, as every scrolled view does.
+    if (list->updateScrollValue() > kSlack) continue;
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
     for (const auto& cell : list->getCurrentShowItem()) {
       if (!cell->isOnStage() || !isShown(*cell)) continue;

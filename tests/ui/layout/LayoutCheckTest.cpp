@@ -73,13 +73,14 @@ class LayoutCheck : public ContentTest {
     return button;
   }
 
-  void addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
+  rt::Ref<ListPanel> addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
     const auto row = rt::make<Image>(plainTexture(200, 40));
     auto list = rt::make<ListPanel>(row, ListPanelOptions{.w = 200, .h = viewHeight, .ygap = 0});
     list->setName("rows");
     parent->addChild(list);
     list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
     frames(3);
+    return list;
   }
 
   /// The kinds and paths found, as "kind at path".
@@ -164,6 +165,15 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          makeBlock(win, {150, -16, 100, 20})->setName("ribbon");
        },
        {"outside the frame at BaseWin(probe):ribbon.?"}},
+      {"rows of a masked scroll area that run on past the frame, out of sight",
+       [](auto&, auto& win) {
+         const auto rows = rt::make<Graph>();
+         rows->setName("tabs");
+         win->addChild(rows);
+         for (int row = 0; row < 5; ++row) makeBlock(rows, {20, 20 + row * 80.0, 300, 70});
+         rows->setMask(makeBlock(win, {10, 10, 320, 280}));
+       },
+       {}},
       {"a ribbon on the top edge",
        [](auto&, auto& win) {
          makeBlock(win, {150, -8, 100, 30});
@@ -210,6 +220,13 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+      {"a list of whole rows that the player has scrolled part of a row along",
+       [](auto& test, auto& win) {
+         const auto list = test.addList(win, 120);
+         list->moveToPercentage(25, 120);
+         list->setUpdateScrollValue(25);
+       },
+       {}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
