@@ -50,15 +50,15 @@ constexpr Listed kOrdered[] = {
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "vipboard::VipBoardWin(com.quorin.swc.VIPWin) by the broadcast bar",
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
+    {"row cut", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?",
+     "The idle fighting's rounds scroll freely, a round 83 to 139 high in a view 330 high on the mouse build and 134 to "
+     "234 high in one 386 high on the touch builds, so the round under the last whole one shows in part."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
     {"low contrast", "AlertBox:bigPanel.tipContent"},
-    {"covered", "WinInstance(com.quorin.swc.OnHook) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.OnHook) by the task tracer layer"},
-    {"row cut", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?"},
-    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
     {"outside the frame", "WinInstance(com.quorin.swc.Worldmap):chartTitle.?"},
     {"outside the frame", "WinInstance(com.quorin.swc.Worldmap):gb.?.?"},
