@@ -314,12 +314,16 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
   player.waitForText("公会仓库宝箱分配成功");
   player.waitForText("分配了物品");
   if (isTouch()) {
-    // The grid scrolls by lines of four down to its last line: goods 13 and 14 of the fourteen.
+    // The grid scrolls by lines of four down to its last line, goods 13 and 14 of the fourteen, which is the lower of
+    // the two lines that show whole; nothing of the third line shows under them.
     player.drag("joinguild.depository.itemstorage.package.4.itemBox", rt::Point{0, -300});
     player.wait(2s);
-    const auto box = player.find("joinguild.depository.itemstorage.package.8.itemBox").cast<rt::Container>();
+    const auto box = player.find("joinguild.depository.itemstorage.package.4.itemBox").cast<rt::Container>();
     ASSERT_TRUE(box && box->numChildren() > 1);
     EXPECT_EQ(box->getChildAt(1).cast<guild::UnionItem>()->entry, 12);
+    const auto below = player.find("joinguild.depository.itemstorage.package.8").cast<rt::Container>();
+    const auto shown = below->parent()->mask()->getBounds(below->stage());
+    EXPECT_LE(shown.bottom(), below->getBounds(below->stage()).y);
   }
 
   // A refusal reopens the tab with the true counts; a second cancel in a row is ignored.

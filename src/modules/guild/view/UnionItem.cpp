@@ -1,14 +1,16 @@
 #include "modules/guild/view/UnionItem.h"
 
-#include "data/model/ModelLocator.h"
-#include "runtime/core/Value.h"
-#include "ui/utils/DisplayHelper.h"
+#include <string>
+
+#include "runtime/display/Filter.h"
+#include "runtime/text/TextFormat.h"
 
 namespace kesra::guild {
 
 namespace {
 constexpr double kGuildCountRise = 20;
-}
+const rt::TextFormat kCountFormat{.size = 14, .color = 0xFFFFFF, .bold = true};
+}  // namespace
 
 UnionItem::UnionItem() { setMouseChildren(false); }
 
@@ -32,10 +34,9 @@ void UnionItem::setIcon(const rt::Ref<rt::Node>& icon) {
     countText_->setWidth(width);
     countText_->setY(height - kGuildCountRise);
     countText_->setAutoSize(rt::AutoSize::Left);
-    // The shared name style where the game has one; the corner count's look otherwise.
-    const auto style = ModelLocator::getInstance()->getVO("nameStyle");
-    const auto format = style.isMap() ? style["textFormat"].as<rt::Box<rt::TextFormat>>() : nullptr;
-    format ? countText_->setDefaultTextFormat(format->value) : DisplayHelper::setTxtStyle(countText_);
+    // The guild window keeps its size on every screen, so its counts do too, ringed to read on any icon.
+    countText_->setDefaultTextFormat(kCountFormat);
+    countText_->setFilters({rt::GlowFilter{.color = 0, .blurX = 2, .blurY = 2, .strength = 20}});
     countText_->setText(std::to_string(count_));
     addChild(countText_);
   }

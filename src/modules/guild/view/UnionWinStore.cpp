@@ -33,8 +33,6 @@ constexpr char kItemIcons[] = "animation/itemicon/";
 constexpr rt::Point kCellOffset{5, 6};
 constexpr int kWebSlots = 5, kTouchSlots = 7, kGridLine = 4;
 constexpr std::size_t kWebCells = 10;
-/// Below the last whole line, so that its counts show.
-constexpr double kGridMargin = 12;
 
 std::string storePath(std::string_view list, int row, std::string_view part) {
   return fmt::format("{}.{}.{}", list, row, part);
@@ -95,7 +93,7 @@ void UnionWin::buildGoodsScroll() {
   goodsPitch_ = goodsBoxes_[kGridLine]->parent()->y() - goodsTop_;
   const double lines = std::ceil(static_cast<double>(goodsBoxes_.size()) / kGridLine);
   const rt::Rect area{first->x(), goodsTop_, kGridLine * (goodsBoxes_[1]->parent()->x() - first->x()),
-                      (lines - 1) * goodsPitch_ + kGridMargin};
+                      (lines - 1) * goodsPitch_};
   const auto inner = rt::make<rt::Container>();
   for (const auto& box : goodsBoxes_) inner->addChild(box->parent());
   const auto mask = rt::make<rt::Shape>();
