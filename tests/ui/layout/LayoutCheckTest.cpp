@@ -15,6 +15,7 @@
 #include "support/driver/ContentTest.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/widgets/WidgetTest.h"
 #include "world/screen/ScenePanel.h"
 
@@ -73,13 +74,14 @@ class LayoutCheck : public ContentTest {
     return button;
   }
 
-  void addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
+  rt::Ref<ListPanel> addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
     const auto row = rt::make<Image>(plainTexture(200, 40));
     auto list = rt::make<ListPanel>(row, ListPanelOptions{.w = 200, .h = viewHeight, .ygap = 0});
     list->setName("rows");
     parent->addChild(list);
     list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
     frames(3);
+    return list;
   }
 
   /// The kinds and paths found, as "kind at path".
@@ -210,6 +212,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+      {"a list of whole rows on its way to the next page",
+       [](auto& test, auto& win) {
+         test.addList(win, 120)->upPage();
+         test.frames(1);
+       },
+       {}},
+      {"ink under the band of passing notes",
+       [](auto& test, auto& win) {
+         addText(win, "name", "海风号", {312, 110, 80, 26});
+         const std::string note = "获得: 沙银: 3000，获得: 沙银: 3000，获得: 沙银: 3000";
+         TextBoxWnd2::instance()->displayText({note, note, note, note, note});
+         test.frames(3);
+       },
+       {}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
