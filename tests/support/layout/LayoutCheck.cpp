@@ -14,6 +14,7 @@
 #include "engine/display/Scale3Image.h"
 #include "engine/display/Scale9SimpleStateButton.h"
 #include "engine/display/ScaleBitmap.h"
+#include "engine/display/ScrollBar.h"
 #include "engine/display/ToggleButton.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
@@ -21,6 +22,7 @@
 #include "runtime/tween/Tween.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
@@ -385,11 +387,17 @@ void findCoveredWindows(const Scene& scene, Findings& found) {
   }
 }
 
+/// A list on its way to the place that its bar names, as to another page, shows parts of rows as it goes.
+bool isGliding(const ListPanel& list) {
+  constexpr double kHalfPixel = 0.5;
+  return std::abs(list.updateScrollValue() - list.getScrollbar()->value()) > kHalfPixel;
+}
+
 void findCutRows(const Scene& scene, Findings& found) {
   constexpr double kSlack = 1;
   for (const Seen& seen : scene.nodes) {
     const auto list = seen.node.as<ListPanel>();
-    if (!list || seen.window < 0) continue;
+    if (!list || seen.window < 0 || isGliding(*list)) continue;
     // A list that the player has scrolled along shows parts of rows at its ends, as every scrolled view does.
     if (list->updateScrollValue() > kSlack) continue;
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
@@ -495,11 +503,21 @@ std::optional<std::uint32_t> inkIn(const Frame& without, const Frame& with, cons
   return ink;
 }
 
+/// Where the band of passing notes shows over the screen: a note goes by in a moment over whatever lies beneath it.
+std::optional<rt::Rect> passingNotes() {
+  for (const auto& child : rt::stage()->children()) {
+    if (child.as<TextBoxWnd2>() && isShown(*child)) return child->globalBounds();
+  }
+  return std::nullopt;
+}
+
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
+  const std::optional<rt::Rect> notes = passingNotes();
   std::vector<const Text*> measured;
   for (const Text& text : texts) {
     if (scene.windows[size_t(text.seen->window)].shaded) continue;
+    if (notes && overlaps(*notes, text.ink)) continue;
     const std::uint32_t color = colourOf(*text.box);
     const auto parent = text.box->parent();
     if (isOutlined(*text.box, color) || (parent && isOutlined(*parent, color))) continue;

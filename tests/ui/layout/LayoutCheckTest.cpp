@@ -15,6 +15,7 @@
 #include "support/driver/ContentTest.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/widgets/WidgetTest.h"
 #include "world/screen/ScenePanel.h"
 
@@ -225,6 +226,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          const auto list = test.addList(win, 120);
          list->moveToPercentage(25, 120);
          list->setUpdateScrollValue(25);
+       },
+       {}},
+      {"a list of whole rows on its way to the next page",
+       [](auto& test, auto& win) {
+         test.addList(win, 120)->upPage();
+         test.frames(1);
+       },
+       {}},
+      {"ink under the band of passing notes",
+       [](auto& test, auto& win) {
+         addText(win, "name", "海风号", {312, 110, 80, 26});
+         const std::string note = "获得: 沙银: 3000，获得: 沙银: 3000，获得: 沙银: 3000";
+         TextBoxWnd2::instance()->displayText({note, note, note, note, note});
+         test.frames(3);
        },
        {}},
   };
