@@ -163,11 +163,13 @@ void walkAhead(Driver& player, const std::function<bool()>& there) {
 void fightAhead(Driver& player) {
   walkAhead(player, [&] { return player.sees("jumpFight"); });
   player.click("jumpFight");
-  // The result waits for a tap anywhere once its banner has come down.
+  // The result waits for a tap anywhere once its banner has come down: a tap beside the player's head, which the large
+  // screen draws twice as tall, and whose press would close the guide's tips.
   const auto inFight = [] { return SceneUtils::gameSceneInstance()->isFightState; };
+  const rt::Point beside = FZObj::getInstance()->stageWidth > 1600 ? rt::Point{60, 650} : rt::Point{60, 200};
   for (int taps = 0; taps < 10 && inFight(); ++taps) {
     player.wait(1s);
-    player.clickAt({60, 200});
+    player.clickAt(beside);
   }
   player.waitUntil("the stage again", [&] { return rt::stage()->mouseChildren() && !inFight(); });
 }
@@ -356,10 +358,7 @@ const std::array kTown{
            },
            {},
            Builds::Both,
-           false,
-           {Builds::Both,
-            "the stage's tips do not come on the large screen, neither the training bar's nor the "
-            "lost fight's"}},
+           false},
 };
 
 constexpr LargeScreenGap kBagPressGap{Builds::Both,

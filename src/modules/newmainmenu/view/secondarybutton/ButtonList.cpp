@@ -48,6 +48,16 @@ bool ButtonList::step(bool snap) {
   return moving;
 }
 
+void ButtonGrid::add(const rt::Ref<rt::Node>& button) {
+  ButtonList::add(button);
+  if (!button) return;
+  // A highlight may stand out of a button by a few pixels, so only one half as wide again as a cell is too large.
+  constexpr double kWidestFit = 1.5;
+  double scale = 1;
+  while (button->width() * scale > kWidestFit * cell_.width) scale /= 2;
+  button->setScale(scale);
+}
+
 rt::Point ButtonGrid::placeOf(int n) const {
   const int row = n / perRow_, column = n % perRow_;
   return {first_.x - column * cell_.width, first_.y + row * cell_.height};
