@@ -73,9 +73,25 @@ class LayoutCheck : public ContentTest {
     return button;
   }
 
-  void addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
-    const auto row = rt::make<Image>(plainTexture(200, 40));
-    auto list = rt::make<ListPanel>(row, ListPanelOptions{.w = 200, .h = viewHeight, .ygap = 0});
+  /// Six rows of 40 in a view of the height given. A folded row keeps a hidden part of 40 below it, as an entry
+  /// keeps its folded tabs, and is laid out by its shown height.
+  void addList(const rt::Ref<rt::Container>& parent, double viewHeight, bool folded = false) {
+    rt::Ref<rt::Node> row = rt::make<Image>(plainTexture(200, 40));
+    ListPanelItem::Call fold;
+    if (folded) {
+      const auto entry = rt::make<Graph>();
+      entry->addChild(row);
+      const auto tabs = rt::make<Image>(plainTexture(200, 40));
+      tabs->setY(40);
+      entry->addChild(tabs);
+      row = entry;
+      fold = [](const rt::Ref<ListPanelItem>& cell) {
+        cell->ui<rt::Container>()->getChildAt(1)->setVisible(false);
+        cell->setHeight(40);
+      };
+    }
+    auto list =
+        rt::make<ListPanel>(row, ListPanelOptions{.onItemInitCall = fold, .w = 200, .h = viewHeight, .ygap = 0});
     list->setName("rows");
     parent->addChild(list);
     list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
@@ -210,6 +226,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+      {"a list of whole rows whose folded parts reach past the view",
+       [](auto& test, auto& win) { test.addList(win, 120, true); },
+       {}},
+      {"a list of folded rows that shows part of one",
+       [](auto& test, auto& win) { test.addList(win, 100, true); },
+       {"row cut at BaseWin(probe):rows"}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
