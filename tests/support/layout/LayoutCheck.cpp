@@ -393,6 +393,19 @@ bool isGliding(const ListPanel& list) {
   return std::abs(list.updateScrollValue() - list.getScrollbar()->value()) > kHalfPixel;
 }
 
+/// What the player sees of a node: the pieces of it that are shown, unclipped. Its bounds count hidden parts too,
+/// such as the folded tabs of a list's entry.
+rt::Rect shownExtent(const Scene& scene, const rt::Node& node) {
+  rt::Rect extent;
+  for (const Seen& seen : scene.nodes) {
+    if (!isPiece(*seen.node) || !seen.node->isWithin(node)) continue;
+    const rt::Rect box = seen.node->globalBounds();
+    if (box.isEmpty()) continue;
+    extent = extent.isEmpty() ? box : extent.united(box);
+  }
+  return extent;
+}
+
 void findCutRows(const Scene& scene, Findings& found) {
   constexpr double kSlack = 1;
   for (const Seen& seen : scene.nodes) {
@@ -403,7 +416,8 @@ void findCutRows(const Scene& scene, Findings& found) {
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
     for (const auto& cell : list->getCurrentShowItem()) {
       if (!cell->isOnStage() || !isShown(*cell)) continue;
-      const rt::Rect box = cell->globalBounds();
+      const rt::Rect box = shownExtent(scene, *cell);
+      if (box.isEmpty()) continue;
       const rt::Rect shown = box.intersection(view);
       if (shown.isEmpty()) continue;
       const bool cutBelow = box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;

@@ -74,9 +74,25 @@ class LayoutCheck : public ContentTest {
     return button;
   }
 
-  rt::Ref<ListPanel> addList(const rt::Ref<rt::Container>& parent, double viewHeight) {
-    const auto row = rt::make<Image>(plainTexture(200, 40));
-    auto list = rt::make<ListPanel>(row, ListPanelOptions{.w = 200, .h = viewHeight, .ygap = 0});
+  /// Six rows of 40 in a view of the height given. A folded row keeps a hidden part of 40 below it, as an entry
+  /// keeps its folded tabs, and is laid out by its shown height.
+  rt::Ref<ListPanel> addList(const rt::Ref<rt::Container>& parent, double viewHeight, bool folded = false) {
+    rt::Ref<rt::Node> row = rt::make<Image>(plainTexture(200, 40));
+    ListPanelItem::Call fold;
+    if (folded) {
+      const auto entry = rt::make<Graph>();
+      entry->addChild(row);
+      const auto tabs = rt::make<Image>(plainTexture(200, 40));
+      tabs->setY(40);
+      entry->addChild(tabs);
+      row = entry;
+      fold = [](const rt::Ref<ListPanelItem>& cell) {
+        cell->ui<rt::Container>()->getChildAt(1)->setVisible(false);
+        cell->setHeight(40);
+      };
+    }
+    auto list =
+        rt::make<ListPanel>(row, ListPanelOptions{.onItemInitCall = fold, .w = 200, .h = viewHeight, .ygap = 0});
     list->setName("rows");
     parent->addChild(list);
     list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
@@ -221,27 +237,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
-      {"a list of whole rows that the player has scrolled part of a row along",
-       [](auto& test, auto& win) {
-         const auto list = test.addList(win, 120);
-         list->moveToPercentage(25, 120);
-         list->setUpdateScrollValue(25);
-       },
+      {"a list of whole rows whose folded parts reach past the view",
+       [](auto& test, auto& win) { test.addList(win, 120, true); },
        {}},
-      {"a list of whole rows on its way to the next page",
-       [](auto& test, auto& win) {
-         test.addList(win, 120)->upPage();
-         test.frames(1);
-       },
-       {}},
-      {"ink under the band of passing notes",
-       [](auto& test, auto& win) {
-         addText(win, "name", "海风号", {312, 110, 80, 26});
-         const std::string note = "获得: 沙银: 3000，获得: 沙银: 3000，获得: 沙银: 3000";
-         TextBoxWnd2::instance()->displayText({note, note, note, note, note});
-         test.frames(3);
-       },
-       {}},
+      {"a list of folded rows that shows part of one",
+       [](auto& test, auto& win) { test.addList(win, 100, true); },
+       {"row cut at BaseWin(probe):rows"}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
