@@ -318,6 +318,14 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.click("hecheng.rightpart.rightmid.yijian.1");
   player.waitForText("合成成功");
   EXPECT_THAT(server.received(kMergeRequest), Words(0, 0, 1, 1, testing::_, 2));
+  // The list drawn again after the merge keeps a frame on every cell, the emptied ones too.
+  player.wait(600ms);
+  const auto cells = shownCopies(std::string(kMergeList) + ".bagbox");
+  ASSERT_GE(cells.size(), 20u);
+  for (const auto& cell : cells) {
+    const auto frame = cell.cast<rt::Container>()->getChildByName("borderimg");
+    EXPECT_TRUE(frame && frame->visible()) << "a cell without its frame";
+  }
 
   player.click("hecheng.rightpart.rightmid.sanjiaobtn");
   player.waitForText("等级3");

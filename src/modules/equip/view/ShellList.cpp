@@ -30,7 +30,7 @@ constexpr int kInlayPage = 10, kMergePage = 25;
 constexpr int kMergeRows = 4, kMergeColumns = 5, kMergeLeast = 20, kOptionsShown = 6;
 constexpr char kCount[] = "txt", kIcon[] = "icon", kHolder[] = "iconCon";
 
-void removeNamed(const rt::Ref<Graph>& holder, std::string_view name) {
+void removeNamed(const rt::Ref<rt::Container>& holder, std::string_view name) {
   while (const auto child = holder->getChildByName(name)) holder->removeChild(child);
 }
 
@@ -229,8 +229,9 @@ void ShellList::drawTouchList(bool inlay) {
   }
   if (const auto other = inlay ? mergeList_ : inlayList_) other->setVisible(false);
   if (const auto tips = WorkshopLook::tips()) tips->unShowGoodsTip();
+  // A cell drops the stack it drew and keeps its own picture: the slot and the frame that every cell shows.
   for (const auto& item : list->getAllItem()) {
-    if (const auto ui = item->ui<rt::Container>()) DisplayHelper::clearGraph(ui, 1);
+    if (const auto ui = item->ui<rt::Container>()) removeNamed(ui, kHolder);
   }
   list->removeItemByIndex();
   int count = static_cast<int>(stoneList.size());
