@@ -275,6 +275,8 @@ TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
   player.waitForText("你对BOSS造成的伤害6200");
   waitForTheMap();
   screenshot("event-siege");
+  // The factions' scores stand under the player's head, off the place's banner at the top of the screen.
+  EXPECT_GE(player.find("bossWin.scoreBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 
   play().loseNext = true;
   const int ranks = server.countReceived(10200);
