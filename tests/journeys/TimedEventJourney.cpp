@@ -336,6 +336,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
       << "a guild name that looks like markup";
   waitForTheMap();
   screenshot("event-island-attacker");
+  // The boss's plate stands under the player's head, off the place's banner at the top of the screen.
+  EXPECT_GE(player.find("bossWin.headBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 
   // Walk right, a step at a time, until the band stops the player.
   for (int step = 0; step < 6 && server.countReceived(10235) == 0; ++step) {
