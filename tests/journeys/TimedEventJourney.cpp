@@ -257,6 +257,11 @@ TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
   waitForTheMap();
   const auto monsters = [] { return SceneUtils::sceneRole()->getAllMonster().size(); };
   ASSERT_EQ(monsters(), 2u);
+  // The monsters and their names keep clear of the damage ranking.
+  const rt::Rect ranking = player.find("bossWin.damgInfo")->globalBounds();
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    EXPECT_FALSE(group->globalBounds().intersects(ranking)) << group->x() << "," << group->y();
+  }
   const int states = server.countReceived(10199);
   touchAMonster();
   fightToItsEnd();
