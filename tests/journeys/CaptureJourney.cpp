@@ -101,6 +101,21 @@ class CaptureJourney : public BothBuildsJourney {
   /// The body of the last player menu asked for.
   rt::Value menuAsked() const { return heard->last(MainType::SHOW, MainType::INTERACITON); }
 
+  /// Wins a capture from a window that stands in the middle of the screen, which then comes back where it stood.
+  void comesBackAfterAFight(rt::Size screen) {
+    openCapture("海鸥薇拉", screen);
+    const rt::Rect frame = player.find("bg")->globalBounds();
+    EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 1) << "the window stands in the middle";
+    const rt::Point placed = player.find("helpLabelBtn")->localToGlobal({0, 0});
+    player.click(captureButtonOf("海鸥薇拉"));
+    fightUntil("抓捕成功");
+    player.waitFor("rightContent.theFirstContent");
+    player.wait(std::chrono::milliseconds(600));
+    const rt::Point again = player.waitFor("helpLabelBtn")->localToGlobal({0, 0});
+    EXPECT_EQ(again.x, placed.x);
+    EXPECT_EQ(again.y, placed.y);
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   static rt::Ref<GetIdentityVO> stored() {
@@ -355,6 +370,12 @@ TEST_P(CaptureJourney, AReopenedWindowStandsWhereTheClosedOneStood) {
   const rt::Point again = player.waitFor("helpLabelBtn")->localToGlobal({0, 0});
   EXPECT_EQ(again.x, placed.x);
   EXPECT_EQ(again.y, placed.y);
+}
+
+TEST_P(CaptureJourney, TheWindowComesBackAfterAFightWhereItStood) { comesBackAfterAFight({1250, 650}); }
+
+TEST_P(CaptureJourney, TheWindowComesBackAfterAFightWhereItStoodOnTheLargeScreen) {
+  comesBackAfterAFight({1920, 1080});
 }
 
 TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {

@@ -8,6 +8,7 @@
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FightTipsWnd.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Picture.h"
@@ -269,10 +270,42 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   expectFinalHP();
 }
 
+TEST_P(FightJourney, AFightersTipOnTheLargeScreenStaysOnTheScreen) {
+  player.logIn(GetParam(), {1920, 1080});
+  listen();
+  startArenaFight();
+  player.wait(2s);
+  // The lowest fighter of each side stands near the stage's foot; its tip is pulled up onto the screen.
+  int tips = 0;
+  for (const int fighterID : {2, 1, 7, 8}) {
+    const auto fighter = view()->m_FightMapRoot->findFighter(fighterID);
+    if (!fighter) continue;
+    const rt::Rect body = fighter->globalBounds();
+    rt::stage()->pointerPress({body.x + body.width / 2, body.bottom() - 10});
+    player.wait(100ms);
+    const auto tip = view()->m_FightTips;
+    if (tip->visible()) {
+      ++tips;
+      const rt::Rect shown = tip->globalBounds();
+      EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(shown)) << "fighter " << fighterID << " at " << shown.x << ","
+                                                              << shown.y << " " << shown.width << "x" << shown.height;
+    }
+    player.release();
+  }
+  EXPECT_GT(tips, 0);
+}
+
 TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
   enterTown();
   startArenaFight();
   player.click("jumpFight");
+  // Once the emblem has spun in, the replay and copy buttons stand on the result panel, with or without items.
+  player.wait(1s);
+  const auto panel = player.find("blackFillHalf") ? player.find("blackFillHalf") : player.find("blackFillHalf2");
+  ASSERT_TRUE(panel);
+  for (const char* button : {"returnPlay", "copyURL"}) {
+    EXPECT_TRUE(panel->globalBounds().contains(player.find(button)->globalBounds())) << button;
+  }
   player.click("copyURL");
   const std::string link = host.clipboardText;
   ASSERT_THAT(link, testing::HasSubstr("?fighterID="));

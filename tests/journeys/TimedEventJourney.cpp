@@ -257,6 +257,11 @@ TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
   waitForTheMap();
   const auto monsters = [] { return SceneUtils::sceneRole()->getAllMonster().size(); };
   ASSERT_EQ(monsters(), 2u);
+  // The monsters and their names keep clear of the damage ranking.
+  const rt::Rect ranking = player.find("bossWin.damgInfo")->globalBounds();
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    EXPECT_FALSE(group->globalBounds().intersects(ranking)) << group->x() << "," << group->y();
+  }
   const int states = server.countReceived(10199);
   touchAMonster();
   fightToItsEnd();
@@ -275,6 +280,8 @@ TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
   player.waitForText("你对BOSS造成的伤害6200");
   waitForTheMap();
   screenshot("event-siege");
+  // The factions' scores stand under the player's head, off the place's banner at the top of the screen.
+  EXPECT_GE(player.find("bossWin.scoreBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 
   play().loseNext = true;
   const int ranks = server.countReceived(10200);
@@ -334,6 +341,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
       << "a guild name that looks like markup";
   waitForTheMap();
   screenshot("event-island-attacker");
+  // The boss's plate stands under the player's head, off the place's banner at the top of the screen.
+  EXPECT_GE(player.find("bossWin.headBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 
   // Walk right, a step at a time, until the band stops the player.
   for (int step = 0; step < 6 && server.countReceived(10235) == 0; ++step) {

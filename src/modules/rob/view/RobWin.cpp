@@ -240,6 +240,8 @@ void RobWin::setIndexPage(const std::string& text) { content("textPage").cast<rt
 // ---- Showing
 
 void RobWin::setVisible(bool visible) {
+  // A press that opens a fight hides the window before the pointer leaves the pressed button.
+  if (!visible) hideTip();
   BaseWin::setVisible(visible);
   if (visible) {
     if (dic) fadeIn();

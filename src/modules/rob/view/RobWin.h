@@ -102,6 +102,7 @@ class RobWin : public BasePopWin {
   void onMouseOver(rt::PointerEvent& event);
   void onMouseOut(rt::PointerEvent& event);
   void tipsMove(rt::PointerEvent& event);
+  void hideTip();
   void textLinkHandle(rt::TextEvent& event);
   void hookButton(const rt::Ref<rt::Node>& button, bool withTip);
 

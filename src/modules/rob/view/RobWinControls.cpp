@@ -257,7 +257,14 @@ void RobWin::tipsMove(rt::PointerEvent& event) {
 
 void RobWin::onMouseOut(rt::PointerEvent& event) {
   const auto control = event.currentTarget().as<rt::Node>();
-  if (control && std::ranges::find(kTips, control->name(), &Tip::key) != std::end(kTips)) tipGraph_->setVisible(false);
+  if (control && std::ranges::find(kTips, control->name(), &Tip::key) != std::end(kTips)) hideTip();
+}
+
+// The stack centres the window by its size, which a hidden tip left at the window's edge would widen.
+void RobWin::hideTip() {
+  if (!tipGraph_) return;
+  tipGraph_->setVisible(false);
+  tipGraph_->setPosition(0, 0);
 }
 
 void RobWin::textLinkHandle(rt::TextEvent& event) {
