@@ -637,7 +637,9 @@ std::vector<rt::Ref<rt::Node>> nodesThatMoveWindows() {
     const auto win = node.as<BaseWin>();
     if (win && win->isShowing()) {
       for (rt::Ref<rt::Node> step = node->parent(); step; step = step->parent()) held.push_back(step);
-      return panels(node, 0);
+      panels(node, 0);
+      // A window may hold windows of its own, as a module's window holds the one built from its layout, whose panels
+      // glide and fade as theirs.
     }
     if (const auto container = node.as<rt::Container>()) {
       for (const auto& child : container->children()) visit(child);

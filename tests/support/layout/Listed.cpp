@@ -126,8 +126,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "AlertBox:bigPanel.tipContent"},
     {"covered", "WinInstance(com.quorin.swc.OnHook) by the task tracer layer"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"outside the frame", "WinInstance(com.quorin.swc.Worldmap):chartTitle.?"},
-    {"outside the frame", "WinInstance(com.quorin.swc.Worldmap):gb.?.?"},
     {"low contrast", "activitymod::ExcitingWin(ExcitingWin):leftLabel.everyLabel.wonderfulable.?"},
     {"row cut", "chargerank::ChargeRankTwoWin(com.quorin.swc.Chargerank2):chargeRank_rec.leftbotom_rec.?"},
     {"row cut", "chargerank::ChargeRankTwoWin(com.quorin.swc.Chargerank2):chargeRank_rec.right_rec.?"},

@@ -309,6 +309,14 @@ TEST_F(LayoutCheck, WaitsForAWindowAndItsPanelsToStandStillButNotForTheLayersBen
          return makeBlock(win, {10, 10, 100, 100});
        },
        false},
+      {"a panel of a window held inside the window fading",
+       [](auto&, auto& win) {
+         const auto inner = rt::make<BaseWin>("inner");
+         inner->init();
+         win->addChild(inner);
+         return makeBlock(inner, {10, 10, 100, 100});
+       },
+       false},
       {"a glow deep in a panel pulsing",
        [](auto&, auto& win) {
          return makeBlock(makeBlock(makeBlock(win, {0, 0, 50, 50}), {0, 0, 50, 50}), {0, 0, 10, 10});
