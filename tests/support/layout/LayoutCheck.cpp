@@ -507,13 +507,13 @@ std::optional<rt::Rect> passingNotes() {
   return std::nullopt;
 }
 
-/// The pieces of the layers beneath the windows that are drawn over a window: the window is covered there, and what
-/// they hide of its texts is that finding's, not the texts' own.
+/// The pieces drawn over the windows beneath them: a tip, a dialog, the chat box or the broadcast bar. What they hide
+/// of a window's texts is no fault of the texts' colours; a layer beneath the windows is found covering it.
 std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   std::vector<std::pair<int, rt::Rect>> covers;
   for (const Seen& seen : scene.nodes) {
     if (seen.box.isEmpty() || !isPiece(*seen.node) || isBlankText(*seen.node)) continue;
-    if (isWithinAny(*seen.node, scene.underlayers)) covers.emplace_back(seen.order, seen.box);
+    covers.emplace_back(seen.order, seen.box);
   }
   return covers;
 }
