@@ -57,6 +57,8 @@ class MonkeyJourney : public SeededJourney {
     for (const std::string& path : paths) {
       if (roll(oneIn) == 0) server.failFile(path);
     }
+    // A window whose pictures are lost shows its texts on whatever lies behind: how it looks then is no finding.
+    player.checksLayout = false;
   }
 
   rt::Point anywhere() {

@@ -525,13 +525,30 @@ std::optional<rt::Rect> passingNotes() {
   return std::nullopt;
 }
 
+/// The pieces drawn over the windows beneath them: a tip, a dialog, the chat box or the broadcast bar. What they hide
+/// of a window's texts is no fault of the texts' colours; a layer beneath the windows is found covering it.
+std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
+  std::vector<std::pair<int, rt::Rect>> covers;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.box.isEmpty() || !isPiece(*seen.node) || isBlankText(*seen.node)) continue;
+    covers.emplace_back(seen.order, seen.box);
+  }
+  return covers;
+}
+
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   const std::optional<rt::Rect> notes = passingNotes();
+  const auto covers = coversOf(scene);
+  const auto isCovered = [&](const Text& text) {
+    const int last = scene.windows[size_t(text.seen->window)].last;
+    return std::ranges::any_of(
+        covers, [&](const auto& cover) { return cover.first > last && overlaps(cover.second, text.ink); });
+  };
   std::vector<const Text*> measured;
   for (const Text& text : texts) {
     if (scene.windows[size_t(text.seen->window)].shaded) continue;
-    if (notes && overlaps(*notes, text.ink)) continue;
+    if ((notes && overlaps(*notes, text.ink)) || isCovered(text)) continue;
     const std::uint32_t color = colourOf(*text.box);
     const auto parent = text.box->parent();
     if (isOutlined(*text.box, color) || (parent && isOutlined(*parent, color))) continue;

@@ -287,6 +287,20 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
   }
 }
 
+TEST_F(LayoutCheck, ATextUnderALayerBeneathTheWindowsIsCoveredAndNotFaint) {
+  const auto win = openWindow(screen->popCon);
+  addText(win, "name", "海风号", {10, 250, 200, 30});
+  makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117)->setAlpha(0.85);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the broadcast bar"));
+}
+
+TEST_F(LayoutCheck, ATextUnderATipOverItsWindowIsNotFaint) {
+  const auto win = openWindow(screen->popCon);
+  addText(win, "name", "海风号", {10, 250, 200, 30});
+  makeBlock(root, {100, 340, 300, 60}, 0x2B2117)->setAlpha(0.85);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, AnEmptyTextOfALowerLayerCoversNothing) {
   const auto win = openWindow(screen->basePopCon);
   addText(screen->mainMenuCon, "anchor", "", {150, 350, 10, 28});
