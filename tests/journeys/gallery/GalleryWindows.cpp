@@ -468,6 +468,14 @@ const std::array kWorkshops{
              player.click("odyBtn");
              player.waitFor("cuiwanBtn");
            }},
+    Window{"tavern-partner",
+           [](Driver& player, bool touch) {
+             talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")(player, touch);
+             // The partners slide in first.
+             player.wait(1500ms);
+             player.clickText("银鸥薇拉");
+             player.waitFor("enlistObj.btnRecruit");
+           }},
 };
 
 const std::array kFights{
