@@ -84,6 +84,9 @@ TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
   player.click("oKeyBtn");
   player.waitForRequest(kDrinkRequest);
   EXPECT_THAT(server.received(kDrinkRequest), Words(0, 0, 0));
+  // The guest's talk reads over its bubble.
+  player.waitFor("talkabout.textTalk");
+  player.checkLayout();
   player.wait(5s);
   EXPECT_GT(role()->favour(), favour);
 

@@ -326,6 +326,9 @@ const std::array kTown{
              tasks[5903] = {sandbox::Tasks::kClaimable, 1, 0};
            }},
     Window{"settings", opens("SetSp.Set", "tishikuang.cancel"), {}, {}, Builds::Touch},
+    // The touch builds fold the activities and the daily buttons into two menus beside the map's name.
+    Window{"activity-menu", opens("huoDongLei", "onlineAwardSp.onlineAward"), {}, {}, Builds::Touch},
+    Window{"daily-menu", opens("riChangLei", "evydaytaskSp.evydaytask"), {}, {}, Builds::Touch},
     Window{"stage-clear",
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Stage);
@@ -466,6 +469,14 @@ const std::array kWorkshops{
              talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")(player, touch);
              player.click("odyBtn");
              player.waitFor("cuiwanBtn");
+           }},
+    Window{"tavern-partner",
+           [](Driver& player, bool touch) {
+             talkTo(kTavernKeeper, "tavernBtn.tavern", "odyBtn")(player, touch);
+             // The partners slide in first.
+             player.wait(1500ms);
+             player.clickText("银鸥薇拉");
+             player.waitFor("enlistObj.btnRecruit");
            }},
 };
 

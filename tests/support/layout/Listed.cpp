@@ -17,6 +17,8 @@ constexpr Listed kOrdered[] = {
      "The guide's pointer stands beside the button that it points at, past the window's edge."},
     {"presses overlap", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
      "The daily menu opens over the settings as over the rest below it; a press beside the menu closes it again."},
+    {"texts overlap", "guy::GuyActionWin(GuyActionWin):?",
+     "A guest's liking floats up from the middle of the screen over the seats, as the drink is judged."},
     {"outside the frame", "guy::GuyListWin(GuyListWin):container.?.?.?.comEnlist.bName",
      "The tavern's partners slide in from the stage's right edge, over the town, each time their states arrive."},
     {"outside the frame", "guy::GuyListWin(GuyListWin):container.?.?.?.comEnlist.bounty.?",

@@ -48,14 +48,17 @@ bool ButtonList::step(bool snap) {
   return moving;
 }
 
-void ButtonGrid::add(const rt::Ref<rt::Node>& button) {
-  ButtonList::add(button);
-  if (!button) return;
+bool ButtonGrid::step(bool snap) {
   // A highlight may stand out of a button by a few pixels, so only one half as wide again as a cell is too large.
   constexpr double kWidestFit = 1.5;
-  double scale = 1;
-  while (button->width() * scale > kWidestFit * cell_.width) scale /= 2;
-  button->setScale(scale);
+  for (const auto& button : buttons_) {
+    if (button->scaleX() <= 0) continue;
+    const double width = button->width() / button->scaleX();
+    double scale = 1;
+    while (width * scale > kWidestFit * cell_.width) scale /= 2;
+    if (scale != button->scaleX()) button->setScale(scale);
+  }
+  return ButtonList::step(snap);
 }
 
 rt::Point ButtonGrid::placeOf(int n) const {

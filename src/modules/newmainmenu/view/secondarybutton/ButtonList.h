@@ -20,7 +20,7 @@ namespace kesra::newmainmenu {
 class ButtonList : public rt::Object {
  public:
   /// An empty handle takes no place.
-  virtual void add(const rt::Ref<rt::Node>& button);
+  void add(const rt::Ref<rt::Node>& button);
   bool contains(const rt::Ref<rt::Node>& button) const;
   int shownCount() const;
   /// Moves the buttons one frame on. True while any was away from its place.
@@ -42,8 +42,8 @@ class ButtonGrid : public ButtonList {
   ButtonGrid(rt::Point first, rt::Size cell, int perRow) : first_(first), cell_(cell), perRow_(perRow) {}
 
   /// A button far wider than a cell is one that the large screen draws at twice its size for the touch builds, which
-  /// leave it in its place: a cell holds it at its own size.
-  void add(const rt::Ref<rt::Node>& button) override;
+  /// leave it in its place: a cell holds it at its own size, once its pictures are there.
+  bool step(bool snap) override;
 
  protected:
   rt::Point placeOf(int n) const override;
