@@ -204,6 +204,7 @@ constexpr Listed kOpen[] = {
     {"low contrast", "treasure::AssistantWin(AssistantWin):levelable.iconName.nameTxt"},
     {"low contrast", "treasure::AssistantWin(AssistantWin):levelable.xhNameTxt"},
     {"text cut", "unionbattle::UnionBattleWnd(UnionBattleWnd):zhanbao.pageBox.spotpage"},
+    {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
     {"low contrast", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.numberTxt1"},
     {"low contrast", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.textTip1"},
     {"low contrast", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.textTip2"},
