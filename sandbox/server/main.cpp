@@ -17,9 +17,11 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr const char* kUsage = R"(usage: kesra-sandbox [--guild-war] [--every-window] [CLIENT [ARGUMENT...]]
+constexpr const char* kUsage =
+    R"(usage: kesra-sandbox [--guild-war] [--faction-war] [--every-window] [CLIENT [ARGUMENT...]]
 Serves until it is interrupted, or runs the client with --package and --storage and ends when that does.
   --guild-war     the veteran leads a guild whose battle takes sign-ups, and once signed up the war runs by the clock
+  --faction-war   the faction war takes sign-ups and stakes for three minutes, then its fleets sail by the clock
   --every-window  the windows that the veteran is seldom offered are offered too: the day's quiz waits for its
                   questions, the first and second recharge can be claimed and the three consumption rankings run
 )";
@@ -27,6 +29,7 @@ Serves until it is interrupted, or runs the client with --package and --storage 
 /// The options that come before the client, each the name of an event that is announced to every player as it logs
 /// in (see the features' `on.event`).
 constexpr std::pair<const char*, const char*> kOptions[] = {{"--guild-war", "guildWarOnTheClock"},
+                                                            {"--faction-war", "factionWarOnTheClock"},
                                                             {"--every-window", "everyWindowOffered"}};
 
 /// Holds the run's package and the client's storage. Ports change from run to run, so nothing in it is worth keeping.

@@ -855,7 +855,8 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
 
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
-  player.waitForText("Ada");
+  player.waitUntil("the member ranking",
+                   [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   player.waitUntilDrawn(wholeScreen());
   screenshot("real-island-war");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",

@@ -6,6 +6,8 @@
 #include "sandbox/server/Player.h"
 #include "support/driver/BothBuildsJourney.h"
 
+#include "journeys/FoldedMenu.h"
+
 namespace kesra::test {
 namespace {
 
@@ -34,6 +36,19 @@ TEST_P(SandboxWorldJourney, TheOptionOffersTheRechargesTheQuizAndTheConsumptionR
   server.prepare([](sandbox::Player& peer) { peer.announce("everyWindowOffered"); });
   player.logIn(GetParam());
   player.waitUntil("every window offered", [&] { return offered() == std::array{true, true, true, true, true}; });
+}
+
+TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheClock) {
+  server.prepare([](sandbox::Player& peer) { peer.announce("factionWarOnTheClock"); });
+  player.logIn(GetParam());
+  clickInSecondBar(player, isTouch(), "InfluenceBattleSP.InfluenceBattle", "riChangLei", "evydaytaskSp.evydaytask");
+  player.waitFor("BaoMing.getBonusBtn");
+  EXPECT_THAT(player.textOf("BaoMing.textTime"), testing::MatchesRegex("0:0[0-2]:[0-5][0-9]"))
+      << "three minutes at most";
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  player.wait(3min);
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
 }
 
 }  // namespace

@@ -322,7 +322,8 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
   player.waitForText("岛屿争夺战");
   EXPECT_TRUE(fight::islandWarSide().isAttack);
   player.waitForRequest(10239);
-  player.waitForText("Ada");
+  player.waitUntil("the member ranking",
+                   [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   player.waitForText("海狼帮");
   EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
 }
@@ -333,7 +334,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   player.waitForText("岛屿争夺战");
   EXPECT_TRUE(fight::islandWarSide().isAttack);
   player.waitForRequest(10239);
-  player.waitForText("Ada");
+  player.waitUntil("the member ranking",
+                   [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   EXPECT_GE(heard->count("msg20240"), 1u);
   player.waitForText("海狼帮");
   EXPECT_GE(heard->count("msg20238"), 1u) << "for the guild window";
@@ -390,7 +392,8 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   server.replaceNextReply(10233, Player::head().u32(2));
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
-  player.waitForText("Ada");
+  player.waitUntil("the member ranking",
+                   [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   EXPECT_FALSE(fight::islandWarSide().isAttack);
   EXPECT_FALSE(player.sees("shipscornk.maxView.fightNumber"));
   // 120000 of the bonus column is twenty percent, multiplied before it is divided.
@@ -441,7 +444,8 @@ TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(Scenario::Veteran, size);
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("Ada");
+    player.waitUntil("the member ranking",
+                     [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
     player.wait(4s);
     const rt::Rect screen{0, 0, size.width, size.height};
     for (const char* key : {"bossWin.collTime.getOut", "bossWin.bossName", "iminguild.maxView.fightNumber"}) {

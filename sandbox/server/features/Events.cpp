@@ -152,12 +152,13 @@ void islandQueue(Player&, Request& request) {
                     .u32(9004, 1203, 35, 200'000, 150'000, 2001));
 }
 
-void memberRanking(Player&, Request& request) {
+// The island war's member ranking: a guild mate first, then the player under the character's own name.
+void memberRanking(Player& player, Request& request) {
   request.reply(Player::head()
                     .u32(2, 200001)
                     .sized(Body().text("海风"))
                     .u32(5, 1, 900, Player::kCharacterId)
-                    .sized(Body().text("Ada"))
+                    .sized(Body().text(player.state<Character>().name))
                     .u32(3, 2, 600)
                     .u32(9004, 1203, 35, 200'000, 150'000, 2001));
 }

@@ -1,5 +1,6 @@
-// The faction war in the state that a journey sets (Events::factionWar): sign-up and its refresh, stakes on the three
-// factions, three rounds of fleets, the stars knocked out round by round and the player's own report.
+// The faction war in the state that a journey sets (Events::factionWar), or on the clock: sign-up and its refresh,
+// stakes on the three factions, three rounds of fleets, the stars knocked out round by round and the player's own
+// report.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -17,6 +18,8 @@ constexpr int kSignUp = 1, kFighting = 3, kLastRound = 3;
 constexpr int kSilver = FactionWar::kSilver, kGold = FactionWar::kGold;
 constexpr std::int64_t kStateMs = 3'600'000;
 constexpr int kRoundMs = 60'000;
+/// How long the war on the clock takes sign-ups and stakes before its fleets sail.
+constexpr int kSignUpOnTheClockMs = 180'000;
 
 using StakeSum = FactionWar::StakeSum;
 
@@ -36,7 +39,7 @@ void sendState(Player& player, Request& request) {
   const FactionWar& war = player.state<FactionWar>();
   request.reply(Player::head()
                     .u32(stateOf(player))
-                    .u64(kStateMs)
+                    .u64(war.stateEndsMs > 0 ? std::max<std::int64_t>(war.stateEndsMs - player.nowMs(), 0) : kStateMs)
                     .u32(war.signedUp ? 1 : 0)
                     .append(stakeList(war.own))
                     .append(stakeList(war.all)));
@@ -141,6 +144,19 @@ void poll(Player& player, Request& request) {
   request.reply(Player::head().u32(stateOf(player), war.round, kRoundMs));
 }
 
+/// The veteran's faction war as played by hand: sign-ups and stakes for three minutes from the login, then the fleets
+/// sail, a round a minute.
+void runAWarOnTheClock(Player& player) {
+  if (!player.isVeteran()) return;
+  player.state<Events>().factionWar = kSignUp;
+  player.state<FactionWar>().stateEndsMs = player.nowMs() + kSignUpOnTheClockMs;
+  player.after(kSignUpOnTheClockMs, [](Player& player) {
+    player.state<Events>().factionWar = kFighting;
+    player.state<FactionWar>().stateEndsMs = player.nowMs() + kLastRound * kRoundMs;
+    player.push(30252, Body().u32(Player::kSerial, kFighting));
+  });
+}
+
 const Feature kForcesWar([](Routes& on) {
   on.request(10342, sendState);
   on.request(10343, signUp);
@@ -150,6 +166,7 @@ const Feature kForcesWar([](Routes& on) {
   on.request(10347, sendReport);
   on.request(10348, poll);
   on.request(10353, refresh);
+  on.event("factionWarOnTheClock", runAWarOnTheClock);
 });
 
 }  // namespace

@@ -17,6 +17,8 @@ struct FactionWar {
 
   bool signedUp = false;
   int round = 1;
+  /// When the present state ends, in server milliseconds; 0 for an hour from any moment.
+  std::int64_t stateEndsMs = 0;
   std::vector<StakeSum> own;
   std::vector<StakeSum> all = {
       {1, kSilver, 1'200'000}, {1, kGold, 300}, {2, kSilver, 800'000}, {3, kSilver, 450'000}, {3, kGold, 120}};

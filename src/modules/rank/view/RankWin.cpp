@@ -123,6 +123,7 @@ void RankWin::buildLeft() {
                                                                 .xgap = 0,
                                                                 .ygap = pitch - baseHeight_});
     left_->setPosition(leftTemplate_->position());
+    left_->setName("leftColumn");
     left_->setScrollBarType(1);
     leftTemplate_->parent()->addChild(left_);
   }
