@@ -74,7 +74,6 @@ constexpr Listed kOpen[] = {
     {"row cut", "explore::ExploreTeamWin:teamSetting.headbox.?"},
     {"outside the frame", "fight::FightGUIWnd:allButton0.allButton_reccopyURL0.?.?"},
     {"outside the frame", "fight::FightGUIWnd:allButton0.allButton_recreturnPlay0.?.?"},
-    {"low contrast", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package.?"},
     {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
     {"low contrast", "info::InfoWin(InfoWin):friLevel.?.?.?.listLevel.militaryChoose.?"},
     {"low contrast", "info::InfoWin(InfoWin):friLevel.listLevel.militaryChoose.?"},
