@@ -266,6 +266,11 @@ TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesThePropert
   EXPECT_EQ(server.countReceived(kReplaceRequest), 0);
   player.wait(600ms);
   screenshot("workshop-batch");
+  const rt::Rect list = player.find("secongPanel.rowsBg")->globalBounds();
+  for (const auto& box : shownCopies("secongPanel.checkbox")) EXPECT_TRUE(list.contains(box->globalBounds()));
+  for (const auto& value : shownCopies("secongPanel.evade")) {
+    EXPECT_LE(value->globalBounds().right(), list.right());
+  }
 
   player.click(topmostShown("secongPanel.checkbox"));
   player.click("secongPanel.replace");
