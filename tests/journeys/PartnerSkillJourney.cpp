@@ -150,6 +150,8 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.waitForRequest(kGiveExpRequest);
   EXPECT_THAT(server.received(kGiveExpRequest), Words(0, Player::kCharacterId, 5002, 5006));
   player.waitForText("传承成功!Lv.70~~Lv.");
+  player.wait(300ms);
+  screenshot("inheritance-done");
   player.waitUntil("10150 again", [&] { return server.countReceived(kActivityList) > asked; });
   player.wait(1s);
   EXPECT_EQ(text("centre.lagetext"), "") << "both stands are empty";

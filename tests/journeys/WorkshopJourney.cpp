@@ -74,6 +74,18 @@ class WorkshopJourney : public BothBuildsJourney {
     }
   }
 
+  /// Each piece's icon and frame stand inside the row of the piece, whose box is named `box`.
+  void expectIconsInsideTheirRows(std::string_view box) const {
+    const auto rows = shownCopies("littleban");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+      const auto container = row.cast<rt::Container>();
+      const rt::Rect tile = container->getChildByName("smallbanner")->globalBounds();
+      const rt::Rect drawn = container->getChildByName(box)->globalBounds();
+      EXPECT_TRUE(tile.contains(drawn)) << drawn.y << "+" << drawn.height << " in " << tile.y << "+" << tile.height;
+    }
+  }
+
   /// The partner's box above its name holds a head: the portrait in the touch builds, a figure in the mouse build.
   void expectAHead() {
     player.wait(std::chrono::milliseconds(500));
@@ -407,6 +419,8 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.logIn(GetParam());
   player.click("intensify");
   player.waitFor("littleban.0.pagebg.icon");
+  player.wait(500ms);
+  expectIconsInsideTheirRows("pagebg");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
   player.click(partnerName(kBosun));
@@ -422,6 +436,8 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
 
   player.click("heChengBtn");
   player.waitFor("yingyong.littleban.0.bagbox.icon");
+  player.wait(500ms);
+  expectIconsInsideTheirRows("bagbox");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
   player.click(partnerName(kBosun));
