@@ -123,6 +123,23 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
   screenshot("workshop-large");
 }
 
+TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Shells);
+  player.wait(1s);
+  expectOnStage("bg", {1920, 1080});
+  EXPECT_GT(player.find("bg")->globalBounds().width, 1600) << "the window is drawn for the large screen";
+  const rt::Rect band = player.find("yingyong.partnerBand")->globalBounds();
+  const rt::Rect firstPiece = topmostShown("yingyong.littleban")->globalBounds();
+  for (const auto& portrait : shownCopies("yingyong.iconImg")) {
+    const rt::Rect box = portrait->globalBounds();
+    if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
+    EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
+    EXPECT_FALSE(box.intersects(firstPiece));
+  }
+  expectIconsInsideTheirRows("bagbox");
+}
+
 TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
   player.logIn(GetParam());
   const auto cutlass = storedPiece(kCaptain, kCutlass);
