@@ -63,6 +63,25 @@ TEST_P(GangjinJourney, EachStyleTabShowsTheTenPointsOfItsOwnPage) {
   }
 }
 
+TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInside) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.wait(1s);
+  expectOnStage("bg", {1920, 1080});
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_GT(frame.width, 1600) << "the window is drawn for the large screen";
+  int names = 0;
+  for (const auto& name : player.findAll("package")) {
+    bool drawn = name->isOnStage();
+    for (rt::Ref<rt::Node> up = name; drawn && up; up = up->parent()) drawn = up->visible();
+    if (!drawn) continue;
+    ++names;
+    EXPECT_TRUE(frame.contains(name->globalBounds())) << "a partner's name outside the window";
+  }
+  EXPECT_GE(names, 4);
+}
+
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
   openAura();
   EXPECT_FALSE(player.sees("right.reset")) << "the main character comes first";
