@@ -187,6 +187,15 @@ TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTh
   screenshot("inheritance-large");
 }
 
+TEST_P(PartnerSkillJourney, ALargeScreenLaysTheManagementOutForItsSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  openManagement();
+  expectOnStage("myskill.baGround", {1920, 1080});
+  const rt::Rect frame = player.find("myskill.baGround")->globalBounds();
+  EXPECT_GT(frame.width, 1600) << "the window is drawn for the large screen";
+  EXPECT_TRUE(frame.contains(player.find("infopartner.replskill")->globalBounds()));
+}
+
 TEST_P(PartnerSkillJourney, TheCaptainAloneHasNoPartnersToManage) {
   server.prepare([](Player& p) { p.state<sandbox::Character>().partners.resize(1); });
   player.logIn(GetParam());
