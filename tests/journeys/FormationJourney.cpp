@@ -122,6 +122,23 @@ TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideThe
   screenshot("formation-large");
 }
 
+TEST_P(FormationJourney, TheSkillRowsEndInsideTheirPanel) {
+  player.logIn(GetParam());
+  openFormation();
+  player.wait(1s);
+  const rt::Rect panel = player.find("skillBg")->globalBounds();
+  int rows = 0;
+  for (const auto& row : player.findAll("rowBg")) {
+    bool drawn = row->isOnStage();
+    for (rt::Ref<rt::Node> up = row; drawn && up; up = up->parent()) drawn = up->visible();
+    const rt::Rect box = row->globalBounds();
+    if (!drawn || !panel.contains(box.topLeft())) continue;
+    ++rows;
+    EXPECT_LE(box.bottom(), panel.bottom()) << "a skill row past the panel's foot";
+  }
+  EXPECT_GE(rows, 3);
+}
+
 TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
   player.logIn(GetParam());
   openFormation();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "sandbox/server/features/Character.h"
@@ -42,6 +44,42 @@ TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   player.waitForText("升级成功！");
   EXPECT_THAT(server.received(kAuraLevelUp), Words(0, 0, firstPartner(), 3));
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/400");
+}
+
+TEST_P(GangjinJourney, EachStyleTabShowsTheTenPointsOfItsOwnPage) {
+  openAura();
+  const auto shownPoints = [&] {
+    return std::ranges::count_if(player.findAll("right.stylePage.dian.point"), [](const rt::Ref<rt::Node>& point) {
+      bool drawn = point->isOnStage();
+      for (rt::Ref<rt::Node> up = point; drawn && up; up = up->parent()) drawn = up->visible();
+      return drawn;
+    });
+  };
+  for (const char* tab : {"mid.gangjin2", "mid.gangjin3", "mid.gangjin1"}) {
+    SCOPED_TRACE(tab);
+    player.click(tab);
+    player.wait(300ms);
+    EXPECT_EQ(shownPoints(), 10);
+  }
+}
+
+TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInside) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.wait(1s);
+  expectOnStage("bg", {1920, 1080});
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_GT(frame.width, 1600) << "the window is drawn for the large screen";
+  int names = 0;
+  for (const auto& name : player.findAll("package")) {
+    bool drawn = name->isOnStage();
+    for (rt::Ref<rt::Node> up = name; drawn && up; up = up->parent()) drawn = up->visible();
+    if (!drawn) continue;
+    ++names;
+    EXPECT_TRUE(frame.contains(name->globalBounds())) << "a partner's name outside the window";
+  }
+  EXPECT_GE(names, 4);
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {

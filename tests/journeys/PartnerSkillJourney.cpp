@@ -150,6 +150,8 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.waitForRequest(kGiveExpRequest);
   EXPECT_THAT(server.received(kGiveExpRequest), Words(0, Player::kCharacterId, 5002, 5006));
   player.waitForText("传承成功!Lv.70~~Lv.");
+  player.wait(300ms);
+  screenshot("inheritance-done");
   player.waitUntil("10150 again", [&] { return server.countReceived(kActivityList) > asked; });
   player.wait(1s);
   EXPECT_EQ(text("centre.lagetext"), "") << "both stands are empty";
@@ -183,6 +185,15 @@ TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTh
     EXPECT_FALSE(figure.intersects(player.find("headbox.headBg")->globalBounds())) << i;
   }
   screenshot("inheritance-large");
+}
+
+TEST_P(PartnerSkillJourney, ALargeScreenLaysTheManagementOutForItsSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  openManagement();
+  expectOnStage("myskill.baGround", {1920, 1080});
+  const rt::Rect frame = player.find("myskill.baGround")->globalBounds();
+  EXPECT_GT(frame.width, 1600) << "the window is drawn for the large screen";
+  EXPECT_TRUE(frame.contains(player.find("infopartner.replskill")->globalBounds()));
 }
 
 TEST_P(PartnerSkillJourney, TheCaptainAloneHasNoPartnersToManage) {

@@ -74,6 +74,18 @@ class WorkshopJourney : public BothBuildsJourney {
     }
   }
 
+  /// Each piece's icon and frame stand inside the row of the piece, whose box is named `box`.
+  void expectIconsInsideTheirRows(std::string_view box) const {
+    const auto rows = shownCopies("littleban");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+      const auto container = row.cast<rt::Container>();
+      const rt::Rect tile = container->getChildByName("smallbanner")->globalBounds();
+      const rt::Rect drawn = container->getChildByName(box)->globalBounds();
+      EXPECT_TRUE(tile.contains(drawn)) << drawn.y << "+" << drawn.height << " in " << tile.y << "+" << tile.height;
+    }
+  }
+
   /// The partner's box above its name holds a head: the portrait in the touch builds, a figure in the mouse build.
   void expectAHead() {
     player.wait(std::chrono::milliseconds(500));
@@ -109,6 +121,23 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
     EXPECT_FALSE(box.intersects(chosenPiece));
   }
   screenshot("workshop-large");
+}
+
+TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Shells);
+  player.wait(1s);
+  expectOnStage("bg", {1920, 1080});
+  EXPECT_GT(player.find("bg")->globalBounds().width, 1600) << "the window is drawn for the large screen";
+  const rt::Rect band = player.find("yingyong.partnerBand")->globalBounds();
+  const rt::Rect firstPiece = topmostShown("yingyong.littleban")->globalBounds();
+  for (const auto& portrait : shownCopies("yingyong.iconImg")) {
+    const rt::Rect box = portrait->globalBounds();
+    if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
+    EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
+    EXPECT_FALSE(box.intersects(firstPiece));
+  }
+  expectIconsInsideTheirRows("bagbox");
 }
 
 TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
@@ -266,6 +295,11 @@ TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesThePropert
   EXPECT_EQ(server.countReceived(kReplaceRequest), 0);
   player.wait(600ms);
   screenshot("workshop-batch");
+  const rt::Rect list = player.find("secongPanel.rowsBg")->globalBounds();
+  for (const auto& box : shownCopies("secongPanel.checkbox")) EXPECT_TRUE(list.contains(box->globalBounds()));
+  for (const auto& value : shownCopies("secongPanel.evade")) {
+    EXPECT_LE(value->globalBounds().right(), list.right());
+  }
 
   player.click(topmostShown("secongPanel.checkbox"));
   player.click("secongPanel.replace");
@@ -402,6 +436,8 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.logIn(GetParam());
   player.click("intensify");
   player.waitFor("littleban.0.pagebg.icon");
+  player.wait(500ms);
+  expectIconsInsideTheirRows("pagebg");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
   player.click(partnerName(kBosun));
@@ -417,6 +453,8 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
 
   player.click("heChengBtn");
   player.waitFor("yingyong.littleban.0.bagbox.icon");
+  player.wait(500ms);
+  expectIconsInsideTheirRows("bagbox");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
   player.click(partnerName(kBosun));

@@ -374,6 +374,22 @@ TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
   EXPECT_EQ(reported.size(), 1U);
 }
 
+TEST_F(LayoutCheck, LeavesTheTextsUnderAShownTipAlone) {
+  const auto win = openWindow(screen->popCon);
+  addText(win, "page", "1/1", {10, 10, 60, 24});
+  // A dark tip, a little translucent, that the pointer brought up over the page text.
+  const auto tip = makeBlock(screen->tipCon, {90, 90, 200, 100}, 0x271E18);
+  tip->setAlpha(0.95);
+  EXPECT_EQ(found(), std::vector<std::string>{});
+  tip->setVisible(false);
+  EXPECT_EQ(found(), std::vector<std::string>{});
+  // The same plate as a piece of the window is judged.
+  tip->detach();
+  makeBlock(win, {0, 0, 200, 100}, 0x271E18)->setAlpha(0.95);
+  EXPECT_EQ(found(), std::vector<std::string>{"low contrast at BaseWin(probe):page"});
+  win->detach();
+}
+
 TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
   EXPECT_NEAR(layout::contrast(0xFFFFFF, 0x000000), 21, 0.01);
   EXPECT_NEAR(layout::contrast(0x777777, 0xFFFFFF), 4.48, 0.01);

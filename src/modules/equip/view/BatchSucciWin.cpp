@@ -144,7 +144,8 @@ void BatchSucciWin::showBatchSucciResult(const Outcomes& outcomes) {
                                                    .xgap = 0,
                                                    .ygap = 0});
     lp->setScrollBarType(1);
-    lp->setY(kListY);
+    // The list stands where the layout puts its rows across, so that its check boxes stay inside the panel.
+    lp->setPosition(row->x(), kListY);
     results_->addChild(lp);
   }
   for (const auto& each : rows_) each->setVisible(false);

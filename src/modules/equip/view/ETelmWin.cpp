@@ -162,7 +162,7 @@ void ETelmWin::listen() {
     widget("yingyong.pageBox.rightarrow")->on(rt::Click, {this, &ETelmWin::onPartnerPage});
   }
   for (const auto& slot : pieceSlots_) {
-    DisplayHelper::initQualityBorder(slot->getChildByName("bagbox").cast<Graph>());
+    WorkshopLook::addFrame(slot->getChildByName("bagbox").cast<Graph>());
     slot->on(rt::Click, {this, &ETelmWin::onPiece});
   }
   for (const auto& cell : slotCells_) cell->on(rt::Click, {this, &ETelmWin::onSlot});
@@ -286,15 +286,15 @@ void ETelmWin::drawPiece(int index, const rt::Ref<EquipVO>& piece) {
   DisplayHelper::showQualit(holder, piece->quality);
   WorkshopLook::clearIcon(holder);
   if (piece->iconBd) return WorkshopLook::showIcon(holder, *piece);
+  const auto loaded = [piece](const rt::Ref<PreloadVO>& load) {
+    const auto image = load->component.as<Image>();
+    piece->iconBd = image ? image->bitmapData() : rt::make<rt::Bitmap>(1, 1);
+    if (!image) return;
+    image->setMouseEnabled(false);
+    WorkshopLook::placeInSlot(load->g, image);
+  };
   DisplayHelper::setPreLoad(
-      PreloadVO::createVO(holder, ConfigVO::getEquipIconPath() + piece->iconPath, PreloadVO::kImage,
-                          {this, [piece](const rt::Ref<PreloadVO>& load) {
-                             const auto image = load->component.as<Image>();
-                             piece->iconBd = image ? image->bitmapData() : rt::make<rt::Bitmap>(1, 1);
-                             if (!image) return;
-                             image->setMouseEnabled(false);
-                             DisplayHelper::centerGraph(image, {0, 0, load->g->width(), load->g->height()});
-                           }}));
+      PreloadVO::createVO(holder, ConfigVO::getEquipIconPath() + piece->iconPath, PreloadVO::kImage, {this, loaded}));
 }
 
 void ETelmWin::onPiece(rt::Event& event) {

@@ -87,7 +87,7 @@ void EquiptSteWin::takeWidgets() {
           this, {kPartnerListX, kPartnerListY}, isTouchBuild() ? widget<StateImage>("pagePoint") : nullptr},
       rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &EquiptSteWin::onPartnerPicked});
   equipSlots_ = widgets<Graph>("littleban");
-  for (const auto& slot : equipSlots_) DisplayHelper::initQualityBorder(slot->getChildByName("pagebg").cast<Graph>());
+  for (const auto& slot : equipSlots_) WorkshopLook::addFrame(slot->getChildByName("pagebg").cast<Graph>());
 }
 
 void EquiptSteWin::listen() {
@@ -210,14 +210,14 @@ void EquiptSteWin::drawSlot(int index, const rt::Ref<EquipVO>& piece) {
   DisplayHelper::showQualit(box, piece->quality);
   if (piece->iconBd) return WorkshopLook::showIcon(box, *piece);
   WorkshopLook::clearIcon(box);
+  const auto loaded = [piece](const rt::Ref<PreloadVO>& load) {
+    piece->iconBd = loadedPicture(*load);
+    if (!load->component) return;
+    load->component->setMouseEnabled(false);
+    WorkshopLook::placeInSlot(load->g, load->component);
+  };
   DisplayHelper::setPreLoad(
-      PreloadVO::createVO(box, ConfigVO::getEquipIconPath() + piece->iconPath, PreloadVO::kImage,
-                          {this, [piece](const rt::Ref<PreloadVO>& load) {
-                             piece->iconBd = loadedPicture(*load);
-                             if (!load->component) return;
-                             load->component->setMouseEnabled(false);
-                             DisplayHelper::centerGraph(load->component, {0, 0, load->g->width(), load->g->height()});
-                           }}));
+      PreloadVO::createVO(box, ConfigVO::getEquipIconPath() + piece->iconPath, PreloadVO::kImage, {this, loaded}));
 }
 
 rt::Ref<Graph> EquiptSteWin::slotIconOf(int equipmentType) const {

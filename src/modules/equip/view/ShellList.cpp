@@ -22,6 +22,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::equip {
 namespace {
@@ -192,8 +193,10 @@ void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack)
   const auto count = rt::make<TextField>();
   count->setName(kCount);
   DisplayHelper::setTxtStyle(count);
-  count->setWidth(30);
-  count->setHeight(26);
+  // The count style doubles its letters on the large screen, and the field grows with them.
+  const double hd = isFullHdScreen() ? 2 : 1;
+  count->setWidth(30 * hd);
+  count->setHeight(26 * hd);
   count->setPosition(33, 33);
   count->setMouseEnabled(false);
   count->setText(std::to_string(stack.maxNum));

@@ -1,5 +1,7 @@
 #include "modules/equip/view/WorkshopLook.h"
 
+#include <algorithm>
+
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
@@ -10,7 +12,7 @@
 namespace kesra::equip::WorkshopLook {
 namespace {
 
-constexpr char kIcon[] = "icon";
+constexpr char kIcon[] = "icon", kSlot[] = "slot", kFrame[] = "borderimg";
 constexpr std::uint32_t kSilver = 0xFFFFFF, kGold = 0xFFFF00;
 
 }  // namespace
@@ -24,7 +26,24 @@ void showIcon(const rt::Ref<Graph>& box, const EquipVO& piece) {
   icon->setName(kIcon);
   icon->setMouseEnabled(false);
   box->addChild(icon);
-  DisplayHelper::centerGraph(icon, {0, 0, box->width(), box->height()});
+  placeInSlot(box, icon);
+}
+
+void placeInSlot(const rt::Ref<Graph>& box, const rt::Ref<rt::Node>& picture) {
+  const auto slot = box->getChildByName(kSlot);
+  const rt::Rect area = slot ? rt::Rect{slot->x(), slot->y(), slot->width(), slot->height()}
+                             : rt::Rect{0, 0, box->width(), box->height()};
+  picture->setScale(1);
+  const double width = picture->width(), height = picture->height();
+  if (width <= 0 || height <= 0) return;
+  const double scale = std::min({1.0, area.width / width, area.height / height});
+  picture->setScale(scale);
+  picture->setPosition(area.x + (area.width - width * scale) / 2, area.y + (area.height - height * scale) / 2);
+}
+
+void addFrame(const rt::Ref<Graph>& box) {
+  DisplayHelper::initQualityBorder(box);
+  if (const auto frame = box->getChildByName(kFrame)) placeInSlot(box, frame);
 }
 
 void clearIcon(const rt::Ref<Graph>& box) {

@@ -2,6 +2,10 @@
 
 #include "data/model/equip/EquipVO.h"
 
+namespace rt {
+class Node;
+}
+
 namespace kesra {
 class BagTipsWin;
 class Graph;
@@ -13,6 +17,11 @@ namespace kesra::equip::WorkshopLook {
 
 /// The box's quality frame shows the piece's quality, and a copy of its loaded icon stands centred in it.
 void showIcon(const rt::Ref<Graph>& box, const EquipVO& piece);
+/// Stands a picture in the middle of the box's slot, drawn at the slot's size where it is larger, as an icon in the
+/// small box of a row is.
+void placeInSlot(const rt::Ref<Graph>& box, const rt::Ref<rt::Node>& picture);
+/// Adds the box's quality frame, at the size of its slot where that is smaller than the frame.
+void addFrame(const rt::Ref<Graph>& box);
 /// Takes out the icon; the frame stays.
 void clearIcon(const rt::Ref<Graph>& box);
 /// Silver is white and named "沙银", gold yellow and named "金币"; price and name take the colour.

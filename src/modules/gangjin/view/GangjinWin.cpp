@@ -157,7 +157,10 @@ void GangjinWin::showModel() {
                                                              .xgap = 12,
                                                              .yNum = 1});
     touchList_->setScrollBarType(1);
-    touchList_->setPosition(first->position());
+    // The first entry stands where the layout of this screen size puts it, which is no hand-set offset for the list
+    // to double on a large screen.
+    touchList_->setX(first->x());
+    touchList_->ScrollView::setY(first->y());
     first->parent()->addChild(touchList_);
     touchList_->showPagePoint(widget<StateImage>("pageBox1"));
   }
