@@ -10,6 +10,8 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 
 namespace kesra::test {
 namespace {
@@ -182,6 +184,36 @@ TEST_P(BagJourney, AChestIsOpenedByTheMenuAndTheQuantity) {
   EXPECT_THAT(server.received(kUse), Words(0, Player::kCharacterId, Player::kCharacterId, 0, testing::_, 2101, 2));
   EXPECT_EQ(held(2101), 3);
   screenshot("bag-opened");
+}
+
+TEST_P(BagJourney, TheMenuOpensClearOfTheStacksTipAndTheDialogInTheMiddle) {
+  openBag();
+  const rt::Ref<rt::Node> chests = cell(2);
+  if (!isTouch()) rt::stage()->pointerMove(chests->localToGlobal({36, 36}));
+  clickCell(2);
+  const auto tip = TipsVO::getInstance()->bagTipsWin;
+  const rt::Rect menu = player.waitFor("menuLKBTN")->globalBounds();
+  if (!isTouch()) {
+    ASSERT_TRUE(tip->visible()) << "the pointer rests on the stack";
+    EXPECT_FALSE(menu.intersects(tip->globalBounds())) << "the tip leaves the menu's button free";
+  }
+  player.click("menuLKBTN");
+  const rt::Point middle = player.waitFor("trueBTN")->parent()->globalBounds().center();
+  EXPECT_NEAR(middle.x, 625, 10) << "the dialog stands in the middle of the screen, over the bag";
+  EXPECT_NEAR(middle.y, 325, 10);
+}
+
+/// Each cell of the large screen is pressed in its middle, as a player does, and its icon fills it as it does on the
+/// small screens.
+TEST_P(BagJourney, ALargeScreensStackOpensItsMenuAndADoubledDialog) {
+  openBag({1920, 1080});
+  clickCell(2);
+  player.click("menuLKBTN");
+  const rt::Rect dialog = player.waitFor("trueBTN")->parent()->globalBounds();
+  EXPECT_NEAR(dialog.center().x, 960, 12);
+  EXPECT_NEAR(dialog.center().y, 540, 12);
+  EXPECT_GE(dialog.width, 800) << "drawn at twice its size";
+  screenshot("bag-quantity-large");
 }
 
 TEST_P(BagJourney, AUseRepliedAfterTheBagClosedStillCounts) {

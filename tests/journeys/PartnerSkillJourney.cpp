@@ -132,6 +132,21 @@ TEST_P(PartnerSkillJourney, TheLastDismissalEmptiesThePanelAndLowersThePower) {
   screenshot("partner-skill-none");
 }
 
+TEST_P(PartnerSkillJourney, DismissingTheLastPagesOnlyPartnerLeavesThePageThatIsLeft) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds scroll one list";
+  player.logIn(GetParam());
+  openManagement();
+  player.click("labelpartner.pageBox.nextPage");
+  player.wait(1500ms);
+  ASSERT_EQ(text("labelpartner.pageBox.spotpage"), "2/2");
+  selectRow(0);  // 小海豹波波
+  player.click("infopartner.layoff");
+  player.waitForText("被解雇了");
+  player.wait(1500ms);
+  EXPECT_EQ(text("labelpartner.pageBox.spotpage"), "1/1");
+  EXPECT_TRUE(player.sees("labelpartner.partner_1")) << "the first page's rows show";
+}
+
 TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.logIn(GetParam());
   openInheritance();

@@ -151,6 +151,10 @@ TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
   EXPECT_GE(icon.y, light.y);
   EXPECT_LE(icon.x + icon.width, light.x + light.width);
   EXPECT_LE(icon.y + icon.height, light.y + light.height);
+  // Drawn as large in its light as on the small screen, and in its middle.
+  EXPECT_GE(icon.width, light.width * 0.7);
+  EXPECT_NEAR(icon.center().x, light.center().x, 4);
+  EXPECT_NEAR(icon.center().y, light.center().y, 4);
   screenshot("prize-wheel-large");
 }
 

@@ -287,6 +287,9 @@ TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
   const auto question = player.find("tipContent").cast<rt::TextBox>();
   EXPECT_EQ(question->numLines(), 3) << "each break starts a line";
   EXPECT_LE(question->textHeight(), question->height()) << "the whole question shows";
+  const rt::Point middle = question->parent()->globalBounds().center();
+  EXPECT_NEAR(middle.x, 625, 10) << "the question stands in the middle of the screen, over the roster";
+  EXPECT_NEAR(middle.y, 325, 10);
   player.click(player.find("tipContent")->parent()->parent().cast<rt::Container>()->getChildByName("trueBTN"));
   player.waitUntil("the dismissal", [&] { return !CompanionData::getExItemBaseVOByID(kRosterFirstPartner + 4); });
   EXPECT_THAT(server.received(kRosterDismiss), Words(0, Player::kCharacterId, kRosterFirstPartner + 4));

@@ -28,7 +28,8 @@ class AddGoodsIconHelper : public rt::Object {
   void disposeEquipData();
 
  private:
-  void requestPicture(const rt::Ref<Graph>& graph, const std::string& path, int itemId = 0);
+  /// `scale` is how much larger than its file the picture is drawn.
+  void requestPicture(const rt::Ref<Graph>& graph, const std::string& path, double scale, int itemId = 0);
   void onPicture(const rt::Ref<PreloadVO>& record);
 
   Arrived fun_;

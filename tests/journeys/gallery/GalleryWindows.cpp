@@ -364,9 +364,6 @@ const std::array kTown{
            false},
 };
 
-constexpr LargeScreenGap kBagPressGap{Builds::Both,
-                                      "a press on a stack of the bag opens neither its tip nor its menu there"};
-
 const std::array kCrew{
     Window{"bag", at(Place::Bag), {}, "baglabel.labelbtn"},
     Window{"bag-tip",
@@ -385,9 +382,7 @@ const std::array kCrew{
            },
            {},
            {},
-           Builds::Both,
-           false,
-           kBagPressGap},
+           Builds::Both},
     Window{"quantity",
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Bag);
@@ -398,9 +393,7 @@ const std::array kCrew{
            },
            {},
            {},
-           Builds::Both,
-           false,
-           kBagPressGap},
+           Builds::Both},
     Window{"player-sheet", at(Place::Info)},
     Window{"player-ranks",
            [](Driver& player, bool touch) {

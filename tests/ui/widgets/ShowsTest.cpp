@@ -250,6 +250,36 @@ TEST_F(ShowsTest, ASlotGetsItsPictureFrameAndTip) {
   EXPECT_EQ(arrivals, 3);
 }
 
+TEST_F(ShowsTest, AnIconFillsTheLargeScreensDoubledCell) {
+  clientConfig()->platform = Platform::kWeb;
+  const auto item = rt::make<GoodDataVO>();
+  item->itemIcon = "rum";
+  item->itemID = 5;
+  item->quality = 3;
+  item->type = 3;
+  const auto slotOn = [&](double stageWidth) {
+    FZObj::getInstance()->stageWidth = stageWidth;
+    const auto slot = makeBlock(root, {0, 0, 4, 4});
+    AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, item, {}, true);
+    player.waitUntil("the icon", [&] { return bool(slot->getChildByName("icon")); });
+    return slot;
+  };
+
+  const auto small = slotOn(1250), large = slotOn(1920);
+  for (const char* part : {"icon", ""}) {
+    const auto drawn = [&](const rt::Ref<Graph>& slot) {
+      return (*part ? slot->getChildByName(part) : slot->getChildAt(0))->globalBounds();
+    };
+    EXPECT_GT(drawn(small).width, 40) << part;
+    EXPECT_EQ(drawn(large).width, 2 * drawn(small).width) << part;
+    EXPECT_EQ(drawn(large).height, 2 * drawn(small).height) << part;
+  }
+  EXPECT_EQ(large->getChildByName("icon")->width(), 2 * small->getChildByName("icon")->width());
+  // The mouse build clips a slot with a goods tip to the icon, which a press must still reach in its middle.
+  ASSERT_TRUE(large->scrollRect());
+  EXPECT_EQ(large->scrollRect()->width, 2 * small->scrollRect()->width);
+}
+
 TEST_F(ShowsTest, CoversListsAndTextsAreReallyDrawn) {
   const auto strip = rt::make<CoverFlow>(760, 220);
   strip->setHorizontalSpacing(70);

@@ -155,6 +155,11 @@ void PartnerSkillWnd::updatePartnerList() {
   if (selectedId_ == 0 && !m_CurrPartnerList.empty()) selectedId_ = m_CurrPartnerList.front()->m_ID;
   const int count = static_cast<int>(m_CurrPartnerList.size());
   m_CurrPageMax = count == 0 || rows_ == 0 ? 0 : (count - 1) / rows_;
+  // A dismissal can take the page shown away with its last partner; the list then shows the last page that is left.
+  if (isWebBuild() && m_CurrStartPage > m_CurrPageMax) {
+    m_CurrStartPage = m_CurrPageMax;
+    m_CurrStartPartnerIndex = rows_ * m_CurrStartPage;
+  }
   const int selected = selectedIndex();
   for (int i = 0; i < rows_; ++i) {
     const int number = m_CurrStartPartnerIndex + i;
