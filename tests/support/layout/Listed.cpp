@@ -198,7 +198,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.number"},
     {"low contrast", "info::InfoWin(InfoWin):personal.textLevel"},
     {"low contrast", "lineup::LineupWin(LineupWin):mybag.headbox.pageBox.spotpage"},
-    {"row cut", "log::LogWin(LogWin):logBookWin.choiceURL.?"},
     {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.?.?.?.listinfo.time"},
     {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.?.?.?.listinfo.title"},
     {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.title"},
