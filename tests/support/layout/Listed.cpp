@@ -226,7 +226,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "equip::BatchSucciWin(BatchSucciWin):onePanel.silverText"},
     {"low contrast", "equip::BatchSucciWin(BatchSucciWin):onePanel.textGold"},
     {"low contrast", "equip::BatchSucciWin(BatchSucciWin):onePanel.txtCons"},
-    {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.tiptitle"},
     {"outside the frame", "guy::GuyListWin(GuyListWin):container.?.?.?.comEnlist.bName"},
     {"outside the frame", "guy::GuyListWin(GuyListWin):container.?.?.?.comEnlist.bounty.?"},
     {"outside the frame", "guy::GuyListWin(GuyListWin):container.?.?.?.comEnlist.favourIcon.?"},
