@@ -86,6 +86,9 @@ TEST_P(MailJourney, NewMailBlinksTheButtonAndTheInboxPages) {
     EXPECT_FALSE(player.seesText("第8封信"));
     player.dragFrom({700, 470}, {700, 200});
     player.waitForText("第8封信");
+    // The flick comes to rest.
+    player.wait(1s);
+    screenshot("mail-inbox-scrolled");
   } else {
     player.click("defaultinbox.rightarrow");
     EXPECT_EQ(text("defaultinbox.textPage"), "2/2");
@@ -185,10 +188,15 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
   player.waitForRequest(kMailSend);
   player.waitForText("邮件发送成功");
   EXPECT_EQ(text("writemail.mailtitle"), "") << "a sent mail empties its title";
+  player.waitUntil("the note of the sent mail to pass", [&] { return !player.seesText("邮件发送成功"); });
 
   player.click("writemail.friendlist");
   player.waitForText("浪里白条");
   screenshot("mail-picker");
+  // Over the touch builds' mail panel, and beside the mouse build's, the picker leaves the mailbox's title ribbon,
+  // the top 50 pixels of its backdrop, in view: the picker's wood begins 14 pixels into its box.
+  const rt::Rect mailbox = player.find("mailPanel.mailBg")->globalBounds();
+  EXPECT_GE(player.find("goodfriends.friendsBg")->globalBounds().y + 14, mailbox.y + 50);
   player.clickText("浪里白条");
   EXPECT_EQ(text("writemail.nameadd"), "浪里白条");
   player.type("writemail.mailtitle", "借船");

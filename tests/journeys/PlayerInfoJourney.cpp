@@ -72,6 +72,17 @@ TEST_P(PlayerInfoJourney, APromotionTakesTheNextRank) {
   player.waitUntilGone("personal.close");
 }
 
+TEST_P(PlayerInfoJourney, TheTopRankShowsItsSalary) {
+  player.logIn(GetParam());
+  openSheet();
+  player.click("personal.comLv");
+  player.waitFor("lvObject.levelup");
+  player.clickText("海上霸主");
+  player.waitUntil("the top rank's column", [&] { return player.textOf("lvObject.nowMilitary") == "海上霸主"; });
+  EXPECT_EQ(text("lvObject.twoInfo"), "沙银：30000 ");
+  EXPECT_EQ(text("lvObject.fiveInfo"), "历练值：350 ");
+}
+
 TEST_P(PlayerInfoJourney, TheMenusTitleButtonClaimsToo) {
   player.logIn(GetParam());
   // The sheet asks for the day's state, which it passes on to the menu.

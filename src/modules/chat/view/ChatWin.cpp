@@ -21,12 +21,16 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/Markup.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::chat {
 namespace {
 
 constexpr int kTabCount = 4;
 const rt::Filters kOutline{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 20}};
+
+/// The touch builds' views, twice as large on a large screen as their text is.
+double touchSize(double size) { return isLargeScreen() ? size * 2 : size; }
 
 std::uint32_t colorOf(int kind) {
   switch (kind) {
@@ -184,7 +188,7 @@ void ChatWin::buildViews() {
     view->html = true;
     view->autoScroll = true;
     view->lineHeight = 28;
-    view->setSize(web ? 250 : 780, web ? 165 : 370);
+    view->setSize(web ? 250 : touchSize(780), web ? 165 : touchSize(370));
     view->setDefaultTextFormat(formatOf(kAllTab));
     view->setFilters(kOutline);
     view->setVisible(false);
@@ -199,7 +203,7 @@ void ChatWin::buildViews() {
   minInputRich_->setType(RichTextField::DYNAMIC);
   minInputRich_->html = true;
   minInputRich_->lineHeight = 28;
-  minInputRich_->setSize(200, 100);
+  minInputRich_->setSize(touchSize(200), touchSize(100));
   minInputRich_->setFilters(kOutline);
   minInputRich_->textfield()->on(rt::Link, {this, &ChatWin::onLink});
   minInputRich_->textfield()->setLinksOnly(true);
