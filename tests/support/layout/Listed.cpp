@@ -61,6 +61,8 @@ constexpr Listed kOrdered[] = {
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the chat box",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
+    {"covered", "WinInstance(com.quorin.swc.Yazhu) by the task tracer layer",
+     "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "AlertBox by the broadcast bar",
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "equip::EquiptSteWin(EquiptSteWin) by the broadcast bar",
