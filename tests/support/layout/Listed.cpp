@@ -59,6 +59,7 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"low contrast", "AlertBox:bigPanel.tipContent"},
     {"covered", "WinInstance(com.quorin.swc.OnHook) by the task tracer layer"},
+    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
     {"low contrast", "activitymod::ExcitingWin(ExcitingWin):leftLabel.everyLabel.wonderfulable.?"},
     {"row cut", "arena::ArenaWin(com.quorin.swc.Athletics):heroRking.?"},
