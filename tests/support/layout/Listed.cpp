@@ -188,7 +188,6 @@ constexpr Listed kOpen[] = {
     {"outside the frame", "fight::FightGUIWnd:winOrLost0.?"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.lvText"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.memberList.lvText"},
-    {"low contrast", "guild::UnionWin(UnionWin):joinguild.leftListInfo.noticeText"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.glevel"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.number"},
     {"low contrast", "info::InfoWin(InfoWin):personal.playerName"},
