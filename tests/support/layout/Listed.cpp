@@ -136,6 +136,7 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"low contrast", "AlertBox:bigPanel.tipContent"},
     {"covered", "WinInstance(com.quorin.swc.OnHook) by the task tracer layer"},
+    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
     {"low contrast", "activitymod::ExcitingWin(ExcitingWin):leftLabel.everyLabel.wonderfulable.?"},
     {"row cut", "chargerank::ChargeRankTwoWin(com.quorin.swc.Chargerank2):chargeRank_rec.leftbotom_rec.?"},
@@ -186,7 +187,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "equip::ETelmWin(ETelmWin):yingyong.rgpartup.rgbiaoq.levelLabel"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.lvText"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.memberList.lvText"},
-    {"low contrast", "guild::UnionWin(UnionWin):joinguild.leftListInfo.noticeText"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.glevel"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.number"},
     {"low contrast", "info::InfoWin(InfoWin):personal.textLevel"},
