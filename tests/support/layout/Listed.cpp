@@ -134,7 +134,6 @@ constexpr Listed kOrdered[] = {
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
-    {"low contrast", "AlertBox:bigPanel.tipContent"},
     {"covered", "WinInstance(com.quorin.swc.OnHook) by the task tracer layer"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
@@ -145,8 +144,6 @@ constexpr Listed kOpen[] = {
     {"row cut", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank):chargeRank_rec.right_rec.?"},
     {"low contrast", "consumerank::ConsumeRankWin(com.quorin.swc.CashRank):right.textPage1"},
     {"row cut", "consumerank::ConsumeRankWin(com.quorin.swc.CashRank):right.neirong.?"},
-    {"presses overlap", "info::InfoWin(InfoWin):personal.comLv"},
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"row cut", "treasure::TreasureWin(TreasureWin):rightBF.?"},
     {"outside the frame", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?.?.?.Putong.ItemCount"},
     {"outside the frame", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?.?.?.Putong.ItemName"},
@@ -166,7 +163,6 @@ constexpr Listed kOpen[] = {
     {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.inputBack.?"},
     {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.minbtn.?.?"},
     {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
-    {"low contrast", "AlertBox:normalPanel.tipContent"},
     {"low contrast", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Top.PuTong.caption"},
     {"low contrast", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Top.Teshu.rate"},
     {"row cut", "WinInstance(com.quorin.swc.Credit):ShopJifen.Left.?"},
@@ -189,12 +185,7 @@ constexpr Listed kOpen[] = {
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.memberList.lvText"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.glevel"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.number"},
-    {"low contrast", "info::InfoWin(InfoWin):personal.textLevel"},
-    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.?.?.?.listinfo.time"},
-    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.?.?.?.listinfo.title"},
-    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.title"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
     {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
     {"low contrast", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.numberTxt1"},
     {"low contrast", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.textTip1"},
