@@ -65,7 +65,9 @@ TEST_P(FeastJourney, TheBatchWinsEveryFoodAndALossSaysSo) {
   for (const char* food : {"提升速度", "提升技防", "提升技攻", "提升物防", "提升物攻"}) {
     player.waitForText(food, std::chrono::seconds(8));
   }
+  screenshot("feast-batch-gains");
   player.waitUntil("the first food's level", [&] { return player.textOf("oneCate.oneLv") == "Lv.4"; });
+  screenshot("feast-batch-end");
   player.waitUntil("the buttons back", [&] { return enabled("rocker") && enabled("stButten"); });
   EXPECT_EQ(levelOf(4), 4);
   player.click("rocker");
