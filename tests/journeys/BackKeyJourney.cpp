@@ -51,6 +51,8 @@ constexpr std::array kExpected{
     Expected{"chat", Back::AsksToQuit},
     Expected{"chain-guide", Back::Closes},
     Expected{"settings", Back::Closes},
+    Expected{"activity-menu", Back::AsksToQuit},
+    Expected{"daily-menu", Back::AsksToQuit},
     Expected{"stage-clear", Back::AsksToQuit},
     Expected{"log-book", Back::Closes},
     Expected{"guide", Back::AsksToQuit},
@@ -85,6 +87,7 @@ constexpr std::array kExpected{
     Expected{"feast", Back::Closes},
     Expected{"tavern", Back::AsksToQuit},
     Expected{"tavern-bout", Back::AsksToQuit},
+    Expected{"tavern-partner", Back::Closes},
     // Fights.
     Expected{"arena", Back::AsksToQuit},
     Expected{"arena-ranking", Back::AsksToQuit},

@@ -8,6 +8,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "journeys/MainMenuJourney.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -88,6 +89,35 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheNextTaskButtonTheDailyMenuAndTheSetti
     if (!node.as<Button>()) continue;
     EXPECT_FALSE(next.intersects(column.intersection(node->globalBounds()))) << search::pathOf(node);
   }
+}
+
+TEST_P(MainMenuJourney, OnTheLargeScreenTheBarsShowAllTheirButtonsAndTheLooseOnesMatchTheMenus) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.wait(2s);
+  // The buttons beside the map's name are as tall as the map's button in the touch builds, and fit their grid's
+  // cells in the mouse build.
+  const double map = player.find("worldmap")->globalBounds().height;
+  for (const char* key : {"activitySp.activity", "GuoQingSP.GuoQing", "taskPanelSp.taskPanel", "SetSp.Set"}) {
+    const auto button = player.find(key);
+    if (!button) continue;
+    if (isTouch()) {
+      EXPECT_GE(button->globalBounds().height, map * 0.5) << key;
+    } else if (key != std::string_view("SetSp.Set")) {
+      EXPECT_LE(button->globalBounds().width, 73) << key;
+    }
+  }
+  if (!isTouch()) return;
+  // The touch builds' wheel shows fourteen of the bar's buttons at once, as it does on the small screens: side by
+  // side, none stacked on another; the rest come round with a swipe.
+  std::vector<rt::Rect> shown;
+  for (const auto& slot : player.find("mobileMainBtn").as<rt::Container>()->children()) {
+    if (slot->name() == "ashy" || !slot->visible() || slot->alpha() <= 0) continue;
+    const rt::Rect box = slot->globalBounds();
+    EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(box)) << slot->name();
+    for (const rt::Rect& other : shown) EXPECT_LE(box.intersection(other).width, 10) << slot->name();
+    shown.push_back(box);
+  }
+  EXPECT_GE(shown.size(), 14u);
 }
 
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
