@@ -5,6 +5,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -318,6 +319,10 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
     player.waitForText("查看奖励");
     player.wait(std::chrono::milliseconds(700));
     onStage("bg");
+    // The words that show a row's reward are as large as the doubled row's texts.
+    const auto words = search::byText("查看奖励").as<rt::TextBox>();
+    ASSERT_TRUE(words);
+    EXPECT_GE(words->textHeight() * words->scaleY(), 24);
     screenshot("exciting-large");
     player.click("close");
     player.waitUntilGone("conText");

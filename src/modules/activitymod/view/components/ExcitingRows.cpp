@@ -106,6 +106,8 @@ ExcitingRows::ExcitingRows(ExcitingWin* window, const LayoutDic& dic, rt::Ref<Sc
     const auto caption = rt::make<TextField>();
     caption->setHtmlText("<font color='#00ff00'>查看奖励</font>");
     caption->setMouseEnabled(false);
+    // The words come in the field's own letters, which the large screen draws twice as large as its rows.
+    caption->setScale(codeScale());
     caption->setPosition(row.claim->x() + row.claim->width() + 12 * codeScale(), row.claim->y() + 4 * codeScale());
     row.box->addChild(caption);
     // The tip's area ends where "查看奖励" does, so that the words show the reward, and lies under the claim button,
@@ -115,7 +117,7 @@ ExcitingRows::ExcitingRows(ExcitingWin* window, const LayoutDic& dic, rt::Ref<Sc
     row.tipArea->graphics().beginFill(0, 0);
     row.tipArea->graphics().drawRect(0, 0, tipWidth, 45 * codeScale());
     row.tipArea->graphics().endFill();
-    row.tipArea->setX(std::max(0.0, caption->x() + caption->textWidth() + 4 - tipWidth));
+    row.tipArea->setX(std::max(0.0, caption->x() + caption->textWidth() * codeScale() + 4 - tipWidth));
     row.box->addChildAt(row.tipArea, row.box->getChildIndex(row.claim));
     AddTipsHelp::getInstance()->addTips(row.tipArea);
     row.tipArea->on(rt::RollOver, {this, &ExcitingRows::onTipOver});
