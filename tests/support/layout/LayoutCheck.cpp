@@ -16,6 +16,7 @@
 #include "engine/display/ScaleBitmap.h"
 #include "engine/display/ScrollBar.h"
 #include "engine/display/ToggleButton.h"
+#include "engine/display/VScrollBar.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -412,8 +413,10 @@ void findCutRows(const Scene& scene, Findings& found) {
   for (const Seen& seen : scene.nodes) {
     const auto list = seen.node.as<ListPanel>();
     if (!list || seen.window < 0 || isGliding(*list)) continue;
-    // A list that the player has scrolled along shows parts of rows at its ends, as every scrolled view does.
-    if (list->updateScrollValue() > kSlack) continue;
+    // A list that the player has scrolled along shows parts of rows at the ends of its view, as every scrolled view
+    // does; across its way its rows are still whole.
+    const bool scrolled = list->updateScrollValue() > kSlack;
+    const bool vertical = bool(list->getScrollbar().as<VScrollBar>());
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
     for (const auto& cell : list->getCurrentShowItem()) {
       if (!cell->isOnStage() || !isShown(*cell)) continue;
@@ -421,8 +424,10 @@ void findCutRows(const Scene& scene, Findings& found) {
       if (box.isEmpty()) continue;
       const rt::Rect shown = box.intersection(view);
       if (shown.isEmpty()) continue;
-      const bool cutBelow = box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;
-      const bool cutRight = box.right() > view.right() + kSlack && box.x < view.right() - kSlack;
+      const bool cutBelow =
+          !(scrolled && vertical) && box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;
+      const bool cutRight =
+          !(scrolled && !vertical) && box.right() > view.right() + kSlack && box.x < view.right() - kSlack;
       if (!cutBelow && !cutRight) continue;
       const double share = cutBelow ? shown.height / box.height : shown.width / box.width;
       const Window& window = scene.windows[size_t(seen.window)];

@@ -244,6 +244,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          list->setUpdateScrollValue(25);
        },
        {}},
+      {"a list scrolled part of a row along whose rows run past its side",
+       [](auto& test, auto& win) {
+         const auto list = rt::make<ListPanel>(rt::make<Image>(plainTexture(200, 40)),
+                                               ListPanelOptions{.w = 150, .h = 120, .ygap = 0});
+         list->setName("rows");
+         win->addChild(list);
+         list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
+         test.frames(3);
+         list->moveToPercentage(25, 120);
+         list->setUpdateScrollValue(25);
+       },
+       {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows on its way to the next page",
        [](auto& test, auto& win) {
          test.addList(win, 120)->upPage();
