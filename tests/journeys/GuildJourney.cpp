@@ -335,6 +335,20 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
   EXPECT_EQ(server.countReceived(10228), goodsAsked + 1);
 }
 
+TEST_P(GuildJourney, TheWindowComesBackWhereItStoodWhateverGlowsBesideItsTabs) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  player.wait(3s);
+  ASSERT_TRUE(flashesBeside("guildbonus", isTouch() ? rt::Point{-50, -55} : rt::Point{}));
+  const double first = player.find("joinguild.bg")->globalBounds().x;
+  player.click("joinguild.close");
+  player.wait(1s);
+  openHome();
+  player.wait(3s);
+  EXPECT_EQ(player.find("joinguild.bg")->globalBounds().x, first);
+}
+
 TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   joinAs(GuildWorld::kChief);
   enterTown();

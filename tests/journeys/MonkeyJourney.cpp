@@ -42,7 +42,9 @@ class MonkeyJourney : public SeededJourney {
     }
   }
 
+  /// A window whose layout or art is lost shows what it has; the layout check judges windows as they are made.
   void loseFiles() {
+    player.checksLayout = false;
     namespace fs = std::filesystem;
     std::vector<std::string> paths;
     for (const char* side : {"/package/assets", "/server/assets"}) {

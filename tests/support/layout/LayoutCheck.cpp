@@ -583,6 +583,8 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Text& text : texts) {
     if (scene.windows[size_t(text.seen->window)].shaded || isUnderATip(text, tips)) continue;
     if ((notes && overlaps(*notes, text.ink)) || isCovered(text)) continue;
+    // Letters that the player selects to edit them show in the selection's colours, whatever lies behind the field.
+    if (text.box->type() == rt::TextType::Input && !text.box->selection().empty()) continue;
     const std::uint32_t color = colourOf(*text.box);
     const auto parent = text.box->parent();
     if (isOutlined(*text.box, color) || (parent && isOutlined(*parent, color))) continue;

@@ -219,6 +219,14 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 30})->setAlpha(0.15);
        },
        {"low contrast at BaseWin(probe):name"}},
+      {"ink that the player selects to edit it",
+       [](auto&, auto& win) {
+         const auto box = addText(win, "name", "海风号", {10, 10, 200, 30});
+         box->setType(rt::TextType::Input);
+         if (const auto stage = box->stage()) stage->setFocus(box);
+         box->setSelection(0, box->length());
+       },
+       {}},
       {"white under a panel that hides it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);

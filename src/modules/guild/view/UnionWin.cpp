@@ -32,6 +32,8 @@ namespace {
 
 constexpr char kGuideAnchor[] = "0801";
 constexpr double kTouchWidth = 800, kTouchHeight = 480;
+/// The window is centred by its frame, whatever glows beside its tabs.
+constexpr rt::Rect kFrame{0, 0, kTouchWidth, kTouchHeight};
 constexpr int kNoticeChars = 75, kNoticeLines = 5, kNameChars = 10;
 constexpr char kTabKeys[][16] = {"member",      "message",     "warehouse", "encounterwar",
                                  "islandFight", "nightnerlak", "guildbonus"};
@@ -87,7 +89,7 @@ void UnionWin::init() {
   }
   on(rt::EnterFrame, {this, &UnionWin::onFrame});
   if (func_) func_(rt::Value());
-  if (visible()) UILayoutManager::getInstance()->addItem(this, UILayoutKey::UNION_WIN_KEY);
+  if (visible()) UILayoutManager::getInstance()->addItem(this, UILayoutKey::UNION_WIN_KEY, kFrame);
   if (isTouchBuild()) {
     const auto boundary = widget("notguild.boundary");
     const auto stage = FZObj::getInstance();
@@ -102,7 +104,7 @@ void UnionWin::setVisible(bool visible) {
   const bool wasShowing = isShowing();
   BaseWin::setVisible(visible);
   if (visible) fadeIn();
-  followStack(UILayoutKey::UNION_WIN_KEY);
+  followStack(UILayoutKey::UNION_WIN_KEY, kFrame);
   // The guide points at the first guild while the window shows.
   if (visible && isInit() && !guildRows_.empty()) {
     role()->displayList->put(kGuideAnchor, guildRows_.front().box);
