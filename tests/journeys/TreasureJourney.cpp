@@ -186,6 +186,24 @@ TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
   player.waitUntilGone("zhuanHuanLable.zhButton");
 }
 
+TEST_P(TreasureJourney, ALargeScreenLaysBothWindowsOutForItsSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("weaponSp.wpBingQi");
+  player.waitFor("rightBF.levelupBtn");
+  player.wait(800ms);
+  for (const bool workshop : {false, true}) {
+    SCOPED_TRACE(workshop ? "the workshop" : "the treasures");
+    if (workshop) {
+      player.click("rightBF.levelupBtn");
+      player.waitFor("levelable.lvButton");
+      player.wait(800ms);
+    }
+    expectOnStage("bg", {1920, 1080});
+    EXPECT_GT(player.find("bg")->globalBounds().width, 1600) << "the window is drawn for the large screen";
+    EXPECT_TRUE(player.find("bg")->globalBounds().contains(player.find("mycompanion.shelf")->globalBounds()));
+  }
+}
+
 TEST_P(TreasureJourney, AnotherPlayersTreasuresOnlyShowAndCloseReopensTheRanking) {
   heard->listen({"OpenRank"});
   player.logIn(GetParam());

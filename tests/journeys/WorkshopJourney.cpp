@@ -311,6 +311,36 @@ TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesThePropert
                 storedPiece(kCaptain, kCutlass)->attrList.at(0)->valueMaxStr + ")");
 }
 
+TEST_P(WorkshopJourney, ALargeScreenDrawsTheBatchRefineAtTheWorkshopsScale) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("symbolblue.2");
+  player.click("littleban.0");
+  player.click("xilia.jichengbtn.0");
+  player.click("onePanel.checkbox.0");
+  player.click("onePanel.plxlbtn");
+  player.waitForText("洗练成功");
+  player.wait(600ms);
+  const rt::Rect frame = player.findAll("bg").back()->globalBounds();
+  EXPECT_GT(frame.width, 1000) << "the window is drawn for the large screen";
+  const rt::Rect list = player.find("secongPanel.rowsBg")->globalBounds();
+  const auto boxes = shownCopies("secongPanel.checkbox");
+  ASSERT_FALSE(boxes.empty());
+  for (const auto& box : boxes) EXPECT_TRUE(list.contains(box->globalBounds()));
+  screenshot("workshop-batch-large");
+}
+
+TEST_P(WorkshopJourney, ALargeScreenDrawsTheQualityUpAtTheWorkshopsScale) {
+  player.logIn(GetParam(), {1920, 1080});
+  rt::sendNotification(equip::EquipNote::SHOW_EQUIP_UP, storedPiece(kCaptain, kCutlass));
+  player.waitForText("主角等级:70");
+  player.wait(600ms);
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_GT(frame.width, 700) << "the window is drawn for the large screen";
+  EXPECT_TRUE(frame.contains(player.find("lvstageBtn2")->globalBounds()));
+  screenshot("quality-up-large");
+}
+
 TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.logIn(GetParam());
   player.click("heChengBtn");

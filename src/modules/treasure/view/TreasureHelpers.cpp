@@ -14,7 +14,10 @@ rt::Ref<ListPanel> listInPlaceOf(const rt::Ref<Graph>& cell, Graph& area, const 
   options.type = ScrollView::kHorizontal;
   const auto list = rt::make<ListPanel>(cell, std::move(options));
   list->setScrollBarType(1);
-  list->setPosition(cell->position());
+  // The cell stands where the layout of this screen size puts it, which is no hand-set offset for the list to
+  // double on a large screen.
+  list->setX(cell->x());
+  list->ScrollView::setY(cell->y());
   area.addChild(list);
   list->showPagePoint(dots);
   return list;
