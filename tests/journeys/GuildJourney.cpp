@@ -2,6 +2,7 @@
 #include <set>
 #include <variant>
 
+#include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
@@ -14,6 +15,7 @@
 #include "runtime/display/Filter.h"
 #include "runtime/display/Node.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
@@ -21,6 +23,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/utils/Constrant.h"
+#include "world/scene/actor/NamePlate.h"
 
 namespace kesra::test {
 namespace {
@@ -299,6 +302,19 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
   tab("warehouse");
   player.waitFor("joinguild.depository.memInfo.memList.0.name");
   player.wait(1s);
+  {
+    // A count is written in the look of the names over the figures, which the town stored.
+    const auto cell = player.find("joinguild.depository.itemstorage.package.0.itemBox").cast<rt::Container>();
+    ASSERT_TRUE(cell && cell->numChildren() > 1);
+    const auto goods = cell->getChildAt(1).cast<guild::UnionItem>();
+    ASSERT_TRUE(goods);
+    const auto count = goods->getChildAt(goods->numChildren() - 1).cast<rt::TextBox>();
+    ASSERT_TRUE(count);
+    const rt::Value stored = ModelLocator::getInstance()->getVO(ModelKey::NAME_STYLE);
+    ASSERT_TRUE(stored.holds<NameStyle>());
+    EXPECT_EQ(count->defaultTextFormat().size, stored.unbox<NameStyle>().textFormat.size);
+    EXPECT_EQ(count->filters().size(), stored.unbox<NameStyle>().filters.size());
+  }
   // Goods before a member: refused.
   player.click("joinguild.depository.itemstorage.package.0.itemBox");
   player.waitForText("请先选择您要嘉奖的公会成员!");

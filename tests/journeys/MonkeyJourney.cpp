@@ -42,7 +42,8 @@ class MonkeyJourney : public SeededJourney {
     }
   }
 
-  /// A window whose layout or art is lost shows what it has; the layout check judges windows as they are made.
+  /// A window whose layout or art is lost shows what it has, its texts on whatever lies behind: how it looks then is no
+  /// finding, and the layout check leaves it alone.
   void loseFiles() {
     namespace fs = std::filesystem;
     std::vector<std::string> paths;
@@ -58,8 +59,6 @@ class MonkeyJourney : public SeededJourney {
     for (const std::string& path : paths) {
       if (roll(oneIn) == 0) server.failFile(path);
     }
-    // A window whose pictures are lost shows its texts on whatever lies behind: how it looks then is no finding.
-    player.checksLayout = false;
   }
 
   rt::Point anywhere() {

@@ -16,6 +16,7 @@
 #include "engine/display/ScaleBitmap.h"
 #include "engine/display/ScrollBar.h"
 #include "engine/display/ToggleButton.h"
+#include "engine/display/VScrollBar.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -23,7 +24,6 @@
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
-#include "ui/tips/PersonTips.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
@@ -412,8 +412,10 @@ void findCutRows(const Scene& scene, Findings& found) {
   for (const Seen& seen : scene.nodes) {
     const auto list = seen.node.as<ListPanel>();
     if (!list || seen.window < 0 || isGliding(*list)) continue;
-    // A list that the player has scrolled along shows parts of rows at its ends, as every scrolled view does.
-    if (list->updateScrollValue() > kSlack) continue;
+    // A list that the player has scrolled along shows parts of rows at the ends of its view, as every scrolled view
+    // does; across its way its rows are still whole.
+    const bool scrolled = list->updateScrollValue() > kSlack;
+    const bool vertical = bool(list->getScrollbar().as<VScrollBar>());
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
     for (const auto& cell : list->getCurrentShowItem()) {
       if (!cell->isOnStage() || !isShown(*cell)) continue;
@@ -421,8 +423,10 @@ void findCutRows(const Scene& scene, Findings& found) {
       if (box.isEmpty()) continue;
       const rt::Rect shown = box.intersection(view);
       if (shown.isEmpty()) continue;
-      const bool cutBelow = box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;
-      const bool cutRight = box.right() > view.right() + kSlack && box.x < view.right() - kSlack;
+      const bool cutBelow =
+          !(scrolled && vertical) && box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;
+      const bool cutRight =
+          !(scrolled && !vertical) && box.right() > view.right() + kSlack && box.x < view.right() - kSlack;
       if (!cutBelow && !cutRight) continue;
       const double share = cutBelow ? shown.height / box.height : shown.width / box.width;
       const Window& window = scene.windows[size_t(seen.window)];
@@ -537,33 +541,6 @@ std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   return covers;
 }
 
-bool isDrawn(const rt::Node& node) {
-  if (!node.isOnStage()) return false;
-  for (const rt::Node* step = &node; step; step = step->parent().get()) {
-    if (!isShown(*step)) return false;
-  }
-  return true;
-}
-
-/// The tips shown beside the pointer or a held finger, over whatever window lies there: the shared tip window and
-/// the partner tip.
-std::vector<rt::Ref<rt::Node>> shownTips() {
-  std::vector<rt::Ref<rt::Node>> tips;
-  if (const auto screen = ScenePanel::instance()) {
-    for (const auto& tip : screen->tipCon->children()) tips.push_back(tip);
-  }
-  tips.push_back(PersonTips::getInstance());
-  std::erase_if(tips, [](const rt::Ref<rt::Node>& tip) { return !isDrawn(*tip); });
-  return tips;
-}
-
-/// Whether a tip lies over the letters of a text of another window, which it hides for as long as it is asked for.
-bool isUnderATip(const Text& text, const std::vector<rt::Ref<rt::Node>>& tips) {
-  return std::ranges::any_of(tips, [&](const rt::Ref<rt::Node>& tip) {
-    return !text.box->isWithin(*tip) && tip->globalBounds().intersects(text.ink);
-  });
-}
-
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   const std::optional<rt::Rect> notes = passingNotes();
@@ -573,10 +550,9 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return std::ranges::any_of(
         covers, [&](const auto& cover) { return cover.first > last && overlaps(cover.second, text.ink); });
   };
-  const std::vector<rt::Ref<rt::Node>> tips = shownTips();
   std::vector<const Text*> measured;
   for (const Text& text : texts) {
-    if (scene.windows[size_t(text.seen->window)].shaded || isUnderATip(text, tips)) continue;
+    if (scene.windows[size_t(text.seen->window)].shaded) continue;
     if ((notes && overlaps(*notes, text.ink)) || isCovered(text)) continue;
     // Letters that the player selects to edit them show in the selection's colours, whatever lies behind the field.
     if (text.box->type() == rt::TextType::Input && !text.box->selection().empty()) continue;

@@ -245,6 +245,39 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+      {"a list of whole rows that the player has scrolled part of a row along",
+       [](auto& test, auto& win) {
+         const auto list = test.addList(win, 120);
+         list->moveToPercentage(25, 120);
+         list->setUpdateScrollValue(25);
+       },
+       {}},
+      {"a list scrolled part of a row along whose rows run past its side",
+       [](auto& test, auto& win) {
+         const auto list = rt::make<ListPanel>(rt::make<Image>(plainTexture(200, 40)),
+                                               ListPanelOptions{.w = 150, .h = 120, .ygap = 0});
+         list->setName("rows");
+         win->addChild(list);
+         list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
+         test.frames(3);
+         list->moveToPercentage(25, 120);
+         list->setUpdateScrollValue(25);
+       },
+       {"row cut at BaseWin(probe):rows"}},
+      {"a list of whole rows on its way to the next page",
+       [](auto& test, auto& win) {
+         test.addList(win, 120)->upPage();
+         test.frames(1);
+       },
+       {}},
+      {"ink under the band of passing notes",
+       [](auto& test, auto& win) {
+         addText(win, "name", "海风号", {312, 110, 80, 26});
+         const std::string note = "获得: 沙银: 3000，获得: 沙银: 3000，获得: 沙银: 3000";
+         TextBoxWnd2::instance()->displayText({note, note, note, note, note});
+         test.frames(3);
+       },
+       {}},
       {"a list of whole rows whose folded parts reach past the view",
        [](auto& test, auto& win) { test.addList(win, 120, true); },
        {}},

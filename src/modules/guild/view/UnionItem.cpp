@@ -4,6 +4,7 @@
 
 #include "runtime/display/Filter.h"
 #include "runtime/text/TextFormat.h"
+#include "world/scene/actor/NamePlate.h"
 
 namespace kesra::guild {
 
@@ -34,9 +35,10 @@ void UnionItem::setIcon(const rt::Ref<rt::Node>& icon) {
     countText_->setWidth(width);
     countText_->setY(height - kGuildCountRise);
     countText_->setAutoSize(rt::AutoSize::Left);
-    // The guild window keeps its size on every screen, so its counts do too, ringed to read on any icon.
+    // Ringed to read on any icon until the scene has stored the look of its names, which the counts then share.
     countText_->setDefaultTextFormat(kCountFormat);
     countText_->setFilters({rt::GlowFilter{.color = 0, .blurX = 2, .blurY = 2, .strength = 20}});
+    NameStyle::applyStored(*countText_);
     countText_->setText(std::to_string(count_));
     addChild(countText_);
   }
