@@ -45,6 +45,7 @@ class MonkeyJourney : public SeededJourney {
   /// A window whose layout or art is lost shows what it has, its texts on whatever lies behind: how it looks then is no
   /// finding, and the layout check leaves it alone.
   void loseFiles() {
+    player.checksLayout = false;
     namespace fs = std::filesystem;
     std::vector<std::string> paths;
     for (const char* side : {"/package/assets", "/server/assets"}) {
