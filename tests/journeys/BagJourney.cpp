@@ -4,6 +4,7 @@
 #include "engine/display/Button.h"
 #include "modules/bag/model/BagNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"

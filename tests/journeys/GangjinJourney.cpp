@@ -2,6 +2,7 @@
 
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "runtime/display/Container.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 

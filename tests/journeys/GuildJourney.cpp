@@ -14,6 +14,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Filter.h"
 #include "runtime/display/Node.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
