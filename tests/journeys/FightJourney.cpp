@@ -3,6 +3,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
 #include "engine/display/Graph.h"
+#include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
@@ -293,6 +294,38 @@ TEST_P(FightJourney, AFightersTipOnTheLargeScreenStaysOnTheScreen) {
     player.release();
   }
   EXPECT_GT(tips, 0);
+}
+
+TEST_P(FightJourney, OnTheLargeScreenEachNameStandsClearOfTheFiguresAround) {
+  player.logIn(GetParam(), {1920, 1080});
+  listen();
+  startArenaFight();
+  player.wait(2s);
+  // The figures are twice their size here: the rows stand twice as far apart, or a name lies on the legs behind it.
+  std::vector<rt::Ref<FighterDisplayer>> fighters;
+  for (int fighterID = 1; fighterID <= 200; ++fighterID) {
+    if (const auto fighter = view()->m_FightMapRoot->findFighter(fighterID)) fighters.push_back(fighter);
+  }
+  int names = 0;
+  for (const auto& named : fighters) {
+    if (!named->visible()) continue;
+    for (const auto& child : named->children()) {
+      const auto label = child.as<TextField>();
+      if (!label || !label->visible() || label->text().empty()) continue;
+      ++names;
+      const rt::Rect name = label->globalBounds();
+      for (const auto& other : fighters) {
+        if (other == named || !other->visible()) continue;
+        // Its feet and shadow may touch a name in the row before it, as on the small screen.
+        rt::Rect body = other->partnerLayer()->globalBounds();
+        body.height *= 0.85;
+        EXPECT_FALSE(name.intersects(body))
+            << label->text() << " at " << name.x << "," << name.y << " over fighter " << other->fighterID() << " at "
+            << body.x << "," << body.y << " " << body.width << "x" << body.height;
+      }
+    }
+  }
+  EXPECT_GE(names, 10);
 }
 
 TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
