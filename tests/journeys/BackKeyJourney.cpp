@@ -142,6 +142,8 @@ constexpr std::array kExpected{
     Expected{"siege-fight", Back::AsksToQuit},
     Expected{"island-war-fight", Back::AsksToQuit},
     Expected{"faction-war-map", Back::AsksToQuit},
+    Expected{"faction-war-stars", Back::AsksToQuit},
+    Expected{"faction-war-report", Back::AsksToQuit},
     Expected{"cross-server-bracket", Back::AsksToQuit},
     Expected{"faction-stake", Back::AsksToQuit},
     Expected{"cross-server-stake", Back::AsksToQuit},
