@@ -149,6 +149,7 @@ constexpr std::array kExpected{
     Expected{"cross-server-stake", Back::AsksToQuit},
     Expected{"cross-server-champion", Back::AsksToQuit},
     Expected{"cross-server-heats", Back::AsksToQuit},
+    Expected{"cross-server-report", Back::AsksToQuit},
     Expected{"cross-server-worth", Back::AsksToQuit},
     Expected{"cross-server-final", Back::AsksToQuit},
     // The guild.

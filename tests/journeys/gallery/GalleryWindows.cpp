@@ -721,6 +721,8 @@ const std::array kWars{
            warAt(19, 0)},
     Window{"cross-server-heats", fromTheBracket("Bottom.MyHaixuan", "haixuanzhanbao.NeiRong.2.BattleCount"),
            warAt(19, 0)},
+    Window{"cross-server-report",
+           fromTheBracket("Left.FangDaJingRec.0.fangdajing", "battlezhanbao.NeiRong.0.BattleCount"), warAt(19, 0)},
     Window{"cross-server-worth", fromTheBracket("Bottom.MyShenjia", "ShenJia.Top.ShenjiaCount"), warAt(19, 0)},
     Window{"cross-server-final", fromTheBracket("Bottom.MyHuoban", "sx.0.ServerName"), warAt(19, 0)},
 };
