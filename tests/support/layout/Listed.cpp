@@ -173,7 +173,6 @@ constexpr Listed kOpen[] = {
     {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
     {"low contrast", "equip::ETelmWin(ETelmWin):yingyong.rgpartup.rgbiaoq.levelLabel"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
-    {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.?.numVigour"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.levelText"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.playerName"},
