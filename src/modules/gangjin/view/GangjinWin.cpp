@@ -157,10 +157,8 @@ void GangjinWin::showModel() {
                                                              .xgap = 12,
                                                              .yNum = 1});
     touchList_->setScrollBarType(1);
-    // The first entry stands where the layout of this screen size puts it, which is no hand-set offset for the list
-    // to double on a large screen.
-    touchList_->setX(first->x());
-    touchList_->ScrollView::setY(first->y());
+    // The list stands in place of the first entry; on a large screen it doubles the y, and the layout halves it.
+    touchList_->setPosition(first->position());
     first->parent()->addChild(touchList_);
     touchList_->showPagePoint(widget<StateImage>("pageBox1"));
   }
