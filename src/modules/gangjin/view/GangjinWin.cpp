@@ -13,10 +13,12 @@
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
+#include "engine/utils/Util.h"
 #include "modules/gangjin/model/GangjinMessages.h"
 #include "modules/gangjin/model/TipsAutoDealHelper.h"
 #include "res/preload/PreloadVO.h"
@@ -226,7 +228,11 @@ void GangjinWin::fillTouchCell(const rt::Ref<ListPanelItem>& cell) {
   const auto toggle = cell->part<ToggleButton>("package");
   toggle->unselect();
   toggle->setData(rt::Value(partner.get()));
-  toggle->on(rt::Click, {this, [this, cell] { onTouchCell(cell); }});
+  // A press on the portrait, which lets it through, picks the partner as one on the name does.
+  const auto root = cell->ui<Graph>();
+  root->graphics().clear();
+  Util::fillRect(root->graphics(), {0, 0, root->width(), root->height()}, 0, 0);
+  root->on(rt::Click, {this, [this, cell] { onTouchCell(cell); }});
   const auto icon = cell->part<Graph>("iconImg");
   icon->removeChildren();
   icon->setMouseEnabled(false);
