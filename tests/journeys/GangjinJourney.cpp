@@ -89,7 +89,8 @@ TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
   if (GetParam() == Scenario::MouseVeteran) {
     player.click("left.package.1");
   } else {
-    player.click("package.1");
+    // A press on the portrait picks the partner as one on the name does.
+    player.clickAt(player.findAll("package").at(1)->parent()->getChildByName("iconImg")->globalBounds().center());
   }
   player.click("right.reset");
   player.waitForText("您当前的罡劲等级不足！");

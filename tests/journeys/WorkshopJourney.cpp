@@ -487,7 +487,8 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   expectIconsInsideTheirRows("bagbox");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
-  player.click(partnerName(kBosun));
+  // A press on the portrait picks the partner as one on the name does.
+  player.clickAt(partnerName(kBosun)->parent()->getChildByName("iconImg")->globalBounds().center());
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   expectNamesWithinTheirTabs();
   player.waitUntil("the bosun's pieces", [&] {
