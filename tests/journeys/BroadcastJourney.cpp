@@ -32,6 +32,21 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   screenshot("broadcast-bar-large");
 }
 
+TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarShrinksAndHides) {
+  player.logIn(GetParam());
+  // The second note comes while the first runs, as it shrinks, and once the bar is gone.
+  for (const int gapMs : {11'000, 12'000, 12'250, 13'000}) {
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.wait(std::chrono::milliseconds(gapMs));
+    server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+    player.waitForText("今日世界BOSS战已结束", 30s);
+    player.waitUntil(
+        "the bar has gone", [&] { return !player.sees("sysProclamation"); }, 90s);
+    player.wait(3s);
+    EXPECT_FALSE(player.sees("sysProclamation")) << gapMs;
+  }
+}
+
 PLAY_IN_BOTH_BUILDS(BroadcastJourney);
 
 }  // namespace

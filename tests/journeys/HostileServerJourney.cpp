@@ -249,6 +249,9 @@ TEST_P(HostileServerJourney, TheClientOutlivesMalformedMessagesOfEveryId) {
   ASSERT_TRUE(ids.contains(kMoneyPush));
   RecordProperty("ids", int(ids.size()));
   memoryBeforeKB = peakMemoryKB();
+  // From here the windows show made-up values (names of thirty letters, levels of ten digits) that no character can
+  // have: how they fit is no finding, and the layout check leaves them alone.
+  player.checksLayout = false;
 
   for (int round = steps(1); round > 0; --round) {
     std::vector<int> order(ids.begin(), ids.end());

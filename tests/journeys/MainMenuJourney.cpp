@@ -120,6 +120,23 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheBarsShowAllTheirButtonsAndTheLooseOne
   EXPECT_GE(shown.size(), 14u);
 }
 
+TEST_P(MainMenuJourney, OnTheLargeScreenTheEventButtonsStandClearOfTheTaskTracer) {
+  player.logIn(GetParam(), {1920, 1080});
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  server.push(30043, Body().u32(0, sandbox::Events::kOpen));
+  player.waitFor("worldBossSp.worldBoss");
+  if (isTouch()) return;  // the touch builds show only the next-task button
+  // The tracer's panel, 180 high, from its first tab to its fold button.
+  const rt::Rect tab = player.waitFor("max.current.ltbtn")->globalBounds();
+  const rt::Rect fold = player.waitFor("max.minbtn")->globalBounds();
+  const rt::Rect tracer{tab.x, tab.y, fold.right() - tab.x, 180};
+  for (const char* key : {"worldBossSp.worldBoss", "buttonSiegeSp.buttonSiege", "guildBossSp.guildBoss", "SetSp.Set"}) {
+    if (const auto button = player.find(key)) {
+      EXPECT_FALSE(button->globalBounds().intersects(tracer)) << key;
+    }
+  }
+}
+
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
   server.prepare([](sandbox::Player& player) {
     auto& character = player.state<sandbox::Character>();

@@ -164,6 +164,21 @@ TEST_P(MainMenuJourney, TheHeadFollowsTheRecord) {
   EXPECT_EQ(player.textOf("levelText"), "Lv.80");
 }
 
+TEST_P(MainMenuJourney, TheLongestNamesAndFiguresThatAPlayerCanHaveFitTheHead) {
+  enterTown();
+  // A name takes at most 12 bytes of the old national code page: six ideographs or twelve letters.
+  for (const char* name : {"鬣鬣鬣鬣鬣鬣", "WWWWWWWWWWWW", "MMMMMMMMMMMM"}) {
+    role()->roleName = name;
+    role()->vigourPOOL = 999;
+    role()->vigour = 999;
+    role()->level = 100;
+    role()->vigourPOOL = 998;
+    EXPECT_EQ(player.textOf("playerHead.playerName"), name);
+    player.checkLayout();
+  }
+  EXPECT_EQ(player.textOf("levelText"), "Lv.100");
+}
+
 TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   enterTown();
   role()->fightTotal = 1000;

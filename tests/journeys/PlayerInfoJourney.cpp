@@ -214,5 +214,21 @@ TEST_F(SettingsJourney, TheBoxesAreStoredOnlyByTheirButton) {
   EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 0) << "the others are hidden";
 }
 
+TEST_F(SettingsJourney, OnTheLargeScreenTheWindowIsDrawnLargerAndCentred) {
+  player.logIn(Scenario::Veteran, {1920, 1080});
+  openSettings();
+  const rt::Rect frame = player.find("tishikuang.poptip")->globalBounds();
+  EXPECT_GE(frame.width, 700);
+  EXPECT_NEAR(frame.x + frame.width / 2, 960, 2);
+  EXPECT_NEAR(frame.y + frame.height / 2, 540, 12) << "the window is centred with its ribbon";
+  for (const char* key : {"tishikuang.MusiccheckBox", "tishikuang.cancel", "tishikuang.OK", "tishikuang.close"}) {
+    EXPECT_GE(player.find(key)->globalBounds().height, 44) << key;
+  }
+  player.click("tishikuang.PingbicheckBox");
+  player.click("tishikuang.cancel");
+  player.waitUntilGone("tishikuang.cancel");
+  EXPECT_FALSE(PlayerSwitches::hidesOtherPlayers());
+}
+
 }  // namespace
 }  // namespace kesra::test

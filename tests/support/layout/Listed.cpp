@@ -155,27 +155,9 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"low contrast", "scene::NpcDialogWin:talkText"},
-    {"outside the frame", "scene::NpcDialogWin:close.?.?"},
-    {"outside the frame", "scene::NpcDialogWin:combiningBtn.combining.?.?"},
-    {"outside the frame", "scene::NpcDialogWin:combiningBtn.combiningText"},
-    {"outside the frame", "scene::NpcDialogWin:name_NPC"},
     {"row cut", "treasure::TreasureWin(TreasureWin):rightBF.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.Influencechannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.channelworld.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.comprehensive.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.currentCH.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.enter.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.expression.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.guildchannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.inputBack.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.minbtn.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
     {"low contrast", "equip::ETelmWin(ETelmWin):yingyong.rgpartup.rgbiaoq.levelLabel"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
-    {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.?.numVigour"},
-    {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.levelText"},
-    {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.playerName"},
 };
 
 // clang-format on

@@ -24,6 +24,19 @@ namespace {
 
 constexpr std::string_view kOwnPortrait = "playerHead.plHead.plhead", kShipIcon = "seaship.iconShip";
 constexpr double kBuffStep = 22;
+/// A name may take twelve wide letters, which the name's row has no room for at its own size: such a name is drawn
+/// smaller, down to this share of the size, so that it shows whole.
+constexpr double kSmallestNameShare = 0.6, kFieldGutters = 4;
+
+void fitName(TextField& name) {
+  const double room = name.width() - kFieldGutters;
+  const auto size = name.defaultTextFormat().size;
+  if (!size || name.textWidth() <= room) return;
+  const double smallest = std::ceil(*size * kSmallestNameShare);
+  for (double smaller = *size - 1; smaller >= smallest && name.textWidth() > room; --smaller) {
+    name.setTextFormat({.size = smaller});
+  }
+}
 constexpr int kLevelsPerTransformation = 11;
 
 /// Visits the properties whose change refreshes the head.
@@ -94,7 +107,9 @@ void NewPlayerHeadWndUpdateExecutor::showRoleInfo() {
   const auto& dic = window_->dic;
   CompHelper::setText(dic, "playerHead.numVigour", fmt::format("{}/{}", hero.vigour(), hero.vigourPOOL()));
   CompHelper::setText(dic, "playerHead.playerName", hero.roleName(), static_cast<int>(hero.quality()));
-  window_->requiredPart<TextField>("playerHead.playerName")->setTextFormat({.align = rt::TextAlign::Center});
+  const auto name = window_->requiredPart<TextField>("playerHead.playerName");
+  name->setTextFormat({.align = rt::TextAlign::Center});
+  fitName(*name);
   CompHelper::setText(dic, "playerHead.levelText", fmt::format("Lv.{}", hero.level()));
   CompHelper::setState(dic, "playerHead.playerVIP.vipLevel", hero.VIPlevel());
   if (hero.forces() > 0) CompHelper::setState(dic, "playerHead.beforeNameIcon", hero.forces() - 1);
