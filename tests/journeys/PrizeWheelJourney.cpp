@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "FoldedMenu.h"
 #include "data/model/activity/ErnieMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -165,6 +167,21 @@ TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
   }
   ASSERT_FALSE(heights.empty());
   for (const double height : heights) EXPECT_GE(height, 2 * 12);
+  // Each count stands at 15, 30 from its slot, as on the small screen, whatever size its figures are drawn at.
+  int counts = 0;
+  for (const auto& slot : wheel()->m_IconList) {
+    const auto parent = slot ? slot->parent() : nullptr;
+    if (!parent) continue;
+    for (const auto& node : parent->children()) {
+      const auto count = node.as<rt::TextBox>();
+      if (!count || count->text().empty()) continue;
+      if (std::abs(count->x() - slot->x() - 15) > 40 || std::abs(count->y() - slot->y() - 30) > 40) continue;
+      ++counts;
+      EXPECT_NEAR(count->x(), slot->x() + 15, 1) << count->text();
+      EXPECT_NEAR(count->y(), slot->y() + 30, 1) << count->text();
+    }
+  }
+  EXPECT_GE(counts, 6);
   screenshot("prize-wheel-large");
 }
 

@@ -104,17 +104,18 @@ void Update::putCount(int slot, int count) {
   const auto parent = icon->parent();
   if (!parent) return;
   const auto label = rt::make<TextField>();
-  // The large screen draws the prizes' icons twice as large, and their counts with them, in the same place on them.
+  // The count keeps its field and its place beside the slot on every screen; the large screen, whose icons are
+  // doubled, draws its figures twice as large, so that they read as well there.
   const double k = isFullHdScreen() ? 2 : 1;
   label->setDefaultTextFormat(
       {.size = k * kCountSize, .color = 0xFFFFFF, .bold = true, .align = rt::TextAlign::Center});
-  label->setWidth(k * kCountWidth);
-  label->setHeight(k * kCountHeight);
+  label->setWidth(kCountWidth);
+  label->setHeight(kCountHeight);
   label->setMouseEnabled(false);
   label->setAutoSize(rt::AutoSize::Center);
   label->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
   label->setText(std::to_string(count));
-  label->setPosition(icon->x() + k * kCountX, icon->y() + k * kCountY);
+  label->setPosition(icon->x() + kCountX, icon->y() + kCountY);
   parent->addChild(label);
   counts_[slot] = label;
 }
