@@ -487,8 +487,11 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   expectIconsInsideTheirRows("bagbox");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
-  // A press on the portrait picks the partner as one on the name does.
+  // On the touch builds a press on the portrait picks the partner as one on the name does; the mouse build's box
+  // shows no portrait, and only the name picks there.
   player.clickAt(partnerName(kBosun)->parent()->getChildByName("iconImg")->globalBounds().center());
+  EXPECT_EQ(partnerName(kBosun).cast<ToggleButton>()->isSelected(), isTouch());
+  if (!isTouch()) player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   expectNamesWithinTheirTabs();
   player.waitUntil("the bosun's pieces", [&] {

@@ -25,8 +25,8 @@ rt::Ref<ToggleButton> nameToggleOf(const rt::Ref<Graph>& slot) {
 PartnerStrip::PartnerStrip(std::vector<rt::Ref<Graph>> slots, TouchList touchList,
                            rt::Callback<void(const rt::Ref<ExItemBaseVO>&)> picked)
     : slots_(std::move(slots)), touchList_(std::move(touchList)), picked_(std::move(picked)) {
-  // A press anywhere on a slot, its portrait as well as its name, picks the partner.
-  for (const auto& slot : slots_) slot->on(rt::Click, {this, &PartnerStrip::onSlotClick});
+  // The mouse build's slots show no portrait, only the faint figure of an empty box: their names pick.
+  for (const auto& slot : slots_) nameToggleOf(slot)->on(rt::Click, {this, &PartnerStrip::onSlotClick});
 }
 
 void PartnerStrip::show(const PartnerList& partners) {
@@ -99,7 +99,7 @@ void PartnerStrip::drawName(const rt::Ref<Graph>& slot, const ExItemBaseVO& part
 }
 
 void PartnerStrip::onSlotClick(rt::Event& event) {
-  const auto toggle = nameToggleOf(event.currentTarget().cast<Graph>());
+  const auto toggle = event.currentTarget().cast<ToggleButton>();
   for (const auto& slot : slots_) {
     if (const auto other = nameToggleOf(slot); other != toggle) other->unselect();
   }
@@ -124,7 +124,7 @@ void PartnerStrip::onCellClick(rt::Event& event) {
 
 void PartnerStrip::dispose() {
   if (list_) std::exchange(list_, nullptr)->dispose();
-  for (const auto& slot : slots_) slot->off(rt::Click, {this, &PartnerStrip::onSlotClick});
+  for (const auto& slot : slots_) nameToggleOf(slot)->off(rt::Click, {this, &PartnerStrip::onSlotClick});
   slots_.clear();
   shown_ = nullptr;
 }
