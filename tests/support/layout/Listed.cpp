@@ -179,7 +179,6 @@ constexpr Listed kOpen[] = {
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.memberList.lvText"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.glevel"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.number"},
-    {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
     {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.?.numVigour"},
     {"text cut", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.levelText"},
