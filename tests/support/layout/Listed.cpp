@@ -157,7 +157,6 @@ constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
     {"row cut", "treasure::TreasureWin(TreasureWin):rightBF.?"},
     {"low contrast", "equip::ETelmWin(ETelmWin):yingyong.rgpartup.rgbiaoq.levelLabel"},
-    {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
 };
 
 // clang-format on
