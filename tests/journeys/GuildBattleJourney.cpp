@@ -146,6 +146,14 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
                                [](const auto& lane) { return lane->leftFighter() != nullptr; });
   });
   screenshot("guildbattle-duel");
+  // The top box shows only the activity's part: the island war's boss and its plate stay out of the battle.
+  const auto top = window()->m_bossWin;
+  for (int i = 0; i < top->numChildren(); ++i) {
+    const auto part = top->getChildAt(i);
+    if (part != window()->m_bossWin_collTime) {
+      EXPECT_FALSE(part->visible()) << part->name();
+    }
+  }
   player.wait(4s);
   player.waitForText("剩余HP:");
   screenshot("guildbattle-turn");
