@@ -115,6 +115,8 @@ constexpr std::array kExpected{
     Expected{"fishing", Back::Closes},
     Expected{"deep-sea-hunt", Back::Closes},
     Expected{"team-hunt", Back::Closes},
+    Expected{"team-hunt-teams", Back::Closes},
+    Expected{"team-hunt-buffs", Back::Closes},
     // Fortune.
     Expected{"prize-wheel", Back::Closes},
     Expected{"blessing", Back::Closes},

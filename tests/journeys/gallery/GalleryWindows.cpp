@@ -549,6 +549,22 @@ const std::array kDaily{
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
     Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close"), {}, "teamLabel"},
+    Window{"team-hunt-teams",
+           [](Driver& player, bool touch) {
+             fromDailyColumn("iconPirate", "tuanDuiTanBao.close")(player, touch);
+             player.click("seteam");
+             player.waitFor("teamSetting.close");
+             player.wait(1s);
+           }},
+    Window{"team-hunt-buffs",
+           [](Driver& player, bool touch) {
+             fromDailyColumn("iconPirate", "tuanDuiTanBao.close")(player, touch);
+             player.click("seteam");
+             player.waitFor("teamSetting.close");
+             player.click("xiaoGuo");
+             player.waitFor("lieBiaoBUFF.close");
+             player.wait(1s);
+           }},
 };
 
 const std::array kFortune{
