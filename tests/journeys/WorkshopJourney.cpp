@@ -317,6 +317,8 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheBatchRefineAtTheWorkshopsScale) {
   player.click("symbolblue.2");
   player.click("littleban.0");
   player.click("xilia.jichengbtn.0");
+  // The kinds' check boxes are drawn at the window's scale, as large as the result rows' boxes.
+  EXPECT_GE(player.find("onePanel.checkbox")->globalBounds().height, 40);
   player.click("onePanel.checkbox.0");
   player.click("onePanel.plxlbtn");
   player.waitForText("洗练成功");
