@@ -155,8 +155,6 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"row cut", "treasure::TreasureWin(TreasureWin):rightBF.?"},
-    {"low contrast", "equip::ETelmWin(ETelmWin):yingyong.rgpartup.rgbiaoq.levelLabel"},
 };
 
 // clang-format on
