@@ -174,9 +174,16 @@ TEST_P(MainMenuJourney, TheLongestNamesAndFiguresThatAPlayerCanHaveFitTheHead) {
     role()->level = 100;
     role()->vigourPOOL = 998;
     EXPECT_EQ(player.textOf("playerHead.playerName"), name);
+    // So may another player's, on the card that a touch on them opens.
+    const auto other = rt::make<CMD_MSG_RESTPLAYER_COORD>();
+    other->roleName = name;
+    other->roleType = 1002, other->level = 100, other->quality = 4, other->VIPlevel = 12;
+    rt::sendNotification("callOtherPlayers", other);
+    EXPECT_EQ(player.textOf("otherPL.playerName"), name);
     player.checkLayout();
   }
   EXPECT_EQ(player.textOf("levelText"), "Lv.100");
+  screenshot("head-longest-name");
 }
 
 TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {

@@ -320,6 +320,11 @@ TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
 TEST_P(RealClockJourney, TheBroadcastBar) {
   player.logIn(GetParam());
   watchTheBar();
+  // Both notes pass, and the bar shrinks and goes, leaving no plate behind.
+  player.waitUntil(
+      "the bar has gone", [&] { return !player.sees("sysProclamation"); }, 60s);
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("sysProclamation"));
 }
 
 TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {

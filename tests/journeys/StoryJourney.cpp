@@ -260,6 +260,10 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   player.waitForText("敌人怕旋风斩");
   player.wait(1s);
   screenshot("story-defeat-tips");
+  // The tip's glow rings its close button.
+  if (const auto glow = player.find("warRectg")) {
+    EXPECT_TRUE(glow->globalBounds().contains(search::middleOf(player.find("closeBtn"))));
+  }
   EXPECT_EQ(player.sees("backPage"), !isTouch());
   EXPECT_EQ(player.sees("nextPage"), !isTouch());
   if (isTouch()) return;

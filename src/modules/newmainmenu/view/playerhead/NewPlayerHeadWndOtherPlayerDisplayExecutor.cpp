@@ -2,6 +2,8 @@
 
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
+#include "engine/text/TextField.h"
+#include "modules/newmainmenu/view/playerhead/NameFit.h"
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
@@ -29,6 +31,7 @@ void NewPlayerHeadWndOtherPlayerDisplayExecutor::displayOtherPlayer(const rt::Re
   window_->showPart(kCard, static_cast<bool>(player));
   if (!player || !window_->part(kCard)) return;
   CompHelper::setText(window_->dic, "otherPL.playerName", player->roleName, player->quality);
+  fitName(*window_->requiredPart<TextField>("otherPL.playerName"));
   CompHelper::setText(window_->dic, "otherPL.dengji", "LV." + rt::toText(player->level));
   CompHelper::setState(window_->dic, "otherPL.vipLevel", player->VIPlevel);
   const rt::Value skin = XMLHelper::getImageObj(player->skinID());

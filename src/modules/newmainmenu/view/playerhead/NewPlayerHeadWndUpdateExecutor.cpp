@@ -15,6 +15,7 @@
 #include "modules/newmainmenu/view/playerhead/Buffs.h"
 #include "modules/newmainmenu/view/playerhead/Currencies.h"
 #include "modules/newmainmenu/view/playerhead/CurrencyFigure.h"
+#include "modules/newmainmenu/view/playerhead/NameFit.h"
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "ui/custom/CompHelper.h"
 #include "ui/utils/PlayerSwitches.h"
@@ -24,19 +25,6 @@ namespace {
 
 constexpr std::string_view kOwnPortrait = "playerHead.plHead.plhead", kShipIcon = "seaship.iconShip";
 constexpr double kBuffStep = 22;
-/// A name may take twelve wide letters, which the name's row has no room for at its own size: such a name is drawn
-/// smaller, down to this share of the size, so that it shows whole.
-constexpr double kSmallestNameShare = 0.6, kFieldGutters = 4;
-
-void fitName(TextField& name) {
-  const double room = name.width() - kFieldGutters;
-  const auto size = name.defaultTextFormat().size;
-  if (!size || name.textWidth() <= room) return;
-  const double smallest = std::ceil(*size * kSmallestNameShare);
-  for (double smaller = *size - 1; smaller >= smallest && name.textWidth() > room; --smaller) {
-    name.setTextFormat({.size = smaller});
-  }
-}
 constexpr int kLevelsPerTransformation = 11;
 
 /// Visits the properties whose change refreshes the head.
