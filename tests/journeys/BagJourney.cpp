@@ -130,6 +130,16 @@ TEST_P(BagJourney, ALargeScreensCountOfThreeDigitsStaysInsideItsCell) {
   EXPECT_THAT(counts, testing::Contains("120"));
 }
 
+TEST_P(BagJourney, ALargeScreenKeepsTheBagAndItsSellPanelOnTheScreen) {
+  openBag({1920, 1080});
+  startSelling();  // the mouse build moves the window left and puts the panel beside it
+  clickCell(0);
+  EXPECT_FALSE(text("itemsell.yaoji_01").empty());
+  expectOnStage("mybag.bg", {1920, 1080});
+  expectOnStage("itemsell.bg", {1920, 1080});
+  if (!isTouch()) expectOnStage("itemsell.close", {1920, 1080});
+}
+
 TEST_P(BagJourney, TheMouseBuildShowsItsHoldWhereTheSellPanelStandsOnTouch) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' sell panel always stands there";
   openBag();

@@ -142,6 +142,24 @@ TEST_P(PrizeWheelJourney, FreeSpinsAtTheLimitAskOnceForTheirDueSpin) {
   EXPECT_EQ(server.countReceived(kWheelList), 2);
 }
 
+TEST_P(PrizeWheelJourney, EachIconStandsInTheMiddleOfItsLight) {
+  openWheel();
+  player.waitForText("免费次数:1/3");
+  // The mouse build moves the icons to places of its own; the lights lie under them in either build.
+  const std::pair<const char*, const char*> kSlots[] = {
+      {"turnPlatends", "endsItemIcon"},    {"turnPlateleven", "elevenItemIcon"}, {"turnPlateten", "tenItemIcon"},
+      {"turnPlatenine", "nineItemIcon"},   {"turnPlateight", "eightItemIcon"},   {"turnPlateseven", "sevenItemIcon"},
+      {"turnPlatesix", "sixItemIcon"},     {"turnPlatefive", "fiveItemIcon"},    {"turnPlatefour", "fourItemIcon"},
+      {"turnPlatethree", "threeItemIcon"}, {"turnPlatetwo", "twoItemIcon"},      {"turnPlateone", "oneItemIcon"},
+  };
+  for (const auto& [lightKey, iconKey] : kSlots) {
+    const rt::Rect light = player.find(std::string("luckyWin.") + lightKey)->globalBounds();
+    const rt::Rect icon = player.find(std::string("luckyWin.") + iconKey)->globalBounds();
+    EXPECT_NEAR(icon.center().x, light.center().x, 4) << iconKey;
+    EXPECT_NEAR(icon.center().y, light.center().y, 4) << iconKey;
+  }
+}
+
 TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
   openWheel("turnplateBtnSp.turnplateBtn", {1920, 1080});
   player.waitForText("免费次数:1/3");

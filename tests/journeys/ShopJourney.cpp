@@ -104,6 +104,13 @@ TEST_P(ShopJourney, OnALargeScreenTheOffersStayOnTheShelf) {
     EXPECT_LE(box.y + box.height, shelf.y + shelf.height);
   }
   screenshot("shop-large");
+  // The purchase dialog is drawn as much larger as the shop, whole on the screen.
+  player.click(enterOf("朗姆酒"));
+  player.waitForText("您当前为VIP 5 ，享受 8.5 折扣优惠");
+  expectOnStage("tishikuang.bg", {1920, 1080});
+  EXPECT_GE(player.find("tishikuang.bg")->globalBounds().width, 1.5 * 440);
+  EXPECT_GE(player.find("tishikuang.itemname").cast<TextField>()->textHeight(), 1.5 * 20);
+  screenshot("shop-dialog-large");
 }
 
 PLAY_IN_BOTH_BUILDS(ShopJourney);
