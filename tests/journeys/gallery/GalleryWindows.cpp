@@ -535,6 +535,20 @@ const std::array kMenu{
            }},
 };
 
+/// The team hunt's teams, and a window that one of their buttons opens, once its rows stand.
+Open fromTheHuntTeams(std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool touch) {
+    fromDailyColumn("iconPirate", "tuanDuiTanBao.close")(player, touch);
+    player.click("seteam");
+    player.waitFor("teamSetting.close");
+    if (!button.empty()) {
+      player.click(button);
+      player.waitFor(shown);
+    }
+    player.wait(1s);
+  };
+}
+
 const std::array kDaily{
     Window{"daily-tasks", fromSecondBar("evydaytaskSp.evydaytask", "taskPanel.everyNum", false, "riChangLei")},
     Window{"daily-activities", fromSecondBar("everydaySp.everyday", "allActivity.everyActivity", false, "riChangLei")},
@@ -549,22 +563,8 @@ const std::array kDaily{
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
     Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close"), {}, "teamLabel"},
-    Window{"team-hunt-teams",
-           [](Driver& player, bool touch) {
-             fromDailyColumn("iconPirate", "tuanDuiTanBao.close")(player, touch);
-             player.click("seteam");
-             player.waitFor("teamSetting.close");
-             player.wait(1s);
-           }},
-    Window{"team-hunt-buffs",
-           [](Driver& player, bool touch) {
-             fromDailyColumn("iconPirate", "tuanDuiTanBao.close")(player, touch);
-             player.click("seteam");
-             player.waitFor("teamSetting.close");
-             player.click("xiaoGuo");
-             player.waitFor("lieBiaoBUFF.close");
-             player.wait(1s);
-           }},
+    Window{"team-hunt-teams", fromTheHuntTeams({}, {})},
+    Window{"team-hunt-buffs", fromTheHuntTeams("xiaoGuo", "lieBiaoBUFF.close")},
 };
 
 const std::array kFortune{
