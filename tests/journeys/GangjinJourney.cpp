@@ -79,6 +79,11 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
     if (!drawn) continue;
     ++names;
     EXPECT_TRUE(frame.contains(name->globalBounds())) << "a partner's name outside the window";
+    // A touch cell's name stands just below its portrait.
+    if (const auto portrait = name->parent()->getChildByName("iconImg"); portrait && portrait->height() > 0) {
+      const rt::Rect face = portrait->globalBounds();
+      EXPECT_NEAR(name->globalBounds().y, face.y + face.height, 12);
+    }
   }
   EXPECT_GE(names, 4);
 }

@@ -142,6 +142,18 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
   player.waitUntil("the bonus gone", [&] { return textOf("rolePPT.llValue") == "+0"; });
 }
 
+TEST_P(TreasureJourney, ARaisedBonusEndsInAYellowThatReadsOnItsPlate) {
+  openTreasures();
+  // The bag's second treasure is the best gun, which raises the technique.
+  const int sent = server.countReceived(kTreasurePutOn);
+  player.click(isTouch() ? player.findAll("treasureIcon").at(1) : player.findAll("itemBox").at(1));
+  player.waitUntil("the put-on sent", [&] { return server.countReceived(kTreasurePutOn) == sent + 1; });
+  player.waitUntil("the technique raised", [&] { return textOf("rolePPT.lqValue") != "+0"; });
+  player.wait(1200ms);
+  EXPECT_EQ(player.find("rolePPT.lqValue").cast<rt::TextBox>()->textColor(), 0xFFFF00u);
+  player.checkLayout();
+}
+
 TEST_P(TreasureJourney, ASecondClickWaitsForTheReplyAndRefusalsShowTheirTexts) {
   openTreasures();
   server.replaceNextReply(kTreasurePutOn, [](Player& p, sandbox::Request&) {
