@@ -4,8 +4,10 @@
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -102,6 +104,12 @@ TEST_P(ShopJourney, OnALargeScreenTheOffersStayOnTheShelf) {
     if (box.x > shelf.x + shelf.width) continue;  // paged out of view
     EXPECT_GE(box.y, shelf.y);
     EXPECT_LE(box.y + box.height, shelf.y + shelf.height);
+  }
+  // The tabs' captions are drawn as much larger as the tabs.
+  for (const auto& node : search::shownFrom(player.findAll("teamLabel").at(0))) {
+    if (const auto caption = node.as<rt::TextBox>(); caption && !caption->text().empty()) {
+      EXPECT_GE(caption->textHeight(), 1.5 * 17) << caption->text();
+    }
   }
   screenshot("shop-large");
   // The purchase dialog is drawn as much larger as the shop, whole on the screen.
