@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "FoldedMenu.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
@@ -112,6 +114,22 @@ TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideThe
       EXPECT_TRUE(list.contains(box)) << name.cast<rt::TextBox>()->text();
     }
   }
+  // Each shown 出战 mark stands on its partner's portrait, in the touch list as in the mouse build's cells.
+  int marks = 0;
+  std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+    if (!node->visible()) return;
+    if (node->name() == "inBattle" && list.intersects(node->globalBounds())) {
+      const auto portrait = node->parent()->getChildByName("headImage");
+      ASSERT_TRUE(portrait);
+      ++marks;
+      EXPECT_TRUE(portrait->globalBounds().intersects(node->globalBounds())) << "an 出战 mark away from its portrait";
+    }
+    if (const auto group = node.as<rt::Container>()) {
+      for (const auto& child : group->children()) visit(child);
+    }
+  };
+  visit(player.find("headbox"));
+  EXPECT_GE(marks, 3);
   const rt::Rect counter = player.find("warNum.number")->globalBounds();
   EXPECT_TRUE(player.find("deck")->globalBounds().contains(counter));
   for (const auto& skill : player.findAll("skname")) {

@@ -79,6 +79,11 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
     if (!drawn) continue;
     ++names;
     EXPECT_TRUE(frame.contains(name->globalBounds())) << "a partner's name outside the window";
+    // A touch cell's name stands just below its portrait.
+    if (const auto portrait = name->parent()->getChildByName("iconImg"); portrait && portrait->height() > 0) {
+      const rt::Rect face = portrait->globalBounds();
+      EXPECT_NEAR(name->globalBounds().y, face.y + face.height, 12);
+    }
   }
   EXPECT_GE(names, 4);
 }
@@ -89,7 +94,8 @@ TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
   if (GetParam() == Scenario::MouseVeteran) {
     player.click("left.package.1");
   } else {
-    player.click("package.1");
+    // A press on the portrait picks the partner as one on the name does.
+    player.clickAt(player.findAll("package").at(1)->parent()->getChildByName("iconImg")->globalBounds().center());
   }
   player.click("right.reset");
   player.waitForText("您当前的罡劲等级不足！");

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
@@ -139,6 +142,18 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
   player.waitUntil("the bonus gone", [&] { return textOf("rolePPT.llValue") == "+0"; });
 }
 
+TEST_P(TreasureJourney, ARaisedBonusEndsInAYellowThatReadsOnItsPlate) {
+  openTreasures();
+  // The bag's second treasure is the best gun, which raises the technique.
+  const int sent = server.countReceived(kTreasurePutOn);
+  player.click(isTouch() ? player.findAll("treasureIcon").at(1) : player.findAll("itemBox").at(1));
+  player.waitUntil("the put-on sent", [&] { return server.countReceived(kTreasurePutOn) == sent + 1; });
+  player.waitUntil("the technique raised", [&] { return textOf("rolePPT.lqValue") != "+0"; });
+  player.wait(1200ms);
+  EXPECT_EQ(player.find("rolePPT.lqValue").cast<rt::TextBox>()->textColor(), 0xFFFF00u);
+  player.checkLayout();
+}
+
 TEST_P(TreasureJourney, ASecondClickWaitsForTheReplyAndRefusalsShowTheirTexts) {
   openTreasures();
   server.replaceNextReply(kTreasurePutOn, [](Player& p, sandbox::Request&) {
@@ -201,6 +216,16 @@ TEST_P(TreasureJourney, ALargeScreenLaysBothWindowsOutForItsSize) {
     expectOnStage("bg", {1920, 1080});
     EXPECT_GT(player.find("bg")->globalBounds().width, 1600) << "the window is drawn for the large screen";
     EXPECT_TRUE(player.find("bg")->globalBounds().contains(player.find("mycompanion.shelf")->globalBounds()));
+    // A list doubles its y on the large screen; the touch lists still stand where their first cells are laid out,
+    // at the top of their areas, as the mouse build's first cells do.
+    for (const auto& [area, cell] :
+         {std::pair{"mycompanion", "mycompanion.labelpartner"},
+          workshop ? std::pair{"zhongJian", "zhongJian.itemChoice"} : std::pair{"rightBF", "rightBF.itemBox"}}) {
+      SCOPED_TRACE(area);
+      double top = 1e9;
+      for (const auto& shown : player.findAll(cell)) top = std::min(top, shown->localToGlobal({0, 0}).y);
+      EXPECT_NEAR(top, player.find(area)->localToGlobal({0, 0}).y, 1);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "Places.h"
 #include "data/model/equip/EquipData.h"
@@ -136,8 +137,29 @@ TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
     if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
     EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
     EXPECT_FALSE(box.intersects(firstPiece));
+    // The name stands just below its portrait.
+    const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
+    EXPECT_NEAR(name.y, box.y + box.height, 12) << box.x << "," << box.y;
   }
   expectIconsInsideTheirRows("bagbox");
+  // A stack's icon stands in the middle of its cell.
+  int icons = 0;
+  std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+    if (!node->visible()) return;
+    if (node->name() == "icon") {
+      rt::Ref<rt::Node> cell = node->parent();
+      if (cell->name() == "iconCon") cell = cell->parent();
+      const rt::Point at = node->globalBounds().center(), middle = cell->globalBounds().center();
+      EXPECT_NEAR(at.x, middle.x, 4);
+      EXPECT_NEAR(at.y, middle.y, 4);
+      ++icons;
+    }
+    if (const auto group = node.as<rt::Container>()) {
+      for (const auto& child : group->children()) visit(child);
+    }
+  };
+  visit(player.find("yingyong.rgpartup.rgboxp"));
+  EXPECT_GE(icons, 3);
 }
 
 TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
@@ -317,6 +339,8 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheBatchRefineAtTheWorkshopsScale) {
   player.click("symbolblue.2");
   player.click("littleban.0");
   player.click("xilia.jichengbtn.0");
+  // The kinds' check boxes are drawn at the window's scale, as large as the result rows' boxes.
+  EXPECT_GE(player.find("onePanel.checkbox")->globalBounds().height, 40);
   player.click("onePanel.checkbox.0");
   player.click("onePanel.plxlbtn");
   player.waitForText("洗练成功");
@@ -487,7 +511,8 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   expectIconsInsideTheirRows("bagbox");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   expectAHead();
-  player.click(partnerName(kBosun));
+  // A press on the portrait picks the partner as one on the name does.
+  player.clickAt(partnerName(kBosun)->parent()->getChildByName("iconImg")->globalBounds().center());
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   expectNamesWithinTheirTabs();
   player.waitUntil("the bosun's pieces", [&] {

@@ -7,6 +7,7 @@
 #include "engine/display/Graph.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
+#include "engine/utils/Util.h"
 #include "ui/icon/AddGoodsIconHelper.h"
 #include "ui/list/ListPanel.h"
 
@@ -24,7 +25,8 @@ rt::Ref<ToggleButton> nameToggleOf(const rt::Ref<Graph>& slot) {
 PartnerStrip::PartnerStrip(std::vector<rt::Ref<Graph>> slots, TouchList touchList,
                            rt::Callback<void(const rt::Ref<ExItemBaseVO>&)> picked)
     : slots_(std::move(slots)), touchList_(std::move(touchList)), picked_(std::move(picked)) {
-  for (const auto& slot : slots_) nameToggleOf(slot)->on(rt::Click, {this, &PartnerStrip::onSlotClick});
+  // A press anywhere on a slot, its portrait as well as its name, picks the partner.
+  for (const auto& slot : slots_) slot->on(rt::Click, {this, &PartnerStrip::onSlotClick});
 }
 
 void PartnerStrip::show(const PartnerList& partners) {
@@ -68,7 +70,7 @@ void PartnerStrip::drawSlots(const PartnerList& partners) {
   }
 }
 
-/// The portrait box and the mark let presses through to the name.
+/// The portrait box and the mark let presses through to the cell, which picks the partner as its name does.
 void PartnerStrip::drawCell(const rt::Ref<ListPanelItem>& cell) {
   const auto partner = cell->getData().as<ExItemBaseVO>();
   if (!partner) return;
@@ -83,7 +85,10 @@ void PartnerStrip::drawCell(const rt::Ref<ListPanelItem>& cell) {
     AddGoodsIconHelper::getInstance()->addGoodsIcon(portrait, row->Partner_Icon64, {}, false, false);
   }
   drawName(cell->ui<Graph>(), *partner, partner->itemid == role()->roleType());
-  toggle->on(rt::Click, {this, &PartnerStrip::onCellClick});
+  const auto root = cell->ui<Graph>();
+  root->graphics().clear();
+  Util::fillRect(root->graphics(), {0, 0, root->width(), root->height()}, 0, 0);
+  root->on(rt::Click, {this, &PartnerStrip::onCellClick});
 }
 
 void PartnerStrip::drawName(const rt::Ref<Graph>& slot, const ExItemBaseVO& partner, bool isMain) {
@@ -94,7 +99,7 @@ void PartnerStrip::drawName(const rt::Ref<Graph>& slot, const ExItemBaseVO& part
 }
 
 void PartnerStrip::onSlotClick(rt::Event& event) {
-  const auto toggle = event.currentTarget().as<ToggleButton>();
+  const auto toggle = nameToggleOf(event.currentTarget().cast<Graph>());
   for (const auto& slot : slots_) {
     if (const auto other = nameToggleOf(slot); other != toggle) other->unselect();
   }
@@ -106,7 +111,7 @@ void PartnerStrip::onSlotClick(rt::Event& event) {
 }
 
 void PartnerStrip::onCellClick(rt::Event& event) {
-  const auto toggle = event.currentTarget().as<ToggleButton>();
+  const auto toggle = nameToggleOf(event.currentTarget().cast<Graph>());
   for (const auto& cell : list_->getAllItem()) {
     if (cell->ui()) cell->part<ToggleButton>("package")->unselect();
   }
@@ -119,7 +124,7 @@ void PartnerStrip::onCellClick(rt::Event& event) {
 
 void PartnerStrip::dispose() {
   if (list_) std::exchange(list_, nullptr)->dispose();
-  for (const auto& slot : slots_) nameToggleOf(slot)->off(rt::Click, {this, &PartnerStrip::onSlotClick});
+  for (const auto& slot : slots_) slot->off(rt::Click, {this, &PartnerStrip::onSlotClick});
   slots_.clear();
   shown_ = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "engine/display/ScaleBitmap.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
+#include "engine/utils/Util.h"
 #include "engine/utils/ValtekDebug.h"
 #include "modules/equip/view/ETelmWin.h"
 #include "modules/equip/view/WorkshopLook.h"
@@ -254,7 +255,10 @@ void ShellList::drawTouchCell(const rt::Ref<ListPanelItem>& cell) {
   holder->setPosition(5, 5);
   holder->setData(stack);
   holder->setObj(stack);
-  cell->ui<rt::Container>()->addChild(holder);
+  const auto ui = cell->ui<rt::Container>();
+  // The holder spans the cell inside its margin, so that the icon is centred in the cell as in the mouse build's.
+  Util::fillRect(holder->graphics(), {0, 0, ui->width() - 10, ui->height() - 10}, 0, 0);
+  ui->addChild(holder);
   drawStack(holder, stack);
   holder->on(rt::Click, {this, &ShellList::onTouchCell});
 }

@@ -13,10 +13,12 @@
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
+#include "engine/utils/Util.h"
 #include "modules/gangjin/model/GangjinMessages.h"
 #include "modules/gangjin/model/TipsAutoDealHelper.h"
 #include "res/preload/PreloadVO.h"
@@ -157,10 +159,8 @@ void GangjinWin::showModel() {
                                                              .xgap = 12,
                                                              .yNum = 1});
     touchList_->setScrollBarType(1);
-    // The first entry stands where the layout of this screen size puts it, which is no hand-set offset for the list
-    // to double on a large screen.
-    touchList_->setX(first->x());
-    touchList_->ScrollView::setY(first->y());
+    // The list stands in place of the first entry; on a large screen it doubles the y, and the layout halves it.
+    touchList_->setPosition(first->position());
     first->parent()->addChild(touchList_);
     touchList_->showPagePoint(widget<StateImage>("pageBox1"));
   }
@@ -228,7 +228,11 @@ void GangjinWin::fillTouchCell(const rt::Ref<ListPanelItem>& cell) {
   const auto toggle = cell->part<ToggleButton>("package");
   toggle->unselect();
   toggle->setData(rt::Value(partner.get()));
-  toggle->on(rt::Click, {this, [this, cell] { onTouchCell(cell); }});
+  // A press on the portrait, which lets it through, picks the partner as one on the name does.
+  const auto root = cell->ui<Graph>();
+  root->graphics().clear();
+  Util::fillRect(root->graphics(), {0, 0, root->width(), root->height()}, 0, 0);
+  root->on(rt::Click, {this, [this, cell] { onTouchCell(cell); }});
   const auto icon = cell->part<Graph>("iconImg");
   icon->removeChildren();
   icon->setMouseEnabled(false);

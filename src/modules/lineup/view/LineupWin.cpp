@@ -236,7 +236,7 @@ void LineupWin::showPerson(int cell, int index) {
   at.frame->setVisible(true);
   at.headImage->setData(statsOf(index));
   IconHelper::setIcon(ConfigVO::getIcon64Path() + partner->Partner_Icon64 + ".png", at.headImage,
-                      {this, &LineupWin::iconComBack}, 1, true, true, {this, &LineupWin::iconComBack});
+                      {this, &LineupWin::iconComBack}, scale(), true, true, {this, &LineupWin::iconComBack});
   PersonTips::getInstance()->addPersonTip(at.headImage);
 }
 
@@ -293,14 +293,17 @@ void LineupWin::lpBack(const rt::Ref<ListPanelItem>& item) {
   portrait->setName("headImage");
   portrait->setPosition(5, 5);
   ui->addChild(portrait);
-  IconHelper::setIcon(ConfigVO::getIcon64Path() + partner->Partner_Icon64 + ".png", portrait, {}, 1, true);
+  // On the doubled layout the portrait has the size of the layout's doubled portrait box, so that the mark, at twice
+  // its offset there, stands on its corner as it does on the small screens, and the name stays below it.
+  IconHelper::setIcon(ConfigVO::getIcon64Path() + partner->Partner_Icon64 + ".png", portrait, {}, k, true);
   const auto name = cells_[0].name->clone();
-  name->setPosition(0, 75);
+  name->setPosition(0, 75 * k);
   name->setMouseEnabled(false);
   name->setHtmlText(nameOf(*partner));
   ui->addChild(name);
   if (const auto model = cells_[0].inBattle.as<Graph>()) {
     const auto mark = model->clone();
+    mark->setName("inBattle");
     mark->setPosition(55 * k, 53 * k);
     mark->setMouseEnabled(false);
     mark->setVisible(partner->lineupLocation > 0);

@@ -14,10 +14,9 @@ rt::Ref<ListPanel> listInPlaceOf(const rt::Ref<Graph>& cell, Graph& area, const 
   options.type = ScrollView::kHorizontal;
   const auto list = rt::make<ListPanel>(cell, std::move(options));
   list->setScrollBarType(1);
-  // The cell stands where the layout of this screen size puts it, which is no hand-set offset for the list to
-  // double on a large screen.
-  list->setX(cell->x());
-  list->ScrollView::setY(cell->y());
+  // The list stands in place of the cell; on a large screen it doubles the y, so the layouts put the cell at the
+  // top of its area.
+  list->setPosition(cell->position());
   area.addChild(list);
   list->showPagePoint(dots);
   return list;
