@@ -34,14 +34,14 @@ constexpr std::int64_t kGuildBattleBigFight = (std::int64_t{1} << 32) + 77;
 /// A chief of 海狼帮, with the guild battle in the state that the test gives.
 class GuildBattleJourney : public BothBuildsJourney {
  protected:
-  void logInAtPhase(int phase) {
+  void logInAtPhase(int phase, rt::Size screen = {1250, 650}) {
     server.prepare([phase](Player& p) {
       p.state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
       p.state<sandbox::Character>().guildName = "海狼帮";
       p.state<GuildWorld>().post = GuildWorld::kChief;
       p.state<sandbox::Events>().guildBattle = phase;
     });
-    player.logIn(GetParam());
+    player.logIn(GetParam(), screen);
     if (player.sees("max.minbtn")) player.click("max.minbtn");
     heard->listen({MainType::MENU_MANAGE, SceneEventType::RETURN_CITY, fight::FightNote::UNION_BATTLE_START,
                    fight::FightNote::PLAYBACK_END, MainType::SHOW, MainType::HIDE});
@@ -49,7 +49,9 @@ class GuildBattleJourney : public BothBuildsJourney {
   }
   void openEncounterTab() {
     if (isTouch() && !player.sees("guildSp.guild")) {
-      player.dragFrom({1000, 615}, {700, 615});
+      const double width = rt::stage()->stageWidth(), height = rt::stage()->stageHeight();
+      const double bar = height - (height > 1000 ? 75 : 35);
+      player.dragFrom({width * 0.8, bar}, {width * 0.56, bar});
       player.wait(1s);
     }
     player.click("guildSp.guild");
@@ -146,6 +148,14 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
                                [](const auto& lane) { return lane->leftFighter() != nullptr; });
   });
   screenshot("guildbattle-duel");
+  // The top box shows only the activity's part: the island war's boss and its plate stay out of the battle.
+  const auto top = window()->m_bossWin;
+  for (int i = 0; i < top->numChildren(); ++i) {
+    const auto part = top->getChildAt(i);
+    if (part != window()->m_bossWin_collTime) {
+      EXPECT_FALSE(part->visible()) << part->name();
+    }
+  }
   player.wait(4s);
   player.waitForText("剩余HP:");
   screenshot("guildbattle-turn");
@@ -156,6 +166,17 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
 }
 
 /// Turn 2 is a bye for the player; by turn 4 the guild has nobody left: the guild-lost image spins, then home.
+TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
+  logInAtPhase(1, {1920, 1080});
+  enterTheWar();
+  const auto& lanes = window()->m_point_leftPoint;
+  ASSERT_EQ(lanes.size(), 4u);
+  // The scene's horizon lies a little above the middle of the large screen; the sky above it holds no ship.
+  EXPECT_GE(lanes.front()->getBounds(rt::stage()).y, 540);
+  EXPECT_LE(lanes.back()->getBounds(rt::stage()).y, 1080 - 40);
+  screenshot("guildbattle-large");
+}
+
 TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
   logInAtPhase(1);
   enterTheWar();

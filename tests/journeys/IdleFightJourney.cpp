@@ -94,6 +94,9 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_EQ(role()->silver(), silver + 1900);
   player.wait(1s);
   screenshot("idle-done");
+  EXPECT_LE(player.find("settlementHoook.awardBg")->globalBounds().bottom(),
+            player.find("enterView.returnBtn")->globalBounds().y)
+      << "the totals end above the return button";
 
   player.click("enterView.returnBtn");
   player.waitFor("enterView.startBtn");

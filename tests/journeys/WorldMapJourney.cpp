@@ -272,6 +272,23 @@ TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting)
   player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
 }
 
+TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpreadOverIt) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("worldmap");
+  player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
+  const rt::Rect harbour = island(1)->getBounds(rt::stage()), volcano = island(kVolcano)->getBounds(rt::stage());
+  // 1.6 times the small screen's islands and the distances between them.
+  EXPECT_GE(harbour.width, 180 * 1.6 - 2);
+  EXPECT_GE(volcano.x - harbour.x, (720 - 160) * 1.6 - 2);
+  EXPECT_GE(harbour.x, 0);
+  EXPECT_LE(volcano.x + volcano.width, 1920);
+  screenshot("worldmap-large-chart");
+  sailTo(kPalmIsland);
+  player.click("storyMode.enter");
+  player.waitUntil("the stages", [this] { return player.seesText("话】"); });
+  screenshot("worldmap-large-stages");
+}
+
 TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
   openStageList(kVolcano);
   player.click("goFight.1");

@@ -213,7 +213,8 @@ using Findings = std::vector<Finding>;
 struct Text {
   const Seen* seen;
   rt::Ref<rt::TextBox> box;
-  rt::Rect ink;  ///< Where its letters lie, on the stage.
+  rt::Rect ink;    ///< Where its letters show, on the stage.
+  rt::Rect whole;  ///< Where its letters lie, masks and scroll rectangles aside.
 };
 
 /// The box around the letters, in the box's coordinates, without the leading under the last line.
@@ -238,8 +239,8 @@ std::vector<Text> textsOf(const Scene& scene) {
     if (!box || seen.window < 0 || seen.box.isEmpty()) continue;
     const std::string text = box->text();
     if (text.find_first_not_of(" \n\t") == std::string::npos) continue;
-    const rt::Rect ink = globalRect(*box, inkOf(*box)).intersection(seen.box);
-    if (!ink.isEmpty()) texts.push_back({&seen, box, ink});
+    const rt::Rect whole = globalRect(*box, inkOf(*box)), ink = whole.intersection(seen.box);
+    if (!ink.isEmpty()) texts.push_back({&seen, box, ink, whole});
   }
   return texts;
 }
@@ -554,6 +555,8 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Text& text : texts) {
     if (scene.windows[size_t(text.seen->window)].shaded) continue;
     if ((notes && overlaps(*notes, text.ink)) || isCovered(text)) continue;
+    // A sliver of letters at the edge of a mask, as under a list's last row, shows only their antialiased edges.
+    if (text.ink.height < text.whole.height / 2 || text.ink.width < text.whole.width / 2) continue;
     // Letters that the player selects to edit them show in the selection's colours, whatever lies behind the field.
     if (text.box->type() == rt::TextType::Input && !text.box->selection().empty()) continue;
     const std::uint32_t color = colourOf(*text.box);

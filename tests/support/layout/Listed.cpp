@@ -53,6 +53,8 @@ constexpr Listed kOrdered[] = {
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "guild::UnionWin(UnionWin) by the broadcast bar",
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
+    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the broadcast bar",
+     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "revealer::RevealerWin(RevealerWin) by the broadcast bar",
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the chat box",
@@ -144,24 +146,18 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?",
      "The idle fighting's rounds scroll freely, a round 83 to 139 high in a view 330 high on the mouse build and 134 to "
      "234 high in one 386 high on the touch builds, so the round under the last whole one shows in part."},
+    {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
+     "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
+     "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
-    {"covered", "WinInstance(com.quorin.swc.OnHook) by the task tracer layer"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
     {"row cut", "consumerank::ConsumeRankWin(com.quorin.swc.CashRank):right.neirong.?"},
     {"outside the frame", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?.?.?.Putong.itemblank.icon.?"},
     {"low contrast", "WinInstance(com.quorin.swc.HanRen):NeiRong.nameText"},
-    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the broadcast bar"},
-    {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?"},
-    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.fightRoom.nameTxt"},
-    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.fightRoom.txtRound"},
-    {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.lvText"},
-    {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.memberList.lvText"},
-    {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.glevel"},
-    {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.number"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
     {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
 };

@@ -227,6 +227,22 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          box->setSelection(0, box->length());
        },
        {}},
+      {"white letters of which a mask shows a sliver",
+       [](auto&, auto& win) {
+         const auto rows = rt::make<Graph>();
+         win->addChild(rows);
+         addText(rows, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
+         rows->setMask(makeBlock(win, {0, 0, 250, 16}));
+       },
+       {}},
+      {"white letters of which a mask shows the most",
+       [](auto&, auto& win) {
+         const auto rows = rt::make<Graph>();
+         win->addChild(rows);
+         addText(rows, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
+         rows->setMask(makeBlock(win, {0, 0, 250, 26}));
+       },
+       {"low contrast at BaseWin(probe):?.name"}},
       {"white under a panel that hides it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);

@@ -5,6 +5,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
 #include "data/model/social/FriendsListVO.h"
+#include "data/model/vo/sheetvo/MenuSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/text/TextField.h"
 #include "mdata/SwapNoteStr.h"
@@ -17,6 +18,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/Markup.h"
+#include "ui/utils/MenuManageVO.h"
 
 namespace kesra::chat {
 namespace {
@@ -60,7 +62,13 @@ ChatMediator::ChatMediator(const rt::Ref<ChatPanel>& panel) : Mediator(NAME, pan
 
 void ChatMediator::onRegister() {
   // The touch builds show the chat box as soon as the chat starts.
-  if (isTouchBuild()) rt::sendNotification(MainType::SHOW, {}, MainType::CHAT);
+  if (!isTouchBuild()) return;
+  rt::sendNotification(MainType::SHOW, {}, MainType::CHAT);
+  // The chat may start under a screen that leaves it out, as the world map that an idle fight taken up at login
+  // opens before the town is entered: that screen's order came before there was a chat box to hide.
+  const int screen = role()->sceneID;
+  const auto row = screen == MenuType::kTown ? nullptr : XMLHelper::getSceneButtonVO(screen);
+  if (row && row->chatFlag == 0) panel_->closeChatInterface();
 }
 
 void ChatMediator::showModule(const rt::Notification& note) {

@@ -524,7 +524,8 @@ void ChatWin::showNotice() {
 void ChatWin::showInterface() { setVisible(true); }
 
 void ChatWin::closeInterface() {
-  if (isShowing()) setVisible(false);
+  // Also before the layout arrives: a box hidden while it loads stays hidden once it is built.
+  if (visible()) setVisible(false);
 }
 
 std::vector<std::string> ChatWin::tabLines(int tab) const {
