@@ -304,6 +304,19 @@ TEST_P(ActivityWindowsJourney, ThePromotionOpensAndCloses) {
 }
 
 TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
+  // Each reward icon lies inside the frame of its slot, which the icon helper's doubled icons fill.
+  const auto expectIconsInTheirFrames = [this] {
+    const auto frames = player.findAll("itemBox");
+    const auto slots = player.findAll("iconItem");
+    ASSERT_EQ(frames.size(), slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      const rt::Rect frame = frames[i]->getBounds(rt::stage()).inflated(2, 2);
+      const auto slot = slots[i].cast<rt::Container>();
+      if (slot->numChildren() == 0) continue;
+      const rt::Rect icon = slot->getChildAt(0)->getBounds(rt::stage());
+      EXPECT_TRUE(frame.contains(icon)) << "slot " << i;
+    }
+  };
   const auto onStage = [this](std::string_view key) {
     const rt::Rect box = player.waitFor(key)->getBounds(rt::stage());
     EXPECT_GE(box.x, 0) << key;
@@ -332,6 +345,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.waitFor("awardCZBtn");
   player.wait(std::chrono::milliseconds(4000));
   onStage("awardCZBtn");
+  expectIconsInTheirFrames();
   screenshot("first-recharge-large");
   player.click("awardCZBtn");
   player.waitForRequest(kClaimRequest);
@@ -345,6 +359,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   // The icons fill their doubled slots, as they do on the other screens.
   const auto slot = player.findAll("iconItem").at(0).cast<rt::Container>();
   EXPECT_GT(slot->getChildAt(0)->getBounds(rt::stage()).width, 0.55 * slot->getBounds(rt::stage()).width);
+  expectIconsInTheirFrames();
   screenshot("second-recharge-large");
   player.click("close");
   player.waitUntilGone("lqAwardBtn");

@@ -148,6 +148,19 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   std::set<int> added;
   std::ranges::set_difference(dealt(), before, std::inserter(added, added.end()));
   EXPECT_EQ(added, (std::set<int>{3006, 3007, 3008})) << "the three tasks that no card showed";
+  // A dealt card is taken by the first press on its 接受.
+  const auto open = [&] {
+    for (int card = 0; card < 5; ++card) {
+      const std::string accept = "taskPanel.item" + std::to_string(card) + ".accept";
+      if (player.sees(accept) && !player.find(accept).cast<Button>()->disabled()) return card;
+    }
+    return -1;
+  };
+  const int card = open();
+  ASSERT_GE(card, 0);
+  player.click("taskPanel.item" + std::to_string(card) + ".accept");
+  const std::string underWay = "taskPanel.item" + std::to_string(card) + ".giveUpTask";
+  player.waitUntil("the dealt card under way", [&] { return player.sees(underWay); });
   // A refused refresh asks for the lists again, which bring the server's count back.
   server.replaceNextReply(kRefresh, Player::head().u32(3, 0).u64(0, 0, 0));
   asked = sent(kDailyList).size();

@@ -14,11 +14,13 @@ namespace {
 /// What the sandbox's own world gives a player to see, without a test arranging it.
 class SandboxWorldJourney : public BothBuildsJourney {
  protected:
-  /// Whether the menu shows the first recharge, the quiz and the three consumption rankings.
-  std::array<bool, 5> offered() const {
+  /// Whether the menu shows the first recharge, the quiz, the three consumption rankings and the two partner
+  /// recharges.
+  std::array<bool, 7> offered() const {
     const MainMenuManage& hidden = *MainMenuManage::getInstance();
-    return {!hidden.firstCharge_flag, !hidden.answer_flag, !hidden.consumeRank_flag, !hidden.secondConsumeRank_flag,
-            !hidden.thirdConsumeRank_flag};
+    return {
+        !hidden.firstCharge_flag,      !hidden.answer_flag, !hidden.consumeRank_flag, !hidden.secondConsumeRank_flag,
+        !hidden.thirdConsumeRank_flag, !hidden.hanren_flag, !hidden.chijiu_flag};
   }
 };
 
@@ -35,7 +37,8 @@ TEST_P(SandboxWorldJourney, TheVeteranOwnsTreasuresToWearAndToImprove) {
 TEST_P(SandboxWorldJourney, TheOptionOffersTheRechargesTheQuizAndTheConsumptionRankings) {
   server.prepare([](sandbox::Player& peer) { peer.announce("everyWindowOffered"); });
   player.logIn(GetParam());
-  player.waitUntil("every window offered", [&] { return offered() == std::array{true, true, true, true, true}; });
+  player.waitUntil("every window offered",
+                   [&] { return offered() == std::array{true, true, true, true, true, true, true}; });
 }
 
 TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheClock) {

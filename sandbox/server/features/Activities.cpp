@@ -7,6 +7,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 
 namespace sandbox {
 namespace {
@@ -16,6 +17,8 @@ constexpr int kUnknown = 2, kUnmet = 4;
 /// Reward kinds, and the limit code of a partner that is held already.
 constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
+/// The partner recharges, 寒刃充值 and 赤鹫充值.
+constexpr int kHanRen = 167, kChiJiu = 168;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
 
@@ -127,11 +130,17 @@ const Feature kActivities([](Routes& on) {
   on.request(10152, claimCode);
   on.request(10157, sendPacks);
   on.request(10293, claimPack);
-  // The first recharge's reward waits to be claimed, and then the second's.
+  // The first recharge's reward waits to be claimed, and then the second's; both partner recharges run, and
+  // 寒刃充值's partner waits to be claimed.
   on.event("everyWindowOffered", [](Player& player) {
     const std::int64_t now = player.nowMs();
+    auto& list = player.state<Activities>().list;
     for (const std::int64_t id : {kFirstRecharge, kSecondRecharge}) {
-      player.state<Activities>().list.push_back({id, Activity::kClaimable, now - kDayMs, now + 6 * kDayMs});
+      list.push_back({id, Activity::kClaimable, now - kDayMs, now + 6 * kDayMs});
+    }
+    for (const int id : {kHanRen, kChiJiu}) {
+      player.state<Events>().activities.insert(id);
+      list.push_back({id, id == kHanRen ? Activity::kClaimable : 0, now - kDayMs, now + 6 * kDayMs});
     }
   });
 });

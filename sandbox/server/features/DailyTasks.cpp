@@ -70,7 +70,8 @@ void refresh(Player& player, Request& request) {
   }
   deck.insert(deck.end(), dealt.begin(), dealt.end());
   for (const int id : dealt) board.tasks.erase(id);
-  for (std::size_t card = 0; card < dealt.size(); ++card) board.tasks[deck[card]] = {Tasks::kAvailable, 0, 1};
+  // A dealt card is not new to the task window, so the first 10075 for it accepts it rather than acknowledging it.
+  for (std::size_t card = 0; card < dealt.size(); ++card) board.tasks[deck[card]] = {Tasks::kAvailable, 0, 0};
   answer(kRefreshed);
 }
 

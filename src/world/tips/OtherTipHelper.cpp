@@ -1,8 +1,9 @@
 #include "world/tips/OtherTipHelper.h"
 
 #include "data/model/ClientConfigVO.h"
+#include "engine/FZObj.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
-#include "ui/motion/LocalAndGlobal.h"
 #include "ui/tips/HoldWatch.h"
 #include "ui/tips/TipPlacement.h"
 #include "world/screen/ScenePanel.h"
@@ -37,8 +38,8 @@ void OtherTipHelper::removeTips() {
 
 void OtherTipHelper::onMove(rt::Event& event) {
   if (!click_g || !show_g) return event.currentTarget()->offAll(this);
-  const rt::Point mouse = LocalAndGlobal::globalToLocal(show_g, {mouseX(), mouseY()});
-  show_g->setPosition(keptInView(mouse + rt::Point{kTipGap, -50}, {show_g->width(), show_g->height()}));
+  // The helper lies on the pop-up layer, so its own pointer is the game area's.
+  place(keptInView(rt::Point{mouseX(), mouseY()} + rt::Point{kTipGap, -50}, {show_g->width(), show_g->height()}));
   show_g->setVisible(true);
 }
 
@@ -50,8 +51,15 @@ void OtherTipHelper::onPress(rt::Event& event) {
 void OtherTipHelper::onHeld() {
   if (!click_g) return;
   if (!show_g) return click_g->offAll(this);
-  show_g->setPosition(HoldWatch::awayFromFinger({show_g->width(), show_g->height()}));
+  place(HoldWatch::awayFromFinger({show_g->width(), show_g->height()}));
   show_g->setVisible(true);
+}
+
+void OtherTipHelper::place(rt::Point onGameArea) {
+  // The panel may lie inside a window anywhere on the game's area.
+  const auto parent = show_g->parent();
+  const rt::Point onStage = onGameArea + FZObj::getInstance()->viewPort.topLeft();
+  show_g->setPosition(parent ? parent->globalToLocal(onStage) : onGameArea);
 }
 
 void OtherTipHelper::hideTip() {

@@ -25,6 +25,8 @@ class OtherTipHelper : public BaseWin {
   void onPress(rt::Event& event);
   void onHeld();
   void hideTip();
+  /// Puts the panel at a place of the game's area, whatever holds it.
+  void place(rt::Point onGameArea);
 
   rt::Weak<Graph> click_g, show_g;
   rt::Ref<HoldWatch> hold_;

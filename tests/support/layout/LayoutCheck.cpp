@@ -418,12 +418,20 @@ void findCutRows(const Scene& scene, Findings& found) {
     const bool scrolled = list->updateScrollValue() > kSlack;
     const bool vertical = bool(list->getScrollbar().as<VScrollBar>());
     const rt::Rect view = globalRect(*list, {0, 0, list->width(), list->height()});
+    std::vector<rt::Rect> rows;
     for (const auto& cell : list->getCurrentShowItem()) {
-      if (!cell->isOnStage() || !isShown(*cell)) continue;
-      const rt::Rect box = shownExtent(scene, *cell);
+      if (cell->isOnStage() && isShown(*cell)) rows.push_back(shownExtent(scene, *cell));
+    }
+    for (const rt::Rect& box : rows) {
       if (box.isEmpty()) continue;
       const rt::Rect shown = box.intersection(view);
       if (shown.isEmpty()) continue;
+      // Rows that overlap by a few pixels show the next one's edge over the end of the last whole one, and nothing
+      // of it beyond.
+      const auto liesOver = [&](const rt::Rect& other) {
+        return &other != &box && other.inflated(kSlack, kSlack).contains(shown);
+      };
+      if (std::any_of(rows.begin(), rows.end(), liesOver)) continue;
       const bool cutBelow =
           !(scrolled && vertical) && box.bottom() > view.bottom() + kSlack && box.y < view.bottom() - kSlack;
       const bool cutRight =

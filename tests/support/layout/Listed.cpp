@@ -155,9 +155,6 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"row cut", "consumerank::ConsumeRankWin(com.quorin.swc.CashRank):right.neirong.?"},
-    {"outside the frame", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?.?.?.Putong.itemblank.icon.?"},
-    {"low contrast", "WinInstance(com.quorin.swc.HanRen):NeiRong.nameText"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
     {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
 };

@@ -100,6 +100,17 @@ class LayoutCheck : public ContentTest {
     return list;
   }
 
+  /// Six rows of 40 that overlap by 3, in a view of the height given.
+  rt::Ref<ListPanel> addOverlappingList(const rt::Ref<rt::Container>& parent, double viewHeight) {
+    auto list = rt::make<ListPanel>(rt::make<Image>(plainTexture(200, 40)),
+                                    ListPanelOptions{.w = 200, .h = viewHeight, .ygap = -3});
+    list->setName("rows");
+    parent->addChild(list);
+    list->setData(std::vector<int>{1, 2, 3, 4, 5, 6});
+    frames(3);
+    return list;
+  }
+
   /// The kinds and paths found, as "kind at path".
   static std::vector<std::string> found() {
     std::vector<std::string> lines;
@@ -261,6 +272,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto& test, auto& win) { test.addList(win, 90); },
        {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows", [](auto& test, auto& win) { test.addList(win, 120); }, {}},
+      {"a list of overlapping rows whose next row's edge lies over the last whole one",
+       [](auto& test, auto& win) { test.addOverlappingList(win, 3 * 37 + 3); },
+       {}},
+      {"a list of overlapping rows that shows a sliver of one under the last",
+       [](auto& test, auto& win) { test.addOverlappingList(win, 3 * 37 + 10); },
+       {"row cut at BaseWin(probe):rows"}},
       {"a list of whole rows that the player has scrolled part of a row along",
        [](auto& test, auto& win) {
          const auto list = test.addList(win, 120);

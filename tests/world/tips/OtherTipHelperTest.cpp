@@ -26,7 +26,13 @@ TEST_P(OtherTipHelperTest, ThePanelShowsWhileItsTriggerIsPointedAt) {
     screen->popCon->addChild(box);
     return box;
   };
-  const auto panel = addBox({0, 0, 225, 150}), trigger = addBox({1100, 100, 60, 60});
+  // The panel lies inside a window away from the stage's origin, as a window's own tip panel does.
+  const auto window = addBox({300, 100, 10, 10});
+  const auto panel = rt::make<Graph>();
+  panel->graphics().beginFill(0xC99A48);
+  panel->graphics().drawRect(0, 0, 225, 150);
+  window->addChild(panel);
+  const auto trigger = addBox({1100, 100, 60, 60});
   trigger->setName("prize");
   panel->setVisible(false);
   const rt::Weak<OtherTipHelper> helper = rt::make<OtherTipHelper>();
@@ -40,7 +46,7 @@ TEST_P(OtherTipHelperTest, ThePanelShowsWhileItsTriggerIsPointedAt) {
     return shown;
   };
   EXPECT_TRUE(shownWhilePointedAt());
-  EXPECT_EQ(panel->position(), (isWebBuild() ? rt::Point{1015, 80} : rt::Point{200, 250}));
+  EXPECT_EQ(panel->localToGlobal({0, 0}), (isWebBuild() ? rt::Point{1015, 80} : rt::Point{200, 250}));
   EXPECT_FALSE(panel->visible());
 
   helper->removeTips();

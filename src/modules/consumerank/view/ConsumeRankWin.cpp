@@ -31,6 +31,7 @@ namespace {
 
 constexpr std::uint32_t kValueColour = 0xFFF799;
 constexpr int kTouchRows = 7, kWebRows = 6;
+constexpr double kOverlap = 3;
 constexpr double kHourMs = 3'600'000;
 constexpr int kLastDay = -1;
 /// Partners whose showcase has a tip panel of its own.
@@ -76,11 +77,13 @@ void ConsumeRankWin::init() {
   const auto row = widget("right.neirong.Txt");
   row->setVisible(false);
   const bool web = isWebBuild();
+  // Rows overlap by 3 px, so the view of n rows is n pitches high and the last row's 3 px below them.
+  const double pitch = row->height() - kOverlap;
   list_ = rt::make<ListPanel>(row, ListPanelOptions{.onItemInitCall = {this, &ConsumeRankWin::fillRow},
                                                     .w = row->width() + (web ? 24 : 0),
-                                                    .h = (row->height() - 3) * (web ? kWebRows : kTouchRows),
+                                                    .h = pitch * (web ? kWebRows : kTouchRows) + kOverlap,
                                                     .xgap = 0,
-                                                    .ygap = -3,
+                                                    .ygap = -kOverlap,
                                                     .xNum = 1,
                                                     .fullItem = false});
   list_->setScrollBarType(web ? 0 : 1);

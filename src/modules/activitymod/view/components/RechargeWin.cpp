@@ -171,7 +171,6 @@ void RechargeWin::fillSlots() {
     if (reward.kind == BonusType::kItem) {
       const auto icon = rt::make<Graph>();
       icon->setPosition(6 * k, (touch ? 3 : 6) * k);
-      scaleRewardIcon(*icon);
       slot->addChild(icon);
       if (const auto goods = GoodsVO::idTransformationGoods(rt::toInt(reward.value(0)))) {
         AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true, false);

@@ -20,8 +20,9 @@ struct RewardEntry {
 
 /// The windows double the places that their own code sets on a large screen.
 inline double codeScale() { return isLargeScreen() ? 2 : 1; }
-/// A reward icon that a window puts into a slot of its layout. The large screen's slots are twice the size and the
-/// counts stand at doubled places, which lie on the icon's corner only when the icon is doubled too.
+/// A partner's portrait that a window puts into a slot of its layout. The large screen's slots are twice the size
+/// and the counts stand at doubled places; the icon helper doubles the item icons there itself, while a portrait
+/// comes at the size of its file.
 inline void scaleRewardIcon(rt::Node& icon) { icon.setScale(codeScale()); }
 
 /// The entries of the `Bonus` of an activity's row; none without a row.

@@ -54,7 +54,6 @@ void SecondRechargeWin::fillSlots() {
     // The icon helper clips what it is given to the icon's frame on the mouse build; the count lies beside the
     // icon's right edge, so the icon gets a graph of its own and the count stays whole.
     const auto icon = rt::make<Graph>();
-    scaleRewardIcon(*icon);
     slots[i]->addChild(icon);
     if (const auto goods = GoodsVO::idTransformationGoods(item)) {
       AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true, true);
