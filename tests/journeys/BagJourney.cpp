@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "FoldedMenu.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -106,6 +109,35 @@ TEST_P(BagJourney, ALargeScreenShowsEveryStacksCountInsideTheShelf) {
   }
   EXPECT_THAT(counts, testing::IsSupersetOf({"1", "5", "3"})) << "the chests' stacks";
   screenshot("bag-large");
+}
+
+TEST_P(BagJourney, ALargeScreensCountOfThreeDigitsStaysInsideItsCell) {
+  openBag({1920, 1080});
+  tab(kProps);  // 120 iron among them
+  // A cell's bounds grow with a count that runs out of it: an empty cell tells the cell's own width.
+  double width = std::numeric_limits<double>::infinity();
+  for (const auto& cell : player.findAll("bagbox")) width = std::min(width, cell->globalBounds().width);
+  std::vector<std::string> counts;
+  for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
+    const auto count = node.as<rt::TextBox>();
+    if (!count || count->name() == "numstar" || count->text().empty()) continue;
+    rt::Ref<rt::Node> cell = count->parent();
+    while (cell && cell->name() != "bagbox") cell = cell->parent();
+    ASSERT_TRUE(cell) << count->text();
+    counts.push_back(count->text());
+    EXPECT_LE(count->globalBounds().right(), cell->globalBounds().x + width) << count->text();
+  }
+  EXPECT_THAT(counts, testing::Contains("120"));
+}
+
+TEST_P(BagJourney, ALargeScreenKeepsTheBagAndItsSellPanelOnTheScreen) {
+  openBag({1920, 1080});
+  startSelling();  // the mouse build moves the window left and puts the panel beside it
+  clickCell(0);
+  EXPECT_FALSE(text("itemsell.yaoji_01").empty());
+  expectOnStage("mybag.bg", {1920, 1080});
+  expectOnStage("itemsell.bg", {1920, 1080});
+  if (!isTouch()) expectOnStage("itemsell.close", {1920, 1080});
 }
 
 TEST_P(BagJourney, TheMouseBuildShowsItsHoldWhereTheSellPanelStandsOnTouch) {

@@ -124,6 +124,8 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
   const rt::Rect frame = player.find("mailPanel.mailBg")->globalBounds();
   EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame));
   EXPECT_NEAR(frame.x + frame.width / 2, 960, 2) << "centred";
+  // The boxes' captions are lettered as much larger as their doubled tabs, in more than 7.5 % of an unselected tab.
+  EXPECT_GT(player.shareOf(player.find("labeleft.outbox")->globalBounds(), 0xEAD2A4, 24), 0.075);
   screenshot("mail-large");
   for (const auto& row : player.findAll("listinfo")) EXPECT_TRUE(frame.contains(row->globalBounds()));
   openMailTitled("仓库分配");

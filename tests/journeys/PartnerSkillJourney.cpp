@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/PartnerData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
+#include "runtime/display/Container.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
@@ -182,6 +185,21 @@ TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTh
   player.logIn(GetParam(), {1920, 1080});
   openInheritance();
   expectOnStage("bg", {1920, 1080});
+  // The portraits fill the places kept for them, which are hidden.
+  const auto child = [](const rt::Ref<rt::Node>& frame, bool placeholder) -> rt::Ref<rt::Node> {
+    const auto holder = frame.cast<rt::Container>();
+    for (int i = 0; i < holder->numChildren(); ++i) {
+      if (holder->getChildAt(i)->name().empty() != placeholder) return holder->getChildAt(i);
+    }
+    return nullptr;
+  };
+  const auto frames = player.findAll("alonehead.headImage");
+  ASSERT_FALSE(frames.empty());
+  player.waitUntil("the portraits are in",
+                   [&] { return std::ranges::all_of(frames, [&](auto& f) { return bool(child(f, false)); }); });
+  for (const auto& frame : frames) {
+    EXPECT_NEAR(child(frame, false)->globalBounds().width, child(frame, true)->globalBounds().width, 2);
+  }
   onto(0, "centre.leftPedestal");
   onto(4, "centre.rightPedestal");
   EXPECT_EQ(text("centre.lagetext"), "铁锚巴洛");

@@ -8,10 +8,12 @@
 #include "modules/turnplate/view/component/TurnPlateWnd.h"
 #include "modules/turnplate/view/mediators/TurnPlateMediator.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Draws.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -138,6 +140,24 @@ TEST_P(PrizeWheelJourney, FreeSpinsAtTheLimitAskOnceForTheirDueSpin) {
   EXPECT_EQ(server.countReceived(kWheelList), 2);
 }
 
+TEST_P(PrizeWheelJourney, EachIconStandsInTheMiddleOfItsLight) {
+  openWheel();
+  player.waitForText("免费次数:1/3");
+  // The mouse build moves the icons to places of its own; the lights lie under them in either build.
+  const std::pair<const char*, const char*> kSlots[] = {
+      {"turnPlatends", "endsItemIcon"},    {"turnPlateleven", "elevenItemIcon"}, {"turnPlateten", "tenItemIcon"},
+      {"turnPlatenine", "nineItemIcon"},   {"turnPlateight", "eightItemIcon"},   {"turnPlateseven", "sevenItemIcon"},
+      {"turnPlatesix", "sixItemIcon"},     {"turnPlatefive", "fiveItemIcon"},    {"turnPlatefour", "fourItemIcon"},
+      {"turnPlatethree", "threeItemIcon"}, {"turnPlatetwo", "twoItemIcon"},      {"turnPlateone", "oneItemIcon"},
+  };
+  for (const auto& [lightKey, iconKey] : kSlots) {
+    const rt::Rect light = player.find(std::string("luckyWin.") + lightKey)->globalBounds();
+    const rt::Rect icon = player.find(std::string("luckyWin.") + iconKey)->globalBounds();
+    EXPECT_NEAR(icon.center().x, light.center().x, 4) << iconKey;
+    EXPECT_NEAR(icon.center().y, light.center().y, 4) << iconKey;
+  }
+}
+
 TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
   openWheel("turnplateBtnSp.turnplateBtn", {1920, 1080});
   player.waitForText("免费次数:1/3");
@@ -155,6 +175,14 @@ TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
   EXPECT_GE(icon.width, light.width * 0.7);
   EXPECT_NEAR(icon.center().x, light.center().x, 4);
   EXPECT_NEAR(icon.center().y, light.center().y, 4);
+  // The prizes' counts are drawn as large beside the doubled icons as on the small screen: 30 energy among them.
+  std::vector<double> heights;
+  for (const auto& node : search::shownFrom(player.find("luckyWin"))) {
+    const auto count = node.as<rt::TextBox>();
+    if (count && count->text() == "30") heights.push_back(count->textHeight());
+  }
+  ASSERT_FALSE(heights.empty());
+  for (const double height : heights) EXPECT_GE(height, 2 * 12);
   screenshot("prize-wheel-large");
 }
 

@@ -4,8 +4,10 @@
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -103,7 +105,20 @@ TEST_P(ShopJourney, OnALargeScreenTheOffersStayOnTheShelf) {
     EXPECT_GE(box.y, shelf.y);
     EXPECT_LE(box.y + box.height, shelf.y + shelf.height);
   }
+  // The tabs' captions are drawn as much larger as the tabs.
+  for (const auto& node : search::shownFrom(player.findAll("teamLabel").at(0))) {
+    if (const auto caption = node.as<rt::TextBox>(); caption && !caption->text().empty()) {
+      EXPECT_GE(caption->textHeight(), 1.5 * 17) << caption->text();
+    }
+  }
   screenshot("shop-large");
+  // The purchase dialog is drawn as much larger as the shop, whole on the screen.
+  player.click(enterOf("朗姆酒"));
+  player.waitForText("您当前为VIP 5 ，享受 8.5 折扣优惠");
+  expectOnStage("tishikuang.bg", {1920, 1080});
+  EXPECT_GE(player.find("tishikuang.bg")->globalBounds().width, 1.5 * 440);
+  EXPECT_GE(player.find("tishikuang.itemname").cast<TextField>()->textHeight(), 1.5 * 20);
+  screenshot("shop-dialog-large");
 }
 
 PLAY_IN_BOTH_BUILDS(ShopJourney);

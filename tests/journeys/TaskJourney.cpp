@@ -165,6 +165,11 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   openTasks();
   player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
   expectOnStage("taskWin", {1920, 1080});
+  // The reward's picture covers its doubled slot as it covers its slot on the small screen.
+  const auto reward = player.waitFor("item");
+  const auto slots = player.findAll("zealot");
+  ASSERT_FALSE(slots.empty());
+  EXPECT_GE(reward->globalBounds().width, 0.75 * slots.front()->globalBounds().width);
   screenshot("task-window-large");
 }
 

@@ -148,8 +148,9 @@ void PartnerInheritWnd::updatePlayerList() {
     Comp::setText(dic, head(i, "name"), temp["Partner_Name"], partner->m_Quality);
     const std::string icon = rt::toText(temp["Partner_Icon64"]);
     if (const auto placeholder = Comp::getComp(dic, head(i, "headImage.headImage"))) {
+      // The portraits are drawn for the small screens; the large screen's frames are twice their size.
       IconHelper::setIcon(ConfigVO::getIcon64Path() + "64" + (icon.size() > 2 ? icon.substr(2) : "") + ".png",
-                          placeholder);
+                          placeholder, {}, isFullHdScreen() ? 2 : 1);
     }
     Comp::setSelect(dic, head(i, "head"), partner->m_ID == carriedId_);
   }

@@ -419,6 +419,11 @@ void TaskWin::placeIcons() {
     const auto& slot = slots_[i];
     const auto& icon = madeIcons_[i];
     icon->setPosition(slot->position());
+    // A picture covers its slot, whatever size the screen's layout gives the slot.
+    icon->setScale(1);
+    if (icon->width() > 0 && icon->height() > 0) {
+      icon->setScale(std::min(slot->width() / icon->width(), slot->height() / icon->height()));
+    }
     slot->parent()->addChild(icon);
     slot->setVisible(false);
   }

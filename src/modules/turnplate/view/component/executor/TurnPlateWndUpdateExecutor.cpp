@@ -17,12 +17,13 @@
 #include "ui/custom/AutoAddListener.h"
 #include "ui/icon/AddGoodsIconHelper.h"
 #include "ui/tips/TipsHelper.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::turnplate {
 namespace {
 
 constexpr char kBoxSheet[] = "ItemSystem_BoxData";
-constexpr double kCountWidth = 40, kCountHeight = 20, kCountX = 15, kCountY = 30;
+constexpr double kCountWidth = 40, kCountHeight = 20, kCountX = 15, kCountY = 30, kCountSize = 12;
 
 /// The reward type, the item id and the count of a prize's first entry; none for an entry that the table has wrong.
 struct PrizeEntry {
@@ -103,14 +104,17 @@ void Update::putCount(int slot, int count) {
   const auto parent = icon->parent();
   if (!parent) return;
   const auto label = rt::make<TextField>();
-  label->setDefaultTextFormat({.color = 0xFFFFFF, .bold = true, .align = rt::TextAlign::Center});
-  label->setWidth(kCountWidth);
-  label->setHeight(kCountHeight);
+  // The large screen draws the prizes' icons twice as large, and their counts with them, in the same place on them.
+  const double k = isFullHdScreen() ? 2 : 1;
+  label->setDefaultTextFormat(
+      {.size = k * kCountSize, .color = 0xFFFFFF, .bold = true, .align = rt::TextAlign::Center});
+  label->setWidth(k * kCountWidth);
+  label->setHeight(k * kCountHeight);
   label->setMouseEnabled(false);
   label->setAutoSize(rt::AutoSize::Center);
   label->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
   label->setText(std::to_string(count));
-  label->setPosition(icon->x() + kCountX, icon->y() + kCountY);
+  label->setPosition(icon->x() + k * kCountX, icon->y() + k * kCountY);
   parent->addChild(label);
   counts_[slot] = label;
 }
