@@ -115,6 +115,8 @@ constexpr std::array kExpected{
     Expected{"fishing", Back::Closes},
     Expected{"deep-sea-hunt", Back::Closes},
     Expected{"team-hunt", Back::Closes},
+    Expected{"team-hunt-teams", Back::Closes},
+    Expected{"team-hunt-buffs", Back::Closes},
     // Fortune.
     Expected{"prize-wheel", Back::Closes},
     Expected{"blessing", Back::Closes},
@@ -142,11 +144,14 @@ constexpr std::array kExpected{
     Expected{"siege-fight", Back::AsksToQuit},
     Expected{"island-war-fight", Back::AsksToQuit},
     Expected{"faction-war-map", Back::AsksToQuit},
+    Expected{"faction-war-stars", Back::AsksToQuit},
+    Expected{"faction-war-report", Back::AsksToQuit},
     Expected{"cross-server-bracket", Back::AsksToQuit},
     Expected{"faction-stake", Back::AsksToQuit},
     Expected{"cross-server-stake", Back::AsksToQuit},
     Expected{"cross-server-champion", Back::AsksToQuit},
     Expected{"cross-server-heats", Back::AsksToQuit},
+    Expected{"cross-server-report", Back::AsksToQuit},
     Expected{"cross-server-worth", Back::AsksToQuit},
     Expected{"cross-server-final", Back::AsksToQuit},
     // The guild.

@@ -32,7 +32,7 @@ constexpr int kCrossServerLevel = 60, kCrossServerFlag = 28;
 
 class CrossServerWarJourney : public BothBuildsJourney {
  protected:
-  void enterAtStage(int stage) {
+  void enterAtStage(int stage, rt::Size screen = {1250, 650}) {
     server.prepare([stage](Player& peer) {
       peer.state<sandbox::Events>().crossServerStage = stage;
       auto& own = peer.state<sandbox::Character>();
@@ -40,7 +40,7 @@ class CrossServerWarJourney : public BothBuildsJourney {
       own.level = kCrossServerLevel;
       own.flags.insert(kCrossServerFlag);
     });
-    player.logIn(GetParam());
+    player.logIn(GetParam(), screen);
     if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
     clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
     player.waitForRequest(kWarState);
@@ -158,6 +158,22 @@ TEST_P(CrossServerWarJourney, AReminderComesOnceItsMarkIsPassedAndAnElapsedTimeW
   player.waitForRequest(kSignUp);
   player.wait(std::chrono::milliseconds(3000));
   EXPECT_EQ(server.countReceived(kWarState), asked + 2) << "the elapsed time is asked again once, a second later";
+}
+
+TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
+  enterAtStage(3, {1920, 1080});
+  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  player.hover("Left.PlayNameRec.1.PlayName");
+  player.waitUntil("the tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
+  const rt::Rect tip = player.find("YazhuTips.tipBg")->globalBounds();
+  int partners = 0;
+  for (const auto& slot : player.findAll("kuangImage")) {
+    ++partners;
+    const rt::Rect place = slot->globalBounds();
+    EXPECT_TRUE(place.x >= tip.x && place.right() <= tip.right() && place.y >= tip.y && place.bottom() <= tip.bottom())
+        << "a partner at " << place.x << ", " << place.y;
+  }
+  EXPECT_GT(partners, 0);
 }
 
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {

@@ -408,13 +408,7 @@ TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
 }
 
 TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
-  server.prepare([](Player& peer) {
-    auto& tasks = peer.state<sandbox::Tasks>().tasks;
-    using T = sandbox::Tasks;
-    tasks.erase(6001);
-    for (const int done : {5901, 5902}) tasks[done] = {T::kClaimed, 1, 0};
-    tasks[5903] = {T::kClaimable, 1, 0};
-  });
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam());
   player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
   if (!isTouch()) player.click("minbtn");

@@ -99,14 +99,16 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   player.wait(std::chrono::milliseconds(300));
   EXPECT_EQ(server.countReceived(kRankListRequest), asked) << "the player's own row leads nowhere";
   EXPECT_TRUE(player.sees("shuoming"));
+  const double left = player.find("shuoming")->globalBounds().x;
   player.click(viewOf("海鸥薇拉1"));
   player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") >= 1; });
-  // That player's partners show, and closing them brings the list back.
+  // That player's partners show, and closing them brings the list back where it stood.
   player.waitFor("otherPLBG.close");
   EXPECT_FALSE(player.sees("shuoming"));
   player.click("otherPLBG.close");
   player.waitFor("shuoming");
   player.waitForText("海鸥薇拉1");
+  EXPECT_EQ(player.find("shuoming")->globalBounds().x, left);
 
   rt::sendNotification(MainType::SHOW, {}, MainType::RANK);
   player.waitForText("今日排行");
@@ -124,6 +126,14 @@ TEST_P(RankingJourney, OnALargeScreenTheWindowFitsTheStage) {
   player.waitForText("海鸥薇拉1");
   expectOnStage("bg", {1920, 1080});
   screenshot("ranking-large");
+  // A view of another player's partners, closed, brings the list back where it stood.
+  const double left = player.find("shuoming")->globalBounds().x;
+  player.click(viewOf("海鸥薇拉1"));
+  player.waitFor("otherPLBG.close");
+  player.click("otherPLBG.close");
+  player.waitFor("shuoming");
+  player.waitForText("海鸥薇拉1");
+  EXPECT_EQ(player.find("shuoming")->globalBounds().x, left);
 }
 
 PLAY_IN_BOTH_BUILDS(RankingJourney);

@@ -115,6 +115,7 @@ const Feature kTasks([](Routes& on) {
     request.reply(Player::head().u32(player.state<Tasks>().latestStage));
   });
   on.event("stageWon", onStageWon);
+  on.event("everyWindowOffered", [](Player& player) { player.state<Tasks>().putTheChainUnderWay(); });
 });
 
 }  // namespace
@@ -140,6 +141,13 @@ Tasks::Tasks(const Player& player) {
       {3005, {kAvailable, 0, 0}},
       {6001, {kClaimed, 2, 0}},
   };
+}
+
+void Tasks::putTheChainUnderWay() {
+  constexpr int kFirst = 5901, kCurrent = 5903, kLast = 6001;
+  tasks.erase(kLast);
+  for (int done = kFirst; done < kCurrent; ++done) tasks[done] = {kClaimed, 1, 0};
+  tasks[kCurrent] = {kClaimable, 1, 0};
 }
 
 }  // namespace sandbox

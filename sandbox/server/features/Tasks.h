@@ -20,6 +20,9 @@ struct Tasks {
 
   explicit Tasks(const Player& player);
 
+  /// Takes the chain back to its third mission, done and waiting for its reward, so that its tracker shows.
+  void putTheChainUnderWay();
+
   /// By task id, as the client's table has them.
   std::map<int, Task> tasks;
   int doneToday = 0, freeRefreshesUsed = 0;

@@ -319,12 +319,7 @@ const std::array kTown{
              player.click("RightBtnicon");
              player.waitFor("Bouns.Receivedbtn");
            },
-           [](Player& player) {
-             auto& tasks = player.state<sandbox::Tasks>().tasks;
-             tasks.erase(6001);
-             for (const int done : {5901, 5902}) tasks[done] = {sandbox::Tasks::kClaimed, 1, 0};
-             tasks[5903] = {sandbox::Tasks::kClaimable, 1, 0};
-           }},
+           [](Player& player) { player.state<sandbox::Tasks>().putTheChainUnderWay(); }},
     Window{"settings", opens("SetSp.Set", "tishikuang.cancel"), {}, {}, Builds::Touch},
     // The touch builds fold the activities and the daily buttons into two menus beside the map's name.
     Window{"activity-menu", opens("huoDongLei", "onlineAwardSp.onlineAward"), {}, {}, Builds::Touch},
@@ -540,6 +535,20 @@ const std::array kMenu{
            }},
 };
 
+/// The team hunt's teams, and a window that one of their buttons opens, once its rows stand.
+Open fromTheHuntTeams(std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool touch) {
+    fromDailyColumn("iconPirate", "tuanDuiTanBao.close")(player, touch);
+    player.click("seteam");
+    player.waitFor("teamSetting.close");
+    if (!button.empty()) {
+      player.click(button);
+      player.waitFor(shown);
+    }
+    player.wait(1s);
+  };
+}
+
 const std::array kDaily{
     Window{"daily-tasks", fromSecondBar("evydaytaskSp.evydaytask", "taskPanel.everyNum", false, "riChangLei")},
     Window{"daily-activities", fromSecondBar("everydaySp.everyday", "allActivity.everyActivity", false, "riChangLei")},
@@ -554,6 +563,8 @@ const std::array kDaily{
     Window{"fishing", at(Place::Fishing)},
     Window{"deep-sea-hunt", at(Place::Hunt)},
     Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close"), {}, "teamLabel"},
+    Window{"team-hunt-teams", fromTheHuntTeams({}, {})},
+    Window{"team-hunt-buffs", fromTheHuntTeams("xiaoGuo", "lieBiaoBUFF.close")},
 };
 
 const std::array kFortune{
@@ -677,21 +688,38 @@ std::function<void(Player&)> warAt(int crossServerStage, int factionState) {
   };
 }
 
+/// The faction war's sea battle in its first round, the fleets under sail.
+void enterTheFactionBattle(Driver& player, bool touch) {
+  fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn")(player, touch);
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  player.wait(2500ms);
+}
+
+/// The sea battle, and a window that one of its buttons opens, once its rows are filled and their colours settled.
+Open fromTheFactionBattle(std::string_view button, std::string_view filled) {
+  return [=](Driver& player, bool touch) {
+    enterTheFactionBattle(player, touch);
+    player.click(button);
+    player.waitUntil("its rows", [&] { return player.sees(filled) && !player.textOf(filled).empty(); });
+    player.wait(2s);
+  };
+}
+
+void factionWarSails(Player& player) {
+  player.state<sandbox::Events>().factionWar = 3;
+  player.state<sandbox::FactionWar>().signedUp = true;
+  player.state<sandbox::Character>().faction = 1;
+  readyForWar(player, kFactionFlag);
+}
+
 const std::array kWars{
-    Window{"faction-war-map",
-           [](Driver& player, bool touch) {
-             fromDailyColumn("InfluenceBattleSP.InfluenceBattle", "BaoMing.getBonusBtn")(player, touch);
-             player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
-             player.click("BaoMing.getBonusBtn");
-             player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
-             player.wait(2500ms);
-           },
-           [](Player& player) {
-             player.state<sandbox::Events>().factionWar = 3;
-             player.state<sandbox::FactionWar>().signedUp = true;
-             player.state<sandbox::Character>().faction = 1;
-             readyForWar(player, kFactionFlag);
-           }},
+    Window{"faction-war-map", enterTheFactionBattle, factionWarSails},
+    Window{"faction-war-stars", fromTheFactionBattle("Right.bigobtn", "CuiWanRank.JiangWanMsg.0.PlayName"),
+           factionWarSails},
+    Window{"faction-war-report", fromTheFactionBattle("LeftRankMax.threat", "zhanbao.inforeport.0.txt_inforeport"),
+           factionWarSails},
     Window{"cross-server-bracket", fromDailyColumn("CrossServerbtnSp.CrossServerbtn", "Mid.wenzi1.NextTime"),
            [](Player& player) {
              player.state<sandbox::Events>().crossServerStage = 3;
@@ -709,6 +737,8 @@ const std::array kWars{
            warAt(19, 0)},
     Window{"cross-server-heats", fromTheBracket("Bottom.MyHaixuan", "haixuanzhanbao.NeiRong.2.BattleCount"),
            warAt(19, 0)},
+    Window{"cross-server-report",
+           fromTheBracket("Left.FangDaJingRec.0.fangdajing", "battlezhanbao.NeiRong.0.BattleCount"), warAt(19, 0)},
     Window{"cross-server-worth", fromTheBracket("Bottom.MyShenjia", "ShenJia.Top.ShenjiaCount"), warAt(19, 0)},
     Window{"cross-server-final", fromTheBracket("Bottom.MyHuoban", "sx.0.ServerName"), warAt(19, 0)},
 };

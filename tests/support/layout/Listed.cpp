@@ -156,7 +156,6 @@ constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
-    {"row cut", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?"},
 };
 
 // clang-format on

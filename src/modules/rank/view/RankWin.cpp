@@ -81,8 +81,10 @@ void RankWin::init() {
   const auto engine = FZObj::getInstance();
   const auto frame = widget("bg");
   setWinPos({(engine->stageWidth - frame->width()) / 2, (engine->stageHeight - frame->height()) / 2});
+  // Centred by its size as built: rows and tips that reach past the frame later do not move it.
+  area_ = {0, 0, width(), height()};
   Graph::setVisible(true);
-  followStack(UILayoutKey::RANK_KEY);
+  followStack(UILayoutKey::RANK_KEY, area_);
   setVisible(false);
   setMouseChildren(false);
   for (const auto& placeholder : widgets("ALLleftbtn")) placeholder->setVisible(false);
@@ -95,7 +97,7 @@ void RankWin::init() {
 void RankWin::setVisible(bool visible) {
   BaseWin::setVisible(visible);
   if (visible && dic) fadeIn();
-  if (dic) followStack(UILayoutKey::RANK_KEY);
+  if (dic) followStack(UILayoutKey::RANK_KEY, area_);
 }
 
 void RankWin::buildLeft() {

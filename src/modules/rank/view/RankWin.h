@@ -57,6 +57,7 @@ class RankWin : public BaseWin {
   void onView(rt::Event& event);
   void onClose();
 
+  rt::Rect area_;
   rt::Ref<ListPanel> right_;
   rt::Ref<rt::Node> leftTemplate_;
   /// The left column: an entry for each list shown, dragged when they outgrow its nine places.
