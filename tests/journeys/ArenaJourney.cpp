@@ -192,6 +192,13 @@ TEST_P(ArenaJourney, ALargeScreenKeepsThePanelsApartAndOnTheScreen) {
   for (const char* key : {"persInfo", "wolBox", "winOrLost.bg"}) {
     EXPECT_FALSE(counters.intersects(player.find(key)->globalBounds())) << key;
   }
+  // The reward panel stands in the middle of the stage, between the player's head and the own figures.
+  const rt::Rect rewards = player.find("wolBox")->globalBounds();
+  for (const char* key : {"playerHead", "persInfo"}) {
+    const rt::Rect beside = player.find(key)->globalBounds();
+    EXPECT_FALSE(rewards.intersects(beside)) << key << " at " << beside.x << "," << beside.y << " " << beside.width
+                                             << "x" << beside.height << ", the rewards at " << rewards.x;
+  }
   const rt::Rect name = player.find("pyName")->globalBounds();
   EXPECT_LT(name.y + name.height, player.find("winOrLost.bg")->globalBounds().y) << "the log under the challengers";
   screenshot("arena-large");

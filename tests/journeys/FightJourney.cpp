@@ -3,6 +3,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
 #include "engine/display/Graph.h"
+#include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
@@ -10,6 +11,7 @@
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FightTipsWnd.h"
 #include "modules/fight/view/FighterDisplayer.h"
+#include "modules/fight/view/HPBar.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
@@ -293,6 +295,56 @@ TEST_P(FightJourney, AFightersTipOnTheLargeScreenStaysOnTheScreen) {
     player.release();
   }
   EXPECT_GT(tips, 0);
+}
+
+TEST_P(FightJourney, OnTheLargeScreenNoNameLiesOverAHeadBehindIt) {
+  player.logIn(GetParam(), {1920, 1080});
+  listen();
+  // The figures are twice their size here, so the rows stand twice as far apart and the staggered places wider.
+  const auto expectNamesClear = [&](const char* fight) {
+    std::vector<rt::Ref<FighterDisplayer>> fighters;
+    for (int fighterID = 1; fighterID <= 200; ++fighterID) {
+      const auto fighter = view()->m_FightMapRoot->findFighter(fighterID);
+      if (fighter && fighter->visible()) fighters.push_back(fighter);
+    }
+    int names = 0;
+    for (const auto& named : fighters) {
+      for (const auto& child : named->children()) {
+        const auto label = child.as<TextField>();
+        if (!label || !label->visible() || label->text().empty()) continue;
+        ++names;
+        const rt::Rect name = label->globalBounds();
+        for (const auto& other : fighters) {
+          if (other == named) continue;
+          // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it.
+          const rt::Rect body = other->partnerLayer()->globalBounds();
+          const double feet = other->localToGlobal({0, 0}).x;
+          const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * 0.45};
+          EXPECT_FALSE(name.intersects(head))
+              << fight << ": " << label->text() << " at " << name.x << "," << name.y << " over the head of fighter "
+              << other->fighterID() << " at " << head.x << "," << head.y;
+          // The health bars are drawn over every fighter.
+          const rt::Rect bar = other->m_HPLayer->globalBounds();
+          EXPECT_FALSE(name.intersects(bar)) << fight << ": " << label->text() << " under the health bar of fighter "
+                                             << other->fighterID() << " at " << bar.x << "," << bar.y;
+        }
+      }
+    }
+    EXPECT_GE(names, 10) << fight;
+  };
+
+  startArenaFight();
+  player.wait(2s);
+  expectNamesClear("the arena");
+  player.click("jumpFight");
+  player.waitFor("returnPlay");
+  leaveResult();
+
+  const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+  rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
+  waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
+  player.wait(2s);
+  expectNamesClear("a capture");
 }
 
 TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {

@@ -88,6 +88,12 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   EXPECT_THAT(server.received(kStageClears), Words(0, 300203));
   EXPECT_THAT(opponents(), testing::ElementsAre(rt::Point{300, 300}, rt::Point{460, 300}));
   EXPECT_FALSE(player.sees("bestKill.lookFight"));
+  // The chapter's three drops, and no picture of the chapter before in the fourth slot.
+  int drops = 0;
+  for (const auto& slot : player.findAll("neiRong.itemIcon")) {
+    if (slot->visible() && slot.cast<rt::Container>()->numChildren() > 0) ++drops;
+  }
+  EXPECT_EQ(drops, 3);
   player.hover("firstKill.baoXiang");
   player.wait(500ms);
   screenshot("challenge-page");

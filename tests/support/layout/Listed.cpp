@@ -155,7 +155,6 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theThirdContent.selectBtn.possess.txtSurplusTime"},
 };
 
 // clang-format on
