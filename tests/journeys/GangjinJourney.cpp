@@ -26,6 +26,7 @@ class GangjinJourney : public BothBuildsJourney {
 TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   openAura();
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/200");
+  EXPECT_EQ(player.textOf("right.cysExp.mytupo2"), "500") << "the breakthrough points of the character record";
   player.click("right.cysExp.rbtn.gangjin1");
   player.waitForText("历练转换成功！");
   EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, 100));
@@ -45,6 +46,7 @@ TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   player.waitForText("升级成功！");
   EXPECT_THAT(server.received(kAuraLevelUp), Words(0, 0, firstPartner(), 3));
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/400");
+  EXPECT_EQ(player.textOf("right.cysExp.mytupo2"), "495") << "the first level costs 5";
 }
 
 TEST_P(GangjinJourney, EachStyleTabShowsTheTenPointsOfItsOwnPage) {
