@@ -21,6 +21,24 @@ class GangjinJourney : public BothBuildsJourney {
     player.wait(1s);
   }
   static int firstPartner() { return CompanionData::exItemBaseVOList().at(0)->id; }
+
+  /// Fills the first style's bar with the maximum practice, which shows the full bar's caption.
+  void fillTheBar() {
+    player.click("right.cysExp.rbtn.gangjin3");
+    player.click("okBtn");
+    player.waitForText("历练转换成功！");
+    player.wait(500ms);
+  }
+
+  /// The full bar's caption lies wholly on the points' parchment or wholly off it, never across its edge.
+  void expectTheCaptionClearOfTheParchmentsEdge() {
+    ASSERT_TRUE(player.sees("right.cysExp.TupoExp"));
+    const rt::Rect caption = player.find("right.cysExp.TupoExp")->globalBounds();
+    const rt::Rect paper = player.find("right.stylePage.paper")->globalBounds();
+    EXPECT_TRUE(paper.contains(caption) || !paper.intersects(caption))
+        << "可突破 at y " << caption.y << " to " << caption.y + caption.height << ", the parchment ends at "
+        << paper.y + paper.height;
+  }
 };
 
 TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
@@ -40,6 +58,7 @@ TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, testing::_));
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "");
   player.wait(500ms);
+  expectTheCaptionClearOfTheParchmentsEdge();
   screenshot("aura-full");
 
   player.click("right.stylePage.dian.shineClose");
@@ -88,6 +107,8 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
     }
   }
   EXPECT_GE(names, 4);
+  fillTheBar();
+  expectTheCaptionClearOfTheParchmentsEdge();
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
