@@ -109,6 +109,11 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
   EXPECT_GE(names, 4);
   fillTheBar();
   expectTheCaptionClearOfTheParchmentsEdge();
+  // The full bar's glow lies along the whole bar.
+  const rt::Rect bar = player.find("right.cysExp.exp1")->globalBounds();
+  const rt::Rect glow = player.find("right.cysExp.exp2")->globalBounds();
+  EXPECT_NEAR(glow.x, bar.x, 2);
+  EXPECT_NEAR(glow.x + glow.width, bar.x + bar.width, 2);
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
