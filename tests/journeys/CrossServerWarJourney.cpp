@@ -208,6 +208,30 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroad
   screenshot("crossserver-my-stakes-large");
 }
 
+TEST_P(CrossServerWarJourney, OnTheLargeScreenTheRecruitmentIsLargeAndHoldsItsOffers) {
+  enterAtStage(2, {1920, 1080});
+  player.waitFor("Rule.replskill");
+  player.click("close");
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_BATTLE_RECRUIT);
+  player.waitUntil("the offers", [&] { return player.sees("CrossServerBattleRecruit.NeiRong.0.HaoGanCount"); });
+  player.wait(std::chrono::milliseconds(700));
+  const rt::Rect frame = player.find("CrossServerBattleRecruit")->parent()->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 1100) << "the window is laid out for the large screen";
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.bottom(), 1080);
+  for (const auto& offer : player.findAll("CrossServerBattleRecruit.NeiRong")) {
+    const rt::Rect box = offer->getBounds(rt::stage());
+    EXPECT_TRUE(box.x >= frame.x && box.right() <= frame.right() && box.y >= frame.y && box.bottom() <= frame.bottom())
+        << "an offer at " << box.x << ", " << box.y;
+  }
+  const rt::Rect label = player.find("CrossServerBattleRecruit.Bottom.label")->getBounds(rt::stage());
+  EXPECT_GE(label.height, 30);
+  for (const auto& count : player.findAll("CrossServerBattleRecruit.NeiRong.HaoGanCount")) {
+    EXPECT_FALSE(count->getBounds(rt::stage()).intersects(label)) << "an offer's favour lies over the purse's";
+  }
+  screenshot("crossserver-recruit-large");
+}
+
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   enterAtStage(3);
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
