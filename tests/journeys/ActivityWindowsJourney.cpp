@@ -385,6 +385,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.waitUntil("the reward passes", [&] { return bool(band->parent()); });
   player.wait(std::chrono::milliseconds(1200));
   EXPECT_GE(band->height(), 40) << "a line of the band";
+  screenshot("vip-gift-reward-large");
   closeTheVipBoard(player);
 
   clickActivityButton("weixinBtn");
