@@ -13,6 +13,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/overlay/MaskHelper.h"
+#include "ui/overlay/TextBoxWnd2.h"
 
 namespace kesra::test {
 namespace {
@@ -379,6 +380,12 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   screenshot("vip-gift-large");
   player.click("panelTip.okBtn");
   player.waitUntilGone("panelTip.okBtn");
+  // The gift's reward passes in the band of notes, lettered as large as the large screen's texts.
+  const auto band = TextBoxWnd2::instance();
+  player.waitUntil("the reward passes", [&] { return bool(band->parent()); });
+  player.wait(std::chrono::milliseconds(1200));
+  EXPECT_GE(band->height(), 40) << "a line of the band";
+  screenshot("vip-gift-reward-large");
   closeTheVipBoard(player);
 
   clickActivityButton("weixinBtn");

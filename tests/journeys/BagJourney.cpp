@@ -111,6 +111,25 @@ TEST_P(BagJourney, ALargeScreenShowsEveryStacksCountInsideTheShelf) {
   screenshot("bag-large");
 }
 
+TEST_P(BagJourney, ALargeScreensCellsFillTheShelf) {
+  openBag({1920, 1080});
+  const rt::Rect shelf = player.find("mybag.shelf")->globalBounds();
+  // The mouse build's five columns of cells, the touch builds' six in their list; an empty cell tells its width.
+  double left = std::numeric_limits<double>::infinity(), right = -left, width = left;
+  for (const auto& cell : search::shownFrom(player.find("mybag.gezi"))) {
+    if (cell->name() != "bagbox") continue;
+    const rt::Rect box = cell->globalBounds();
+    if (box.y > shelf.y + box.height) continue;  // the first row
+    left = std::min(left, box.x);
+    right = std::max(right, box.x);
+    width = std::min(width, box.width);
+  }
+  ASSERT_LT(left, right);
+  EXPECT_GE(left, shelf.x);
+  EXPECT_LE(right + width, shelf.right());
+  EXPECT_LT(shelf.right() - (right + width), 24) << "no bare strip right of the cells";
+}
+
 TEST_P(BagJourney, ALargeScreensCountOfThreeDigitsStaysInsideItsCell) {
   openBag({1920, 1080});
   tab(kProps);  // 120 iron among them

@@ -1,10 +1,34 @@
+#include "data/model/MainType.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
 
 using BroadcastJourney = BothBuildsJourney;
+
+/// Draws the screen as the game does, frame by frame, and gives the region's pixels.
+std::vector<std::uint32_t> drawn(const rt::Rect& region) {
+  rt::stage()->render();
+  const auto screen = rt::stage()->screen();
+  std::vector<std::uint32_t> pixels;
+  for (int y = rt::toInt(region.y); y < rt::toInt(region.bottom()); ++y) {
+    for (int x = rt::toInt(region.x); x < rt::toInt(region.right()); ++x) pixels.push_back(screen->getPixel(x, y));
+  }
+  return pixels;
+}
+
+/// The region's pixels as a redrawing of the whole screen paints them.
+std::vector<std::uint32_t> redrawn(const rt::Rect& region) {
+  rt::stage()->setVisible(false);
+  rt::stage()->render();
+  rt::stage()->setVisible(true);
+  return drawn(region);
+}
 
 TEST_P(BroadcastJourney, TheEndOfAnEventRunsAcrossTheBar) {
   player.logIn(GetParam());
@@ -44,6 +68,32 @@ TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarShrinksAndHides) {
         "the bar has gone", [&] { return !player.sees("sysProclamation"); }, 90s);
     player.wait(3s);
     EXPECT_FALSE(player.sees("sysProclamation")) << gapMs;
+  }
+}
+
+TEST_P(BroadcastJourney, AWarEnteredWhileANoteRunsKeepsNoPlateOnTheScreen) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), {1920, 1080});
+  // Where the strip runs on the large screen, and where it shrinks to.
+  const rt::Rect strip{0, 560, 1400, 140};
+  // The war's scene comes while the note waits, and while the strip shrinks after it.
+  for (const int atMs : {2'000, 11'700}) {
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.wait(std::chrono::milliseconds(atMs));
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    for (int frame = 0; frame < 60 * 60 && player.sees("sysProclamation"); ++frame) {
+      player.wait(16ms);
+      drawn(strip);
+    }
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("sysProclamation")) << atMs;
+    const std::vector<std::uint32_t> seen = drawn(strip), fresh = redrawn(strip);
+    ASSERT_EQ(seen.size(), fresh.size());
+    std::size_t stale = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) stale += seen[i] != fresh[i];
+    EXPECT_EQ(stale, 0u) << atMs;
+    player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                        [this] { return !player.sees("bossWin.collTime.getOut"); });
   }
 }
 

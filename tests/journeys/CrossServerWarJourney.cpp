@@ -176,6 +176,62 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   EXPECT_GT(partners, 0);
 }
 
+TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroadcastStrip) {
+  enterAtStage(3, {1920, 1080});
+  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  player.click("Left.XiaZhuRec.0.xiazhu");
+  player.waitFor("Yazhu.OK");
+  player.waitForRequest(kStakeTotal);
+  player.waitUntil("the amounts take input", [&] { return player.find("Yazhu.addTelm")->mouseEnabled(); });
+  player.click("Yazhu.OK");
+  player.waitForRequest(kPlaceStake);
+  player.waitUntilGone("Yazhu.OK");
+  player.click("Bottom.MyXiazhu");
+  player.waitUntil("the stake's line", [&] { return player.textOf("yazhu.NeiRong.0.BattleCount") == "16强赛"; });
+  player.wait(std::chrono::milliseconds(700));
+
+  const rt::Rect frame = player.find("yazhu")->parent()->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 1000) << "the window is laid out for the large screen";
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.bottom(), 1080);
+  // The broadcast strip of the large screen, wherever a note runs over the windows.
+  const auto bar = player.find("sysProclamation");
+  const rt::Rect strip = bar ? bar->getBounds(rt::stage()) : rt::Rect{0, 580, 1270, 96};
+  for (const char* key : {"yazhu.Top.sumsBg", "yazhu.NeiRong.0.rowBg", "yazhu.OK", "yazhu.close"}) {
+    ASSERT_TRUE(player.sees(key)) << key;
+    const rt::Rect box = player.find(key)->getBounds(rt::stage());
+    EXPECT_TRUE(box.x >= frame.x && box.right() <= frame.right() && box.y >= frame.y && box.bottom() <= frame.bottom())
+        << key << " lies outside its window";
+    EXPECT_TRUE(box.bottom() <= strip.y || box.y >= strip.bottom())
+        << key << " at " << box.y << " to " << box.bottom() << " crosses the strip at " << strip.y;
+  }
+  screenshot("crossserver-my-stakes-large");
+}
+
+TEST_P(CrossServerWarJourney, OnTheLargeScreenTheRecruitmentIsLargeAndHoldsItsOffers) {
+  enterAtStage(2, {1920, 1080});
+  player.waitFor("Rule.replskill");
+  player.click("close");
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_BATTLE_RECRUIT);
+  player.waitUntil("the offers", [&] { return player.sees("CrossServerBattleRecruit.NeiRong.0.HaoGanCount"); });
+  player.wait(std::chrono::milliseconds(700));
+  const rt::Rect frame = player.find("CrossServerBattleRecruit")->parent()->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 1100) << "the window is laid out for the large screen";
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.bottom(), 1080);
+  for (const auto& offer : player.findAll("CrossServerBattleRecruit.NeiRong")) {
+    const rt::Rect box = offer->getBounds(rt::stage());
+    EXPECT_TRUE(box.x >= frame.x && box.right() <= frame.right() && box.y >= frame.y && box.bottom() <= frame.bottom())
+        << "an offer at " << box.x << ", " << box.y;
+  }
+  const rt::Rect label = player.find("CrossServerBattleRecruit.Bottom.label")->getBounds(rt::stage());
+  EXPECT_GE(label.height, 30);
+  for (const auto& count : player.findAll("CrossServerBattleRecruit.NeiRong.HaoGanCount")) {
+    EXPECT_FALSE(count->getBounds(rt::stage()).intersects(label)) << "an offer's favour lies over the purse's";
+  }
+  screenshot("crossserver-recruit-large");
+}
+
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   enterAtStage(3);
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });

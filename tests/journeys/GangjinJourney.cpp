@@ -21,11 +21,30 @@ class GangjinJourney : public BothBuildsJourney {
     player.wait(1s);
   }
   static int firstPartner() { return CompanionData::exItemBaseVOList().at(0)->id; }
+
+  /// Fills the first style's bar with the maximum practice, which shows the full bar's caption.
+  void fillTheBar() {
+    player.click("right.cysExp.rbtn.gangjin3");
+    player.click("okBtn");
+    player.waitForText("历练转换成功！");
+    player.wait(500ms);
+  }
+
+  /// The full bar's caption lies wholly on the points' parchment or wholly off it, never across its edge.
+  void expectTheCaptionClearOfTheParchmentsEdge() {
+    ASSERT_TRUE(player.sees("right.cysExp.TupoExp"));
+    const rt::Rect caption = player.find("right.cysExp.TupoExp")->globalBounds();
+    const rt::Rect paper = player.find("right.stylePage.paper")->globalBounds();
+    EXPECT_TRUE(paper.contains(caption) || !paper.intersects(caption))
+        << "可突破 at y " << caption.y << " to " << caption.y + caption.height << ", the parchment ends at "
+        << paper.y + paper.height;
+  }
 };
 
 TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   openAura();
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/200");
+  EXPECT_EQ(player.textOf("right.cysExp.mytupo2"), "500") << "the breakthrough points of the character record";
   player.click("right.cysExp.rbtn.gangjin1");
   player.waitForText("历练转换成功！");
   EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, 100));
@@ -39,12 +58,14 @@ TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, testing::_));
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "");
   player.wait(500ms);
+  expectTheCaptionClearOfTheParchmentsEdge();
   screenshot("aura-full");
 
   player.click("right.stylePage.dian.shineClose");
   player.waitForText("升级成功！");
   EXPECT_THAT(server.received(kAuraLevelUp), Words(0, 0, firstPartner(), 3));
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "0/400");
+  EXPECT_EQ(player.textOf("right.cysExp.mytupo2"), "495") << "the first level costs 5";
 }
 
 TEST_P(GangjinJourney, EachStyleTabShowsTheTenPointsOfItsOwnPage) {
@@ -86,6 +107,13 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
     }
   }
   EXPECT_GE(names, 4);
+  fillTheBar();
+  expectTheCaptionClearOfTheParchmentsEdge();
+  // The full bar's glow lies along the whole bar.
+  const rt::Rect bar = player.find("right.cysExp.exp1")->globalBounds();
+  const rt::Rect glow = player.find("right.cysExp.exp2")->globalBounds();
+  EXPECT_NEAR(glow.x, bar.x, 2);
+  EXPECT_NEAR(glow.x + glow.width, bar.x + bar.width, 2);
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {

@@ -55,6 +55,26 @@ TEST_P(MainMenuJourney, VigourIsBought) {
   EXPECT_EQ(server.countReceived(kVigourRequest), 2);
 }
 
+TEST_P(MainMenuJourney, OnTheLargeScreenTheConfirmBoxIsDrawnAtTwiceItsSizeInTheMiddle) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("increase");
+  player.waitForText("今日还可购买6次，是否花费20金币购买40点活力？");
+  player.wait(500ms);
+  const rt::Rect box = player.find("normalPanel.bg")->globalBounds();
+  EXPECT_EQ(box.width, 960);
+  EXPECT_EQ(box.height, 620);
+  EXPECT_NEAR(box.x + box.width / 2, 960, 10);
+  EXPECT_NEAR(box.y + box.height / 2, 540, 10);
+  for (const char* key : {"normalPanel.okBtn", "normalPanel.cancelBtn", "normalPanel.checkbox"}) {
+    EXPECT_TRUE(box.contains(player.find(key)->globalBounds())) << key;
+  }
+  screenshot("vigour-offer-large");
+  player.click("cancelBtn");
+  player.wait(500ms);
+  EXPECT_FALSE(player.sees("okBtn"));
+  EXPECT_EQ(server.countReceived(kVigourRequest), 0);
+}
+
 TEST_P(MainMenuJourney, ATickedVigourBoxHoldsForTheConfirmSpendingDialogAndTheReverseUntilARestart) {
   const auto askToSpend = [] {
     rt::sendNotification(

@@ -11,6 +11,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanel.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/screen/BtnStateVO.h"
 
@@ -81,6 +82,29 @@ TEST_P(PlayerInfoJourney, TheTopRankShowsItsSalary) {
   player.waitUntil("the top rank's column", [&] { return player.textOf("lvObject.nowMilitary") == "海上霸主"; });
   EXPECT_EQ(text("lvObject.twoInfo"), "沙银：30000 ");
   EXPECT_EQ(text("lvObject.fiveInfo"), "历练值：350 ");
+}
+
+TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRankListStartsAtTheTopOfItsInset) {
+  player.logIn(GetParam(), {1920, 1080});
+  openSheet();
+  player.click("personal.comLv");
+  player.waitFor("lvObject.levelup");
+  player.wait(1s);
+  const double top = player.find("friLevel.rankList")->localToGlobal({0, 0}).y;
+  const rt::Rect inset = player.find("friLevel.listBg")->globalBounds();
+  EXPECT_NEAR(top - inset.y, 8 * 1.6, 1) << "the rows begin just inside the inset";
+  // The touch list doubles its y on the large screen and stands where its first row is laid out; the mouse build's
+  // first row stands there too.
+  const auto row = player.findAll("militaryChoose").at(0);
+  rt::Ref<rt::Node> list = row;
+  while (list && !list.as<ListPanel>()) list = list->parent();
+  if (isTouch()) {
+    ASSERT_TRUE(list) << "the touch rows scroll in a list";
+    EXPECT_NEAR(list->localToGlobal({0, 0}).y, top, 1);
+    EXPECT_LE(list->globalBounds().y + list->globalBounds().height, inset.y + inset.height + 1) << "inside the inset";
+  } else {
+    EXPECT_NEAR(row->localToGlobal({0, 0}).y, top, 1);
+  }
 }
 
 TEST_P(PlayerInfoJourney, TheMenusTitleButtonClaimsToo) {
@@ -162,6 +186,26 @@ TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
   ASSERT_EQ(routes, (std::vector<std::string>{"1001"}));
   player.waitUntilGone("logBookWin.close");
   player.waitFor("symbolblue");  // the workshop
+}
+
+TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRouteIconsFillTheirCells) {
+  player.logIn(GetParam(), {1920, 1080});
+  if (isTouch()) {
+    player.click("riChangLei");
+    player.wait(1s);
+  }
+  player.click("logBookBtnSp.logBookBtn");
+  player.waitForText("想要更多伙伴");
+  player.wait(1500ms);
+  const auto cell = player.findAll("wayToRec").at(0);
+  const rt::Rect box = cell->globalBounds();
+  const auto icon = player.findAll("wayToRec.iconImage").at(0);
+  player.waitUntil("the route's icon", [&] { return icon->globalBounds().width > 0; });
+  const rt::Rect drawn = icon->globalBounds();
+  EXPECT_GE(drawn.width, box.width / 2) << "the icon is drawn for the large screen's cell";
+  EXPECT_NEAR(drawn.x + drawn.width / 2, box.x + box.width / 2, 2) << "in the middle of its cell";
+  EXPECT_LE(drawn.y + drawn.height, player.findAll("wayToRec.wordText").at(0)->globalBounds().y + 1)
+      << "above the route's words";
 }
 
 PLAY_IN_BOTH_BUILDS(PlayerInfoJourney);

@@ -16,12 +16,12 @@ constexpr int kRecruitRequest = 10362;
 
 class RecruitJourney : public BothBuildsJourney {
  protected:
-  void openRecruit(int level) {
+  void openRecruit(int level, rt::Size screen = {1250, 650}) {
     server.prepare([level](Player& player) {
       player.state<sandbox::Events>().activities.insert(213);
       player.state<sandbox::Character>().level = level;
     });
-    player.logIn(GetParam());
+    player.logIn(GetParam(), screen);
     clickInSecondBar(player, isTouch(), "ZhaoMuSP.ZhaoMu");
     player.waitFor("wenben_rec_0.enter");
     player.wait(std::chrono::milliseconds(1000));
@@ -50,6 +50,24 @@ TEST_P(RecruitJourney, APartnerJoinsAndTheShortPricesShowRed) {
 
   player.click("wenben_rec_2.enter");
   player.waitForText("金币不足！");
+}
+
+TEST_P(RecruitJourney, OnTheLargeScreenTheWindowIsLargerAndItsFiguresStandInside) {
+  openRecruit(90, {1920, 1080});
+  const rt::Rect frame = player.find("bg")->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 1200) << "the window is laid out for the large screen";
+  EXPECT_NEAR(frame.x + frame.width / 2, 960, 2);
+  EXPECT_NEAR(frame.y + frame.height / 2, 540, 2);
+  const rt::Rect stage = player.find("NewCrossServerBattleRecruit.stage")->getBounds(rt::stage());
+  for (const auto& holder : player.findAll("NewCrossServerBattleRecruit.HuoBan")) {
+    const rt::Rect figure = holder->getBounds(rt::stage());
+    EXPECT_TRUE(stage.contains(figure)) << "a figure at " << figure.x << ", " << figure.y;
+  }
+  for (const char* key : {"wenben_rec_0.enter", "wenben_rec_2.haoganText", "wenben_rec_2.enter"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->getBounds(rt::stage()))) << key;
+  }
+  EXPECT_GE(player.find("wenben_rec_0.c1")->getBounds(rt::stage()).height, 36) << "the prices are lettered larger";
+  screenshot("recruit-large");
 }
 
 TEST_P(RecruitJourney, TheServerRefusesBelowLevelNinety) {

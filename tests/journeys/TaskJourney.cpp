@@ -115,6 +115,26 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
                                    testing::ElementsAre(0, 0, 2002)));
 }
 
+TEST_P(TaskJourney, ACurrencyMarkShowsOnlyBesideAnAmount) {
+  enterTown();
+  openTasks();
+  player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
+  player.wait(1s);
+  // The first task gives silver and experience but no gift money.
+  EXPECT_EQ(player.textOf("right.jiangli.telmText"), "500");
+  EXPECT_TRUE(player.sees("right.jiangli.telmTextIcon"));
+  EXPECT_TRUE(player.sees("right.jiangli.expTextIcon"));
+  EXPECT_EQ(player.textOf("right.jiangli.lijinText"), "");
+  EXPECT_FALSE(player.sees("right.jiangli.lijinTextIcon"));
+  // The tavern's rumour gives gift money and an item, and nothing else.
+  player.click("zhixian");
+  player.clickText("酒馆的传闻");
+  player.waitUntil("its rewards", [&] { return player.textOf("right.jiangli.lijinText") == "50"; });
+  EXPECT_TRUE(player.sees("right.jiangli.lijinTextIcon"));
+  EXPECT_FALSE(player.sees("right.jiangli.telmTextIcon"));
+  EXPECT_FALSE(player.sees("right.jiangli.expTextIcon"));
+}
+
 TEST_P(TaskJourney, ALinkWalksToItsStageOrNpc) {
   enterTown();
   player.wait(1s);

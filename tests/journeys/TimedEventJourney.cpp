@@ -18,6 +18,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
@@ -42,6 +43,7 @@ namespace FightNote = fight::FightNote;
 using sandbox::Body;
 using sandbox::Player;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr rt::Point kEventOpenSky{60, 200};
 constexpr rt::Millis kEventLongestFight{60'000};
@@ -326,6 +328,12 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
                    [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   player.waitForText("海狼帮");
   EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
+  // Every guild's name takes its quality's colour, none the colour table's black on the dark plate.
+  for (int row = 0; row < 4; ++row) {
+    const auto name = player.find("shipscornk.maxView.infoCanChoice." + std::to_string(row) + ".textName");
+    ASSERT_TRUE(name.as<rt::TextBox>());
+    EXPECT_THAT(name.as<rt::TextBox>()->htmlText(), Not(HasSubstr("COLOR=\"#000000\""))) << row;
+  }
 }
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {

@@ -8,16 +8,16 @@
 namespace sandbox {
 namespace {
 
-constexpr int kDone = 1, kTooPoorInPractice = 7, kNoSilver = 8, kTopReached = 6, kVipTooLow = 5, kNoAura = 4;
+constexpr int kDone = 1, kTooPoorInPractice = 7, kNoSilver = 8, kNoTupo = 9, kTopReached = 6, kVipTooLow = 5,
+              kNoAura = 4;
 constexpr int kTopLevel = 10, kResetVip = 4, kResetGold = 50;
 
-/// One for each connection: each partner's styles, and the breakthrough points.
+/// One for each connection: each partner's styles. The breakthrough points are the character's.
 struct Aura {
   struct Style {
     int level = 0, experience = 0;
   };
   std::map<std::pair<int, int>, Style> styles;
-  std::int64_t tupo = 500;
 };
 
 const Row& levelRow(const Player& player, int style, int level) {
@@ -62,11 +62,12 @@ void levelUp(Player& player, Request& request) {
     return request.reply(head(asked, kTooPoorInPractice));
   }
   if (character.silver < next.number("Cost_Shayin")) return request.reply(head(asked, kNoSilver));
+  if (character.tupo < next.number("Cost_Tupo")) return request.reply(head(asked, kNoTupo));
   character.silver -= next.number("Cost_Shayin");
-  aura.tupo -= next.number("Cost_Tupo");
+  character.tupo -= next.number("Cost_Tupo");
   ++style.level;
   style.experience = 0;
-  request.reply(head(asked, kDone).u64(character.silver, character.practice, aura.tupo));
+  request.reply(head(asked, kDone).u64(character.silver, character.practice, character.tupo));
 }
 
 void reset(Player& player, Request& request) {
@@ -79,13 +80,13 @@ void reset(Player& player, Request& request) {
   for (int level = 1; level <= style.level; ++level) {
     const Row& row = levelRow(player, asked.style, level);
     character.practice += row.number("LvCost_Experience") * 6 / 10;
-    aura.tupo += row.number("Cost_Tupo");
+    character.tupo += row.number("Cost_Tupo");
     character.silver += row.number("Cost_Shayin") / 2;
   }
   character.gold -= kResetGold;
   style = {};
   request.reply(
-      head(asked, kDone).u64(character.practice, aura.tupo, character.silver, character.gold, character.giftGold));
+      head(asked, kDone).u64(character.practice, character.tupo, character.silver, character.gold, character.giftGold));
 }
 
 const Feature kAura([](Routes& on) {

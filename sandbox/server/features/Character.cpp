@@ -69,6 +69,7 @@ void Character::becomeVeteran(const Player& player) {
   blessing = 30, credit = 2400;
   vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12, shipExperience = 7100;
   silver = 1'280'000, gold = 8600, giftGold = 450, prestige = 14'000, favour = 900, practice = 3600;
+  tupo = 500;
   vigour = 86, vigourMax = 120;
   cooldownStart = player.nowMs(), cooldownLength = 5 * 60'000;
 
@@ -218,7 +219,7 @@ Body Character::push(const Player& player) const {
   body.u32(vipGiftDay).u64(vipGiftStart != 0 ? vipGiftStart : now).u32(0);  // VIP gift day, its start, points
   body.u64(orangeFavour).u32(0).u64(now - 60 * kDayMs);  // orange favour, blessings, the server's opening
   body.u32(faction, 0, blessing).u64(credit);            // siege signature, lottery blessing, credit points
-  body.u32(templateId, 0).u64(0);                        // look, world title, breakthrough points
+  body.u32(templateId, 0).u64(tupo);                     // look, world title, breakthrough points
   // Treasure purchases today and in all, and the boxes claimed.
   body.u32(treasureToday, treasureTotal, treasureBoxes.size());
   for (const int box : treasureBoxes) body.u32(box);

@@ -83,6 +83,8 @@ struct Character {
   int templateId = 0, level = 1, vipLevel = 0, rank = 1;
   std::int64_t silver = 0, gold = 0, giftGold = 0, prestige = 0, favour = 0, practice = 0, vipPoints = 0;
   std::int64_t orangeFavour = 0;
+  /// The aura's breakthrough points, which its level-ups spend.
+  std::int64_t tupo = 0;
   int vigour = 100, vigourMax = 100, vigourPurchases = 0;
   /// The credit lottery's blessing value and the points of the credit shop.
   int blessing = 0;

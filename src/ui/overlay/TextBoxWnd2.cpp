@@ -24,9 +24,10 @@ constexpr int kBasicBlurEndTime = 60;
 constexpr int kTimePerLine = 3;
 constexpr int kDisappearTotalTime = 35;
 
-rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup) {
+/// A line of the band; the large screen letters it at the band's doubled size.
+rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup, int zoom) {
   auto line = rt::make<rt::TextBox>();
-  line->setDefaultTextFormat({.size = 18, .color = 0xFFD700, .bold = false});
+  line->setDefaultTextFormat({.size = 18 * zoom, .color = 0xFFD700, .bold = false});
   line->setFilters({kInfoTextOutline});
   line->setAutoSize(rt::AutoSize::Left);
   line->setHtmlText(markup);
@@ -73,7 +74,7 @@ void TextBoxWnd2::drawLines() {
   double bottom = 0;
   double y = 0;
   for (const std::string& markup : lines_) {
-    const auto line = layOutBandLine(markup);
+    const auto line = layOutBandLine(markup, zoom);
     const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
     pixels->draw(line, rt::Matrix::translation(x, y));
     bottom = std::max(bottom, y + line->height() + kInfoTextOutline.blurY);

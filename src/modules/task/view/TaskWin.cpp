@@ -96,6 +96,13 @@ void TaskWin::findWidgets() {
   silver_ = widget<TextField>("right.jiangli.telmText");
   experience_ = widget<TextField>("right.jiangli.expText");
   giftGold_ = widget<TextField>("right.jiangli.lijinText");
+  // A layout may mark each reward text with a picture of its currency, which shows only beside an amount.
+  marks_.clear();
+  for (const auto& [text, key] : {std::pair{silver_, "right.jiangli.telmTextIcon"},
+                                  {experience_, "right.jiangli.expTextIcon"},
+                                  {giftGold_, "right.jiangli.lijinTextIcon"}}) {
+    if (const auto mark = dic->find(key)) marks_.emplace_back(text, mark);
+  }
   slots_ = widgets("right.jiangli.zealot");
 
   condition_->setStyleSheet(rt::StyleSheet(Constrant::getInstance()->UNDERLINE));
@@ -126,6 +133,7 @@ void TaskWin::dispose() {
   listArea_ = nullptr;
   rowCon_ = nullptr;
   name_ = description_ = condition_ = silver_ = experience_ = giftGold_ = nullptr;
+  marks_.clear();
   if (const auto clean = std::exchange(clean_, {})) clean();
   BaseWin::dispose();
 }
@@ -260,6 +268,7 @@ void TaskWin::clearRight() {
   description_->setText(" ");
   condition_->setText("");
   for (const auto& text : {silver_, experience_, giftGold_}) text->setText("");
+  showMarks();
   removeIcons();
   rewards_.clear();
   madeIcons_.clear();
@@ -354,7 +363,12 @@ void TaskWin::showRewards(const std::string& rewards) {
     const auto number = [&values](std::size_t i) { return i < values.size() ? rt::toInt(rt::Value(values[i])) : 0; };
     rewards_.push_back({parts[0], number(0), number(1), number(2)});
   }
+  showMarks();
   for (Reward& reward : rewards_) askIcon(reward);
+}
+
+void TaskWin::showMarks() {
+  for (const auto& [text, mark] : marks_) mark->setVisible(!text->text().empty());
 }
 
 void TaskWin::askIcon(Reward& reward) {

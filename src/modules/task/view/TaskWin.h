@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/task/model/TaskListVO.h"
@@ -69,6 +70,8 @@ class TaskWin : public BaseWin {
   void select(int index);
   void showTask(const TaskListVO& task);
   void showRewards(const std::string& rewards);
+  /// Shows a reward text's currency mark only while the text shows an amount.
+  void showMarks();
   void askIcon(Reward& reward);
   void onIcon(const rt::Ref<ResVO>& request);
   void placeIcons();
@@ -107,6 +110,7 @@ class TaskWin : public BaseWin {
   rt::Ref<rt::Container> listArea_;
   rt::Ref<Sprite> rowCon_;
   rt::Ref<TextField> name_, description_, condition_, silver_, experience_, giftGold_;
+  std::vector<std::pair<rt::Ref<TextField>, rt::Ref<rt::Node>>> marks_;
   std::vector<rt::Ref<rt::Node>> slots_;
 };
 
