@@ -380,11 +380,13 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   screenshot("vip-gift-large");
   player.click("panelTip.okBtn");
   player.waitUntilGone("panelTip.okBtn");
-  // The gift's reward passes in the band of notes, lettered as large as the large screen's texts.
+  // The gift's reward passes in the band of notes, in the band's own 18 px letters on the large screen's pitch.
   const auto band = TextBoxWnd2::instance();
   player.waitUntil("the reward passes", [&] { return bool(band->parent()); });
   player.wait(std::chrono::milliseconds(1200));
-  EXPECT_GE(band->height(), 40) << "a line of the band";
+  const auto lines = static_cast<double>(band->lines().size());
+  EXPECT_GT(band->height(), 36 * (lines - 1) + 18);
+  EXPECT_LT(band->height(), 36 * lines) << "the last line of the band";
   screenshot("vip-gift-reward-large");
   closeTheVipBoard(player);
 

@@ -24,10 +24,10 @@ constexpr int kBasicBlurEndTime = 60;
 constexpr int kTimePerLine = 3;
 constexpr int kDisappearTotalTime = 35;
 
-/// A line of the band; the large screen letters it at the band's doubled size.
-rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup, int zoom) {
+/// A line of the band, in the band's own 18 px gold on every screen; sizes and colours in the markup win.
+rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup) {
   auto line = rt::make<rt::TextBox>();
-  line->setDefaultTextFormat({.size = 18 * zoom, .color = 0xFFD700, .bold = false});
+  line->setDefaultTextFormat({.size = 18, .color = 0xFFD700, .bold = false});
   line->setFilters({kInfoTextOutline});
   line->setAutoSize(rt::AutoSize::Left);
   line->setHtmlText(markup);
@@ -69,12 +69,13 @@ void TextBoxWnd2::displayText(const std::vector<std::string>& texts) {
 }
 
 void TextBoxWnd2::drawLines() {
+  // The queued notes come lettered at twice their size on the large screen: their lines are spaced to match.
   const int zoom = isFullHdScreen() ? 2 : 1;
   const auto pixels = rt::make<rt::Bitmap>(TEXTWIDTH * zoom, TEXTHEIGHT * zoom);
   double bottom = 0;
   double y = 0;
   for (const std::string& markup : lines_) {
-    const auto line = layOutBandLine(markup, zoom);
+    const auto line = layOutBandLine(markup);
     const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
     pixels->draw(line, rt::Matrix::translation(x, y));
     bottom = std::max(bottom, y + line->height() + kInfoTextOutline.blurY);

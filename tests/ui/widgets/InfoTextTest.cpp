@@ -72,5 +72,13 @@ TEST_F(InfoTextTest, DoubledTextsGetADoubledPitch) {
   EXPECT_EQ(band->height(), oneLine + 36);
 }
 
+TEST_F(InfoTextTest, PlainTextsKeepTheBandsOwnSizeOnTheLargeScreen) {
+  FZObj::getInstance()->stageWidth = 1920;
+  band->displayText({"你获得了："});
+  frames();
+  EXPECT_GT(band->height(), 18);
+  EXPECT_LT(band->height(), 30) << "an 18 px line with its outline";
+}
+
 }  // namespace
 }  // namespace kesra::test
