@@ -125,7 +125,7 @@ void InfoWin::takeWidgets() {
   }
   rows_.clear();
   for (int k = 0; k < kListRows; ++k) {
-    const auto row = panel_->sub("rankList")->sub("listLevel", k);
+    const auto row = panel_->sub("listLevel", k);
     rows_.push_back({row->get<ToggleButton>("militaryChoose"), row->get("acquire")});
   }
 }

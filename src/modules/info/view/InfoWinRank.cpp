@@ -183,8 +183,7 @@ void InfoWin::moveList(int by) {
 
 void InfoWin::buildTouchList() {
   if (!list_) {
-    list_ =
-        ListPanel::bind(panel_->sub("rankList")->all("listLevel"), {.onItemInitCall = {this, &InfoWin::makeTouchRow}});
+    list_ = ListPanel::bind(panel_->all("listLevel"), {.onItemInitCall = {this, &InfoWin::makeTouchRow}});
   }
   auto all = rankRows();
   std::ranges::stable_sort(all, {}, &RankConfigVO::Rank_ID);
