@@ -9,6 +9,7 @@
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
