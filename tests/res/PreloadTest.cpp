@@ -8,6 +8,7 @@
 #include "res/preload/PreloadVO.h"
 #include "res/preload/SWFNetLoader.h"
 #include "res/preload/SceneLoaderManager.h"
+#include "res/util/DisplayUtil.h"
 #include "runtime/art/ArtClip.h"
 
 namespace kesra::test {
@@ -80,6 +81,25 @@ TEST_F(PreloadTest, AnIconIsDroppedWhenItsSlotWentToAnotherItem) {
   settle();
   EXPECT_THAT(story, ElementsAre("7"));
   EXPECT_EQ(containers["8"]->numChildren(), 0);
+}
+
+TEST_F(PreloadTest, APictureThatArrivesAfterItsSlotWasEmptiedOrRefilledIsDropped) {
+  server.put("gem.png.dat", {files::encodedImage(6, 6)});
+  ship("coin.png", files::image(3, 3));
+  for (const char* label : {"emptied", "refilled", "kept"}) submit(record("gem", PreloadVO::kImage, label));
+  DisplayUtil::clearGraph(containers["emptied"]);
+  DisplayUtil::clearGraph(containers["refilled"]);
+  submit(PreloadVO::createVO(containers["refilled"], "coin", PreloadVO::kImage,
+                             {this, [this] { story.push_back("coin"); }}));
+  EXPECT_THAT(story, ElementsAre("coin")) << "a shipped picture comes at once";
+  settle();
+  EXPECT_THAT(story, ElementsAre("coin", "kept"));
+  EXPECT_EQ(containers["emptied"]->numChildren(), 0);
+  ASSERT_EQ(containers["refilled"]->numChildren(), 1);
+  EXPECT_EQ(containers["refilled"]->getChildByName("icon")->width(), 3);
+  EXPECT_EQ(containers["kept"]->getChildByName("icon")->width(), 6);
+  EXPECT_EQ(FZObj::getInstance()->mJuggler->length(), 0) << "the wait clips taken out with the slots have stopped";
+  EXPECT_EQ(waitSigns, 0);
 }
 
 TEST_F(PreloadTest, APlayersFigureReplacesThePlaceholderAndKeepsTwoNodes) {

@@ -25,6 +25,9 @@ class TextureAtlas;
 ///
 /// The callback gets the record back once the content stands in the container, perhaps at once. When the file failed
 /// it comes with `component` and `commc` empty. Take what you need during the callback; records are not reused.
+///
+/// A picture whose container has meanwhile been emptied (its wait clip taken out with the rest) or given to another
+/// item is dropped unanswered, so that a window may empty or refill a slot at any time without waiting for it.
 class PreloadVO : public rt::Object {
  public:
   using Answer = rt::Callback<void(const rt::Ref<PreloadVO>&)>;
@@ -102,6 +105,8 @@ class PreloadVO : public rt::Object {
   void dispose();
 
  private:
+  /// The wait clip that this record put into the container no longer stands in it.
+  bool isContainerEmptied() const;
   bool isContainerGivenAway() const;
   void showIcon();
 
