@@ -155,16 +155,6 @@ constexpr Listed kOrdered[] = {
 constexpr Listed kOpen[] = {
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.Influencechannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.channelworld.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.comprehensive.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.currentCH.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.enter.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.expression.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.guildchannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.inputBack.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.minbtn.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
 };
 
 // clang-format on
