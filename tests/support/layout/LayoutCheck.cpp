@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
@@ -162,25 +163,30 @@ bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
 double areaOf(const rt::Rect& box) { return box.isEmpty() ? 0 : box.width * box.height; }
 
 /// What a group draws beneath its children and shows, in its own coordinates: the shade that a window's group lays
-/// behind its controls, as the touch chat's full view does. A fill that shows nothing only takes presses.
-std::optional<rt::Rect> shadeOf(const rt::Node& node) {
+/// behind its controls, as the touch chat's full view does. Each fill is a shade of its own, as the player sees it: two
+/// strips far apart are no backdrop for what lies between them. A fill that shows nothing only takes presses.
+std::vector<rt::Rect> shadesOf(const rt::Node& node) {
   const auto* container = dynamic_cast<const rt::Container*>(&node);
   const rt::Graphics* drawing = container ? container->drawing() : nullptr;
-  if (!drawing) return std::nullopt;
-  std::optional<rt::Rect> shade;
+  std::vector<rt::Rect> shades;
+  if (!drawing) return shades;
   for (const rt::Figure& figure : drawing->figures()) {
     const auto* paint = std::get_if<rt::SolidPaint>(&figure.paint);
     if (figure.thickness || !paint || paint->alpha <= 0 || !figure.bounds) continue;
-    shade = shade ? shade->united(*figure.bounds) : *figure.bounds;
+    shades.push_back(*figure.bounds);
   }
-  return shade;
+  return shades;
 }
 
-/// Where a node draws as a piece of its window's backdrop, as it is seen; empty if it draws as none.
-rt::Rect backdropPartOf(const Seen& seen) {
-  if (isPiece(*seen.node)) return seen.box;
-  const std::optional<rt::Rect> shade = shadeOf(*seen.node);
-  return shade ? globalRect(*seen.node, *shade).intersection(seen.box) : rt::Rect{};
+/// Where a node draws as pieces of its window's backdrop, as it is seen; none if it draws as none.
+std::vector<rt::Rect> backdropPartsOf(const Seen& seen) {
+  if (isPiece(*seen.node)) return {seen.box};
+  std::vector<rt::Rect> parts;
+  for (const rt::Rect& shade : shadesOf(*seen.node)) {
+    const rt::Rect part = globalRect(*seen.node, shade).intersection(seen.box);
+    if (!part.isEmpty()) parts.push_back(part);
+  }
+  return parts;
 }
 
 /// The window's backdrop: its largest piece, with the large pieces that adjoin it, such as a side panel, if that
@@ -192,12 +198,13 @@ void findFrames(Scene& scene) {
   std::vector<std::vector<rt::Rect>> pieces(scene.windows.size());
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0) continue;
-    const rt::Rect box = backdropPartOf(seen);
-    if (box.isEmpty()) continue;
-    const size_t window = size_t(seen.window);
-    spans[window] = spans[window].united(box);
-    pieces[window].push_back(box);
-    if (areaOf(box) > areaOf(largest[window])) largest[window] = box;
+    for (const rt::Rect& box : backdropPartsOf(seen)) {
+      if (box.isEmpty()) continue;
+      const size_t window = size_t(seen.window);
+      spans[window] = spans[window].united(box);
+      pieces[window].push_back(box);
+      if (areaOf(box) > areaOf(largest[window])) largest[window] = box;
+    }
   }
   for (size_t i = 0; i < scene.windows.size(); ++i) {
     Window& window = scene.windows[i];

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <functional>
+#include <vector>
 
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -111,18 +112,22 @@ class LayoutCheck : public ContentTest {
     return list;
   }
 
-  /// In place of the window's backdrop, a group of a history of 400 x 200 and a tab 20 above it, over a fill of the
-  /// opacity given behind both, as the chat box lays its band of tabs over its history.
-  static void addBandOverHistory(const rt::Ref<BaseWin>& win, double shade) {
+  /// In place of the window's backdrop, a group of a history of 400 x 200 and a tab 20 above it, over the fills of the
+  /// opacity given that the group draws behind them, as the chat box lays its band of tabs over its history. By
+  /// default one fill lies behind both.
+  static void addBandOverHistory(const rt::Ref<BaseWin>& win, double shade,
+                                 std::vector<rt::Rect> fills = {{0, 50, 400, 250}}) {
     win->getChildByName("backdrop")->setVisible(false);
     const auto band = rt::make<Graph>();
     band->setName("band");
     win->addChild(band);
     makeBlock(band, {0, 100, 400, 200});
     makeBlock(band, {0, 50, 60, 30})->setName("tab");
-    band->graphics().beginFill(0x000000, shade);
-    band->graphics().drawRect(0, 50, 400, 250);
-    band->graphics().endFill();
+    for (const rt::Rect& fill : fills) {
+      band->graphics().beginFill(0x000000, shade);
+      band->graphics().drawRect(fill.x, fill.y, fill.width, fill.height);
+      band->graphics().endFill();
+    }
   }
 
   /// The kinds and paths found, as "kind at path".
@@ -221,6 +226,11 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {}},
       {"a band of tabs above a history, on a fill of their group that shows nothing and only takes presses",
        [](auto&, auto& win) { addBandOverHistory(win, 0); },
+       {"outside the frame at BaseWin(probe):band.tab.?"}},
+      {"a band of tabs above a history, between two thin strips that their group draws far apart",
+       [](auto&, auto& win) {
+         addBandOverHistory(win, 0.75, {{0, 40, 400, 6}, {0, 294, 400, 6}});
+       },
        {"outside the frame at BaseWin(probe):band.tab.?"}},
       {"a ribbon on the top edge",
        [](auto&, auto& win) {
