@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -55,6 +57,7 @@ class ReadinessGlowJourney : public Journey, public testing::WithParamInterface<
   /// The glow lies around the button, a little wider on every side and about as much on each.
   void expectRinged(std::string_view key) {
     const auto button = player.waitFor(key);
+    player.screenshot(fmt::format("glow-{}-{}-{}", key, isTouch() ? "touch" : "mouse", int(GetParam().screen.width)));
     const auto glow = glowBeside(button);
     ASSERT_TRUE(glow) << key;
     const rt::Rect ring = glow->globalBounds(), box = button->globalBounds();
