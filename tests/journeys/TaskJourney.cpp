@@ -1,14 +1,20 @@
+#include <algorithm>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/scene/model/SceneMapMessages.h"
 #include "modules/task/view/TaskItemAcc.h"
+#include "modules/task/view/TaskListItem.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -35,6 +41,17 @@ class TaskJourney : public BothBuildsJourney {
     const auto box = field->getCharBoundaries(at + 1);
     ASSERT_TRUE(box);
     player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  }
+
+  /// How tall the first letter of the first text shown under that node stands on the stage.
+  static double lettersOf(const rt::Ref<rt::Node>& node) {
+    for (const auto& shown : search::shownFrom(node)) {
+      const auto box = shown.as<rt::TextBox>();
+      if (!box || rt::text::trimmed(box->text()).empty() || box->height() <= 0) continue;
+      const double scale = box->getBounds(rt::stage()).height / box->height();
+      return box->getTextFormat(0, 1).size.value_or(0) * scale;
+    }
+    return 0;
   }
 
   /// The requests of that id since the login, as words.
@@ -190,6 +207,13 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   const auto slots = player.findAll("zealot");
   ASSERT_FALSE(slots.empty());
   EXPECT_GE(reward->globalBounds().width, 0.75 * slots.front()->globalBounds().width);
+  // The names and the reward's count are lettered for the large window, in the mouse build's plain text too.
+  const auto rows = player.findAll("task_Info");
+  const auto row = std::ranges::find_if(
+      rows, [](const rt::Ref<rt::Node>& node) { return static_cast<bool>(node.as<task::TaskListItem>()); });
+  ASSERT_NE(row, rows.end());
+  EXPECT_GE(lettersOf(*row), 24);
+  EXPECT_GE(lettersOf(reward), 24) << "the count";
   screenshot("task-window-large");
 }
 
