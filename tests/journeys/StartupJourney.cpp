@@ -191,12 +191,15 @@ TEST_F(StartupJourney, TheLargeScreenDrawsTheServerListLarger) {
     }
     return 0.0;
   };
+  // The window is 760 by 460 on the small screens, and 1.6 times as large in the middle of this one.
+  const rt::Rect frame{960 - 608, 540 - 368, 1216, 736};
   const rt::Rect area = player.find("listContainer")->globalBounds();
   EXPECT_GE(area.width, 1000) << "the list area";
   const rt::Rect last = player.find("lastBtn")->globalBounds();
   EXPECT_GE(last.width, 320) << "the last-server slot";
   const auto recommended = player.find("recommended");
   EXPECT_NEAR(recommended->globalBounds().width, last.width, 2) << "the recommended entry";
+  for (const rt::Rect& part : {area, last, recommended->globalBounds()}) EXPECT_TRUE(frame.contains(part));
   EXPECT_GE(lettersOf(recommended), 30);
   const auto& entries = player.find("scrollContainer").cast<rt::Container>()->children();
   ASSERT_EQ(entries.size(), 3u);

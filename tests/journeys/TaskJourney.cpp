@@ -213,7 +213,18 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
       rows, [](const rt::Ref<rt::Node>& node) { return static_cast<bool>(node.as<task::TaskListItem>()); });
   ASSERT_NE(row, rows.end());
   EXPECT_GE(lettersOf(*row), 24);
+  EXPECT_TRUE(player.find("renwuliebiao.board")->globalBounds().contains((*row)->globalBounds()));
   EXPECT_GE(lettersOf(reward), 24) << "the count";
+  // The count stands within the picture, which is as large as the slot it covers.
+  const rt::Rect icon{reward->globalBounds().x, reward->globalBounds().y, slots.front()->globalBounds().width,
+                      slots.front()->globalBounds().height};
+  for (const auto& count : search::shownFrom(reward)) {
+    if (!count.as<rt::TextBox>()) continue;
+    const rt::Rect box = count->globalBounds();
+    EXPECT_GE(box.x, icon.x) << "the count";
+    EXPECT_LE(box.right(), icon.right() + 0.5) << "the count";
+    EXPECT_LE(box.bottom(), icon.bottom() + 0.5) << "the count";
+  }
   screenshot("task-window-large");
 }
 
