@@ -15,6 +15,8 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 
 namespace kesra::test {
 namespace {
@@ -226,6 +228,31 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
     EXPECT_LE(box.bottom(), icon.bottom() + 0.5) << "the count";
   }
   screenshot("task-window-large");
+}
+
+TEST_P(TaskJourney, ARewardShowsItsTipWhileThePointerRestsOrTheFingerHolds) {
+  enterTown();
+  openTasks();
+  player.waitFor("item");
+  const auto tip = TipsVO::getInstance()->bagTipsWin;
+  const auto shown = [&] { return tip->visible() && tip->parent(); };
+  if (isTouch()) {
+    player.press("item");
+    player.wait(800ms);
+    EXPECT_TRUE(shown()) << "held for longer than half a second";
+    screenshot("task-reward-tip");
+    player.release();
+    player.wait(200ms);
+    EXPECT_FALSE(shown()) << "the finger lifted";
+  } else {
+    player.hover("item");
+    player.wait(200ms);
+    EXPECT_TRUE(shown());
+    screenshot("task-reward-tip");
+    player.hover("lqjl");
+    player.wait(200ms);
+    EXPECT_FALSE(shown()) << "the pointer left";
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TaskJourney);
