@@ -3,6 +3,7 @@
 
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/ToggleButton.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
@@ -143,6 +144,20 @@ TEST_P(GangjinJourney, ALargeScreensPartnerStripLightsTheDotOfItsPage) {
   const int other = lit == 0 ? 1 : 0;
   EXPECT_GE(layout::contrast(middle(lit), middle(other)), 2.0)
       << std::hex << "the lit dot " << middle(lit) << " against " << middle(other);
+}
+
+TEST_P(GangjinJourney, ALargeScreensGreyedPageArrowsLeaveThePartnerPicked) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds scroll their partners";
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.click("left.package.1");
+  ASSERT_TRUE(player.sees("right.reset")) << "a partner's page, which has a reset";
+  ASSERT_EQ(player.textOf("left.pageBox.spotpage"), "1/1");
+  player.click("left.pageBox.nextPage");
+  player.click("left.pageBox.backPage");
+  EXPECT_TRUE(player.sees("right.reset")) << "the partner is still shown, not the main character";
+  EXPECT_TRUE(player.find("left.package.1").cast<ToggleButton>()->isSelected());
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
