@@ -160,6 +160,27 @@ TEST_P(GangjinJourney, ALargeScreensGreyedPageArrowsLeaveThePartnerPicked) {
   EXPECT_TRUE(player.find("left.package.1").cast<ToggleButton>()->isSelected());
 }
 
+TEST_P(GangjinJourney, ALargeScreenShowsTheTopLevelOnThePointsParchment) {
+  server.prepare([](sandbox::Player& veteran) { veteran.state<sandbox::Character>().practice = 20000; });
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  for (int level = 1; level <= 10; ++level) {
+    player.click("right.cysExp.rbtn.gangjin3");
+    player.click("okBtn");
+    player.click("right.stylePage.dian.shineClose");
+    player.waitUntil("the level-up", [&] { return server.countReceived(kAuraLevelUp) == level; });
+    player.wait(300ms);
+  }
+  EXPECT_EQ(player.textOf("right.cysExp.mytupo4"), "已突破至顶级！");
+  const rt::Rect paper = player.find("right.stylePage.paper")->globalBounds();
+  const rt::Rect tens = player.find("right.stylePage.lvNumber2")->globalBounds();
+  const rt::Rect units = player.find("right.stylePage.lvNumber")->globalBounds();
+  EXPECT_TRUE(paper.contains(tens) && paper.contains(units)) << "both digits of 10 on the parchment";
+  EXPECT_LT(tens.x, units.x);
+  screenshot("aura-top-large");
+}
+
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {
   openAura();
   EXPECT_FALSE(player.sees("right.reset")) << "the main character comes first";
