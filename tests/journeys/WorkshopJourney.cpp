@@ -124,6 +124,30 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
   screenshot("workshop-large");
 }
 
+TEST_P(WorkshopJourney, ALargeScreenDoublesTheRebatesRedDigitsWithTheCostText) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  player.click("qiangh.checkbox.0");
+  const auto cost = player.find(isTouch() ? "qiangh.lvQiangHua" : "qiangh.yinbiword").cast<TextField>();
+  EXPECT_EQ(cost->text(), "13120沙银");
+  EXPECT_EQ(cost->getTextFormat(0, 1).size, 24) << "the red digits at twice their size on the small screens";
+}
+
+TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {
+  if (isTouch()) GTEST_SKIP() << "a press that shows a tip is no click in the touch builds";
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.hover("littleban.1.smallbanner");
+  player.waitForText("附加属性");
+  player.click("littleban.1.smallbanner");
+  player.wait(300ms);
+  EXPECT_TRUE(player.seesText("附加属性")) << "the accessory's own tip, still under the pointer";
+  EXPECT_FALSE(player.seesText("强化到") || player.seesText("该装备无法继续强化"))
+      << "the strengthen-to-the-top button's lines belong to that button";
+}
+
 TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Shells);
