@@ -67,9 +67,9 @@ class RosterJourney : public BothBuildsJourney {
   }
 
   /// A stroller's card in a quiet town, and its partners button.
-  void openStrollersRoster(const sandbox::Stroller& stroller) {
+  void openStrollersRoster(const sandbox::Stroller& stroller, rt::Size screen = {1250, 650}) {
     server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
-    player.logIn(GetParam());
+    player.logIn(GetParam(), screen);
     heard->listen({"OpenRank"});
     PlayerSwitches::setHidesOtherPlayers(false);
     BtnStateVO::setHIDEBTNSATE(1);
@@ -180,6 +180,17 @@ TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) 
   }
   EXPECT_THAT(counts, testing::IsSupersetOf({"8", "2"})) << "the potions' and the logs' counts";
   screenshot("roster-large");
+}
+
+TEST_P(RosterJourney, AnotherPlayersRosterOnTheLargeScreenStandsClearOfTheStagesEdges) {
+  openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}, {1920, 1080});
+  player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });
+  player.wait(1s);
+  // The touch builds centre the roster by the frame of its own mode, of which another player's shows the left part.
+  const rt::Rect frame = player.find("otherPLBG.bg")->globalBounds();
+  EXPECT_GE(frame.y, 40) << "clear of the stage's top";
+  EXPECT_LE(frame.y + frame.height, 1080 - 40) << "and of its bottom";
+  screenshot("roster-stroller-large");
 }
 
 TEST_P(RosterJourney, TheFiguresTabLeavesTheCrewsCrestWhereTheItemsWere) {
