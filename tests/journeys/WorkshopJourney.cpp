@@ -124,7 +124,7 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
   screenshot("workshop-large");
 }
 
-TEST_P(WorkshopJourney, ALargeScreenDoublesTheRebatesRedDigitsWithTheCostText) {
+TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Workshop);
   player.click("littleban.0");
@@ -132,7 +132,10 @@ TEST_P(WorkshopJourney, ALargeScreenDoublesTheRebatesRedDigitsWithTheCostText) {
   player.click("qiangh.checkbox.0");
   const auto cost = player.find(isTouch() ? "qiangh.lvQiangHua" : "qiangh.yinbiword").cast<TextField>();
   EXPECT_EQ(cost->text(), "13120沙银");
-  EXPECT_EQ(cost->getTextFormat(0, 1).size, 24) << "the red digits at twice their size on the small screens";
+  const auto digit = cost->getTextFormat(0, 1);
+  EXPECT_EQ(digit.color, 0xFF0000u);
+  EXPECT_EQ(digit.size, 12) << "the red digits keep their size on every screen";
+  EXPECT_NE(cost->getTextFormat(5, 6).color, 0xFF0000u) << "the currency is no part of the price";
 }
 
 TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {

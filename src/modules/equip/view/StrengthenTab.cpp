@@ -26,7 +26,6 @@
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/CountDown.h"
 #include "ui/utils/DisplayHelper.h"
-#include "ui/utils/ScreenClass.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/EffectHelper.h"
 #include "world/effect/SceneEffect.h"
@@ -38,7 +37,7 @@ constexpr char kToMaxLine[] = "无视冷却时间,直接强化装备至当前可
 constexpr char kNoPiece[] = "您还没有选择任何装备";
 constexpr char kEffect[] = "images/mcFiles/ItemMC";
 constexpr std::uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF;
-/// The rebate price is drawn in small red digits, doubled on the large screen as its other letters are.
+/// The rebate price is drawn in small red digits, at this size on every screen.
 constexpr int kRebateDigitsSize = 12;
 
 rt::Ref<LvUpConfigVO> settings() { return XMLHelper::getEquipLVConfigVO(); }
@@ -142,10 +141,10 @@ void StrengthenTab::drawCost() {
   const int type = piece->needMoneyType;
   if (type != 1 && type != 2) return cost_->setText("");
   const std::string digits = rt::toText(value);
-  const int size = kRebateDigitsSize * (isFullHdScreen() ? 2 : 1);
-  cost_->setHtmlText(
-      (rebate && type == 1 ? fmt::format("<font color='#FF0000' size='{}'>{}</font>", size, digits) : digits) +
-      XMLHelper::getMoneyTypeStr(type));
+  cost_->setHtmlText((rebate && type == 1
+                          ? fmt::format("<font color='#FF0000' size='{}'>{}</font>", kRebateDigitsSize, digits)
+                          : digits) +
+                     XMLHelper::getMoneyTypeStr(type));
 }
 
 void StrengthenTab::dropOptions() {
