@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -162,9 +163,35 @@ bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
 
 double areaOf(const rt::Rect& box) { return box.isEmpty() ? 0 : box.width * box.height; }
 
+/// The boxes of a path's parts, each begun by a move: the shapes that one fill draws.
+std::vector<rt::Rect> partsOf(const rt::Figure& figure) {
+  std::vector<rt::Rect> parts;
+  std::optional<std::pair<rt::Point, rt::Point>> corners;  // The least and the most of a part's points.
+  const auto close = [&] {
+    if (corners)
+      parts.push_back(rt::Rect::fromEdges(corners->first.x, corners->first.y, corners->second.x, corners->second.y));
+    corners.reset();
+  };
+  const auto take = [&](rt::Point point) {
+    if (!corners) corners.emplace(point, point);
+    corners->first = {std::min(corners->first.x, point.x), std::min(corners->first.y, point.y)};
+    corners->second = {std::max(corners->second.x, point.x), std::max(corners->second.y, point.y)};
+  };
+  for (const rt::PathStep& step : figure.path) {
+    if (step.kind == rt::PathStep::Kind::Move) close();
+    if (step.kind == rt::PathStep::Kind::Curve) {
+      take(step.control1);
+      take(step.control2);
+    }
+    take(step.to);
+  }
+  close();
+  return parts;
+}
+
 /// What a group draws beneath its children and shows, in its own coordinates: the shade that a window's group lays
-/// behind its controls, as the touch chat's full view does. Each fill is a shade of its own, as the player sees it: two
-/// strips far apart are no backdrop for what lies between them. A fill that shows nothing only takes presses.
+/// behind its controls, as the touch chat's full view does. Each shape is a shade of its own, as the player sees it:
+/// two strips far apart are no backdrop for what lies between them. A fill that shows nothing only takes presses.
 std::vector<rt::Rect> shadesOf(const rt::Node& node) {
   const auto* container = dynamic_cast<const rt::Container*>(&node);
   const rt::Graphics* drawing = container ? container->drawing() : nullptr;
@@ -173,7 +200,7 @@ std::vector<rt::Rect> shadesOf(const rt::Node& node) {
   for (const rt::Figure& figure : drawing->figures()) {
     const auto* paint = std::get_if<rt::SolidPaint>(&figure.paint);
     if (figure.thickness || !paint || paint->alpha <= 0 || !figure.bounds) continue;
-    shades.push_back(*figure.bounds);
+    for (const rt::Rect& part : partsOf(figure)) shades.push_back(part);
   }
   return shades;
 }

@@ -112,22 +112,20 @@ class LayoutCheck : public ContentTest {
     return list;
   }
 
-  /// In place of the window's backdrop, a group of a history of 400 x 200 and a tab 20 above it, over the fills of the
-  /// opacity given that the group draws behind them, as the chat box lays its band of tabs over its history. By
-  /// default one fill lies behind both.
+  /// In place of the window's backdrop, a group of a history of 400 x 200 and a tab 20 above it, over one fill of the
+  /// opacity given that the group draws behind them, as the chat box lays its band of tabs over its history. The fill
+  /// covers both by default.
   static void addBandOverHistory(const rt::Ref<BaseWin>& win, double shade,
-                                 std::vector<rt::Rect> fills = {{0, 50, 400, 250}}) {
+                                 std::vector<rt::Rect> shapes = {{0, 50, 400, 250}}) {
     win->getChildByName("backdrop")->setVisible(false);
     const auto band = rt::make<Graph>();
     band->setName("band");
     win->addChild(band);
     makeBlock(band, {0, 100, 400, 200});
     makeBlock(band, {0, 50, 60, 30})->setName("tab");
-    for (const rt::Rect& fill : fills) {
-      band->graphics().beginFill(0x000000, shade);
-      band->graphics().drawRect(fill.x, fill.y, fill.width, fill.height);
-      band->graphics().endFill();
-    }
+    band->graphics().beginFill(0x000000, shade);
+    for (const rt::Rect& shape : shapes) band->graphics().drawRect(shape.x, shape.y, shape.width, shape.height);
+    band->graphics().endFill();
   }
 
   /// The kinds and paths found, as "kind at path".
@@ -227,7 +225,7 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a band of tabs above a history, on a fill of their group that shows nothing and only takes presses",
        [](auto&, auto& win) { addBandOverHistory(win, 0); },
        {"outside the frame at BaseWin(probe):band.tab.?"}},
-      {"a band of tabs above a history, between two thin strips that their group draws far apart",
+      {"a band of tabs above a history, between two thin strips that one fill of their group draws far apart",
        [](auto&, auto& win) {
          addBandOverHistory(win, 0.75, {{0, 40, 400, 6}, {0, 294, 400, 6}});
        },
