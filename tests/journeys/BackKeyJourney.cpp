@@ -126,7 +126,8 @@ constexpr std::array kExpected{
     Expected{"recruit", Back::AsksToQuit},
     Expected{"partner-recharge", Back::AsksToQuit},
     Expected{"treasure-event", Back::Closes},
-    // Offers.
+    // Offers. The top-up box lies on the stage, above the windows and off their stack.
+    Expected{"top-up", Back::AsksToQuit},
     Expected{"gift-packs", Back::Closes},
     Expected{"vip-gift", Back::AsksToQuit},
     Expected{"first-recharge", Back::Closes},

@@ -11,6 +11,7 @@
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/newmainmenu/view/playerhead/CurrencyFigure.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "ui/utils/PlayerSwitches.h"
@@ -73,6 +74,25 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheConfirmBoxIsDrawnAtTwiceItsSizeInTheM
   player.wait(500ms);
   EXPECT_FALSE(player.sees("okBtn"));
   EXPECT_EQ(server.countReceived(kVigourRequest), 0);
+}
+
+TEST_P(MainMenuJourney, OnTheLargeScreenTheTopUpBoxIsDrawnLargerInTheMiddle) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("recharge");
+  player.waitFor("payBtn");
+  // The box is 440 by 280 on the small screens, and 1.6 times as large here.
+  const rt::Rect frame{960 - 352, 540 - 224, 704, 448};
+  for (const char* key : {"payBtn", "closeBtn", "inputTxt"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  const rt::Rect pay = player.find("payBtn")->globalBounds();
+  EXPECT_GE(pay.width, 220);
+  EXPECT_NEAR(pay.x + pay.width / 2, 960, 4);
+  const auto input = player.find("inputTxt").cast<rt::TextBox>();
+  EXPECT_GE(input->defaultTextFormat().size.value_or(0) * input->globalBounds().height / input->height(), 32);
+  EXPECT_LE(player.find("closeBtn")->globalBounds().right(), frame.right());
+  EXPECT_GE(player.find("closeBtn")->globalBounds().x, frame.right() - 100) << "at the box's corner";
+  screenshot("top-up-large");
 }
 
 TEST_P(MainMenuJourney, ATickedVigourBoxHoldsForTheConfirmSpendingDialogAndTheReverseUntilARestart) {

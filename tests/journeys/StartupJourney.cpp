@@ -4,14 +4,18 @@
 
 #include <fstream>
 
+#include "runtime/core/Text.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/host/NativeDialog.h"
 #include "runtime/io/Http.h"
 #include "runtime/io/Storage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/Settings.h"
 #include "shell/version/VersionXMLParse.h"
 #include "support/LoopbackPeer.h"
 #include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 
@@ -173,6 +177,40 @@ TEST_F(StartupJourney, TheLastServerIsRemembered) {
   player.screenshot("server-list-small");
   player.click("lastBtn");
   player.waitUntil("the second login", [&] { return server.countReceived(10004) == 2; });
+}
+
+TEST_F(StartupJourney, TheLargeScreenDrawsTheServerListLarger) {
+  player.launch({1920, 1080});
+  player.openServerList();
+  // How tall the letters of an entry's name stand on the stage.
+  const auto lettersOf = [](const rt::Ref<rt::Node>& entry) {
+    for (const auto& shown : search::shownFrom(entry)) {
+      const auto name = shown.as<rt::TextBox>();
+      if (!name || rt::text::trimmed(name->text()).empty() || name->height() <= 0) continue;
+      return name->getTextFormat(0, 1).size.value_or(0) * name->globalBounds().height / name->height();
+    }
+    return 0.0;
+  };
+  // The window is 760 by 460 on the small screens, and 1.6 times as large in the middle of this one.
+  const rt::Rect frame{960 - 608, 540 - 368, 1216, 736};
+  const rt::Rect area = player.find("listContainer")->globalBounds();
+  EXPECT_GE(area.width, 1000) << "the list area";
+  const rt::Rect last = player.find("lastBtn")->globalBounds();
+  EXPECT_GE(last.width, 320) << "the last-server slot";
+  const auto recommended = player.find("recommended");
+  EXPECT_NEAR(recommended->globalBounds().width, last.width, 2) << "the recommended entry";
+  for (const rt::Rect& part : {area, last, recommended->globalBounds()}) EXPECT_TRUE(frame.contains(part));
+  EXPECT_GE(lettersOf(recommended), 30);
+  const auto& entries = player.find("scrollContainer").cast<rt::Container>()->children();
+  ASSERT_EQ(entries.size(), 3u);
+  for (const auto& entry : entries) {
+    const rt::Rect box = entry->globalBounds();
+    EXPECT_NEAR(box.width, last.width, 2);
+    EXPECT_TRUE(area.contains(box)) << "an entry inside the list";
+    EXPECT_GE(lettersOf(entry), 30);
+  }
+  player.screenshot("server-list-large");
+  player.pickServer(Scenario::Veteran);
 }
 
 TEST_F(StartupJourney, ALongListIsSortedByNumberAndScrolls) {

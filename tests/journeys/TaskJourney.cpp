@@ -1,14 +1,22 @@
+#include <algorithm>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/scene/model/SceneMapMessages.h"
 #include "modules/task/view/TaskItemAcc.h"
+#include "modules/task/view/TaskListItem.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 
 namespace kesra::test {
 namespace {
@@ -35,6 +43,17 @@ class TaskJourney : public BothBuildsJourney {
     const auto box = field->getCharBoundaries(at + 1);
     ASSERT_TRUE(box);
     player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  }
+
+  /// How tall the first letter of the first text shown under that node stands on the stage.
+  static double lettersOf(const rt::Ref<rt::Node>& node) {
+    for (const auto& shown : search::shownFrom(node)) {
+      const auto box = shown.as<rt::TextBox>();
+      if (!box || rt::text::trimmed(box->text()).empty() || box->height() <= 0) continue;
+      const double scale = box->getBounds(rt::stage()).height / box->height();
+      return box->getTextFormat(0, 1).size.value_or(0) * scale;
+    }
+    return 0;
   }
 
   /// The requests of that id since the login, as words.
@@ -190,7 +209,50 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   const auto slots = player.findAll("zealot");
   ASSERT_FALSE(slots.empty());
   EXPECT_GE(reward->globalBounds().width, 0.75 * slots.front()->globalBounds().width);
+  // The names and the reward's count are lettered for the large window, in the mouse build's plain text too.
+  const auto rows = player.findAll("task_Info");
+  const auto row = std::ranges::find_if(
+      rows, [](const rt::Ref<rt::Node>& node) { return static_cast<bool>(node.as<task::TaskListItem>()); });
+  ASSERT_NE(row, rows.end());
+  EXPECT_GE(lettersOf(*row), 24);
+  EXPECT_TRUE(player.find("renwuliebiao.board")->globalBounds().contains((*row)->globalBounds()));
+  EXPECT_GE(lettersOf(reward), 24) << "the count";
+  // The count stands within the picture, which is as large as the slot it covers.
+  const rt::Rect icon{reward->globalBounds().x, reward->globalBounds().y, slots.front()->globalBounds().width,
+                      slots.front()->globalBounds().height};
+  for (const auto& count : search::shownFrom(reward)) {
+    if (!count.as<rt::TextBox>()) continue;
+    const rt::Rect box = count->globalBounds();
+    EXPECT_GE(box.x, icon.x) << "the count";
+    EXPECT_LE(box.right(), icon.right() + 0.5) << "the count";
+    EXPECT_LE(box.bottom(), icon.bottom() + 0.5) << "the count";
+  }
   screenshot("task-window-large");
+}
+
+TEST_P(TaskJourney, ARewardShowsItsTipWhileThePointerRestsOrTheFingerHolds) {
+  enterTown();
+  openTasks();
+  player.waitFor("item");
+  const auto tip = TipsVO::getInstance()->bagTipsWin;
+  const auto shown = [&] { return tip->visible() && tip->parent(); };
+  if (isTouch()) {
+    player.press("item");
+    player.wait(800ms);
+    EXPECT_TRUE(shown()) << "held for longer than half a second";
+    screenshot("task-reward-tip");
+    player.release();
+    player.wait(200ms);
+    EXPECT_FALSE(shown()) << "the finger lifted";
+  } else {
+    player.hover("item");
+    player.wait(200ms);
+    EXPECT_TRUE(shown());
+    screenshot("task-reward-tip");
+    player.hover("lqjl");
+    player.wait(200ms);
+    EXPECT_FALSE(shown()) << "the pointer left";
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TaskJourney);

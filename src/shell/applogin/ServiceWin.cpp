@@ -110,6 +110,9 @@ void ServiceWin::recommend(const rt::Value& server) {
   recommended_ = makeButton(server);
   recommended_->setName("recommended");
   recommended_->setPosition(slot->position());
+  // The entry takes the slot's place as the skin draws it, at the slot's scale on a screen that enlarges it.
+  recommended_->setScaleX(slot->scaleX());
+  recommended_->setScaleY(slot->scaleY());
   slot->parent()->addChild(recommended_);
   slot->detach();
 }

@@ -584,6 +584,7 @@ const std::array kFortune{
 };
 
 const std::array kOffers{
+    Window{"top-up", opens("recharge", "payBtn")},
     Window{"gift-packs", fromSecondBar("giftBagBtn", "新手礼包", true)},
     Window{"vip-gift", fromSecondBar("advanceVip", "第1天", true)},
     Window{"first-recharge", fromSecondBar("firstCZBtn", "awardCZBtn"),

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kTextLeft = 10, kIconRight = 8;
 constexpr int kFullHdWidth = 1920, kLargeTextSize = 28, kSmallTextSize = 14;
+/// The size of a plain name when the row's own label has none.
+constexpr double kPlainTextSize = 16;
 
 }  // namespace
 
@@ -24,7 +26,9 @@ TaskListItem::TaskListItem(const rt::Ref<ToggleButton>& menuTemplate, const rt::
   setName(NAME);
   menu->setPosition(0, 0);
   menu->setText(" ");
-  text_->setDefaultTextFormat({.size = 16, .color = 0xFFFFFF});
+  // A plain name is lettered as the row's own label would be, at the size that the screen's layout gives it.
+  const double labelSize = menu->textFormat().size.value_or(0);
+  text_->setDefaultTextFormat({.size = labelSize > 0 ? labelSize : kPlainTextSize, .color = 0xFFFFFF});
   text_->setFilters(Constrant::getInstance()->BLACK_BORDER);
   text_->setAutoSize(rt::AutoSize::Left);
   text_->setSelectable(false);

@@ -28,6 +28,7 @@
 #include "res/request/FileVO.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/Markup.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
@@ -418,7 +419,12 @@ void TaskWin::onIcon(const rt::Ref<ResVO>& request) {
                             }
                             TipsVO::getInstance()->bagTipsWin->showTip(icon);
                           }});
-      icon->on(rt::Out, {icon, [] { TipsVO::getInstance()->bagTipsWin->unShowTip(); }});
+      icon->on(rt::Out, {icon, [] {
+                           // A held finger opens the touch builds' tip and switches the icon's input off, which
+                           // takes the pointer off it; the tip stays until the finger lifts, which hides it.
+                           if (isTouchBuild() && rt::stage()->isPointerDown()) return;
+                           TipsVO::getInstance()->bagTipsWin->unShowTip();
+                         }});
     }
   }
   if (std::ranges::all_of(rewards_, [](const Reward& reward) { return static_cast<bool>(reward.made); })) {
