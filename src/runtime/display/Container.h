@@ -34,6 +34,8 @@ class Container : public Node {
   const std::vector<Ref<Node>>& children() const { return children_; }
 
   Graphics& graphics();
+  /// The drawing, or none while nothing was ever drawn; unlike graphics(), asking makes none.
+  const Graphics* drawing() const { return graphics_.get(); }
 
   /// When off, pointer events on the descendants are the container's own.
   bool mouseChildren() const { return mouseChildren_; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
@@ -18,6 +19,8 @@
 #include "engine/display/ToggleButton.h"
 #include "engine/display/VScrollBar.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Figure.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -158,18 +161,43 @@ bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
 
 double areaOf(const rt::Rect& box) { return box.isEmpty() ? 0 : box.width * box.height; }
 
+/// What a group draws beneath its children and shows, in its own coordinates: the shade that a window's group lays
+/// behind its controls, as the touch chat's full view does. A fill that shows nothing only takes presses.
+std::optional<rt::Rect> shadeOf(const rt::Node& node) {
+  const auto* container = dynamic_cast<const rt::Container*>(&node);
+  const rt::Graphics* drawing = container ? container->drawing() : nullptr;
+  if (!drawing) return std::nullopt;
+  std::optional<rt::Rect> shade;
+  for (const rt::Figure& figure : drawing->figures()) {
+    const auto* paint = std::get_if<rt::SolidPaint>(&figure.paint);
+    if (figure.thickness || !paint || paint->alpha <= 0 || !figure.bounds) continue;
+    shade = shade ? shade->united(*figure.bounds) : *figure.bounds;
+  }
+  return shade;
+}
+
+/// Where a node draws as a piece of its window's backdrop, as it is seen; empty if it draws as none.
+rt::Rect backdropPartOf(const Seen& seen) {
+  if (isPiece(*seen.node)) return seen.box;
+  const std::optional<rt::Rect> shade = shadeOf(*seen.node);
+  return shade ? globalRect(*seen.node, *shade).intersection(seen.box) : rt::Rect{};
+}
+
 /// The window's backdrop: its largest piece, with the large pieces that adjoin it, such as a side panel, if that
-/// spans at least half of what the window shows. A window without one, such as a bar of buttons, has no frame.
+/// spans at least half of what the window shows. A shade that a group of the window draws behind its children counts
+/// as a piece. A window without one, such as a bar of buttons, has no frame.
 void findFrames(Scene& scene) {
   constexpr double kLeastShare = 0.5, kSidePanelShare = 0.15;
   std::vector<rt::Rect> spans(scene.windows.size()), largest(scene.windows.size());
   std::vector<std::vector<rt::Rect>> pieces(scene.windows.size());
   for (const Seen& seen : scene.nodes) {
-    if (seen.window < 0 || !isPiece(*seen.node) || seen.box.isEmpty()) continue;
+    if (seen.window < 0) continue;
+    const rt::Rect box = backdropPartOf(seen);
+    if (box.isEmpty()) continue;
     const size_t window = size_t(seen.window);
-    spans[window] = spans[window].united(seen.box);
-    pieces[window].push_back(seen.box);
-    if (areaOf(seen.box) > areaOf(largest[window])) largest[window] = seen.box;
+    spans[window] = spans[window].united(box);
+    pieces[window].push_back(box);
+    if (areaOf(box) > areaOf(largest[window])) largest[window] = box;
   }
   for (size_t i = 0; i < scene.windows.size(); ++i) {
     Window& window = scene.windows[i];

@@ -1,5 +1,7 @@
 #include "support/layout/LayoutCheck.h"
 
+#include <initializer_list>
+
 namespace kesra::test::layout {
 namespace {
 
@@ -65,6 +67,14 @@ constexpr Listed kOrdered[] = {
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the task tracer layer",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
+    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu",
+     "The replies and pushes of other screens (a timed event's state or refused fight, a stage's refused fight, a fight "
+     "or a way home that a push starts) set the main screen to their own, whose player head, buttons, tracer and chat "
+     "show; the server sends them only there, so only one that sends them unasked brings them over the open sea chart."},
+    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer",
+     "The replies and pushes of other screens (a timed event's state or refused fight, a stage's refused fight, a fight "
+     "or a way home that a push starts) set the main screen to their own, whose player head, buttons, tracer and chat "
+     "show; the server sends them only there, so only one that sends them unasked brings them over the open sea chart."},
     {"covered", "AlertBox by the broadcast bar",
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "equip::EquiptSteWin(EquiptSteWin) by the broadcast bar",
@@ -152,19 +162,8 @@ constexpr Listed kOrdered[] = {
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
-constexpr Listed kOpen[] = {
-    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu"},
-    {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.Influencechannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.channelworld.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.comprehensive.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.currentCH.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.enter.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.expression.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.guildchannel.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.inputBack.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.minbtn.?.?"},
-    {"outside the frame", "chat::ChatWin(com.quorin.swc.Chat):maxchat.input.textInput.?.?"},
+/// A list, not an array, so that it may stand empty.
+constexpr std::initializer_list<Listed> kOpen = {
 };
 
 // clang-format on
@@ -172,6 +171,6 @@ constexpr Listed kOpen[] = {
 }  // namespace
 
 std::span<const Listed> orderedExceptions() { return kOrdered; }
-std::span<const Listed> openFlaws() { return kOpen; }
+std::span<const Listed> openFlaws() { return {kOpen.begin(), kOpen.end()}; }
 
 }  // namespace kesra::test::layout

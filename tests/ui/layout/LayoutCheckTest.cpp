@@ -111,6 +111,20 @@ class LayoutCheck : public ContentTest {
     return list;
   }
 
+  /// In place of the window's backdrop, a group of a history of 400 x 200 and a tab 20 above it, over a fill of the
+  /// opacity given behind both, as the chat box lays its band of tabs over its history.
+  static void addBandOverHistory(const rt::Ref<BaseWin>& win, double shade) {
+    win->getChildByName("backdrop")->setVisible(false);
+    const auto band = rt::make<Graph>();
+    band->setName("band");
+    win->addChild(band);
+    makeBlock(band, {0, 100, 400, 200});
+    makeBlock(band, {0, 50, 60, 30})->setName("tab");
+    band->graphics().beginFill(0x000000, shade);
+    band->graphics().drawRect(0, 50, 400, 250);
+    band->graphics().endFill();
+  }
+
   /// The kinds and paths found, as "kind at path".
   static std::vector<std::string> found() {
     std::vector<std::string> lines;
@@ -202,6 +216,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          rows->setMask(makeBlock(win, {10, 10, 320, 280}));
        },
        {}},
+      {"a band of tabs above a history, on the shade that their group draws behind both",
+       [](auto&, auto& win) { addBandOverHistory(win, 0.75); },
+       {}},
+      {"a band of tabs above a history, on a fill of their group that shows nothing and only takes presses",
+       [](auto&, auto& win) { addBandOverHistory(win, 0); },
+       {"outside the frame at BaseWin(probe):band.tab.?"}},
       {"a ribbon on the top edge",
        [](auto&, auto& win) {
          makeBlock(win, {150, -8, 100, 30});
