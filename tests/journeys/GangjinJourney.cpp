@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <functional>
 
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/ToggleButton.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
+#include "ui/list/PagePoint.h"
 
 namespace kesra::test {
 namespace {
@@ -114,6 +119,66 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
   const rt::Rect glow = player.find("right.cysExp.exp2")->globalBounds();
   EXPECT_NEAR(glow.x, bar.x, 2);
   EXPECT_NEAR(glow.x + glow.width, bar.x + bar.width, 2);
+}
+
+TEST_P(GangjinJourney, ALargeScreensPartnerStripLightsTheDotOfItsPage) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build pages its partners with arrows";
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.wait(1s);
+  // The strip's dots stand where the layout's template of a dot was.
+  rt::Ref<PagePoint> dots;
+  const std::function<void(const rt::Ref<rt::Node>&)> look = [&](const rt::Ref<rt::Node>& node) {
+    if (const auto found = node.as<PagePoint>(); found && found->visible()) dots = found;
+    if (const auto container = node.as<rt::Container>()) {
+      for (const auto& child : container->children()) look(child);
+    }
+  };
+  look(rt::stage());
+  ASSERT_TRUE(dots);
+  ASSERT_GE(dots->numChildren(), 2) << "more partners than the strip shows";
+  // The middle of a dot, as the screen shows it.
+  const auto middle = [&](int index) { return player.pixelAt(dots->getChildAt(index)->globalBounds().center()); };
+  const int lit = dots->getCurrent();
+  const int other = lit == 0 ? 1 : 0;
+  EXPECT_GE(layout::contrast(middle(lit), middle(other)), 2.0)
+      << std::hex << "the lit dot " << middle(lit) << " against " << middle(other);
+}
+
+TEST_P(GangjinJourney, ALargeScreensGreyedPageArrowsLeaveThePartnerPicked) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds scroll their partners";
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.click("left.package.1");
+  ASSERT_TRUE(player.sees("right.reset")) << "a partner's page, which has a reset";
+  ASSERT_EQ(player.textOf("left.pageBox.spotpage"), "1/1");
+  player.click("left.pageBox.nextPage");
+  player.click("left.pageBox.backPage");
+  EXPECT_TRUE(player.sees("right.reset")) << "the partner is still shown, not the main character";
+  EXPECT_TRUE(player.find("left.package.1").cast<ToggleButton>()->isSelected());
+}
+
+TEST_P(GangjinJourney, ALargeScreenShowsTheTopLevelOnThePointsParchment) {
+  server.prepare([](sandbox::Player& veteran) { veteran.state<sandbox::Character>().practice = 20000; });
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  for (int level = 1; level <= 10; ++level) {
+    player.click("right.cysExp.rbtn.gangjin3");
+    player.click("okBtn");
+    player.click("right.stylePage.dian.shineClose");
+    player.waitUntil("the level-up", [&] { return server.countReceived(kAuraLevelUp) == level; });
+    player.wait(300ms);
+  }
+  EXPECT_EQ(player.textOf("right.cysExp.mytupo4"), "已突破至顶级！");
+  const rt::Rect paper = player.find("right.stylePage.paper")->globalBounds();
+  const rt::Rect tens = player.find("right.stylePage.lvNumber2")->globalBounds();
+  const rt::Rect units = player.find("right.stylePage.lvNumber")->globalBounds();
+  EXPECT_TRUE(paper.contains(tens) && paper.contains(units)) << "both digits of 10 on the parchment";
+  EXPECT_LT(tens.x, units.x);
+  screenshot("aura-top-large");
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {

@@ -7,10 +7,12 @@
 #include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "modules/equip/model/EquipNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -122,6 +124,62 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
     EXPECT_FALSE(box.intersects(chosenPiece));
   }
   screenshot("workshop-large");
+}
+
+TEST_P(WorkshopJourney, ALargeScreenDoublesTheRebatesRedDigitsWithTheCostText) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  player.click("qiangh.checkbox.0");
+  const auto cost = player.find(isTouch() ? "qiangh.lvQiangHua" : "qiangh.yinbiword").cast<TextField>();
+  EXPECT_EQ(cost->text(), "13120沙银");
+  EXPECT_EQ(cost->getTextFormat(0, 1).size, 24) << "the red digits at twice their size on the small screens";
+}
+
+TEST_P(WorkshopJourney, ALargeScreensStrengtheningBurstsOverThePiecesIcon) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  const auto clips = [] {
+    std::vector<rt::Ref<MovieClip>> found;
+    const std::function<void(const rt::Ref<rt::Node>&)> look = [&](const rt::Ref<rt::Node>& node) {
+      if (const auto clip = node.as<MovieClip>(); clip && clip->visible()) found.push_back(clip);
+      if (const auto container = node.as<rt::Container>()) {
+        for (const auto& child : container->children()) look(child);
+      }
+    };
+    look(rt::stage());
+    return found;
+  };
+  const auto before = clips();
+  player.click("qiangh.blueNormalBtn");
+  rt::Ref<MovieClip> burst;
+  player.waitUntil("the strengthening burst", [&] {
+    for (const auto& clip : clips()) {
+      if (std::ranges::find(before, clip) == before.end()) burst = clip;
+    }
+    return bool(burst);
+  });
+  // The mouse build bursts over the chosen piece's large box, the touch builds over the piece's row.
+  const rt::Rect icon = player.find(isTouch() ? "littleban.0.pagebg" : "qiangh.bagbox1")->globalBounds();
+  const rt::Point middle = burst->globalBounds().center();
+  EXPECT_TRUE(icon.contains(middle)) << "the burst's middle at " << middle.x << "," << middle.y << ", the icon at "
+                                     << icon.x << "," << icon.y << " " << icon.width << "x" << icon.height;
+}
+
+TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {
+  if (isTouch()) GTEST_SKIP() << "a press that shows a tip is no click in the touch builds";
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.hover("littleban.1.smallbanner");
+  player.waitForText("附加属性");
+  player.click("littleban.1.smallbanner");
+  player.wait(300ms);
+  EXPECT_TRUE(player.seesText("附加属性")) << "the accessory's own tip, still under the pointer";
+  EXPECT_FALSE(player.seesText("强化到") || player.seesText("该装备无法继续强化"))
+      << "the strengthen-to-the-top button's lines belong to that button";
 }
 
 TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {

@@ -269,6 +269,10 @@ double Driver::shareOf(const rt::Rect& region, std::uint32_t rgb, int tolerance)
   return double(count) / pixels.size();
 }
 
+std::uint32_t Driver::pixelAt(rt::Point point) {
+  return pixelsIn({std::floor(point.x), std::floor(point.y), 1, 1}).at(0);
+}
+
 void Driver::screenshot(const std::string& name) {
   screenshotAt(fmt::format("{}/../screenshots/{}.png", sandbox::kPackedFolder, name));
 }

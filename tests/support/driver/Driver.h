@@ -100,6 +100,8 @@ class Driver {
   double plainShare(const rt::Rect& region);
   /// Draws the screen and says how much of the region, from 0 to 1, lies within `tolerance` of `rgb` in each channel.
   double shareOf(const rt::Rect& region, std::uint32_t rgb, int tolerance = 32);
+  /// Draws the screen and gives the colour of the pixel there, as 0xRRGGBB.
+  std::uint32_t pixelAt(rt::Point point);
 
   /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
   /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off or the test runs on the wall clock.

@@ -20,11 +20,13 @@
 #include "modules/equip/view/EquiptSteWin.h"
 #include "modules/equip/view/WorkshopLook.h"
 #include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/CountDown.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/EffectHelper.h"
 #include "world/effect/SceneEffect.h"
@@ -36,6 +38,8 @@ constexpr char kToMaxLine[] = "无视冷却时间,直接强化装备至当前可
 constexpr char kNoPiece[] = "您还没有选择任何装备";
 constexpr char kEffect[] = "images/mcFiles/ItemMC";
 constexpr std::uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF;
+/// The rebate price is drawn in small red digits, doubled on the large screen as its other letters are.
+constexpr int kRebateDigitsSize = 12;
 
 rt::Ref<LvUpConfigVO> settings() { return XMLHelper::getEquipLVConfigVO(); }
 
@@ -58,8 +62,12 @@ std::string mainValue(const EquipVO& piece, int level, bool byIncrement) {
   return {};
 }
 
+/// Redraws the tip window with the target's new lines only while it shows the target's own tip, that is while the
+/// pointer rests on the target or a finger holds it: the tip of a piece just clicked stays the piece's.
 void redrawShownTip(const rt::Ref<Graph>& target) {
-  if (const auto tips = TipsVO::getInstance()->bagTipsWin; tips && tips->visible()) tips->updateFinalTips(target);
+  const auto tips = TipsVO::getInstance()->bagTipsWin;
+  if (!tips || !tips->visible() || !target->isOnStage()) return;
+  if (target->hitTestPoint({rt::stage()->mouseX(), rt::stage()->mouseY()})) tips->updateFinalTips(target);
 }
 
 }  // namespace
@@ -134,8 +142,10 @@ void StrengthenTab::drawCost() {
   const int type = piece->needMoneyType;
   if (type != 1 && type != 2) return cost_->setText("");
   const std::string digits = rt::toText(value);
-  cost_->setHtmlText((rebate && type == 1 ? fmt::format("<font color='#FF0000' size='12'>{}</font>", digits) : digits) +
-                     XMLHelper::getMoneyTypeStr(type));
+  const int size = kRebateDigitsSize * (isFullHdScreen() ? 2 : 1);
+  cost_->setHtmlText(
+      (rebate && type == 1 ? fmt::format("<font color='#FF0000' size='{}'>{}</font>", size, digits) : digits) +
+      XMLHelper::getMoneyTypeStr(type));
 }
 
 void StrengthenTab::dropOptions() {

@@ -91,11 +91,15 @@ void GangjinWin::takeWidgets() {
   back_ = widget<Button>("left.pageBox.backPage");
   next_ = widget<Button>("left.pageBox.nextPage");
   spotpage_ = widget<TextField>("left.pageBox.spotpage");
+  // A disabled arrow still reports its clicks; on the first or the last page it turns nothing, and so leaves the
+  // partner picked on it.
   back_->on(rt::Click, {this, [this] {
+                          if (back_->disabled()) return;
                           currentPage = std::clamp(currentPage - 1, 1, totalPages);
                           fillPage();
                         }});
   next_->on(rt::Click, {this, [this] {
+                          if (next_->disabled()) return;
                           currentPage = std::clamp(currentPage + 1, 1, totalPages);
                           fillPage();
                         }});
