@@ -17,6 +17,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanel.h"
 
 namespace kesra::test {
 namespace {
@@ -202,6 +203,27 @@ TEST_P(ArenaJourney, ALargeScreenKeepsThePanelsApartAndOnTheScreen) {
   const rt::Rect name = player.find("pyName")->globalBounds();
   EXPECT_LT(name.y + name.height, player.find("winOrLost.bg")->globalBounds().y) << "the log under the challengers";
   screenshot("arena-large");
+}
+
+TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build shows its challengers in slots";
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) restart();
+    openArena(screen);
+    rt::Ref<ListPanel> strip;
+    for (auto node = player.find("pyName"); node && !strip; node = node->parent()) strip = node.as<ListPanel>();
+    ASSERT_TRUE(strip);
+    ASSERT_GT(strip->length(), 7);
+    // A list shows its content from the scroll window's offset on, its first pixel at the start.
+    const double from = strip->updateScrollValue(), to = from + strip->width();
+    int showing = 0;
+    for (const auto& card : strip->getAllItem()) {
+      const double left = card->x(), right = left + card->layoutSize().width;
+      if (std::min(right, to) - std::max(left, from) > 0) ++showing;
+    }
+    EXPECT_EQ(showing, 7) << "the view from " << from << " to " << to;
+  }
 }
 
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {

@@ -233,6 +233,34 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheRecruitmentIsLargeAndHoldsItsOf
   screenshot("crossserver-recruit-large");
 }
 
+TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReachesIt) {
+  enterAtStage(2);
+  player.waitFor("Rule.replskill");
+  player.click("close");
+  rt::sendNotification(MainType::SHOW, {}, MainType::CROSS_SERVER_WAR_BATTLE_RECRUIT);
+  player.waitUntil("the offers", [&] { return player.sees("CrossServerBattleRecruit.NeiRong.0.HaoGanCount"); });
+  player.wait(std::chrono::milliseconds(700));
+  const auto offers = player.findAll("CrossServerBattleRecruit.NeiRong.Wanted");
+  ASSERT_EQ(offers.size(), 2u);
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    const rt::Rect offer = offers[i]->getBounds(rt::stage());
+    const rt::Point at{offer.x + offer.width / 2, offer.y + offer.height / 2};
+    // A finger presses the offer where it lands; a pointer comes over it.
+    if (isTouch()) {
+      rt::stage()->pointerPress(at);
+    } else {
+      rt::stage()->pointerMove(at);
+    }
+    player.wait(std::chrono::milliseconds(100));
+    const std::string key = "CrossServerBattleRecruit.p" + std::to_string(1101 + i);
+    ASSERT_TRUE(player.sees(key)) << key;
+    const rt::Rect shown = player.find(key)->getBounds(rt::stage());
+    EXPECT_EQ(shown.x, at.x + 10) << key;
+    EXPECT_EQ(shown.y, at.y + 10) << key;
+    if (isTouch()) player.release();
+  }
+}
+
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   enterAtStage(3);
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });

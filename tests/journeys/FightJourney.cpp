@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -297,10 +299,9 @@ TEST_P(FightJourney, AFightersTipOnTheLargeScreenStaysOnTheScreen) {
   EXPECT_GT(tips, 0);
 }
 
-TEST_P(FightJourney, OnTheLargeScreenNoNameLiesOverAHeadBehindIt) {
-  player.logIn(GetParam(), {1920, 1080});
-  listen();
-  // The figures are twice their size here, so the rows stand twice as far apart and the staggered places wider.
+TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
+  // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
+  // places wider.
   const auto expectNamesClear = [&](const char* fight) {
     std::vector<rt::Ref<FighterDisplayer>> fighters;
     for (int fighterID = 1; fighterID <= 200; ++fighterID) {
@@ -333,18 +334,27 @@ TEST_P(FightJourney, OnTheLargeScreenNoNameLiesOverAHeadBehindIt) {
     EXPECT_GE(names, 10) << fight;
   };
 
-  startArenaFight();
-  player.wait(2s);
-  expectNamesClear("the arena");
-  player.click("jumpFight");
-  player.waitFor("returnPlay");
-  leaveResult();
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    player.logIn(GetParam(), screen);
+    listen();
+    startArenaFight();
+    player.wait(2s);
+    expectNamesClear("the arena");
+    player.click("jumpFight");
+    player.waitFor("returnPlay");
+    leaveResult();
 
-  const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
-  rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
-  waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
-  player.wait(2s);
-  expectNamesClear("a capture");
+    const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+    rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
+    waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
+    player.wait(2s);
+    expectNamesClear("a capture");
+  }
 }
 
 TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {

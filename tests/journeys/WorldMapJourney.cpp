@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "Places.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/idle/OnHookDataVO.h"
@@ -5,6 +8,7 @@
 #include "data/model/vo/sheetvo/SceneSheets.h"
 #include "data/model/vo/sheetvo/StageSheets.h"
 #include "engine/display/Button.h"
+#include "engine/display/MovieClip.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/worldmap/model/StageUtils.h"
 #include "modules/worldmap/model/WorldmapNote.h"
@@ -14,13 +18,16 @@
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/picture/TFImage.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/LLEffect.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 #include "world/scene/role/TransferMC.h"
 
@@ -287,6 +294,33 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   player.click("storyMode.enter");
   player.waitUntil("the stages", [this] { return player.seesText("话】"); });
   screenshot("worldmap-large-stages");
+}
+
+TEST_P(WorldMapJourney, EveryNameInAStageStandsJustOverItsFigure) {
+  // The large screen draws the figures twice their size and puts every name at one height over the feet; a beast
+  // stands as tall as a person, so that its name lies on it there too.
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) restart();
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Stage);
+    waitForStage();
+    player.wait(1s);
+    const double most = screen.width > 1250 ? 60 : 30;
+    std::vector<rt::Ref<ActorGraph>> figures{SceneUtils::currentPlayer()->character()};
+    for (const auto& group : monsters()) {
+      for (const auto& monster : group->getMonsterInstanceList()) figures.push_back(monster->character());
+    }
+    ASSERT_GT(figures.size(), 1u);
+    for (const auto& figure : figures) {
+      ASSERT_TRUE(figure->playerName && figure->unitMC);
+      const rt::Rect name = figure->playerName->globalBounds(), drawn = figure->unitMC->globalBounds();
+      const double gap = drawn.y - name.bottom();
+      EXPECT_GE(gap, 0) << figure->playerName->text() << " lies on its figure";
+      EXPECT_LE(gap, most) << figure->playerName->text() << " stands over its figure, at " << name.y << " over "
+                           << drawn.y;
+    }
+  }
 }
 
 TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {

@@ -155,11 +155,16 @@ void CrossServerWarBattlerRecruitWin::onPointer(rt::PointerEvent& event) {
     if (!description) continue;
     if (other != cell || event.type() == rt::RollOut.name) {
       description->setVisible(false);
-    } else if (event.type() == rt::RollOver.name) {
+      continue;
+    }
+    const auto home = description->parent();
+    if (event.type() == rt::RollOver.name) {
       description->setVisible(true);
       description->setMouseEnabled(false);
-      if (const auto home = description->parent()) home->setChildIndex(description, home->numChildren() - 1);
-    } else if (const auto home = description->parent()) {
+      if (home) home->setChildIndex(description, home->numChildren() - 1);
+    }
+    // It shows beside the pointer from the start: a finger that presses a row moves no further.
+    if (home) {
       const rt::Point at = home->globalToLocal({event.stageX, event.stageY});
       description->setPosition(at.x + kDescriptionOffset, at.y + kDescriptionOffset);
     }
