@@ -199,7 +199,7 @@ class RealClockJourney : public BothBuildsJourney {
     closeTheVipBoard(player);
   }
 
-  void openStageChallenge() {
+  void openStageChallenge(std::string_view shot = "real") {
     if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
       player.click("riChangLei");
       player.waitFor("iconpirate");
@@ -226,7 +226,17 @@ class RealClockJourney : public BothBuildsJourney {
              !opponents.empty() &&
              std::ranges::all_of(opponents, [](const auto& figure) { return figure->currPlayingMovieKey() == "wait"; });
     });
-    screenshot("real-3-challenge");
+    screenshot(std::string(shot) + "-3-challenge");
+    // The window opens on the chapter before and turns to the current one, whose drops fill three of the four slots;
+    // a picture of the chapter before that comes after the turn stays out of the emptied fourth.
+    const auto drops = [this] {
+      return std::ranges::count_if(player.findAll("neiRong.itemIcon"), [](const rt::Ref<rt::Node>& slot) {
+        return slot->visible() && slot.cast<rt::Container>()->getChildByName("icon");
+      });
+    };
+    player.waitUntil("the chapter's drops", [&] { return drops() >= 3; });
+    player.wait(kLateEnough);
+    EXPECT_EQ(drops(), 3);
     player.click("close");
     player.waitUntilGone("neiRong");
   }
@@ -257,6 +267,8 @@ class RealClockJourney : public BothBuildsJourney {
   }
 
   static constexpr double kMostBlack = 0.3;
+  /// Longer than any picture takes on its way, even under the slow decoding of the late pictures' journey.
+  static constexpr rt::Millis kLateEnough = 3s;
   static constexpr double kStride = 200;
   static constexpr int kFirstFrames = 30;
 
@@ -312,6 +324,7 @@ TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
   screenshot("late-3-bag");
   player.click("mybag.close_1");
   player.waitUntilGone("mybag.close_1");
+  openStageChallenge("late");
 
   enterStage();
   fightTheNextMonster(1, true);

@@ -141,6 +141,9 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   player.click("goFight.1");
   waitForStage();
   screenshot("worldmap-stage");
+  if (isTouch()) {
+    EXPECT_TRUE(player.sees("minchat.maxchat")) << "the stage shows the chat box";
+  }
   fightMonster();
   EXPECT_THAT(server.received(kFightRequest), Words(_, sandbox::Player::kCharacterId, kLavaPath, 1));
   fightMonster();
@@ -149,6 +152,7 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   player.waitFor("stageclear.box");
   player.wait(2600ms);
   screenshot("worldmap-box");
+  EXPECT_FALSE(isTouch() && player.sees("minchat.maxchat")) << "the touch chat box under the clear window";
   player.click("stageclear.box");
   player.waitForText("沙银 X 3000");
   player.wait(1200ms);

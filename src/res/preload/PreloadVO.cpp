@@ -52,8 +52,9 @@ void PreloadVO::removePreShow() {
 }
 
 void PreloadVO::gotLoadIconSuccess() {
+  const bool emptied = isContainerEmptied();
   removePreShow();
-  if (type == kImage && isContainerGivenAway()) return;
+  if (type == kImage && (emptied || superseded_ || isContainerGivenAway())) return;
   if (type == kImage && bitmap) showIcon();
   if (type == kLibrary && commc && g) g->addChild(commc);
   answer();
@@ -76,6 +77,8 @@ void PreloadVO::dispose() {
   callback = {};
   texture.reset();
 }
+
+bool PreloadVO::isContainerEmptied() const { return preLoadGraph && g && preLoadGraph->parent() != g; }
 
 bool PreloadVO::isContainerGivenAway() const {
   if (itemId == 0 || !g) return false;

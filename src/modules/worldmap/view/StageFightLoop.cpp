@@ -44,6 +44,11 @@ bool fightsAutomatically() {
   return count > 0 || count == kEndlessAutoFight;
 }
 
+/// A fight whose record carries the stage's own reward ends the stage: its clear window follows.
+bool clearsTheStage(const fight::MsgGameData& record) {
+  return record.m_StageRewardExp != 0 || record.m_StageRewardGold != 0;
+}
+
 /// The way to the portal leads past the monster.
 void checkAutoFightMonser() {
   if (fightsAutomatically()) stageScene()->startAutoFightMonser();
@@ -219,15 +224,19 @@ void StageFightLoop::afterFight(const Record& record) {
   SceneUtils::sceneRole()->closeMove(false);
   stageScene()->go->playEffect();
   showFiguresAndArrow(true);
+  // The stage's menus show the chat box, which the clear window takes off the touch screen while it shows: they are
+  // laid out before it opens.
+  const bool cleared = record && clearsTheStage(*record);
+  if (cleared) MenuManageVO::sendMenuManage(MenuType::kStage);
   if (record) overFight(record);
   rt::sendNotification(fight::FightNote::REFRESH_QUICK_TASK_BOARD);
   stageScene()->go->startNoMouseDownTime();
-  MenuManageVO::sendMenuManage(MenuType::kStage);
+  if (!cleared) MenuManageVO::sendMenuManage(MenuType::kStage);
 }
 
 void StageFightLoop::overFight(const Record& record) {
   rt::sendNotification(fight::FightNote::REFRESH_QUICK_TASK_BOARD);
-  if (record->m_StageRewardExp != 0 || record->m_StageRewardGold != 0) return clearShow_->start(record);
+  if (clearsTheStage(*record)) return clearShow_->start(record);
   if (record->m_GameResult != fight::kWon) return;
 
   if (StageUtils::nextIndex()) return backStageMonsterScene();

@@ -97,8 +97,6 @@ void PassingThroughWndUpdateStageListExecutor::showDrops(int chapterID) {
     const auto& slot = window_->m_neiRong_itemIcon[index];
     emptyDropSlot(slot);
     const int itemID = index < items.size() ? rt::toInt(items[index]) : 0;
-    // A picture asked for by the chapter shown before may still arrive: a slot left empty shows none.
-    slot->setVisible(itemID != 0);
     if (itemID == 0) continue;
     AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, GoodsVO::idTransformationGoods(itemID), {}, /*isTips=*/true);
   }
