@@ -80,7 +80,7 @@ class LayoutCompiler {
     if (name.empty() || type == "texture") return;
     if (type == "cmc") {
       if (std::ranges::count(clipNames_, name) == 0) clipNames_.push_back(name);
-      plan_.clip(kClipFolder + name);
+      plan_.clip(kClipFolder + name, placement_.screen);
     } else if (type == "pgb") {
       linkBar(item, name);
     } else {
@@ -144,7 +144,7 @@ class LayoutCompiler {
     }
     std::vector<std::pair<std::string, Art>> clips;
     for (const std::string& name : clipNames_) {
-      const Art& art = clips.emplace_back(name, plan_.clip(kClipFolder + name)).second;
+      const Art& art = clips.emplace_back(name, plan_.clip(kClipFolder + name, placement_.screen)).second;
       job.inputs += name + outlineOf(art);
       for (const Frame& frame : art.frames) job.frames.push_back(frame);
     }

@@ -91,6 +91,8 @@ void applyOption(Placement& placement, const std::string& word) {
   const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
   if (name == "@remote") {
     placement.remote = true;
+  } else if (name == "@mouse") {
+    placement.remote = placement.mouse = true;
   } else if (name == "@screens") {
     placement.perScreen = true;
   } else if (name == "@large" || name == "@doubled") {

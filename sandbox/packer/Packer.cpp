@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 /// Raise it when the same sources must give different bytes.
 constexpr int kFormatRevision = 1;
 /// The folders that are the packer's alone; the build keeps files of its own beside them.
-constexpr const char* kOutputRoots[] = {"/package/assets", "/server/assets"};
+constexpr const char* kOutputRoots[] = {"/package/assets", "/server/assets", "/server/mouse/assets"};
 
 std::vector<std::string> featureFiles(const std::string& content, const std::string& folder, const char* extension) {
   std::vector<std::string> files;

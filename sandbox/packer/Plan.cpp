@@ -15,6 +15,16 @@ std::string withScreenFolder(const OutputFile& file, const Screen& screen) {
 
 std::string withScreenFolder(const OutputFile& file) { return withScreenFolder(file, file.placement.screen); }
 
+/// A clip's copy for one screen, for all screens as large (or as small), or for every screen.
+std::string clipKey(const std::string& path, const Placement& placement) {
+  if (!placement.perScreen) return path;
+  if (placement.isEdition) return path + (placement.screen.isLarge() ? " large" : " small");
+  return path + " " + placement.screen.name();
+}
+
+/// Tells the copies of one file apart: one for each screen, and the mouse build's own beside the others'.
+std::string copyKey(const OutputFile& file) { return (file.placement.mouse ? "mouse:" : "") + withScreenFolder(file); }
+
 std::string clashWarning(const Place& place, const std::string& what, const Place& first) {
   return fmt::format("{}: warning: {} is already made differently at {}", place.text(), what, first.text());
 }
@@ -43,7 +53,9 @@ OutputFile OutputFile::requestedAs(const std::string& path, container::Type type
 }
 
 std::vector<std::string> OutputFile::locations() const {
-  const std::string root = placement.remote ? "server/assets/" : "package/assets/";
+  const std::string root = placement.mouse    ? "server/mouse/assets/"
+                           : placement.remote ? "server/assets/"
+                                              : "package/assets/";
   if (!placement.isEdition) return {root + withScreenFolder(*this)};
   std::vector<std::string> copies;
   for (const Screen& screen : Screen::choose(true)) {
@@ -54,7 +66,7 @@ std::vector<std::string> OutputFile::locations() const {
 
 void Plan::add(Job job) {
   for (const OutputFile& file : job.files) {
-    const auto taken = jobByFile_.find(withScreenFolder(file));
+    const auto taken = jobByFile_.find(copyKey(file));
     if (taken == jobByFile_.end()) continue;
     const Job& first = jobs_[taken->second];
     if (fingerprint(first.inputs, first.frames) != fingerprint(job.inputs, job.frames)) {
@@ -62,7 +74,7 @@ void Plan::add(Job job) {
     }
     return;
   }
-  for (const OutputFile& file : job.files) jobByFile_[withScreenFolder(file)] = jobs_.size();
+  for (const OutputFile& file : job.files) jobByFile_[copyKey(file)] = jobs_.size();
   jobs_.push_back(std::move(job));
 }
 
@@ -77,7 +89,8 @@ void Plan::addXml(const Place& place, const std::string& path, const std::string
 }
 
 void Plan::addClip(const Place& place, const std::string& path, const Art& art, const Placement& placement) {
-  clips_.emplace(path, art);
+  // Layouts take the clip into the mouse build's bundle of the window, where it is placed as in the other builds.
+  if (!placement.mouse) clips_.emplace(clipKey(path, placement), art);
   const OutputFile file = OutputFile::requestedAs(path + ".valtek", container::Type::Data, placement);
   add({place, {file}, outlineOf(art), art.frames, [art, name = stemOf(path)](Easel& easel) {
          const Clip clip = Clip::of(art, name, easel);
@@ -95,10 +108,12 @@ void Plan::addTexture(const Place& place, const std::string& name, const Art& ar
   }
 }
 
-const Art& Plan::clip(const std::string& path) const {
-  const auto found = clips_.find(path);
-  if (found == clips_.end()) throw std::runtime_error("no manifest makes the clip " + path);
-  return found->second;
+const Art& Plan::clip(const std::string& path, const Screen& screen) const {
+  for (const Placement& copy : {Placement{.perScreen = true, .screen = screen},
+                                Placement{.perScreen = true, .screen = screen, .isEdition = true}, Placement{}}) {
+    if (const auto found = clips_.find(clipKey(path, copy)); found != clips_.end()) return found->second;
+  }
+  throw std::runtime_error("no manifest makes the clip " + path);
 }
 
 size_t Plan::fingerprint(const std::string& inputs, const std::vector<Frame>& frames) const {

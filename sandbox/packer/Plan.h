@@ -31,6 +31,9 @@ struct Screen {
 struct Placement {
   /// Only on the asset server, not in the package.
   bool remote = false;
+  /// The mouse build's own copy, on the asset server that its servers name. The other builds take the remote copy of
+  /// the same path, which must exist.
+  bool mouse = false;
   /// One copy for each design size; `screen` says which this is.
   bool perScreen = false;
   Screen screen;
@@ -83,8 +86,8 @@ class Plan {
   const Studio& studio() const { return studio_; }
   const std::vector<Job>& jobs() const { return jobs_; }
   const Atlas& publicAtlas() const { return publicAtlas_; }
-  /// Throws when no such clip was added.
-  const Art& clip(const std::string& path) const;
+  /// The copy for that screen, of the builds other than the mouse build. Throws when no such clip was added.
+  const Art& clip(const std::string& path, const Screen& screen) const;
   const std::vector<std::string>& warnings() const { return warnings_; }
 
   size_t fingerprint(const std::string& inputs, const std::vector<Frame>& frames) const;

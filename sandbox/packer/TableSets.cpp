@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "runtime/codec/Amf3.h"
 
@@ -51,11 +52,23 @@ Row fileRow(const OutputFile& file, int id) {
 
 Sheet listFiles(const Plan& plan, const Sheet& groups) {
   Sheet files("LoadingControl_LoadingFiles");
+  std::set<std::string> remote;
   for (const Job& job : plan.jobs()) {
     for (const OutputFile& file : job.files) {
       const int group = file.placement.group;
       if (group != 0 && !groups.has(std::to_string(group))) throw SourceError(job.place, "there is no such group");
+      if (file.placement.mouse) continue;
+      if (file.placement.remote) remote.insert(file.path);
       if (!files.has(file.path)) files.add(fileRow(file, int(files.rows().size()) + 1));
+    }
+  }
+  // The mouse build's copy stands in its own folder of the asset server, so the file's row is the other builds' one.
+  for (const Job& job : plan.jobs()) {
+    for (const OutputFile& file : job.files) {
+      if (file.placement.mouse && !remote.contains(file.path)) {
+        throw SourceError(job.place,
+                          "the other builds' copy of " + file.path + " must be @remote, or both read theirs");
+      }
     }
   }
   return files;

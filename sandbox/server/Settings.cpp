@@ -19,6 +19,8 @@ std::string platConfigXml() {
 }
 
 std::string configXml(const std::string& origin, Scenario scenario, int loginPort) {
+  // The mouse veteran's server stands for the web page's deployment, whose asset server has files of its own.
+  const bool mouse = scenario == Scenario::MouseVeteran;
   return fmt::format(R"(<config>
   <server>127.0.0.1</server>
   <port>{port}</port>
@@ -43,15 +45,16 @@ std::string configXml(const std::string& origin, Scenario scenario, int loginPor
   <bgpoint><item lable="android">800*480,20,430;960*540,445,536;1024*768,445,537;1250*650,445,538</item></bgpoint>
   <plotswitch><item lable="android">1</item></plotswitch>
   <plotpath><item lable="android">2</item></plotpath>
-  <assetsurl><item lable="android">{origin}/assets/</item></assetsurl>
-  <updateassersturl><item lable="android">{origin}/assets/</item></updateassersturl>
+  <assetsurl><item lable="android">{origin}{assets}</item></assetsurl>
+  <updateassersturl><item lable="android">{origin}{assets}</item></updateassersturl>
   <SCENE_MAP_FILE_TYPE><item lable="android">png</item></SCENE_MAP_FILE_TYPE>
   <platform><item lable="android">{platform}</item></platform>
   <checkfile><item lable="android">0</item></checkfile>
 </config>
 )",
                      fmt::arg("origin", origin), fmt::arg("port", loginPort), fmt::arg("name", serverName(scenario)),
-                     fmt::arg("id", int(scenario)), fmt::arg("platform", scenario == Scenario::MouseVeteran ? 1 : 2));
+                     fmt::arg("id", int(scenario)), fmt::arg("platform", mouse ? 1 : 2),
+                     fmt::arg("assets", mouse ? kMouseAssetsPath : std::string_view("/assets/")));
 }
 
 }  // namespace sandbox::settings

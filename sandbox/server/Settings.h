@@ -16,6 +16,8 @@ inline constexpr std::string_view kSignKey = "sandbox#01";
 
 inline constexpr std::string_view kVersionPath = "/ServerList/open/openServerAction_getPlatResource";
 inline constexpr std::string_view kServerListPath = "/ServerList/open/openServerAction_getServerlist";
+/// The asset server's folder of the mouse build's own files, beside which it serves everyone's.
+inline constexpr std::string_view kMouseAssetsPath = "/mouse/assets/";
 
 std::string versionXml(const std::string& origin);
 std::string platConfigXml();

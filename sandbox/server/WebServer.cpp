@@ -104,7 +104,7 @@ WebServer::Answer WebServer::answer(const std::string& target, const std::string
       return settings::configXml(origin_, scenario, game_.loginPort(scenario));
     }
   }
-  if (path.starts_with("/assets/")) return asset(path);
+  if (path.starts_with("/assets/") || path.starts_with(settings::kMouseAssetsPath)) return asset(path);
   if (path.starts_with("/patches/")) return patch(path);
   if (path.starts_with("/pages/")) return "The sandbox stands in for " + path + "\n";
   game_.faults().add("web request " + path + ": no feature handles it");
@@ -114,6 +114,12 @@ WebServer::Answer WebServer::answer(const std::string& target, const std::string
 WebServer::Answer WebServer::asset(std::string path) const {
   if (path.find("..") != std::string::npos) return std::nullopt;
   path = replaceAll(replaceAll(path, "/assets/sd/", "/assets/"), "/assets/hd/", "/assets/");
+  // The mouse build's own copy of a file, where it has one; everyone's otherwise.
+  if (path.starts_with("/mouse/")) {
+    if (std::filesystem::is_regular_file(packedFolder_ + "/server" + path))
+      return readFile(packedFolder_ + "/server" + path);
+    path = path.substr(std::string_view("/mouse").size());
+  }
   for (const char* root : {"/server", "/package"}) {
     if (std::filesystem::is_regular_file(packedFolder_ + root + path)) return readFile(packedFolder_ + root + path);
   }

@@ -1000,7 +1000,7 @@ TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
   player.logIn(GetParam());
   if (player.sees("max.minbtn")) player.click("max.minbtn");
   openFromMainBar("guildSp.guild", 700, "the guild home", "joinguild.leftListInfo.nameofguild");
-  player.waitFor("joinguild.labenButten.encounterwar");
+  waitForTheWindowOf(player.waitFor("joinguild.labenButten.encounterwar"));
   player.waitForText("白胡子");
   player.click("joinguild.labenButten.encounterwar");
   player.waitUntil("the sign-up request", [&] { return server.countReceived(10222) > 0; });

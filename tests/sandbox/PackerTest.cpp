@@ -83,6 +83,22 @@ TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
   EXPECT_THAT(sandbox::filesUnder(output.path() + "/server"), testing::IsEmpty());
 }
 
+TEST_F(PackerTest, TheMouseBuildsOwnCopyStandsBesideTheOthersOnTheAssetServer) {
+  content.write("a/manifest.txt", "clip glow dot offsetX=9 @remote\nclip glow dot offsetX=-9 @mouse\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const auto offsetOf = [&](const std::string& path) {
+    const rt::Bytes bytes = rt::toBytes(sandbox::readFile(output.path() + "/" + path));
+    const auto bundle = BaseFileInfoVO::parse(bytes).cast<ValtekGroupFileInfoVO>();
+    const rt::Xml xml = rt::Xml::parse(rt::zlib::inflate(bundle->fileList.at(0).cast<ValtekFileInfoVO>()->fileBa));
+    return (xml.child("TextureAtlas") ? xml.child("TextureAtlas") : xml).integer("offsetX");
+  };
+  EXPECT_EQ(offsetOf("server/assets/glow.valtek.dat"), 9);
+  EXPECT_EQ(offsetOf("server/mouse/assets/glow.valtek.dat"), -9);
+  const rt::Value files = LoadConfigDatHelper::decode(packed("xml/loadConfig.dat"))["LoadingControl_LoadingFiles"];
+  EXPECT_EQ(rt::toInt(files["glow.valtek.dat"]["URL_Type"]), 2) << "both builds fetch it";
+}
+
 TEST_F(PackerTest, PathsAreCompletedAsTheClientCompletesThem) {
   content.write("a/page.xml", "<page/>");
   const std::pair<const char*, const char*> kPaths[] = {
@@ -142,6 +158,8 @@ TEST_F(PackerTest, ABadSourceIsNamedWithItsLine) {
       {"manifest.txt", "\nimage a.png blot", "manifest.txt:2: error: there is no drawing blot"},
       {"manifest.txt", "image a.png dot colour=#000", "manifest.txt:1: error: dot has no parameter colour"},
       {"manifest.txt", "image a.png dot @group=9", "manifest.txt:1: error: there is no such group"},
+      {"manifest.txt", "image a.png dot\nimage a.png dot w=9 @mouse",
+       "manifest.txt:2: error: the other builds' copy of a.png.dat must be @remote"},
       {"sheets/S.csv", "A,B\n1,2\n3", "S.csv:3: error: 1 cells for 2 columns"},
       {"sheets/S.csv", "A\n1\n1", "S.csv:3: error: the key 1 is taken"},
       {"sheets/S.csv", "A,B,A\n1,2,3", "S.csv:1: error: the column A comes twice"},
