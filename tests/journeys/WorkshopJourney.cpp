@@ -7,10 +7,12 @@
 #include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "modules/equip/model/EquipNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -136,6 +138,38 @@ TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo)
   EXPECT_EQ(digit.color, 0xFF0000u);
   EXPECT_EQ(digit.size, 12) << "the red digits keep their size on every screen";
   EXPECT_NE(cost->getTextFormat(5, 6).color, 0xFF0000u) << "the currency is no part of the price";
+}
+
+TEST_P(WorkshopJourney, ALargeScreensStrengtheningBurstsOverThePiecesIcon) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  const auto clips = [] {
+    std::vector<rt::Ref<MovieClip>> found;
+    const std::function<void(const rt::Ref<rt::Node>&)> look = [&](const rt::Ref<rt::Node>& node) {
+      if (const auto clip = node.as<MovieClip>(); clip && clip->visible()) found.push_back(clip);
+      if (const auto container = node.as<rt::Container>()) {
+        for (const auto& child : container->children()) look(child);
+      }
+    };
+    look(rt::stage());
+    return found;
+  };
+  const auto before = clips();
+  player.click("qiangh.blueNormalBtn");
+  rt::Ref<MovieClip> burst;
+  player.waitUntil("the strengthening burst", [&] {
+    for (const auto& clip : clips()) {
+      if (std::ranges::find(before, clip) == before.end()) burst = clip;
+    }
+    return bool(burst);
+  });
+  // The mouse build bursts over the chosen piece's large box, the touch builds over the piece's row.
+  const rt::Rect icon = player.find(isTouch() ? "littleban.0.pagebg" : "qiangh.bagbox1")->globalBounds();
+  const rt::Point middle = burst->globalBounds().center();
+  EXPECT_TRUE(icon.contains(middle)) << "the burst's middle at " << middle.x << "," << middle.y << ", the icon at "
+                                     << icon.x << "," << icon.y << " " << icon.width << "x" << icon.height;
 }
 
 TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {

@@ -86,17 +86,24 @@ TEST_F(PreloadTest, AnIconIsDroppedWhenItsSlotWentToAnotherItem) {
 TEST_F(PreloadTest, APictureThatArrivesAfterItsSlotWasEmptiedOrRefilledIsDropped) {
   server.put("gem.png.dat", {files::encodedImage(6, 6)});
   ship("coin.png", files::image(3, 3));
-  for (const char* label : {"emptied", "refilled", "kept"}) submit(record("gem", PreloadVO::kImage, label));
+  for (const char* label : {"emptied", "refilled", "asked again", "kept"}) {
+    submit(record("gem", PreloadVO::kImage, label));
+  }
   DisplayUtil::clearGraph(containers["emptied"]);
   DisplayUtil::clearGraph(containers["refilled"]);
-  submit(PreloadVO::createVO(containers["refilled"], "coin", PreloadVO::kImage,
-                             {this, [this] { story.push_back("coin"); }}));
-  EXPECT_THAT(story, ElementsAre("coin")) << "a shipped picture comes at once";
+  // Refilled after emptying it, or asked for another picture while the first still loads.
+  for (const char* label : {"refilled", "asked again"}) {
+    submit(PreloadVO::createVO(containers[label], "coin", PreloadVO::kImage,
+                               {this, [this, label] { story.push_back(label + std::string(" coin")); }}));
+  }
+  EXPECT_THAT(story, ElementsAre("refilled coin", "asked again coin")) << "a shipped picture comes at once";
   settle();
-  EXPECT_THAT(story, ElementsAre("coin", "kept"));
+  EXPECT_THAT(story, ElementsAre("refilled coin", "asked again coin", "kept"));
   EXPECT_EQ(containers["emptied"]->numChildren(), 0);
-  ASSERT_EQ(containers["refilled"]->numChildren(), 1);
-  EXPECT_EQ(containers["refilled"]->getChildByName("icon")->width(), 3);
+  for (const char* label : {"refilled", "asked again"}) {
+    ASSERT_EQ(containers[label]->numChildren(), 1) << label;
+    EXPECT_EQ(containers[label]->getChildByName("icon")->width(), 3) << label;
+  }
   EXPECT_EQ(containers["kept"]->getChildByName("icon")->width(), 6);
   EXPECT_EQ(FZObj::getInstance()->mJuggler->length(), 0) << "the wait clips taken out with the slots have stopped";
   EXPECT_EQ(waitSigns, 0);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "mdata/MessageVO.h"
 #include "mdata/SwapNoteStr.h"
 #include "res/request/ResVO.h"
@@ -83,6 +85,23 @@ TEST_F(ServerTest, TheWebServicesLeadFromThePackageToASignedLogin) {
       config.child("checkuserurl").text() + "login?user_id=u1&agent=33&is_adult=1&server_id=3&pid=33&time=5&sign=";
   EXPECT_EQ(get(login + rt::md5("user_id=u1&agent=33&is_adult=1&server_id=3&time=5&key=" + key)), "0:user_id=u1");
   EXPECT_EQ(get(login + rt::md5("forged")), "3");
+}
+
+TEST_F(ServerTest, TheMouseBuildsServerNamesAFolderOfItsOwnFilesBesideEveryones) {
+  const rt::Xml version = rt::Xml::parse(rt::Storage::package().read("assets/version.xml"));
+  const std::string origin = rt::json::parse(get(version.attr("serverListUrl") + "33"))[0]["url"].text();
+  const auto assetsOf = [&](int server) {
+    const std::string config = get(fmt::format("{}/assets/xml/33/{}/config.xml", origin, server));
+    return rt::Xml::parse(config).child("updateassersturl").child("item").text() + "sd/";
+  };
+  const std::string mouse = assetsOf(int(Scenario::MouseVeteran)), touch = assetsOf(int(Scenario::Veteran));
+  ASSERT_NE(mouse, touch);
+
+  const std::string glow = "screensize/1250x650/images/mcFiles/compLevelup.valtek.dat";
+  EXPECT_NE(get(mouse + glow), get(touch + glow)) << "the mouse build places the glow at the button itself";
+  EXPECT_FALSE(get(mouse + glow).empty());
+  EXPECT_FALSE(get(touch + "xml/loadConfig.dat").empty());
+  EXPECT_EQ(get(mouse + "xml/loadConfig.dat"), get(touch + "xml/loadConfig.dat")) << "the others' files serve it too";
 }
 
 TEST_F(ServerTest, AFailedFileIsGoneForThisTestOnly) {

@@ -22,12 +22,25 @@ void NetHelper::getCreateRoleResource(const rt::Ref<LoadCreateResVO>& request) {
 
 void NetHelper::loadPersonalAnimation(const rt::Ref<PreloadVO>& plv) {
   if (plv->type != PreloadVO::kImage) return start(rt::make<NetLoader>(plv));
+  supersedePicturesFor(plv->g);
   plv->addPreLoadAnimation();
   const auto running = std::ranges::find_if(loads_, [&](const Load& load) {
     return load.record->type == PreloadVO::kImage && load.record->path() == plv->path();
   });
   if (running == loads_.end()) return start(rt::make<IconImageLoader>(plv));
   running->joined.push_back({plv, plv->callback.owner()});
+}
+
+/// A container shows one picture: the one asked for last, whichever comes first.
+void NetHelper::supersedePicturesFor(const rt::Ref<Graph>& container) {
+  if (!container) return;
+  for (const Load& load : loads_) {
+    if (load.record->type != PreloadVO::kImage) continue;
+    if (load.record->g == container) load.record->supersede();
+    for (const Joined& joined : load.joined) {
+      if (joined.record->g == container) joined.record->supersede();
+    }
+  }
 }
 
 void NetHelper::start(const rt::Ref<PreloadLoader>& loader) {

@@ -35,6 +35,7 @@ class NetHelper : public rt::Object {
     std::vector<Joined> joined;
   };
 
+  void supersedePicturesFor(const rt::Ref<Graph>& container);
   void start(const rt::Ref<PreloadLoader>& loader);
   void onLoaded(const std::string& key);
 

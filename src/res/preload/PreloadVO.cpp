@@ -54,7 +54,7 @@ void PreloadVO::removePreShow() {
 void PreloadVO::gotLoadIconSuccess() {
   const bool emptied = isContainerEmptied();
   removePreShow();
-  if (type == kImage && (emptied || isContainerGivenAway())) return;
+  if (type == kImage && (emptied || superseded_ || isContainerGivenAway())) return;
   if (type == kImage && bitmap) showIcon();
   if (type == kLibrary && commc && g) g->addChild(commc);
   answer();

@@ -26,8 +26,9 @@ class TextureAtlas;
 /// The callback gets the record back once the content stands in the container, perhaps at once. When the file failed
 /// it comes with `component` and `commc` empty. Take what you need during the callback; records are not reused.
 ///
-/// A picture whose container has meanwhile been emptied (its wait clip taken out with the rest) or given to another
-/// item is dropped unanswered, so that a window may empty or refill a slot at any time without waiting for it.
+/// A picture whose container has meanwhile been emptied (its wait clip taken out with the rest), asked for another
+/// picture or given to another item is dropped unanswered, so that a window may empty or refill a slot at any time
+/// without waiting for what it asked before.
 class PreloadVO : public rt::Object {
  public:
   using Answer = rt::Callback<void(const rt::Ref<PreloadVO>&)>;
@@ -103,6 +104,8 @@ class PreloadVO : public rt::Object {
   void answer();
   /// Leaves the content in the container.
   void dispose();
+  /// Another picture has been asked for the same container since: this one is not to be shown.
+  void supersede() { superseded_ = true; }
 
  private:
   /// The wait clip that this record put into the container no longer stands in it.
@@ -112,6 +115,7 @@ class PreloadVO : public rt::Object {
 
   std::string path_;
   std::string key_;
+  bool superseded_ = false;
 };
 
 }  // namespace kesra

@@ -9,7 +9,9 @@
 #include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
 #include "modules/inherit/view/PartnerInheritWnd.h"
+#include "res/animation/MovieClipLoader.h"
 #include "res/icon/QelModuleMediator.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/ContentTest.h"
 
@@ -150,6 +152,22 @@ TEST_F(Inheritance, AnEmptyListShowsNoHeadAndOnePage) {
   open({});
   EXPECT_EQ(text("headbox.pageBox.spotpage"), "1/1");
   for (const auto& head : window->widgets("headbox.alonehead")) EXPECT_FALSE(head->visible());
+}
+
+TEST_F(Inheritance, TheCarriedFigureHangsLeftOfThePointerWhereverTheWindowStands) {
+  open({{11, 5000}, {12, 10}});
+  window->setPosition(window->x() + 140, window->y() + 20);
+  player.press(window->widgets("headbox.alonehead").at(0));
+  player.wait(100ms);
+  rt::Ref<MovieClipLoader> carried;
+  for (int i = 0; i < window->numChildren(); ++i) {
+    if (const auto figure = window->getChildAt(i).as<MovieClipLoader>()) carried = figure;
+  }
+  ASSERT_TRUE(carried);
+  const rt::Point pointer = window->globalToLocal(window->stage()->pointerPosition());
+  EXPECT_DOUBLE_EQ(carried->x(), pointer.x - 165);
+  EXPECT_DOUBLE_EQ(carried->y(), pointer.y);
+  player.release();
 }
 
 }  // namespace

@@ -68,13 +68,13 @@ constexpr Listed kOrdered[] = {
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the task tracer layer",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu",
-     "A timed event's state and refused-fight replies, and a stage's refused fight, set the main screen to their own "
-     "screen, whose player head, buttons, tracer and chat show; the server sends them only inside those screens, so only "
-     "one that sends them unasked brings them over the open sea chart."},
+     "The replies and pushes of other screens (a timed event's state or refused fight, a stage's refused fight, a fight "
+     "or a way home that a push starts) set the main screen to their own, whose player head, buttons, tracer and chat "
+     "show; the server sends them only there, so only one that sends them unasked brings them over the open sea chart."},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the task tracer layer",
-     "A timed event's state and refused-fight replies, and a stage's refused fight, set the main screen to their own "
-     "screen, whose player head, buttons, tracer and chat show; the server sends them only inside those screens, so only "
-     "one that sends them unasked brings them over the open sea chart."},
+     "The replies and pushes of other screens (a timed event's state or refused fight, a stage's refused fight, a fight "
+     "or a way home that a push starts) set the main screen to their own, whose player head, buttons, tracer and chat "
+     "show; the server sends them only there, so only one that sends them unasked brings them over the open sea chart."},
     {"covered", "AlertBox by the broadcast bar",
      "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "equip::EquiptSteWin(EquiptSteWin) by the broadcast bar",

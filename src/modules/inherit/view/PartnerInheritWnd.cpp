@@ -190,8 +190,9 @@ void PartnerInheritWnd::destroyFigure(rt::Ref<MovieClipLoader>& figure) {
 }
 
 rt::Point PartnerInheritWnd::pointer() const {
+  // In the window's own coordinates, where the carried figure is added.
   const auto on = stage();
-  return on ? panelContainer->globalToLocal(on->pointerPosition()) : rt::Point{};
+  return on ? globalToLocal(on->pointerPosition()) : rt::Point{};
 }
 
 void PartnerInheritWnd::onFrame(rt::Event&) {
