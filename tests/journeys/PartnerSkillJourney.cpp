@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/PartnerData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
+#include "res/animation/MovieClipLoader.h"
 #include "runtime/display/Container.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
@@ -51,6 +53,46 @@ class PartnerSkillJourney : public BothBuildsJourney {
     ASSERT_TRUE(box);
     player.clickAt(box->parent()->localToGlobal({box->x() + box->width() / 2, box->y() + box->height() / 2}));
     player.wait(300ms);
+  }
+
+  /// Ranks 红雀米娅 up, which opens a skill, and finds its burst while it plays: it is centred on its slot and
+  /// somewhat larger than it, so that it bursts over the slot in each build and on each screen.
+  void expectTheOpenedSkillBurstsOnItsSlot() {
+    openManagement();
+    selectRow(1);
+    player.click("inbox.lvstage");
+    player.waitForText("花费400好感度");
+    player.click(AlertBox::instance()->okBtn());
+    const auto inbox = player.waitFor("inbox.treeBg")->parent().as<rt::Container>();
+    const auto slots = player.findAll("inbox.inbtn");
+    ASSERT_FALSE(slots.empty());
+    const auto middle = [](const rt::Rect& box) { return rt::Point{box.x + box.width / 2, box.y + box.height / 2}; };
+    rt::Ref<MovieClipLoader> burst;
+    rt::Rect slot;
+    player.waitUntil("the opened skill's burst", [&] {
+      for (int i = 0; i < inbox->numChildren(); ++i) {
+        const auto clip = inbox->getChildAt(i).as<MovieClipLoader>();
+        if (!clip || clip->globalBounds().width < 1) continue;
+        // The rank-up's own glow rings the rank-up button, not a slot.
+        if (clip->globalBounds().intersects(player.find("inbox.lvstage")->globalBounds())) continue;
+        // Its slot is the nearest of those that it covers.
+        for (const auto& each : slots) {
+          if (!each->visible() || !clip->globalBounds().intersects(each->globalBounds())) continue;
+          const rt::Point a = middle(clip->globalBounds()), b = middle(each->globalBounds());
+          const rt::Point c = middle(slot);
+          if (burst && std::hypot(a.x - b.x, a.y - b.y) >= std::hypot(a.x - c.x, a.y - c.y)) continue;
+          burst = clip, slot = each->globalBounds();
+        }
+      }
+      return bool(burst);
+    });
+    screenshot(slot.width > 100 ? "partner-skill-unlock-burst-large" : "partner-skill-unlock-burst");
+    const rt::Rect box = burst->globalBounds();
+    const rt::Point at = middle(box), wanted = middle(slot);
+    EXPECT_NEAR(at.x, wanted.x, slot.width / 10) << "the burst is off its slot";
+    EXPECT_NEAR(at.y, wanted.y, slot.height / 10) << "the burst is off its slot";
+    EXPECT_GE(box.width, slot.width * 0.8) << "the burst is small beside its slot";
+    EXPECT_LE(box.width, slot.width * 2) << "the burst is drawn for another screen";
   }
 
   /// The figures that stand on the stands, the giver's first.
@@ -251,6 +293,16 @@ TEST_P(PartnerSkillJourney, APartnerNamedAtOpeningIsSelectedWhereTheListShowsIt)
   EXPECT_TRUE(player.findAll("labelpartner.package").at(0).cast<ToggleButton>()->isSelected());
   player.click("myskill.close");
   player.waitUntilGone("myskill.close");
+}
+
+TEST_P(PartnerSkillJourney, AnOpenedSkillBurstsOnItsSlot) {
+  player.logIn(GetParam());
+  expectTheOpenedSkillBurstsOnItsSlot();
+}
+
+TEST_P(PartnerSkillJourney, AnOpenedSkillBurstsOnItsSlotOnTheLargeScreen) {
+  player.logIn(GetParam(), {1920, 1080});
+  expectTheOpenedSkillBurstsOnItsSlot();
 }
 
 PLAY_IN_BOTH_BUILDS(PartnerSkillJourney);
