@@ -15,10 +15,13 @@
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "gallery/GalleryWindows.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/Folders.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/custom/BaseWin.h"
 
 namespace kesra::test {
 namespace {
@@ -54,6 +57,69 @@ std::vector<Setting> settings() {
     }
   }
   return all;
+}
+
+/// The stage's lightness at each point, 0 to 255, as the screen shows it now.
+std::vector<double> lightnessAt(const std::vector<rt::Point>& points) {
+  rt::stage()->render();
+  const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
+  const double ratio = screen->width() / rt::stage()->stageWidth();
+  std::vector<double> lightness;
+  for (const rt::Point& point : points) {
+    const std::uint32_t pixel = screen->getPixel(static_cast<int>(point.x * ratio), static_cast<int>(point.y * ratio));
+    lightness.push_back(((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0);
+  }
+  return lightness;
+}
+
+/// Each modal window that shows darkens the stage around it by its shade's opacity: the shade is drawn, not only
+/// switched on. Judged at points of the stage's rim that neither its content nor a window above it covers.
+void expectShadesDrawn(const std::string& shot) {
+  struct Shown {
+    rt::Ref<BaseWin> win;
+    rt::Rect content;
+  };
+  std::vector<Shown> windows;  // from the bottom up
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    if (const auto win = node.as<BaseWin>()) windows.push_back({win, win->Graph::getChildAt(1)->globalBounds()});
+  }
+  const rt::Size stage = rt::stage()->size();
+  constexpr double kLit = 48;  // a dark point says little of a shade over it
+  for (std::size_t at = 0; at < windows.size(); ++at) {
+    const auto& win = windows[at].win;
+    if (!win->mode() || win->modeAlpha() <= 0) continue;
+    std::vector<rt::Point> rim;
+    for (double share = 0; share <= 1; share += 0.125) {
+      for (const rt::Point point : {rt::Point{4 + share * (stage.width - 9), 4},
+                                    {4 + share * (stage.width - 9), stage.height - 5},
+                                    {4, 4 + share * (stage.height - 9)},
+                                    {stage.width - 5, 4 + share * (stage.height - 9)}}) {
+        const auto covers = [&](const Shown& above) { return above.content.contains(point); };
+        if (std::none_of(windows.begin() + at, windows.end(), covers)) rim.push_back(point);
+      }
+    }
+    const auto shade = win->Graph::getChildAt(0);
+    shade->setVisible(false);
+    const std::vector<double> bare = lightnessAt(rim);
+    shade->setVisible(true);
+    const std::vector<double> shaded = lightnessAt(rim);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+      if (bare[i] >= kLit) ratios.push_back(shaded[i] / bare[i]);
+    }
+    // The shade takes the presses that fall on it: nothing under the window can be pressed.
+    for (const rt::Point& point : rim) {
+      const auto target = rt::stage()->pointerTargetAt(point);
+      const auto takes = [&](const Shown& above) { return target && target->isWithin(*above.win); };
+      EXPECT_TRUE(std::any_of(windows.begin() + at, windows.end(), takes))
+          << shot << ": a press at " << point.x << "," << point.y << " passes the shade of " << rt::typeName(*win)
+          << " to " << (target ? search::pathOf(target) : "nothing");
+    }
+    if (ratios.empty()) continue;
+    std::ranges::sort(ratios);
+    EXPECT_LT(ratios[ratios.size() / 2], 1 - win->modeAlpha() / 2)
+        << shot << ": the shade of " << rt::typeName(*win) << " leaves the stage around it as light as without it";
+  }
 }
 
 /// The gallery's page: a row for each window and tab, a column for each build and size, of the PNGs there are.
@@ -149,11 +215,14 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
     player.wait(1500ms);
     const std::string name(window.name);
     player.screenshotAt(pathOf(name));
+    expectShadesDrawn(name);
     int tab = 0;
     for (const auto& button : tabsOf(window)) {
       player.click(button);
       player.wait(1s);
-      player.screenshotAt(pathOf(fmt::format("{}-{}", name, ++tab)));
+      const std::string shot = fmt::format("{}-{}", name, ++tab);
+      player.screenshotAt(pathOf(shot));
+      expectShadesDrawn(shot);
     }
   }
 
