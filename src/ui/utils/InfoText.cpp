@@ -16,31 +16,52 @@ namespace {
 
 constexpr int kUsualPendingLimit = 3;
 
+/// A text as the band draws it.
+struct Line {
+  rt::Ref<TextComponent> tc;
+  std::string markup;
+};
+
 struct InfoTexts {
   std::vector<PendingInfoText> pending;
   bool hasNews = false;
-  /// The last batch left pending texts out.
-  bool wasCut = false;
+  /// The texts that the last batch, being full, left out.
+  std::vector<Line> leftOut;
+  /// Texts left out that ran out before a batch showed them; they lead the next batch.
+  std::vector<Line> ranOutUnseen;
 };
 
 /// Hands the band every pending text, old and new, so that all calls of one frame make one batch.
 void feedBand() {
-  if (!std::exchange(rt::instance<InfoTexts>().hasNews, false)) return;
-  std::vector<std::string> lines;
-  for (const auto& [root, text] : tipsRootList()) {
+  auto& texts = rt::instance<InfoTexts>();
+  if (!std::exchange(texts.hasNews, false)) return;
+  std::vector<Line> batch = std::exchange(texts.ranOutUnseen, {});
+  for (const auto& [root, text] : texts.pending) {
     if (text->isBlank()) continue;
-    lines.push_back(rt::inColor(text->textColor(), text->text()));
+    batch.push_back({text, rt::inColor(text->textColor(), text->text())});
   }
-  rt::instance<InfoTexts>().wasCut = lines.size() > TextBoxWnd2::MOST_LINES;
+  texts.leftOut.clear();
+  // The last line drawn of a full batch reads "。。。。。" in place of its text.
+  if (batch.size() > TextBoxWnd2::MOST_LINES)
+    texts.leftOut.assign(batch.begin() + TextBoxWnd2::MOST_LINES - 1, batch.end());
+  std::vector<std::string> lines;
+  for (Line& line : batch) lines.push_back(std::move(line.markup));
   TextBoxWnd2::instance()->displayText(lines);
 }
 
 void forgetText(const rt::Ref<rt::Container>&, const rt::Ref<TextComponent>& text) {
   auto& texts = rt::instance<InfoTexts>();
-  std::erase_if(texts.pending, [&](const PendingInfoText& entry) { return entry.tc == text; });
-  // The texts that a full batch left out were never seen: once the older ones are gone, they come in a batch of
-  // their own, or a text that came last (a kick, say) would be lost behind a burst.
-  if (texts.wasCut && !texts.pending.empty()) texts.hasNews = true;
+  // A text no longer pending was taken out by a caller that emptied the list for a batch of its own.
+  if (std::erase_if(texts.pending, [&](const PendingInfoText& entry) { return entry.tc == text; }) == 0) return;
+  if (texts.leftOut.empty()) return;
+  // The texts that a full batch left out were never seen: as the older ones go, the band is fed again, or a text
+  // that came last (a kick, say) would be lost behind a burst. One that runs out unseen, as the texts of one frame
+  // do together, is still drawn once.
+  if (const auto unseen = std::ranges::find(texts.leftOut, text, &Line::tc); unseen != texts.leftOut.end()) {
+    texts.ranOutUnseen.push_back(std::move(*unseen));
+    texts.leftOut.erase(unseen);
+  }
+  texts.hasNews = true;
 }
 
 void dropOldestAtLimit(const rt::Ref<rt::Container>& root, int limit) {

@@ -60,6 +60,19 @@ TEST_F(InfoTextTest, TextsThatAFullBatchLeftOutShowOnceTheOlderOnesAreGone) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(InfoTextTest, ATextLeftOutOfAFullBatchOfItsOwnFrameIsStillShown) {
+  // Queued in the frame of the burst, the kick runs out together with it.
+  showInfoTxt(std::vector<std::string>(20, "x"), {.mod = true});
+  showInfoTxt("你被GM踢下线了");
+  ASSERT_EQ(nextBatch().back(), "。。。。。");
+  bool seen = false;
+  for (int frame = 0; frame < 200 && !seen; ++frame) {
+    frames();
+    seen = std::ranges::count(nextBatch(), "你被GM踢下线了") > 0;
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(InfoTextTest, TheBandBlursInHoldsAndRisesAsItFades) {
   band->displayText({"一", "二", "三"});
   frames();
