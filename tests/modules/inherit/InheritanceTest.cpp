@@ -164,9 +164,10 @@ TEST_F(Inheritance, TheCarriedFigureHangsLeftOfThePointerWhereverTheWindowStands
     if (const auto figure = window->getChildAt(i).as<MovieClipLoader>()) carried = figure;
   }
   ASSERT_TRUE(carried);
-  const rt::Point pointer = window->globalToLocal(window->stage()->pointerPosition());
-  EXPECT_DOUBLE_EQ(carried->x(), pointer.x - 165);
-  EXPECT_DOUBLE_EQ(carried->y(), pointer.y);
+  // As the player sees it: the figure's origin stands 165 left of the pointer, wherever the window stands.
+  const rt::Point seen = carried->localToGlobal({0, 0}), at = window->stage()->pointerPosition();
+  EXPECT_DOUBLE_EQ(seen.x, at.x - 165);
+  EXPECT_DOUBLE_EQ(seen.y, at.y);
   player.release();
 }
 

@@ -190,9 +190,9 @@ void PartnerInheritWnd::destroyFigure(rt::Ref<MovieClipLoader>& figure) {
 }
 
 rt::Point PartnerInheritWnd::pointer() const {
-  // In the window's own coordinates, where the carried figure is added.
+  // In the coordinates of the window's content, where the carried figure is added.
   const auto on = stage();
-  return on ? globalToLocal(on->pointerPosition()) : rt::Point{};
+  return on ? panelContainer->globalToLocal(on->pointerPosition()) : rt::Point{};
 }
 
 void PartnerInheritWnd::onFrame(rt::Event&) {
