@@ -418,6 +418,19 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
   EXPECT_THAT(reminders[1], testing::HasSubstr("还有 5 分钟"));
 }
 
+TEST_P(ArenaJourney, AChallengerListThatComesAfterLeavingLeavesTheClosedWindowAlone) {
+  openArena();
+  const sandbox::Body list = server.lastSent().at(kArenaList + 10000);
+  player.click("getBack");
+  player.waitUntilGone("challengePlayers");
+  player.waitUntil("the way home", [] { return rt::stage()->mouseChildren(); });
+  // A reply held up on a slow line: its portraits load for a window that is gone.
+  server.push(kArenaList + 10000, list);
+  player.wait(2s);
+  player.click("jingji");
+  waitForArena();
+}
+
 TEST_P(ArenaJourney, EveryRefusalShowsItsText) {
   openArena();
   const std::pair<int, const char*> kBuyRefusals[] = {

@@ -274,6 +274,28 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   expectFinalHP();
 }
 
+TEST_P(FightJourney, AFightWhoseRecordNeverComesEndsAfterTheWaitAndTheNextOnePlays) {
+  enterTown();
+  // The server answers the start with something that is no record, and nothing more.
+  server.replaceNextReply(kArenaFight, [](Player&, sandbox::Request& request) { request.reply(Body()); });
+  rt::sendNotification(MainType::START_FIGHT_PVP, 3);
+  ASSERT_TRUE(view());
+  player.wait(3s);
+  EXPECT_TRUE(view()) << "a record may take a while";
+  waitToHear(MainType::RETURN_FIGHT_PVP_ERROR);
+  player.waitForText("战斗不存在");
+  EXPECT_FALSE(view());
+  EXPECT_GT(heard->count(MainType::MENU_ALL_SHOW), 0u);
+
+  arrange([](Player& p) { return sandbox::shortWin(p, sandbox::monsterTeam(p, 6002)).body(); });
+  startArenaFight();
+  waitToHear(FightNote::PLAYBACK_END);
+  // The wait of the first fight ends nothing of the second.
+  player.wait(6s);
+  EXPECT_TRUE(view());
+  EXPECT_EQ(heard->count(MainType::RETURN_FIGHT_PVP_ERROR), 1u);
+}
+
 TEST_P(FightJourney, AFightersTipOnTheLargeScreenStaysOnTheScreen) {
   player.logIn(GetParam(), {1920, 1080});
   listen();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "engine/FZObj.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 
@@ -32,6 +35,20 @@ inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, s
   player.click(key);
 }
 
+/// The point of the main bar's button whose middle lies nearest to `x` at which a press reaches that button; `{x, y}`
+/// when none does.
+inline rt::Point holdOnMainBar(Driver& player, double x, double y) {
+  std::optional<rt::Point> held;
+  for (const auto& bar : player.findAll("mobileMainBtn")) {
+    for (const auto& button : search::shownFrom(bar)) {
+      if (button->parent() != bar) continue;
+      const auto point = search::openPointOf(button);
+      if (point && (!held || std::abs(point->x - x) < std::abs(held->x - x))) held = point;
+    }
+  }
+  return held.value_or(rt::Point{x, y});
+}
+
 /// Clicks a button of the menu's main bar. The touch builds turn that bar like a wheel, so a button may stand beyond
 /// either end of the screen; the bar is dragged until the button stands on it.
 inline void clickInMainBar(Driver& player, bool touch, std::string_view key) {
@@ -46,10 +63,12 @@ inline void clickInMainBar(Driver& player, bool touch, std::string_view key) {
     const rt::Point centre =
         button ? button->localToGlobal({button->width() / 2, button->height() / 2}) : rt::Point{kRight + 1, kBarY};
     if (centre.x >= kLeft && centre.x <= kRight) break;
-    // Drags start at the middle of the screen, on the row of the bar's buttons, which take the press on every screen.
+    // A finger takes hold of the bar on one of its buttons near the middle of the screen: between the buttons lies the
+    // town, which does not turn the bar.
     const double middle = FZObj::getInstance()->stageWidth / 2;
-    const double from = centre.x > kRight ? middle + kStep / 2 : middle - kStep / 2;
-    player.dragFrom({from, centre.y}, {centre.x > kRight ? from - kStep : from + kStep, centre.y});
+    const bool bringsFromRight = centre.x > kRight;
+    const rt::Point from = holdOnMainBar(player, bringsFromRight ? middle + kStep / 2 : middle - kStep / 2, kBarY);
+    player.dragFrom(from, {bringsFromRight ? from.x - kStep : from.x + kStep, from.y});
     player.wait(std::chrono::milliseconds(500));
   }
   player.click(key);

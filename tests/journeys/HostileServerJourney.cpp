@@ -222,6 +222,16 @@ class HostileServerJourney : public SeededJourney {
             Place::Ship,  Place::Treasures, Place::Blessing,  Place::Jump,         Place::Gold};
   }
 
+  /// From a way that ended halfway: the chart may be open without an island's entrance.
+  void backToTown(Place way) {
+    try {
+      leave(way);
+    } catch (const rt::Error&) {
+      // The window is not there.
+    }
+    if (way == Place::Chart && player.sees("gb")) player.click("gb");
+  }
+
   void expectMoneyHandled(int silver) {
     server.push(kMoneyPush, sandbox::Player::head().u64(silver, 0, 0));
     checkSurvival(kMoneyPush);
@@ -288,7 +298,8 @@ TEST_P(HostileServerJourney, TheClientOutlivesMalformedAnswersToItsRequests) {
       goTo(way);
       if (way != place()) leave(way);
     } catch (const rt::Error&) {
-      // The way there needed a sound answer.
+      // The way there needed a sound answer. The player goes back to the town from wherever it ended.
+      backToTown(way);
     }
     ASSERT_NO_FATAL_FAILURE(checkSurvival(0));
   }

@@ -16,7 +16,7 @@ namespace kesra {
 namespace {
 
 constexpr int kLinePitch = 18;
-constexpr std::size_t kMostLines = TextBoxWnd2::TEXTHEIGHT / kLinePitch;
+constexpr std::size_t kMostLines = TextBoxWnd2::MOST_LINES;
 
 // In thirtieths of a second.
 constexpr int kBasicTotalTime = 70;

@@ -17,6 +17,8 @@ class TextBoxWnd2 : public Sprite {
   /// Both are doubled on a stage 1920 wide.
   static constexpr int TEXTWIDTH = 800;
   static constexpr int TEXTHEIGHT = 300;
+  /// The lines of one batch: whole lines of 18 px. The last reads "。。。。。" when more are given.
+  static constexpr std::size_t MOST_LINES = TEXTHEIGHT / 18;
 
   static rt::Ref<TextBoxWnd2> instance();
 

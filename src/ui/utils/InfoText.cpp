@@ -19,6 +19,8 @@ constexpr int kUsualPendingLimit = 3;
 struct InfoTexts {
   std::vector<PendingInfoText> pending;
   bool hasNews = false;
+  /// The last batch left pending texts out.
+  bool wasCut = false;
 };
 
 /// Hands the band every pending text, old and new, so that all calls of one frame make one batch.
@@ -29,11 +31,16 @@ void feedBand() {
     if (text->isBlank()) continue;
     lines.push_back(rt::inColor(text->textColor(), text->text()));
   }
+  rt::instance<InfoTexts>().wasCut = lines.size() > TextBoxWnd2::MOST_LINES;
   TextBoxWnd2::instance()->displayText(lines);
 }
 
 void forgetText(const rt::Ref<rt::Container>&, const rt::Ref<TextComponent>& text) {
-  std::erase_if(tipsRootList(), [&](const PendingInfoText& entry) { return entry.tc == text; });
+  auto& texts = rt::instance<InfoTexts>();
+  std::erase_if(texts.pending, [&](const PendingInfoText& entry) { return entry.tc == text; });
+  // The texts that a full batch left out were never seen: once the older ones are gone, they come in a batch of
+  // their own, or a text that came last (a kick, say) would be lost behind a burst.
+  if (texts.wasCut && !texts.pending.empty()) texts.hasNews = true;
 }
 
 void dropOldestAtLimit(const rt::Ref<rt::Container>& root, int limit) {

@@ -45,6 +45,21 @@ TEST_F(InfoTextTest, ABatchHoldsTheLatestPendingTexts) {
   EXPECT_EQ(rt::stage()->numChildren(), 0);
 }
 
+TEST_F(InfoTextTest, TextsThatAFullBatchLeftOutShowOnceTheOlderOnesAreGone) {
+  showInfoTxt(std::vector<std::string>(20, "x"), {.mod = true});
+  frames(3);
+  showInfoTxt("你被GM踢下线了", {.mod = true});
+  const auto cut = nextBatch();
+  ASSERT_EQ(cut.size(), 16u);
+  EXPECT_EQ(cut.back(), "。。。。。");
+  bool seen = false;
+  for (int frame = 0; frame < 90 && !seen; ++frame) {
+    frames();
+    seen = std::ranges::count(nextBatch(), "你被GM踢下线了") > 0;
+  }
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(InfoTextTest, TheBandBlursInHoldsAndRisesAsItFades) {
   band->displayText({"一", "二", "三"});
   frames();

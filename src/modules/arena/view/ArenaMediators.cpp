@@ -318,7 +318,8 @@ void ArenaMediators::onPortraits(const rt::Notification& note) {
       }
     }
   }
-  if (win->arenaData.empty()) return;
+  // The portraits of a list that came late may find the window closed.
+  if (win->arenaData.empty() || !win->dic) return;
   win->initFightWinData(perid_);
   win->surpassAllowClick();
 }

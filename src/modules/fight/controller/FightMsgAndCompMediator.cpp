@@ -1,5 +1,7 @@
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 
+#include <fmt/format.h>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/reward/BonusResult.h"
@@ -7,6 +9,7 @@
 #include "data/model/vo/sheetvo/ShipSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "mdata/MsgID.h"
+#include "mdata/SwapHooks.h"
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
 #include "modules/fight/controller/FightScreen.h"
@@ -37,6 +40,7 @@
 #include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
+#include "ui/utils/InfoText.h"
 #include "ui/utils/SoundManager.h"
 #include "world/effect/AlphaOutSceneEffect.h"
 #include "world/effect/GlassSceneEffect.h"
@@ -85,6 +89,12 @@ rt::Ref<MessageVO> refusalWithoutReason() {
   auto refusal = wire::message(0, 0, character ? character->roleID() : 0, -1, -1);
   refusal->contentData.setPosition(0);
   return refusal;
+}
+
+/// As long as a connect may take.
+rt::Millis recordPatience() {
+  const int configured = clientConfig()->socketTimeout;
+  return rt::Millis(configured > 0 ? configured : SwapSettings{}.socketTimeout);
 }
 
 /// The rewards are booked only now. They add their silver to a total that already holds it, so that is set again.
@@ -169,6 +179,9 @@ void FightMsgAndCompMediator::start(const rt::Ref<FightStart>& record) {
   requestBattlefieldLayout();
   rt::sendNotification(MainType::MENU_ALL_HIDE, rt::ValueMap{{"chatShow", true}});
   m_FightMain->m_Loading->initLoading();
+  // The server answers each start with a record or a refusal. Without either the player would look at a fight that
+  // never begins, with the menus hidden and no way back; so the wait lasts as long as a connect may take.
+  recordDeadline_ = rt::after(recordPatience(), {this, &FightMsgAndCompMediator::onRecordOverdue});
   rt::sendNotification(record->msg, record);
 }
 
@@ -339,7 +352,15 @@ void FightMsgAndCompMediator::onBadFightData() {
   onRelease(m_GameStartMsg->typeSceneFastOnhook == StartKind::Capture ? Outcome::Error : Outcome::Over);
 }
 
+void FightMsgAndCompMediator::onRecordOverdue() {
+  if (!m_FightMain || m_MsgProxy->m_GameData.m_MsgGameData) return;
+  rt::log(fmt::format("no fight record came for {} within {} ms", m_GameStartMsg->msg, recordPatience().count()));
+  DisplayHelper::showInfoTxt("战斗不存在");
+  onBadFightData();
+}
+
 void FightMsgAndCompMediator::onRelease(Outcome outcome) {
+  rt::cancel(std::exchange(recordDeadline_, {}));
   LevelFileManager::getInstance()->setIsPause(false);
   m_LoadingManager->release();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Timer.h"
 #include "runtime/mvc/Mediator.h"
 
 namespace kesra {
@@ -64,6 +65,7 @@ class FightMsgAndCompMediator : public rt::Mediator {
   void onCaptureReply(const rt::Notification& note);
   void onNoFightData();
   void onBadFightData();
+  void onRecordOverdue();
   void onRelease(Outcome outcome);
   void closeView();
 
@@ -79,6 +81,8 @@ class FightMsgAndCompMediator : public rt::Mediator {
   rt::Ref<FightMain> m_FightMain;
   rt::Ref<FightScreen> screen_;
   rt::Ref<AlphaOutSceneEffect> m_CurrEffect;
+  /// Ends the wait for a record that does not come.
+  rt::TimerId recordDeadline_;
   /// The layout has come, and playback has not been started from it.
   bool postionPointLoadComplete = false;
 };
