@@ -175,6 +175,23 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   player.waitUntilGone("taskPanel.item0");
 }
 
+TEST_P(DailyPlayJourney, BeforeTheirListComesTheCardsShowNoTask) {
+  player.logIn(GetParam());
+  if (!isTouch()) player.click("minbtn");
+  server.stallFor(4000);
+  clickInSecondBar(player, isTouch(), "evydaytaskSp.evydaytask", "riChangLei");
+  player.waitFor("taskPanel.everyNum");
+  for (int card = 0; card < 5; ++card) {
+    const std::string item = "taskPanel.item" + std::to_string(card) + ".";
+    for (const char* button : {"accept", "quicklyComplete", "giveUpTask", "getAward"}) {
+      EXPECT_FALSE(player.sees(item + button)) << item << button;
+    }
+    EXPECT_TRUE(player.find(item + "overComplete").cast<Button>()->disabled());
+  }
+  player.wait(5s);
+  EXPECT_TRUE(player.sees("taskPanel.item0.quicklyComplete")) << "the veteran's drill, once the list came";
+}
+
 TEST_P(DailyPlayJourney, TheSignInShowsThePushedDayAndClaimsEachRewardOnce) {
   server.prepare([](Player& peer) {
     auto& signIn = peer.state<sandbox::SignIn>();

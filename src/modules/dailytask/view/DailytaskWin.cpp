@@ -160,6 +160,8 @@ void DailytaskWin::init() {
   cardvo0 = listCardVo[0], cardvo1 = listCardVo[1], cardvo2 = listCardVo[2];
   cardvo3 = listCardVo[3], cardvo4 = listCardVo[4];
   midPoint = coor[2];
+  // Until the first list comes, the cards show no task rather than every button of the layout at once.
+  showNoTasks();
   dailytaskAwardvo->destination->setMouseEnabled(true);
   dailytaskAwardvo->destination->on(rt::Link, {this, &DailytaskWin::onLink});
   role()->task.bind({this, [this](int, int) { showTasksLeft(); }});
@@ -227,10 +229,7 @@ const task::TaskListVO* DailytaskWin::entry(std::size_t index) const {
   return (*_tasklist)[index].get();
 }
 
-void DailytaskWin::analysisTaskList(const task::TaskList& list) {
-  if (!dic) return;
-  againChoose->setDisabled(false);
-  fiveStar->setDisabled(false);
+void DailytaskWin::showNoTasks() {
   for (const auto& card : listCardVo) {
     for (const auto& picture : card->vectorPic) picture->setVisible(false);
     light(card->vectorDegreeValuate, 0);
@@ -242,6 +241,13 @@ void DailytaskWin::analysisTaskList(const task::TaskList& list) {
     applyState(*card, task::kFinished);
   }
   showDetail(nullptr);
+}
+
+void DailytaskWin::analysisTaskList(const task::TaskList& list) {
+  if (!dic) return;
+  againChoose->setDisabled(false);
+  fiveStar->setDisabled(false);
+  showNoTasks();
   if (btnAction) shuffle();
   _tasklist = list;
   for (std::size_t i = 0; i < list.size() && i < listCardVo.size(); ++i) drawCard(*listCardVo[i], *list[i]);

@@ -63,6 +63,8 @@ class DailytaskWin : public BasePopWin {
   void applyState(const CardVO& card, int state);
   void selectCard(unsigned index);
   void showDetail(const task::TaskListVO* entry);
+  /// Every card in the look of a card without a task, and an empty detail.
+  void showNoTasks();
   void shuffle();
   void onClick(rt::Event& event);
   void onCardButton(const rt::Ref<Button>& button);
