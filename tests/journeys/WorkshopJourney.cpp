@@ -375,11 +375,13 @@ TEST_P(WorkshopJourney, AnotherPartnerLeavesTheRefineAndStrengthenBoxesBare) {
   player.waitForText("30(100)");
   player.waitFor("xilia.bagbox.icon");
   EXPECT_EQ(frameOf("xilia.bagbox"), 4);
+  EXPECT_TRUE(player.sees("xilia.jnxilian"));
 
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
   player.click(partnerName(kBosun));
   player.waitUntilGone("xilia.bagbox.icon");
   EXPECT_EQ(frameOf("xilia.bagbox"), 1) << "the captain's frame stays around the emptied box";
+  EXPECT_FALSE(player.sees("xilia.jnxilian")) << "the weapon-skill kind of the captain's cutlass stays";
   player.click("symbolblue.0");
   EXPECT_FALSE(player.find("qiangh.bagbox1.icon"));
   EXPECT_EQ(frameOf("qiangh.bagbox1"), 1);
