@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "data/model/partner/CompanionData.h"
@@ -179,6 +180,33 @@ TEST_P(GangjinJourney, ALargeScreenShowsTheTopLevelOnThePointsParchment) {
   EXPECT_TRUE(paper.contains(tens) && paper.contains(units)) << "both digits of 10 on the parchment";
   EXPECT_LT(tens.x, units.x);
   screenshot("aura-top-large");
+}
+
+TEST_P(GangjinJourney, ALargeScreensStarPointsStandOnCleanParchment) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("GjSp.Gj");
+  player.waitFor("right.cysExp.rbtn.gangjin1");
+  player.wait(1s);
+  const auto channelsApart = [](std::uint32_t a, std::uint32_t b) {
+    int most = 0;
+    for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+    return most;
+  };
+  int points = 0;
+  for (const auto& area : player.findAll("right.stylePage.dian.hit")) {
+    bool drawn = area->isOnStage();
+    for (rt::Ref<rt::Node> up = area; drawn && up; up = up->parent()) drawn = up->visible();
+    if (!drawn) continue;
+    ++points;
+    // The left edge of a point's press area lies beside its medal: it shows the parchment just outside it.
+    const rt::Rect box = area->globalBounds();
+    const double middle = box.y + box.height / 2;
+    const std::uint32_t inside = player.pixelAt({box.x + 1, middle});
+    const std::uint32_t outside = player.pixelAt({box.x - 2, middle});
+    EXPECT_LE(channelsApart(inside, outside), 1)
+        << std::hex << inside << " inside a point's box, " << outside << " beside it";
+  }
+  EXPECT_EQ(points, 10);
 }
 
 TEST_P(GangjinJourney, TheMainCharacterHasNoResetAndAPartnersResetAsksFirst) {

@@ -17,6 +17,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/icon/QualityImage.h"
 
 namespace kesra::test {
 namespace {
@@ -358,6 +359,32 @@ TEST_P(WorkshopJourney, RefinedPropertiesAndAWeaponSkillAreRolledKeptAndReplaced
   player.waitForText("替换成功");
   EXPECT_THAT(server.received(kReplaceRequest), Words(0, 0, kCaptain, kCutlass, 1, 2));
   EXPECT_EQ(storedPiece(kCaptain, kCutlass)->skillID, 2);
+}
+
+TEST_P(WorkshopJourney, AnotherPartnerLeavesTheRefineAndStrengthenBoxesBare) {
+  player.logIn(GetParam());
+  player.click("intensify");
+  player.waitFor("littleban.0.pagebg.icon");
+  const auto frameOf = [&](std::string_view box) {
+    return player.find(std::string(box) + ".borderimg").cast<QualityImage>()->quality();
+  };
+  player.click("littleban.0");
+  player.waitFor("qiangh.bagbox1.icon");
+  EXPECT_EQ(frameOf("qiangh.bagbox1"), 4);
+  player.click("symbolblue.2");
+  player.waitForText("30(100)");
+  player.waitFor("xilia.bagbox.icon");
+  EXPECT_EQ(frameOf("xilia.bagbox"), 4);
+  EXPECT_TRUE(player.sees("xilia.jnxilian"));
+
+  player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
+  player.click(partnerName(kBosun));
+  player.waitUntilGone("xilia.bagbox.icon");
+  EXPECT_EQ(frameOf("xilia.bagbox"), 1) << "the captain's frame stays around the emptied box";
+  EXPECT_FALSE(player.sees("xilia.jnxilian")) << "the weapon-skill kind of the captain's cutlass stays";
+  player.click("symbolblue.0");
+  EXPECT_FALSE(player.find("qiangh.bagbox1.icon"));
+  EXPECT_EQ(frameOf("qiangh.bagbox1"), 1);
 }
 
 TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesTheProperties) {

@@ -282,6 +282,8 @@ void EquiptSteWin::resetDisplays(bool dropPiece) {
   if (!dropPiece) return;
   currentEquipVO_ = nullptr;
   strengthen_->dropOptions();
+  // Without a piece the weapon-skill kind has nothing to roll: its row goes, and the other kinds wait for a piece.
+  refine_->resetKinds();
   refine_->disableKinds();
 }
 

@@ -99,7 +99,7 @@ void RefineTab::showPiece(const rt::Ref<EquipVO>& piece) {
   drawPrices(piece->quality);
   resetKinds();
   if (piece->Property_Count <= 0) {
-    WorkshopLook::clearIcon(box_);
+    WorkshopLook::emptyBox(box_);
     oldLabel_->setVisible(false);
     hideRows(currentRows_);
     hideRows(newRows_);
@@ -227,7 +227,7 @@ void RefineTab::disableButtons() {
 }
 
 void RefineTab::clear() {
-  WorkshopLook::clearIcon(box_);
+  WorkshopLook::emptyBox(box_);
   oldLabel_->setVisible(false);
   hideRows(currentRows_);
   hideRows(newRows_);

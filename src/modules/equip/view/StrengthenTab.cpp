@@ -129,7 +129,7 @@ void StrengthenTab::clear() {
   valueNow_->setText("");
   valueNext_->setText("");
   cost_->setText("");
-  WorkshopLook::clearIcon(box_);
+  WorkshopLook::emptyBox(box_);
   drawOptionPrices();
 }
 

@@ -50,6 +50,11 @@ void clearIcon(const rt::Ref<Graph>& box) {
   while (const auto icon = box->getChildByName(kIcon)) box->removeChild(icon);
 }
 
+void emptyBox(const rt::Ref<Graph>& box) {
+  clearIcon(box);
+  DisplayHelper::showQualit(box, 1);
+}
+
 rt::Ref<BagTipsWin> tips() { return TipsVO::getInstance()->bagTipsWin; }
 
 std::uint32_t currencyColour(int cashType) { return cashType == 2 ? kGold : kSilver; }

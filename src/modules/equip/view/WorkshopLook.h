@@ -24,6 +24,8 @@ void placeInSlot(const rt::Ref<Graph>& box, const rt::Ref<rt::Node>& picture);
 void addFrame(const rt::Ref<Graph>& box);
 /// Takes out the icon; the frame stays.
 void clearIcon(const rt::Ref<Graph>& box);
+/// Takes out the icon and puts the frame back to the bare one of an empty box.
+void emptyBox(const rt::Ref<Graph>& box);
 /// Silver is white and named "沙银", gold yellow and named "金币"; price and name take the colour.
 void showCurrency(const rt::Ref<TextField>& price, const rt::Ref<TextField>& name, int cashType);
 std::uint32_t currencyColour(int cashType);
