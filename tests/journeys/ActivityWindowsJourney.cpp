@@ -318,6 +318,20 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
       EXPECT_TRUE(frame.contains(icon)) << "slot " << i;
     }
   };
+  // ... and stands in the middle of its slot, inside the slot's ring rather than at its top-left.
+  const auto expectIconsCentred = [this] {
+    const auto frames = player.findAll("itemBox");
+    const auto slots = player.findAll("iconItem");
+    ASSERT_EQ(frames.size(), slots.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      const auto slot = slots[i].cast<rt::Container>();
+      if (slot->numChildren() == 0) continue;
+      const rt::Rect frame = frames[i]->getBounds(rt::stage());
+      const rt::Rect icon = slot->getChildAt(0)->getBounds(rt::stage());
+      EXPECT_NEAR(icon.x + icon.width / 2, frame.x + frame.width / 2, 4) << "slot " << i;
+      EXPECT_NEAR(icon.y + icon.height / 2, frame.y + frame.height / 2, 4) << "slot " << i;
+    }
+  };
   const auto onStage = [this](std::string_view key) {
     const rt::Rect box = player.waitFor(key)->getBounds(rt::stage());
     EXPECT_GE(box.x, 0) << key;
@@ -361,6 +375,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   const auto slot = player.findAll("iconItem").at(0).cast<rt::Container>();
   EXPECT_GT(slot->getChildAt(0)->getBounds(rt::stage()).width, 0.55 * slot->getBounds(rt::stage()).width);
   expectIconsInTheirFrames();
+  expectIconsCentred();
   screenshot("second-recharge-large");
   player.click("close");
   player.waitUntilGone("lqAwardBtn");
