@@ -361,6 +361,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.wait(std::chrono::milliseconds(4000));
   onStage("awardCZBtn");
   expectIconsInTheirFrames();
+  expectIconsCentred();
   screenshot("first-recharge-large");
   player.click("awardCZBtn");
   player.waitForRequest(kClaimRequest);

@@ -163,6 +163,11 @@ void RechargeWin::onSlideTick() {
 void RechargeWin::fillSlots() {
   const bool touch = isTouchBuild();
   const double k = codeScale();
+  // The large screen's slot art draws its ring about the slot's middle, so there a 48-pixel icon (doubled) stands
+  // where it is centred in the 72-pixel slot; the other screens keep the icons' own places.
+  const bool centred = isLargeScreen();
+  const rt::Point itemAt = centred ? rt::Point{12, 12} : rt::Point{6, touch ? 3.0 : 6.0};
+  const rt::Point partnerAt = centred || touch ? rt::Point{12, 12} : rt::Point{6, 6};
   const auto rewards = activityRewards(activityId());
   for (std::size_t i = 0; i < slots_.size() && i < rewards.size(); ++i) {
     const auto& slot = slots_[i];
@@ -170,7 +175,7 @@ void RechargeWin::fillSlots() {
     const RewardEntry& reward = rewards[i];
     if (reward.kind == BonusType::kItem) {
       const auto icon = rt::make<Graph>();
-      icon->setPosition(6 * k, (touch ? 3 : 6) * k);
+      icon->setPosition(itemAt.x * k, itemAt.y * k);
       slot->addChild(icon);
       if (const auto goods = GoodsVO::idTransformationGoods(rt::toInt(reward.value(0)))) {
         AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true, false);
@@ -184,9 +189,9 @@ void RechargeWin::fillSlots() {
     } else if (reward.kind == BonusType::kPartner) {
       const auto partner = XMLHelper::findRow<PartnerTempVO>(rt::toInt(reward.value(0)));
       if (!partner) continue;
-      const auto moved = [touch, k](const rt::Ref<PreloadVO>& loaded) {
+      const auto moved = [partnerAt, k](const rt::Ref<PreloadVO>& loaded) {
         if (!loaded->component) return;
-        loaded->component->setPosition((touch ? 12 : 6) * k, (touch ? 12 : 6) * k);
+        loaded->component->setPosition(partnerAt.x * k, partnerAt.y * k);
         scaleRewardIcon(*loaded->component);
         loaded->component->setMouseEnabled(false);
       };
