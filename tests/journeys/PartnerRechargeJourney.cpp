@@ -78,6 +78,23 @@ TEST_P(PartnerRechargeJourney, TheFirstCellShowsThePartnersIconOnEachScreen) {
   }
 }
 
+TEST_P(PartnerRechargeJourney, OnTheLargeScreenTheRewardIconsStandInTheMiddleOfTheirSlots) {
+  offerHanren(sandbox::Activity::kClaimable);
+  openHanren({1920, 1080});
+  const auto cells = player.findAll("NeiRong");
+  ASSERT_EQ(cells.size(), 3u);
+  // The second and third cells hold an item icon each, beside the cell's slot and count.
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    const auto cell = cells[i].cast<rt::Container>();
+    const rt::Rect slot = cell->getChildByName("slot")->getBounds(rt::stage());
+    const auto icon = cell->getChildAt(cell->numChildren() - (i == 2 ? 2 : 1));
+    player.waitUntil("the icon drawn", [&] { return icon->getBounds(rt::stage()).width > 0; });
+    const rt::Rect box = icon->getBounds(rt::stage());
+    EXPECT_NEAR(box.x + box.width / 2, slot.x + slot.width / 2, 4) << "cell " << i;
+    EXPECT_NEAR(box.y + box.height / 2, slot.y + slot.height / 2, 4) << "cell " << i;
+  }
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(PartnerRechargeJourney);
