@@ -359,6 +359,32 @@ TEST_P(DailyPlayJourney, TheBoardsArenaRowHandsOverToTheArena) {
   player.waitUntilGone("allActivity.everyActivity.4.textName");
 }
 
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheQuizIsLaidOutLarge) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Quiz>().done = 0; });
+  player.logIn(GetParam(), {1920, 1080});
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "answerSP.answer");
+  player.waitForText("1.  海鸥港的酒馆老板娘叫什么名字？");
+  player.wait(1500ms);  // the stretch and the fade
+  const rt::Rect frame = player.find("qnapanel1")->globalBounds();
+  EXPECT_GE(frame.width, 1100) << "doubled";
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.x + frame.width, 1920);
+  EXPECT_LE(frame.y + frame.height, 1080);
+  for (const char* key : {"answers.0.checkBox", "answers.0.questions", "answers.1.questions", "confirm", "cancel"}) {
+    const rt::Rect inside = player.find(key)->globalBounds();
+    EXPECT_TRUE(inside.x >= frame.x && inside.y >= frame.y && inside.x + inside.width <= frame.x + frame.width &&
+                inside.y + inside.height <= frame.y + frame.height)
+        << key;
+  }
+  EXPECT_GE(player.find("answers.0.questions").cast<TextField>()->defaultTextFormat().size.value_or(0), 32);
+  for (const char* key : {"confirm", "cancel"}) {
+    const auto& format = player.find(key).cast<Button>()->textFormat();
+    EXPECT_GE(format ? format->size.value_or(0) : 0, 24) << key;
+  }
+  screenshot("quiz-large");
+}
+
 TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   server.prepare([](Player& peer) { peer.state<sandbox::Quiz>().done = 0; });
   player.logIn(GetParam());

@@ -1,6 +1,7 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/text/TextField.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 
@@ -57,6 +58,28 @@ TEST_P(FishingJourney, TheFishermanStandsOnAJettyOverTheSea) {
   pool.x += pool.width / 2;
   pool.width /= 2;
   EXPECT_LT(player.plainShare(pool), 0.3);
+}
+
+TEST_P(FishingJourney, OnTheLargeScreenTheWindowIsLaidOutLarge) {
+  player.logIn(GetParam(), {1920, 1080});
+  openFishing();
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_GE(frame.width, 1200) << "doubled";
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.x + frame.width, 1920);
+  EXPECT_LE(frame.y + frame.height, 1080);
+  for (const char* key : {"close", "fBackground", "fishNumber", "descText3", "catchFish", "batchFish"}) {
+    const rt::Rect inside = player.find(key)->globalBounds();
+    EXPECT_TRUE(inside.x >= frame.x && inside.y >= frame.y && inside.x + inside.width <= frame.x + frame.width &&
+                inside.y + inside.height <= frame.y + frame.height)
+        << key;
+  }
+  EXPECT_GE(player.find("descText3").cast<TextField>()->defaultTextFormat().size.value_or(0), 30);
+  for (const char* key : {"catchFish", "batchFish"}) {
+    const auto& format = player.find(key).cast<Button>()->textFormat();
+    EXPECT_GE(format ? format->size.value_or(0) : 0, 24) << key;
+  }
+  screenshot("fishing-large");
 }
 
 TEST_P(FishingJourney, ABatchIsConfirmedOnceADay) {
