@@ -85,7 +85,11 @@ TEST_P(ConsumeRankJourney, EachRankingShowsItsOwnListAndRewards) {
       const auto tip = box.cast<Graph>() ? box.cast<Graph>()->obj().as<TipDataVO>() : nullptr;
       if (!tip) continue;
       const auto lines = tip->data.as<SimpleTipsVO>()->arr;
-      EXPECT_TRUE(!lines.empty() && lines.front().find("金币") != std::string::npos);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_NE(lines.front().find("金币"), std::string::npos) << lines.front();
+      // Every part of a reward has its name: no separator stands alone.
+      EXPECT_NE(lines.front().front(), ',') << lines.front();
+      EXPECT_EQ(lines.front().find(",,"), std::string::npos) << lines.front();
       ++rewarded;
     }
     EXPECT_GE(rewarded, 5) << "every shown place has its reward";

@@ -102,6 +102,16 @@ TEST_P(VipBoardJourney, OnALargeScreenThePrivilegesStartUnderTheirHead) {
   for (const auto& name : player.findAll("nameText")) top = std::min(top, name->globalBounds().y);
   EXPECT_GT(top, head.y + head.height - 1);
   EXPECT_LT(top, head.y + 2 * head.height) << "the first row stands right under the head";
+
+  // The bar's track and fill run the length of its trough, inside it.
+  const auto bar = player.find("vipExpMC.expMC");
+  player.waitUntil("the bar", [&] { return bar->globalBounds().width > 0; });
+  const rt::Rect trough = player.find("vipExpMC.trough")->globalBounds();
+  const rt::Rect fill = bar->globalBounds();
+  EXPECT_GT(fill.width, trough.width - 10)
+      << "bar " << fill.x << "+" << fill.width << " in " << trough.x << "+" << trough.width;
+  EXPECT_LE(fill.x + fill.width, trough.x + trough.width + 1);
+  EXPECT_LE(fill.y + fill.height, trough.y + trough.height + 1);
   screenshot("vip-board-large");
 }
 
