@@ -23,7 +23,8 @@ class TreasureEventJourney : public BothBuildsJourney {
         [](Player& visitor) { visitor.state<sandbox::Events>().activities.insert(treasureactivity::kActivity); });
   }
 
-  void openEvent() {
+  void openEvent(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     clickInSecondBar(player, isTouch(), "ZhenBaoSP.ZhenBao");
     player.waitFor("top.buy");
     player.wait(std::chrono::milliseconds(800));
@@ -35,7 +36,6 @@ class TreasureEventJourney : public BothBuildsJourney {
 };
 
 TEST_P(TreasureEventJourney, TheEventCountsDownAndAPollChangesNothing) {
-  player.logIn(GetParam());
   openEvent();
   const auto& requests = server.requests();
   EXPECT_TRUE(std::ranges::any_of(requests, [](const auto& request) {
@@ -55,7 +55,6 @@ TEST_P(TreasureEventJourney, TheEventCountsDownAndAPollChangesNothing) {
 
 TEST_P(TreasureEventJourney, TheFirstPurchaseOfTheDayIsAtHalfPrice) {
   server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().treasureToday = 0; });
-  player.logIn(GetParam());
   openEvent();
   player.click("top.buy");
   player.waitForText("将消耗金币：12");
@@ -70,7 +69,6 @@ TEST_P(TreasureEventJourney, TheFirstPurchaseOfTheDayIsAtHalfPrice) {
 
 TEST_P(TreasureEventJourney, ABoxIsClaimedOnceTheTotalReachesIt) {
   server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().treasureTotal = 25; });
-  player.logIn(GetParam());
   openEvent();
   EXPECT_FALSE(player.sees("under.underkuang.0.reset")) << "claimed at the login";
   EXPECT_TRUE(enabled("under.underkuang.1.reset"));
@@ -85,7 +83,6 @@ TEST_P(TreasureEventJourney, ABoxIsClaimedOnceTheTotalReachesIt) {
 
 TEST_P(TreasureEventJourney, TheDaysCounterResetsThePurchases) {
   server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().treasureToday = 5; });
-  player.logIn(GetParam());
   openEvent();
   EXPECT_FALSE(enabled("top.buy"));
   server.push(20289, Player::head().u32(7, 0));
@@ -94,6 +91,35 @@ TEST_P(TreasureEventJourney, TheDaysCounterResetsThePurchases) {
   server.push(20289, Player::head().u32(4, 5));
   player.wait(std::chrono::milliseconds(500));
   EXPECT_EQ(role()->todayZhenBao(), 0);
+}
+
+TEST_P(TreasureEventJourney, TheLargeScreenDrawsTheWindowLargerWithItsCaptionsAndTheBoxesClearOfTheirIcons) {
+  server.prepare([](Player& visitor) { visitor.state<sandbox::Character>().treasureTotal = 25; });
+  openEvent({1920, 1080});
+  const rt::Rect frame = player.find("top.panel")->parent()->parent()->globalBounds();
+  EXPECT_GE(frame.x, 0);
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.right(), 1920);
+  EXPECT_LE(frame.bottom(), 1080);
+  EXPECT_GT(frame.width, 1000) << "the large screen's window";
+  EXPECT_GT(frame.height, 700);
+  // The captions grow with the window, as tall as they are at the small screen's scale of it.
+  for (const char* caption : {"top.timeCaption", "top.leftCaption", "top.rightCaption", "top.buy"}) {
+    EXPECT_GT(player.find(caption)->globalBounds().height / frame.height, 0.04) << caption;
+  }
+  for (int box = 0; box < 4; ++box) {
+    const std::string area = "under.underkuang." + std::to_string(box) + ".";
+    const rt::Rect icon = player.find(area + "kuangBlank.icon")->globalBounds();
+    const rt::Rect inset = player.find(area + "frame")->globalBounds();
+    EXPECT_GE(icon.width, 90) << "the reward icons are drawn at twice their size";
+    EXPECT_TRUE(inset.contains(icon)) << box;
+    // Box 1 is claimed at the login: its mark stands where the others have their claim buttons.
+    const auto below = player.find(area + (box == 0 ? "lingqu" : "reset"));
+    EXPECT_TRUE(below->visible()) << box;
+    EXPECT_GE(below->globalBounds().y, icon.bottom()) << box;
+    EXPECT_TRUE(inset.contains(below->globalBounds())) << box;
+  }
+  screenshot("treasure-event-large");
 }
 
 }  // namespace
