@@ -3,6 +3,7 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
