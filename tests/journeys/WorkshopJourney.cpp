@@ -515,6 +515,17 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.waitUntilGone("hecheng.rightpart.rightmid.yijian");
 }
 
+TEST_P(WorkshopJourney, AFourthStackFillsTheInlayListToTheEdgeOfItsViewWithItsCount) {
+  constexpr int kFinerHealthShell = 2010;
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Character>().addItem(kFinerHealthShell, 2); });
+  player.logIn(GetParam());
+  player.click("heChengBtn");
+  player.click("yingyong.littleban.0");
+  constexpr char kInlayList[] = "yingyong.rgpartup.rgboxp";
+  player.waitUntil("four shells drawn", [&] { return shownCopies(std::string(kInlayList) + ".txt").size() == 4; });
+  player.checkLayout();
+}
+
 TEST_P(WorkshopJourney, RepliesThatComeAfterTheCloseStillReachTheStores) {
   constexpr int kStrengthShell = 2004;
   player.logIn(GetParam());
