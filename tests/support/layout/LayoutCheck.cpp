@@ -414,6 +414,18 @@ void findCoveredControls(const Scene& scene, Findings& found) {
   }
 }
 
+/// Whether the piece belongs to what the player carries about the window: a part of it that takes no pointer input,
+/// so that presses reach what lies beneath, and hangs where the pointer is, which may be past the frame.
+bool isCarried(const Window& window, const Seen& seen) {
+  // The part is what was added to the window, a child of its content.
+  rt::Ref<rt::Node> part = seen.node;
+  const auto addedToTheWindow = [&] { return part->parent() && part->parent()->parent() == window.win; };
+  while (part->parent() && !addedToTheWindow()) part = part->parent();
+  const auto* group = dynamic_cast<const rt::Container*>(part.get());
+  if (!addedToTheWindow() || part->mouseEnabled() || (group && group->mouseChildren())) return false;
+  return part->globalBounds().contains(rt::stage()->pointerPosition());
+}
+
 /// A piece that lies half outside its window's frame or reaches far out of it. Ribbons and close buttons that sit
 /// on the edge are meant to.
 void findStrays(const Scene& scene, Findings& found) {
@@ -421,7 +433,7 @@ void findStrays(const Scene& scene, Findings& found) {
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0 || seen.box.isEmpty() || !isPiece(*seen.node) || isWithinClip(seen)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
-    if (window.coverer || window.frame.isEmpty()) continue;
+    if (window.coverer || window.frame.isEmpty() || isCarried(window, seen)) continue;
     const rt::Rect frame = window.frame.inflated(kFrameLeeway, kFrameLeeway);
     const double inside = areaOf(seen.box.intersection(frame));
     const double reach = std::max({frame.x - seen.box.x, frame.y - seen.box.y, seen.box.right() - frame.right(),

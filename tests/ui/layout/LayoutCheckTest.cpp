@@ -128,6 +128,18 @@ class LayoutCheck : public ContentTest {
     band->graphics().endFill();
   }
 
+  /// A figure of 60 x 80 that takes no presses, in the window, reaching 70 below its frame.
+  static rt::Ref<Graph> addCarried(const rt::Ref<BaseWin>& win) {
+    const auto carried = rt::make<Graph>();
+    carried->setName("carried");
+    carried->setMouseEnabled(false);
+    carried->setMouseChildren(false);
+    carried->setPosition(200, 290);
+    win->addChild(carried);
+    makeBlock(carried, {0, 0, 60, 80});
+    return carried;
+  }
+
   /// The kinds and paths found, as "kind at path".
   static std::vector<std::string> found() {
     std::vector<std::string> lines;
@@ -230,6 +242,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addBandOverHistory(win, 0.75, {{0, 40, 400, 6}, {0, 294, 400, 6}});
        },
        {"outside the frame at BaseWin(probe):band.tab.?"}},
+      {"a figure that the player carries, deaf to presses, hanging at the pointer below the frame",
+       [](auto&, auto& win) {
+         const auto carried = addCarried(win);
+         rt::stage()->pointerMove(carried->localToGlobal({30, 60}));
+       },
+       {}},
+      {"the same figure away from the pointer",
+       [](auto&, auto& win) {
+         addCarried(win);
+         rt::stage()->pointerMove({150, 150});
+       },
+       {"outside the frame at BaseWin(probe):carried.?.?"}},
       {"a ribbon on the top edge",
        [](auto&, auto& win) {
          makeBlock(win, {150, -8, 100, 30});
