@@ -354,6 +354,8 @@ void FightMsgAndCompMediator::onBadFightData() {
 
 void FightMsgAndCompMediator::onRecordOverdue() {
   if (!m_FightMain || m_MsgProxy->m_GameData.m_MsgGameData) return;
+  // Should the record still come, it goes by its order like any other: it names neither the request nor a sequence of
+  // ours, so the next fight asked for takes it.
   rt::log(fmt::format("no fight record came for {} within {} ms", m_GameStartMsg->msg, recordPatience().count()));
   DisplayHelper::showInfoTxt("战斗不存在");
   onBadFightData();
