@@ -66,6 +66,18 @@ TEST_P(TrainingJourney, BallsUnlockOneAfterAnotherAndASkillPointTeachesTheSkill)
   screenshot("training-lit");
 }
 
+TEST_P(TrainingJourney, TheTreeOpensWithoutThePicturesOfItsWindow) {
+  // The touch builds find the pictures in the package, the mouse build asks the server for them.
+  for (const char* copy : {".png", ".qdat"})
+    server.failFile(std::string("images/valtekui/com.quorin.swc.NewExperience") + copy);
+  expectFault("NewExperience");
+  player.checksLayout = false;  // its texts stand on whatever lies behind them
+  openTree();
+  EXPECT_EQ(player.textOf("duNumber"), "3600");
+  player.click("rightarrow");
+  player.wait(1s);
+}
+
 TEST_P(TrainingJourney, TooFewPointsChangeNothing) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 50; });
   openTree();

@@ -180,7 +180,7 @@ void ExperienceWin::clearArea(const Area& area) {
 
 void ExperienceWin::drawPage(const Area& area, int page, const PageList& list) {
   clearArea(area);
-  area.title->addChild(rt::make<Image>(dic->mdf->mTextureAtlas->getTexture(kTitles[page - 1])));
+  area.title->addChild(rt::make<Image>(picture(kTitles[page - 1])));
   TipsVO::getInstance()->bagTipsWin->unShowTip();
   if (!list.empty()) currentPageStarNum = idOf(list.back());
   for (int i = 0; i < std::ssize(list); ++i) drawBall(area, list[i], i, list, page);
@@ -203,14 +203,20 @@ void ExperienceWin::onBackground() {
   if (progress == 1) return;
   // The first page's balls stay, under the picture of the page the character has reached.
   area_.title->removeChildren();
-  area_.title->addChild(rt::make<Image>(dic->mdf->mTextureAtlas->getTexture(kTitles[progress - 1])));
+  area_.title->addChild(rt::make<Image>(picture(kTitles[progress - 1])));
   loadBackground(area_, progress);
 }
 
 rt::Ref<Image> ExperienceWin::ballImage(const rt::Value& row, bool reached) const {
   const char* name =
       isSkillPoint(row) ? (reached ? "skillBALL1" : "skillBackBALL") : (reached ? "nrmalBALL1" : "nrmalBALL0");
-  return rt::make<Image>(dic->mdf->mTextureAtlas->getTexture(name));
+  return rt::make<Image>(picture(name));
+}
+
+rt::Ref<Texture> ExperienceWin::picture(std::string_view name) const {
+  // Without its own pictures the window shows what it has, as a missing picture of the atlas is simply not drawn.
+  const auto atlas = dic->mdf->mTextureAtlas;
+  return atlas ? atlas->getTexture(name) : nullptr;
 }
 
 rt::Ref<MovieClip> ExperienceWin::shine(bool open) const {

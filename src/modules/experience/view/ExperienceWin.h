@@ -14,6 +14,7 @@ class LoadingSprite;
 class MovieClip;
 class TextField;
 class TextureAtlas;
+class Texture;
 }  // namespace kesra
 
 namespace kesra::experience {
@@ -46,6 +47,8 @@ class ExperienceWin : public BaseWin {
   void light(const Area& area, const PageList& list);
   void drawLine(const Area& area, const rt::Value& row, const rt::Value& previous, bool skillBall);
   rt::Ref<Image> ballImage(const rt::Value& row, bool reached) const;
+  /// A picture of the window's own atlas; none when the atlas is lost.
+  rt::Ref<Texture> picture(std::string_view name) const;
   rt::Ref<MovieClip> shine(bool open) const;
   void putAnchors();
   void clearArea(const Area& area);
