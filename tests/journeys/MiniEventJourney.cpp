@@ -97,6 +97,19 @@ TEST_P(MiniEventJourney, ABlessingBelowTheGoalFliesTheBallToTheNextPhase) {
   EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
 }
 
+TEST_P(MiniEventJourney, ABlessingWithoutThePicturesOfItsWindowStillCountsUp) {
+  // The touch builds find the pictures in the package, the mouse build asks the server for them.
+  for (const char* copy : {".png", ".qdat"})
+    server.failFile(std::string("images/valtekui/com.quorin.swc.Blessing") + copy);
+  expectFault("Blessing");
+  player.checksLayout = false;  // its texts stand on whatever lies behind them
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  player.click("blessWin.rightPanel.infoBox.2.buttonQF");
+  player.waitForRequest(kMiniBless);
+  player.wait(std::chrono::milliseconds(2000));
+  EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
+}
+
 TEST_P(MiniEventJourney, BlessingButtonsAtTheDailyLimitSendNothing) {
   server.prepare([](Player& visitor) { visitor.state<sandbox::Blessing>().today = 5; });
   open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");

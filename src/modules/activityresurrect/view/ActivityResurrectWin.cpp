@@ -310,6 +310,8 @@ void ActivityResurrectWin::flyBall(int grade) {
   rt::tween(ball, std::chrono::milliseconds(1200), {.x = to.x, .y = to.y},
             {.ease = rt::ease::expoIn, .onComplete = {this, [this, ball, light] {
                                                         ball->setVisible(false);
+                                                        // A light whose clip was lost has no frames to play through.
+                                                        if (light->totalFrames() < 1) return refurbishMC(count_);
                                                         light->setVisible(true);
                                                         blessJuggler().add(light);
                                                         light->setFrameScript(
