@@ -71,6 +71,14 @@ TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   screenshot("tavern-hired");
 }
 
+TEST_P(TavernJourney, ThePartnerThatTheBlessingRevivesShowsItsAttributes) {
+  enterTavern();
+  player.clickText("老舵手");
+  player.waitFor("enlistObj.comName");
+  EXPECT_EQ(player.textOf("enlistObj.comName"), "老舵手");
+  player.wait(1s);
+}
+
 TEST_P(TavernJourney, ABoutIsServedSeatBySeatAndARefusalEndsIt) {
   enterTavern();
   player.click("odyBtn");
