@@ -385,6 +385,25 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheQuizIsLaidOutLarge) {
   screenshot("quiz-large");
 }
 
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheWelfareWindowIsLaidOutLarge) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "GuoQingSP.GuoQing");
+  player.waitForText("节日期间每天登录即可领取丰厚礼包。");
+  player.wait(1s);
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  EXPECT_GE(frame.width, 1100) << "doubled";
+  EXPECT_GE(frame.x, 0);
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.x + frame.width, 1920);
+  EXPECT_LE(frame.y + frame.height, 1080);
+  for (const char* key : {"gift", "banner", "line1", "line2", "line3"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  EXPECT_GE(player.find("line1").cast<TextField>()->defaultTextFormat().size.value_or(0), 32);
+  screenshot("welfare-large");
+}
+
 TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   server.prepare([](Player& peer) { peer.state<sandbox::Quiz>().done = 0; });
   player.logIn(GetParam());
