@@ -3,6 +3,7 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ScrollBar.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
@@ -112,6 +113,32 @@ TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
   }
   EXPECT_GE(player.find("right_rec.time").cast<TextField>()->defaultTextFormat().size.value_or(0), 28);
   screenshot("charge-rank-large");
+}
+
+TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' lists scroll by dragging, with no bar";
+  offerTiers();
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    player.logIn(GetParam(), screen);
+    clickMenu("chargerank.chargerank");
+    player.waitForText("100~499金币");
+    player.wait(std::chrono::milliseconds(1200));
+    const auto part = player.find("right_rec").cast<rt::Container>();
+    rt::Ref<ListPanel> list;
+    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    ASSERT_TRUE(list);
+    const rt::Rect shown = list->getBounds(rt::stage());
+    const rt::Rect bar = list->getScrollbar()->getBounds(rt::stage());
+    int chests = 0;
+    for (const auto& chest : player.findAll("bonusbox")) {
+      const rt::Rect box = chest->getBounds(rt::stage());
+      if (!chest->visible() || !shown.contains(box)) continue;
+      ++chests;
+      EXPECT_FALSE(box.intersects(bar)) << screen.width;
+    }
+    EXPECT_GE(chests, 4) << screen.width;
+  }
 }
 
 }  // namespace
