@@ -1,6 +1,7 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/text/TextField.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Blessing.h"
 #include "sandbox/server/features/Character.h"
@@ -71,7 +72,9 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
   player.waitForText(role()->roleName() + "获得");
   // The grade's rewards, which its line names, are what the prayer gives.
   player.waitUntil("the silver given", [&] { return role()->silver() > silver; });
-  EXPECT_EQ(role()->favour(), 5000);
+  // A blessing gains favour, which the window shows at once.
+  EXPECT_GT(role()->favour(), 5000);
+  EXPECT_EQ(player.textOf("blessWin.rightPanel.opotion"), rt::toText(role()->favour()));
   player.wait(std::chrono::milliseconds(500));
   screenshot("blessing-line");
   EXPECT_EQ(role()->blessNum(), 2);
@@ -171,6 +174,53 @@ TEST_P(MiniEventJourney, TheGoldDrawShowsDashesOnceItsTiersAreUsedUp) {
   EXPECT_EQ(player.textOf("cishu"), "0");
   EXPECT_EQ(player.textOf("kehuode"), "-----");
   EXPECT_FALSE(enabled("gold.bt"));
+}
+
+TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
+  struct Window {
+    std::string_view button, frame, ready;
+    std::vector<std::string_view> inside;
+    std::string_view text, close;
+  };
+  const Window windows[] = {
+      {"serviveEnterSp.serviveEnter",
+       "blessWin.bg",
+       "blessWin.rightPanel.infoBox.0.buttonQF",
+       {"blessWin.leftPanel.sysTip", "blessWin.leftPanel.headCard", "blessWin.rightPanel.infoBox.2.buttonQF",
+        "blessWin.rightPanel.infoBox.2.priceText"},
+       "blessWin.rightPanel.infoBox.1.priceText",
+       "blessWin.close"},
+      {"jumpDudurSp.jumpDudur",
+       "bg",
+       "jumpWin.dingBtn",
+       {"jumpWin.textTip1", "jumpWin.numberTxt2", "jumpWin.dingBtn", "cloneTF.jiangLiTxt"},
+       "jumpWin.textTip2",
+       "jumpWin.close"},
+      {"GoldMain.GoldMains", "bg", "gold.bt", {"shijian", "kehuode", "gold.bt", "recItem.4.slot"}, "cishu", "close"},
+  };
+  player.logIn(GetParam(), {1920, 1080});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  int shown = 0;
+  for (const Window& window : windows) {
+    clickInSecondBar(player, isTouch(), window.button);
+    player.waitFor(window.ready);
+    player.wait(std::chrono::milliseconds(800));
+    const rt::Rect frame = player.find(window.frame)->globalBounds();
+    EXPECT_GE(frame.width, 1200) << window.frame << " drawn larger";
+    EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= 1920 && frame.y + frame.height <= 1080)
+        << window.frame;
+    for (std::string_view key : window.inside) {
+      const rt::Rect inside = player.find(key)->globalBounds();
+      EXPECT_TRUE(inside.x >= frame.x && inside.y >= frame.y && inside.x + inside.width <= frame.x + frame.width &&
+                  inside.y + inside.height <= frame.y + frame.height)
+          << key;
+    }
+    EXPECT_GE(player.find(window.text).cast<TextField>()->defaultTextFormat().size.value_or(0), 24) << window.text;
+    screenshot("mini-event-large-" + std::to_string(++shown));
+    player.click(window.close);
+    player.waitUntilGone(window.ready);
+    if (isTouch()) player.wait(std::chrono::milliseconds(600));
+  }
 }
 
 }  // namespace
