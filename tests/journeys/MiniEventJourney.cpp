@@ -61,6 +61,9 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
     player.press("blessWin.leftPanel.headCard");
     player.wait(std::chrono::milliseconds(700));
     EXPECT_TRUE(player.sees("blessWin.advaTip"));
+    // The tip stands beside the card, over the grades' panel as much as over the partner's.
+    const auto tip = player.find("blessWin.advaTip"), grades = player.find("blessWin.rightPanel");
+    EXPECT_GT(tip->parent()->getChildIndex(tip), tip->parent()->getChildIndex(grades));
     rt::stage()->pointerMove({20, 20});
     player.release();
     EXPECT_FALSE(player.sees("blessWin.advaTip"));
