@@ -2,6 +2,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Blessing.h"
 #include "sandbox/server/features/Character.h"
@@ -119,6 +120,15 @@ TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
   EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "1");
   EXPECT_THAT(server.received(kMiniDrawList), Words(0, 0, kMiniJump));
   player.waitUntil("the jump button", [&] { return enabled("jumpWin.dingBtn"); });
+  // The helmets' count shows over the icon's picture, in its lower right corner, from the opening on.
+  const auto slot = player.find("jumpWin.itemIcon").cast<rt::Container>();
+  ASSERT_TRUE(slot && slot->numChildren() > 1);
+  const auto count = slot->getChildAt(slot->numChildren() - 1).cast<TextField>();
+  ASSERT_TRUE(count) << "the count over the picture";
+  EXPECT_EQ(count->text(), "20");
+  const rt::Rect icon = slot->globalBounds(), shown = count->globalBounds();
+  EXPECT_GT(shown.x, icon.x + icon.width / 2);
+  EXPECT_GT(shown.y, icon.y + icon.height / 3);
   player.click("jumpWin.dingBtn");
   player.waitForRequest(kMiniDraw);
   EXPECT_THAT(server.received(kMiniDraw), Words(0, 0, kMiniJump));
