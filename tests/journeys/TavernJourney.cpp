@@ -4,6 +4,7 @@
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
 #include "modules/guy/view/GuyActionWin.h"
+#include "modules/guy/view/GuyListWin.h"
 #include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
@@ -37,8 +38,76 @@ class TavernJourney : public BothBuildsJourney {
     player.wait(1500ms);
   }
 
+  /// 银鸥薇拉 has three skills: each slot tells what its skill does, on a press or under the pointer.
+  void expectSkillTips(rt::Size screen) {
+    enterTavern(screen);
+    player.clickText("银鸥薇拉");
+    player.waitFor("enlistObj.btnRecruit");
+    player.wait(1s);
+    // A finger lands on the skill's name as often as beside it.
+    const auto slots = player.findAll("enlistObj.skilllist.allskill");
+    ASSERT_EQ(slots.size(), 3u);
+    for (const auto& slot : slots) {
+      isTouch() ? player.press(slot) : player.hover(slot);
+      player.waitForText("技能：");
+      if (isTouch()) player.release();
+      player.wait(300ms);
+    }
+  }
+
+  /// The shown widget of that key in a window of that class.
+  template <typename Window>
+  rt::Ref<rt::Node> inWindow(std::string_view key) {
+    for (const auto& node : player.findAll(key)) {
+      for (rt::Node* up = node.get(); up; up = up->parent().get()) {
+        if (dynamic_cast<Window*>(up)) return node;
+      }
+    }
+    ADD_FAILURE() << key;
+    return nullptr;
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
+
+bool alike(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 16) return false;
+  }
+  return true;
+}
+
+TEST_P(TavernJourney, OnALargeScreenTheMoneyRowIsOneBarAndTheBoutCoversTheTavern) {
+  enterTavern({1920, 1080});
+  // The orange favour lies on the money bar as the other three sums do, in no box of its own.
+  const rt::Rect bar = inWindow<guy::GuyListWin>("moneyBar")->globalBounds();
+  const rt::Rect orange = inWindow<guy::GuyListWin>("orTextBG")->globalBounds();
+  const rt::Rect silver = inWindow<guy::GuyListWin>("txtTelmIcon")->globalBounds();
+  const double middle = bar.y + bar.height / 2;
+  EXPECT_TRUE(alike(player.pixelAt({orange.x + orange.width - 6, middle}), player.pixelAt({silver.x - 20, middle})));
+  // Left of the cards the tavern's wall is bare: nothing there to take for a control.
+  const rt::Rect frame = inWindow<guy::GuyListWin>("frame")->globalBounds();
+  const rt::Rect shelf = inWindow<guy::GuyListWin>("shelf")->globalBounds();
+  EXPECT_GT(player.plainShare({frame.x + 20, shelf.y + 60, shelf.x - frame.x - 30, 140}), 0.97);
+
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.wait(1s);
+  // The bout opens without a shade: its frame hides the tavern's ribbon and close, which lie in its way.
+  const rt::Rect bout = inWindow<guy::GuyActionWin>("bg")->globalBounds();
+  for (const char* key : {"title", "close", "frame"}) {
+    SCOPED_TRACE(key);
+    const rt::Rect under = inWindow<guy::GuyListWin>(key)->globalBounds();
+    EXPECT_LE(bout.x, under.x);
+    EXPECT_LE(bout.y, under.y);
+    EXPECT_GE(bout.x + bout.width, under.x + under.width);
+    EXPECT_GE(bout.y + bout.height, under.y + under.height);
+  }
+}
+
+TEST_P(TavernJourney, EachSkillOfAPartnerSaysWhatItDoes) { expectSkillTips({1250, 650}); }
+
+TEST_P(TavernJourney, OnALargeScreenEachSkillOfAPartnerSaysWhatItDoes) { expectSkillTips({1920, 1080}); }
 
 TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   enterTavern();
