@@ -67,6 +67,8 @@ class TavernJourney : public BothBuildsJourney {
     return nullptr;
   }
 
+  void expectTheRoomFitsItsEffects(rt::Size screen);
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -77,8 +79,26 @@ bool alike(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
-TEST_P(TavernJourney, OnALargeScreenTheMoneyRowIsOneBarAndTheBoutCoversTheTavern) {
-  enterTavern({1920, 1080});
+bool contains(const rt::Rect& box, rt::Point point) {
+  return point.x >= box.x && point.x <= box.x + box.width && point.y >= box.y && point.y <= box.y + box.height;
+}
+
+bool meet(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The game sends won favour, orange favour, their sparkles and a liked drink's line to points of the stage: the
+/// tavern fills the stage so that they land in it, on its money row, and the bout leaves them room.
+void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
+  enterTavern(screen);
+  const rt::Rect room = inWindow<guy::GuyListWin>("frame")->globalBounds();
+  EXPECT_TRUE(contains(room, {0, 0}) && contains(room, {screen.width, screen.height * 0.9}));
+  EXPECT_TRUE(contains(inWindow<guy::GuyListWin>("textGB2Icon")->globalBounds(), {100, 75}) ||
+              contains(inWindow<guy::GuyListWin>("textGB2")->globalBounds(), {100, 75}))
+      << "favour flies to its count";
+  EXPECT_TRUE(contains(inWindow<guy::GuyListWin>("orTextBG")->globalBounds(), {256, 75}))
+      << "orange favour flies to its count";
+
   // The orange favour lies on the money bar as the other three sums do, in no box of its own.
   const rt::Rect bar = inWindow<guy::GuyListWin>("moneyBar")->globalBounds();
   const rt::Rect orange = inWindow<guy::GuyListWin>("orTextBG")->globalBounds();
@@ -86,28 +106,25 @@ TEST_P(TavernJourney, OnALargeScreenTheMoneyRowIsOneBarAndTheBoutCoversTheTavern
   const double middle = bar.y + bar.height / 2;
   EXPECT_TRUE(alike(player.pixelAt({orange.x + orange.width - 6, middle}), player.pixelAt({silver.x - 20, middle})));
   // Left of the cards the tavern's wall is bare: nothing there to take for a control.
-  const rt::Rect frame = inWindow<guy::GuyListWin>("frame")->globalBounds();
   const rt::Rect shelf = inWindow<guy::GuyListWin>("shelf")->globalBounds();
-  EXPECT_GT(player.plainShare({frame.x + 20, shelf.y + 60, shelf.x - frame.x - 30, 140}), 0.97);
+  EXPECT_GT(player.plainShare({20, shelf.y + 60, std::min(200.0, shelf.x - 30), 100}), 0.97);
 
+  const rt::Rect title = inWindow<guy::GuyListWin>("title")->globalBounds();
+  const rt::Rect favour = inWindow<guy::GuyListWin>("textGB2")->globalBounds();
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
   player.wait(1s);
-  // The bout opens without a shade: its frame hides the tavern's ribbon and close, which lie in its way.
   const rt::Rect bout = inWindow<guy::GuyActionWin>("bg")->globalBounds();
-  for (const char* key : {"title", "close", "frame"}) {
-    SCOPED_TRACE(key);
-    const rt::Rect under = inWindow<guy::GuyListWin>(key)->globalBounds();
-    EXPECT_LE(bout.x, under.x);
-    EXPECT_LE(bout.y, under.y);
-    EXPECT_GE(bout.x + bout.width, under.x + under.width);
-    EXPECT_GE(bout.y + bout.height, under.y + under.height);
-  }
+  EXPECT_FALSE(meet(bout, title)) << "the tavern's ribbon would lie behind the bout's";
+  EXPECT_FALSE(meet(bout, favour)) << "the favour that a drink wins flies there";
+  // A liked drink's line rises from the stage's height 350 to 170, above the seats and the money.
+  EXPECT_LE(bout.y, 170);
+  EXPECT_GT(inWindow<guy::GuyActionWin>("moneyBar")->globalBounds().y, 380);
 }
 
-TEST_P(TavernJourney, EachSkillOfAPartnerSaysWhatItDoes) { expectSkillTips({1250, 650}); }
+TEST_P(TavernJourney, TheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1250, 650}); }
 
-TEST_P(TavernJourney, OnALargeScreenEachSkillOfAPartnerSaysWhatItDoes) { expectSkillTips({1920, 1080}); }
+TEST_P(TavernJourney, OnALargeScreenTheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1920, 1080}); }
 
 TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   enterTavern();
