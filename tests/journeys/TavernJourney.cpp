@@ -111,6 +111,7 @@ void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
 
   const rt::Rect title = inWindow<guy::GuyListWin>("title")->globalBounds();
   const rt::Rect favour = inWindow<guy::GuyListWin>("textGB2")->globalBounds();
+  EXPECT_FALSE(meet(title, {favour.x, 0, favour.width, favour.y})) << "won favour rises from its count";
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
   player.wait(1s);
