@@ -450,6 +450,24 @@ TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   player.waitForText("回答错误   您获得了: ");
 }
 
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTracer) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+  player.wait(1s);
+  const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
+  EXPECT_EQ(tracker.right(), 1920) << "at the right edge";
+  if (isTouch()) return;
+  // The mouse build's task tracer stands open beside it: its shade, and the button that folds it at its right.
+  const auto panel = player.find("max.current.ltbtn")->parent()->parent();
+  ASSERT_TRUE(panel->visible());
+  for (const auto& piece : panel->children()) {
+    const rt::Rect shown = piece->globalBounds();
+    EXPECT_FALSE(shown.intersects(tracker)) << piece->name() << " " << shown.x << "+" << shown.width << " against "
+                                            << tracker.x;
+  }
+}
+
 TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
   server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam());
