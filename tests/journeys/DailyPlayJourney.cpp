@@ -463,8 +463,8 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTrac
   ASSERT_TRUE(panel->visible());
   for (const auto& piece : panel->children()) {
     const rt::Rect shown = piece->globalBounds();
-    EXPECT_FALSE(shown.intersects(tracker)) << piece->name() << " " << shown.x << "+" << shown.width << " against "
-                                            << tracker.x;
+    EXPECT_FALSE(shown.intersects(tracker))
+        << piece->name() << " " << shown.x << "+" << shown.width << " against " << tracker.x;
   }
 }
 
