@@ -385,6 +385,26 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheQuizIsLaidOutLarge) {
   screenshot("quiz-large");
 }
 
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheSignInIsLaidOutLarge) {
+  server.prepare([](Player& peer) { peer.announce("everyWindowOffered"); });
+  player.logIn(GetParam(), {1920, 1080});
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "dailybonusSp.dailybonus");
+  player.waitFor("everyday.threeReward.receive");
+  player.wait(1s);
+  const rt::Rect frame = player.find("everyday.oneReward.paper")->parent()->parent()->parent()->globalBounds();
+  EXPECT_GE(frame.width, 1200) << "larger";
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.right(), 1920);
+  EXPECT_LE(frame.bottom(), 1080);
+  for (const char* key : {"everyday.fiveReward.receive", "vipReward.receive", "vipReward.explainText"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  const auto& format = player.find("vipReward.receive").cast<Button>()->textFormat();
+  EXPECT_GE(format ? format->size.value_or(0) : 0, 24);
+  screenshot("sign-in-large");
+}
+
 TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   server.prepare([](Player& peer) { peer.state<sandbox::Quiz>().done = 0; });
   player.logIn(GetParam());
