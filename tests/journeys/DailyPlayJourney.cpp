@@ -405,6 +405,23 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheSignInIsLaidOutLarge) {
   screenshot("sign-in-large");
 }
 
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheWelfareIsLaidOutLarge) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "GuoQingSP.GuoQing");
+  player.waitForText("节日期间每天登录即可领取丰厚礼包。");
+  player.wait(1s);
+  const auto line = player.find("line1").cast<TextField>();
+  const rt::Rect frame = line->parent()->globalBounds();
+  EXPECT_GE(frame.width, 1000) << "larger";
+  EXPECT_LE(frame.right(), 1920);
+  EXPECT_LE(frame.bottom(), 1080);
+  EXPECT_GE(line->defaultTextFormat().size.value_or(0), 28);
+  for (const char* key : {"line1", "line2", "line3", "close"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+}
+
 TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   server.prepare([](Player& peer) { peer.state<sandbox::Quiz>().done = 0; });
   player.logIn(GetParam());
