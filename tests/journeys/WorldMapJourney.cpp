@@ -54,8 +54,8 @@ constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 /// Keeps what the world map tells the modules that come after it.
 class WorldMapJourney : public BothBuildsJourney {
  protected:
-  void openChart() {
-    player.logIn(GetParam());
+  void openChart(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     player.click("worldmap");
     player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
   }
@@ -70,11 +70,17 @@ class WorldMapJourney : public BothBuildsJourney {
     player.waitFor("entrance");
   }
 
-  void openStageList(int mapID) {
-    openChart();
+  void openStageList(int mapID, rt::Size screen = {1250, 650}) {
+    openChart(screen);
     sailTo(mapID);
     player.click("storyMode.enter");
     player.waitForText("【第1话】");
+  }
+
+  void enterFirstStage(int mapID, rt::Size screen) {
+    openStageList(mapID, screen);
+    player.click("goFight.1");
+    waitForStage();
   }
 
   void waitForStage() {
@@ -357,39 +363,30 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
 
 /// Presses each enemy of the stage's first fight at its feet, and finds its tip whole on the screen.
 void WorldMapJourney::expectEnemyTipsOnTheScreen(rt::Size screen) {
-  {
-    player.logIn(GetParam(), screen);
-    player.click("worldmap");
-    player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
-    sailTo(kVolcano);
-    player.click("storyMode.enter");
-    player.waitForText("【第1话】");
-    player.click("goFight.1");
-    waitForStage();
-    touchMonster();
-    player.waitFor("jumpFight");
-    player.wait(1s);
-    const auto view = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
-    int tips = 0;
-    for (int fighterID = 1; fighterID <= 200; ++fighterID) {
-      const auto fighter = view->m_FightMapRoot->findFighter(fighterID);
-      if (!fighter || view->m_FightMapRoot->isLeft(fighterID) || !fighter->visible()) continue;
-      // A finger on the enemy's feet, the lowest point that shows its tip.
-      const rt::Rect body = fighter->globalBounds();
-      rt::stage()->pointerPress({body.x + body.width / 2, body.bottom() - 10});
-      player.wait(100ms);
-      if (const auto tip = view->m_FightTips; tip->visible()) {
-        ++tips;
-        const rt::Rect shown = tip->globalBounds();
-        EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(shown))
-            << screen.width << "x" << screen.height << ": the tip at " << shown.x << "," << shown.y << " "
-            << shown.width << "x" << shown.height;
-      }
-      player.release();
-      EXPECT_FALSE(isTouchBuild() && view->m_FightTips->visible()) << "the tip stays where the finger was lifted";
+  enterFirstStage(kVolcano, screen);
+  touchMonster();
+  player.waitFor("jumpFight");
+  player.wait(1s);
+  const auto view = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+  int tips = 0;
+  for (int fighterID = 1; fighterID <= 200; ++fighterID) {
+    const auto fighter = view->m_FightMapRoot->findFighter(fighterID);
+    if (!fighter || view->m_FightMapRoot->isLeft(fighterID) || !fighter->visible()) continue;
+    // A finger on the enemy's feet, the lowest point that shows its tip.
+    const rt::Rect body = fighter->globalBounds();
+    rt::stage()->pointerPress({body.x + body.width / 2, body.bottom() - 10});
+    player.wait(100ms);
+    if (const auto tip = view->m_FightTips; tip->visible()) {
+      ++tips;
+      const rt::Rect shown = tip->globalBounds();
+      EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(shown))
+          << screen.width << "x" << screen.height << ": the tip at " << shown.x << "," << shown.y << " " << shown.width
+          << "x" << shown.height;
     }
-    EXPECT_GT(tips, 0) << screen.width << "x" << screen.height;
+    player.release();
+    EXPECT_FALSE(isTouchBuild() && view->m_FightTips->visible()) << "the tip stays where the finger was lifted";
   }
+  EXPECT_GT(tips, 0) << screen.width << "x" << screen.height;
 }
 
 TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheSmallScreen) { expectEnemyTipsOnTheScreen({1250, 650}); }
@@ -397,14 +394,7 @@ TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheSmallScreen) { expectE
 TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheLargeScreen) { expectEnemyTipsOnTheScreen({1920, 1080}); }
 
 TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWithItsRewardsOfOneSize) {
-  player.logIn(GetParam(), {1920, 1080});
-  player.click("worldmap");
-  player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
-  sailTo(kVolcano);
-  player.click("storyMode.enter");
-  player.waitForText("【第1话】");
-  player.click("goFight.1");
-  waitForStage();
+  enterFirstStage(kVolcano, {1920, 1080});
   for (int fight = 0; fight < 2; ++fight) fightMonster();
   player.waitFor("stageclear.box");
   player.wait(2600ms);
