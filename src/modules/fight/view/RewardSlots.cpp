@@ -16,6 +16,7 @@
 #include "res/preload/PreloadVO.h"
 #include "ui/mhelper/LayoutDic.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::fight {
 namespace {
@@ -32,6 +33,8 @@ RewardSlots::RewardSlots(const LayoutDic& dic) {
     const auto slot = dic.sub("infoItem", i);
     slots_.push_back(
         {group, group->x(), slot->get<Graph>("iconItem"), slot->get("itemBox"), slot->get<TextField>("nameItem")});
+    // The result panel is drawn twice its size on a wide screen, and the items' pictures with it.
+    slots_.back().iconItem->setScale(wideScale());
   }
 }
 
