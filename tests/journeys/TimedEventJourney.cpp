@@ -445,6 +445,43 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   player.waitUntilGone("bossWin.collTime.getOut");
 }
 
+TEST_P(TimedEventJourney, TheBossFightsNamesStandApartOnEveryScreen) {
+  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    const auto ended = rt::make<Overheard>();
+    ended->listen({FightNote::PLAYBACK_END});
+    enterWorldBoss();
+    touchAMonster();
+    player.waitUntil("the fight", [] { return fightView() != nullptr; });
+    player.waitForText("深渊海怪");
+    // From the teams' meeting to the end, through the captain's blow at the boss's side, no two names touch or
+    // read as one.
+    bool bothShown = false;
+    for (int moment = 0; moment < 100 && ended->count(FightNote::PLAYBACK_END) == 0; ++moment) {
+      std::vector<std::pair<std::string, rt::Rect>> names;
+      for (const auto& node : search::shownFrom(fightView())) {
+        const auto* name = dynamic_cast<const rt::TextBox*>(node.get());
+        if (!name || name->text().empty() || node->name() != "") continue;
+        if (name->text() != role()->roleName() && name->text() != "深渊海怪") continue;
+        names.push_back({name->text(), node->globalBounds()});
+      }
+      bothShown = bothShown || names.size() == 2;
+      for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+          const rt::Rect& a = names[i].second;
+          EXPECT_FALSE(rt::Rect({a.x - 10, a.y, a.width + 20, a.height}).intersects(names[j].second))
+              << names[i].first << " on " << names[j].first << " at " << size.width << ", moment " << moment;
+        }
+      }
+      if (::testing::Test::HasFailure()) break;
+      player.wait(50ms);
+    }
+    EXPECT_TRUE(bothShown) << size.width;
+    restart();
+  }
+}
+
 TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
   for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
