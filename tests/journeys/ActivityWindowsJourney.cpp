@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "FoldedMenu.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/partner/CompanionData.h"
@@ -362,6 +364,20 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   onStage("awardCZBtn");
   expectIconsInTheirFrames();
   expectIconsCentred();
+  // Once slid in, the three title lines stand apart, each inside the window.
+  {
+    const rt::Rect window = player.find("bg")->getBounds(rt::stage());
+    std::vector<rt::Rect> titles;
+    for (const char* key : {"textMeishuPic0", "textMeishuPic2", "textMeishuPic1"}) {
+      titles.push_back(player.find(key)->getBounds(rt::stage()));
+      EXPECT_TRUE(window.contains(titles.back())) << key;
+    }
+    std::ranges::sort(titles, {}, &rt::Rect::y);
+    for (std::size_t i = 0; i + 1 < titles.size(); ++i) {
+      EXPECT_GE(titles[i + 1].y - (titles[i].y + titles[i].height), 10)
+          << "between title lines " << i << " and " << i + 1;
+    }
+  }
   screenshot("first-recharge-large");
   player.click("awardCZBtn");
   player.waitForRequest(kClaimRequest);

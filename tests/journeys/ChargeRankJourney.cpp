@@ -3,11 +3,14 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ScrollBar.h"
+#include "engine/text/TextField.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Activities.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/list/ListPanel.h"
 
 namespace kesra::test {
 namespace {
@@ -96,6 +99,62 @@ TEST_P(ChargeRankJourney, TheSecondRankingStacksAndClosesOnItsEnd) {
   screenshot("charge-rank-two");
   rt::sendNotification("rankActivityTwoEnd");
   player.waitUntilGone("right_rec.getbonus");
+}
+
+TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
+  offerTiers();
+  player.logIn(GetParam(), {1920, 1080});
+  clickMenu("chargerank.chargerank");
+  player.waitForText("海鸥薇拉1");
+  player.waitForText("100~499金币");
+  player.wait(std::chrono::milliseconds(1200));
+  const rt::Rect frame =
+      player.find("chargeRank_rec").cast<rt::Container>()->getChildByName("bg")->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 1500) << "doubled across";
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.x + frame.width, 1920);
+  EXPECT_LE(frame.y + frame.height, 1080);
+  // Both lists are as large as their doubled rows, and stand in the window.
+  for (const auto& [key, width] : {std::pair{"leftbotom_rec", 1200.0}, std::pair{"right_rec", 360.0}}) {
+    const auto part = player.find(key).cast<rt::Container>();
+    rt::Ref<ListPanel> list;
+    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    ASSERT_TRUE(list) << key;
+    const rt::Rect box = list->getBounds(rt::stage());
+    EXPECT_GE(box.width, width) << key;
+    EXPECT_TRUE(frame.contains(box)) << key;
+  }
+  for (const char* key : {"leftbotom_rec.charge", "leftbotom_rec.refresh", "right_rec.getbonus", "right_rec.time"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  EXPECT_GE(player.find("right_rec.time").cast<TextField>()->defaultTextFormat().size.value_or(0), 28);
+  screenshot("charge-rank-large");
+}
+
+TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' lists scroll by dragging, with no bar";
+  offerTiers();
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    player.logIn(GetParam(), screen);
+    clickMenu("chargerank.chargerank");
+    player.waitForText("100~499金币");
+    player.wait(std::chrono::milliseconds(1200));
+    const auto part = player.find("right_rec").cast<rt::Container>();
+    rt::Ref<ListPanel> list;
+    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    ASSERT_TRUE(list);
+    const rt::Rect shown = list->getBounds(rt::stage());
+    const rt::Rect bar = list->getScrollbar()->getBounds(rt::stage());
+    int chests = 0;
+    for (const auto& chest : player.findAll("bonusbox")) {
+      const rt::Rect box = chest->getBounds(rt::stage());
+      if (!chest->visible() || !shown.contains(box)) continue;
+      ++chests;
+      EXPECT_FALSE(box.intersects(bar)) << screen.width;
+    }
+    EXPECT_GE(chests, 4) << screen.width;
+  }
 }
 
 }  // namespace

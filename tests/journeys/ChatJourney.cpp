@@ -17,6 +17,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -190,6 +191,24 @@ TEST_P(ChatJourney, AStrangersPrivateLineIsAnsweredInThePrivateWindow) {
   player.type("private.input.textInput", "在吗");
   player.click("private.input.enter");
   player.waitForText("老船长不在线，消息发送失败！");
+}
+
+TEST_P(ChatJourney, APressAnywhereOnThePrivateInputLineTakesTheTyping) {
+  enterTown();
+  openPrivateChat(kChatAway, "老船长", 1002);
+  player.waitFor("private.plname");
+  player.wait(500ms);
+  // Away from the field's own text: near the right end of the line that the player sees.
+  const rt::Rect line = player.find("private.input.inputBack")->globalBounds();
+  player.clickAt({line.right() - 10, line.y + line.height / 2});
+  const auto box = rt::stage()->focus().as<rt::TextBox>();
+  ASSERT_TRUE(box) << "the press left the input";
+  rt::stage()->textInput("在吗");
+  player.wait(100ms);
+  EXPECT_EQ(box->text(), "在吗");
+  EXPECT_LT(player.find("private.input.inputBack")->globalBounds().right(),
+            player.find("private.input.expression")->globalBounds().x + 1)
+      << "the buttons follow the line";
 }
 
 TEST_P(ChatJourney, TheNoticesRotateEveryFiveMinutesToTheBoxAndTheBarByKind) {

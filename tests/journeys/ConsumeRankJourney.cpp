@@ -35,6 +35,15 @@ TEST_P(ConsumeRankJourney, TheRunningActivitysPlacesTheTimeAndTheShowcase) {
   EXPECT_FALSE(player.seesText("船医露珂")) << "two at most";
   player.waitUntil("the countdown", [&] { return player.textOf("left.timeCount").find(':') != std::string::npos; });
   player.wait(std::chrono::milliseconds(800));
+  // The tab's column is not left bare below the time: what the places are played for stands there.
+  const rt::Rect column = player.find("left.column")->globalBounds();
+  const double timeBottom = player.find("left.timeCount")->globalBounds().bottom();
+  for (const char* art : {"left.coins", "left.chest"}) {
+    const rt::Rect shown = player.find(art)->globalBounds();
+    EXPECT_TRUE(column.contains(shown)) << art;
+    EXPECT_GT(shown.y, timeBottom) << art;
+  }
+  EXPECT_GT(player.find("left.chest")->globalBounds().bottom(), column.y + column.height * 0.75);
   screenshot("consume-rank");
 
   const auto asked = server.countReceived(kConsumeListRequest);

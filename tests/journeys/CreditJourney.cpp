@@ -4,6 +4,7 @@
 #include "engine/display/ToggleButton.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -24,6 +25,25 @@ class CreditJourney : public BothBuildsJourney {
     player.wait(std::chrono::milliseconds(800));
   }
 };
+
+TEST_P(CreditJourney, ThePoolsPrizesStandInTheSameColumnsAfterAnArrowOnTheLargeScreen) {
+  player.logIn(GetParam(), {1920, 1080});
+  clickInSecondBar(player, isTouch(), "CreditSP.Credit");
+  player.waitForText("深海蓝晶");
+  player.wait(std::chrono::milliseconds(800));
+  const auto column = [&](const char* name) { return search::byText(name)->globalBounds().x; };
+  EXPECT_NEAR(column("深海蓝晶"), column("朗姆酒"), 0.5);
+  // The special pool's arrow brings its last prize; its prizes move by whole columns. A filled list starts one pixel
+  // along its way, which is all that the other pool's row may stand apart.
+  constexpr double kFirstPosition = 1;
+  player.click("ShopChoujiang.Keng.pageBox_rec_0.rightpage");
+  player.wait(std::chrono::milliseconds(1500));
+  EXPECT_NEAR(column("沉船宝箱"), column("朗姆酒"), kFirstPosition + 0.01) << "the first column";
+  EXPECT_NEAR(column("藏宝图"), column("力量贝壳"), kFirstPosition + 0.01) << "the last column";
+  player.click("ShopChoujiang.Keng.pageBox_rec_0.leftpage");
+  player.wait(std::chrono::milliseconds(1500));
+  EXPECT_NEAR(column("深海蓝晶"), column("朗姆酒"), kFirstPosition + 0.01) << "and back";
+}
 
 TEST_P(CreditJourney, TheLotteryRaisesItsChanceDrawsAndTheShopSellsForPoints) {
   openCredit();

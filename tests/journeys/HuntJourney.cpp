@@ -6,12 +6,14 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/StateImage.h"
+#include "engine/text/TextField.h"
 #include "mdata/message/MessageVO10150.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/DeepSeaHunt.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/list/Panel.h"
 
 namespace kesra::test {
 namespace {
@@ -205,6 +207,35 @@ TEST_P(HuntJourney, NoBoxCoversTheCountsOfTheDraws) {
           EXPECT_FALSE(shown.intersects(node->globalBounds())) << bar << " at " << screen.width;
         }
       }
+    }
+    restart();
+  }
+}
+
+TEST_P(HuntJourney, EachListOfFindsShowsItsTopLineWhole) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(GetParam(), screen);
+    openHunt();
+    player.click(button("tenceTB"));
+    player.waitForText("你在深海中捞起了");
+    player.wait(std::chrono::seconds(2));
+    // Five finds fill more than the box, which shows the last of them: its top line stands whole under its edge.
+    const auto text = player.find("rightPersonalInfo.textInfo.noticeInfoText").cast<TextField>();
+    ASSERT_TRUE(text);
+    ASSERT_GE(text->numLines(), 5);
+    rt::Ref<rt::Node> view = text->parent();
+    while (view && !dynamic_cast<Panel*>(view.get())) view = view->parent();
+    ASSERT_TRUE(view);
+    const double viewTop = view->localToGlobal({0, 0}).y;
+    double top = text->localToGlobal({0, rt::TextBox::kGutter}).y;
+    for (int line = 0; line < text->numLines(); ++line) {
+      const double bottom = top + text->getLineMetrics(line).height;
+      if (bottom > viewTop + 1) {
+        EXPECT_GE(top, viewTop - 1) << "line " << line << " at " << top << " cut at the box's top at " << viewTop
+                                    << ", at " << screen.width;
+        break;
+      }
+      top = bottom;
     }
     restart();
   }

@@ -12,6 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Guild.h"
 #include "support/driver/StageSearch.h"
 
 namespace kesra::test {
@@ -134,6 +135,28 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheEventButtonsStandClearOfTheTaskTracer
     if (const auto button = player.find(key)) {
       EXPECT_FALSE(button->globalBounds().intersects(tracer)) << key;
     }
+  }
+}
+
+TEST_P(MainMenuJourney, TheEventButtonsStandClearOfTheSettingsOnEveryScreen) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Events>().guildBoss = true;
+    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+    p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
+  });
+  for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{1250, 650}}) {
+    player.logIn(GetParam(), screen);
+    const char* const events[] = {"guildBossSp.guildBoss", "worldBossSp.worldBoss", "buttonSiegeSp.buttonSiege"};
+    for (const char* key : events) player.waitFor(key);
+    player.wait(1s);
+    player.screenshot(
+        fmt::format("event-buttons-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+    const rt::Rect set = player.find("SetSp.Set")->globalBounds();
+    for (const char* key : events) {
+      EXPECT_FALSE(player.find(key)->globalBounds().intersects(set)) << key << " at " << screen.width;
+    }
+    restart();
   }
 }
 

@@ -1,6 +1,8 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Blessing.h"
 #include "sandbox/server/features/Character.h"
@@ -60,6 +62,9 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
     player.press("blessWin.leftPanel.headCard");
     player.wait(std::chrono::milliseconds(700));
     EXPECT_TRUE(player.sees("blessWin.advaTip"));
+    // The tip stands beside the card, over the grades' panel as much as over the partner's.
+    const auto tip = player.find("blessWin.advaTip"), grades = player.find("blessWin.rightPanel");
+    EXPECT_GT(tip->parent()->getChildIndex(tip), tip->parent()->getChildIndex(grades));
     rt::stage()->pointerMove({20, 20});
     player.release();
     EXPECT_FALSE(player.sees("blessWin.advaTip"));
@@ -71,7 +76,9 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
   player.waitForText(role()->roleName() + "获得");
   // The grade's rewards, which its line names, are what the prayer gives.
   player.waitUntil("the silver given", [&] { return role()->silver() > silver; });
-  EXPECT_EQ(role()->favour(), 5000);
+  // A blessing gains favour, which the window shows at once.
+  EXPECT_GT(role()->favour(), 5000);
+  EXPECT_EQ(player.textOf("blessWin.rightPanel.opotion"), rt::toText(role()->favour()));
   player.wait(std::chrono::milliseconds(500));
   screenshot("blessing-line");
   EXPECT_EQ(role()->blessNum(), 2);
@@ -126,6 +133,15 @@ TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
   EXPECT_EQ(player.textOf("jumpWin.numberTxt1"), "1");
   EXPECT_THAT(server.received(kMiniDrawList), Words(0, 0, kMiniJump));
   player.waitUntil("the jump button", [&] { return enabled("jumpWin.dingBtn"); });
+  // The helmets' count shows over the icon's picture, in its lower right corner, from the opening on.
+  const auto slot = player.find("jumpWin.itemIcon").cast<rt::Container>();
+  ASSERT_TRUE(slot && slot->numChildren() > 1);
+  const auto count = slot->getChildAt(slot->numChildren() - 1).cast<TextField>();
+  ASSERT_TRUE(count) << "the count over the picture";
+  EXPECT_EQ(count->text(), "20");
+  const rt::Rect icon = slot->globalBounds(), shown = count->globalBounds();
+  EXPECT_GT(shown.x, icon.x + icon.width / 2);
+  EXPECT_GT(shown.y, icon.y + icon.height / 3);
   player.click("jumpWin.dingBtn");
   player.waitForRequest(kMiniDraw);
   EXPECT_THAT(server.received(kMiniDraw), Words(0, 0, kMiniJump));
@@ -184,6 +200,53 @@ TEST_P(MiniEventJourney, TheGoldDrawShowsDashesOnceItsTiersAreUsedUp) {
   EXPECT_EQ(player.textOf("cishu"), "0");
   EXPECT_EQ(player.textOf("kehuode"), "-----");
   EXPECT_FALSE(enabled("gold.bt"));
+}
+
+TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
+  struct Window {
+    std::string_view button, frame, ready;
+    std::vector<std::string_view> inside;
+    std::string_view text, close;
+  };
+  const Window windows[] = {
+      {"serviveEnterSp.serviveEnter",
+       "blessWin.bg",
+       "blessWin.rightPanel.infoBox.0.buttonQF",
+       {"blessWin.leftPanel.sysTip", "blessWin.leftPanel.headCard", "blessWin.rightPanel.infoBox.2.buttonQF",
+        "blessWin.rightPanel.infoBox.2.priceText"},
+       "blessWin.rightPanel.infoBox.1.priceText",
+       "blessWin.close"},
+      {"jumpDudurSp.jumpDudur",
+       "bg",
+       "jumpWin.dingBtn",
+       {"jumpWin.textTip1", "jumpWin.numberTxt2", "jumpWin.dingBtn", "cloneTF.jiangLiTxt"},
+       "jumpWin.textTip2",
+       "jumpWin.close"},
+      {"GoldMain.GoldMains", "bg", "gold.bt", {"shijian", "kehuode", "gold.bt", "recItem.4.slot"}, "cishu", "close"},
+  };
+  player.logIn(GetParam(), {1920, 1080});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  int shown = 0;
+  for (const Window& window : windows) {
+    clickInSecondBar(player, isTouch(), window.button);
+    player.waitFor(window.ready);
+    player.wait(std::chrono::milliseconds(800));
+    const rt::Rect frame = player.find(window.frame)->globalBounds();
+    EXPECT_GE(frame.width, 1200) << window.frame << " drawn larger";
+    EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= 1920 && frame.y + frame.height <= 1080)
+        << window.frame;
+    for (std::string_view key : window.inside) {
+      const rt::Rect inside = player.find(key)->globalBounds();
+      EXPECT_TRUE(inside.x >= frame.x && inside.y >= frame.y && inside.x + inside.width <= frame.x + frame.width &&
+                  inside.y + inside.height <= frame.y + frame.height)
+          << key;
+    }
+    EXPECT_GE(player.find(window.text).cast<TextField>()->defaultTextFormat().size.value_or(0), 24) << window.text;
+    screenshot("mini-event-large-" + std::to_string(++shown));
+    player.click(window.close);
+    player.waitUntilGone(window.ready);
+    if (isTouch()) player.wait(std::chrono::milliseconds(600));
+  }
 }
 
 }  // namespace

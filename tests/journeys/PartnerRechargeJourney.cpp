@@ -96,6 +96,18 @@ TEST_P(PartnerRechargeJourney, OnTheLargeScreenTheRewardIconsStandInTheMiddleOfT
   }
 }
 
+TEST_P(PartnerRechargeJourney, ThePartnersPanelIsAPictureFromTopToBottom) {
+  offerHanren(sandbox::Activity::kClaimable);
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    openHanren(screen);
+    // The figure stands in the panel's lower half; above it the panel is a picture, not a flat fill.
+    const rt::Rect panel = player.find("figureBg")->getBounds(rt::stage());
+    EXPECT_LT(player.plainShare({panel.x + 8, panel.y + 8, panel.width - 16, panel.height / 2 - 8}), 0.5)
+        << screen.width;
+  }
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(PartnerRechargeJourney);

@@ -85,26 +85,22 @@ TEST_P(PlayerInfoJourney, TheTopRankShowsItsSalary) {
   EXPECT_EQ(text("lvObject.fiveInfo"), "历练值：350 ");
 }
 
-TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRankListStandsInsideItsInset) {
+TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRankListBeginsAtTheTopOfItsInset) {
   player.logIn(GetParam(), {1920, 1080});
   openSheet();
   player.click("personal.comLv");
   player.waitFor("lvObject.levelup");
   player.wait(1s);
   const rt::Rect inset = player.find("friLevel.listBg")->globalBounds();
-  const double firstRow = std::floor(74 * 1.6);
   const auto row = player.findAll("militaryChoose").at(0);
-  rt::Ref<rt::Node> list = row;
-  while (list && !list.as<ListPanel>()) list = list->parent();
   if (isTouch()) {
-    // A bound list doubles the y it is placed at on the large screen: it stands at twice its first row's y.
+    rt::Ref<rt::Node> list = row;
+    while (list && !list.as<ListPanel>()) list = list->parent();
     ASSERT_TRUE(list) << "the touch rows scroll in a list";
-    EXPECT_NEAR(list->y(), 2 * firstRow, 1);
     EXPECT_LE(list->globalBounds().y + list->globalBounds().height, inset.y + inset.height + 1) << "inside the inset";
-  } else {
-    EXPECT_NEAR(row->localToGlobal({0, 0}).y - inset.y, firstRow - std::floor(66 * 1.6), 1)
-        << "the rows begin just inside the inset";
   }
+  // Both builds' rows begin just inside the inset, with no empty band above them.
+  EXPECT_NEAR(row->localToGlobal({0, 0}).y - inset.y, std::floor(74 * 1.6) - std::floor(66 * 1.6), 1);
 }
 
 TEST_P(PlayerInfoJourney, TheMenusTitleButtonClaimsToo) {

@@ -1,6 +1,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Image.h"
+#include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
@@ -121,6 +122,44 @@ TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
   player.click("rightarrow");
   player.wait(500ms);
   EXPECT_TRUE(ballOf(11)) << "the second page's last point is not reached";
+}
+
+TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGauge) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1500ms);
+  const rt::Rect frame = player.find("bg")->globalBounds();
+  const auto inside = [](const rt::Rect& part, const rt::Rect& whole) {
+    return part.x >= whole.x && part.y >= whole.y && part.right() <= whole.right() && part.bottom() <= whole.bottom();
+  };
+  EXPECT_GE(frame.width, 1300) << "drawn larger";
+  EXPECT_TRUE(inside(frame, {0, 0, 1920, 1080}));
+  EXPECT_NEAR(frame.x + frame.width / 2, 960, 2) << "centred";
+  EXPECT_NEAR(frame.y + frame.height / 2, 540, 2) << "centred";
+  // The page that shows, the mouse build's own area or the touch strip's copy of it, whole inside the frame.
+  std::optional<rt::Rect> page;
+  const std::function<void(const rt::Ref<rt::Container>&)> seek = [&](const rt::Ref<rt::Container>& under) {
+    for (int i = 0; i < under->numChildren(); ++i) {
+      const auto child = under->getChildAt(i);
+      if (!child->visible()) continue;
+      if (child->name() == "areaFrame") page = child->globalBounds();
+      if (const auto inner = child.as<rt::Container>()) seek(inner);
+    }
+  };
+  seek(rt::stage());
+  ASSERT_TRUE(page);
+  EXPECT_GE(page->width, 960);
+  EXPECT_TRUE(inside(*page, frame)) << page->y << " to " << page->bottom() << " in " << frame.y << " to "
+                                    << frame.bottom();
+  for (int point : {1, 10}) EXPECT_TRUE(ballOf(point) && inside(ballOf(point)->globalBounds(), *page)) << point;
+  // The training box stands in its frame, which shows nothing else.
+  const rt::Rect box = player.find("gaugeFrame")->globalBounds();
+  const rt::Rect gauge{frame.x + 128, frame.y + 140, 127, 104};
+  EXPECT_TRUE(inside(gauge, box));
+  EXPECT_GE(player.find("approach6").cast<TextField>()->defaultTextFormat().size.value_or(0), 26);
+  EXPECT_GE(player.find("duNumber").cast<TextField>()->defaultTextFormat().size.value_or(0), 40);
+  screenshot("training-large");
 }
 
 }  // namespace

@@ -113,6 +113,13 @@ TEST_P(TreasureEventJourney, TheLargeScreenDrawsTheWindowLargerWithItsCaptionsAn
     const rt::Rect inset = player.find(area + "frame")->globalBounds();
     EXPECT_GE(icon.width, 90) << "the reward icons are drawn at twice their size";
     EXPECT_TRUE(inset.contains(icon)) << box;
+    // The reward's count stands over its icon's lower right, in front of the picture that arrived after it.
+    const auto count = player.find(area + "kuangBlank.zhenbaotxt");
+    const auto slot = count->parent();
+    EXPECT_GT(slot->getChildIndex(count), slot->getChildIndex(player.find(area + "kuangBlank.icon"))) << box;
+    EXPECT_GE(count->globalBounds().x, icon.x + icon.width / 2) << box;
+    EXPECT_GE(count->globalBounds().y, icon.y + icon.height / 2) << box;
+    EXPECT_LE(count->y() + count.cast<rt::TextBox>()->textHeight(), icon.height) << "inside the icon's clip" << box;
     // Box 1 is claimed at the login: its mark stands where the others have their claim buttons.
     const auto below = player.find(area + (box == 0 ? "lingqu" : "reset"));
     EXPECT_TRUE(below->visible()) << box;

@@ -73,8 +73,12 @@ TEST_P(VipBoardJourney, TheMarksTellWhichLevelsHaveAPrivilege) {
   EXPECT_LT(player.shareOf(mark(0)->globalBounds(), kTick), 0.01);
   EXPECT_GT(player.shareOf(mark(1)->globalBounds(), kTick), 0.04);
   // The highlight of the player's level runs down the rows that the list shows, and no further.
-  double rowsBottom = 0;
-  for (const auto& row : player.findAll("rowbg")) rowsBottom = std::max(rowsBottom, row->globalBounds().bottom());
+  // The list shows four rows; the ones below them wait to be scrolled into view.
+  std::vector<double> bottoms;
+  for (const auto& row : player.findAll("rowbg")) bottoms.push_back(row->globalBounds().bottom());
+  std::ranges::sort(bottoms);
+  ASSERT_GE(bottoms.size(), 4u);
+  const double rowsBottom = bottoms[3];
   const rt::Rect highlight = player.find("chooseBox")->globalBounds();  // the only one that is not transparent
   EXPECT_NEAR(highlight.x, player.find("col5")->globalBounds().x, 1) << "VIP 5";
   EXPECT_LE(highlight.bottom(), rowsBottom + 2);
@@ -90,6 +94,35 @@ TEST_P(VipBoardJourney, TheVipGiftsClaimBringsTheBoard) {
   player.waitForRequest(kVipGiftRequest);
   player.waitForText("VIP 5");
   EXPECT_GT(role()->vipDayInterval, 0);
+}
+
+TEST_P(VipBoardJourney, ThePrivilegesRunPastTheRowsThatTheListShowsAndScrollIntoView) {
+  {
+    player.logIn(GetParam(), {1920, 1080});
+    openBoard();
+    const rt::Rect shelf = player.find("infoVIP.shelf")->globalBounds();
+    const auto last = [&] {
+      const auto names = player.findAll("nameText");
+      const auto row = std::ranges::find_if(
+          names, [](const auto& name) { return search::textsIn(name) == std::vector<std::string>{"批量探宝"}; });
+      return row == names.end() ? rt::Rect{} : (*row)->globalBounds();
+    };
+    EXPECT_FALSE(shelf.contains(last())) << "the last privilege waits below the four rows shown";
+    std::vector<rt::Rect> rows;
+    for (const auto& row : player.findAll("rowbg")) rows.push_back(row->globalBounds());
+    std::ranges::sort(rows, {}, &rt::Rect::y);
+    ASSERT_GE(rows.size(), 4u);
+    if (isTouch()) {
+      // The touch builds drag the rows.
+      for (int twice = 0; twice < 2; ++twice) {
+        player.dragFrom({rows[0].x + 40, rows[3].y + 10}, {rows[0].x + 40, rows[0].y + 10});
+      }
+    } else {
+      // The mouse build's bar stands beside the rows; its lower arrow ends with the fourth row.
+      for (int press = 0; press < 6; ++press) player.clickAt({rows[0].right() + 12, rows[3].bottom() - 8});
+    }
+    player.waitUntil("the last privilege in view", [&] { return shelf.contains(last()); });
+  }
 }
 
 }  // namespace

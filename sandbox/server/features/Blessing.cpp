@@ -88,7 +88,7 @@ void bless(Player& player, Request& request) {
       ++blessing.today;
       const int times = timesAt(player, blessing.reviveCount);
       blessing.entries.insert(blessing.entries.begin(), {character.name, 4, grade, times});
-      if (blessing.entries.size() > 6) blessing.entries.pop_back();
+      if (blessing.entries.size() > 5) blessing.entries.pop_back();  // as many as the window shows
       rewards = gradeRewards(player, grade, times);
     }
   }

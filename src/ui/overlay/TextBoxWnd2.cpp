@@ -60,8 +60,11 @@ void TextBoxWnd2::displayText(const std::vector<std::string>& texts) {
   blurEndTime_ = kBasicBlurEndTime + kTimePerLine * count;
   startTime_ = rt::elapsedMs();
 
+  // On the large screen, whose notes stand twice as tall, the band keeps as far above the middle, at that scale, as
+  // elsewhere: clear of the player who stands there.
+  const int zoom = isFullHdScreen() ? 2 : 1;
   const auto root = rt::stage();
-  top_ = static_cast<int>(root->stageHeight() / 2 - 8 * count - 100);
+  top_ = static_cast<int>(root->stageHeight() / 2 - (8 * count + 100) * zoom);
   band_->setPosition((root->stageWidth() - band_->width()) / 2, top_);
   root->addChild(this);
   setAlpha(0);

@@ -587,7 +587,12 @@ const std::array kOffers{
     Window{"top-up", opens("recharge", "payBtn")},
     Window{"gift-packs", fromSecondBar("giftBagBtn", "新手礼包", true)},
     Window{"vip-gift", fromSecondBar("advanceVip", "第1天", true)},
-    Window{"first-recharge", fromSecondBar("firstCZBtn", "awardCZBtn"),
+    Window{"first-recharge",
+           [](Driver& player, bool touch) {
+             fromSecondBar("firstCZBtn", "awardCZBtn")(player, touch);
+             // The last title slides in from two seconds on, for two more.
+             player.wait(3s);
+           },
            [](Player& player) {
              offer(player, {{39, 1}});
            }},

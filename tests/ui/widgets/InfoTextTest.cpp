@@ -100,6 +100,15 @@ TEST_F(InfoTextTest, DoubledTextsGetADoubledPitch) {
   EXPECT_EQ(band->height(), oneLine + 36);
 }
 
+TEST_F(InfoTextTest, TheLargeScreensBandStandsAsFarAboveTheMiddleAtItsScale) {
+  rt::stage()->resize({1920, 1080});
+  FZObj::getInstance()->stageWidth = 1920;
+  band->displayText({"回答正确   您获得了: ", "沙银：500"});
+  frames();
+  EXPECT_EQ(band->globalBounds().y, 540 - (8 * 2 + 100) * 2);
+  EXPECT_LT(band->globalBounds().bottom(), 420) << "clear of the name of a player in the middle of the town";
+}
+
 TEST_F(InfoTextTest, PlainTextsKeepTheBandsOwnSizeOnTheLargeScreen) {
   FZObj::getInstance()->stageWidth = 1920;
   band->displayText({"你获得了："});

@@ -109,7 +109,10 @@ void ActivityMaliWin::init() {
   const auto config = XMLHelper::getDataByExactKey("ErnieBonus_ErnieConfig", {"ActivityName"}, {rt::Value(kJumpName)});
   const int item = config.empty() ? useGoodsType : rt::toInt(config.front()["UseItemID"]);
   const auto slot = widget<Graph>("jumpWin.itemIcon");
-  AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, rt::Value(GoodsVO::idTransformationGoods(item)), {}, true);
+  // The icon's picture arrives after the count is made: the count goes back over it then.
+  AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, rt::Value(GoodsVO::idTransformationGoods(item)),
+                                                  {this, [this](const rt::Ref<PreloadVO>&) { showHelmetCount(); }},
+                                                  true);
   helmetCount_ = rt::make<TextField>();
   helmetCount_->setAutoSize(rt::AutoSize::Left);
   helmetCount_->setMouseEnabled(false);
@@ -202,13 +205,19 @@ void ActivityMaliWin::setPrices() {
   if (!dic) return;
   if (const auto price = priceFor(useGoodsType, helmetUses_)) widget<TextField>("jumpWin.numberTxt1")->setText(*price);
   if (const auto price = priceFor(useGoldType, goldUses_)) widget<TextField>("jumpWin.numberTxt2")->setText(*price);
+  showHelmetCount();
+}
+
+void ActivityMaliWin::showHelmetCount() {
+  if (!helmetCount_) return;
   helmetCount_->setText(std::to_string(GoodsVO::getInstance()->numberById(useGoodsType)));
-  // The icon's picture arrives after the count was made and would cover it; the count sits in its lower right corner.
-  if (const auto slot = helmetCount_->parent()) {
-    slot->addChild(helmetCount_);
-    const double side = slot->getChildAt(0)->width();
-    helmetCount_->setPosition({side - helmetCount_->width() - 2, side - helmetCount_->height()});
-  }
+  const auto slot = helmetCount_->parent();
+  if (!slot) return;
+  // Measured without the count: the frame and the picture, as far as they have arrived.
+  helmetCount_->removeFromParent();
+  const double side = slot->width();
+  slot->addChild(helmetCount_);
+  helmetCount_->setPosition({side - helmetCount_->width() - 2, side - helmetCount_->height()});
 }
 
 void ActivityMaliWin::isEnabled(bool enabled) {

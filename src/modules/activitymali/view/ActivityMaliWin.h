@@ -67,6 +67,8 @@ class ActivityMaliWin : public BaseWin {
   void onClip(const rt::Ref<PreloadVO>& loaded);
   void onJumpClick();
   void setPrices();
+  /// The bag's count of helmets, over the icon in its lower right corner.
+  void showHelmetCount();
   void showRewards();
   void throwIcons(int box, int item);
   void onIconArrived(const rt::Ref<PreloadVO>&);

@@ -19,6 +19,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/DataHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
 #include "world/scene/actor/BaseRole.h"
 
@@ -44,6 +45,8 @@ void setTip(const rt::Ref<rt::Node>& widget, std::string_view bonus) {
 ChargeRankWin::ChargeRankWin(const ChargeRanking& kind) : BaseWin(kind.layout), kind_(kind) {}
 
 ChargeRankTwoWin::ChargeRankTwoWin() : ChargeRankWin(kSecondRanking) {}
+
+double ChargeRankWin::scale() { return isLargeScreen() ? 2 : 1; }
 
 int ChargeRankWin::dayIndex(double timeLeft) {
   const double hours = std::trunc(timeLeft / kHourMs);
@@ -120,24 +123,25 @@ void ChargeRankWin::init() {
 
 rt::Ref<ListPanel> ChargeRankWin::makeList(const rt::Ref<rt::Node>& row, bool ranking) {
   const bool web = isWebBuild();
+  const double k = scale();
   ListPanelOptions options{
       .onItemInitCall = {this, ranking ? &ChargeRankWin::fillRankRow : &ChargeRankWin::fillTierRow},
       .xNum = 1,
       .fullItem = false};
   if (web) {
-    options.w = ranking ? 630 : 188;
-    options.h = ranking ? 197 : 326;
+    options.w = (ranking ? 630 : 188) * k;
+    options.h = (ranking ? 197 : 326) * k;
     options.xgap = 0;
-    options.ygap = ranking ? 1 : 0;
+    options.ygap = (ranking ? 1 : 0) * k;
   } else {
     options.w = row->width();
-    options.h = row->height() * 4 + (ranking ? 12 : -10);
+    options.h = row->height() * 4 + (ranking ? 12 : -10) * k;
     options.xgap = 0;
-    options.ygap = ranking ? 3 : -2;
+    options.ygap = (ranking ? 3 : -2) * k;
   }
   const auto list = rt::make<ListPanel>(row, options);
   list->setScrollBarType(web ? 0 : 1);
-  list->setPosition(row->x() + (web || ranking ? 0 : -3), row->y() + (web ? 0 : 1));
+  list->setPosition(row->x() + (web || ranking ? 0 : -3 * k), row->y() + (web ? 0 : k));
   row->parent()->addChild(list);
   row->setVisible(false);
   return list;
@@ -223,7 +227,8 @@ void ChargeRankWin::setVisible(bool visible) {
 
 void ChargeRankWin::onFigureMove() {
   tip_->setVisible(true);
-  if (const auto parent = tip_->parent()) tip_->setPosition(parent->mouseX() + 20, parent->mouseY() - 20);
+  if (const auto parent = tip_->parent())
+    tip_->setPosition(parent->mouseX() + 20 * scale(), parent->mouseY() - 20 * scale());
 }
 
 void ChargeRankWin::onFigureOut() { tip_->setVisible(false); }

@@ -48,6 +48,8 @@ class ChargeRankWin : public BaseWin {
   static int dayIndex(double timeLeft);
 
  private:
+  /// The large screen doubles the sizes and places that the window sets itself.
+  static double scale();
   void backActivityTime();
   void onTick();
   void showTime();

@@ -67,6 +67,7 @@ void PriChatWin::init() {
   input_->setFilters(kInputGlow);
   if (maxChars_ > 0) input_->textfield()->setMaxChars(maxChars_);
   widget("private.input.textInput").cast<rt::Container>()->addChild(input_);
+  fitInputLine();
 
   smilies_->setVisible(false);
   // The pointer over the picker keeps it; leaving it closes it.
@@ -89,6 +90,21 @@ void PriChatWin::init() {
   changeIcon(pending.icon);
   if (pending.info) showInfoFun(pending.info);
   showPriInterface();
+}
+
+// The layout draws the input line for the touch builds' field; the mouse build's is shorter. Its backdrop, with
+// the buttons that follow it, takes the field's width, so that a press anywhere on the line lands in the field.
+void PriChatWin::fitInputLine() {
+  const auto back = widget("private.input.inputBack");
+  const auto holder = widget("private.input.textInput");
+  const double line = 2 * holder->x() + input_->width();
+  const double shift = line - back->width();
+  if (shift >= 0) return;
+  back->setWidth(line);
+  for (const char* button : {"private.input.expression", "private.input.enter"}) {
+    const auto node = widget(button);
+    node->setX(node->x() + shift);
+  }
 }
 
 void PriChatWin::addExpresssion() {

@@ -15,6 +15,7 @@
 #include "mdata/message/M10304.h"
 #include "modules/newmainmenu/model/MenuReplies.h"
 #include "modules/treasureactivity/model/TreasureMessages.h"
+#include "res/preload/PreloadVO.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
@@ -24,6 +25,7 @@
 #include "ui/utils/CountDownHelp.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/AlertBox.h"
 #include "ui/win/UILayoutKey.h"
 #include "ui/win/UILayoutManager.h"
@@ -166,7 +168,8 @@ void TreasureActivityWin::showModel() {
   for (int box = 1; box <= kBoxes; ++box) {
     const auto slot = widget<Graph>("under.underkuang." + std::to_string(box - 1) + ".kuangBlank");
     const auto [item, count] = boxReward(box);
-    AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, rt::Value(GoodsVO::idTransformationGoods(item)), {}, true);
+    AddGoodsIconHelper::getInstance()->addGoodsIcon(slot, rt::Value(GoodsVO::idTransformationGoods(item)),
+                                                    {this, &TreasureActivityWin::onRewardIcon}, true);
     auto label = slot->getChildByName("zhenbaotxt").as<TextField>();
     if (!label) {
       label = rt::make<TextField>();
@@ -177,9 +180,21 @@ void TreasureActivityWin::showModel() {
     }
     const std::string text = std::to_string(count);
     label->setText(text);
-    label->setPosition({text.size() > 2 ? 28.0 : 35.0, 35});
+    if (isFullHdScreen()) {
+      // The large screen's reward icons are twice their size, and its count letters more than that: the count keeps
+      // the icon's lower right corner, inside the icon, as it does on the small screen.
+      constexpr double kIconSide = 100, kMargin = 4;
+      label->setPosition({kIconSide - label->textWidth() - kMargin, kIconSide - label->textHeight() - kMargin});
+    } else {
+      label->setPosition({text.size() > 2 ? 28.0 : 35.0, 35});
+    }
     slot->addChild(label);
   }
+}
+
+void TreasureActivityWin::onRewardIcon(const rt::Ref<PreloadVO>& record) {
+  // The picture arrives after the count was written, and would cover it.
+  if (const auto label = record->g ? record->g->getChildByName("zhenbaotxt") : nullptr) record->g->addChild(label);
 }
 
 void TreasureActivityWin::closeModel() {

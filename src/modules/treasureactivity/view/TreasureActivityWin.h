@@ -10,6 +10,7 @@ struct Notification;
 
 namespace kesra {
 class CountDownHelp;
+class PreloadVO;
 class StateImage;
 }  // namespace kesra
 
@@ -45,6 +46,7 @@ class TreasureActivityWin : public BaseWin {
   void onTimes(const rt::Notification& note);
   void setCounters();
   void setBoxes();
+  void onRewardIcon(const rt::Ref<PreloadVO>& record);
   void buy();
   void onBuyAnswer(int answer, const rt::Value&);
   std::vector<rt::Ref<StateImage>> digits(const char* area) const;
