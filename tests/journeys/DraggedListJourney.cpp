@@ -42,7 +42,6 @@ struct ListedWindow {
   std::function<void(Driver&, bool touch)> open;
   /// A widget that each row of the list shows, or the list's container.
   const char* row;
-  bool mouseBuildToo = true;
 };
 
 const ListedWindow kWindows[] = {
@@ -72,19 +71,11 @@ const ListedWindow kWindows[] = {
        player.waitFor("Bouns.Receivedbtn");
      },
      "labenButten"},
-    // The mouse build shows the partners in pages of fixed cells, not in a list.
-    {"formation",
-     [](Driver& player, bool touch) {
-       clickInMainBar(player, touch, "lineupSp.lineup");
-       player.waitFor("mybag.centre");
-     },
-     "inBattle", false},
 };
 
 TEST_P(DraggedListJourney, EachListComesToRestOnAWholeRow) {
   bool first = true;
   for (const ListedWindow& window : kWindows) {
-    if (!isTouch() && !window.mouseBuildToo) continue;
     for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
       SCOPED_TRACE(std::string(window.name) + " at " + std::to_string(screen.width));
       if (!first) restart();
@@ -113,6 +104,35 @@ TEST_P(DraggedListJourney, EachListComesToRestOnAWholeRow) {
       EXPECT_NEAR(std::remainder(rest, pitch), 0, 1.5) << "at " << rest << " with rows " << pitch;
       EXPECT_GE(rest, pitch - 1.5) << "the drag moved the list";
     }
+  }
+}
+
+// The formation's partner list is as high as no whole number of rows, so it is left unsnapped: a list dragged to its
+// end shows its last partner as far as it goes. (The mouse build shows the partners in pages of fixed cells, not in a
+// list.)
+TEST_P(DraggedListJourney, TheFormationsLastPartnerCanBeDraggedWholeIntoView) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build pages its partners";
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE("at " + std::to_string(screen.width));
+    if (!first) restart();
+    first = false;
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, true, "lineupSp.lineup");
+    player.waitFor("mybag.centre");
+    player.wait(1200ms);
+    const auto list = listHolding("inBattle");
+    ASSERT_TRUE(list);
+    const auto& cells = list->getAllItem();
+    ASSERT_GE(cells.size(), 5U) << "too few partners to drag";
+    const rt::Rect view = list->getBounds(rt::stage());
+    const double middle = view.x + view.width / 2;
+    for (int drag = 0; drag < 6; ++drag) {
+      player.dragFrom({middle, view.y + view.height * 0.9}, {middle, view.y + view.height * 0.1});
+      player.wait(1s);
+    }
+    const auto bar = list->getScrollbar();
+    EXPECT_NEAR(bar->value(), bar->maximum(), 1) << "the list rests at its end, not a row short of it";
   }
 }
 

@@ -263,10 +263,14 @@ void LineupWin::showMark(int index, bool shown) {
 void LineupWin::lpInit() {
   const double k = scale();
   if (!list_) {
-    list_ = rt::make<ListPanel>(
-        cells_[0].head,
-        ListPanelOptions{
-            .onItemInitCall = {this, &LineupWin::lpBack}, .w = 85 * k, .h = 350 * k, .xgap = 5, .ygap = 15});
+    // Not snapped to whole rows: the view's height is no whole number of rows, so a snapped list would always come
+    // back a row short of its end and the last partner could never be shown whole.
+    list_ = rt::make<ListPanel>(cells_[0].head, ListPanelOptions{.onItemInitCall = {this, &LineupWin::lpBack},
+                                                                 .w = 85 * k,
+                                                                 .h = 350 * k,
+                                                                 .xgap = 5,
+                                                                 .ygap = 15,
+                                                                 .fullItem = false});
     list_->setName("partnerList");
     list_->setScrollBarType(1);
     list_->setPosition(13, 10);
