@@ -54,6 +54,7 @@ constexpr std::array kExpected{
     Expected{"activity-menu", Back::AsksToQuit},
     Expected{"daily-menu", Back::AsksToQuit},
     Expected{"stage-clear", Back::AsksToQuit},
+    Expected{"stage-clear-rewards", Back::AsksToQuit},
     Expected{"log-book", Back::Closes},
     Expected{"guide", Back::AsksToQuit},
     Expected{"exciting-details", Back::AsksToQuit},

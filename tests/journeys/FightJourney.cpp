@@ -379,6 +379,32 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   }
 }
 
+TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    player.logIn(GetParam(), screen);
+    listen();
+    startArenaFight();
+    player.click("jumpFight");
+    player.wait(1s);
+    // The arena's win gives two items, which fill the first two of the four places.
+    const auto boxes = player.findAll("itemBox");
+    ASSERT_EQ(boxes.size(), 2u);
+    const double middle = (boxes.front()->globalBounds().x + boxes.back()->globalBounds().right()) / 2;
+    const rt::Rect panel = player.find("blackFillHalf2")->globalBounds();
+    EXPECT_NEAR(middle, panel.x + panel.width / 2, 2);
+    // The large screen doubles the panel, and the pictures with it.
+    const double scale = screen.width > 1600 ? 2 : 1;
+    EXPECT_NEAR(player.find("iconItem")->globalBounds().width, 48 * scale, 1);
+    EXPECT_NEAR(boxes.front()->globalBounds().width, 60 * scale, 1);
+    leaveResult();
+  }
+}
+
 TEST_P(FightJourney, ACopiedLinkOpensTheSameFight) {
   enterTown();
   startArenaFight();

@@ -9,7 +9,12 @@
 #include "data/model/vo/sheetvo/StageSheets.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/view/FightContainer.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FightTipsWnd.h"
+#include "modules/fight/view/FighterDisplayer.h"
 #include "modules/worldmap/model/StageUtils.h"
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
@@ -49,8 +54,8 @@ constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 /// Keeps what the world map tells the modules that come after it.
 class WorldMapJourney : public BothBuildsJourney {
  protected:
-  void openChart() {
-    player.logIn(GetParam());
+  void openChart(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     player.click("worldmap");
     player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
   }
@@ -65,11 +70,17 @@ class WorldMapJourney : public BothBuildsJourney {
     player.waitFor("entrance");
   }
 
-  void openStageList(int mapID) {
-    openChart();
+  void openStageList(int mapID, rt::Size screen = {1250, 650}) {
+    openChart(screen);
     sailTo(mapID);
     player.click("storyMode.enter");
     player.waitForText("【第1话】");
+  }
+
+  void enterFirstStage(int mapID, rt::Size screen) {
+    openStageList(mapID, screen);
+    player.click("goFight.1");
+    waitForStage();
   }
 
   void waitForStage() {
@@ -113,6 +124,8 @@ class WorldMapJourney : public BothBuildsJourney {
     player.wait(2600ms);
     player.click("stageclear.box");
   }
+
+  void expectEnemyTipsOnTheScreen(rt::Size screen);
 
   Character& character() { return server.player().state<Character>(); }
   Voyage& voyage() { return server.player().state<Voyage>(); }
@@ -346,6 +359,61 @@ TEST_P(WorldMapJourney, AnAutomaticFightNeedsNoClickAndLeavesPracticeBalls) {
   openBox();
   player.waitUntil("the story's turn", [&] { return heard->count(WorldmapNote::CURRENT_STAGE_TG) > 0; });
   EXPECT_THAT(heard->bodies(WorldmapNote::CURRENT_STAGE_TG).at(0).list(), ElementsAre(kLavaPath, kVolcano, 1));
+}
+
+/// Presses each enemy of the stage's first fight at its feet, and finds its tip whole on the screen.
+void WorldMapJourney::expectEnemyTipsOnTheScreen(rt::Size screen) {
+  enterFirstStage(kVolcano, screen);
+  touchMonster();
+  player.waitFor("jumpFight");
+  player.wait(1s);
+  const auto view = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+  int tips = 0;
+  for (int fighterID = 1; fighterID <= 200; ++fighterID) {
+    const auto fighter = view->m_FightMapRoot->findFighter(fighterID);
+    if (!fighter || view->m_FightMapRoot->isLeft(fighterID) || !fighter->visible()) continue;
+    // A finger on the enemy's feet, the lowest point that shows its tip.
+    const rt::Rect body = fighter->globalBounds();
+    rt::stage()->pointerPress({body.x + body.width / 2, body.bottom() - 10});
+    player.wait(100ms);
+    if (const auto tip = view->m_FightTips; tip->visible()) {
+      ++tips;
+      const rt::Rect shown = tip->globalBounds();
+      EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(shown))
+          << screen.width << "x" << screen.height << ": the tip at " << shown.x << "," << shown.y << " " << shown.width
+          << "x" << shown.height;
+    }
+    player.release();
+    EXPECT_FALSE(isTouchBuild() && view->m_FightTips->visible()) << "the tip stays where the finger was lifted";
+  }
+  EXPECT_GT(tips, 0) << screen.width << "x" << screen.height;
+}
+
+TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheSmallScreen) { expectEnemyTipsOnTheScreen({1250, 650}); }
+
+TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheLargeScreen) { expectEnemyTipsOnTheScreen({1920, 1080}); }
+
+TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWithItsRewardsOfOneSize) {
+  enterFirstStage(kVolcano, {1920, 1080});
+  for (int fight = 0; fight < 2; ++fight) fightMonster();
+  player.waitFor("stageclear.box");
+  player.wait(2600ms);
+  const rt::Rect banner = player.waitFor("stageclear.clear")->globalBounds();
+  const rt::Rect plate = player.waitFor("teamFighting.fightingFillBG")->globalBounds();
+  EXPECT_FALSE(banner.intersects(plate)) << "the banner at " << banner.x << "," << banner.y
+                                         << " over the plate ending at " << plate.right() << "," << plate.bottom();
+
+  openBox();
+  player.wait(1200ms);
+  std::vector<double> sides;
+  for (int slot = 0; slot < 4; ++slot) {
+    const auto icon = player.waitFor(fmt::format("stageclear.iocnbox.{}", slot)).cast<rt::Container>();
+    ASSERT_GT(icon->numChildren(), 0) << "slot " << slot;
+    sides.push_back(icon->getChildAt(0)->globalBounds().height);
+  }
+  const auto [least, most] = std::ranges::minmax(sides);
+  EXPECT_LT(most / least, 1.25) << "the coin, the experience, the goods and the gift money drawn " << least << " to "
+                                << most << " high";
 }
 
 class NewcomersVoyage : public WorldMapJourney {};

@@ -332,6 +332,15 @@ const std::array kTown{
              player.waitFor("stageclear.box");
              player.wait(2600ms);
            }},
+    Window{"stage-clear-rewards",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Stage);
+             for (int fight = 0; fight < 2; ++fight) fightAhead(player);
+             player.waitFor("stageclear.box");
+             player.wait(2600ms);
+             // The opened box lets out the rewards, which stand in their row for a second before they fly off.
+             player.click("stageclear.box");
+           }},
     Window{"log-book",
            [](Driver& player, bool touch) {
              if (touch) {

@@ -449,9 +449,10 @@ void findCoveredWindows(const Scene& scene, Findings& found) {
     for (const Window& window : scene.windows) {
       if (window.coverer || window.frame.isEmpty()) continue;
       for (const Seen& seen : scene.nodes) {
-        if (seen.order <= window.last || !isPiece(*seen.node) || isBlankText(*seen.node)) continue;
+        if (seen.order <= window.last || isBlankText(*seen.node)) continue;
         if (!seen.node->isWithin(*layer.node)) continue;
-        if (!overlaps(seen.box, window.frame)) continue;
+        const auto parts = backdropPartsOf(seen);
+        if (std::ranges::none_of(parts, [&](const rt::Rect& part) { return overlaps(part, window.frame); })) continue;
         const std::string by =
             seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
         found.push_back(
@@ -618,8 +619,9 @@ std::optional<rt::Rect> passingNotes() {
 std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   std::vector<std::pair<int, rt::Rect>> covers;
   for (const Seen& seen : scene.nodes) {
-    if (seen.box.isEmpty() || !isPiece(*seen.node) || isBlankText(*seen.node)) continue;
-    covers.emplace_back(seen.order, seen.box);
+    if (seen.box.isEmpty() || isBlankText(*seen.node)) continue;
+    // A shade that a group draws behind its children covers as its pieces do, as the touch chat's full view does.
+    for (const rt::Rect& part : backdropPartsOf(seen)) covers.emplace_back(seen.order, part);
   }
   return covers;
 }

@@ -427,6 +427,19 @@ TEST_F(LayoutCheck, ATextUnderATipOverItsWindowIsNotFaint) {
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, ATextUnderTheShadeOfALayerBeneathTheWindowsIsCoveredAndNotFaint) {
+  // The touch chat's full view draws its shade behind its tabs and lines, over a base screen beneath it.
+  const auto win = openWindow(screen->basePopCon);
+  addText(win, "page", "1/2", {150, 250, 60, 30});
+  const auto chat = rt::make<Graph>();
+  screen->taskTracerLayer->addChild(chat);
+  chat->graphics().beginFill(0x000000, 0.75);
+  chat->graphics().drawRect(0, 120, 1250, 400);
+  chat->graphics().endFill();
+  makeBlock(chat, {0, 130, 100, 30})->setName("tab");
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the task tracer layer"));
+}
+
 TEST_F(LayoutCheck, AnEmptyTextOfALowerLayerCoversNothing) {
   const auto win = openWindow(screen->basePopCon);
   addText(screen->mainMenuCon, "anchor", "", {150, 350, 10, 28});

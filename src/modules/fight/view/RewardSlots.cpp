@@ -16,6 +16,7 @@
 #include "res/preload/PreloadVO.h"
 #include "ui/mhelper/LayoutDic.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::fight {
 namespace {
@@ -28,8 +29,12 @@ bool isItemReward(const rt::Ref<BonusResult>& reward) { return reward->bonusType
 
 RewardSlots::RewardSlots(const LayoutDic& dic) {
   for (int i = 0; i < kItemSlots; ++i) {
+    const auto group = dic.get("infoItem", i);
     const auto slot = dic.sub("infoItem", i);
-    slots_.push_back({slot->get<Graph>("iconItem"), slot->get("itemBox"), slot->get<TextField>("nameItem")});
+    slots_.push_back(
+        {group, group->x(), slot->get<Graph>("iconItem"), slot->get("itemBox"), slot->get<TextField>("nameItem")});
+    // The result panel is drawn twice its size on a wide screen, and the items' pictures with it.
+    slots_.back().iconItem->setScale(wideScale());
   }
 }
 
@@ -42,6 +47,14 @@ void RewardSlots::fill(const MsgGameData& record) {
     if (const auto goods = GoodsVO::idTransformationGoods(reward->goodsID))
       slots_[filled_++].show(reward->goodsID, goods);
   }
+  centreFilled();
+}
+
+void RewardSlots::centreFilled() {
+  if (slots_.size() < 2 || filled_ == 0) return;
+  const double pitch = slots_[1].homeX - slots_[0].homeX;
+  const double shift = static_cast<double>(slots_.size() - filled_) * pitch / 2;
+  for (const Slot& slot : slots_) slot.group->setX(slot.homeX + shift);
 }
 
 void RewardSlots::Slot::show(int itemID, const rt::Ref<GoodDataVO>& goods) {

@@ -34,6 +34,9 @@ class RewardSlots {
 
  private:
   struct Slot {
+    /// The group of the three, and where the layout puts it.
+    rt::Ref<rt::Node> group;
+    double homeX = 0;
     rt::Ref<Graph> iconItem;
     rt::Ref<rt::Node> itemBox;
     rt::Ref<TextField> nameItem;
@@ -41,6 +44,9 @@ class RewardSlots {
 
     void show(int itemID, const rt::Ref<GoodDataVO>& goods);
   };
+
+  /// The filled slots stand in the middle of the four places, as the row of amounts above them does.
+  void centreFilled();
 
   std::vector<Slot> slots_;
   std::size_t filled_ = 0;

@@ -26,6 +26,7 @@
 #include "ui/overlay/WaitHelper.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/Win.h"
 #include "ui/win/WinInstance.h"
 #include "world/effect/EffectHelper.h"
@@ -46,6 +47,9 @@ constexpr double kBannerStartX = 800;
 constexpr double kRewardIconSize = 48;
 /// Where the rewards appear, seen from the box; and where on the stage they fly to.
 constexpr rt::Point kBoxMouth{70, 60}, kRewardGoal{60, 40};
+
+/// Item icons are drawn twice their size on the large screen.
+double iconScale() { return isFullHdScreen() ? 2 : 1; }
 
 /// In the touch builds the chat box would lie over the show.
 void showTouchChat(bool shown) {
@@ -183,16 +187,20 @@ void StageClearShow::fillSlot(const Slot& slot, const Reward& reward) const {
 
   const auto cell = rt::make<Graph>();
   slot.icon->addChild(cell);
-  rt::Size size{kRewardIconSize, kRewardIconSize};
+  // The goods' icons come twice their size on the large screen; the coin, the experience and the gift money keep up
+  // with them.
+  const double scale = reward.goods ? 1 : iconScale();
+  rt::Size size{kRewardIconSize * iconScale(), kRewardIconSize * iconScale()};
   if (!reward.texture.empty()) {
     const auto image = rt::make<Image>(resources()->PUBLIC_TEXTUREATLAS->getTexture(reward.texture));
     cell->addChild(image);
-    size = {image->width(), image->height()};
+    size = {image->width() * scale, image->height() * scale};
   } else if (reward.goods) {
     AddGoodsIconHelper::getInstance()->addGoodsIcon(cell, reward.goods, {}, true);
   } else {
     DisplayHelper::setPreLoad(PreloadVO::createVO(cell, reward.file, PreloadVO::kImage));
   }
+  cell->setScale(scale);
   cell->setPosition((firstIcon_.width - size.width) / 2, (firstIcon_.height - size.height) / 2);
 }
 
