@@ -72,6 +72,22 @@ TEST_P(ChargeRankJourney, TheListTheTiersAClaimAndTheRefreshLock) {
   player.waitUntilGone("right_rec.getbonus");
 }
 
+TEST_P(ChargeRankJourney, ThePartnersTipHidesTheTextItLiesOver) {
+  offerTiers();
+  player.logIn(GetParam());
+  clickMenu("chargerank.chargerank");
+  player.waitForText("海鸥薇拉1");
+  player.wait(std::chrono::milliseconds(1200));
+  const auto figure = player.find("leftbeyond_rec.roleAnimation");
+  const rt::Rect drawn = figure->globalBounds();
+  // By the hat, so that the tip, 20 up from the pointer, lies over the text beside the figure.
+  rt::stage()->pointerMove({drawn.x + drawn.width / 2, drawn.y + 40});
+  player.wait(std::chrono::milliseconds(300));
+  ASSERT_TRUE(player.sees("advaTip"));
+  player.checkLayout();
+  screenshot("charge-rank-tip");
+}
+
 TEST_P(ChargeRankJourney, TheSecondRankingStacksAndClosesOnItsEnd) {
   offerTiers();
   player.logIn(GetParam());

@@ -385,6 +385,26 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheQuizIsLaidOutLarge) {
   screenshot("quiz-large");
 }
 
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheSignInIsLaidOutLarge) {
+  server.prepare([](Player& peer) { peer.announce("everyWindowOffered"); });
+  player.logIn(GetParam(), {1920, 1080});
+  player.wait(2s);
+  clickInSecondBar(player, isTouch(), "dailybonusSp.dailybonus");
+  player.waitFor("everyday.threeReward.receive");
+  player.wait(1s);
+  const rt::Rect frame = player.find("everyday.oneReward.paper")->parent()->parent()->parent()->globalBounds();
+  EXPECT_GE(frame.width, 1200) << "larger";
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.right(), 1920);
+  EXPECT_LE(frame.bottom(), 1080);
+  for (const char* key : {"everyday.fiveReward.receive", "vipReward.receive", "vipReward.explainText"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  const auto& format = player.find("vipReward.receive").cast<Button>()->textFormat();
+  EXPECT_GE(format ? format->size.value_or(0) : 0, 24);
+  screenshot("sign-in-large");
+}
+
 TEST_P(DailyPlayJourney, OnTheLargeScreenTheWelfareWindowIsLaidOutLarge) {
   player.logIn(GetParam(), {1920, 1080});
   player.wait(2s);
@@ -467,6 +487,24 @@ TEST_P(DailyPlayJourney, TheQuizAsksJudgesAndRewardsAndTheMenuCountsDown) {
   player.click("answers.1.checkBox");
   player.click("confirm");
   player.waitForText("回答错误   您获得了: ");
+}
+
+TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTracer) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+  player.wait(1s);
+  const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
+  EXPECT_EQ(tracker.right(), 1920) << "at the right edge";
+  if (isTouch()) return;
+  // The mouse build's task tracer stands open beside it: its shade, and the button that folds it at its right.
+  const auto panel = player.find("max.current.ltbtn")->parent()->parent();
+  ASSERT_TRUE(panel->visible());
+  for (const auto& piece : panel->children()) {
+    const rt::Rect shown = piece->globalBounds();
+    EXPECT_FALSE(shown.intersects(tracker))
+        << piece->name() << " " << shown.x << "+" << shown.width << " against " << tracker.x;
+  }
 }
 
 TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {

@@ -108,6 +108,24 @@ class GuildJourney : public BothBuildsJourney {
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
+TEST_P(GuildJourney, TheWindowShowsNoTabsViewBeforeTheServerAnswers) {
+  joinAs(GuildWorld::kMember);
+  enterTown();
+  if (isTouch() && !player.sees("guildSp.guild")) {
+    player.dragFrom({1000, 615}, {700, 615});
+    player.wait(1s);
+  }
+  server.stallFor(3000);
+  player.click("guildSp.guild");
+  player.wait(1000ms);
+  for (const char* view :
+       {"infoMember", "condition", "depository", "encounterWar", "islandStrive", "moonlightNerlak", "guildBonus"}) {
+    EXPECT_FALSE(player.sees(std::string("joinguild.") + view)) << view;
+  }
+  player.checkLayout();
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+}
+
 TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   enterTown();
   const int bonusAsked = server.countReceived(10333);

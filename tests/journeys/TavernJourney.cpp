@@ -4,6 +4,7 @@
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
 #include "modules/guy/view/GuyActionWin.h"
+#include "modules/guy/view/GuyListWin.h"
 #include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
@@ -37,8 +38,94 @@ class TavernJourney : public BothBuildsJourney {
     player.wait(1500ms);
   }
 
+  /// 银鸥薇拉 has three skills: each slot tells what its skill does, on a press or under the pointer.
+  void expectSkillTips(rt::Size screen) {
+    enterTavern(screen);
+    player.clickText("银鸥薇拉");
+    player.waitFor("enlistObj.btnRecruit");
+    player.wait(1s);
+    // A finger lands on the skill's name as often as beside it.
+    const auto slots = player.findAll("enlistObj.skilllist.allskill");
+    ASSERT_EQ(slots.size(), 3u);
+    for (const auto& slot : slots) {
+      isTouch() ? player.press(slot) : player.hover(slot);
+      player.waitForText("技能：");
+      if (isTouch()) player.release();
+      player.wait(300ms);
+    }
+  }
+
+  /// The shown widget of that key in a window of that class.
+  template <typename Window>
+  rt::Ref<rt::Node> inWindow(std::string_view key) {
+    for (const auto& node : player.findAll(key)) {
+      for (rt::Node* up = node.get(); up; up = up->parent().get()) {
+        if (dynamic_cast<Window*>(up)) return node;
+      }
+    }
+    ADD_FAILURE() << key;
+    return nullptr;
+  }
+
+  void expectTheRoomFitsItsEffects(rt::Size screen);
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
+
+bool alike(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 16) return false;
+  }
+  return true;
+}
+
+bool contains(const rt::Rect& box, rt::Point point) {
+  return point.x >= box.x && point.x <= box.x + box.width && point.y >= box.y && point.y <= box.y + box.height;
+}
+
+bool meet(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// The game sends won favour, orange favour, their sparkles and a liked drink's line to points of the stage: the
+/// tavern fills the stage so that they land in it, on its money row, and the bout leaves them room.
+void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
+  enterTavern(screen);
+  const rt::Rect room = inWindow<guy::GuyListWin>("frame")->globalBounds();
+  EXPECT_TRUE(contains(room, {0, 0}) && contains(room, {screen.width, screen.height * 0.9}));
+  EXPECT_TRUE(contains(inWindow<guy::GuyListWin>("textGB2Icon")->globalBounds(), {100, 75}) ||
+              contains(inWindow<guy::GuyListWin>("textGB2")->globalBounds(), {100, 75}))
+      << "favour flies to its count";
+  EXPECT_TRUE(contains(inWindow<guy::GuyListWin>("orTextBG")->globalBounds(), {256, 75}))
+      << "orange favour flies to its count";
+
+  // The orange favour lies on the money bar as the other three sums do, in no box of its own.
+  const rt::Rect bar = inWindow<guy::GuyListWin>("moneyBar")->globalBounds();
+  const rt::Rect orange = inWindow<guy::GuyListWin>("orTextBG")->globalBounds();
+  const rt::Rect silver = inWindow<guy::GuyListWin>("txtTelmIcon")->globalBounds();
+  const double middle = bar.y + bar.height / 2;
+  EXPECT_TRUE(alike(player.pixelAt({orange.x + orange.width - 6, middle}), player.pixelAt({silver.x - 20, middle})));
+  // Left of the cards the tavern's wall is bare: nothing there to take for a control.
+  const rt::Rect shelf = inWindow<guy::GuyListWin>("shelf")->globalBounds();
+  EXPECT_GT(player.plainShare({20, shelf.y + 60, std::min(200.0, shelf.x - 30), 100}), 0.97);
+
+  const rt::Rect title = inWindow<guy::GuyListWin>("title")->globalBounds();
+  const rt::Rect favour = inWindow<guy::GuyListWin>("textGB2")->globalBounds();
+  EXPECT_FALSE(meet(title, {favour.x, 0, favour.width, favour.y})) << "won favour rises from its count";
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.wait(1s);
+  const rt::Rect bout = inWindow<guy::GuyActionWin>("bg")->globalBounds();
+  EXPECT_FALSE(meet(bout, title)) << "the tavern's ribbon would lie behind the bout's";
+  EXPECT_FALSE(meet(bout, favour)) << "the favour that a drink wins flies there";
+  // A liked drink's line rises from the stage's height 350 to 170, above the seats and the money.
+  EXPECT_LE(bout.y, 170);
+  EXPECT_GT(inWindow<guy::GuyActionWin>("moneyBar")->globalBounds().y, 380);
+}
+
+TEST_P(TavernJourney, TheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1250, 650}); }
+
+TEST_P(TavernJourney, OnALargeScreenTheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1920, 1080}); }
 
 TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   enterTavern();

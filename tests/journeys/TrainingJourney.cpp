@@ -79,6 +79,17 @@ TEST_P(TrainingJourney, TheTreeOpensWithoutThePicturesOfItsWindow) {
   player.wait(1s);
 }
 
+TEST_P(TrainingJourney, TheTreeOpensWithoutTheShinesOfItsBalls) {
+  for (const char* shine : {"images/mcFiles/shineOpen", "images/mcFiles/shineClose"}) {
+    server.failFile(std::string(shine) + ".valtek");
+    expectFault(shine);
+  }
+  openTree();
+  EXPECT_EQ(player.textOf("duNumber"), "3600");
+  player.click(anchor("0201"));
+  player.waitForText("解锁成功");
+}
+
 TEST_P(TrainingJourney, TooFewPointsChangeNothing) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 50; });
   openTree();

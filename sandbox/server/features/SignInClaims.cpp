@@ -48,7 +48,14 @@ void claim(Player& player, Request& request) {
   request.reply(Player::head().u32(type, 0, count).append(granted));
 }
 
-const Feature kSignInClaims([](Routes& on) { on.request(10213, claim); });
+const Feature kSignInClaims([](Routes& on) {
+  on.request(10213, claim);
+  // The day's reward and the VIP gift wait, so that the menu shows the sign-in button.
+  on.event("everyWindowOffered", [](Player& player) {
+    SignIn& signIn = player.state<SignIn>();
+    signIn.dayReward = signIn.vipGift = SignIn::kClaimable;
+  });
+});
 
 }  // namespace
 }  // namespace sandbox

@@ -171,6 +171,11 @@ const Feature kWorldMap([](Routes& on) {
   on.request(10274, describeInstance);
   on.request(10275, resetInstance);
   on.ignore({10195});
+  // The next stage fight is lost, and the advice after it queues the tips of the flags that the veteran has met.
+  on.event("everyWindowOffered", [](Player& player) {
+    player.state<Character>().flags.insert({302, 304, 308});
+    player.state<Voyage>().defeatsToCome = 1;
+  });
 });
 
 }  // namespace

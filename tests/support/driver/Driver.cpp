@@ -74,6 +74,13 @@ void Driver::hover(std::string_view key) {
   test_.frames();
 }
 
+void Driver::hover(const rt::Ref<rt::Node>& node) {
+  const rt::Point point = reach(search::pathOf(node), [&] { return node; });
+  lookAtTheScreen();
+  rt::stage()->pointerMove(point);
+  test_.frames();
+}
+
 void Driver::press(std::string_view key) { pressAt(reach(key)); }
 
 void Driver::press(const rt::Ref<rt::Node>& node) {

@@ -57,6 +57,7 @@ class Driver {
   void clickAtUntil(const std::function<rt::Point()>& point, const std::string& what, const std::function<bool()>& done,
                     rt::Millis patience = kPatience);
   void hover(std::string_view key);
+  void hover(const rt::Ref<rt::Node>& node);
   /// Holds the pointer down on the widget until release().
   void press(std::string_view key);
   void press(const rt::Ref<rt::Node>& node);

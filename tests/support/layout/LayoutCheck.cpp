@@ -614,8 +614,9 @@ std::optional<rt::Rect> passingNotes() {
   return std::nullopt;
 }
 
-/// The pieces drawn over the windows beneath them: a tip, a dialog, the chat box or the broadcast bar. What they hide
-/// of a window's texts is no fault of the texts' colours; a layer beneath the windows is found covering it.
+/// The pieces drawn over the windows beneath them: a tip, a dialog, the chat box or the broadcast bar, and the plates
+/// that such a group draws beneath its lines. What they hide of a window's texts is no fault of the texts' colours; a
+/// layer beneath the windows is found covering it.
 std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   std::vector<std::pair<int, rt::Rect>> covers;
   for (const Seen& seen : scene.nodes) {

@@ -440,6 +440,18 @@ TEST_F(LayoutCheck, ATextUnderTheShadeOfALayerBeneathTheWindowsIsCoveredAndNotFa
   EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the task tracer layer"));
 }
 
+TEST_F(LayoutCheck, ATextUnderATipThatDrawsItsPlateBeneathItsLinesIsNotFaint) {
+  const auto win = openWindow(screen->popCon);
+  addText(win, "name", "海风号", {10, 250, 200, 30});
+  const auto tip = rt::make<Graph>();
+  root->addChild(tip);
+  tip->graphics().beginFill(0x2B2117, 0.85);
+  tip->graphics().drawRect(100, 340, 300, 80);
+  tip->graphics().endFill();
+  addText(tip, "line", "124150沙银", {120, 396, 200, 20}, 0xFFFFFF);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, AnEmptyTextOfALowerLayerCoversNothing) {
   const auto win = openWindow(screen->basePopCon);
   addText(screen->mainMenuCon, "anchor", "", {150, 350, 10, 28});

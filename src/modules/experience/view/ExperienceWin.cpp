@@ -220,7 +220,10 @@ rt::Ref<Texture> ExperienceWin::picture(std::string_view name) const {
 }
 
 rt::Ref<MovieClip> ExperienceWin::shine(bool open) const {
-  const auto clip = (open ? openShine_ : closeShine_)->getMCByNodeName("valtek_effect", 36);
+  const auto atlas = open ? openShine_ : closeShine_;
+  // A lost shine leaves its ball plain.
+  if (!atlas) return rt::make<MovieClip>();
+  const auto clip = atlas->getMCByNodeName("valtek_effect", 36);
   clip->setMouseEnabled(false);
   FZObj::getInstance()->mJuggler->add(clip);
   clip->play();

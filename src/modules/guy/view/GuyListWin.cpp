@@ -101,7 +101,8 @@ void GuyListWin::init() {
   BasePopWin::init();
   setMode(true);
   readSettings();
-  centreOnStage(*this);
+  // The tavern is a room: the game sends favour and its sparkles to points of the stage, which its money row keeps.
+  topCentreOnStage(*this);
   takeWidgets();
   bindMoney();
   for (const auto& cell : widgets("container.comEnlist")) cell->setVisible(false);

@@ -21,6 +21,12 @@ void centreOnStage(BaseWin& window) {
                     std::round((screen.stageHeight - window.contentHeight()) / 2 - screen.viewPort.y)});
 }
 
+void topCentreOnStage(BaseWin& window) {
+  const FZObj& screen = *FZObj::getInstance();
+  window.setWinPos({std::round((screen.stageWidth - window.contentWidth()) / 2 - screen.viewPort.x),
+                    std::round(-screen.viewPort.y)});
+}
+
 void setTextTip(const rt::Ref<Graph>& target, std::vector<std::string> lines) {
   const auto tip = rt::make<SimpleTipsVO>();
   tip->arr = std::move(lines);

@@ -15,6 +15,9 @@ namespace kesra::guy {
 
 /// Puts the window in the middle of the stage.
 void centreOnStage(BaseWin& window);
+/// Puts the window in the middle of the stage's width, against its top: for a room that fills the stage down to the
+/// main menu's foot.
+void topCentreOnStage(BaseWin& window);
 
 /// Gives the widget a tip of text lines in the shared tip window, in place of any it had.
 void setTextTip(const rt::Ref<Graph>& target, std::vector<std::string> lines);
