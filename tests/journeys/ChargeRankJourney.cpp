@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -164,6 +166,36 @@ TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
       EXPECT_FALSE(box.intersects(bar)) << screen.width;
     }
     EXPECT_GE(chests, 4) << screen.width;
+  }
+}
+
+TEST_P(ChargeRankJourney, ADraggedListComesToRestOnAWholeRow) {
+  offerTiers();
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    player.logIn(GetParam(), screen);
+    clickMenu("chargerank.chargerank");
+    player.waitForText("海鸥薇拉1");
+    player.wait(std::chrono::milliseconds(1200));
+    const auto part = player.find("leftbotom_rec").cast<rt::Container>();
+    rt::Ref<ListPanel> list;
+    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    ASSERT_TRUE(list) << screen.width;
+    std::vector<double> tops;
+    for (const auto& name : player.findAll("name")) {
+      if (name->isWithin(*list)) tops.push_back(name->getBounds(rt::stage()).y);
+    }
+    ASSERT_GE(tops.size(), 2U) << screen.width;
+    std::ranges::sort(tops);
+    const double pitch = tops[1] - tops[0];
+    // Half a row and a little more: the list rests on the next row.
+    const rt::Rect view = list->getBounds(rt::stage());
+    const double middle = view.x + view.width / 2;
+    player.dragFrom({middle, view.y + view.height - 10}, {middle, view.y + view.height - 10 - pitch * 1.6});
+    player.wait(std::chrono::seconds(2));
+    const double rest = list->getScrollbar()->value();
+    EXPECT_NEAR(std::remainder(rest, pitch), 0, 1.5) << screen.width << ": at " << rest << " with rows " << pitch;
+    EXPECT_GE(rest, pitch - 1.5) << screen.width << ": the drag moved the list";
   }
 }
 

@@ -5,10 +5,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Graph.h"
+#include "engine/display/ScaleBitmap.h"
 #include "gallery/GalleryWindows.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -54,6 +56,7 @@ const Held kWindows[] = {
     {"guild", "joinguild.depository", openWarehouse},
     {"treasures"},
     {"partners", "myxinfobg"},
+    {"recharge-ranking", "chargeRank_rec"},
 };
 
 const gallery::Window* windowNamed(std::string_view name) {
@@ -83,9 +86,18 @@ void collectTipped(const rt::Ref<rt::Node>& node, std::vector<rt::Ref<rt::Node>>
   }
 }
 
+/// Where the tip stands: its background, without the empty fields of its pool that may reach past it.
+rt::Rect tipBox(const rt::Ref<BagTipsWin>& tip) {
+  for (int i = 0; i < tip->numChildren(); ++i) {
+    if (const auto back = tip->getChildAt(i).as<ScaleBitmap>()) return back->getBounds(rt::stage());
+  }
+  return {};
+}
+
 /// On the touch builds the tip stays for as long as the finger holds, however the window takes the pointer leaving
-/// the target whose input the tip switches off, and goes when it lifts.
-class HeldTipJourney : public Journey, public testing::WithParamInterface<Held> {
+/// the target whose input the tip switches off, and goes when it lifts. It stands in the middle of the half of the
+/// screen away from the finger, on the small screen and the large one alike.
+class HeldTipJourney : public Journey, public testing::WithParamInterface<std::tuple<Held, rt::Size>> {
  protected:
   HeldTipJourney() {
     server.prepare([this](sandbox::Player& peer) {
@@ -93,22 +105,24 @@ class HeldTipJourney : public Journey, public testing::WithParamInterface<Held> 
     });
   }
 
+  const Held& held() const { return std::get<0>(GetParam()); }
+  rt::Size screen() const { return std::get<1>(GetParam()); }
+
   const gallery::Window* window_ = nullptr;
 };
 
 TEST_P(HeldTipJourney, TheTipStaysWhileTheFingerHolds) {
-  window_ = windowNamed(GetParam().window);
-  ASSERT_TRUE(window_) << GetParam().window;
+  window_ = windowNamed(held().window);
+  ASSERT_TRUE(window_) << held().window;
   player.keepActivities = window_->greeted;
-  player.logIn(Scenario::Veteran);
+  player.logIn(Scenario::Veteran, screen());
   window_->open(player, true);
   settle();
   player.wait(1500ms);
 
-  if (GetParam().then) GetParam().then(player);
-  const rt::Ref<rt::Node> root =
-      GetParam().within.empty() ? rt::Ref<rt::Node>(rt::stage()) : player.find(GetParam().within);
-  ASSERT_TRUE(root) << GetParam().within;
+  if (held().then) held().then(player);
+  const rt::Ref<rt::Node> root = held().within.empty() ? rt::Ref<rt::Node>(rt::stage()) : player.find(held().within);
+  ASSERT_TRUE(root) << held().within;
   std::vector<rt::Ref<rt::Node>> tipped;
   collectTipped(root, tipped);
   // The first of each place that a finger can reach: a slot of each kind.
@@ -122,9 +136,15 @@ TEST_P(HeldTipJourney, TheTipStaysWhileTheFingerHolds) {
     player.press(target);
     player.wait(800ms);
     EXPECT_TRUE(shown()) << place << ": held for longer than half a second";
+    // In the middle of the half of the screen away from the finger.
+    const double half = screen().width / 2.0;
+    const bool fingerRight = rt::stage()->pointerPosition().x > half;
+    const rt::Rect box = tipBox(tip);
+    EXPECT_NEAR(box.x + box.width / 2, (fingerRight ? 0 : half) + half / 2, 1) << place;
+    EXPECT_NEAR(box.y + box.height / 2, screen().height / 2.0, 1) << place;
     player.wait(3s);
     EXPECT_TRUE(shown()) << place << ": still held";
-    if (places.size() == 1) player.screenshot(fmt::format("held-tip-{}", GetParam().window));
+    if (places.size() == 1) player.screenshot(fmt::format("held-tip-{}-{}", held().window, screen().width));
     player.release();
     player.wait(200ms);
     EXPECT_FALSE(shown()) << place << ": the finger lifted";
@@ -132,13 +152,17 @@ TEST_P(HeldTipJourney, TheTipStaysWhileTheFingerHolds) {
   EXPECT_FALSE(places.empty()) << "nothing in the window shows a tip";
 }
 
-INSTANTIATE_TEST_SUITE_P(, HeldTipJourney, testing::ValuesIn(kWindows), [](const auto& held) {
-  std::string name;
-  for (const char c : held.param.window) {
-    if (c != '-') name += c;
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(, HeldTipJourney,
+                         testing::Combine(testing::ValuesIn(kWindows),
+                                          testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080})),
+                         [](const auto& held) {
+                           const rt::Size screen = std::get<1>(held.param);
+                           std::string name;
+                           for (const char c : std::get<0>(held.param).window) {
+                             if (c != '-') name += c;
+                           }
+                           return fmt::format("{}_{}x{}", name, screen.width, screen.height);
+                         });
 
 }  // namespace
 }  // namespace kesra::test

@@ -29,8 +29,10 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/picture/TFImage.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/RoleLife.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
@@ -441,6 +443,93 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("10连胜"));
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");
+}
+
+TEST_P(TimedEventJourney, TheBossFightsNamesStandApartOnEveryScreen) {
+  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    const auto ended = rt::make<Overheard>();
+    ended->listen({FightNote::PLAYBACK_END});
+    enterWorldBoss();
+    touchAMonster();
+    player.waitUntil("the fight", [] { return fightView() != nullptr; });
+    player.waitForText("深渊海怪");
+    // From the teams' meeting to the end, through the captain's blow at the boss's side, no two names touch or
+    // read as one.
+    bool bothShown = false;
+    for (int moment = 0; moment < 100 && ended->count(FightNote::PLAYBACK_END) == 0; ++moment) {
+      std::vector<std::pair<std::string, rt::Rect>> names;
+      for (const auto& node : search::shownFrom(fightView())) {
+        const auto* name = dynamic_cast<const rt::TextBox*>(node.get());
+        if (!name || name->text().empty() || node->name() != "") continue;
+        if (name->text() != role()->roleName() && name->text() != "深渊海怪") continue;
+        names.push_back({name->text(), node->globalBounds()});
+      }
+      bothShown = bothShown || names.size() == 2;
+      for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+          const rt::Rect& a = names[i].second;
+          EXPECT_FALSE(rt::Rect({a.x - 10, a.y, a.width + 20, a.height}).intersects(names[j].second))
+              << names[i].first << " on " << names[j].first << " at " << size.width << ", moment " << moment;
+        }
+      }
+      if (::testing::Test::HasFailure()) break;
+      player.wait(50ms);
+    }
+    EXPECT_TRUE(bothShown) << size.width;
+    restart();
+  }
+}
+
+TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
+  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterWorldBoss();
+    // The ranking's figures keep off its panel's right edge, and the large screen letters the window large.
+    const rt::Rect panel = player.find("bossWin.damgInfo.bg")->globalBounds();
+    int figures = 0;
+    for (const auto& node : player.findAll("damageNum")) {
+      const auto figure = node.cast<rt::TextBox>();
+      if (figure->text().empty()) continue;
+      ++figures;
+      EXPECT_LE(figure->globalBounds().right(), panel.right() - 8) << figure->text() << " at " << size.width;
+    }
+    EXPECT_EQ(figures, 3);
+    const auto bossName = player.find("bossWin.bossName").cast<rt::TextBox>();
+    EXPECT_GE(bossName->textHeight(), size.height > 1000 ? 30 : 20) << size.width;
+    restart();
+
+    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+    // The score panel names each faction beside its flag and score.
+    const rt::Rect scores = player.find("bossWin.scoreBg")->globalBounds();
+    for (const char* faction : {"翠湾", "绛湾", "玄湾"}) {
+      const auto name = search::byText(faction);
+      ASSERT_TRUE(name) << faction;
+      EXPECT_TRUE(scores.contains(name->globalBounds())) << faction << " at " << size.width;
+    }
+    // No monster's bar lies over the player's name or title, nor beside them as if it were theirs.
+    int names = 0;
+    for (const auto& node : search::shownFrom(SceneUtils::currentPlayer())) {
+      auto* plate = dynamic_cast<TFImage*>(node.get());
+      if (!plate || plate->tf()->text().empty()) continue;
+      ++names;
+      const rt::Rect name = node->globalBounds();
+      const rt::Rect near{name.x - 20, name.y, name.width + 40, name.height};
+      for (const auto& bar : search::shownFrom(SceneUtils::sceneRole())) {
+        if (!dynamic_cast<const RoleLife*>(bar.get())) continue;
+        EXPECT_FALSE(near.intersects(bar->globalBounds())) << plate->tf()->text() << " under a bar at " << size.width;
+      }
+    }
+    EXPECT_GT(names, 0);
+    screenshot(fmt::format("event-siege-{}x{}", size.width, size.height));
+    restart();
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);

@@ -125,9 +125,7 @@ rt::Ref<ListPanel> ChargeRankWin::makeList(const rt::Ref<rt::Node>& row, bool ra
   const bool web = isWebBuild();
   const double k = scale();
   ListPanelOptions options{
-      .onItemInitCall = {this, ranking ? &ChargeRankWin::fillRankRow : &ChargeRankWin::fillTierRow},
-      .xNum = 1,
-      .fullItem = false};
+      .onItemInitCall = {this, ranking ? &ChargeRankWin::fillRankRow : &ChargeRankWin::fillTierRow}, .xNum = 1};
   if (web) {
     options.w = (ranking ? 630 : 188) * k;
     options.h = (ranking ? 197 : 326) * k;
