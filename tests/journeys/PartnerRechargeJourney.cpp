@@ -79,20 +79,23 @@ TEST_P(PartnerRechargeJourney, TheFirstCellShowsThePartnersIconOnEachScreen) {
   }
 }
 
-TEST_P(PartnerRechargeJourney, OnTheLargeScreenTheRewardIconsStandInTheMiddleOfTheirSlots) {
+TEST_P(PartnerRechargeJourney, TheRewardIconsStandInTheMiddleOfTheirSlotsOnEachScreen) {
   offerHanren(sandbox::Activity::kClaimable);
-  openHanren({1920, 1080});
-  const auto cells = player.findAll("NeiRong");
-  ASSERT_EQ(cells.size(), 3u);
-  // The second and third cells hold an item icon each, beside the cell's slot and count.
-  for (std::size_t i = 1; i < cells.size(); ++i) {
-    const auto cell = cells[i].cast<rt::Container>();
-    const rt::Rect slot = cell->getChildByName("slot")->getBounds(rt::stage());
-    const auto icon = cell->getChildAt(cell->numChildren() - (i == 2 ? 2 : 1));
-    player.waitUntil("the icon drawn", [&] { return icon->getBounds(rt::stage()).width > 0; });
-    const rt::Rect box = icon->getBounds(rt::stage());
-    EXPECT_NEAR(box.x + box.width / 2, slot.x + slot.width / 2, 4) << "cell " << i;
-    EXPECT_NEAR(box.y + box.height / 2, slot.y + slot.height / 2, 4) << "cell " << i;
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    openHanren(screen);
+    const auto cells = player.findAll("NeiRong");
+    ASSERT_EQ(cells.size(), 3u);
+    // The second and third cells hold an item icon each, beside the cell's slot and count.
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      const auto cell = cells[i].cast<rt::Container>();
+      const rt::Rect slot = cell->getChildByName("slot")->getBounds(rt::stage());
+      const auto icon = cell->getChildAt(cell->numChildren() - (i == 2 ? 2 : 1));
+      player.waitUntil("the icon drawn", [&] { return icon->getBounds(rt::stage()).width > 0; });
+      const rt::Rect box = icon->getBounds(rt::stage());
+      EXPECT_NEAR(box.x + box.width / 2, slot.x + slot.width / 2, 4) << screen.width << ", cell " << i;
+      EXPECT_NEAR(box.y + box.height / 2, slot.y + slot.height / 2, 4) << screen.width << ", cell " << i;
+    }
   }
 }
 

@@ -287,6 +287,23 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   EXPECT_TRUE(guide()->tipQueue().empty());
 }
 
+TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdviceFollows) {
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.logIn(GetParam());
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  player.waitForText("历练值已经够");
+  player.click("closeBtn");
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  walkToTheMonster();
+  leaveFight();
+  player.waitForText("切换【旋风斩】");
+  std::vector<int> tips;
+  for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
+  EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
+}
+
 TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
   unflag({kPalmBeachPlot});
   heard->listen({MainType::MENU_ALL_HIDE});

@@ -47,9 +47,13 @@ class TavernJourney : public BothBuildsJourney {
     // A finger lands on the skill's name as often as beside it.
     const auto slots = player.findAll("enlistObj.skilllist.allskill");
     ASSERT_EQ(slots.size(), 3u);
-    for (const auto& slot : slots) {
-      isTouch() ? player.press(slot) : player.hover(slot);
-      player.waitForText("技能：");
+    // Each slot's own skill, so that a tip left over from the slot before does not pass for it.
+    constexpr const char* kTips[] = {"技能：连开三枪，射向中排的敌人", "技能：竖起盾牌，替前排的伙伴挡下攻击",
+                                     "技能：在海雾中为伙伴恢复少量生命"};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      SCOPED_TRACE(kTips[i]);
+      isTouch() ? player.press(slots[i]) : player.hover(slots[i]);
+      player.waitForText(kTips[i]);
       if (isTouch()) player.release();
       player.wait(300ms);
     }
@@ -126,6 +130,10 @@ void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
 TEST_P(TavernJourney, TheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1250, 650}); }
 
 TEST_P(TavernJourney, OnALargeScreenTheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1920, 1080}); }
+
+TEST_P(TavernJourney, EachSkillOfAPartnerSaysWhatItDoes) { expectSkillTips({1250, 650}); }
+
+TEST_P(TavernJourney, OnALargeScreenEachSkillOfAPartnerSaysWhatItDoes) { expectSkillTips({1920, 1080}); }
 
 TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   enterTavern();
