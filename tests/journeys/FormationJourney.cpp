@@ -41,9 +41,10 @@ class FormationJourney : public BothBuildsJourney {
 
   std::string counter() { return player.waitFor("warNum.number").cast<rt::TextBox>()->text(); }
 
-  /// The portrait of that template in the partner list; the touch list is scrolled to it.
+  /// The portrait of that template in the partner list; the touch list is scrolled to it, a drag moving it on a row
+  /// or two, to rest on a whole one.
   rt::Ref<rt::Node> portraitOf(int templateId) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
       for (const auto& node : player.findAll("headImage")) {
         const auto graph = node.as<Sprite>();
         const auto stats = graph ? graph->data().as<CompanionVO>() : nullptr;

@@ -4,6 +4,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "modules/treasureactivity/model/TreasureMessages.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"

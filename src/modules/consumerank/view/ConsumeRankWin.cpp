@@ -84,8 +84,7 @@ void ConsumeRankWin::init() {
                                                     .h = pitch * (web ? kWebRows : kTouchRows) + kOverlap,
                                                     .xgap = 0,
                                                     .ygap = -kOverlap,
-                                                    .xNum = 1,
-                                                    .fullItem = false});
+                                                    .xNum = 1});
   list_->setScrollBarType(web ? 0 : 1);
   list_->setPosition(row->position());
   row->parent()->addChild(list_);

@@ -263,12 +263,10 @@ void LineupWin::showMark(int index, bool shown) {
 void LineupWin::lpInit() {
   const double k = scale();
   if (!list_) {
-    list_ = rt::make<ListPanel>(cells_[0].head, ListPanelOptions{.onItemInitCall = {this, &LineupWin::lpBack},
-                                                                 .w = 85 * k,
-                                                                 .h = 350 * k,
-                                                                 .xgap = 5,
-                                                                 .ygap = 15,
-                                                                 .fullItem = false});
+    list_ = rt::make<ListPanel>(
+        cells_[0].head,
+        ListPanelOptions{
+            .onItemInitCall = {this, &LineupWin::lpBack}, .w = 85 * k, .h = 350 * k, .xgap = 5, .ygap = 15});
     list_->setName("partnerList");
     list_->setScrollBarType(1);
     list_->setPosition(13, 10);

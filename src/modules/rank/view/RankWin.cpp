@@ -273,8 +273,7 @@ void RankWin::updataRank(const rt::Ref<Msg20153>& reply) {
                                                        .h = row->height() * shown,
                                                        .xgap = 0,
                                                        .ygap = 0,
-                                                       .xNum = 1,
-                                                       .fullItem = false});
+                                                       .xNum = 1});
     right_->setScrollBarType(isWebBuild() ? 0 : 1);
     right_->setPosition(row->position());
     row->parent()->addChild(right_);

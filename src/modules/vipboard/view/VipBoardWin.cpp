@@ -63,8 +63,7 @@ void VipBoardWin::init() {
                                                                 .h = template_->height() * kShownRows,
                                                                 .xgap = 0,
                                                                 .ygap = 0,
-                                                                .xNum = 1,
-                                                                .fullItem = false});
+                                                                .xNum = 1});
   privileges_->setScrollBarType(web ? 0 : 1);
   privileges_->setPosition(template_->position());
   template_->parent()->addChild(privileges_);

@@ -96,8 +96,7 @@ void WarcraftWin::buildList() {
                                                             .h = template_->height() * kShownRows + kListRoom,
                                                             .xgap = 0,
                                                             .ygap = kRowGap,
-                                                            .xNum = 1,
-                                                            .fullItem = false});
+                                                            .xNum = 1});
     list_->setY(kListTop);
     widget<rt::Container>("labenButten")->addChild(list_);
     if (const auto& bar = list_->getScrollbar()) bar->setX(bar->x() + kScrollBarShift);

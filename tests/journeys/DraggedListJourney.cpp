@@ -1,0 +1,123 @@
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "FoldedMenu.h"
+#include "engine/display/ScrollBar.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Tasks.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "ui/list/ListPanel.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace std::chrono_literals;
+using sandbox::Player;
+
+class DraggedListJourney : public BothBuildsJourney {
+ protected:
+  /// The nearest list that holds a shown widget of that name, or the list in it.
+  rt::Ref<ListPanel> listHolding(std::string_view key) const {
+    for (const auto& node : player.findAll(key)) {
+      if (const auto group = node.as<rt::Container>()) {
+        for (int i = 0; i < group->numChildren(); ++i) {
+          if (const auto list = group->getChildAt(i).as<ListPanel>()) return list;
+        }
+      }
+      for (auto above = node->parent(); above; above = above->parent()) {
+        if (const auto list = above.as<ListPanel>()) return list;
+      }
+    }
+    return {};
+  }
+};
+
+struct ListedWindow {
+  const char* name;
+  /// From the town to the window, its list filled.
+  std::function<void(Driver&, bool touch)> open;
+  /// A widget that each row of the list shows, or the list's container.
+  const char* row;
+  bool mouseBuildToo = true;
+};
+
+const ListedWindow kWindows[] = {
+    {"rankings",
+     [](Driver& player, bool touch) {
+       clickInSecondBar(player, touch, "RankSP.Rank");
+       player.waitForText("海鸥薇拉1");
+     },
+     "PlayName"},
+    {"consumption ranking",
+     [](Driver& player, bool touch) {
+       clickInSecondBar(player, touch, "CashRankSP.CashRank");
+       player.waitForText("海鸥薇拉1");
+     },
+     "PlayName"},
+    {"vip board",
+     [](Driver& player, bool) {
+       player.click("playerHead.playerVIP.vipBtn");
+       player.waitForText("VIP 5");
+     },
+     "nameText"},
+    {"mission chain",
+     [](Driver& player, bool touch) {
+       player.waitForText("强化一次武器");
+       if (!touch) player.click("minbtn");
+       player.click("RightBtnicon");
+       player.waitFor("Bouns.Receivedbtn");
+     },
+     "labenButten"},
+    // The mouse build shows the partners in pages of fixed cells, not in a list.
+    {"formation",
+     [](Driver& player, bool touch) {
+       clickInMainBar(player, touch, "lineupSp.lineup");
+       player.waitFor("mybag.centre");
+     },
+     "inBattle", false},
+};
+
+TEST_P(DraggedListJourney, EachListComesToRestOnAWholeRow) {
+  bool first = true;
+  for (const ListedWindow& window : kWindows) {
+    if (!isTouch() && !window.mouseBuildToo) continue;
+    for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+      SCOPED_TRACE(std::string(window.name) + " at " + std::to_string(screen.width));
+      if (!first) restart();
+      first = false;
+      server.prepare([](Player& player) {
+        const std::int64_t now = player.nowMs(), day = 86'400'000;
+        player.state<sandbox::Events>().times[170] = {now - day, now + 2 * day, now, now};
+        player.state<sandbox::Tasks>().putTheChainUnderWay();
+      });
+      player.logIn(GetParam(), screen);
+      window.open(player, isTouch());
+      player.wait(1200ms);
+      const auto list = listHolding(window.row);
+      ASSERT_TRUE(list);
+      const auto& cells = list->getAllItem();
+      ASSERT_GE(cells.size(), 2U);
+      const double pitch = std::floor(cells[1]->y() - cells[0]->y());
+      ASSERT_GT(pitch, 0);
+      // Half a row and a little more, well short of the end: the list rests on the next row.
+      ASSERT_GT(list->getScrollbar()->maximum(), pitch * 2) << "too few rows to drag";
+      const rt::Rect view = list->getBounds(rt::stage());
+      const double middle = view.x + view.width / 2, from = view.y + view.height * 0.8;
+      player.dragFrom({middle, from}, {middle, from - pitch * 0.6});
+      player.wait(2s);
+      const double rest = list->getScrollbar()->value();
+      EXPECT_NEAR(std::remainder(rest, pitch), 0, 1.5) << "at " << rest << " with rows " << pitch;
+      EXPECT_GE(rest, pitch - 1.5) << "the drag moved the list";
+    }
+  }
+}
+
+}  // namespace
+
+PLAY_IN_BOTH_BUILDS(DraggedListJourney);
+
+}  // namespace kesra::test
