@@ -130,6 +130,16 @@ TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }
   EXPECT_GE(player.find("right_rec.time").cast<TextField>()->defaultTextFormat().size.value_or(0), 28);
+  // The partner's tip hangs 20 px right of the pointer and 20 px above it, on this screen as on the others.
+  const rt::Rect figure = player.find("leftbeyond_rec.roleAnimation")->globalBounds();
+  const rt::Point pointer{figure.x + figure.width / 2, figure.y + figure.height / 2};
+  rt::stage()->pointerMove(pointer);
+  player.wait(std::chrono::milliseconds(300));
+  ASSERT_TRUE(player.sees("advaTip"));
+  const auto tip = player.find("advaTip");
+  const rt::Point at = tip->parent()->globalToLocal(pointer);
+  EXPECT_NEAR(tip->x(), at.x + 20, 1);
+  EXPECT_NEAR(tip->y(), at.y - 20, 1);
   screenshot("charge-rank-large");
 }
 

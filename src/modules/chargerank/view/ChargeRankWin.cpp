@@ -225,8 +225,8 @@ void ChargeRankWin::setVisible(bool visible) {
 
 void ChargeRankWin::onFigureMove() {
   tip_->setVisible(true);
-  if (const auto parent = tip_->parent())
-    tip_->setPosition(parent->mouseX() + 20 * scale(), parent->mouseY() - 20 * scale());
+  // The same 20 px from the pointer on every screen: the pointer does not grow with the window.
+  if (const auto parent = tip_->parent()) tip_->setPosition(parent->mouseX() + 20, parent->mouseY() - 20);
 }
 
 void ChargeRankWin::onFigureOut() { tip_->setVisible(false); }

@@ -48,7 +48,7 @@ class ChargeRankWin : public BaseWin {
   static int dayIndex(double timeLeft);
 
  private:
-  /// The large screen doubles the sizes and places that the window sets itself.
+  /// The large screen doubles the sizes and places that the window sets itself for its lists.
   static double scale();
   void backActivityTime();
   void onTick();
