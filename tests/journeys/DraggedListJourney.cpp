@@ -107,6 +107,38 @@ TEST_P(DraggedListJourney, EachListComesToRestOnAWholeRow) {
   }
 }
 
+// A list that rests on whole rows still comes to rest at its very end when dragged there, its last row whole, not
+// snapped back a part of a row short of it.
+TEST_P(DraggedListJourney, EachListDraggedToItsEndShowsItsLastRowWhole) {
+  bool first = true;
+  for (const ListedWindow& window : kWindows) {
+    for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+      SCOPED_TRACE(std::string(window.name) + " at " + std::to_string(screen.width));
+      if (!first) restart();
+      first = false;
+      server.prepare([](Player& player) {
+        const std::int64_t now = player.nowMs(), day = 86'400'000;
+        player.state<sandbox::Events>().times[170] = {now - day, now + 2 * day, now, now};
+        player.state<sandbox::Tasks>().putTheChainUnderWay();
+      });
+      player.logIn(GetParam(), screen);
+      window.open(player, isTouch());
+      player.wait(1200ms);
+      const auto list = listHolding(window.row);
+      ASSERT_TRUE(list);
+      const auto bar = list->getScrollbar();
+      ASSERT_GT(bar->maximum(), 0) << "too few rows to drag";
+      const rt::Rect view = list->getBounds(rt::stage());
+      const double middle = view.x + view.width / 2;
+      for (int drag = 0; drag < 8 && bar->value() < bar->maximum() - 1; ++drag) {
+        player.dragFrom({middle, view.y + view.height * 0.9}, {middle, view.y + view.height * 0.1});
+        player.wait(2s);
+      }
+      EXPECT_NEAR(bar->value(), bar->maximum(), 1) << "the list rests at its end, not short of it";
+    }
+  }
+}
+
 // The formation's partner list is as high as no whole number of rows, so it is left unsnapped: a list dragged to its
 // end shows its last partner as far as it goes. (The mouse build shows the partners in pages of fixed cells, not in a
 // list.)
