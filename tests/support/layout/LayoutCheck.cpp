@@ -62,7 +62,7 @@ struct Window {
 struct Underlayer {
   rt::Ref<rt::Node> node;
   std::string_view name;
-  bool overWindows = false;  ///< Meant to show over whatever window is open, so covering one is no fault.
+  bool overWindows = false;  ///< Shows over whatever window is open, taking no input, so covering one is no fault.
 };
 
 struct Scene {
@@ -153,10 +153,15 @@ std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
   std::vector<Underlayer> layers{{screen->mainMenuCon, "the main menu"},
                                  {screen->taskTracerLayer, "the task tracer layer"},
                                  {screen->chatCon, "the chat box"}};
-  // The broadcast bar is the topmost layer of the game, two levels above the screen, and takes no input: a note shows
-  // over whatever window is open.
+  // The broadcast bar is the topmost layer of the game, two levels above the screen: a note shows over whatever window
+  // is open, which is no fault while the bar takes no input. One that took the pointer would keep the presses from the
+  // window's controls beneath it.
   const auto host = screen->parent() ? screen->parent()->parent() : nullptr;
-  if (host && !host->children().empty()) layers.push_back({host->children().back(), "the broadcast bar", true});
+  if (host && !host->children().empty()) {
+    const auto bar = host->children().back();
+    const auto group = bar.as<rt::Container>();
+    layers.push_back({bar, "the broadcast bar", !bar->mouseEnabled() && (!group || !group->mouseChildren())});
+  }
   return layers;
 }
 

@@ -32,7 +32,7 @@ rt::Ref<Texture> plainTexture(int width, int height) {
 }
 
 /// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
-/// broadcast bar, as in the game.
+/// broadcast bar, which takes no input, as in the game.
 class LayoutCheck : public ContentTest {
  public:
   LayoutCheck() {
@@ -44,6 +44,8 @@ class LayoutCheck : public ContentTest {
     game->addChild(screenHolder);
     screenHolder->addChild(screen);
     game->addChild(broadcast);
+    broadcast->setMouseEnabled(false);
+    broadcast->setMouseChildren(false);
   }
 
   rt::Ref<BaseWin> openWindow(const rt::Ref<Graph>& layer) {
@@ -415,6 +417,18 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
     win->detach();
     plate->detach();
   }
+}
+
+TEST_F(LayoutCheck, FindsAWindowUnderABroadcastBarThatTakesThePointer) {
+  openWindow(screen->popCon);
+  makeBlock(broadcast, {0, 350, 300, 60});
+  broadcast->setMouseChildren(true);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the broadcast bar"));
+  broadcast->setMouseChildren(false);
+  broadcast->setMouseEnabled(true);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the broadcast bar"));
+  broadcast->setMouseEnabled(false);
+  EXPECT_THAT(found(), testing::IsEmpty());
 }
 
 TEST_F(LayoutCheck, ATextUnderALayerBeneathTheWindowsIsCoveredAndNotFaint) {
