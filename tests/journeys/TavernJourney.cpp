@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
@@ -125,6 +127,22 @@ void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
   // A liked drink's line rises from the stage's height 350 to 170, above the seats and the money.
   EXPECT_LE(bout.y, 170);
   EXPECT_GT(inWindow<guy::GuyActionWin>("moneyBar")->globalBounds().y, 380);
+
+  // The guest's talk stands at places 200 apart on every screen: each seat stands beneath its own.
+  std::vector<double> seats;
+  for (const auto& seat : player.findAll("comEnlist")) {
+    if (meet(seat->globalBounds(), bout)) seats.push_back(seat->globalBounds().x);
+  }
+  ASSERT_EQ(seats.size(), 3u);
+  std::ranges::sort(seats);
+  EXPECT_NEAR(seats[1] - seats[0], 200, 1);
+  EXPECT_NEAR(seats[2] - seats[1], 200, 1);
+  // The favour that a drink wins rises from the top of its count, about 70 high, clear of the drinks.
+  const auto count = inWindow<guy::GuyActionWin>("textGB2");
+  const rt::Point top = count->localToGlobal({count->width() / 2, 0});
+  for (const char* drink : {"muwBtn", "oKeyBtn", "langmuBtn", "cuiwanBtn"}) {
+    EXPECT_FALSE(meet(inWindow<guy::GuyActionWin>(drink)->globalBounds(), {top.x, top.y - 70, 60, 90})) << drink;
+  }
 }
 
 TEST_P(TavernJourney, TheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1250, 650}); }

@@ -7,6 +7,8 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "ui/show/PowerMCHelp.h"
 
 namespace kesra::test {
 namespace {
@@ -122,6 +124,29 @@ TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
   player.click("rightarrow");
   player.wait(500ms);
   EXPECT_TRUE(ballOf(11)) << "the second page's last point is not reached";
+}
+
+TEST_P(TrainingJourney, TheNextBallTakesAClickWhileThePowerRiseShowsOverIt) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show no rise of the power";
+  // On the large screen the mouse build's show of the risen power plays over the page's first row.
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1500ms);
+  player.click(ballOf(1));
+  player.waitUntil("the first point", [] { return role()->practiceNum() == 1; });
+  const auto over = [](const rt::Ref<rt::Node>& ball) {
+    for (int i = 0; i < rt::stage()->numChildren(); ++i) {
+      const auto show = rt::stage()->getChildAt(i).as<PowerMCHelp>();
+      if (show && show->globalBounds().intersects(ball->globalBounds())) return true;
+    }
+    return false;
+  };
+  player.waitUntil("the power show over the second ball", [&] { return over(ballOf(2)); });
+  // Pressed at once, as a player does, not when the show has gone.
+  player.clickAt(search::middleOf(ballOf(2)));
+  player.waitUntil(
+      "the second point", [] { return role()->practiceNum() == 2; }, 1s);
 }
 
 TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGauge) {
