@@ -10,6 +10,7 @@
 #include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "world/scene/SceneUtils.h"
@@ -23,7 +24,7 @@ using sandbox::Player;
 
 constexpr int kTavernKeeper = 10101;
 constexpr int kStatesRequest = 10215, kBanquetRequest = 10216, kBoutRequest = 10217, kDrinkRequest = 10218,
-              kHireRequest = 10219;
+              kHireRequest = 10219, kTaskListRequest = 10057;
 
 /// The veteran in the tavern: five of the eight partners hired, one open, two locked by a stage.
 class TavernJourney : public BothBuildsJourney {
@@ -308,6 +309,22 @@ TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
 }
 
 }  // namespace
+
+// The tavern puts the chain tracker away when it opens; a drink may advance a task, and the chain list that the
+// tracer's refresh brings back shows the tracker again, over the tavern, as every chain list does.
+TEST_P(TavernJourney, TheChainTrackerLeavesWithTheTavernAndTheNextChainListBringsItBack) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  enterTavern();
+  EXPECT_FALSE(player.sees("RightBtnicon")) << "the tavern hides it";
+  const auto lists = server.countReceived(kTaskListRequest);
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.click("oKeyBtn");
+  player.waitForRequest(kDrinkRequest);
+  player.waitUntil("the lists after the drink", [&] { return server.countReceived(kTaskListRequest) >= lists + 2; });
+  player.waitUntil("the tracker again", [&] { return player.sees("RightBtnicon"); });
+  EXPECT_TRUE(player.seesText("强化一次武器"));
+}
 
 TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   enterTavern({1920, 1080});

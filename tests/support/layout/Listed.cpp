@@ -159,6 +159,9 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
      "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
      "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
+     "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
+     "the own box its plate lies over 未上榜."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
