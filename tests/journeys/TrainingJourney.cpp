@@ -79,6 +79,18 @@ TEST_P(TrainingJourney, TheTreeOpensWithoutThePicturesOfItsWindow) {
   player.wait(1s);
 }
 
+TEST_P(TrainingJourney, WithoutItsGlowsTheTreeOpensAndLightsItsPoints) {
+  server.failFile("images/mcFiles/shineOpen.valtek");
+  server.failFile("images/mcFiles/shineClose.valtek");
+  expectFault("shine");
+  openTree();
+  player.click(anchor("0201"));
+  player.waitForText("解锁成功，主角力量 + 20");
+  EXPECT_EQ(role()->practiceNum(), 1);
+  player.click(anchor("0202"));
+  player.waitForText("解锁成功");
+}
+
 TEST_P(TrainingJourney, TooFewPointsChangeNothing) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 50; });
   openTree();
