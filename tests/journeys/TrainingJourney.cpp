@@ -81,14 +81,16 @@ TEST_P(TrainingJourney, TheTreeOpensWithoutThePicturesOfItsWindow) {
   player.wait(1s);
 }
 
-TEST_P(TrainingJourney, TheTreeOpensWithoutTheShinesOfItsBalls) {
-  for (const char* shine : {"images/mcFiles/shineOpen", "images/mcFiles/shineClose"}) {
-    server.failFile(std::string(shine) + ".valtek");
-    expectFault(shine);
-  }
+TEST_P(TrainingJourney, WithoutItsGlowsTheTreeOpensAndLightsItsPoints) {
+  server.failFile("images/mcFiles/shineOpen.valtek");
+  server.failFile("images/mcFiles/shineClose.valtek");
+  expectFault("shine");
   openTree();
   EXPECT_EQ(player.textOf("duNumber"), "3600");
   player.click(anchor("0201"));
+  player.waitForText("解锁成功，主角力量 + 20");
+  EXPECT_EQ(role()->practiceNum(), 1);
+  player.click(anchor("0202"));
   player.waitForText("解锁成功");
 }
 

@@ -57,10 +57,12 @@ struct Window {
   bool shaded = false;   ///< Lies under the modal shade of a window above it, out of the player's attention.
 };
 
-/// A layer that the order of the screen puts beneath the windows, though it may be drawn above some of them.
+/// A layer of the screen's own beside the windows: one that its order puts beneath them, though it may be drawn above
+/// some of them, or the broadcast bar, which it puts above them all.
 struct Underlayer {
   rt::Ref<rt::Node> node;
   std::string_view name;
+  bool overWindows = false;  ///< Meant to show over whatever window is open, so covering one is no fault.
 };
 
 struct Scene {
@@ -151,9 +153,10 @@ std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
   std::vector<Underlayer> layers{{screen->mainMenuCon, "the main menu"},
                                  {screen->taskTracerLayer, "the task tracer layer"},
                                  {screen->chatCon, "the chat box"}};
-  // The broadcast bar is the topmost layer of the game, two levels above the screen.
+  // The broadcast bar is the topmost layer of the game, two levels above the screen, and takes no input: a note shows
+  // over whatever window is open.
   const auto host = screen->parent() ? screen->parent()->parent() : nullptr;
-  if (host && !host->children().empty()) layers.push_back({host->children().back(), "the broadcast bar"});
+  if (host && !host->children().empty()) layers.push_back({host->children().back(), "the broadcast bar", true});
   return layers;
 }
 
@@ -446,6 +449,7 @@ void findStrays(const Scene& scene, Findings& found) {
 
 void findCoveredWindows(const Scene& scene, Findings& found) {
   for (const Underlayer& layer : scene.underlayers) {
+    if (layer.overWindows) continue;
     for (const Window& window : scene.windows) {
       if (window.coverer || window.frame.isEmpty()) continue;
       for (const Seen& seen : scene.nodes) {

@@ -394,10 +394,14 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
        [](auto& test) { return test.screen->basePopCon; },
        [](auto& test) { return test.screen->mainMenuCon; },
        {"covered at BaseWin(probe) by the main menu"}},
-      {"the broadcast bar over a window",
+      {"the broadcast bar, the topmost layer, over a window",
        [](auto& test) { return test.screen->popCon; },
        [](auto& test) { return test.broadcast; },
-       {"covered at BaseWin(probe) by the broadcast bar"}},
+       {}},
+      {"the broadcast bar over a base screen",
+       [](auto& test) { return test.screen->basePopCon; },
+       [](auto& test) { return test.broadcast; },
+       {}},
       {"the chat box under a window",
        [](auto& test) { return test.screen->popCon; },
        [](auto& test) { return test.screen->chatCon; },
@@ -414,10 +418,17 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
 }
 
 TEST_F(LayoutCheck, ATextUnderALayerBeneathTheWindowsIsCoveredAndNotFaint) {
+  const auto win = openWindow(screen->basePopCon);
+  addText(win, "name", "海风号", {10, 250, 200, 30});
+  makeBlock(screen->chatCon, {100, 340, 300, 60}, 0x2B2117)->setAlpha(0.85);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the chat box"));
+}
+
+TEST_F(LayoutCheck, ATextUnderTheBroadcastBarIsNeitherCoveredNorFaint) {
   const auto win = openWindow(screen->popCon);
   addText(win, "name", "海风号", {10, 250, 200, 30});
   makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117)->setAlpha(0.85);
-  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the broadcast bar"));
+  EXPECT_THAT(found(), testing::IsEmpty());
 }
 
 TEST_F(LayoutCheck, ATextUnderATipOverItsWindowIsNotFaint) {
