@@ -500,6 +500,8 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     EXPECT_EQ(figures, 3);
     const auto bossName = player.find("bossWin.bossName").cast<rt::TextBox>();
     EXPECT_GE(bossName->textHeight(), size.height > 1000 ? 30 : 20) << size.width;
+    player.waitUntil("the event's icon", [&] { return player.find("bossWin.collTime.activityIcon")->width() > 0; });
+    EXPECT_GE(player.find("bossWin.collTime.activityIcon")->width(), size.height > 1000 ? 90 : 50) << size.width;
     restart();
 
     server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
