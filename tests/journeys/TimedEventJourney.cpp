@@ -535,7 +535,7 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
   }
 }
 
-TEST_P(TimedEventJourney, AfterABossFightTheChainTrackerLeavesTheRankingClear) {
+TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
   for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     server.prepare([](Player& p) {
       p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
@@ -552,6 +552,27 @@ TEST_P(TimedEventJourney, AfterABossFightTheChainTrackerLeavesTheRankingClear) {
     const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
     for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
       EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker)) << panel << " at " << size.width;
+    }
+    restart();
+
+    // So does the siege's, after one of its fights.
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
+      p.state<sandbox::Tasks>().putTheChainUnderWay();
+    });
+    player.logIn(GetParam(), size);
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END});
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+    touchAMonster();
+    fightToItsEnd();
+    player.waitFor("bossWin.collTime.getOut");
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    const rt::Rect seen = player.find("RightBtnicon")->globalBounds();
+    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
+      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(seen)) << "siege " << panel << " at " << size.width;
     }
     restart();
   }
