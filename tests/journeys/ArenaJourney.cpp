@@ -180,6 +180,19 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   }
 }
 
+// Until the own state arrives the reward panel knows no rank: it says so, and draws no digit over the words.
+TEST_P(ArenaJourney, BeforeTheOwnStateArrivesTheRewardPanelShowsNoRankDigit) {
+  server.replaceNextReply(kArenaState, [](sandbox::Player&, sandbox::Request&) {});
+  player.logIn(GetParam());
+  clickInMainBar(player, isTouch(), "jingji");
+  player.waitUntil("the challengers", [&] { return hasChallenger("独眼杰克"); });
+  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+  if (isTouch()) player.click("lookAward");
+  player.waitFor("wolBox.notRank");
+  EXPECT_FALSE(player.sees("wolBox.clrNumber")) << "the place of the digits is no digit of its own";
+  player.checkLayout();
+}
+
 TEST_P(ArenaJourney, ALargeScreenKeepsThePanelsApartAndOnTheScreen) {
   openArena({1920, 1080});
   const rt::Rect screen{0, 0, 1920, 1080};

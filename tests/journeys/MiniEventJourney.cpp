@@ -242,6 +242,14 @@ TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
           << key;
     }
     EXPECT_GE(player.find(window.text).cast<TextField>()->defaultTextFormat().size.value_or(0), 24) << window.text;
+    for (int grade = 0; grade < 3 && window.close == "blessWin.close"; ++grade) {
+      // Each grade's item icon is doubled with the window, clear of its name.
+      const std::string box = "blessWin.rightPanel.infoBox." + std::to_string(grade) + ".";
+      player.waitUntil("the grade's icon", [&] { return player.find(box + "iconGrph")->globalBounds().width > 0; });
+      const rt::Rect icon = player.find(box + "iconGrph")->globalBounds();
+      EXPECT_GE(icon.width, 80) << box;
+      EXPECT_LE(icon.x + icon.width, player.find(box + "txtPinZhi")->globalBounds().x) << box;
+    }
     screenshot("mini-event-large-" + std::to_string(++shown));
     player.click(window.close);
     player.waitUntilGone(window.ready);

@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Seed, MonkeyJourney, SeededJourney::seeds(), testing::P
 // Seeds that once found a fault. Pictures were lost for the stage list (12), for the player's head (42), and for the
 // public atlas of a newcomer who has just made a character (231). The formation's carried partner was dragged below
 // the window with the pointer (37), a fourth shell's count ran past the inlay list's view (71), the blessing
-// played a light whose clip was lost (174), and the guild window showed all its tabs' views at once while the server
-// stalled (197).
-INSTANTIATE_TEST_SUITE_P(PastFinding, MonkeyJourney, testing::Values(12, 37, 42, 71, 174, 197, 231),
+// played a light whose clip was lost (174), and the guild window, opened while the server stalled, showed the views
+// of all its tabs over each other (197, 1049).
+INSTANTIATE_TEST_SUITE_P(PastFinding, MonkeyJourney, testing::Values(12, 37, 42, 71, 174, 197, 231, 1049),
                          testing::PrintToStringParamName());
 // The blessing, the jump game and the gold draw.
 INSTANTIATE_TEST_SUITE_P(LaterPlace, MonkeyJourney, testing::Range(1016, 1022), testing::PrintToStringParamName());

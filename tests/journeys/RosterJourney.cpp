@@ -221,6 +221,21 @@ TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
   screenshot("roster-experience");
 }
 
+TEST_P(RosterJourney, AnItemForPartnersWithoutExperienceIsRefusedAndKept) {
+  constexpr int kBookWithoutReward = 2109;
+  openRoster();
+  choose(5);
+  const int before = held(kBookWithoutReward);
+  ASSERT_GT(before, 0);
+  player.click(rosterItemIcon(kBookWithoutReward));
+  player.waitFor("trueBTN");
+  player.click("maxBTN");
+  player.click("trueBTN");
+  player.wait(500ms);
+  EXPECT_FALSE(server.received(kRosterUse).bytes().empty()) << "the use was asked";
+  EXPECT_EQ(held(kBookWithoutReward), before);
+}
+
 TEST_P(RosterJourney, TheTopRankIsReadyWithOrangeFavourWhateverThePlainFavour) {
   server.prepare([](Player& p) {
     auto& character = p.state<sandbox::Character>();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
@@ -8,6 +10,7 @@
 #include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "world/scene/SceneUtils.h"
@@ -21,7 +24,7 @@ using sandbox::Player;
 
 constexpr int kTavernKeeper = 10101;
 constexpr int kStatesRequest = 10215, kBanquetRequest = 10216, kBoutRequest = 10217, kDrinkRequest = 10218,
-              kHireRequest = 10219;
+              kHireRequest = 10219, kTaskListRequest = 10057;
 
 /// The veteran in the tavern: five of the eight partners hired, one open, two locked by a stage.
 class TavernJourney : public BothBuildsJourney {
@@ -125,6 +128,22 @@ void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
   // A liked drink's line rises from the stage's height 350 to 170, above the seats and the money.
   EXPECT_LE(bout.y, 170);
   EXPECT_GT(inWindow<guy::GuyActionWin>("moneyBar")->globalBounds().y, 380);
+
+  // The guest's talk stands at places 200 apart on every screen: each seat stands beneath its own.
+  std::vector<double> seats;
+  for (const auto& seat : player.findAll("comEnlist")) {
+    if (meet(seat->globalBounds(), bout)) seats.push_back(seat->globalBounds().x);
+  }
+  ASSERT_EQ(seats.size(), 3u);
+  std::ranges::sort(seats);
+  EXPECT_NEAR(seats[1] - seats[0], 200, 1);
+  EXPECT_NEAR(seats[2] - seats[1], 200, 1);
+  // The favour that a drink wins rises from the top of its count, about 70 high, clear of the drinks.
+  const auto count = inWindow<guy::GuyActionWin>("textGB2");
+  const rt::Point top = count->localToGlobal({count->width() / 2, 0});
+  for (const char* drink : {"muwBtn", "oKeyBtn", "langmuBtn", "cuiwanBtn"}) {
+    EXPECT_FALSE(meet(inWindow<guy::GuyActionWin>(drink)->globalBounds(), {top.x, top.y - 70, 60, 90})) << drink;
+  }
 }
 
 TEST_P(TavernJourney, TheRoomFitsItsEffects) { expectTheRoomFitsItsEffects({1250, 650}); }
@@ -290,6 +309,22 @@ TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
 }
 
 }  // namespace
+
+// The tavern puts the chain tracker away when it opens; a drink may advance a task, and the chain list that the
+// tracer's refresh brings back shows the tracker again, over the tavern, as every chain list does.
+TEST_P(TavernJourney, TheChainTrackerLeavesWithTheTavernAndTheNextChainListBringsItBack) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  enterTavern();
+  EXPECT_FALSE(player.sees("RightBtnicon")) << "the tavern hides it";
+  const auto lists = server.countReceived(kTaskListRequest);
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.click("oKeyBtn");
+  player.waitForRequest(kDrinkRequest);
+  player.waitUntil("the lists after the drink", [&] { return server.countReceived(kTaskListRequest) >= lists + 2; });
+  player.waitUntil("the tracker again", [&] { return player.sees("RightBtnicon"); });
+  EXPECT_TRUE(player.seesText("强化一次武器"));
+}
 
 TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   enterTavern({1920, 1080});

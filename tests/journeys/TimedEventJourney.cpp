@@ -24,6 +24,7 @@
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/MarkupNames.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/TimedEvents.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -499,6 +500,8 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     EXPECT_EQ(figures, 3);
     const auto bossName = player.find("bossWin.bossName").cast<rt::TextBox>();
     EXPECT_GE(bossName->textHeight(), size.height > 1000 ? 30 : 20) << size.width;
+    player.waitUntil("the event's icon", [&] { return player.find("bossWin.collTime.activityIcon")->width() > 0; });
+    EXPECT_GE(player.find("bossWin.collTime.activityIcon")->width(), size.height > 1000 ? 90 : 50) << size.width;
     restart();
 
     server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
@@ -528,6 +531,49 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     }
     EXPECT_GT(names, 0);
     screenshot(fmt::format("event-siege-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
+  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+      p.state<sandbox::Tasks>().putTheChainUnderWay();
+    });
+    player.logIn(GetParam(), size);
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END});
+    enterWorldBoss();
+    touchAMonster();
+    fightToItsEnd();
+    player.waitFor("bossWin.collTime.getOut");
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
+    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
+      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker)) << panel << " at " << size.width;
+    }
+    restart();
+
+    // So does the siege's, after one of its fights.
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
+      p.state<sandbox::Tasks>().putTheChainUnderWay();
+    });
+    player.logIn(GetParam(), size);
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END});
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+    touchAMonster();
+    fightToItsEnd();
+    player.waitFor("bossWin.collTime.getOut");
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    const rt::Rect seen = player.find("RightBtnicon")->globalBounds();
+    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
+      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(seen)) << "siege " << panel << " at " << size.width;
+    }
     restart();
   }
 }

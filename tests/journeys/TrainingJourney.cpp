@@ -7,6 +7,8 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "ui/show/PowerMCHelp.h"
 
 namespace kesra::test {
 namespace {
@@ -79,14 +81,16 @@ TEST_P(TrainingJourney, TheTreeOpensWithoutThePicturesOfItsWindow) {
   player.wait(1s);
 }
 
-TEST_P(TrainingJourney, TheTreeOpensWithoutTheShinesOfItsBalls) {
-  for (const char* shine : {"images/mcFiles/shineOpen", "images/mcFiles/shineClose"}) {
-    server.failFile(std::string(shine) + ".valtek");
-    expectFault(shine);
-  }
+TEST_P(TrainingJourney, WithoutItsGlowsTheTreeOpensAndLightsItsPoints) {
+  server.failFile("images/mcFiles/shineOpen.valtek");
+  server.failFile("images/mcFiles/shineClose.valtek");
+  expectFault("shine");
   openTree();
   EXPECT_EQ(player.textOf("duNumber"), "3600");
   player.click(anchor("0201"));
+  player.waitForText("解锁成功，主角力量 + 20");
+  EXPECT_EQ(role()->practiceNum(), 1);
+  player.click(anchor("0202"));
   player.waitForText("解锁成功");
 }
 
@@ -122,6 +126,29 @@ TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
   player.click("rightarrow");
   player.wait(500ms);
   EXPECT_TRUE(ballOf(11)) << "the second page's last point is not reached";
+}
+
+TEST_P(TrainingJourney, TheNextBallTakesAClickWhileThePowerRiseShowsOverIt) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show no rise of the power";
+  // On the large screen the mouse build's show of the risen power plays over the page's first row.
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1500ms);
+  player.click(ballOf(1));
+  player.waitUntil("the first point", [] { return role()->practiceNum() == 1; });
+  const auto over = [](const rt::Ref<rt::Node>& ball) {
+    for (int i = 0; i < rt::stage()->numChildren(); ++i) {
+      const auto show = rt::stage()->getChildAt(i).as<PowerMCHelp>();
+      if (show && show->globalBounds().intersects(ball->globalBounds())) return true;
+    }
+    return false;
+  };
+  player.waitUntil("the power show over the second ball", [&] { return over(ballOf(2)); });
+  // Pressed at once, as a player does, not when the show has gone.
+  player.clickAt(search::middleOf(ballOf(2)));
+  player.waitUntil(
+      "the second point", [] { return role()->practiceNum() == 2; }, 1s);
 }
 
 TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGauge) {

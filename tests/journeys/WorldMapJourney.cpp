@@ -19,6 +19,7 @@
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"

@@ -1,6 +1,8 @@
 // The bag's sales, stacking and uses.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "sandbox/server/Feature.h"
@@ -38,12 +40,21 @@ std::vector<Stack> take(Character& character, int itemId, int count) {
   return changed;
 }
 
+/// The experience that an item used on a partner gives, from its reward "type:amount"; none without an amount.
+std::optional<int> experienceOf(const Row& item) {
+  const std::string reward = item.text("Bouns");
+  const std::size_t colon = reward.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  const std::string amount = reward.substr(colon + 1);
+  if (amount.empty() || amount.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  return std::stoi(amount);
+}
+
 /// The reward list of experience items used on a partner, whose level follows its total up to the character's.
-Body feedPartner(Player& player, int partnerId, const Row& item, int count) {
+Body feedPartner(Player& player, int partnerId, int experience, int count) {
   Character& character = player.state<Character>();
   const auto partner = std::ranges::find(character.partners, partnerId, &Partner::id);
-  const std::string reward = item.text("Bouns");
-  const int gain = std::stoi(reward.substr(reward.find(':') + 1)) * count;
+  const int gain = experience * count;
   if (partner == character.partners.end()) return Body().u32(0);
   std::int64_t total = experienceAt(player, partner->level) + partner->experience + gain;
   const Sheet& levels = player.sheet("MonsterSystem_UpgradeExp");
@@ -121,10 +132,15 @@ void use(Player& player, Request& request) {
   if (firstConditionType(player, *item) == kPartnerCountCondition) {
     return request.reply(reply.u32(kUsePartnerCondition));
   }
+  const bool onPartner = targetPartner != 0 && item->number("Bag_Use") == kPartnerUse;
+  const std::optional<int> experience = onPartner ? experienceOf(*item) : std::nullopt;
+  // An item for partners that names no experience is refused, and nothing is taken.
+  if (onPartner && !experience) return request.reply(reply.u32(kUseFailed));
   const std::vector<Stack> changed = take(character, itemId, usable);
-  if (targetPartner != 0 && item->number("Bag_Use") == kPartnerUse) {
-    return request.reply(
-        reply.u32(kUseDone, usable).append(feedPartner(player, targetPartner, *item, usable)).append(records(changed)));
+  if (onPartner) {
+    return request.reply(reply.u32(kUseDone, usable)
+                             .append(feedPartner(player, targetPartner, *experience, usable))
+                             .append(records(changed)));
   }
   if (item->number("Item_Type") != kChestType)
     return request.reply(reply.u32(kUseDone, usable, 0).append(records(changed)));

@@ -30,6 +30,9 @@ void putOnClock(const rt::Ref<MovieClip>& clip) {
 
 void PowerMCHelp::onMade() {
   Graph::onMade();
+  // It plays over whatever window is open, whose controls stay pressable under it.
+  setMouseEnabled(false);
+  setMouseChildren(false);
   rt::after(1500ms, {this, &PowerMCHelp::begin});
 }
 

@@ -27,18 +27,6 @@ constexpr Listed kOrdered[] = {
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds part of a "
      "fourth under three whole ones."},
-    {"covered", "explore::ExploreMapWin by the broadcast bar",
-     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
-    {"covered", "activitygold::ActivityGoldWin(ActivityGoldWin) by the broadcast bar",
-     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
-    {"covered", "option::OptionWnd(OptionWnd) by the broadcast bar",
-     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
-    {"covered", "consume::ConsumeWin(com.quorin.swc.ConsumeTIP) by the broadcast bar",
-     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
-    {"covered", "partnerskill::PartnerSkillWnd(PartnerSkillWnd) by the broadcast bar",
-     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
-    {"covered", "warcraft::FuliWin(com.quorin.swc.GuoQing) by the broadcast bar",
-     "The broadcast bar is the game's topmost layer and takes no input: a note shows over whatever window is open."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the chat box",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the task tracer layer",
@@ -115,6 +103,9 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
      "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
      "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
+     "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
+     "the own box its plate lies over 未上榜."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.

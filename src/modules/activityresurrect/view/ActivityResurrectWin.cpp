@@ -31,6 +31,7 @@
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/CountDownHelp.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutKey.h"
 #include "ui/win/UILayoutManager.h"
 #include "world/scene/actor/BaseRole.h"
@@ -209,6 +210,8 @@ void ActivityResurrectWin::fillStatic() {
     widget<TextField>(box + "txtPinZhi")->setHtmlText(rt::toText(show["Revive_Name"]));
     const auto icon = widget<Graph>(box + "iconGrph");
     icon->removeChildren();
+    // The large screen doubles item icons, their frames with them, as it does the rest of the window.
+    icon->setScale(isLargeScreen() ? 2 : 1);
     DisplayHelper::setPreLoad(
         PreloadVO::createVO(icon, ConfigVO::getItemIconPath() + rt::toText(show["Revive_Icon"]), PreloadVO::kImage,
                             {this, [icon, quality = rt::toInt(show["Revive_Quality"])](const rt::Ref<PreloadVO>&) {

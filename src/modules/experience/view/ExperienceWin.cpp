@@ -242,13 +242,14 @@ void ExperienceWin::drawBall(const Area& area, const rt::Value& row, int index, 
   area.balls->addChild(ball);
   TipsVO::getInstance()->bagTipsWin->showTip(ball);
   if (reached) {
-    const auto open = shine(true);
-    open->setPosition(pointOf(row, "OpenEffect_Pos"));
-    area.shines->addChild(open);
+    if (const auto open = shine(true)) {
+      open->setPosition(pointOf(row, "OpenEffect_Pos"));
+      area.shines->addChild(open);
+    }
     if (index > 0) drawLine(area, row, list[index - 1], skill);
   }
-  if (id == reachedNum + 1) {
-    closeShine = shine(false);
+  if (id == reachedNum + 1) closeShine = shine(false);
+  if (id == reachedNum + 1 && closeShine) {
     const rt::Point at = pointOf(row, "UnOpenEffect_Pos");
     const double shift = isWebBuild() ? 0 : 10;
     closeShine->setPosition(at.x + shift, at.y + shift);
@@ -284,9 +285,10 @@ void ExperienceWin::light(const Area& area, const PageList& list) {
   lit->setObj(tipOf(row));
   area.balls->addChild(lit);
   TipsVO::getInstance()->bagTipsWin->showTip(lit);
-  const auto open = shine(true);
-  open->setPosition(pointOf(row, "OpenEffect_Pos"));
-  area.shines->addChild(open);
+  if (const auto open = shine(true)) {
+    open->setPosition(pointOf(row, "OpenEffect_Pos"));
+    area.shines->addChild(open);
+  }
   if (skill) dispatch(ExperienceEvent(ExperienceEvent::kSkillLit));
 
   if (index + 1 < std::ssize(list)) {

@@ -320,6 +320,8 @@ void UnionWin::buildControls() {
   buildPeople();
   buildStore();
   buildEvents();
+  // Until a reply picks a tab, the guild shows none of the tabs' views, rather than all of them over each other.
+  hideTabViews();
 }
 
 void UnionWin::buildTouchLists() {
