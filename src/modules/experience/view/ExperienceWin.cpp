@@ -221,8 +221,8 @@ rt::Ref<Texture> ExperienceWin::picture(std::string_view name) const {
 
 rt::Ref<MovieClip> ExperienceWin::shine(bool open) const {
   const auto atlas = open ? openShine_ : closeShine_;
-  // A lost shine leaves its ball plain.
-  if (!atlas) return rt::make<MovieClip>();
+  // A lost shine leaves its ball plain: there is no clip to place.
+  if (!atlas) return nullptr;
   const auto clip = atlas->getMCByNodeName("valtek_effect", 36);
   clip->setMouseEnabled(false);
   FZObj::getInstance()->mJuggler->add(clip);

@@ -49,6 +49,7 @@ class ExperienceWin : public BaseWin {
   rt::Ref<Image> ballImage(const rt::Value& row, bool reached) const;
   /// A picture of the window's own atlas; none when the atlas is lost.
   rt::Ref<Texture> picture(std::string_view name) const;
+  /// A playing glow, taking no input; none when its pictures were lost.
   rt::Ref<MovieClip> shine(bool open) const;
   void putAnchors();
   void clearArea(const Area& area);
