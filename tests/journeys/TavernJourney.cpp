@@ -75,6 +75,7 @@ class TavernJourney : public BothBuildsJourney {
   }
 
   void expectTheRoomFitsItsEffects(rt::Size screen);
+  void expectTheBoutStandsOverTheTavernsClose(rt::Size screen);
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
@@ -246,6 +247,32 @@ TEST_P(TavernJourney, AClosedBoutGoesOnAtItsSeatAndAnErrorEndsItWithItsText) {
   player.waitForText("条件不满足");
   player.wait(4s);
   EXPECT_FALSE(player.sees("cuiwanBtn"));
+}
+
+// The bout is left by its own close, which gives the tavern back its controls: a touch on the tavern's close, which
+// the bout stands over, leaves both where they are.
+void TavernJourney::expectTheBoutStandsOverTheTavernsClose(rt::Size screen) {
+  enterTavern(screen);
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.wait(1s);
+  const auto tavernClose = inWindow<guy::GuyListWin>("close");
+  ASSERT_TRUE(tavernClose);
+  player.clickAt(tavernClose->localToGlobal({tavernClose->width() / 2, tavernClose->height() / 2}));
+  player.wait(1500ms);
+  EXPECT_TRUE(player.sees("cuiwanBtn")) << "the bout stays";
+  EXPECT_TRUE(inWindow<guy::GuyListWin>("frame")) << "and the tavern behind it";
+  player.click(inWindow<guy::GuyActionWin>("close"));
+  player.waitUntilGone("cuiwanBtn");
+  player.waitFor("odyBtn");
+  player.click("close");
+  player.waitUntilGone("odyBtn");
+}
+
+TEST_P(TavernJourney, TheBoutStandsOverTheTavernsClose) { expectTheBoutStandsOverTheTavernsClose({1250, 650}); }
+
+TEST_P(TavernJourney, OnALargeScreenTheBoutStandsOverTheTavernsClose) {
+  expectTheBoutStandsOverTheTavernsClose({1920, 1080});
 }
 
 TEST_P(TavernJourney, TheChatBoxStaysOutOfTheTavernAndComesBackInTheTown) {

@@ -122,7 +122,9 @@ void GuyActionWin::showOn(const rt::Ref<BasicVO>& record) {
 void GuyActionWin::init() {
   BasePopWin::init();
   setVisible(true);
-  centreOnStage(*this);
+  // The frame stands in the middle; the room around it keeps the tavern's own controls from a touch during the bout.
+  const auto frame = widget<Graph>("bg");
+  centreOnStage(*this, {frame->width(), frame->height()});
   talk_ = widget<Graph>("talkabout");
   talkText_ = widget<TextField>("talkabout.textTalk");
   talk_->setVisible(false);

@@ -15,10 +15,10 @@
 
 namespace kesra::guy {
 
-void centreOnStage(BaseWin& window) {
+void centreOnStage(BaseWin& window, rt::Size frame) {
   const FZObj& screen = *FZObj::getInstance();
-  window.setWinPos({std::round((screen.stageWidth - window.contentWidth()) / 2 - screen.viewPort.x),
-                    std::round((screen.stageHeight - window.contentHeight()) / 2 - screen.viewPort.y)});
+  window.setWinPos({std::round((screen.stageWidth - frame.width) / 2 - screen.viewPort.x),
+                    std::round((screen.stageHeight - frame.height) / 2 - screen.viewPort.y)});
 }
 
 void topCentreOnStage(BaseWin& window) {

@@ -13,8 +13,9 @@ class TextField;
 
 namespace kesra::guy {
 
-/// Puts the window in the middle of the stage.
-void centreOnStage(BaseWin& window);
+/// Puts the window's frame, of that size at the window's origin, in the middle of the stage; what the window holds
+/// around its frame may reach past it.
+void centreOnStage(BaseWin& window, rt::Size frame);
 /// Puts the window in the middle of the stage's width, against its top: for a room that fills the stage down to the
 /// main menu's foot.
 void topCentreOnStage(BaseWin& window);
