@@ -160,6 +160,36 @@ TEST_P(MainMenuJourney, TheEventButtonsStandClearOfTheSettingsOnEveryScreen) {
   }
 }
 
+TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
+  if (!isTouch()) return;  // the mouse build has no menus
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Events>().guildBoss = true;
+    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+    p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
+  });
+  for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{1250, 650}}) {
+    player.logIn(GetParam(), screen);
+    const char* const buttons[] = {"guildBossSp.guildBoss", "worldBossSp.worldBoss", "buttonSiegeSp.buttonSiege",
+                                   "SetSp.Set"};
+    for (const char* key : buttons) player.waitFor(key);
+    // Opening one menu closes the other, so each column is measured while it stands open alone.
+    for (const auto& [opener, column] :
+         {std::pair{"huoDongLei", "twoButtonView.bg"}, {"riChangLei", "threeButtonView.bg"}}) {
+      player.click(opener);
+      player.wait(1s);
+      const rt::Rect open = player.find(column)->globalBounds();
+      for (const char* key : buttons) {
+        const auto button = player.find(key);
+        EXPECT_TRUE(player.sees(key)) << key << " under " << column << " at " << screen.width;
+        EXPECT_FALSE(button->globalBounds().intersects(open)) << key << " under " << column << " at " << screen.width;
+      }
+    }
+    player.screenshot(fmt::format("open-menu-touch-{}x{}", screen.width, screen.height));
+    restart();
+  }
+}
+
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
   server.prepare([](sandbox::Player& player) {
     auto& character = player.state<sandbox::Character>();

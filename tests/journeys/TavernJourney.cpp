@@ -126,6 +126,9 @@ void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
   const rt::Rect bout = inWindow<guy::GuyActionWin>("bg")->globalBounds();
   EXPECT_FALSE(meet(bout, title)) << "the tavern's ribbon would lie behind the bout's";
   EXPECT_FALSE(meet(bout, favour)) << "the favour that a drink wins flies there";
+  // The bout changes the tavern's sums: their whole row reads beside it, and the bout stands above the main menu.
+  EXPECT_FALSE(meet(bout, inWindow<guy::GuyListWin>("moneyBar")->globalBounds())) << "the tavern's money row";
+  EXPECT_LE(bout.y + bout.height, room.y + room.height);
   // A liked drink's line rises from the stage's height 350 to 170, above the seats and the money.
   EXPECT_LE(bout.y, 170);
   EXPECT_GT(inWindow<guy::GuyActionWin>("moneyBar")->globalBounds().y, 380);

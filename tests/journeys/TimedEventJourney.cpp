@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <fmt/core.h>
 
 #include "FoldedMenu.h"
@@ -481,6 +483,34 @@ TEST_P(TimedEventJourney, TheBossFightsNamesStandApartOnEveryScreen) {
     EXPECT_TRUE(bothShown) << size.width;
     restart();
   }
+}
+
+TEST_P(TimedEventJourney, TheBossSkyRunsWithoutASeamOnTheLargeScreen) {
+  server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+  player.logIn(GetParam(), rt::Size{1920, 1080});
+  enterWorldBoss();
+  // The open sky between the boss's panel, the ranking and the place's title, above the boost buttons: no straight
+  // edge runs across it, as the flat bottoms of clouds lined up would draw.
+  const rt::Rect sky{650, 240, 570, 210};
+  const std::vector<std::uint32_t> pixels = player.pixelsIn(sky);
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(sky.width * sky.height));
+  const auto step = [](std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (int shift : {0, 8, 16})
+      sum += std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
+    return sum;
+  };
+  int longest = 0;
+  int where = 0;
+  for (int y = 0; y + 1 < sky.height; ++y) {
+    int run = 0;
+    for (int x = 0; x < sky.width; ++x) {
+      const auto at = static_cast<std::size_t>(y * sky.width + x);
+      run = step(pixels[at], pixels[at + static_cast<std::size_t>(sky.width)]) > 48 ? run + 1 : 0;
+      if (run > longest) longest = run, where = sky.y + y;
+    }
+  }
+  EXPECT_LT(longest, 120) << "a straight edge across the sky at y " << where;
 }
 
 TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {

@@ -103,6 +103,8 @@ class Driver {
   double shareOf(const rt::Rect& region, std::uint32_t rgb, int tolerance = 32);
   /// Draws the screen and gives the colour of the pixel there, as 0xRRGGBB.
   std::uint32_t pixelAt(rt::Point point);
+  /// Draws the screen and gives the region's pixels as 0xRRGGBB, row by row.
+  std::vector<std::uint32_t> pixelsIn(const rt::Rect& region);
 
   /// Saves build/<preset>/screenshots/<name>.png, and fails the test on what the layout check finds in the windows
   /// shown (support/layout/LayoutCheck.h), unless `checksLayout` is off or the test runs on the wall clock.
@@ -127,8 +129,6 @@ class Driver {
   rt::Point reach(const std::string& what, const Search& search);
   rt::Point reach(std::string_view key);
   void pressAt(rt::Point point);
-  /// Draws the screen and gives the region's pixels as 0xRRGGBB.
-  std::vector<std::uint32_t> pixelsIn(const rt::Rect& region);
 
   SandboxTest& test_;
   std::vector<layout::Finding> reported_;

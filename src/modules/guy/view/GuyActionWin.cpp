@@ -122,9 +122,9 @@ void GuyActionWin::showOn(const rt::Ref<BasicVO>& record) {
 void GuyActionWin::init() {
   BasePopWin::init();
   setVisible(true);
-  // The frame stands in the middle; the room around it keeps the tavern's own controls from a touch during the bout.
-  const auto frame = widget<Graph>("bg");
-  centreOnStage(*this, {frame->width(), frame->height()});
+  // The room covers the stage and keeps the tavern's own controls from a touch during the bout; the frame stands
+  // where the layout puts it in the room.
+  standRoomOnStage(*this, *widget<Graph>("room"));
   talk_ = widget<Graph>("talkabout");
   talkText_ = widget<TextField>("talkabout.textTalk");
   talk_->setVisible(false);

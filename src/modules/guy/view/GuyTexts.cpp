@@ -15,10 +15,9 @@
 
 namespace kesra::guy {
 
-void centreOnStage(BaseWin& window, rt::Size frame) {
+void standRoomOnStage(BaseWin& window, const rt::Node& room) {
   const FZObj& screen = *FZObj::getInstance();
-  window.setWinPos({std::round((screen.stageWidth - frame.width) / 2 - screen.viewPort.x),
-                    std::round((screen.stageHeight - frame.height) / 2 - screen.viewPort.y)});
+  window.setWinPos({std::round(-room.x() - screen.viewPort.x), std::round(-room.y() - screen.viewPort.y)});
 }
 
 void topCentreOnStage(BaseWin& window) {

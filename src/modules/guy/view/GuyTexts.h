@@ -13,9 +13,9 @@ class TextField;
 
 namespace kesra::guy {
 
-/// Puts the window's frame, of that size at the window's origin, in the middle of the stage; what the window holds
-/// around its frame may reach past it.
-void centreOnStage(BaseWin& window, rt::Size frame);
+/// Puts the window so that its room, a node of the window that lies about the window's origin as the stage does,
+/// covers the stage from its top left corner: the layout says where on the stage the window's frame stands.
+void standRoomOnStage(BaseWin& window, const rt::Node& room);
 /// Puts the window in the middle of the stage's width, against its top: for a room that fills the stage down to the
 /// main menu's foot.
 void topCentreOnStage(BaseWin& window);
