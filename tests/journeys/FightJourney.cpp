@@ -63,6 +63,17 @@ class FightJourney : public BothBuildsJourney {
     waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, before + 1);
   }
 
+  /// Logs in at that screen size, on a fresh client past the first size, and starts an arena fight.
+  void startArenaFightAt(rt::Size screen) {
+    if (screen.width > 1250) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    player.logIn(GetParam(), screen);
+    listen();
+    startArenaFight();
+  }
+
   void leaveResult() {
     player.wait(1100ms);
     player.clickAt(kOpenSky);
@@ -358,13 +369,7 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
 
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width > 1250) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    player.logIn(GetParam(), screen);
-    listen();
-    startArenaFight();
+    startArenaFightAt(screen);
     player.wait(2s);
     expectNamesClear("the arena");
     player.click("jumpFight");
@@ -382,13 +387,7 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
 TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width > 1250) {
-      restart();
-      heard = rt::make<Overheard>();
-    }
-    player.logIn(GetParam(), screen);
-    listen();
-    startArenaFight();
+    startArenaFightAt(screen);
     player.click("jumpFight");
     player.wait(1s);
     // The arena's win gives two items, which fill the first two of the four places.

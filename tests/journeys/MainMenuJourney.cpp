@@ -24,6 +24,14 @@ namespace {
 constexpr int kActivityTimeRequest = 10304, kFlagReport = 10145;
 constexpr int kArenaFlag = 16;
 
+/// A guild of the player's own, and the guild boss, the world boss and the siege running: every event button shows.
+void runEveryEvent(sandbox::Player& p) {
+  p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+  p.state<sandbox::Events>().guildBoss = true;
+  p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+  p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
+}
+
 TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
   server.prepare([](sandbox::Player& player) { player.state<sandbox::Character>().guildId = 9; });
   enterTown();
@@ -139,12 +147,7 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheEventButtonsStandClearOfTheTaskTracer
 }
 
 TEST_P(MainMenuJourney, TheEventButtonsStandClearOfTheSettingsOnEveryScreen) {
-  server.prepare([](sandbox::Player& p) {
-    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
-    p.state<sandbox::Events>().guildBoss = true;
-    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
-    p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
-  });
+  server.prepare(runEveryEvent);
   for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{1250, 650}}) {
     player.logIn(GetParam(), screen);
     const char* const events[] = {"guildBossSp.guildBoss", "worldBossSp.worldBoss", "buttonSiegeSp.buttonSiege"};
@@ -162,12 +165,7 @@ TEST_P(MainMenuJourney, TheEventButtonsStandClearOfTheSettingsOnEveryScreen) {
 
 TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
   if (!isTouch()) return;  // the mouse build has no menus
-  server.prepare([](sandbox::Player& p) {
-    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
-    p.state<sandbox::Events>().guildBoss = true;
-    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
-    p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
-  });
+  server.prepare(runEveryEvent);
   for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{1250, 650}}) {
     player.logIn(GetParam(), screen);
     const char* const buttons[] = {"guildBossSp.guildBoss", "worldBossSp.worldBoss", "buttonSiegeSp.buttonSiege",

@@ -113,6 +113,19 @@ class StoryJourney : public Journey {
     ASSERT_GT(server.countReceived(kStoryFightRequest), before) << "never reached the monster";
   }
 
+  /// The full training bar's tip closed and the stage's fight lost: the guide's tips of a defeat queue up.
+  void expectTheTipsOfALostFirstFight() {
+    player.waitForText("历练值已经够");
+    player.click("closeBtn");
+    heard->listen(fight::FightNote::PLAYBACK_END);
+    walkToTheMonster();
+    leaveFight();
+    player.waitForText("切换【旋风斩】");
+    std::vector<int> tips;
+    for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
+    EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
+  }
+
   void leaveFight() {
     player.waitUntil(
         "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
@@ -247,15 +260,7 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   waitForStage();
   EXPECT_FALSE(plotWin()->isPlaying());  // seen long ago
   // With flag 302 the full training bar of the stage has its tip; the player closes it.
-  player.waitForText("历练值已经够");
-  player.click("closeBtn");
-  heard->listen(fight::FightNote::PLAYBACK_END);
-  walkToTheMonster();
-  leaveFight();
-  player.waitForText("切换【旋风斩】");
-  std::vector<int> tips;
-  for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
-  EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
+  expectTheTipsOfALostFirstFight();
   EXPECT_EQ(guide()->pageIndex(), 3);
   player.waitForText("敌人怕旋风斩");
   player.wait(1s);
@@ -293,15 +298,7 @@ TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdvice
   openPalmIsland();
   fightFirstStage();
   waitForStage();
-  player.waitForText("历练值已经够");
-  player.click("closeBtn");
-  heard->listen(fight::FightNote::PLAYBACK_END);
-  walkToTheMonster();
-  leaveFight();
-  player.waitForText("切换【旋风斩】");
-  std::vector<int> tips;
-  for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
-  EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
+  expectTheTipsOfALostFirstFight();
 }
 
 TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
