@@ -34,6 +34,18 @@ class ChargeRankJourney : public BothBuildsJourney {
     });
   }
   void clickMenu(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
+  /// Logs in at that size (a fresh client past the first), opens the ranking and gives the list in that part of it.
+  rt::Ref<ListPanel> openListIn(rt::Size screen, const char* shown, const char* partKey) {
+    if (screen.width > 1250) restart();
+    player.logIn(GetParam(), screen);
+    clickMenu("chargerank.chargerank");
+    player.waitForText(shown);
+    player.wait(std::chrono::milliseconds(1200));
+    const auto part = player.find(partKey).cast<rt::Container>();
+    rt::Ref<ListPanel> list;
+    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    return list;
+  }
   bool asked(int id, std::vector<std::int64_t> words) const {
     return std::ranges::any_of(server.requests(),
                                [&](const auto& request) { return request.id == id && request.body.words() == words; });
@@ -147,14 +159,7 @@ TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' lists scroll by dragging, with no bar";
   offerTiers();
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    if (screen.width > 1250) restart();
-    player.logIn(GetParam(), screen);
-    clickMenu("chargerank.chargerank");
-    player.waitForText("100~499金币");
-    player.wait(std::chrono::milliseconds(1200));
-    const auto part = player.find("right_rec").cast<rt::Container>();
-    rt::Ref<ListPanel> list;
-    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    const auto list = openListIn(screen, "100~499金币", "right_rec");
     ASSERT_TRUE(list);
     const rt::Rect shown = list->getBounds(rt::stage());
     const rt::Rect bar = list->getScrollbar()->getBounds(rt::stage());
@@ -172,14 +177,7 @@ TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
 TEST_P(ChargeRankJourney, ADraggedListComesToRestOnAWholeRow) {
   offerTiers();
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    if (screen.width > 1250) restart();
-    player.logIn(GetParam(), screen);
-    clickMenu("chargerank.chargerank");
-    player.waitForText("海鸥薇拉1");
-    player.wait(std::chrono::milliseconds(1200));
-    const auto part = player.find("leftbotom_rec").cast<rt::Container>();
-    rt::Ref<ListPanel> list;
-    for (int i = 0; i < part->numChildren() && !list; ++i) list = part->getChildAt(i).as<ListPanel>();
+    const auto list = openListIn(screen, "海鸥薇拉1", "leftbotom_rec");
     ASSERT_TRUE(list) << screen.width;
     std::vector<double> tops;
     for (const auto& name : player.findAll("name")) {

@@ -96,6 +96,29 @@ class TimedEventJourney : public BothBuildsJourney {
     FAIL() << "no monster to touch";
   }
 
+  /// Logs in at that size with the mission chain under way and the event made ready, listening for fights' ends.
+  void logInWithTheChain(rt::Size size, void (*ready)(sandbox::Events&)) {
+    server.prepare([ready](Player& p) {
+      ready(p.state<sandbox::Events>());
+      p.state<sandbox::Tasks>().putTheChainUnderWay();
+    });
+    player.logIn(GetParam(), size);
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END});
+  }
+
+  /// Once the fight is over and its chain tracker back, neither of the event window's panels touches the tracker.
+  void expectTheRankingClearOfTheTracker(const char* event, rt::Size size) {
+    fightToItsEnd();
+    player.waitFor("bossWin.collTime.getOut");
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
+    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
+      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker))
+          << event << " " << panel << " at " << size.width;
+    }
+  }
+
   void fightToItsEnd() {
     const std::size_t before = heard->count(FightNote::PLAYBACK_END);
     player.waitUntil(
@@ -567,43 +590,19 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
 
 TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
   for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    server.prepare([](Player& p) {
-      p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
-      p.state<sandbox::Tasks>().putTheChainUnderWay();
-    });
-    player.logIn(GetParam(), size);
-    heard = rt::make<Overheard>();
-    heard->listen({FightNote::PLAYBACK_END});
+    logInWithTheChain(size, [](sandbox::Events& events) { events.worldBoss = sandbox::Events::kOpen; });
     enterWorldBoss();
     touchAMonster();
-    fightToItsEnd();
-    player.waitFor("bossWin.collTime.getOut");
-    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-    const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
-    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
-      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker)) << panel << " at " << size.width;
-    }
+    expectTheRankingClearOfTheTracker("the world boss", size);
     restart();
 
     // So does the siege's, after one of its fights.
-    server.prepare([](Player& p) {
-      p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
-      p.state<sandbox::Tasks>().putTheChainUnderWay();
-    });
-    player.logIn(GetParam(), size);
-    heard = rt::make<Overheard>();
-    heard->listen({FightNote::PLAYBACK_END});
+    logInWithTheChain(size, [](sandbox::Events& events) { events.siege = sandbox::Events::kOpen; });
     clickInSecondBar(player, isTouch(), "buttonSiege");
     player.waitForText("当前第1波怪物");
     waitForTheMap();
     touchAMonster();
-    fightToItsEnd();
-    player.waitFor("bossWin.collTime.getOut");
-    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-    const rt::Rect seen = player.find("RightBtnicon")->globalBounds();
-    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
-      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(seen)) << "siege " << panel << " at " << size.width;
-    }
+    expectTheRankingClearOfTheTracker("the siege", size);
     restart();
   }
 }

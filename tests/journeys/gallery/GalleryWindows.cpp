@@ -174,6 +174,14 @@ void fightAhead(Driver& player) {
   player.waitUntil("the stage again", [&] { return rt::stage()->mouseChildren() && !inFight(); });
 }
 
+/// A stage's two monsters, each fought and skipped, then its box: the stage clear window once it has come in.
+void clearAStage(Driver& player, bool touch) {
+  goTo(player, touch, Place::Stage);
+  for (int fight = 0; fight < 2; ++fight) fightAhead(player);
+  player.waitFor("stageclear.box");
+  player.wait(2600ms);
+}
+
 /// The bag's cells from the top left: in rows on the mouse build, in columns of four on the touch builds.
 rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k) {
   // By where a press reaches each cell: a wide screen draws the list's cells elsewhere than their places say.
@@ -324,20 +332,10 @@ const std::array kTown{
     // The touch builds fold the activities and the daily buttons into two menus beside the map's name.
     Window{"activity-menu", opens("huoDongLei", "onlineAwardSp.onlineAward"), {}, {}, Builds::Touch},
     Window{"daily-menu", opens("riChangLei", "evydaytaskSp.evydaytask"), {}, {}, Builds::Touch},
-    Window{"stage-clear",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Stage);
-             // The stage's two monsters, each fought and skipped, then its box.
-             for (int fight = 0; fight < 2; ++fight) fightAhead(player);
-             player.waitFor("stageclear.box");
-             player.wait(2600ms);
-           }},
+    Window{"stage-clear", clearAStage},
     Window{"stage-clear-rewards",
            [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Stage);
-             for (int fight = 0; fight < 2; ++fight) fightAhead(player);
-             player.waitFor("stageclear.box");
-             player.wait(2600ms);
+             clearAStage(player, touch);
              // The opened box lets out the rewards, which stand in their row for a second before they fly off.
              player.click("stageclear.box");
            }},
