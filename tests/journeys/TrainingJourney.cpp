@@ -189,6 +189,45 @@ TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGaug
   screenshot("training-large");
 }
 
+TEST_P(TrainingJourney, OnTheLargeScreenTheBallsGlowsAndLinesAreOfThePagesSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1500ms);
+  for (int point : {1, 2}) {
+    player.click(ballOf(point));
+    player.waitUntil("the point", [point] { return role()->practiceNum() == point; });
+    player.wait(500ms);
+  }
+  const rt::Rect first = ballOf(1)->globalBounds(), second = ballOf(2)->globalBounds();
+  for (const rt::Rect& ball : {first, second}) EXPECT_GE(ball.width, 76) << "twice the small screen's 40";
+  const auto middle = [](const rt::Rect& box) { return rt::Point{box.x + box.width / 2, box.y + box.height / 2}; };
+  const auto near = [](const rt::Point& at, const rt::Point& to, double within) {
+    return std::abs(at.x - to.x) <= within && std::abs(at.y - to.y) <= within;
+  };
+  // The line between the two lit balls runs from the one to the other through their middles, as thick as the page.
+  const auto balls = ballOf(1)->parent();
+  const auto& drawn = balls->graphics().bounds();
+  ASSERT_TRUE(drawn);
+  const rt::Point start = balls->localToGlobal({drawn->x, drawn->y + drawn->height / 2});
+  const rt::Point end = balls->localToGlobal({drawn->right(), drawn->y + drawn->height / 2});
+  EXPECT_TRUE(near(start, middle(first), first.width / 4)) << start.x << "," << start.y;
+  EXPECT_TRUE(near(end, middle(second), second.width / 4)) << end.x << "," << end.y;
+  EXPECT_GE(drawn->height, 3);
+  // Each lit ball glows around its middle, the glow larger than the ball.
+  const auto glows = balls->parent()->getChildByName("ballEffect").cast<rt::Container>();
+  ASSERT_TRUE(glows);
+  for (const rt::Rect& ball : {first, second}) {
+    bool found = false;
+    for (int i = 0; i < glows->numChildren(); ++i) {
+      const rt::Rect glow = glows->getChildAt(i)->globalBounds();
+      found = found || (glow.width >= 1.5 * ball.width && near(middle(glow), middle(ball), ball.width / 4));
+    }
+    EXPECT_TRUE(found) << ball.x << "," << ball.y;
+  }
+  screenshot("training-large-lit");
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(TrainingJourney);

@@ -27,6 +27,7 @@
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/utils/TextColorChange.h"
 #include "ui/win/UILayoutKey.h"
 #include "ui/win/UILayoutManager.h"
@@ -50,10 +51,9 @@ int idOf(const rt::Value& row) { return rt::toInt(row["ExperiencePoint_ID"]); }
 bool isSkillPoint(const rt::Value& row) {
   return rt::toInt(row["ExperiencePoint_Type"]) == 6 && rt::toText(row["ExperiencePoint_Type"]) == "6";
 }
-bool largeStage() {
-  const FZObj& screen = *FZObj::getInstance();
-  return std::min(screen.stageWidth, screen.stageHeight) > XMLHelper::WIDTH;
-}
+/// The large screen lays the page out at twice its size, and the window doubles its own fixed offsets with it: the
+/// lines' width and their ends inside the balls, and the touch builds' shift of the next-point marker.
+double pageScale() { return isLargeScreen() ? 2 : 1; }
 
 /// The record of a ball's tip: the point's first effect and value.
 rt::Ref<TipDataVO> tipOf(const rt::Value& row) {
@@ -251,7 +251,7 @@ void ExperienceWin::drawBall(const Area& area, const rt::Value& row, int index, 
   if (id == reachedNum + 1) closeShine = shine(false);
   if (id == reachedNum + 1 && closeShine) {
     const rt::Point at = pointOf(row, "UnOpenEffect_Pos");
-    const double shift = isWebBuild() ? 0 : 10;
+    const double shift = isWebBuild() ? 0 : 10 * pageScale();
     closeShine->setPosition(at.x + shift, at.y + shift);
     area.shines->addChild(closeShine);
   }
@@ -264,12 +264,13 @@ void ExperienceWin::drawBall(const Area& area, const rt::Value& row, int index, 
 void ExperienceWin::drawLine(const Area& area, const rt::Value& row, const rt::Value& previous, bool skillBall) {
   const rt::Point from = pointOf(row, skillBall ? "SkillBall_Pos" : "Ball_Pos");
   const rt::Point to = pointOf(previous, "Ball_Pos");
+  const double scale = pageScale(), into = 16 * scale;
   rt::Graphics& lines = area.balls->graphics();
-  lines.lineGradientStyle(
-      2,
-      rt::Gradient{{{0x00A0E9, 0.75, 127}, {0xFFFFFF, 0.75, 255}}, {from.x + 16, from.y + 16}, {to.x + 16, to.y + 16}});
-  lines.moveTo(from.x + 16, from.y + 16);
-  lines.lineTo(to.x + 16, to.y + 16);
+  lines.lineGradientStyle(2 * scale, rt::Gradient{{{0x00A0E9, 0.75, 127}, {0xFFFFFF, 0.75, 255}},
+                                                  {from.x + into, from.y + into},
+                                                  {to.x + into, to.y + into}});
+  lines.moveTo(from.x + into, from.y + into);
+  lines.lineTo(to.x + into, to.y + into);
 }
 
 void ExperienceWin::light(const Area& area, const PageList& list) {
@@ -294,7 +295,7 @@ void ExperienceWin::light(const Area& area, const PageList& list) {
   if (index + 1 < std::ssize(list)) {
     if (closeShine) {
       const rt::Point at = pointOf(list[index + 1], "UnOpenEffect_Pos");
-      const double shift = isWebBuild() ? 0 : 10;
+      const double shift = isWebBuild() ? 0 : 10 * pageScale();
       closeShine->setPosition(at.x + shift, at.y + shift);
     }
   } else if (currentPage < kPageCount) {
@@ -316,7 +317,7 @@ void ExperienceWin::buildStrip() {
     strip_->dispose();
     strip_->detach();
   }
-  const bool large = largeStage();
+  const bool large = isLargeScreen();
   strip_ = rt::make<ListPanel>(pageArea_, ListPanelOptions{.onItemInitCall = {this, &ExperienceWin::fillStripItem},
                                                            .onItemCreateCall = {this, &ExperienceWin::sizeStripItem},
                                                            .type = ScrollView::kHorizontal,
@@ -336,7 +337,7 @@ void ExperienceWin::buildStrip() {
 }
 
 void ExperienceWin::sizeStripItem(const rt::Ref<ListPanelItem>& item) {
-  const bool large = largeStage();
+  const bool large = isLargeScreen();
   item->setWidth(large ? 970 : 485);
   item->setHeight(large ? 790 : 395);
 }
@@ -362,7 +363,7 @@ void ExperienceWin::showExpNum(double points, int firstShow) {
                      LoadingSprite::kFromBottom);
     gauge_->setMouseEnabled(false);
     gaugeHolder_->addChild(gauge_);
-    const rt::Point at = largeStage() ? rt::Point{128, 140} : isWebBuild() ? rt::Point{78, 78} : rt::Point{64, 70};
+    const rt::Point at = isLargeScreen() ? rt::Point{128, 140} : isWebBuild() ? rt::Point{78, 78} : rt::Point{64, 70};
     gaugeHolder_->setPosition(at);
     addChild(gaugeHolder_);
   }
