@@ -106,7 +106,8 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheBarsShowAllTheirButtonsAndTheLooseOne
   // The buttons beside the map's name are as tall as the map's button in the touch builds, and fit their grid's
   // cells in the mouse build.
   const double map = player.find("worldmap")->globalBounds().height;
-  for (const char* key : {"activitySp.activity", "GuoQingSP.GuoQing", "taskPanelSp.taskPanel", "SetSp.Set"}) {
+  for (const char* key :
+       {"activitySp.activity", "GuoQingSP.GuoQing", "taskPanelSp.taskPanel", "SetSp.Set", "concealBtnSp.concealBtn"}) {
     const auto button = player.find(key);
     if (!button) continue;
     if (isTouch()) {
@@ -116,6 +117,12 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheBarsShowAllTheirButtonsAndTheLooseOne
     }
   }
   if (!isTouch()) return;
+  // The switch of the other players stands below the map's button, in the column of the settings, clear of both.
+  const rt::Rect conceal = player.find("concealBtnSp.concealBtn")->globalBounds();
+  const rt::Rect set = player.find("SetSp.Set")->globalBounds();
+  EXPECT_GE(conceal.y, player.find("worldmap")->globalBounds().bottom());
+  EXPECT_LE(conceal.bottom(), set.y);
+  EXPECT_NEAR(conceal.x + conceal.width / 2, set.x + set.width / 2, 4);
   // The touch builds' wheel shows fourteen of the bar's buttons at once, as it does on the small screens: side by
   // side, none stacked on another; the rest come round with a swipe.
   std::vector<rt::Rect> shown;
