@@ -20,6 +20,7 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/overlay/MaskHelper.h"
+#include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -299,6 +300,30 @@ TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdvice
   fightFirstStage();
   waitForStage();
   expectTheTipsOfALostFirstFight();
+}
+
+TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonstersNamesAndTheTracersPointerClear) {
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.logIn(GetParam(), {1920, 1080});
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  expectTheTipsOfALostFirstFight();
+  player.wait(1s);
+  const rt::Rect tip = player.find("poptipbg")->globalBounds();
+  int names = 0;
+  for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
+    const auto name = node.as<TFImage>();
+    if (!name || name->text().empty()) continue;
+    ++names;
+    const rt::Rect box = name->globalBounds();
+    EXPECT_FALSE(tip.intersects(box)) << name->text() << " at " << box.x << "," << box.y << " " << box.width << "x"
+                                      << box.height << " under the tip at " << tip.x << " to " << tip.right();
+  }
+  EXPECT_GT(names, 0);
+  // The guide points at the tracer's first line from its left, with its arrow of 84 pixels.
+  for (const auto& line : search::byKey("max.taskone")) EXPECT_LE(tip.right(), line->globalBounds().x - 84 - 5);
+  screenshot("story-defeat-tips-large");
 }
 
 TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
