@@ -51,9 +51,6 @@ int idOf(const rt::Value& row) { return rt::toInt(row["ExperiencePoint_ID"]); }
 bool isSkillPoint(const rt::Value& row) {
   return rt::toInt(row["ExperiencePoint_Type"]) == 6 && rt::toText(row["ExperiencePoint_Type"]) == "6";
 }
-/// The large screen lays the page out at twice its size, and the window doubles its own fixed offsets with it: the
-/// lines' width and their ends inside the balls, and the touch builds' shift of the next-point marker.
-double pageScale() { return isLargeScreen() ? 2 : 1; }
 
 /// The record of a ball's tip: the point's first effect and value.
 rt::Ref<TipDataVO> tipOf(const rt::Value& row) {
@@ -251,7 +248,7 @@ void ExperienceWin::drawBall(const Area& area, const rt::Value& row, int index, 
   if (id == reachedNum + 1) closeShine = shine(false);
   if (id == reachedNum + 1 && closeShine) {
     const rt::Point at = pointOf(row, "UnOpenEffect_Pos");
-    const double shift = isWebBuild() ? 0 : 10 * pageScale();
+    const double shift = isWebBuild() ? 0 : 10;
     closeShine->setPosition(at.x + shift, at.y + shift);
     area.shines->addChild(closeShine);
   }
@@ -264,13 +261,12 @@ void ExperienceWin::drawBall(const Area& area, const rt::Value& row, int index, 
 void ExperienceWin::drawLine(const Area& area, const rt::Value& row, const rt::Value& previous, bool skillBall) {
   const rt::Point from = pointOf(row, skillBall ? "SkillBall_Pos" : "Ball_Pos");
   const rt::Point to = pointOf(previous, "Ball_Pos");
-  const double scale = pageScale(), into = 16 * scale;
   rt::Graphics& lines = area.balls->graphics();
-  lines.lineGradientStyle(2 * scale, rt::Gradient{{{0x00A0E9, 0.75, 127}, {0xFFFFFF, 0.75, 255}},
-                                                  {from.x + into, from.y + into},
-                                                  {to.x + into, to.y + into}});
-  lines.moveTo(from.x + into, from.y + into);
-  lines.lineTo(to.x + into, to.y + into);
+  lines.lineGradientStyle(
+      2,
+      rt::Gradient{{{0x00A0E9, 0.75, 127}, {0xFFFFFF, 0.75, 255}}, {from.x + 16, from.y + 16}, {to.x + 16, to.y + 16}});
+  lines.moveTo(from.x + 16, from.y + 16);
+  lines.lineTo(to.x + 16, to.y + 16);
 }
 
 void ExperienceWin::light(const Area& area, const PageList& list) {
@@ -295,7 +291,7 @@ void ExperienceWin::light(const Area& area, const PageList& list) {
   if (index + 1 < std::ssize(list)) {
     if (closeShine) {
       const rt::Point at = pointOf(list[index + 1], "UnOpenEffect_Pos");
-      const double shift = isWebBuild() ? 0 : 10 * pageScale();
+      const double shift = isWebBuild() ? 0 : 10;
       closeShine->setPosition(at.x + shift, at.y + shift);
     }
   } else if (currentPage < kPageCount) {
