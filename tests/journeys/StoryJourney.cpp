@@ -4,6 +4,7 @@
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/script/view/ReturnWin.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
@@ -324,6 +325,45 @@ TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonsters
   // The guide points at the tracer's first line from its left, with its arrow of 84 pixels.
   for (const auto& line : search::byKey("max.taskone")) EXPECT_LE(tip.right(), line->globalBounds().x - 84 - 5);
   screenshot("story-defeat-tips-large");
+}
+
+TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
+  constexpr int kAdviceRollBack = 3, kWelcomeRollBack = 2;
+  unflag({461, 462});
+  player.logIn(GetParam(), {1920, 1080});
+  const auto panel = rt::facade().retrieveMediator<script::ScriptMediator>()->panel();
+  const rt::Rect screen{0, 0, 1920, 1080};
+
+  // The prompt of a lost fight's advice, as large as the settings on this screen and in the middle of it.
+  player.waitUntil("the prompt's layout", [&] { return panel->returnWin->isInit(); });
+  ASSERT_TRUE(panel->returnWin->checkTemp1(kAdviceRollBack));
+  player.waitForText("打不过的时候");
+  player.wait(600ms);  // faded in
+  screenshot("story-rollback-large");
+  const rt::Rect prompt = player.find("bg")->globalBounds();
+  EXPECT_GE(prompt.width, 760);
+  EXPECT_TRUE(screen.contains(prompt));
+  EXPECT_NEAR(prompt.x + prompt.width / 2, 960, 2);
+  EXPECT_GE(player.find("textContent").cast<TextField>()->defaultTextFormat().size.value_or(0), 28);
+  const rt::Rect ok = player.find("returnbtn")->globalBounds();
+  EXPECT_GE(ok.width, 190);
+  EXPECT_TRUE(prompt.contains(ok));
+  player.click("returnbtn");
+  EXPECT_FALSE(player.sees("textContent"));
+
+  // The welcome, larger by as much, its start button inside its panel once it has slid in.
+  ASSERT_TRUE(panel->returnWin->checkTemp1(kWelcomeRollBack));
+  player.waitFor("welcomePanle");
+  player.wait(2500ms);
+  screenshot("story-welcome-large");
+  const rt::Rect welcome = player.find("welcomePanle")->globalBounds();
+  EXPECT_GE(welcome.width, 960);
+  EXPECT_TRUE(screen.contains(welcome));
+  EXPECT_NEAR(welcome.x + welcome.width / 2, 960, 2);
+  EXPECT_GE(player.find("welcomeText").cast<TextField>()->defaultTextFormat().size.value_or(0), 32);
+  EXPECT_TRUE(welcome.contains(player.find("returnbtn")->globalBounds()));
+  player.click("returnbtn");
+  player.waitUntilGone("welcomePanle");
 }
 
 TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
