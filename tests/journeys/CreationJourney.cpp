@@ -9,6 +9,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/Journey.h"
 
@@ -165,6 +166,10 @@ TEST_F(CreationJourney, TheMouseBuildsCreationIsLargeOnTheLargeScreenAndStaysInI
     EXPECT_TRUE(window.contains(player.find(control)->globalBounds())) << control;
   }
   EXPECT_GE(player.find("rdmBtn")->globalBounds().width, 115);
+  // The name field keeps the height the window gives it, and the name fits in it whole.
+  const auto name = player.find("playerName").cast<rt::TextBox>();
+  EXPECT_LE(name->textHeight(), name->height()) << "the name is cut at its foot";
+  EXPECT_GE(name->globalBounds().height, 40) << "the field grows with the window";
   player.click("cubeChoice2");
   player.hover("startMC");
   player.click("startGame");
