@@ -17,6 +17,7 @@
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
 #include "modules/timedevent/view/IslandWin.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
@@ -584,6 +585,61 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     }
     EXPECT_GT(names, 0);
     screenshot(fmt::format("event-siege-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffTheirNames) {
+  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+    const auto groups = SceneUtils::sceneRole()->getAllMonster();
+    ASSERT_EQ(groups.size(), 2u) << size.width;
+    // The chat's shown parts lie over the scene: its history, tabs and input row, or the touch builds' small view.
+    std::vector<rt::Rect> chat;
+    for (const auto& node : search::shownFrom(player.find("maxchat")->parent())) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) chat.push_back(node->globalBounds());
+    }
+    ASSERT_FALSE(chat.empty());
+    const rt::Rect ranking = player.find("bossWin.damgInfo")->globalBounds();
+    const double k = size.height > 1000 ? 2 : 1;
+    std::vector<std::pair<std::string, rt::Rect>> names;
+    std::vector<rt::Rect> bars;
+    for (const auto& group : groups) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        // The body: what stands above the feet, a person's width.
+        const rt::Point feet = member->localToGlobal({0, 0});
+        const rt::Rect body{feet.x - 40 * k, feet.y - 110 * k, 80 * k, 110 * k};
+        for (const rt::Rect& part : chat)
+          EXPECT_FALSE(part.intersects(body)) << "a body under the chat at " << size.width;
+        EXPECT_FALSE(body.intersects(ranking)) << "a body under the ranking at " << size.width;
+        for (const auto& node : search::shownFrom(member)) {
+          if (const auto* plate = dynamic_cast<TFImage*>(node.get()); plate && !plate->tf()->text().empty()) {
+            names.push_back({plate->tf()->text(), node->globalBounds()});
+          } else if (dynamic_cast<const RoleLife*>(node.get())) {
+            bars.push_back(node->globalBounds());
+          }
+        }
+      }
+    }
+    EXPECT_EQ(names.size(), 3u) << size.width;
+    EXPECT_EQ(bars.size(), 2u) << size.width;
+    for (const auto& [name, plate] : names) {
+      for (const rt::Rect& part : chat)
+        EXPECT_FALSE(part.intersects(plate)) << name << " under the chat at " << size.width;
+      EXPECT_FALSE(plate.intersects(ranking)) << name << " under the ranking at " << size.width;
+      for (const rt::Rect& bar : bars) EXPECT_FALSE(bar.intersects(plate)) << name << " under a bar at " << size.width;
+    }
+    for (const rt::Rect& bar : bars) {
+      for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(bar)) << "a bar under the chat at " << size.width;
+    }
+    // None stands so near the player that the fight begins on arrival.
+    EXPECT_FALSE(fightView()) << size.width;
+    screenshot(fmt::format("event-siege-chat-{}x{}", size.width, size.height));
     restart();
   }
 }
