@@ -556,6 +556,12 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     EXPECT_GE(bossName->textHeight(), size.height > 1000 ? 30 : 20) << size.width;
     player.waitUntil("the event's icon", [&] { return player.find("bossWin.collTime.activityIcon")->width() > 0; });
     EXPECT_GE(player.find("bossWin.collTime.activityIcon")->width(), size.height > 1000 ? 90 : 50) << size.width;
+    // So is the boss's head icon, at its plate's scale, left of the boss's name.
+    player.waitUntil("the boss's icon", [&] { return player.find("bossWin.headIcon")->width() > 0; });
+    const rt::Rect icon = player.find("bossWin.headIcon")->globalBounds();
+    EXPECT_GE(icon.width, size.height > 1000 ? 100 : 60) << size.width;
+    EXPECT_TRUE(player.find("bossWin.headBg")->globalBounds().contains(icon)) << size.width;
+    EXPECT_LE(icon.right(), bossName->globalBounds().x) << size.width;
     restart();
 
     server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
