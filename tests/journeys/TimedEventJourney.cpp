@@ -139,6 +139,17 @@ class TimedEventJourney : public BothBuildsJourney {
     player.waitUntil("the question to go", [ok] { return !ok->stage(); });
   }
 
+  /// The chat's shown parts, which lie over the scene: its history, tabs and input row, or the touch builds' small
+  /// view.
+  std::vector<rt::Rect> chatParts() {
+    std::vector<rt::Rect> parts;
+    for (const auto& node : search::shownFrom(player.find("maxchat")->parent())) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) parts.push_back(node->globalBounds());
+    }
+    return parts;
+  }
+
   rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -562,6 +573,22 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     EXPECT_GE(icon.width, size.height > 1000 ? 100 : 60) << size.width;
     EXPECT_TRUE(player.find("bossWin.headBg")->globalBounds().contains(icon)) << size.width;
     EXPECT_LE(icon.right(), bossName->globalBounds().x) << size.width;
+    // The boss and its name stand clear of the chat.
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        const rt::Point feet = member->localToGlobal({0, 0});
+        const double k = size.height > 1000 ? 2 : 1;
+        const rt::Rect body{feet.x - 50 * k, feet.y - 110 * k, 100 * k, 110 * k};
+        for (const rt::Rect& part : chatParts()) {
+          EXPECT_FALSE(part.intersects(body)) << "the boss under the chat at " << size.width;
+          for (const auto& node : search::shownFrom(member)) {
+            if (dynamic_cast<TFImage*>(node.get())) {
+              EXPECT_FALSE(part.intersects(node->globalBounds())) << "its name under the chat at " << size.width;
+            }
+          }
+        }
+      }
+    }
     restart();
 
     server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
@@ -604,12 +631,7 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
     waitForTheMap();
     const auto groups = SceneUtils::sceneRole()->getAllMonster();
     ASSERT_EQ(groups.size(), 2u) << size.width;
-    // The chat's shown parts lie over the scene: its history, tabs and input row, or the touch builds' small view.
-    std::vector<rt::Rect> chat;
-    for (const auto& node : search::shownFrom(player.find("maxchat")->parent())) {
-      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
-      if ((!holder || holder->numChildren() == 0) && node->width() > 0) chat.push_back(node->globalBounds());
-    }
+    const std::vector<rt::Rect> chat = chatParts();
     ASSERT_FALSE(chat.empty());
     const rt::Rect ranking = player.find("bossWin.damgInfo")->globalBounds();
     const double k = size.height > 1000 ? 2 : 1;
