@@ -707,6 +707,16 @@ TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
     for (const char* key : {"bossWin.collTime.getOut", "bossWin.bossName", "iminguild.maxView.fightNumber"}) {
       EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
     }
+    if (size.height > 1000) {
+      // The large screen draws the boss's plate and the rankings half as large again, the icon in the plate too.
+      EXPECT_GE(player.find("bossWin.bossName").cast<rt::TextBox>()->textHeight(), 26);
+      player.waitUntil("the boss's icon", [&] { return player.find("bossWin.headIcon")->width() > 0; });
+      const rt::Rect icon = player.find("bossWin.headIcon")->globalBounds();
+      EXPECT_GE(icon.width, 90);
+      EXPECT_TRUE(player.find("bossWin.bossBlood.headBg")->globalBounds().contains(icon));
+      EXPECT_LE(icon.right(), player.find("bossWin.bossName")->globalBounds().x);
+      EXPECT_GE(player.find("iminguild.maxView.infoCanChoice.1.textName").cast<rt::TextBox>()->textHeight(), 20);
+    }
     player.screenshot(fmt::format("event-island-{}x{}", size.width, size.height));
     restart();
   }
