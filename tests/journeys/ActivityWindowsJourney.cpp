@@ -353,6 +353,12 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
     const auto words = search::byText("查看奖励").as<rt::TextBox>();
     ASSERT_TRUE(words);
     EXPECT_GE(words->textHeight() * words->scaleY(), 24);
+    // The group's picture is as large as the doubled window around it, and lies above its texts.
+    const auto picture = player.find("conText").cast<rt::Container>()->getChildAt(0).cast<rt::Container>();
+    ASSERT_TRUE(picture && picture->numChildren() > 0);
+    const rt::Rect drawn = picture->getChildAt(0)->getBounds(rt::stage());
+    EXPECT_GE(drawn.width, 600);
+    EXPECT_LE(drawn.y + drawn.height, player.find("conText.activityText2")->getBounds(rt::stage()).y);
     screenshot("exciting-large");
     player.click("close");
     player.waitUntilGone("conText");

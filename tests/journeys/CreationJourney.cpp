@@ -18,11 +18,11 @@ namespace {
 class CreationJourney : public Journey {
  protected:
   /// The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
-  void openMouseWindow() {
+  void openMouseWindow(rt::Size screen = {1250, 650}) {
     server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().exists = false; });
     const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
     rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
-    player.launch();
+    player.launch(screen);
     player.openServerList();
     player.pickServer(Scenario::MouseVeteran);
     player.waitFor("playerName");
@@ -139,6 +139,36 @@ TEST_F(CreationJourney, TheMouseBuildCreatesTheCharacterHighlightedAtTheStart) {
   player.click("startGame");
   player.waitForRequest(10011);
   EXPECT_EQ(createdCharacter(), kCharacters[sex][cube]);
+}
+
+TEST_F(CreationJourney, TheMouseBuildsCreationIsLargeOnTheLargeScreenAndStaysInItsMiddle) {
+  openMouseWindow({1920, 1080});
+  player.wait(1s);
+  player.screenshot("creation-mouse-large");
+  const rt::Rect screen{0, 0, 1920, 1080};
+  const auto clip = player.waitFor("playerName")->parent();
+  const rt::Rect start = player.find("startMC")->globalBounds();
+  rt::Rect window;
+  for (const auto& child : clip.cast<rt::Container>()->children()) {
+    const rt::Rect box = child->globalBounds();
+    // The window is the widest piece around the start button but the backdrop, which covers the screen.
+    if (box.width < 1900 && box.contains(start) && box.width > window.width) window = box;
+  }
+  EXPECT_GE(window.width, 680) << "half as large again as on the small screen";
+  EXPECT_TRUE(screen.contains(window));
+  const rt::Rect figure = player.find(player.sees("general0") ? "general0" : "general1")->globalBounds();
+  EXPECT_GE(figure.height, 1.4 * 390 * 0.9) << "the figure grows with the window";
+  // The figure and the window stay in the middle together: the window's centre lies right of the screen's by half
+  // as much again as the small screen's 170.
+  EXPECT_NEAR(window.x + window.width / 2, 960 + 1.5 * 170, 3);
+  for (const char* control : {"circleChoice1", "cubeChoice2", "rdmBtn", "startMC"}) {
+    EXPECT_TRUE(window.contains(player.find(control)->globalBounds())) << control;
+  }
+  EXPECT_GE(player.find("rdmBtn")->globalBounds().width, 115);
+  player.click("cubeChoice2");
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForRequest(10011);
 }
 
 TEST_F(CreationJourney, TheMouseBuildChoosesBySexAndCubeAfterOneRefusedName) {

@@ -4,6 +4,7 @@
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/script/view/ReturnWin.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
@@ -324,6 +325,43 @@ TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonsters
   // The guide points at the tracer's first line from its left, with its arrow of 84 pixels.
   for (const auto& line : search::byKey("max.taskone")) EXPECT_LE(tip.right(), line->globalBounds().x - 84 - 5);
   screenshot("story-defeat-tips-large");
+}
+
+TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
+  constexpr int kAdviceRollBack = 3, kWelcomeRollBack = 2;
+  unflag({461, 462});
+  player.logIn(GetParam(), {1920, 1080});
+  const auto panel = rt::facade().retrieveMediator<script::ScriptMediator>()->panel();
+  // A window as large as the settings on this screen, in the middle of it, with its text and its button larger too.
+  const auto expectLaidOutLarge = [this](const char* frameKey, double width, const char* textKey, int size) {
+    const rt::Rect frame = player.find(frameKey)->globalBounds();
+    EXPECT_GE(frame.width, width) << frameKey;
+    EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame)) << frameKey;
+    EXPECT_NEAR(frame.x + frame.width / 2, 960, 2) << frameKey;
+    EXPECT_GE(player.find(textKey).cast<TextField>()->defaultTextFormat().size.value_or(0), size) << textKey;
+    const rt::Rect button = player.find("returnbtn")->globalBounds();
+    EXPECT_GE(button.width, 190) << frameKey;
+    EXPECT_TRUE(frame.contains(button)) << frameKey;
+  };
+
+  // The prompt of a lost fight's advice.
+  player.waitUntil("the prompt's layout", [&] { return panel->returnWin->isInit(); });
+  ASSERT_TRUE(panel->returnWin->checkTemp1(kAdviceRollBack));
+  player.waitForText("打不过的时候");
+  player.wait(600ms);  // faded in
+  screenshot("story-rollback-large");
+  expectLaidOutLarge("bg", 760, "textContent", 28);
+  player.click("returnbtn");
+  EXPECT_FALSE(player.sees("textContent"));
+
+  // The welcome, once its start button has slid in.
+  ASSERT_TRUE(panel->returnWin->checkTemp1(kWelcomeRollBack));
+  player.waitFor("welcomePanle");
+  player.wait(2500ms);
+  screenshot("story-welcome-large");
+  expectLaidOutLarge("welcomePanle", 960, "welcomeText", 32);
+  player.click("returnbtn");
+  player.waitUntilGone("welcomePanle");
 }
 
 TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToClose) {
