@@ -189,6 +189,14 @@ TEST_P(HuntJourney, TheWindowFitsTheLargeScreen) {
   const auto first = boxes.at(0)->getBounds(rt::stage());
   EXPECT_GT(first.width, 50) << "doubled";
   EXPECT_NEAR(first.x + first.width / 2, labelOf10->getBounds(rt::stage()).x + 200, 40);
+  // The findable items' icons are doubled with their cells and stand in their middle.
+  player.waitUntil("the findable items", [&] { return !player.findAll("itemimage.icon").empty(); });
+  for (const auto& icon : player.findAll("itemimage.icon")) {
+    const rt::Rect shown = icon->globalBounds(), cell = icon->parent()->parent()->globalBounds();
+    EXPECT_GE(shown.width, 80);
+    EXPECT_NEAR(shown.x + shown.width / 2, cell.x + cell.width / 2, 6);
+    EXPECT_NEAR(shown.y + shown.height / 2, cell.y + cell.height / 2, 6);
+  }
   screenshot("hunt-large");
 }
 

@@ -250,6 +250,16 @@ TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
       EXPECT_GE(icon.width, 80) << box;
       EXPECT_LE(icon.x + icon.width, player.find(box + "txtPinZhi")->globalBounds().x) << box;
     }
+    if (window.close == "blessWin.close") {
+      // The head card's portrait is drawn at the card's scale, between the partner's name and the price.
+      const std::string card = "blessWin.leftPanel.headCard.";
+      player.waitUntil("the portrait", [&] { return player.find(card + "iconHead")->globalBounds().width > 0; });
+      const rt::Rect portrait = player.find(card + "iconHead")->globalBounds();
+      EXPECT_GE(portrait.width, 100);
+      EXPECT_TRUE(player.find(card + "cardBg")->globalBounds().contains(portrait));
+      EXPECT_LE(player.find(card + "nameTxt")->globalBounds().bottom(), portrait.y);
+      EXPECT_LE(portrait.bottom(), player.find(card + "opotion")->globalBounds().y);
+    }
     screenshot("mini-event-large-" + std::to_string(++shown));
     player.click(window.close);
     player.waitUntilGone(window.ready);

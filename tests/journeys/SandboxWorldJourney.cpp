@@ -14,13 +14,19 @@ namespace {
 /// What the sandbox's own world gives a player to see, without a test arranging it.
 class SandboxWorldJourney : public BothBuildsJourney {
  protected:
-  /// Whether the menu shows the first recharge, the quiz, the three consumption rankings, the two partner recharges
-  /// and the day's sign-in reward.
-  std::array<bool, 8> offered() const {
+  /// Whether the menu shows the first recharge, the quiz, the three consumption rankings, the two partner recharges,
+  /// the day's sign-in reward and the recruitment.
+  std::array<bool, 9> offered() const {
     const MainMenuManage& hidden = *MainMenuManage::getInstance();
-    return {
-        !hidden.firstCharge_flag,      !hidden.answer_flag, !hidden.consumeRank_flag, !hidden.secondConsumeRank_flag,
-        !hidden.thirdConsumeRank_flag, !hidden.hanren_flag, !hidden.chijiu_flag,      !hidden.dailyBonus_flag};
+    return {!hidden.firstCharge_flag,
+            !hidden.answer_flag,
+            !hidden.consumeRank_flag,
+            !hidden.secondConsumeRank_flag,
+            !hidden.thirdConsumeRank_flag,
+            !hidden.hanren_flag,
+            !hidden.chijiu_flag,
+            !hidden.dailyBonus_flag,
+            !hidden.zhaomu_flag};
   }
 };
 
@@ -34,11 +40,11 @@ TEST_P(SandboxWorldJourney, TheVeteranOwnsTreasuresToWearAndToImprove) {
                    [&] { return !player.findAll(isTouch() ? "treasureIcon" : "itemBox").empty(); });
 }
 
-TEST_P(SandboxWorldJourney, TheOptionOffersTheRechargesTheQuizTheConsumptionRankingsAndTheSignIn) {
+TEST_P(SandboxWorldJourney, TheOptionOffersTheRechargesTheQuizTheConsumptionRankingsTheSignInAndTheRecruitment) {
   server.prepare([](sandbox::Player& peer) { peer.announce("everyWindowOffered"); });
   player.logIn(GetParam());
   player.waitUntil("every window offered",
-                   [&] { return offered() == std::array{true, true, true, true, true, true, true, true}; });
+                   [&] { return offered() == std::array{true, true, true, true, true, true, true, true, true}; });
 }
 
 TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheClock) {

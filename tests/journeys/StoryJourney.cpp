@@ -332,36 +332,34 @@ TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidO
   unflag({461, 462});
   player.logIn(GetParam(), {1920, 1080});
   const auto panel = rt::facade().retrieveMediator<script::ScriptMediator>()->panel();
-  const rt::Rect screen{0, 0, 1920, 1080};
+  // A window as large as the settings on this screen, in the middle of it, with its text and its button larger too.
+  const auto expectLaidOutLarge = [this](const char* frameKey, double width, const char* textKey, int size) {
+    const rt::Rect frame = player.find(frameKey)->globalBounds();
+    EXPECT_GE(frame.width, width) << frameKey;
+    EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame)) << frameKey;
+    EXPECT_NEAR(frame.x + frame.width / 2, 960, 2) << frameKey;
+    EXPECT_GE(player.find(textKey).cast<TextField>()->defaultTextFormat().size.value_or(0), size) << textKey;
+    const rt::Rect button = player.find("returnbtn")->globalBounds();
+    EXPECT_GE(button.width, 190) << frameKey;
+    EXPECT_TRUE(frame.contains(button)) << frameKey;
+  };
 
-  // The prompt of a lost fight's advice, as large as the settings on this screen and in the middle of it.
+  // The prompt of a lost fight's advice.
   player.waitUntil("the prompt's layout", [&] { return panel->returnWin->isInit(); });
   ASSERT_TRUE(panel->returnWin->checkTemp1(kAdviceRollBack));
   player.waitForText("打不过的时候");
   player.wait(600ms);  // faded in
   screenshot("story-rollback-large");
-  const rt::Rect prompt = player.find("bg")->globalBounds();
-  EXPECT_GE(prompt.width, 760);
-  EXPECT_TRUE(screen.contains(prompt));
-  EXPECT_NEAR(prompt.x + prompt.width / 2, 960, 2);
-  EXPECT_GE(player.find("textContent").cast<TextField>()->defaultTextFormat().size.value_or(0), 28);
-  const rt::Rect ok = player.find("returnbtn")->globalBounds();
-  EXPECT_GE(ok.width, 190);
-  EXPECT_TRUE(prompt.contains(ok));
+  expectLaidOutLarge("bg", 760, "textContent", 28);
   player.click("returnbtn");
   EXPECT_FALSE(player.sees("textContent"));
 
-  // The welcome, larger by as much, its start button inside its panel once it has slid in.
+  // The welcome, once its start button has slid in.
   ASSERT_TRUE(panel->returnWin->checkTemp1(kWelcomeRollBack));
   player.waitFor("welcomePanle");
   player.wait(2500ms);
   screenshot("story-welcome-large");
-  const rt::Rect welcome = player.find("welcomePanle")->globalBounds();
-  EXPECT_GE(welcome.width, 960);
-  EXPECT_TRUE(screen.contains(welcome));
-  EXPECT_NEAR(welcome.x + welcome.width / 2, 960, 2);
-  EXPECT_GE(player.find("welcomeText").cast<TextField>()->defaultTextFormat().size.value_or(0), 32);
-  EXPECT_TRUE(welcome.contains(player.find("returnbtn")->globalBounds()));
+  expectLaidOutLarge("welcomePanle", 960, "welcomeText", 32);
   player.click("returnbtn");
   player.waitUntilGone("welcomePanle");
 }

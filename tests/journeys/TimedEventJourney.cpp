@@ -17,6 +17,7 @@
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
 #include "modules/timedevent/view/IslandWin.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/mvc/Notification.h"
@@ -136,6 +137,17 @@ class TimedEventJourney : public BothBuildsJourney {
     const auto ok = AlertBox::instance()->okBtn();
     player.click(ok);
     player.waitUntil("the question to go", [ok] { return !ok->stage(); });
+  }
+
+  /// The chat's shown parts, which lie over the scene: its history, tabs and input row, or the touch builds' small
+  /// view.
+  std::vector<rt::Rect> chatParts() {
+    std::vector<rt::Rect> parts;
+    for (const auto& node : search::shownFrom(player.find("maxchat")->parent())) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) parts.push_back(node->globalBounds());
+    }
+    return parts;
   }
 
   rt::Ref<Overheard> heard = rt::make<Overheard>();
@@ -555,6 +567,28 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     EXPECT_GE(bossName->textHeight(), size.height > 1000 ? 30 : 20) << size.width;
     player.waitUntil("the event's icon", [&] { return player.find("bossWin.collTime.activityIcon")->width() > 0; });
     EXPECT_GE(player.find("bossWin.collTime.activityIcon")->width(), size.height > 1000 ? 90 : 50) << size.width;
+    // So is the boss's head icon, at its plate's scale, left of the boss's name.
+    player.waitUntil("the boss's icon", [&] { return player.find("bossWin.headIcon")->width() > 0; });
+    const rt::Rect icon = player.find("bossWin.headIcon")->globalBounds();
+    EXPECT_GE(icon.width, size.height > 1000 ? 100 : 60) << size.width;
+    EXPECT_TRUE(player.find("bossWin.headBg")->globalBounds().contains(icon)) << size.width;
+    EXPECT_LE(icon.right(), bossName->globalBounds().x) << size.width;
+    // The boss and its name stand clear of the chat.
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        const rt::Point feet = member->localToGlobal({0, 0});
+        const double k = size.height > 1000 ? 2 : 1;
+        const rt::Rect body{feet.x - 50 * k, feet.y - 110 * k, 100 * k, 110 * k};
+        for (const rt::Rect& part : chatParts()) {
+          EXPECT_FALSE(part.intersects(body)) << "the boss under the chat at " << size.width;
+          for (const auto& node : search::shownFrom(member)) {
+            if (dynamic_cast<TFImage*>(node.get())) {
+              EXPECT_FALSE(part.intersects(node->globalBounds())) << "its name under the chat at " << size.width;
+            }
+          }
+        }
+      }
+    }
     restart();
 
     server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
@@ -584,6 +618,56 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     }
     EXPECT_GT(names, 0);
     screenshot(fmt::format("event-siege-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffTheirNames) {
+  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+    const auto groups = SceneUtils::sceneRole()->getAllMonster();
+    ASSERT_EQ(groups.size(), 2u) << size.width;
+    const std::vector<rt::Rect> chat = chatParts();
+    ASSERT_FALSE(chat.empty());
+    const rt::Rect ranking = player.find("bossWin.damgInfo")->globalBounds();
+    const double k = size.height > 1000 ? 2 : 1;
+    std::vector<std::pair<std::string, rt::Rect>> names;
+    std::vector<rt::Rect> bars;
+    for (const auto& group : groups) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        // The body: what stands above the feet, a person's width.
+        const rt::Point feet = member->localToGlobal({0, 0});
+        const rt::Rect body{feet.x - 40 * k, feet.y - 110 * k, 80 * k, 110 * k};
+        for (const rt::Rect& part : chat)
+          EXPECT_FALSE(part.intersects(body)) << "a body under the chat at " << size.width;
+        EXPECT_FALSE(body.intersects(ranking)) << "a body under the ranking at " << size.width;
+        for (const auto& node : search::shownFrom(member)) {
+          if (const auto* plate = dynamic_cast<TFImage*>(node.get()); plate && !plate->tf()->text().empty()) {
+            names.push_back({plate->tf()->text(), node->globalBounds()});
+          } else if (dynamic_cast<const RoleLife*>(node.get())) {
+            bars.push_back(node->globalBounds());
+          }
+        }
+      }
+    }
+    EXPECT_EQ(names.size(), 3u) << size.width;
+    EXPECT_EQ(bars.size(), 2u) << size.width;
+    for (const auto& [name, plate] : names) {
+      for (const rt::Rect& part : chat)
+        EXPECT_FALSE(part.intersects(plate)) << name << " under the chat at " << size.width;
+      EXPECT_FALSE(plate.intersects(ranking)) << name << " under the ranking at " << size.width;
+      for (const rt::Rect& bar : bars) EXPECT_FALSE(bar.intersects(plate)) << name << " under a bar at " << size.width;
+    }
+    for (const rt::Rect& bar : bars) {
+      for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(bar)) << "a bar under the chat at " << size.width;
+    }
+    // None stands so near the player that the fight begins on arrival.
+    EXPECT_FALSE(fightView()) << size.width;
+    screenshot(fmt::format("event-siege-chat-{}x{}", size.width, size.height));
     restart();
   }
 }
@@ -622,6 +706,16 @@ TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
     const rt::Rect screen{0, 0, size.width, size.height};
     for (const char* key : {"bossWin.collTime.getOut", "bossWin.bossName", "iminguild.maxView.fightNumber"}) {
       EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
+    }
+    if (size.height > 1000) {
+      // The large screen draws the boss's plate and the rankings half as large again, the icon in the plate too.
+      EXPECT_GE(player.find("bossWin.bossName").cast<rt::TextBox>()->textHeight(), 26);
+      player.waitUntil("the boss's icon", [&] { return player.find("bossWin.headIcon")->width() > 0; });
+      const rt::Rect icon = player.find("bossWin.headIcon")->globalBounds();
+      EXPECT_GE(icon.width, 90);
+      EXPECT_TRUE(player.find("bossWin.bossBlood.headBg")->globalBounds().contains(icon));
+      EXPECT_LE(icon.right(), player.find("bossWin.bossName")->globalBounds().x);
+      EXPECT_GE(player.find("iminguild.maxView.infoCanChoice.1.textName").cast<rt::TextBox>()->textHeight(), 20);
     }
     player.screenshot(fmt::format("event-island-{}x{}", size.width, size.height));
     restart();

@@ -42,6 +42,31 @@ class TrainingJourney : public BothBuildsJourney {
     return nullptr;
   }
 
+  /// The page that shows: the mouse build's own area or the touch strip's copy of it.
+  static std::optional<rt::Rect> pageShown(const rt::Ref<rt::Container>& under = rt::stage()) {
+    std::optional<rt::Rect> page;
+    for (int i = 0; i < under->numChildren(); ++i) {
+      const auto child = under->getChildAt(i);
+      if (!child->visible()) continue;
+      if (child->name() == "areaFrame") page = child->globalBounds();
+      if (const auto inner = child.as<rt::Container>()) {
+        if (const auto found = pageShown(inner)) page = found;
+      }
+    }
+    return page;
+  }
+
+  /// The first page's two rows of five stand at the top and the foot of the page, not both in its upper half.
+  static void expectPointsFill(const rt::Rect& page) {
+    const auto middle = [](int point) {
+      const rt::Rect ball = ballOf(point)->globalBounds();
+      return ball.y + ball.height / 2;
+    };
+    ASSERT_TRUE(ballOf(1) && ballOf(10));
+    EXPECT_LT(middle(1), page.y + page.height / 3) << "the first row at the page's top";
+    EXPECT_GT(middle(10), page.y + page.height * 2 / 3) << "the second row at the page's foot";
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -128,6 +153,16 @@ TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
   EXPECT_TRUE(ballOf(11)) << "the second page's last point is not reached";
 }
 
+TEST_P(TrainingJourney, APageOfTenPointsFillsThePage) {
+  player.logIn(GetParam());
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1500ms);
+  const auto page = pageShown();
+  ASSERT_TRUE(page);
+  expectPointsFill(*page);
+}
+
 TEST_P(TrainingJourney, TheNextBallTakesAClickWhileThePowerRiseShowsOverIt) {
   if (isTouch()) GTEST_SKIP() << "the touch builds show no rise of the power";
   // On the large screen the mouse build's show of the risen power plays over the page's first row.
@@ -164,22 +199,14 @@ TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGaug
   EXPECT_TRUE(inside(frame, {0, 0, 1920, 1080}));
   EXPECT_NEAR(frame.x + frame.width / 2, 960, 2) << "centred";
   EXPECT_NEAR(frame.y + frame.height / 2, 540, 2) << "centred";
-  // The page that shows, the mouse build's own area or the touch strip's copy of it, whole inside the frame.
-  std::optional<rt::Rect> page;
-  const std::function<void(const rt::Ref<rt::Container>&)> seek = [&](const rt::Ref<rt::Container>& under) {
-    for (int i = 0; i < under->numChildren(); ++i) {
-      const auto child = under->getChildAt(i);
-      if (!child->visible()) continue;
-      if (child->name() == "areaFrame") page = child->globalBounds();
-      if (const auto inner = child.as<rt::Container>()) seek(inner);
-    }
-  };
-  seek(rt::stage());
+  // The page that shows, whole inside the frame.
+  const auto page = pageShown();
   ASSERT_TRUE(page);
   EXPECT_GE(page->width, 960);
   EXPECT_TRUE(inside(*page, frame)) << page->y << " to " << page->bottom() << " in " << frame.y << " to "
                                     << frame.bottom();
   for (int point : {1, 10}) EXPECT_TRUE(ballOf(point) && inside(ballOf(point)->globalBounds(), *page)) << point;
+  expectPointsFill(*page);
   // The training box stands in its frame, which shows nothing else.
   const rt::Rect box = player.find("gaugeFrame")->globalBounds();
   const rt::Rect gauge{frame.x + 128, frame.y + 140, 127, 104};

@@ -18,7 +18,7 @@ constexpr int kUnknown = 2, kUnmet = 4;
 constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// The partner recharges, 寒刃充值 and 赤鹫充值.
-constexpr int kHanRen = 167, kChiJiu = 168;
+constexpr int kHanRen = 167, kChiJiu = 168, kRecruit = 213;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
 
@@ -131,7 +131,7 @@ const Feature kActivities([](Routes& on) {
   on.request(10157, sendPacks);
   on.request(10293, claimPack);
   // The first recharge's reward waits to be claimed, and then the second's; both partner recharges run, and
-  // 寒刃充值's partner waits to be claimed.
+  // 寒刃充值's partner waits to be claimed; the recruitment runs.
   on.event("everyWindowOffered", [](Player& player) {
     const std::int64_t now = player.nowMs();
     auto& list = player.state<Activities>().list;
@@ -142,6 +142,7 @@ const Feature kActivities([](Routes& on) {
       player.state<Events>().activities.insert(id);
       list.push_back({id, id == kHanRen ? Activity::kClaimable : 0, now - kDayMs, now + 6 * kDayMs});
     }
+    player.state<Events>().activities.insert(kRecruit);
   });
 });
 
@@ -157,7 +158,7 @@ Activities::Activities(const Player& player) {
   for (int id = 201; id <= 212; ++id) list.push_back({id, state++ % 3, start, end});
   // Each state agrees with its goal for a player of level 80 in no guild: the guild's goal is not met yet.
   list[kGuildGoal - 201].state = 0;
-  list.push_back({213, Activity::kClaimable, start, 3501100000001});
+  list.push_back({kRecruit, Activity::kClaimable, start, 3501100000001});
   packs = {{9001, "新手礼包", end, Activity::kClaimable},
            {9002, "每日礼包", end, Activity::kClaimed},
            {9003, "至尊礼包", end, 0}};

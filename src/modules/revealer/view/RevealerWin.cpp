@@ -287,6 +287,8 @@ void RevealerWin::fillShowcaseItem(const rt::Ref<ListPanelItem>& cell) {
   holder->setButtonMode(true);
   const auto picture = rt::make<Image>(Texture::fromBitmapData(icon.bitmap));
   picture->setName("icon");
+  // The large screen doubles the icons with their cells, as it does the rest of the window.
+  picture->setScale(isLargeScreen() ? 2 : 1);
   holder->addChild(picture);
   const auto target = cell->ui().as<Graph>();
   if (!target) return;
