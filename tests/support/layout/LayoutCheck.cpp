@@ -319,10 +319,14 @@ void findCutTexts(const Scene& scene, const std::vector<Text>& texts, Findings& 
   constexpr double kSlack = 1;
   for (const Text& text : texts) {
     const rt::TextBox& box = *text.box;
-    if (box.type() == rt::TextType::Input) continue;
+    // What the player types may run past an input field's ends and scroll, as it does in any field; its line must
+    // still stand whole in the field's height.
+    const bool input = box.type() == rt::TextType::Input;
+    if (input && box.numLines() != 1) continue;
     const rt::Rect field = box.bounds();
     const double room = field.width - 2 * rt::TextBox::kGutter, depth = field.height - 2 * rt::TextBox::kGutter;
-    const bool tooWide = !box.wordWrap() && box.autoSize() == rt::AutoSize::None && box.textWidth() > room + kSlack;
+    const bool tooWide =
+        !input && !box.wordWrap() && box.autoSize() == rt::AutoSize::None && box.textWidth() > room + kSlack;
     // A box that shows three lines or more and scrolls is a log, not a cut text.
     const bool linesHidden = box.bottomScrollV() < box.numLines() && box.bottomScrollV() < 3;
     const bool tooHigh = box.numLines() == 1 ? box.textHeight() > depth + 2 * kSlack : linesHidden;

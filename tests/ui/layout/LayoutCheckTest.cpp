@@ -175,6 +175,16 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 16}, kInk, 24);
        },
        {"text cut at BaseWin(probe):name"}},
+      {"a name typed past the end of its input field",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30})->setType(rt::TextType::Input);
+       },
+       {}},
+      {"an input field whose letters are cut at its foot",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 16}, kInk, 24)->setType(rt::TextType::Input);
+       },
+       {"text cut at BaseWin(probe):name"}},
       {"two texts on one spot",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30});
