@@ -214,6 +214,10 @@ TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
       const rt::Point at = node->globalBounds().center(), middle = cell->globalBounds().center();
       EXPECT_NEAR(at.x, middle.x, 4);
       EXPECT_NEAR(at.y, middle.y, 4);
+      // And fills it as on the small screen, its count at its lower right rather than over its middle.
+      EXPECT_GT(node->globalBounds().width, 0.65 * cell->globalBounds().width);
+      const rt::Rect count = node->parent()->getChildByName("txt")->globalBounds();
+      EXPECT_GT(count.x + count.width / 2, at.x);
       ++icons;
     }
     if (const auto group = node.as<rt::Container>()) {
