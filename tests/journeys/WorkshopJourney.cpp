@@ -173,6 +173,20 @@ TEST_P(WorkshopJourney, ALargeScreensStrengtheningBurstsOverThePiecesIcon) {
                                      << icon.x << "," << icon.y << " " << icon.width << "x" << icon.height;
 }
 
+TEST_P(WorkshopJourney, ALargeScreenDrawsTheChosenPieceAtTheSizeOfItsBox) {
+  // On the small screen the piece's icon takes three quarters of its box's slot; the large screen's box is larger.
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  const auto box = player.find("qiangh.bagbox1").cast<rt::Container>();
+  const rt::Rect slot = box->getChildByName("slot")->globalBounds();
+  player.waitUntil("the piece's icon", [&] { return bool(box->getChildByName("icon")); });
+  const rt::Rect icon = box->getChildByName("icon")->globalBounds();
+  EXPECT_GT(icon.width, 0.7 * slot.width) << icon.width << " in " << slot.width;
+  EXPECT_TRUE(slot.contains(icon));
+}
+
 TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {
   if (isTouch()) GTEST_SKIP() << "a press that shows a tip is no click in the touch builds";
   player.logIn(GetParam(), {1920, 1080});
