@@ -432,6 +432,8 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.waitFor("picture");
   player.wait(std::chrono::milliseconds(600));
   onStage("picture");
+  // The picture and its words are drawn larger on this screen, as the other windows are.
+  EXPECT_GE(player.find("picture")->getBounds(rt::stage()).width, 640);
   screenshot("promotion-large");
 }
 

@@ -138,6 +138,23 @@ TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
     EXPECT_GE(box.width, width) << key;
     EXPECT_TRUE(frame.contains(box)) << key;
   }
+  // The ranking's rows fill their shelf to its end in each build, though the builds size the list differently.
+  const auto bottom = player.find("leftbotom_rec").cast<rt::Container>();
+  const rt::Rect shelf = bottom->getChildByName("shelf")->getBounds(rt::stage());
+  rt::Ref<ListPanel> ranking;
+  for (int i = 0; i < bottom->numChildren() && !ranking; ++i) ranking = bottom->getChildAt(i).as<ListPanel>();
+  ASSERT_TRUE(ranking);
+  const rt::Rect rows = ranking->getBounds(rt::stage());
+  EXPECT_TRUE(shelf.contains(rows));
+  EXPECT_LE(shelf.y + shelf.height - (rows.y + rows.height), 32) << "no bare stretch below the rows";
+  // And the tiers reach down to the claim button.
+  const auto side = player.find("right_rec").cast<rt::Container>();
+  rt::Ref<ListPanel> tiers;
+  for (int i = 0; i < side->numChildren() && !tiers; ++i) tiers = side->getChildAt(i).as<ListPanel>();
+  ASSERT_TRUE(tiers);
+  const rt::Rect tierRows = tiers->getBounds(rt::stage());
+  EXPECT_LE(player.find("right_rec.getbonus")->globalBounds().y - (tierRows.y + tierRows.height), 40)
+      << "no bare stretch above the claim button";
   for (const char* key : {"leftbotom_rec.charge", "leftbotom_rec.refresh", "right_rec.getbonus", "right_rec.time"}) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }

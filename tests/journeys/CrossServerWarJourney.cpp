@@ -233,6 +233,24 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheRecruitmentIsLargeAndHoldsItsOf
   screenshot("crossserver-recruit-large");
 }
 
+TEST_P(CrossServerWarJourney, OnTheLargeScreenTheWorthRankingIsLargeAndHoldsItsRows) {
+  enterAtStage(19, {1920, 1080});
+  player.click("Bottom.MyShenjia");
+  player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
+  player.wait(std::chrono::milliseconds(700));
+  const rt::Rect frame = player.find("ShenJia")->parent()->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 1000) << "the window is laid out for the large screen";
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.bottom(), 1080);
+  for (const auto& row : player.findAll("ShenJia.NeiRong.rowBg")) {
+    const rt::Rect box = row->getBounds(rt::stage());
+    EXPECT_TRUE(box.x >= frame.x && box.right() <= frame.right() && box.y >= frame.y && box.bottom() <= frame.bottom())
+        << "a row at " << box.x << ", " << box.y;
+  }
+  EXPECT_GE(player.find("ShenJia.NeiRong.0.PlayName")->getBounds(rt::stage()).height, 30);
+  screenshot("crossserver-worth-large");
+}
+
 TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReachesIt) {
   enterAtStage(2);
   player.waitFor("Rule.replskill");

@@ -83,6 +83,21 @@ TEST_P(ExchangeJourney, RowsShowTheirCostsAndAnExchangeCountsAgain) {
   screenshot("exchange-festival");
 }
 
+TEST_P(ExchangeJourney, OnALargeScreenTheRowsStandBetweenTheTabsAndThePageArrows) {
+  player.logIn(GetParam(), {1920, 1080});
+  walkTo(kExchangeNpc);
+  player.waitForText("深海蓝晶");
+  player.wait(std::chrono::milliseconds(800));
+  const rt::Rect tabs = player.find("labelTeam.teamLabel")->globalBounds();
+  const rt::Rect arrow = player.find("pageBox.leftarrow")->globalBounds();
+  for (const char* reward : {"沉船宝箱", "藏宝图", "深海蓝晶"}) {
+    const rt::Rect row = buttonOf(reward)->parent()->globalBounds();
+    EXPECT_GT(row.y, tabs.bottom()) << reward;
+    EXPECT_LT(row.bottom(), arrow.y) << reward << " runs over the page arrows";
+    EXPECT_GT(row.height, 150) << reward << " is drawn at the small screen's size";
+  }
+}
+
 TEST_P(ExchangeJourney, TheSnowSellerWantsEnoughCones) {
   player.logIn(GetParam());
   walkTo(kSnowSeller);

@@ -2,6 +2,7 @@
 #include <set>
 #include <variant>
 
+#include "FoldedMenu.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -382,6 +383,27 @@ TEST_P(GuildJourney, TheWindowComesBackWhereItStoodWhateverGlowsBesideItsTabs) {
   openHome();
   player.wait(3s);
   EXPECT_EQ(player.find("joinguild.bg")->globalBounds().x, first);
+}
+
+TEST_P(GuildJourney, OnTheLargeScreenTheWindowIsLaidOutLarge) {
+  joinAs(GuildWorld::kChief);
+  player.logIn(GetParam(), {1920, 1080});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInMainBar(player, isTouch(), "guildSp.guild");
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  player.wait(1s);
+  const rt::Rect frame = player.find("joinguild.bg")->globalBounds();
+  EXPECT_GE(frame.width, 1100) << "half as large again as on the small screen";
+  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(frame));
+  EXPECT_NEAR(frame.x + frame.width / 2, 960, 4) << "centred by its own frame";
+  EXPECT_NEAR(frame.y + frame.height / 2, 540, 4);
+  for (const char* key : {"joinguild.labenButten.guildbonus", "joinguild.leftListInfo.tuichuchuanhui",
+                          "joinguild.infoMember.memberList.0.member", "joinguild.close"}) {
+    ASSERT_TRUE(player.find(key)) << key;
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  EXPECT_GE(player.find("joinguild.infoMember.memberList.0.member")->globalBounds().height, 28);
+  screenshot("guild-large");
 }
 
 TEST_P(GuildJourney, BossBonusAndIslandTabs) {

@@ -6,6 +6,7 @@
 #include "sandbox/server/features/IdleFighting.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -101,6 +102,27 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   player.click("enterView.returnBtn");
   player.waitFor("enterView.startBtn");
   EXPECT_FALSE(player.seesText("第 1 轮战斗"));
+}
+
+TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandInItsRightPanel) {
+  player.logIn(GetParam(), {1920, 1080});
+  role()->VIPlevel = 4;
+  openStage();
+  EXPECT_GT(player.find("bg")->globalBounds().width, 1300) << "drawn at the small screen's size";
+  EXPECT_GT(player.find("enterView.startBtn")->globalBounds().height, 60);
+
+  player.type("chooseMaxBtn.number_Acct", "3");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  player.wait(61s);
+  player.waitForText("第 1 轮战斗");
+  const rt::Rect panel = player.find("rightBg")->globalBounds();
+  const auto title = search::byText("第 1 轮战斗");
+  ASSERT_TRUE(title);
+  const rt::Rect row = title->parent()->globalBounds();
+  EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
+  EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
+  screenshot("idle-one-round-large");
 }
 
 TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesAtOnce) {

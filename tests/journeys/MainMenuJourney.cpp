@@ -14,6 +14,9 @@
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
 #include "support/driver/StageSearch.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/NPC.h"
 
 namespace kesra::test {
 
@@ -168,6 +171,30 @@ TEST_P(MainMenuJourney, TheEventButtonsStandClearOfTheSettingsOnEveryScreen) {
     }
     restart();
   }
+}
+
+TEST_P(MainMenuJourney, OnTheLargeScreenTheEventButtonsStandClearOfTheTownsmenAndTheSettings) {
+  server.prepare(runEveryEvent);
+  player.logIn(GetParam(), {1920, 1080});
+  const char* const events[] = {"guildBossSp.guildBoss", "worldBossSp.worldBoss", "buttonSiegeSp.buttonSiege"};
+  for (const char* key : events) player.waitFor(key);
+  player.wait(1s);
+  std::vector<rt::Ref<rt::Node>> townsmen;
+  for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
+    if (node.as<NPC>()) townsmen.push_back(node);
+  }
+  ASSERT_GE(townsmen.size(), 3u);
+  // A hand's breadth from the settings, and none over a townsman, whom a tap must reach.
+  const rt::Rect set = player.find("SetSp.Set")->globalBounds().inflated(24, 24);
+  for (const char* key : events) {
+    const rt::Rect button = player.find(key)->globalBounds();
+    EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(button)) << key;
+    EXPECT_FALSE(button.intersects(set)) << key;
+    for (const auto& townsman : townsmen) {
+      EXPECT_FALSE(button.intersects(townsman->globalBounds())) << key << " over " << search::pathOf(townsman);
+    }
+  }
+  screenshot("event-buttons-large");
 }
 
 TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {

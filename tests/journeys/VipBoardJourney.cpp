@@ -136,6 +136,15 @@ TEST_P(VipBoardJourney, OnALargeScreenThePrivilegesStartUnderTheirHead) {
   EXPECT_GT(top, head.y + head.height - 1);
   EXPECT_LT(top, head.y + 2 * head.height) << "the first row stands right under the head";
 
+  // The shelf ends just under the fourth row, with no empty strip beneath it.
+  const rt::Rect shelf = player.find("infoVIP.shelf")->globalBounds();
+  double bottom = 0;
+  for (const auto& row : player.findAll("rowbg")) {
+    const rt::Rect shown = row->globalBounds();
+    if (shelf.contains(shown)) bottom = std::max(bottom, shown.bottom());
+  }
+  EXPECT_GT(bottom, shelf.bottom() - 16) << "rows end at " << bottom << ", the shelf at " << shelf.bottom();
+
   // The bar's track and fill run the length of its trough, inside it.
   const auto bar = player.find("vipExpMC.expMC");
   player.waitUntil("the bar", [&] { return bar->globalBounds().width > 0; });

@@ -173,6 +173,20 @@ TEST_P(WorkshopJourney, ALargeScreensStrengtheningBurstsOverThePiecesIcon) {
                                      << icon.x << "," << icon.y << " " << icon.width << "x" << icon.height;
 }
 
+TEST_P(WorkshopJourney, ALargeScreenDrawsTheChosenPieceAtTheSizeOfItsBox) {
+  // On the small screen the piece's icon takes three quarters of its box's slot; the large screen's box is larger.
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  player.click("littleban.0");
+  player.waitForText("物理攻击 +");
+  const auto box = player.find("qiangh.bagbox1").cast<rt::Container>();
+  const rt::Rect slot = box->getChildByName("slot")->globalBounds();
+  player.waitUntil("the piece's icon", [&] { return bool(box->getChildByName("icon")); });
+  const rt::Rect icon = box->getChildByName("icon")->globalBounds();
+  EXPECT_GT(icon.width, 0.7 * slot.width) << icon.width << " in " << slot.width;
+  EXPECT_TRUE(slot.contains(icon));
+}
+
 TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {
   if (isTouch()) GTEST_SKIP() << "a press that shows a tip is no click in the touch builds";
   player.logIn(GetParam(), {1920, 1080});
@@ -214,6 +228,10 @@ TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
       const rt::Point at = node->globalBounds().center(), middle = cell->globalBounds().center();
       EXPECT_NEAR(at.x, middle.x, 4);
       EXPECT_NEAR(at.y, middle.y, 4);
+      // And fills it as on the small screen, its count at its lower right rather than over its middle.
+      EXPECT_GT(node->globalBounds().width, 0.65 * cell->globalBounds().width);
+      const rt::Rect count = node->parent()->getChildByName("txt")->globalBounds();
+      EXPECT_GT(count.x + count.width / 2, at.x);
       ++icons;
     }
     if (const auto group = node.as<rt::Container>()) {

@@ -36,6 +36,17 @@ void removeNamed(const rt::Ref<rt::Container>& holder, std::string_view name) {
   while (const auto child = holder->getChildByName(name)) holder->removeChild(child);
 }
 
+/// The large screen's cells are half as wide again as the small one's: a stack's icon and its frame grow with them,
+/// so that the icon fills its cell as it does there, its count at its lower right.
+double iconScale() { return isFullHdScreen() ? 1.5 : 1; }
+
+/// Sized rather than scaled, so that centring by its size sees the size drawn.
+void centreIcon(const rt::Ref<Image>& icon, const rt::Rect& area) {
+  const double k = iconScale();
+  if (k != 1) icon->setSize(icon->width() * k, icon->height() * k);
+  DisplayHelper::centerGraph(icon, area);
+}
+
 }  // namespace
 
 ShellList::ShellList(ETelmWin& window, const LayoutDic& dic) : window_(window) {
@@ -59,6 +70,11 @@ ShellList::ShellList(ETelmWin& window, const LayoutDic& dic) : window_(window) {
   for (const auto& cells : {inlayCells_, mergeCells_}) {
     for (const auto& cell : cells) {
       DisplayHelper::initQualityBorder(cell);
+      // The touch builds' cells are copies that keep the frame's own size, under the icon.
+      if (const auto frame = cell->getChildByName("borderimg"); frame && isWebBuild() && iconScale() != 1) {
+        frame->setScale(iconScale());
+        DisplayHelper::centerGraph(frame, {0, 0, cell->width(), cell->height()});
+      }
       cell->on(rt::Click, {this, &ShellList::onWebCell});
     }
   }
@@ -170,8 +186,9 @@ void ShellList::drawStack(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO
     icon->setBitmapData(stack->iconBd);
     icon->setName(kIcon);
     icon->setMouseEnabled(false);
+    const rt::Rect area{0, 0, holder->width(), holder->height()};
     holder->addChild(icon);
-    DisplayHelper::centerGraph(icon, {0, 0, holder->width(), holder->height()});
+    centreIcon(icon, area);
     return finish();
   }
   DisplayHelper::setPreLoad(
@@ -182,7 +199,7 @@ void ShellList::drawStack(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO
                              stack->iconBd = image ? image->bitmapData() : rt::make<rt::Bitmap>(1, 1);
                              if (image) {
                                image->setMouseEnabled(false);
-                               DisplayHelper::centerGraph(image, {0, 0, load->g->width(), load->g->height()});
+                               centreIcon(image, {0, 0, load->g->width(), load->g->height()});
                              }
                              finish();
                            }}));

@@ -8,6 +8,7 @@
 #include "ui/icon/QualityImage.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::equip::WorkshopLook {
 namespace {
@@ -36,7 +37,10 @@ void placeInSlot(const rt::Ref<Graph>& box, const rt::Ref<rt::Node>& picture) {
   picture->setScale(1);
   const double width = picture->width(), height = picture->height();
   if (width <= 0 || height <= 0) return;
-  const double scale = std::min({1.0, area.width / width, area.height / height});
+  // The large screen's workshops draw their boxes 1.75 times as large: a picture grows with them, as far as its slot
+  // holds it, so that it fills its box as it does on the small screen.
+  const double most = isFullHdScreen() ? 1.75 : 1.0;
+  const double scale = std::min({most, area.width / width, area.height / height});
   picture->setScale(scale);
   picture->setPosition(area.x + (area.width - width * scale) / 2, area.y + (area.height - height * scale) / 2);
 }

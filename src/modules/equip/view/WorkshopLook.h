@@ -18,7 +18,7 @@ namespace kesra::equip::WorkshopLook {
 /// The box's quality frame shows the piece's quality, and a copy of its loaded icon stands centred in it.
 void showIcon(const rt::Ref<Graph>& box, const EquipVO& piece);
 /// Stands a picture in the middle of the box's slot, drawn at the slot's size where it is larger, as an icon in the
-/// small box of a row is.
+/// small box of a row is; on the large screen it grows with the boxes, as far as the slot holds it.
 void placeInSlot(const rt::Ref<Graph>& box, const rt::Ref<rt::Node>& picture);
 /// Adds the box's quality frame, at the size of its slot where that is smaller than the frame.
 void addFrame(const rt::Ref<Graph>& box);

@@ -32,8 +32,6 @@ namespace {
 
 constexpr char kGuideAnchor[] = "0801";
 constexpr double kTouchWidth = 800, kTouchHeight = 480;
-/// The window is centred by its frame, whatever glows beside its tabs.
-constexpr rt::Rect kFrame{0, 0, kTouchWidth, kTouchHeight};
 constexpr int kNoticeChars = 75, kNoticeLines = 5, kNameChars = 10;
 constexpr char kTabKeys[][16] = {"member",      "message",     "warehouse", "encounterwar",
                                  "islandFight", "nightnerlak", "guildbonus"};
@@ -89,7 +87,7 @@ void UnionWin::init() {
   }
   on(rt::EnterFrame, {this, &UnionWin::onFrame});
   if (func_) func_(rt::Value());
-  if (visible()) UILayoutManager::getInstance()->addItem(this, UILayoutKey::UNION_WIN_KEY, kFrame);
+  if (visible()) UILayoutManager::getInstance()->addItem(this, UILayoutKey::UNION_WIN_KEY, frame());
   if (isTouchBuild()) {
     const auto boundary = widget("notguild.boundary");
     const auto stage = FZObj::getInstance();
@@ -100,11 +98,19 @@ void UnionWin::init() {
   if (isTouchBuild()) buildTouchLists();
 }
 
+rt::Rect UnionWin::frame() const {
+  // The window is centred by its frame, whatever glows beside its tabs: the browser's, which is as large as the home's
+  // on each screen. Before the build the small screen's stands in for it.
+  if (!isInit()) return {0, 0, kTouchWidth, kTouchHeight};
+  const auto boundary = widget("notguild.boundary");
+  return {0, 0, boundary->width(), boundary->height()};
+}
+
 void UnionWin::setVisible(bool visible) {
   const bool wasShowing = isShowing();
   BaseWin::setVisible(visible);
   if (visible) fadeIn();
-  followStack(UILayoutKey::UNION_WIN_KEY, kFrame);
+  followStack(UILayoutKey::UNION_WIN_KEY, frame());
   // The guide points at the first guild while the window shows.
   if (visible && isInit() && !guildRows_.empty()) {
     role()->displayList->put(kGuideAnchor, guildRows_.front().box);

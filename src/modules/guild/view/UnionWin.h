@@ -110,6 +110,8 @@ class UnionWin : public BaseWin {
   const std::vector<AssignedItem>& assignments() const { return assignments_; }
 
  private:
+  /// The size by which the window stack centres the window.
+  rt::Rect frame() const;
   struct GuildRow {
     rt::Ref<rt::Container> box;
     std::vector<rt::Ref<StateImage>> rank;
