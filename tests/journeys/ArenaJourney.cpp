@@ -107,6 +107,34 @@ class ArenaJourney : public BothBuildsJourney {
     return menu;
   }
 
+  /// The shown digit groups of the cards and the ranking stand together, as they do on the small screen: no wider
+  /// space than a quarter digit between two digits, and the group on its card or row.
+  void expectDigitsTogether(std::string_view where) {
+    int groups = 0;
+    for (const char* name : {"ranking", "level"}) {
+      for (const auto& node : player.findAll(name)) {
+        const auto digits = node.as<rt::Container>();
+        if (!digits || digits->numChildren() < 2) continue;
+        ++groups;
+        for (int i = 0; i + 1 < digits->numChildren(); ++i) {
+          const rt::Rect digit = digits->getChildAt(i)->globalBounds();
+          const rt::Rect next = digits->getChildAt(i + 1)->globalBounds();
+          EXPECT_LE(next.x, digit.right() + digit.width / 4)
+              << where << ": " << name << " digit " << i + 1 << " at " << next.x << ", the one before it "
+              << digit.width << " wide at " << digit.x;
+        }
+        const auto holder = digits->parent();
+        for (const char* ground : {"bg", "rowbg"}) {
+          const auto back = holder ? holder->getChildByName(ground) : nullptr;
+          if (!back) continue;
+          const rt::Rect on = back->globalBounds(), group = digits->globalBounds();
+          EXPECT_LE(group.right(), on.right() + 1) << where << ": " << name << " past its " << ground;
+        }
+      }
+    }
+    EXPECT_GT(groups, 0) << where << ": no digits of two or more";
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -236,6 +264,18 @@ TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
       if (std::min(right, to) - std::max(left, from) > 0) ++showing;
     }
     EXPECT_EQ(showing, 7) << "the view from " << from << " to " << to;
+  }
+}
+
+TEST_P(ArenaJourney, TheDigitsOfCardsAndRankingStandTogetherOnEveryScreen) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) restart();
+    openArena(screen);
+    expectDigitsTogether("the cards");
+    player.click("lookRec");
+    player.waitForText("1/2");
+    expectDigitsTogether("the ranking");
   }
 }
 

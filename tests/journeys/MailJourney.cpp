@@ -214,6 +214,38 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
   screenshot("mail-outbox");
 }
 
+TEST_P(MailJourney, OnTheLargeScreenTheFriendPickerStandsBesideTheWriteViewInTheMouseBuild) {
+  player.logIn(GetParam(), {1920, 1080});
+  listFriends();
+  openMailbox(true);
+  player.click("labeleft.writebox");
+  player.click("writemail.friendlist");
+  player.waitForText("浪里白条");
+  player.wait(500ms);
+  screenshot("mail-picker-large");
+  const rt::Rect screen(0, 0, 1920, 1080), mailbox = player.find("mailPanel.mailBg")->globalBounds(),
+                                           picker = player.find("goodfriends.friendsBg")->globalBounds();
+  EXPECT_TRUE(screen.contains(mailbox));
+  EXPECT_TRUE(screen.contains(picker));
+  if (isTouch()) {
+    EXPECT_TRUE(mailbox.contains(picker)) << "over the mail panel, which stays";
+  } else {
+    EXPECT_GE(picker.x, mailbox.x + mailbox.width - 1) << "side by side, covering none of the mailbox";
+    for (const char* key : {"writemail.friendlist", "writemail.send", "writemail.specificontent"}) {
+      EXPECT_FALSE(picker.intersects(player.find(key)->globalBounds())) << key;
+    }
+  }
+  for (const char* key : {"goodfriends.close", "plist.arrow.cuparrow", "plist.arrow.cdownarrow"}) {
+    EXPECT_TRUE(picker.contains(player.find(key)->globalBounds())) << key;
+  }
+  player.clickText("浪里白条");
+  EXPECT_EQ(text("writemail.nameadd"), "浪里白条");
+  player.click("goodfriends.close");
+  player.waitUntilGone("goodfriends.friendsBg");
+  EXPECT_NEAR(player.find("mailPanel.mailBg")->globalBounds().x, mailbox.x + (isTouch() ? 0 : 150), 1)
+      << "the mail panel goes back";
+}
+
 TEST_P(MailJourney, AGuildMailGoesToTheGuild) {
   player.logIn(GetParam());
   // The guild's mail of a player without a guild is refused.

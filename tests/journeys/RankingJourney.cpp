@@ -29,6 +29,12 @@ class RankingJourney : public BothBuildsJourney {
     }
     throw rt::Error("no row of " + std::string(name));
   }
+  /// Another player's roster, centred by the frame it shows rather than the player's own, wider one.
+  void expectCentredByItsOwnFrame(rt::Size screen) {
+    const rt::Rect frame = player.find("otherPLBG.bg")->globalBounds();
+    EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 2) << "in the middle";
+    EXPECT_NEAR(frame.y + frame.height / 2, screen.height / 2, 2);
+  }
   /// The view buttons that show.
   std::size_t viewButtons() const { return player.findAll("chakan").size(); }
 
@@ -105,6 +111,7 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   // That player's partners show, and closing them brings the list back where it stood.
   player.waitFor("otherPLBG.close");
   EXPECT_FALSE(player.sees("shuoming"));
+  if (!isTouch()) expectCentredByItsOwnFrame({1250, 650});
   player.click("otherPLBG.close");
   player.waitFor("shuoming");
   player.waitForText("海鸥薇拉1");
@@ -120,6 +127,17 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
 }
 
 }  // namespace
+
+TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddleInTheMouseBuild) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds centre the roster by the frame it was built with";
+  openRanking({1920, 1080});
+  player.waitForText("海鸥薇拉1");
+  player.click(viewOf("海鸥薇拉1"));
+  player.waitFor("otherPLBG.close");
+  player.wait(std::chrono::milliseconds(600));
+  expectCentredByItsOwnFrame({1920, 1080});
+  screenshot("ranking-roster-large");
+}
 
 TEST_P(RankingJourney, OnALargeScreenTheWindowFitsTheStage) {
   openRanking({1920, 1080});

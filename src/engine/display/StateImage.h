@@ -12,6 +12,8 @@ class StateImage : public Image {
   /// Takes a number or its text, cut toward zero; a text that is no number reads as 0. State n is texture n, whatever
   /// the state list says; a state without a texture changes nothing.
   void selectState(const rt::Value& state);
+  /// The textures of the states, in order.
+  const TextureList& states() const { return states_; }
 
   /// Over the same texture list, showing the first.
   rt::Ref<StateImage> clone() const { return makeClone().cast<StateImage>(); }

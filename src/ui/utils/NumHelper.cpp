@@ -26,6 +26,19 @@ rt::Ref<Texture> digitTexture(std::string_view prefix, char digit) {
   return texture;
 }
 
+template <typename TextureOf>
+rt::Ref<Graph> drawDigits(int number, double gap, TextureOf textureOf) {
+  if (number > kLargestDrawnNumber) throw rt::RangeError("数字已经超过十万了");
+  const auto digits = rt::make<Graph>();
+  const std::string text = std::to_string(number);
+  for (std::size_t i = number < 0 ? 1 : 0; i < text.size(); ++i) {
+    const auto image = rt::make<Image>(textureOf(text[i]));
+    image->setX(static_cast<double>(i) * gap);
+    digits->addChild(image);
+  }
+  return digits;
+}
+
 }  // namespace
 
 void init(const rt::Xml& atlas, const rt::Ref<rt::Picture>& bitmap) {
@@ -35,15 +48,15 @@ void init(const rt::Xml& atlas, const rt::Ref<rt::Picture>& bitmap) {
 void initTextureAtlas(const rt::Ref<TextureAtlas>& atlas) { rt::instance<DigitAtlas>().atlas = atlas; }
 
 rt::Ref<Graph> getNum(int number, std::string_view prefix, double gap) {
-  if (number > kLargestDrawnNumber) throw rt::RangeError("数字已经超过十万了");
-  const auto digits = rt::make<Graph>();
-  const std::string text = std::to_string(number);
-  for (std::size_t i = number < 0 ? 1 : 0; i < text.size(); ++i) {
-    const auto image = rt::make<Image>(digitTexture(prefix, text[i]));
-    image->setX(static_cast<double>(i) * gap);
-    digits->addChild(image);
-  }
-  return digits;
+  return drawDigits(number, gap, [prefix](char digit) { return digitTexture(prefix, digit); });
+}
+
+rt::Ref<Graph> getNum(int number, const TextureList& digits, double gap) {
+  return drawDigits(number, gap, [&digits](char digit) {
+    rt::Ref<Texture> texture = digits[digit - '0'];
+    if (!texture) rt::reportMissing("texture", std::string("digit ") + digit);
+    return texture;
+  });
 }
 
 std::string fixZero(double number) { return (number < 10 ? "0" : "") + rt::toText(number); }

@@ -14,6 +14,7 @@ namespace kesra {
 
 class Graph;
 class TextureAtlas;
+class TextureList;
 
 /// Numbers as digit images, and as texts in other forms.
 namespace NumHelper {
@@ -25,6 +26,9 @@ void initTextureAtlas(const rt::Ref<TextureAtlas>& atlas);
 /// One image per digit, `gap` apart; the texture of 5 is `prefix` + "05". A minus sign leaves its place empty.
 /// Throws above 100000.
 rt::Ref<Graph> getNum(int number, std::string_view prefix = "lvnumber", double gap = 10);
+/// The same, in a window's own digit pictures, texture n drawing the digit n: a window whose digits are spaced for
+/// the large screen takes that screen's pictures from its layout, which the shared atlas keeps in one size.
+rt::Ref<Graph> getNum(int number, const TextureList& digits, double gap);
 
 /// With a leading "0" below 10.
 std::string fixZero(double number);

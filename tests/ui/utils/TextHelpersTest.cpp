@@ -1,3 +1,7 @@
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
+#include "engine/textures/TextureList.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/text/TextBox.h"
 #include "support/AppTest.h"
 #include "support/Tables.h"
@@ -36,6 +40,22 @@ TEST_F(TextHelpersTest, NumbersChangeTheirForm) {
   EXPECT_EQ(NumHelper::stringToInt("f"), 15);
   for (const char* other : {"F", "ab", ""}) EXPECT_EQ(NumHelper::stringToInt(other), 0);
   EXPECT_THROW(NumHelper::getNum(100001), rt::Error);
+}
+
+// A window's own digit pictures: texture n draws the digit n, the gap apart, as the shared ones do.
+TEST_F(TextHelpersTest, DigitsInAWindowsOwnPicturesTakeTheTextureOfEachDigit) {
+  TextureList pictures;
+  for (int digit = 0; digit <= 9; ++digit) {
+    pictures.push_back(Texture::fromBitmapData(rt::make<rt::Bitmap>(digit + 1, 2, false)));
+  }
+  const auto digits = NumHelper::getNum(407, pictures, 32);
+  ASSERT_EQ(digits->numChildren(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const auto image = digits->getChildAt(i).cast<Image>();
+    EXPECT_EQ(image->texture(), pictures[std::string_view("407")[i] - '0']) << i;
+    EXPECT_EQ(image->x(), 32.0 * i);
+  }
+  EXPECT_THROW(NumHelper::getNum(100001, pictures, 32), rt::Error);
 }
 
 TEST_F(TextHelpersTest, OrderIdsDifferEvenAtTheSameTimeAndChance) {

@@ -266,7 +266,7 @@ void ArenaWin::initFightWinData(int ownID) {
       const auto icon = partOfSlot(slots[i], "beforeNameIcon").cast<StateImage>();
       icon->setVisible(arenaData[i]->force != 0);
       if (arenaData[i]->force != 0) icon->selectState(rt::toText(arenaData[i]->force - 1));
-      fillChallenger(slots[i], *arenaData[i], 8, 16, ownID);
+      fillChallenger(slots[i], *arenaData[i], 1, ownID);
     }
   } else {
     buildStrip();
@@ -314,12 +314,20 @@ void ArenaWin::fillCell(const rt::Ref<ListPanelItem>& cell) {
   const auto ui = cell->ui<rt::Container>();
   if (!player || !ui) return;
   ui->setVisible(true);
-  const double scale = isLargeScreen() ? 2 : 1;
-  fillChallenger(ui, *player, 8 * scale, 16 * scale, role()->roleID());
+  fillChallenger(ui, *player, isLargeScreen() ? 2 : 1, role()->roleID());
+}
+
+rt::Ref<Graph> ArenaWin::digitsFor(const rt::Ref<rt::Node>& anchor, int number, std::string_view prefix, double gap,
+                                   double spacing) {
+  const auto ownPictures = spacing > 1 ? anchor.cast<StateImage>() : nullptr;
+  const auto digits = ownPictures ? NumHelper::getNum(number, ownPictures->states(), gap * spacing)
+                                  : NumHelper::getNum(number, prefix, gap * spacing);
+  anchor->setVisible(false);
+  return digits;
 }
 
 void ArenaWin::fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_ArenaPlayer_Item& player,
-                              double levelGap, double rankGap, int ownID) {
+                              double spacing, int ownID) {
   for (const char* group : {"ranking", "level"}) {
     while (const auto old = slot->getChildByName(group)) slot->removeChild(old);
   }
@@ -327,17 +335,16 @@ void ArenaWin::fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_
   name->setHtmlText("<font color='#" + fmt::format("{:x}", XMLHelper::getColorByQualityByPartner(player.quality)) +
                     "'>" + rt::escapeMarkup(player.name) + "</font>");
   name->setAutoSize(rt::AutoSize::Center);
-  const auto placeDigits = [&slot](std::string_view anchorName, int number, std::string_view prefix, double gap,
-                                   const char* group) {
+  const auto placeDigits = [&slot, spacing](std::string_view anchorName, int number, std::string_view prefix,
+                                            double gap, const char* group) {
     const auto anchor = partOfSlot(slot, anchorName);
-    const auto digits = NumHelper::getNum(number, prefix, gap);
+    const auto digits = digitsFor(anchor, number, prefix, gap, spacing);
     digits->setName(group);
     digits->setPosition(anchor->position());
-    anchor->setVisible(false);
     slot->addChild(digits);
   };
-  placeDigits("lvNumber", player.level, "lvnumber", levelGap, "level");
-  placeDigits("clrNumber", player.ranking, "clrNumber", rankGap, "ranking");
+  placeDigits("lvNumber", player.level, "lvnumber", 8, "level");
+  placeDigits("clrNumber", player.ranking, "clrNumber", 16, "ranking");
   const auto threat = partOfSlot(slot, "threat").cast<Button>();
   threat->setVisible(true);
   threat->setName(rt::toText(player.playerID));

@@ -101,8 +101,13 @@ class ArenaWin : public BaseWin {
   void pvpCDCost(bool fromChallenge);
   void onCooldownTick();
   void showChallengesLeft();
-  void fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_ArenaPlayer_Item& player, double levelGap,
-                      double rankGap, int ownID);
+  /// `spacing` is 2 where the large screen spaces the digits twice as far, 1 elsewhere.
+  void fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_ArenaPlayer_Item& player, double spacing,
+                      int ownID);
+  /// Digits `gap` × `spacing` apart in place of their anchor, which is hidden. Spaced for the large screen, they are
+  /// drawn in the pictures of their anchor, which the layout gives that screen's size; else in the shared ones.
+  static rt::Ref<Graph> digitsFor(const rt::Ref<rt::Node>& anchor, int number, std::string_view prefix, double gap,
+                                  double spacing);
   void fillCell(const rt::Ref<ListPanelItem>& cell);
   void buildStrip();
   void showFigure(std::string_view key, const rt::Value& value, int type, bool lowerIsRise, bool noneForZero);
@@ -114,8 +119,7 @@ class ArenaWin : public BaseWin {
   void onLookRec();
   void turnPage(int step);
   void writePage();
-  void fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPlayer_Item& player, double rankGap,
-                double levelGap);
+  void fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPlayer_Item& player, double spacing);
   void nameClick(rt::TextEvent& event);
   void askPage();
 

@@ -97,7 +97,7 @@ void ArenaWin::renderHerolist(const ArenaPlayers& players, int pageCount) {
       const auto& rows = i % 2 == 0 ? odd : even;
       if (i / 2 >= rows.size()) continue;
       rows[i / 2]->setVisible(true);
-      fillHero(rows[i / 2], *players[i], 16, 8);
+      fillHero(rows[i / 2], *players[i], 1);
     }
   } else {
     if (!herosListPanel_) {
@@ -110,8 +110,7 @@ void ArenaWin::renderHerolist(const ArenaPlayers& players, int pageCount) {
                                                     if (!ui || !player) return;
                                                     ui->setVisible(true);
                                                     dropDigits(ui);
-                                                    const double scale = isLargeScreen() ? 2 : 1;
-                                                    fillHero(ui, *player, 16 * scale, 8 * scale);
+                                                    fillHero(ui, *player, isLargeScreen() ? 2 : 1);
                                                   }},
                                .type = ScrollView::kVertical,
                                .w = large ? 600.0 : 300.0,
@@ -128,8 +127,7 @@ void ArenaWin::renderHerolist(const ArenaPlayers& players, int pageCount) {
   openHeroList();
 }
 
-void ArenaWin::fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPlayer_Item& player, double rankGap,
-                        double levelGap) {
+void ArenaWin::fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPlayer_Item& player, double spacing) {
   const auto faction = heroPart(row, "beforeNameIcon").cast<StateImage>();
   faction->setVisible(player.force != 0);
   if (player.force != 0) faction->selectState(rt::toText(player.force - 1));
@@ -146,16 +144,14 @@ void ArenaWin::fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPl
     title->setText("");
   }
   const auto rankAnchor = heroPart(row, "clrNumber");
-  const auto rankDigits = NumHelper::getNum(player.ranking, "clrNumber", rankGap);
+  const auto rankDigits = digitsFor(rankAnchor, player.ranking, "clrNumber", 16, spacing);
   rankDigits->setName("ranking");
   rankDigits->setPosition(rankAnchor->x() - 18, rankAnchor->y());
-  rankAnchor->setVisible(false);
   row->addChild(rankDigits);
   const auto levelAnchor = heroPart(row, "lvnumber");
-  const auto levelDigits = NumHelper::getNum(player.level, "lvnumber", levelGap);
+  const auto levelDigits = digitsFor(levelAnchor, player.level, "lvnumber", 8, spacing);
   levelDigits->setName("level");
   levelDigits->setPosition(levelAnchor->position());
-  levelAnchor->setVisible(false);
   row->addChild(levelDigits);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,8 @@ class CompanionWin : public BasePopWin {
   void callbackFun(int answer);
   void jieguClick();
   void equipShowEvent(const rt::Ref<EquipVO>& piece);
+  /// The size by which the window stack centres the roster, if not its own.
+  std::optional<rt::Rect> stackSize() const;
 
   // Widgets
   rt::Ref<Graph> baGround_, myxinfobg_, otherPLBG_, labelHolder_, pageBox_, infopartner_, itembox_, aniGraph_;

@@ -157,6 +157,14 @@ void CompanionWin::takeWidgets() {
   pagePoint_ = items->get<StateImage>("pagePoint");
 }
 
+std::optional<rt::Rect> CompanionWin::stackSize() const {
+  if (isTouchBuild()) return rect_;
+  // The mouse build's stack centres a window by its size, which the own mode's frame, hidden in the other mode and
+  // wider than the other mode's, would set: another player's roster is centred by the frame it shows.
+  if (isMy) return std::nullopt;
+  return rt::Rect{0, 0, otherPLBG_->width(), otherPLBG_->height()};
+}
+
 void CompanionWin::setVisible(bool visible) {
   if (!isInit()) return BasePopWin::setVisible(visible);
   if (visible && !isVis) {
@@ -170,7 +178,7 @@ void CompanionWin::setVisible(bool visible) {
     if (isTouchBuild()) followStack(UILayoutKey::PARTNER_WIN_KEY, rect_);
     return;
   }
-  followStack(UILayoutKey::PARTNER_WIN_KEY, isWebBuild() ? std::nullopt : std::optional(rect_));
+  followStack(UILayoutKey::PARTNER_WIN_KEY, stackSize());
   visible ? registerAnchors() : removeAnchors();
 }
 
