@@ -185,9 +185,9 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
   waitForTurn(1);
   player.waitFor("zhanbao.close_zhanbao");
   player.wait(600ms);
-  // Half as large again as on the small screen, as the event's box beside them is.
+  // Half as large again as on the small screen, as the event's box beside them is; the report 1.3 times.
   for (const auto& [key, width, height] : {std::tuple{"ourTeamFighter.maxView.bg", 450, 450},
-                                           std::tuple{"fightTitle.bg", 510, 120}, std::tuple{"zhanbao.bg", 750, 615}}) {
+                                           std::tuple{"fightTitle.bg", 510, 120}, std::tuple{"zhanbao.bg", 650, 533}}) {
     ASSERT_TRUE(player.sees(key)) << key;
     const rt::Rect box = player.find(key)->getBounds(rt::stage());
     EXPECT_NEAR(box.width, width, 2) << key;
@@ -198,6 +198,21 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
   ASSERT_TRUE(fighter);
   EXPECT_GE(fighter->defaultTextFormat().size.value_or(0), 22) << "the fighters' lines are read at the screen's size";
   screenshot("guildbattle-report-large");
+}
+
+TEST_P(GuildBattleJourney, OnTheLargeScreenTheReportOverTheGuildWindowKeepsItsTitleBelowTheGuilds) {
+  logInAtPhase(4, {1920, 1080});
+  openEncounterTab();
+  player.waitForText("黑帆会");
+  player.click("joinguild.encounterWar.listRanking.fighting");
+  player.waitFor("zhanbao.close_zhanbao");
+  player.wait(800ms);
+  const rt::Rect guild = player.find("joinguild.bg")->getBounds(rt::stage());
+  const rt::Rect report = player.find("zhanbao.bg")->getBounds(rt::stage());
+  // The guild's title ribbon reaches some 65 below the top of its window's art.
+  EXPECT_GE(report.y, guild.y + 80) << "the report's title at " << report.y << " lies over the guild's at " << guild.y;
+  EXPECT_LE(report.bottom(), guild.bottom());
+  screenshot("guildbattle-report-over-guild-large");
 }
 
 TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
