@@ -4,6 +4,7 @@
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/view/BattleShips.h"
 #include "modules/script/view/ReturnWin.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -151,6 +152,27 @@ class NewCaptainJourney : public StoryJourney, public testing::WithParamInterfac
  protected:
   static std::string sized(const std::string& name) { return GetParam().width > 1600 ? name + "-large" : name; }
   static rt::Point middle() { return {GetParam().width / 2.0, GetParam().height * 0.46}; }
+
+  /// The captain's ship, drawn behind the fight as large as the screen draws the figures, and clear of the captain's
+  /// name: its masts rise into the top 300 pixels, where the fight shows a ship's tip.
+  void expectTheShipsOnTheWater() {
+    rt::Ref<rt::Node> ship;
+    player.waitUntil("the ships", [&] {
+      for (const auto& ships : search::shownFrom(rt::stage())) {
+        if (!ships.is<fight::BattleShips>()) continue;
+        const auto all = ships.cast<rt::Container>();
+        if (all->numChildren() > 0 && all->getChildAt(0)->getBounds(rt::stage()).height > 0) ship = all->getChildAt(0);
+      }
+      return ship != nullptr;
+    });
+    const double scale = GetParam().height > 1000 ? 2 : 1;
+    const auto hull = ship->getBounds(rt::stage());
+    EXPECT_GE(hull.height, 180 * scale);
+    EXPECT_LT(hull.y, 300);
+    const auto name = search::byText(role()->roleName())->getBounds(rt::stage());
+    const rt::Point middle{name.x + name.width / 2, name.y + name.height / 2};
+    EXPECT_FALSE(hull.contains(middle)) << "the ship lies behind the captain's name";
+  }
 };
 
 TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
@@ -183,6 +205,8 @@ TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
   waitForStage();
   heard->listen(fight::FightNote::PLAYBACK_END);
   walkToTheMonster();
+  expectTheShipsOnTheWater();
+  player.screenshot(sized("story-fight"));
   leaveFight();
   player.waitFor("stageclear.box");
   player.wait(2600ms);
