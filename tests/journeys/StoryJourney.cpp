@@ -137,6 +137,19 @@ class StoryJourney : public Journey {
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
   }
 
+  /// The cover takes every press but the task button's, on every part of the screen: the map and the main bar's task
+  /// button too.
+  void expectTheTaskButtonAlonePressable() {
+    const auto worldmap = player.waitFor("worldmap");
+    player.clickAt(worldmap->localToGlobal({worldmap->width() / 2, worldmap->height() / 2}));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("wmapline"));
+    const auto barTask = player.waitFor("renWuTask");
+    player.clickAt(barTask->localToGlobal({barTask->width() / 2, barTask->height() / 2}));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("lqjl"));
+  }
+
   bool reported(int flag) const {
     for (const auto& request : server.requests()) {
       if (request.id == kStoryFlagReport && request.body.words() == std::vector<std::int64_t>{0, 0, flag}) return true;
@@ -222,21 +235,13 @@ TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
   player.wait(1s);
   player.screenshot(sized("story-guide-mask"));
-  // The arrow's tip stands by the button, its picture as large as the screen draws the buttons.
+  // The arrow's tip stands by the task button, its picture as large as the screen draws the buttons.
   const auto button = player.waitFor("taskPanel")->getBounds(rt::stage());
   const auto arrow = guide()->arrowPicture()->getBounds(rt::stage());
   EXPECT_GE(arrow.height, button.height);
   EXPECT_LT(button.x - (arrow.x + arrow.width), arrow.width);
   EXPECT_GE(button.x, arrow.x + arrow.width);
-  // The cover takes every other press, on every part of the screen: the map and the bottom bar's task button too.
-  const auto worldmap = player.waitFor("worldmap");
-  player.clickAt(worldmap->localToGlobal({worldmap->width() / 2, worldmap->height() / 2}));
-  player.wait(1s);
-  EXPECT_FALSE(player.sees("wmapline"));
-  const auto barTask = player.waitFor("renWuTask");
-  player.clickAt(barTask->localToGlobal({barTask->width() / 2, barTask->height() / 2}));
-  player.wait(1s);
-  EXPECT_FALSE(player.sees("lqjl"));
+  expectTheTaskButtonAlonePressable();
   EXPECT_EQ(guide()->arrowAnchor(), "0300");
 
   player.click("taskPanel");
@@ -498,6 +503,18 @@ TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
   EXPECT_FALSE(plotWin()->isPlaying());
   EXPECT_FALSE(reported(kPalmBeachPlot));
   EXPECT_FALSE(role()->hasFlag(kPalmBeachPlot));
+}
+
+TEST_F(StoryJourney, TheMouseBuildsGuideCoverTakesThePressesOfTheWholeLargeScreen) {
+  unflag({kPalmBeachPlot, kTaskGuide, 431});
+  player.logIn(Scenario::MouseVeteran, {1920, 1080});
+  player.waitUntil(
+      "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
+  player.wait(1s);
+  player.screenshot("story-guide-mask-mouse-large");
+  expectTheTaskButtonAlonePressable();
+  player.click("taskPanel");
+  player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
 }
 
 TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
