@@ -137,6 +137,16 @@ class StoryJourney : public Journey {
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
   }
 
+  /// The arrow's tip stands by the task button, whole and as large as the screen draws the button.
+  void expectTheArrowByTheTaskButton() {
+    const auto button = player.waitFor("taskPanel")->getBounds(rt::stage());
+    const auto arrow = guide()->arrowPicture()->getBounds(rt::stage());
+    EXPECT_GE(arrow.height, button.height);
+    EXPECT_GE(arrow.width, 84);  // the picture's size on the small screen
+    EXPECT_LT(button.x - (arrow.x + arrow.width), arrow.width);
+    EXPECT_GE(button.x, arrow.x + arrow.width);
+  }
+
   /// The cover takes every press but the task button's, on every part of the screen: the map and the main bar's task
   /// button too.
   void expectTheTaskButtonAlonePressable() {
@@ -235,12 +245,7 @@ TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
   player.wait(1s);
   player.screenshot(sized("story-guide-mask"));
-  // The arrow's tip stands by the task button, its picture as large as the screen draws the buttons.
-  const auto button = player.waitFor("taskPanel")->getBounds(rt::stage());
-  const auto arrow = guide()->arrowPicture()->getBounds(rt::stage());
-  EXPECT_GE(arrow.height, button.height);
-  EXPECT_LT(button.x - (arrow.x + arrow.width), arrow.width);
-  EXPECT_GE(button.x, arrow.x + arrow.width);
+  expectTheArrowByTheTaskButton();
   expectTheTaskButtonAlonePressable();
   EXPECT_EQ(guide()->arrowAnchor(), "0300");
 
@@ -512,6 +517,7 @@ TEST_F(StoryJourney, TheMouseBuildsGuideCoverTakesThePressesOfTheWholeLargeScree
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
   player.wait(1s);
   player.screenshot("story-guide-mask-mouse-large");
+  expectTheArrowByTheTaskButton();
   expectTheTaskButtonAlonePressable();
   player.click("taskPanel");
   player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
