@@ -60,7 +60,7 @@ class ScriptUIWin : public BasePopWin {
     return arrowStep_ && anchor_.lock() && arrow_ && arrow_->parent() ? arrowStep_->actVaule : "";
   }
   /// The arrow's picture, without its label.
-  rt::Ref<rt::Node> arrowPicture() const { return image_; }
+  rt::Ref<rt::Node> arrowPicture() const;
 
  private:
   // Scripts
