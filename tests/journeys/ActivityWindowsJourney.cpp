@@ -299,6 +299,12 @@ TEST_P(ActivityWindowsJourney, ThePromotionOpensAndCloses) {
   clickActivityButton("weixinBtn");
   player.waitFor("picture");
   player.wait(std::chrono::milliseconds(600));
+  // The picture holds a code to scan at its left: dark cells on a white card, not a plain plate.
+  const rt::Rect picture = player.find("picture")->globalBounds();
+  const rt::Rect code{picture.x + picture.width / 10, picture.y + picture.height / 4, picture.width / 3,
+                      picture.height / 2};
+  EXPECT_GT(player.shareOf(code, 0x2a1d12), 0.25) << "dark cells";
+  EXPECT_GT(player.shareOf(code, 0xfffdf5), 0.25) << "a white card";
   screenshot("promotion");
   player.click("close");
   player.waitUntilGone("picture");

@@ -7,13 +7,16 @@
 #include "modules/forceswar/view/components/FleetPlayback.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 
 #include "FoldedMenu.h"
+#include "Places.h"
 
 namespace kesra::test {
 namespace {
@@ -27,7 +30,7 @@ constexpr int kFactionLevel = 60, kFactionFlag = 26;
 
 class FactionWarJourney : public BothBuildsJourney {
  protected:
-  void enterInState(int state) {
+  void enterInState(int state, rt::Size screen = {1250, 650}) {
     server.prepare([state](Player& peer) {
       peer.state<sandbox::Events>().factionWar = state;
       auto& own = peer.state<sandbox::Character>();
@@ -37,7 +40,7 @@ class FactionWarJourney : public BothBuildsJourney {
       own.silver = 5'000'000;
       own.gold = 2'000;
     });
-    player.logIn(GetParam());
+    player.logIn(GetParam(), screen);
     if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
   }
 
@@ -93,6 +96,26 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   const std::string totals = "势力战下注结束：翠湾沙银1200000金币300，绛湾沙银810000金币1000，玄湾沙银450000金币120。";
   player.waitForText(totals);
   EXPECT_EQ(rt::toText(heard->last(newmainmenu::MenuNote::SYSTEM_CHAT)), totals) << "the totals go to the chat too";
+}
+
+TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox) {
+  enterInState(1, {1920, 1080});
+  openEntry();
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  player.click("Influence.xiazhu.0.orbtn");
+  player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+  player.wait(std::chrono::milliseconds(700));
+
+  const rt::Rect frame = player.find("tishikuang")->parent()->getBounds(rt::stage());
+  EXPECT_GE(frame.width, 800) << "the window is laid out for the large screen";
+  // The chat box lies above the faction war's windows, at the screen's left, and none of it covers this one.
+  ASSERT_TRUE(chatBoxShown());
+  for (const layout::Finding& finding : layout::inspect()) {
+    EXPECT_FALSE(finding.kind == layout::kCovered && finding.path.starts_with("WinInstance(com.quorin.swc.Yazhu)"))
+        << finding.path << ": " << finding.detail;
+  }
+  screenshot("faction-stake-large");
 }
 
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {

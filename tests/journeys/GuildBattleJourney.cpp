@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <tuple>
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/unionbattle/model/QelUnionBattleProxy.h"
 #include "modules/unionbattle/view/UnionBattlePanel.h"
@@ -175,6 +177,42 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
   EXPECT_GE(lanes.front()->getBounds(rt::stage()).y, 540);
   EXPECT_LE(lanes.back()->getBounds(rt::stage()).y, 1080 - 40);
   screenshot("guildbattle-large");
+}
+
+TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarge) {
+  logInAtPhase(1, {1920, 1080});
+  enterTheWar();
+  waitForTurn(1);
+  player.waitFor("zhanbao.close_zhanbao");
+  player.wait(600ms);
+  // Half as large again as on the small screen, as the event's box beside them is; the report 1.3 times.
+  for (const auto& [key, width, height] : {std::tuple{"ourTeamFighter.maxView.bg", 450, 450},
+                                           std::tuple{"fightTitle.bg", 510, 120}, std::tuple{"zhanbao.bg", 650, 533}}) {
+    ASSERT_TRUE(player.sees(key)) << key;
+    const rt::Rect box = player.find(key)->getBounds(rt::stage());
+    EXPECT_NEAR(box.width, width, 2) << key;
+    EXPECT_NEAR(box.height, height, 2) << key;
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= 1920 && box.bottom() <= 1080) << key << " leaves the screen";
+  }
+  const auto fighter = player.find("ourTeamFighter.maxView.infoCanChoice.0.bloodText").cast<TextField>();
+  ASSERT_TRUE(fighter);
+  EXPECT_GE(fighter->defaultTextFormat().size.value_or(0), 22) << "the fighters' lines are read at the screen's size";
+  screenshot("guildbattle-report-large");
+}
+
+TEST_P(GuildBattleJourney, OnTheLargeScreenTheReportOverTheGuildWindowKeepsItsTitleBelowTheGuilds) {
+  logInAtPhase(4, {1920, 1080});
+  openEncounterTab();
+  player.waitForText("黑帆会");
+  player.click("joinguild.encounterWar.listRanking.fighting");
+  player.waitFor("zhanbao.close_zhanbao");
+  player.wait(800ms);
+  const rt::Rect guild = player.find("joinguild.bg")->getBounds(rt::stage());
+  const rt::Rect report = player.find("zhanbao.bg")->getBounds(rt::stage());
+  // The guild's title ribbon reaches some 65 below the top of its window's art.
+  EXPECT_GE(report.y, guild.y + 80) << "the report's title at " << report.y << " lies over the guild's at " << guild.y;
+  EXPECT_LE(report.bottom(), guild.bottom());
+  screenshot("guildbattle-report-over-guild-large");
 }
 
 TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {

@@ -92,7 +92,8 @@ TEST_P(ReadinessGlowJourney, RingsThePartnerManagementsRankUp) {
   expectRinged("inbox.lvstage");
 }
 
-/// The guild window keeps the small screen's tabs on the large screen, where the glow is drawn for doubled buttons.
+/// The large screen draws the guild window half as large again, its tabs too, while the glow is drawn for doubled
+/// buttons.
 class GuildBonusGlowJourney : public ReadinessGlowJourney {};
 
 TEST_P(GuildBonusGlowJourney, RingsTheBonusTabWhileABonusWaits) {
@@ -120,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(, ReadinessGlowJourney,
                                          Build{Scenario::MouseVeteran, {1920, 1080}}),
                          nameOf);
 INSTANTIATE_TEST_SUITE_P(, GuildBonusGlowJourney,
-                         testing::Values(Build{Scenario::Veteran, {1250, 650}},
-                                         Build{Scenario::MouseVeteran, {1250, 650}}),
+                         testing::Values(Build{Scenario::Veteran, {1250, 650}}, Build{Scenario::Veteran, {1920, 1080}},
+                                         Build{Scenario::MouseVeteran, {1250, 650}},
+                                         Build{Scenario::MouseVeteran, {1920, 1080}}),
                          nameOf);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/model/story/MssionVO.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/view/BattleShips.h"
 #include "modules/script/view/ReturnWin.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -136,6 +137,29 @@ class StoryJourney : public Journey {
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
   }
 
+  /// The arrow's tip stands by the task button, whole and as large as the screen draws the button.
+  void expectTheArrowByTheTaskButton() {
+    const auto button = player.waitFor("taskPanel")->getBounds(rt::stage());
+    const auto arrow = guide()->arrowPicture()->getBounds(rt::stage());
+    EXPECT_GE(arrow.height, button.height);
+    EXPECT_GE(arrow.width, 84);  // the picture's size on the small screen
+    EXPECT_LT(button.x - (arrow.x + arrow.width), arrow.width);
+    EXPECT_GE(button.x, arrow.x + arrow.width);
+  }
+
+  /// The cover takes every press but the task button's, on every part of the screen: the map and the main bar's task
+  /// button too.
+  void expectTheTaskButtonAlonePressable() {
+    const auto worldmap = player.waitFor("worldmap");
+    player.clickAt(worldmap->localToGlobal({worldmap->width() / 2, worldmap->height() / 2}));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("wmapline"));
+    const auto barTask = player.waitFor("renWuTask");
+    player.clickAt(barTask->localToGlobal({barTask->width() / 2, barTask->height() / 2}));
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("lqjl"));
+  }
+
   bool reported(int flag) const {
     for (const auto& request : server.requests()) {
       if (request.id == kStoryFlagReport && request.body.words() == std::vector<std::int64_t>{0, 0, flag}) return true;
@@ -146,9 +170,37 @@ class StoryJourney : public Journey {
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
-TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
+/// The new captain's first minutes, on the small screen and the large one.
+class NewCaptainJourney : public StoryJourney, public testing::WithParamInterface<rt::Size> {
+ protected:
+  static std::string sized(const std::string& name) { return GetParam().width > 1600 ? name + "-large" : name; }
+  static rt::Point middle() { return {GetParam().width / 2.0, GetParam().height * 0.46}; }
+
+  /// The captain's ship, drawn behind the fight as large as the screen draws the figures, and clear of the captain's
+  /// name: its masts rise into the top 300 pixels, where the fight shows a ship's tip.
+  void expectTheShipsOnTheWater() {
+    rt::Ref<rt::Node> ship;
+    player.waitUntil("the ships", [&] {
+      for (const auto& ships : search::shownFrom(rt::stage())) {
+        if (!ships.is<fight::BattleShips>()) continue;
+        const auto all = ships.cast<rt::Container>();
+        if (all->numChildren() > 0 && all->getChildAt(0)->getBounds(rt::stage()).height > 0) ship = all->getChildAt(0);
+      }
+      return ship != nullptr;
+    });
+    const double scale = GetParam().height > 1000 ? 2 : 1;
+    const auto hull = ship->getBounds(rt::stage());
+    EXPECT_GE(hull.height, 180 * scale);
+    EXPECT_LT(hull.y, 300);
+    const auto name = search::byText(role()->roleName())->getBounds(rt::stage());
+    const rt::Point middle{name.x + name.width / 2, name.y + name.height / 2};
+    EXPECT_FALSE(hull.contains(middle)) << "the ship lies behind the captain's name";
+  }
+};
+
+TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
   heard->listen({MainType::MENU_ALL_HIDE, MainType::MENU_ALL_SHOW});
-  player.logIn(Scenario::NewAccount);
+  player.logIn(Scenario::NewAccount, GetParam());
   player.click("startGame");
   player.waitForTown();
   openPalmIsland();
@@ -160,12 +212,12 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   const auto line = player.waitFor("infotxt").cast<TextField>();
   player.waitUntil("a line being typed", [&] { return rt::text::indexOf(line->text(), "起锚") >= 0; });
   EXPECT_EQ(rt::text::indexOf(line->text(), "去海滩上找点乐子"), -1);
-  player.screenshot("story-typing");
-  player.clickAt({625, 300});
+  player.screenshot(sized("story-typing"));
+  player.clickAt(middle());
   EXPECT_GE(rt::text::indexOf(line->text(), "去海滩上找点乐子"), 0);
-  player.clickAt({625, 300});
+  player.clickAt(middle());
   player.waitUntil("the next line", [&] { return rt::text::indexOf(line->text(), "前方有雾") >= 0; });
-  player.clickAt({625, 300});
+  player.clickAt(middle());
   EXPECT_GE(rt::text::indexOf(line->text(), role()->roleName()), 0);
   playPlot();
   EXPECT_TRUE(reported(kPalmBeachPlot));
@@ -176,6 +228,8 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   waitForStage();
   heard->listen(fight::FightNote::PLAYBACK_END);
   walkToTheMonster();
+  expectTheShipsOnTheWater();
+  player.screenshot(sized("story-fight"));
   leaveFight();
   player.waitFor("stageclear.box");
   player.wait(2600ms);
@@ -183,25 +237,23 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   player.waitForText("已经拿下");
   EXPECT_TRUE(reported(kBeachRollBack));
   player.wait(600ms);  // faded in
-  player.screenshot("story-rollback");
+  player.screenshot(sized("story-rollback"));
   player.click("returnbtn");
 
   // In town the guide points at the task button, and masks the rest.
   player.waitUntil(
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
   player.wait(1s);
-  player.screenshot("story-guide-mask");
-  const auto worldmap = player.waitFor("worldmap");
-  player.clickAt(worldmap->localToGlobal({worldmap->width() / 2, worldmap->height() / 2}));
-  player.wait(1s);
-  EXPECT_FALSE(player.sees("wmapline"));
+  player.screenshot(sized("story-guide-mask"));
+  expectTheArrowByTheTaskButton();
+  expectTheTaskButtonAlonePressable();
   EXPECT_EQ(guide()->arrowAnchor(), "0300");
 
   player.click("taskPanel");
   player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
   EXPECT_FALSE(reported(kTaskGuide));
   player.wait(1s);
-  player.screenshot("story-guide-task");
+  player.screenshot(sized("story-guide-task"));
 
   // Passing the marked step reports the script; its last step queues two tips, and the first one's link routes.
   player.click("lqjl");
@@ -210,7 +262,7 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   ASSERT_EQ(guide()->tipQueue().size(), 2u);
   player.click("close");
   player.waitUntilGone("lqjl");
-  player.screenshot("story-tips");
+  player.screenshot(sized("story-tips"));
   std::vector<std::string> routes;
   const auto hub = EventHelper::getInstance();
   const auto route = rt::make<rt::Object>();
@@ -220,6 +272,9 @@ TEST_F(StoryJourney, ANewCaptainPlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   EXPECT_THAT(routes, testing::ElementsAre("5"));
   EXPECT_FALSE(player.sees("tiptitle"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainJourney, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
+                         [](const auto& info) { return std::to_string(rt::toInt(info.param.width)); });
 
 /// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.
 class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterface<Scenario> {
@@ -453,6 +508,19 @@ TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
   EXPECT_FALSE(plotWin()->isPlaying());
   EXPECT_FALSE(reported(kPalmBeachPlot));
   EXPECT_FALSE(role()->hasFlag(kPalmBeachPlot));
+}
+
+TEST_F(StoryJourney, TheMouseBuildsGuideCoverTakesThePressesOfTheWholeLargeScreen) {
+  unflag({kPalmBeachPlot, kTaskGuide, 431});
+  player.logIn(Scenario::MouseVeteran, {1920, 1080});
+  player.waitUntil(
+      "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
+  player.wait(1s);
+  player.screenshot("story-guide-mask-mouse-large");
+  expectTheArrowByTheTaskButton();
+  expectTheTaskButtonAlonePressable();
+  player.click("taskPanel");
+  player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
 }
 
 TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {

@@ -13,6 +13,8 @@ namespace kesra {
 namespace {
 
 constexpr double kMenuDesignWidth = 1250;
+/// The size that the guide draws its cover for.
+constexpr rt::Size kMaskDesign{1250, 650};
 
 struct TheScenePanel {
   rt::Weak<ScenePanel> panel;
@@ -36,6 +38,8 @@ void ScenePanel::onMade() {
   mapCon_->addChild(rt::make<Graph>());  // A second place for fights, below the base screens.
   WaitHelper::getInstance()->reg(popCon);
   MaskHelper::instance()->m_Mask = maskLayer;
+  fitMaskLayer();
+  rt::stage()->on(rt::Resize, {this, &ScenePanel::fitMaskLayer});
 }
 
 const rt::Ref<SceneMapWin>& ScenePanel::sceneMapWin() {
@@ -66,6 +70,14 @@ const rt::Ref<Graph>& ScenePanel::consumePanel() {
 }
 
 void ScenePanel::onNpcAction(const SceneEvent& event) { npcAct_(rt::toInt(event.data)); }
+
+// The guide draws its cover over the design's area; stretched over the whole stage, it leaves no press past its edges
+// on a larger screen, and its hole still lies over the widget, which it measures in the layer's own coordinates.
+void ScenePanel::fitMaskLayer() {
+  const auto stage = rt::stage();
+  maskLayer->setScaleX(stage->stageWidth() / kMaskDesign.width);
+  maskLayer->setScaleY(stage->stageHeight() / kMaskDesign.height);
+}
 
 void ScenePanel::alignAllMenuCon() {
   if (allMenuCon_) allMenuCon_->setX(allMenuBaseX_ + std::min(rt::stage()->stageWidth() - kMenuDesignWidth, 0.0));

@@ -46,6 +46,7 @@ class ScenePanel : public Graph {
  private:
   void onNpcAction(const SceneEvent& event);
   void alignAllMenuCon();
+  void fitMaskLayer();
 
   const rt::Ref<Graph> mapCon_ = rt::make<Graph>();
   rt::Ref<SceneMapWin> sceneMapWin_;

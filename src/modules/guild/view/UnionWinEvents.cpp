@@ -25,6 +25,7 @@
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::guild {
 namespace {
@@ -33,6 +34,7 @@ constexpr char kFlashClip[] = "images/mcFiles/compLevelup";
 constexpr char kRanking[] = "joinguild.encounterWar.listRanking";
 constexpr char kFighting[] = "joinguild.encounterWar.battleFighting";
 constexpr char kIsland[] = "joinguild.islandStrive";
+constexpr double kSmallFrameWidth = 800;
 constexpr int kGlowTop = 50, kGlowHalf = 25, kTouchRanks = 10;
 constexpr std::uint32_t kIslandDefaultColour = 0xFFF799;
 
@@ -261,8 +263,12 @@ void UnionWin::updateFlashBtnEffect(bool newApplicant, const rt::Ref<Msg20333>& 
 void UnionWin::playFlash(const rt::Ref<rt::Node>& beside, rt::Point offset, int which) {
   const auto parent = beside->parent();
   if (!parent) return;
+  // The glow's art rings the large screen's doubled buttons, while the guild window is drawn at a scale of its own
+  // (its frame against the small screen's): there the glow, with its offset, is drawn at the ratio of the two.
+  const double scale = isLargeScreen() ? widget("notguild.boundary")->width() / kSmallFrameWidth / 2 : 1;
   const auto holder = rt::make<Graph>();
-  holder->setPosition({beside->x() + offset.x, beside->y() + offset.y});
+  holder->setPosition({beside->x() + offset.x * scale, beside->y() + offset.y * scale});
+  holder->setScale(scale);
   holder->setMouseEnabled(false);
   holder->setMouseChildren(false);
   parent->addChild(holder);

@@ -373,6 +373,8 @@ void ScriptUIWin::showGuide(const rt::Ref<ScriptActVO>& step) {
   placeArrow();
 }
 
+rt::Ref<rt::Node> ScriptUIWin::arrowPicture() const { return image_; }
+
 void ScriptUIWin::placeArrow() {
   const auto anchor = anchor_.lock();
   const auto step = arrowStep_;

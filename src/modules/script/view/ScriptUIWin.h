@@ -59,6 +59,8 @@ class ScriptUIWin : public BasePopWin {
   std::string arrowAnchor() const {
     return arrowStep_ && anchor_.lock() && arrow_ && arrow_->parent() ? arrowStep_->actVaule : "";
   }
+  /// The arrow's picture, without its label.
+  rt::Ref<rt::Node> arrowPicture() const;
 
  private:
   // Scripts

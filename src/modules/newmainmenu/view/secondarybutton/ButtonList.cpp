@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/newmainmenu/view/ButtonMotion.h"
 #include "runtime/display/Container.h"
 #include "ui/list/MouseScrollbar.h"
@@ -24,6 +27,23 @@ MouseScrollbarOptions columnScrolling() {
           .useMask = true,
           .ring = true,
           .hearStagePresses = false};
+}
+
+/// How wide a place's pressable control is at the place's own size. What else stands on the place, such as the guide's
+/// arrow and its label beside the button, takes no room in a cell.
+double controlWidth(const rt::Node& place) {
+  const auto* container = dynamic_cast<const rt::Container*>(&place);
+  double left = 0, right = 0;
+  bool found = false;
+  if (container) {
+    for (const auto& child : container->children()) {
+      if (!child.is<Button>() && !child.is<StateImage>() && !child.is<ToggleButton>()) continue;
+      left = found ? std::min(left, child->x()) : child->x();
+      right = found ? std::max(right, child->x() + child->width()) : child->x() + child->width();
+      found = true;
+    }
+  }
+  return found ? right - left : place.width() / place.scaleX();
 }
 
 }  // namespace
@@ -53,7 +73,7 @@ bool ButtonGrid::step(bool snap) {
   constexpr double kWidestFit = 1.5;
   for (const auto& button : buttons_) {
     if (button->scaleX() <= 0) continue;
-    const double width = button->width() / button->scaleX();
+    const double width = controlWidth(*button);
     double scale = 1;
     while (width * scale > kWidestFit * cell_.width) scale /= 2;
     if (scale != button->scaleX()) button->setScale(scale);
