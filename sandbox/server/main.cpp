@@ -18,10 +18,13 @@ namespace {
 using namespace std::chrono;
 
 constexpr const char* kUsage =
-    R"(usage: kesra-sandbox [--guild-war] [--faction-war] [--every-window] [CLIENT [ARGUMENT...]]
+    R"(usage: kesra-sandbox [--guild-war] [--faction-war] [--cross-server-war] [--every-window] [CLIENT [ARGUMENT...]]
 Serves until it is interrupted, or runs the client with --package and --storage and ends when that does.
   --guild-war     the veteran leads a guild whose battle takes sign-ups, and once signed up the war runs by the clock
   --faction-war   the faction war takes sign-ups and stakes for three minutes, then its fleets sail by the clock
+  --cross-server-war
+                  the cross-server war's bracket holds its 32 and takes stakes for three minutes, then its final
+                  is fought and its champion crowned
   --every-window  the windows that the veteran is seldom offered are offered too: the day's quiz waits for its
                   questions, the first and second recharge can be claimed, the day's sign-in reward and VIP gift
                   wait, the three consumption rankings, the two partner recharges and the recruitment run, the
@@ -33,6 +36,7 @@ Serves until it is interrupted, or runs the client with --package and --storage 
 /// in (see the features' `on.event`).
 constexpr std::pair<const char*, const char*> kOptions[] = {{"--guild-war", "guildWarOnTheClock"},
                                                             {"--faction-war", "factionWarOnTheClock"},
+                                                            {"--cross-server-war", "crossServerWarOnTheClock"},
                                                             {"--every-window", "everyWindowOffered"}};
 
 /// Holds the run's package and the client's storage. Ports change from run to run, so nothing in it is worth keeping.

@@ -177,6 +177,29 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   EXPECT_GT(partners, 0);
 }
 
+TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPlaces) {
+  enterAtStage(3, {1920, 1080});
+  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  player.click("Left.XiaZhuRec.0.xiazhu");
+  player.waitFor("Yazhu.OK");
+  for (const auto& holder : player.findAll("Yazhu.NeiRong.playerImage")) {
+    // The portrait lies just above its holder.
+    const rt::Ref<rt::Container> place = holder->parent();
+    rt::Ref<rt::Node> portrait;
+    player.waitUntil("the portrait", [&] {
+      const int above = place->getChildIndex(holder) + 1;
+      portrait = above < place->numChildren() ? place->getChildAt(above) : nullptr;
+      return portrait && portrait->width() > 0;
+    });
+    const rt::Rect card = place->getChildByName("playerImageBg")->getBounds(rt::stage());
+    const rt::Rect shown = portrait->getBounds(rt::stage());
+    EXPECT_GE(shown.height, card.height * 0.55) << "a portrait of " << shown.height << " in a place of " << card.height;
+    EXPECT_TRUE(shown.x >= card.x && shown.right() <= card.right() && shown.y >= card.y &&
+                shown.bottom() <= card.bottom())
+        << "the portrait lies outside its place";
+  }
+}
+
 TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroadcastStrip) {
   enterAtStage(3, {1920, 1080});
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });

@@ -60,6 +60,21 @@ TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheCloc
   player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
 }
 
+TEST_P(SandboxWorldJourney, TheCrossServerWarOptionTakesStakesAtTheBracketAndThenCrownsItsChampion) {
+  server.prepare([](sandbox::Player& peer) { peer.announce("crossServerWarOnTheClock"); });
+  player.logIn(GetParam());
+  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
+  clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
+  player.waitFor("Mid.wenzi1.NextTime");
+  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  EXPECT_TRUE(player.sees("Left.XiaZhuRec.0.xiazhu")) << "stakes taken";
+  EXPECT_FALSE(player.sees("Mid.wenzi2.PlayName"));
+  player.wait(3min);
+  player.waitUntil("the champion crowned",
+                   [&] { return player.sees("Mid.wenzi2.PlayName") && !player.textOf("Mid.wenzi2.PlayName").empty(); });
+  EXPECT_FALSE(player.sees("Mid.wenzi1.NextTime"));
+}
+
 }  // namespace
 
 PLAY_IN_BOTH_BUILDS(SandboxWorldJourney);

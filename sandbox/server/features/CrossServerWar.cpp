@@ -1,5 +1,6 @@
-// The cross-server war: a tournament of 32 whose stage a journey sets (Events::crossServerStage), with sign-up,
-// heats, a bracket decided stage by stage, stakes and their payouts, and reports with replays.
+// The cross-server war: a tournament of 32 whose stage a journey sets (Events::crossServerStage), or the option
+// that runs it by the clock, with sign-up, heats, a bracket decided stage by stage, stakes and their payouts, and
+// reports with replays.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -19,6 +20,9 @@ constexpr int kPlayers = 32, kOwnSlot = 4, kFirstFighter = 501;
 constexpr int kPayoutRate = 50'000;  // ServersBattle_BettingConfig's CoinsRankBonus
 constexpr std::int64_t kStakeCap = 100'000;
 constexpr int kWon = 1, kLost = 2, kToCollect = 2;
+// The heats fought and the 32 placed; the final fought and shown; the war ended.
+constexpr int kBracketStage = 3, kFinalShownStage = 18, kEndedStage = 19;
+constexpr int kBracketOnTheClockMs = 180'000, kFinalOnTheClockMs = 60'000;
 
 constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "s4.黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
                                   "青蛟", "赤礁", "雾灯", "沙蟹",    "银鳞",  "长风", "暗流", "金螺",
@@ -65,6 +69,7 @@ struct Tournament {
   std::vector<Fighter> fighters;
   bool signedUp = false;
   std::vector<Stake> stakes;
+  std::int64_t stageEndsMs = 0;  ///< When the stage run by the clock ends; 0 while a journey sets the stage.
 
   /// The winner of a site: the first feeder in even matches, the second in odd ones.
   int winner(int site) const {
@@ -148,7 +153,9 @@ Body game(const Fighter& opponent, bool won, std::int64_t fightID) {
 
 void sendState(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
-  request.reply(Player::head().u32(stageOf(player), war.signedUp ? 1 : 2).u64(kStageMs).u32(0));
+  const std::int64_t left =
+      war.stageEndsMs > 0 ? std::max<std::int64_t>(war.stageEndsMs - player.nowMs(), 0) : kStageMs;
+  request.reply(Player::head().u32(stageOf(player), war.signedUp ? 1 : 2).u64(left).u32(0));
 }
 
 void signUp(Player& player, Request& request) {
@@ -283,6 +290,26 @@ void sendServers(Player&, Request& request) {
   request.reply(reply);
 }
 
+/// The veteran's war as played by hand: the bracket with its 32 placed and its stakes taken for three minutes from
+/// the login, then the final fought and its champion crowned (the bracket refreshes on that stage), and a minute later
+/// the war ended, its reports, worth and finalists to be looked at.
+void runAWarOnTheClock(Player& player) {
+  if (!player.isVeteran()) return;
+  player.state<Events>().crossServerStage = kBracketStage;
+  Tournament& war = player.state<Tournament>();
+  war.signedUp = true;
+  war.stageEndsMs = player.nowMs() + kBracketOnTheClockMs;
+  const auto moveTo = [](int stage, std::int64_t lastsMs) {
+    return [stage, lastsMs](Player& player) {
+      player.state<Events>().crossServerStage = stage;
+      player.state<Tournament>().stageEndsMs = player.nowMs() + lastsMs;
+      player.push(30256, Body().u32(Player::kSerial, stage).u64(lastsMs));
+    };
+  };
+  player.after(kBracketOnTheClockMs, moveTo(kFinalShownStage, kFinalOnTheClockMs));
+  player.after(kBracketOnTheClockMs + kFinalOnTheClockMs, moveTo(kEndedStage, kStageMs));
+}
+
 const Feature kCrossServerWar([](Routes& on) {
   on.request(10318, sendState);
   on.request(10319, sendTopFour);
@@ -304,6 +331,7 @@ const Feature kCrossServerWar([](Routes& on) {
     request.reply(Player::head().u64(staked(player.state<Tournament>())));
   });
   on.request(10363, sendServers);
+  on.event("crossServerWarOnTheClock", runAWarOnTheClock);
 });
 
 }  // namespace
