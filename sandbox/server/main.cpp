@@ -27,9 +27,9 @@ Serves until it is interrupted, or runs the client with --package and --storage 
                   is fought and its champion crowned
   --every-window  the windows that the veteran is seldom offered are offered too: the day's quiz waits for its
                   questions, the first and second recharge can be claimed, the day's sign-in reward and VIP gift
-                  wait, the three consumption rankings, the two partner recharges and the recruitment run, the
-                  mission chain is under way, its tracker at the screen's right edge, and the next stage fight is
-                  lost, the guide's tips following it
+                  wait, the three consumption rankings, the two partner recharges, the recruitment and the
+                  promotion run, the mission chain is under way, its tracker at the screen's right edge, and the
+                  next stage fight is lost, the guide's tips following it
 )";
 
 /// The options that come before the client, each the name of an event that is announced to every player as it logs

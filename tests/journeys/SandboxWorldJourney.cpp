@@ -15,18 +15,14 @@ namespace {
 class SandboxWorldJourney : public BothBuildsJourney {
  protected:
   /// Whether the menu shows the first recharge, the quiz, the three consumption rankings, the two partner recharges,
-  /// the day's sign-in reward and the recruitment.
-  std::array<bool, 9> offered() const {
+  /// the day's sign-in reward, the recruitment and the promotion.
+  std::array<bool, 10> offered() const {
     const MainMenuManage& hidden = *MainMenuManage::getInstance();
-    return {!hidden.firstCharge_flag,
-            !hidden.answer_flag,
-            !hidden.consumeRank_flag,
-            !hidden.secondConsumeRank_flag,
-            !hidden.thirdConsumeRank_flag,
-            !hidden.hanren_flag,
-            !hidden.chijiu_flag,
-            !hidden.dailyBonus_flag,
-            !hidden.zhaomu_flag};
+    return {!hidden.firstCharge_flag,      !hidden.answer_flag,
+            !hidden.consumeRank_flag,      !hidden.secondConsumeRank_flag,
+            !hidden.thirdConsumeRank_flag, !hidden.hanren_flag,
+            !hidden.chijiu_flag,           !hidden.dailyBonus_flag,
+            !hidden.zhaomu_flag,           !hidden.microLetter_flag};
   }
 };
 
@@ -40,11 +36,12 @@ TEST_P(SandboxWorldJourney, TheVeteranOwnsTreasuresToWearAndToImprove) {
                    [&] { return !player.findAll(isTouch() ? "treasureIcon" : "itemBox").empty(); });
 }
 
-TEST_P(SandboxWorldJourney, TheOptionOffersTheRechargesTheQuizTheConsumptionRankingsTheSignInAndTheRecruitment) {
+TEST_P(SandboxWorldJourney,
+       TheOptionOffersTheRechargesTheQuizTheConsumptionRankingsTheSignInTheRecruitmentAndThePromotion) {
   server.prepare([](sandbox::Player& peer) { peer.announce("everyWindowOffered"); });
   player.logIn(GetParam());
   player.waitUntil("every window offered",
-                   [&] { return offered() == std::array{true, true, true, true, true, true, true, true, true}; });
+                   [&] { return offered() == std::array{true, true, true, true, true, true, true, true, true, true}; });
 }
 
 TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheClock) {

@@ -18,7 +18,7 @@ constexpr int kUnknown = 2, kUnmet = 4;
 constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// The partner recharges, 寒刃充值 and 赤鹫充值.
-constexpr int kHanRen = 167, kChiJiu = 168, kRecruit = 213;
+constexpr int kHanRen = 167, kChiJiu = 168, kRecruit = 213, kPromotion = 87;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
 
@@ -131,7 +131,7 @@ const Feature kActivities([](Routes& on) {
   on.request(10157, sendPacks);
   on.request(10293, claimPack);
   // The first recharge's reward waits to be claimed, and then the second's; both partner recharges run, and
-  // 寒刃充值's partner waits to be claimed; the recruitment runs.
+  // 寒刃充值's partner waits to be claimed; the recruitment and the promotion run.
   on.event("everyWindowOffered", [](Player& player) {
     const std::int64_t now = player.nowMs();
     auto& list = player.state<Activities>().list;
@@ -143,6 +143,7 @@ const Feature kActivities([](Routes& on) {
       list.push_back({id, id == kHanRen ? Activity::kClaimable : 0, now - kDayMs, now + 6 * kDayMs});
     }
     player.state<Events>().activities.insert(kRecruit);
+    player.state<Events>().activities.insert(kPromotion);
   });
 });
 
