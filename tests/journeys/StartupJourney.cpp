@@ -4,12 +4,14 @@
 
 #include <fstream>
 
+#include "runtime/core/Error.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/host/NativeDialog.h"
 #include "runtime/io/Http.h"
 #include "runtime/io/Storage.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/Settings.h"
 #include "shell/version/VersionXMLParse.h"
@@ -60,6 +62,16 @@ TEST_F(StartupJourney, TheTitleScreenLeadsThroughTheSignToTheGameServer) {
   EXPECT_FALSE(player.sees("lastBtn"));
   EXPECT_FALSE(logged("stand-in")) << "the access token";
   EXPECT_FALSE(logged(sandbox::settings::kSignKey));
+}
+
+// The app starts one client in its life, so a second login in one test restarts the app first: a second client on
+// the running one would wait for its server list without end.
+TEST_F(StartupJourney, ASecondLoginNeedsAFreshApp) {
+  player.logIn();
+  EXPECT_THROW(player.launch(), rt::Error);
+  restart();
+  player.logIn();
+  EXPECT_TRUE(rt::facade().hasCommand("npcdialog_init_cmd"));
 }
 
 TEST_F(StartupJourney, ACutScrambleTableEndsInTheLoadingFailure) {

@@ -33,6 +33,10 @@ void savePicture(const std::string& path) {
 }  // namespace
 
 void Driver::launch(rt::Size screen) {
+  // A second client on the same stage and facade never shows its server list: the first one's login mediator keeps
+  // its name registered, so the new one's never hears the channel's answer.
+  if (launchedIn_ == test_.appsStarted_) throw rt::Error("the client runs already: restart() before launching again");
+  launchedIn_ = test_.appsStarted_;
   rt::stage()->resize(screen);
   if (!rt::guarded("start", [&] { test_.startClient(); })) throw rt::Error("the client did not start");
   test_.frames();

@@ -32,7 +32,7 @@ class Driver {
 
   explicit Driver(SandboxTest& test) : test_(test) {}
 
-  /// Starts the client, on a screen of that size.
+  /// Starts the client, on a screen of that size. An app runs one client: to log in again, restart the app first.
   void launch(rt::Size screen = {1250, 650});
   /// Taps the title screen, which logs in to the channel, and waits for the list.
   void openServerList();
@@ -131,6 +131,8 @@ class Driver {
   void pressAt(rt::Point point);
 
   SandboxTest& test_;
+  /// The app that the client was launched in; an app starts one client in its life, as a process does.
+  int launchedIn_ = 0;
   std::vector<layout::Finding> reported_;
 };
 

@@ -63,6 +63,7 @@ SandboxTest::~SandboxTest() {
 
 void SandboxTest::restart() {
   AppTest::restart();
+  ++appsStarted_;
   while (server.traffic().connectionsOpened != server.traffic().connectionsClosed) server.poll(server.nowMs());
   attachServer();
 }

@@ -33,6 +33,9 @@ class SandboxTest : public AppTest {
 
   void attachServer();
   void showLastMoment();
+
+  /// Counts the apps that this test has started, so that a driver tells one from the next.
+  int appsStarted_ = 1;
 };
 
 /// `EXPECT_THAT(server.received(10122), Words(0, 7, testing::_))`: the body as 32-bit words.
