@@ -267,12 +267,24 @@ TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
   }
 }
 
-TEST_P(ArenaJourney, TheDigitsOfCardsAndRankingStandTogetherOnEveryScreen) {
+TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsStandTogether) {
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (screen.width > 1250) restart();
     openArena(screen);
     expectDigitsTogether("the cards");
+    // The 64 pixel head stands in the middle of its frame, which is larger on the large screen.
+    int portraits = 0;
+    for (const auto& node : player.findAll("icon")) {
+      const auto icon = node.as<rt::Container>();
+      const auto frame = icon && icon->parent() ? icon->parent()->getChildByName("frame") : nullptr;
+      if (!frame || icon->numChildren() == 0 || !icon->visible()) continue;
+      ++portraits;
+      const rt::Rect head = icon->getChildAt(0)->globalBounds(), around = frame->globalBounds();
+      EXPECT_NEAR(head.x + head.width / 2, around.x + around.width / 2, 1) << "portrait " << portraits;
+      EXPECT_NEAR(head.y + head.height / 2, around.y + around.height / 2, 1) << "portrait " << portraits;
+    }
+    EXPECT_GT(portraits, 0);
     player.click("lookRec");
     player.waitForText("1/2");
     expectDigitsTogether("the ranking");
