@@ -160,6 +160,8 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     EXPECT_TRUE(frame.contains(box)) << name.cast<rt::TextBox>()->text();
     EXPECT_GT(box.y, header.y + header.height) << name.cast<rt::TextBox>()->text();
   }
+  // The tabs' captions are lettered as much larger as their doubled tabs, in more than 6 % of an unselected tab.
+  EXPECT_GT(player.shareOf(player.find("helpLabelBtn")->globalBounds(), 0xEAD2A4, 24), 0.06);
   screenshot("capture-large");
   player.click("recordLabelBtn");
   player.waitUntil("the records", [&] { return !player.findAll("textInfo").empty(); });
