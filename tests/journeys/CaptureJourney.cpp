@@ -160,6 +160,20 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     EXPECT_TRUE(frame.contains(box)) << name.cast<rt::TextBox>()->text();
     EXPECT_GT(box.y, header.y + header.height) << name.cast<rt::TextBox>()->text();
   }
+  // A row's 64 pixel head stands in the middle of the room left of the name, which is twice as large.
+  int heads = 0;
+  for (const auto& node : player.findAll("playerHeadIcon")) {
+    const auto holder = node.as<rt::Container>();
+    if (!holder || holder->numChildren() == 0) continue;
+    const auto row = holder->parent();
+    ++heads;
+    const rt::Rect head = holder->getChildAt(0)->globalBounds(),
+                   toggle = row->getChildByName("targetChooseTBTN")->globalBounds(),
+                   flag = row->getChildByName("beforeNameIcon")->globalBounds();
+    EXPECT_NEAR(head.x + head.width / 2, (toggle.x + flag.x) / 2, 8) << "head " << heads;
+    EXPECT_GT(head.y, toggle.y + toggle.height / 6) << "head " << heads;
+  }
+  EXPECT_GT(heads, 0);
   // The tabs' captions are lettered as much larger as their doubled tabs, in more than 6 % of an unselected tab.
   EXPECT_GT(player.shareOf(player.find("helpLabelBtn")->globalBounds(), 0xEAD2A4, 24), 0.06);
   screenshot("capture-large");
