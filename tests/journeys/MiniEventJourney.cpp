@@ -251,11 +251,12 @@ TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
       EXPECT_LE(icon.x + icon.width, player.find(box + "txtPinZhi")->globalBounds().x) << box;
     }
     if (window.close == "blessWin.close") {
-      // The head card's portrait is drawn at the card's scale, between the partner's name and the price.
+      // The head card's portrait stands in the card's middle, between the partner's name and the price.
       const std::string card = "blessWin.leftPanel.headCard.";
       player.waitUntil("the portrait", [&] { return player.find(card + "iconHead")->globalBounds().width > 0; });
       const rt::Rect portrait = player.find(card + "iconHead")->globalBounds();
-      EXPECT_GE(portrait.width, 100);
+      const rt::Rect back = player.find(card + "cardBg")->globalBounds();
+      EXPECT_NEAR(portrait.x + portrait.width / 2, back.x + back.width / 2, 1);
       EXPECT_TRUE(player.find(card + "cardBg")->globalBounds().contains(portrait));
       EXPECT_LE(player.find(card + "nameTxt")->globalBounds().bottom(), portrait.y);
       EXPECT_LE(portrait.bottom(), player.find(card + "opotion")->globalBounds().y);
