@@ -134,6 +134,14 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
   for (const char* key : {"inboxpanel.memuBG_4", "inboxpanel.saveBTN", "inboxpanel.return", "inboxpanel.collect"}) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }
+  // The slots of the items and the empty ones after them stand at one pitch.
+  std::vector<double> lefts;
+  for (const auto& slot : player.findAll("listitem")) lefts.push_back(slot->globalBounds().x);
+  std::ranges::sort(lefts);
+  ASSERT_GE(lefts.size(), 7u);
+  for (std::size_t k = 2; k < lefts.size(); ++k) {
+    EXPECT_NEAR(lefts[k] - lefts[k - 1], lefts[1] - lefts[0], 1) << "between slots " << k << " and " << k + 1;
+  }
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {
