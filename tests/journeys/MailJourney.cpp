@@ -134,6 +134,14 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
   for (const char* key : {"inboxpanel.memuBG_4", "inboxpanel.saveBTN", "inboxpanel.return", "inboxpanel.collect"}) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }
+  // The slots of the items and the empty ones after them stand at one pitch.
+  std::vector<double> lefts;
+  for (const auto& slot : player.findAll("listitem")) lefts.push_back(slot->globalBounds().x);
+  std::ranges::sort(lefts);
+  ASSERT_GE(lefts.size(), 7u);
+  for (std::size_t k = 2; k < lefts.size(); ++k) {
+    EXPECT_NEAR(lefts[k] - lefts[k - 1], lefts[1] - lefts[0], 1) << "between slots " << k << " and " << k + 1;
+  }
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {
@@ -235,9 +243,15 @@ TEST_P(MailJourney, OnTheLargeScreenTheFriendPickerStandsBesideTheWriteViewInThe
       EXPECT_FALSE(picker.intersects(player.find(key)->globalBounds())) << key;
     }
   }
-  for (const char* key : {"goodfriends.close", "plist.arrow.cuparrow", "plist.arrow.cdownarrow"}) {
-    EXPECT_TRUE(picker.contains(player.find(key)->globalBounds())) << key;
+  EXPECT_TRUE(picker.contains(player.find("goodfriends.close")->globalBounds()));
+  // Rows and arrows stand on the picker's paper, inside the 20 pixels of wood around it.
+  const rt::Rect paper = picker.inflated(-20, -20);
+  for (const char* key : {"plist.arrow.cuparrow", "plist.arrow.cdownarrow"}) {
+    EXPECT_TRUE(paper.contains(player.find(key)->globalBounds())) << key;
   }
+  const auto rows = player.findAll("goodfriends.playerchoosetbtn");
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) EXPECT_TRUE(paper.contains(row->globalBounds())) << "a row";
   player.clickText("浪里白条");
   EXPECT_EQ(text("writemail.nameadd"), "浪里白条");
   player.click("goodfriends.close");

@@ -126,6 +126,23 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   EXPECT_FALSE(player.sees("shuoming")) << "closed by its button, it stays closed";
 }
 
+TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    openRanking(screen);
+    player.clickText("伙伴排行");
+    player.waitForText("红雀米娅");
+    const auto powers = player.findAll("ParnterBattle");
+    ASSERT_FALSE(powers.empty());
+    for (const auto& power : powers) {
+      const auto view = power->parent()->getChildByName("chakan");
+      ASSERT_TRUE(view);
+      EXPECT_LE(power->globalBounds().right(), view->globalBounds().x)
+          << power.cast<TextField>()->text() << " at " << screen.width << " runs under 查看";
+    }
+  }
+}
+
 }  // namespace
 
 TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddleInTheMouseBuild) {
