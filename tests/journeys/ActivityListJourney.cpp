@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
 #include "modules/qelactivity/view/mediators/QelActivityMediator.h"
@@ -73,6 +76,10 @@ TEST_F(ActivityListJourney, TheLoginOpensTheListWhoseTabsLeadToClaims) {
   player.waitForText("角色等级达到90级");
   EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(0)->text(), "未满足");
   EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(1)->text(), "领取");
+  // The page's time caption stands clear below its group's title.
+  const auto title = *std::ranges::find_if(window()->m_conText_everyLabel_wonderfulable,
+                                           [](const auto& tab) { return tab->visible(); });
+  EXPECT_GE(window()->m_conText_HDTime->getBounds(rt::stage()).y, title->getBounds(rt::stage()).bottom() + 2);
   player.screenshot("activity-list-voyage");
   player.click(window()->m_conText_everyLabel2_Charge.at(1));
   EXPECT_THAT(server.received(kActivityClaim), Words(0, 0, 202, 0));

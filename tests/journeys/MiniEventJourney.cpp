@@ -249,6 +249,12 @@ TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
       const rt::Rect icon = player.find(box + "iconGrph")->globalBounds();
       EXPECT_GE(icon.width, 80) << box;
       EXPECT_LE(icon.x + icon.width, player.find(box + "txtPinZhi")->globalBounds().x) << box;
+      // The grade's count reads as one number: each digit stands against the one after it.
+      const auto digit = [&](int cell) { return box + "numGraph." + std::to_string(cell) + ".numberFH"; };
+      for (int cell = 1; cell < 3 && player.sees(digit(cell)); ++cell) {
+        EXPECT_GE(player.find(digit(cell))->globalBounds().right() + 1, player.find(digit(cell - 1))->globalBounds().x)
+            << digit(cell);
+      }
     }
     if (window.close == "blessWin.close") {
       // The head card's portrait stands in the card's middle, between the partner's name and the price.
