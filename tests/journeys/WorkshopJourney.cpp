@@ -124,6 +124,9 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
     EXPECT_FALSE(box.intersects(firstPiece));
     EXPECT_FALSE(box.intersects(chosenPiece));
   }
+  // The band reaches past the right edge of the panel below it, as on the small screen.
+  const rt::Rect panel = player.find("qiangh.paper")->globalBounds();
+  EXPECT_GE(band.x + band.width, panel.x + panel.width);
   screenshot("workshop-large");
 }
 
