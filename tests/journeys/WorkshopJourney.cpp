@@ -124,6 +124,9 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
     EXPECT_FALSE(box.intersects(firstPiece));
     EXPECT_FALSE(box.intersects(chosenPiece));
   }
+  // The band reaches past the right edge of the panel below it, as on the small screen.
+  const rt::Rect panel = player.find("qiangh.paper")->globalBounds();
+  EXPECT_GE(band.x + band.width, panel.x + panel.width);
   screenshot("workshop-large");
 }
 
@@ -240,6 +243,12 @@ TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
   };
   visit(player.find("yingyong.rgpartup.rgboxp"));
   EXPECT_GE(icons, 3);
+  // The merge tab's panels end where the inlay tab's do, short of the window's right edge by the same margin.
+  const rt::Rect inlay = player.find("yingyong.piecePaper")->globalBounds();
+  player.click("symbolkz.symbolblue.1");
+  player.wait(1s);
+  const rt::Rect merge = player.find("hecheng.rightpart.paper")->globalBounds();
+  EXPECT_NEAR(merge.x + merge.width, inlay.x + inlay.width, 4);
 }
 
 TEST_P(WorkshopJourney, APieceClimbsTwoQualitiesUntilThereIsNoStepAbove) {
