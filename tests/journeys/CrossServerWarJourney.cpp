@@ -274,6 +274,29 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheWorthRankingIsLargeAndHoldsItsR
   screenshot("crossserver-worth-large");
 }
 
+TEST_P(CrossServerWarJourney, TheCloseButtonsOfAMatchReportAndTheWorthRankingStandOnTheirPaper) {
+  enterAtStage(19);
+  player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+  // The window's paper ends 20 px above its frame's bottom; the last row stands above the button.
+  constexpr double kFrameBelowPaper = 20;
+  const auto expectOnThePaper = [&](const std::string& window) {
+    const rt::Rect frame = player.find(window)->parent()->getBounds(rt::stage());
+    const rt::Rect close = player.find(window + ".close")->getBounds(rt::stage());
+    EXPECT_LE(close.bottom(), frame.bottom() - kFrameBelowPaper)
+        << window << ": the button ends at " << close.bottom() << ", on the frame below " << frame.bottom();
+    const auto rows = player.findAll(window + ".NeiRong.rowBg");
+    ASSERT_FALSE(rows.empty()) << window;
+    EXPECT_GE(close.y, rows.back()->getBounds(rt::stage()).bottom()) << window << ": over its last row";
+  };
+  player.press("Left.FangDaJingRec.0.fangdajing");
+  player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+  expectOnThePaper("battlezhanbao");
+  player.click("battlezhanbao.close");
+  player.click("Bottom.MyShenjia");
+  player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
+  expectOnThePaper("ShenJia");
+}
+
 TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReachesIt) {
   enterAtStage(2);
   player.waitFor("Rule.replskill");

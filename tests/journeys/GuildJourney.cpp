@@ -414,6 +414,10 @@ TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   player.waitFor("joinguild.moonlightNerlak.startChallenge");
   player.waitForText("召唤BOSS");
   screenshot("guild-boss");
+  // The summoning reward reads on one line, a chest's name whole.
+  const auto reward = player.find("joinguild.moonlightNerlak.acquire").as<rt::TextBox>();
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(reward->numLines(), 1) << reward->text();
   player.click("joinguild.moonlightNerlak.startChallenge");
   player.waitForRequest(10257);
   player.waitForText("召唤成功！");
