@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
@@ -504,6 +506,28 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTrac
     const rt::Rect shown = piece->globalBounds();
     EXPECT_FALSE(shown.intersects(tracker))
         << piece->name() << " " << shown.x << "+" << shown.width << " against " << tracker.x;
+  }
+}
+
+TEST_P(DailyPlayJourney, OnEveryScreenTheGuidesRewardIconsStandInTheMiddleOfTheirSlots) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) restart();
+    player.logIn(GetParam(), screen);
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    if (!isTouch()) player.click("minbtn");
+    player.click("RightBtnicon");
+    player.waitFor("Bouns.Receivedbtn");
+    player.wait(1s);
+    // The silver and the potions; the first reward is of a kind that shows nothing.
+    for (const std::string slot : {"Bouns.recItem.1", "Bouns.recItem.2"}) {
+      const auto icon = player.find(slot + ".iconItem").cast<rt::Container>();
+      ASSERT_TRUE(icon && icon->numChildren() > 0) << slot;
+      const rt::Rect shown = icon->getChildAt(0)->globalBounds(), around = player.find(slot + ".slot")->globalBounds();
+      EXPECT_NEAR(shown.x + shown.width / 2, around.x + around.width / 2, 1) << slot;
+      EXPECT_NEAR(shown.y + shown.height / 2, around.y + around.height / 2, 1) << slot;
+    }
   }
 }
 

@@ -216,6 +216,9 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   ASSERT_NE(row, rows.end());
   EXPECT_GE(lettersOf(*row), 24);
   EXPECT_TRUE(player.find("renwuliebiao.board")->globalBounds().contains((*row)->globalBounds()));
+  // The lower header stands right under the open board.
+  const rt::Rect board = player.find("renwuliebiao.board")->globalBounds();
+  EXPECT_NEAR(player.find("extension.zhixian")->globalBounds().y, board.bottom(), 2);
   EXPECT_GE(lettersOf(reward), 24) << "the count";
   // The count stands within the picture, which is as large as the slot it covers.
   const rt::Rect icon{reward->globalBounds().x, reward->globalBounds().y, slots.front()->globalBounds().width,
