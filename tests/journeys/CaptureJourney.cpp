@@ -174,8 +174,9 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     EXPECT_GT(head.y, toggle.y + toggle.height / 6) << "head " << heads;
   }
   EXPECT_GT(heads, 0);
-  // The tabs' captions are lettered as much larger as their doubled tabs, in more than 6 % of an unselected tab.
-  EXPECT_GT(player.shareOf(player.find("helpLabelBtn")->globalBounds(), 0xEAD2A4, 24), 0.06);
+  // The tabs' captions are lettered as much larger as their doubled tabs, in more than 4 % of an unselected tab's face
+  // (inside its rim, where the light inset behind the tab does not show).
+  EXPECT_GT(player.shareOf(player.find("helpLabelBtn")->globalBounds().inflated(-12, -12), 0xEAD2A4, 24), 0.04);
   screenshot("capture-large");
   player.click("recordLabelBtn");
   player.waitUntil("the records", [&] { return !player.findAll("textInfo").empty(); });

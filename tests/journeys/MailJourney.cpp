@@ -134,14 +134,21 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
   for (const char* key : {"inboxpanel.memuBG_4", "inboxpanel.saveBTN", "inboxpanel.return", "inboxpanel.collect"}) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }
-  // The slots of the items and the empty ones after them stand at one pitch.
+  // The slots of the items and the empty ones after them stand at one pitch, the row in the middle between the arrows.
   std::vector<double> lefts;
-  for (const auto& slot : player.findAll("listitem")) lefts.push_back(slot->globalBounds().x);
+  double slotWidth = 0;
+  for (const auto& slot : player.findAll("listitem")) {
+    lefts.push_back(slot->globalBounds().x);
+    slotWidth = slot->globalBounds().width;
+  }
   std::ranges::sort(lefts);
   ASSERT_GE(lefts.size(), 7u);
   for (std::size_t k = 2; k < lefts.size(); ++k) {
     EXPECT_NEAR(lefts[k] - lefts[k - 1], lefts[1] - lefts[0], 1) << "between slots " << k << " and " << k + 1;
   }
+  const rt::Rect left = player.find("adjunct.leftarrow")->globalBounds();
+  const rt::Rect right = player.find("adjunct.rightarrow")->globalBounds();
+  EXPECT_NEAR((lefts.front() + lefts.back() + slotWidth) / 2, (left.right() + right.x) / 2, 2) << "between the arrows";
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {

@@ -252,8 +252,9 @@ TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
       // The grade's count reads as one number: each digit stands against the one after it.
       const auto digit = [&](int cell) { return box + "numGraph." + std::to_string(cell) + ".numberFH"; };
       for (int cell = 1; cell < 3 && player.sees(digit(cell)); ++cell) {
-        EXPECT_GE(player.find(digit(cell))->globalBounds().right() + 1, player.find(digit(cell - 1))->globalBounds().x)
-            << digit(cell);
+        const double right = player.find(digit(cell))->globalBounds().right();
+        const double next = player.find(digit(cell - 1))->globalBounds().x;
+        EXPECT_NEAR(right, next, 1) << digit(cell) << ": neither apart nor over the next";
       }
     }
     if (window.close == "blessWin.close") {
@@ -262,6 +263,7 @@ TEST_P(MiniEventJourney, OnTheLargeScreenTheWindowsAreLaidOutLarge) {
       player.waitUntil("the portrait", [&] { return player.find(card + "iconHead")->globalBounds().width > 0; });
       const rt::Rect portrait = player.find(card + "iconHead")->globalBounds();
       const rt::Rect back = player.find(card + "cardBg")->globalBounds();
+      EXPECT_EQ(portrait.width, 64) << "the tavern's own portrait";
       EXPECT_NEAR(portrait.x + portrait.width / 2, back.x + back.width / 2, 1);
       EXPECT_TRUE(player.find(card + "cardBg")->globalBounds().contains(portrait));
       EXPECT_LE(player.find(card + "nameTxt")->globalBounds().bottom(), portrait.y);

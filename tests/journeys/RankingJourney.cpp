@@ -137,8 +137,12 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
     for (const auto& power : powers) {
       const auto view = power->parent()->getChildByName("chakan");
       ASSERT_TRUE(view);
-      EXPECT_LE(power->globalBounds().right(), view->globalBounds().x)
-          << power.cast<TextField>()->text() << " at " << screen.width << " runs under 查看";
+      // The number itself, not only its field: letters wider than the field run on past it.
+      const auto field = power.cast<TextField>();
+      EXPECT_LE(field->globalBounds().x + field->textWidth() * field->globalBounds().width / field->width(),
+                view->globalBounds().x)
+          << field->text() << " at " << screen.width << " runs under 查看";
+      EXPECT_LE(field->textWidth(), field->width()) << field->text() << " cut at " << screen.width;
     }
   }
 }
