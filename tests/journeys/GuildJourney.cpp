@@ -474,6 +474,10 @@ TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
 
   // A donation that does not fit 32 bits is refused.
   player.click("joinguild.leftListInfo.juanxian");
+  // The title's ribbon spans the middle 240 pixels of the dialog, ten times its letters' size, and ends clear of the
+  // close button.
+  const rt::Rect dialog = player.find("joinguild.contributeTIP.bg")->globalBounds();
+  EXPECT_GE(player.find("joinguild.contributeTIP.close")->globalBounds().x, dialog.x + dialog.width / 2 + 120 + 8);
   player.type("joinguild.contributeTIP.money", "4294967296");
   player.click("joinguild.contributeTIP.present.0");
   player.waitForText("请输入正确数字");
