@@ -141,11 +141,11 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   screenshot("guild-browser");
 
   if (isTouch()) {
-    // The whole list comes in chunks and shows as one page.
+    // The whole list comes in chunks and scrolls in one.
     ASSERT_GE(lists.size(), 3u);
     EXPECT_EQ(lists[1], (GuildWords{0, 51, 1050}));
     EXPECT_EQ(lists[2], (GuildWords{0, 1051, 2050}));
-    EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/1");
+    EXPECT_FALSE(player.sees("notguild.guiMemberList.pageBox.textPage")) << "a scrolled list counts no pages";
     player.drag("notguild.guiMemberList.mercenaryList.3.guildName", rt::Point{0, -200});
     player.waitForText("船会12");
   } else {
