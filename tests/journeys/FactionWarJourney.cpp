@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -49,6 +53,17 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  /// The button art draws a caption at 0.46 of its button's height, at most 26: the sign-up's captions, which the
+  /// window writes, are as large as the stakes'.
+  void expectCaptionsAsLargeAsTheStakes() {
+    const double stake = std::min(std::floor(player.find("Influence.xiazhu.0.orbtn")->height() * 0.46), 26.0);
+    for (const char* key : {"BaoMing.getBonusBtn", "BaoMing.UpdateBtn"}) {
+      const auto format = player.find(key).cast<Button>()->textFormat();
+      ASSERT_TRUE(format && format->size) << key;
+      EXPECT_GE(*format->size, stake) << key;
+    }
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   void pushState(int state) {
@@ -63,6 +78,7 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   player.waitForText("势力战报名进行中，报名后可为势力下注！");
   openEntry();
   EXPECT_EQ(player.textOf("BaoMing.titletime"), "可投注时间还有");
+  expectCaptionsAsLargeAsTheStakes();
   const int states = server.countReceived(kFactionState);
   player.click("BaoMing.getBonusBtn");
   player.waitForRequest(kFactionSignUp);
@@ -109,6 +125,7 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
 
   const rt::Rect frame = player.find("tishikuang")->parent()->getBounds(rt::stage());
   EXPECT_GE(frame.width, 800) << "the window is laid out for the large screen";
+  expectCaptionsAsLargeAsTheStakes();
   // The chat box lies above the faction war's windows, at the screen's left, and none of it covers this one.
   ASSERT_TRUE(chatBoxShown());
   for (const layout::Finding& finding : layout::inspect()) {
