@@ -13,6 +13,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
@@ -217,6 +218,14 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.waitUntil("the report", [&] { return player.sees("zhanbao.inforeport"); });
   player.waitForText("太走运了！本轮遭遇战轮空，直接进入下一轮！");
   player.waitForText("你成功击飞");
+  // A report's lines stand in the middle of its row, as the result beside them does.
+  for (int row = 0; row < 4; ++row) {
+    const std::string cell = "zhanbao.inforeport." + std::to_string(row);
+    const auto report = player.find(cell + ".txt_inforeport").as<rt::TextBox>();
+    if (!report || report->text().empty()) continue;
+    const rt::Rect field = report->getBounds(rt::stage()), box = player.find(cell + ".rowBg")->getBounds(rt::stage());
+    EXPECT_NEAR(field.y + rt::TextBox::kGutter + report->textHeight() / 2, box.y + box.height / 2, 2) << cell;
+  }
   heard->listen(fight::FightNote::PLAYBACK_END);
   player.click("zhanbao.inforeport.0.lookInfo");
   player.waitForRequest(10277);
