@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -9,6 +13,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
@@ -49,6 +54,17 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  /// The button art draws a caption at 0.46 of its button's height, at most 26: the sign-up's captions, which the
+  /// window writes, are as large as the stakes'.
+  void expectCaptionsAsLargeAsTheStakes() {
+    const double stake = std::min(std::floor(player.find("Influence.xiazhu.0.orbtn")->height() * 0.46), 26.0);
+    for (const char* key : {"BaoMing.getBonusBtn", "BaoMing.UpdateBtn"}) {
+      const auto format = player.find(key).cast<Button>()->textFormat();
+      ASSERT_TRUE(format && format->size) << key;
+      EXPECT_GE(*format->size, stake) << key;
+    }
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
   void pushState(int state) {
@@ -63,6 +79,7 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   player.waitForText("势力战报名进行中，报名后可为势力下注！");
   openEntry();
   EXPECT_EQ(player.textOf("BaoMing.titletime"), "可投注时间还有");
+  expectCaptionsAsLargeAsTheStakes();
   const int states = server.countReceived(kFactionState);
   player.click("BaoMing.getBonusBtn");
   player.waitForRequest(kFactionSignUp);
@@ -109,6 +126,7 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
 
   const rt::Rect frame = player.find("tishikuang")->parent()->getBounds(rt::stage());
   EXPECT_GE(frame.width, 800) << "the window is laid out for the large screen";
+  expectCaptionsAsLargeAsTheStakes();
   // The chat box lies above the faction war's windows, at the screen's left, and none of it covers this one.
   ASSERT_TRUE(chatBoxShown());
   for (const layout::Finding& finding : layout::inspect()) {
@@ -200,6 +218,14 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.waitUntil("the report", [&] { return player.sees("zhanbao.inforeport"); });
   player.waitForText("太走运了！本轮遭遇战轮空，直接进入下一轮！");
   player.waitForText("你成功击飞");
+  // A report's lines stand in the middle of its row, as the result beside them does.
+  for (int row = 0; row < 4; ++row) {
+    const std::string cell = "zhanbao.inforeport." + std::to_string(row);
+    const auto report = player.find(cell + ".txt_inforeport").as<rt::TextBox>();
+    if (!report || report->text().empty()) continue;
+    const rt::Rect field = report->getBounds(rt::stage()), box = player.find(cell + ".rowBg")->getBounds(rt::stage());
+    EXPECT_NEAR(field.y + rt::TextBox::kGutter + report->textHeight() / 2, box.y + box.height / 2, 2) << cell;
+  }
   heard->listen(fight::FightNote::PLAYBACK_END);
   player.click("zhanbao.inforeport.0.lookInfo");
   player.waitForRequest(10277);

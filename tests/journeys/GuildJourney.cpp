@@ -141,11 +141,11 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   screenshot("guild-browser");
 
   if (isTouch()) {
-    // The whole list comes in chunks and shows as one page.
+    // The whole list comes in chunks and scrolls in one.
     ASSERT_GE(lists.size(), 3u);
     EXPECT_EQ(lists[1], (GuildWords{0, 51, 1050}));
     EXPECT_EQ(lists[2], (GuildWords{0, 1051, 2050}));
-    EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/1");
+    EXPECT_FALSE(player.sees("notguild.guiMemberList.pageBox.textPage")) << "a scrolled list counts no pages";
     player.drag("notguild.guiMemberList.mercenaryList.3.guildName", rt::Point{0, -200});
     player.waitForText("船会12");
   } else {
@@ -474,6 +474,10 @@ TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
 
   // A donation that does not fit 32 bits is refused.
   player.click("joinguild.leftListInfo.juanxian");
+  // The title's ribbon spans the middle 240 pixels of the dialog, ten times its letters' size, and ends clear of the
+  // close button.
+  const rt::Rect dialog = player.find("joinguild.contributeTIP.bg")->globalBounds();
+  EXPECT_GE(player.find("joinguild.contributeTIP.close")->globalBounds().x, dialog.x + dialog.width / 2 + 120 + 8);
   player.type("joinguild.contributeTIP.money", "4294967296");
   player.click("joinguild.contributeTIP.present.0");
   player.waitForText("请输入正确数字");

@@ -96,7 +96,13 @@ void ForcesWarInfoWin::showPage() {
 void ForcesWarInfoWin::fillRow(const rt::Ref<ListPanelItem>& cell) {
   const auto entry = cell->getData().as<ForcesWarFightInfoVO>();
   if (!entry) return;
-  cell->part<TextField>("txt_inforeport")->setHtmlText(reportLine(*entry));
+  // The report stands in the middle of its row, beside the result and the replay button: its field keeps the middle
+  // of the layout's box and fits the one or two lines of this report.
+  const auto report = cell->part<TextField>("txt_inforeport");
+  const double middle = report->y() + report->height() / 2;
+  report->setHtmlText(reportLine(*entry));
+  report->setHeight(report->textHeight() + 2 * rt::TextBox::kGutter);
+  report->setY(middle - report->height() / 2);
   const auto replay = cell->part("lookInfo");
   replay->offAll(cell.get());
   if (entry->isNull) {

@@ -63,10 +63,8 @@ UnionWin::Pager UnionWin::pager(const std::string& path, int pageType) {
             widget<TextField>(path + ".pageBox.textPage")};
   box.left->on(rt::Click, {this, [this, pageType] { raise(UnionEvent::PAGE_LEFT, pageType); }});
   box.right->on(rt::Click, {this, [this, pageType] { raise(UnionEvent::PAGE_RIGHT, pageType); }});
-  if (isTouchBuild()) {
-    box.left->setVisible(false);
-    box.right->setVisible(false);
-  }
+  // The touch builds scroll the whole list, which has no pages to count.
+  if (isTouchBuild()) widget(path + ".pageBox")->setVisible(false);
   return box;
 }
 
