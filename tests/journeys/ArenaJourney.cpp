@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <vector>
 
 #include "FoldedMenu.h"
 #include "data/model/ClientConfigVO.h"
@@ -244,6 +245,21 @@ TEST_P(ArenaJourney, ALargeScreenKeepsThePanelsApartAndOnTheScreen) {
   const rt::Rect name = player.find("pyName")->globalBounds();
   EXPECT_LT(name.y + name.height, player.find("winOrLost.bg")->globalBounds().y) << "the log under the challengers";
   screenshot("arena-large");
+}
+
+// The large screen draws the reward panel's parchment and chests by half again in height, as the rest of the screen.
+TEST_P(ArenaJourney, ALargeScreenDrawsTheRewardPanelAndItsChestsLarger) {
+  std::vector<double> panel, chest;
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width > 1250) restart();
+    openArena(screen);
+    if (isTouch()) player.click("lookAward");
+    player.waitFor("wolBox.goldBox");
+    panel.push_back(player.find("wolBox.bg")->globalBounds().height);
+    chest.push_back(player.find("wolBox.goldBox")->globalBounds().height);
+  }
+  EXPECT_GE(panel[1], 1.4 * panel[0]);
+  EXPECT_GE(chest[1], 1.4 * chest[0]);
 }
 
 TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Places.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/ExItemBaseVO.h"
@@ -6,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/ToggleButton.h"
 #include "modules/explore/model/ExploreData.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Hunt.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -28,8 +31,8 @@ class TreasureHuntJourney : public BothBuildsJourney {
     server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().vipLevel = 3; });
   }
 
-  void openMap() {
-    player.logIn(GetParam());
+  void openMap(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
     clickHuntButton();
     player.waitFor("tuanDuiTanBao.close");
     player.waitForText("4/12");
@@ -216,6 +219,25 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   screenshot("hunt-buffs");
   player.click("lieBiaoBUFF.close");
   player.waitFor("teamSetting.close");
+}
+
+TEST_P(TreasureHuntJourney, TheMouseBuildsRewardButtonStandsClearOfTheTeamsClock) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds move the button to the place's explore button";
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 1250) restart();
+    openMap(screen);
+    int rows = 0;
+    for (const auto& node : player.findAll("timeComplete.textime")) {
+      const auto clock = node.cast<rt::TextBox>();
+      const auto button = clock->parent()->getChildByName("awardBtn");
+      if (clock->text() != "00:00:00" || !button->visible()) continue;
+      ++rows;
+      const double clockEnds = clock->globalBounds().x + clock->textWidth();
+      EXPECT_LE(clockEnds + 6, button->globalBounds().x) << "the clock ends at " << clockEnds;
+    }
+    EXPECT_EQ(rows, 1) << "the third team's row, back from its hunt";
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TreasureHuntJourney);
