@@ -30,6 +30,17 @@ class TreasureEventJourney : public BothBuildsJourney {
     player.waitFor("top.buy");
     player.wait(std::chrono::milliseconds(800));
   }
+  /// Each count reads as one number: each digit shown stands against the next.
+  void expectCountsReadAsNumbers() const {
+    for (const char* count : {"top.leftnumb.", "top.rightnumb."}) {
+      const auto digit = [&](int n) { return std::string(count) + "num" + std::to_string(n); };
+      for (int n = 2; n <= 3; ++n) {
+        if (!player.sees(digit(n - 1)) || !player.sees(digit(n))) continue;
+        EXPECT_GE(player.find(digit(n - 1))->globalBounds().right() + 1, player.find(digit(n))->globalBounds().x)
+            << digit(n);
+      }
+    }
+  }
   bool enabled(std::string_view key) const {
     const auto button = player.find(key).cast<Button>();
     return !button->disabled() && button->mouseEnabled();
@@ -51,6 +62,7 @@ TEST_P(TreasureEventJourney, TheEventCountsDownAndAPollChangesNothing) {
   server.push(20304, Body().u32(Player::kSerial, 214, 0).u64(0, 1, 0, 1));
   player.wait(std::chrono::seconds(1));
   EXPECT_NE(player.textOf("top.time"), "活动已结束");
+  expectCountsReadAsNumbers();
   screenshot("treasure-event");
 }
 
@@ -127,6 +139,7 @@ TEST_P(TreasureEventJourney, TheLargeScreenDrawsTheWindowLargerWithItsCaptionsAn
     EXPECT_GE(below->globalBounds().y, icon.bottom()) << box;
     EXPECT_TRUE(inset.contains(below->globalBounds())) << box;
   }
+  expectCountsReadAsNumbers();
   screenshot("treasure-event-large");
 }
 
