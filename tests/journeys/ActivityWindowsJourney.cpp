@@ -45,6 +45,16 @@ class ActivityWindowsJourney : public BothBuildsJourney {
   void enterTown() { player.logIn(GetParam()); }
   /// The touch builds keep these buttons in a fold of the activity bar.
   void clickActivityButton(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
+  /// The first gift pack's name and date stand with their line in the middle of their row.
+  void expectPackTextsInTheMiddleOfTheirRows() {
+    const rt::Rect row = player.find("infoList.everyList.0.chooseBtn")->getBounds(rt::stage());
+    for (const char* key : {"infoList.everyList.0.textName", "infoList.everyList.0.textOver"}) {
+      const auto text = player.find(key).cast<rt::TextBox>();
+      const rt::Rect line = text->getCharBoundaries(0).value();
+      const double middle = text->localToGlobal({0, line.y + line.height / 2}).y;
+      EXPECT_NEAR(middle, row.y + row.height / 2, 1) << key;
+    }
+  }
 };
 
 TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLetsTheStoryGo) {
@@ -226,6 +236,7 @@ TEST_P(ActivityWindowsJourney, GiftPacksComeTenToAPageAndACodeIsRedeemed) {
   player.waitForText("新手礼包");
   EXPECT_EQ(player.textOf("pageBox.textPage"), "1/3");
   player.wait(std::chrono::milliseconds(600));
+  expectPackTextsInTheMiddleOfTheirRows();
   screenshot("gift-packs");
 
   player.click("infoList.everyList.0.getBonusBtn");
@@ -413,6 +424,7 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   player.waitForText("新手礼包");
   player.wait(std::chrono::milliseconds(600));
   onStage("numberCode");
+  expectPackTextsInTheMiddleOfTheirRows();
   screenshot("gift-packs-large");
   player.click("close");
   player.waitUntilGone("numberCode");

@@ -4,6 +4,8 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "modules/treasureactivity/model/TreasureMessages.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -30,6 +32,36 @@ class TreasureEventJourney : public BothBuildsJourney {
     player.waitFor("top.buy");
     player.wait(std::chrono::milliseconds(800));
   }
+  /// Each count reads as one number: each digit shown stands against the next.
+  void expectCountsReadAsNumbers() const {
+    for (const char* count : {"top.leftnumb.", "top.rightnumb."}) {
+      const auto digit = [&](int n) { return std::string(count) + "num" + std::to_string(n); };
+      for (int n = 2; n <= 3; ++n) {
+        if (!player.sees(digit(n - 1)) || !player.sees(digit(n))) continue;
+        EXPECT_GE(player.find(digit(n - 1))->globalBounds().right() + 1, player.find(digit(n))->globalBounds().x)
+            << digit(n);
+      }
+    }
+  }
+  /// The buy button's light letters stand in the middle of the button, not below it.
+  void expectBuyCaptionInTheMiddle() {
+    const rt::Rect bounds = player.find("top.buy")->getBounds(rt::stage());
+    const double ratio = rt::stage()->screen()->width() / rt::stage()->stageWidth();
+    const int width = rt::toInt(bounds.right() * ratio) - rt::toInt(bounds.x * ratio);
+    const auto pixels = player.pixelsIn(bounds);
+    const int rows = static_cast<int>(pixels.size()) / width;
+    const auto white = [](std::uint32_t rgb) {
+      return 3 * (rgb >> 16 & 0xFF) + 6 * (rgb >> 8 & 0xFF) + (rgb & 0xFF) > 2320;
+    };
+    int first = rows, last = -1;
+    // Inside the rim, whose upper edge has a light line of its own.
+    for (int row = rows / 10; row < rows - rows / 10; ++row) {
+      const auto line = pixels.begin() + row * width;
+      if (std::any_of(line + width / 4, line + width * 3 / 4, white)) first = std::min(first, row), last = row;
+    }
+    ASSERT_GE(last, 0) << "the caption's letters";
+    EXPECT_NEAR((first + last) / 2.0, rows / 2.0, 3);
+  }
   bool enabled(std::string_view key) const {
     const auto button = player.find(key).cast<Button>();
     return !button->disabled() && button->mouseEnabled();
@@ -51,6 +83,8 @@ TEST_P(TreasureEventJourney, TheEventCountsDownAndAPollChangesNothing) {
   server.push(20304, Body().u32(Player::kSerial, 214, 0).u64(0, 1, 0, 1));
   player.wait(std::chrono::seconds(1));
   EXPECT_NE(player.textOf("top.time"), "活动已结束");
+  expectCountsReadAsNumbers();
+  expectBuyCaptionInTheMiddle();
   screenshot("treasure-event");
 }
 
@@ -127,6 +161,8 @@ TEST_P(TreasureEventJourney, TheLargeScreenDrawsTheWindowLargerWithItsCaptionsAn
     EXPECT_GE(below->globalBounds().y, icon.bottom()) << box;
     EXPECT_TRUE(inset.contains(below->globalBounds())) << box;
   }
+  expectCountsReadAsNumbers();
+  expectBuyCaptionInTheMiddle();
   screenshot("treasure-event-large");
 }
 
