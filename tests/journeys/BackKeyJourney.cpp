@@ -154,11 +154,14 @@ constexpr std::array kExpected{
     Expected{"cross-server-champion", Back::AsksToQuit},
     Expected{"cross-server-heats", Back::AsksToQuit},
     Expected{"cross-server-report", Back::AsksToQuit},
+    Expected{"cross-server-my-stakes", Back::AsksToQuit},
     Expected{"cross-server-worth", Back::AsksToQuit},
     Expected{"cross-server-final", Back::AsksToQuit},
     // The guild.
     Expected{"guild-list", Back::Closes},
     Expected{"guild", Back::Closes},
+    Expected{"guild-donation", Back::Closes},
+    Expected{"guild-transfer", Back::Closes},
     Expected{"guild-boss", Back::AsksToQuit},
     Expected{"guild-battle", Back::AsksToQuit},
 };

@@ -232,6 +232,21 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroad
   screenshot("crossserver-my-stakes-large");
 }
 
+TEST_P(CrossServerWarJourney, MyStakesStandClearOfTheBracketsBottomBar) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 1250) restart();
+    enterAtStage(3, screen);
+    player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+    player.click("Bottom.MyXiazhu");
+    player.waitForRequest(kMyStakes);
+    player.wait(std::chrono::milliseconds(700));
+    const rt::Rect frame = player.find("yazhu")->parent()->getBounds(rt::stage());
+    const rt::Rect bar = player.find("Bottom.MyXiazhu")->getBounds(rt::stage());
+    EXPECT_LE(frame.bottom(), bar.y) << "the bracket's bottom bar shows below the window";
+  }
+}
+
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheRecruitmentIsLargeAndHoldsItsOffers) {
   enterAtStage(2, {1920, 1080});
   player.waitFor("Rule.replskill");

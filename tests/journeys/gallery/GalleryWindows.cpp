@@ -207,6 +207,16 @@ void openGuildTab(Driver& player, bool touch, std::string_view tab) {
   player.wait(800ms);
 }
 
+/// The guild's home, and a dialog that one of its buttons opens.
+Open fromTheGuild(std::string_view button, std::string_view shown) {
+  return [=](Driver& player, bool touch) {
+    fromMainBar("guildSp.guild", "joinguild.infoMember.memberList.0.member")(player, touch);
+    player.click(button);
+    // The pointer leaves the button, and its tip with it, for the dialog.
+    player.hover(player.waitFor(shown));
+  };
+}
+
 void openFriendsMenu(Driver& player, bool touch) {
   goTo(player, touch, Place::Friends);
   player.waitForText("红胡子安妮");
@@ -752,6 +762,18 @@ const std::array kWars{
            warAt(19, 0)},
     Window{"cross-server-report",
            fromTheBracket("Left.FangDaJingRec.0.fangdajing", "battlezhanbao.NeiRong.0.BattleCount"), warAt(19, 0)},
+    Window{"cross-server-my-stakes",
+           [](Driver& player, bool touch) {
+             // A stake on the first heat's first fighter, the amount that the stake window offers.
+             fromTheBracket("Left.XiaZhuRec.0.xiazhu", "Yazhu.OK")(player, touch);
+             player.waitUntil("the pick", [&] { return !player.textOf("Yazhu.PlayName").empty(); });
+             player.click("Yazhu.OK");
+             player.waitForText("成功");
+             player.waitUntil("the note passes", [&] { return !player.seesText("成功"); });
+             player.click("Bottom.MyXiazhu");
+             player.waitUntil("the stake's row", [&] { return !player.textOf("yazhu.NeiRong.0.PlayName").empty(); });
+           },
+           warAt(3, 0)},
     Window{"cross-server-worth", fromTheBracket("Bottom.MyShenjia", "ShenJia.Top.ShenjiaCount"), warAt(19, 0)},
     Window{"cross-server-final", fromTheBracket("Bottom.MyHuoban", "sx.0.ServerName"), warAt(19, 0)},
 };
@@ -760,6 +782,12 @@ const std::array kGuild{
     Window{"guild-list", at(Place::Guild)},
     Window{"guild", fromMainBar("guildSp.guild", "joinguild.infoMember.memberList.0.member"), joinTheGuild,
            "joinguild.labenButten"},
+    Window{"guild-donation", fromTheGuild("joinguild.leftListInfo.juanxian", "joinguild.contributeTIP.money"),
+           joinTheGuild},
+    Window{"guild-transfer",
+           fromTheGuild("joinguild.leftListInfo.transferGuild",
+                        "joinguild.transferTIP.nochoose.allPlayer.playerList.0.nameText"),
+           joinTheGuild},
     Window{"guild-boss",
            [](Driver& player, bool touch) {
              openGuildTab(player, touch, "nightnerlak");
