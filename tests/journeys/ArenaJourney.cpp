@@ -257,6 +257,10 @@ TEST_P(ArenaJourney, ALargeScreenDrawsTheRewardPanelAndItsChestsLarger) {
     player.waitFor("wolBox.goldBox");
     panel.push_back(player.find("wolBox.bg")->globalBounds().height);
     chest.push_back(player.find("wolBox.goldBox")->globalBounds().height);
+    // "未上榜", shown to an unranked player, ends on the parchment: the panel is centred by its whole width.
+    const auto unranked = player.find("wolBox").cast<rt::Container>()->getChildByName("notRank");
+    ASSERT_TRUE(unranked);
+    EXPECT_LE(unranked->globalBounds().right(), player.find("wolBox.bg")->globalBounds().right()) << screen.width;
   }
   EXPECT_GE(panel[1], 1.4 * panel[0]);
   EXPECT_GE(chest[1], 1.4 * chest[0]);

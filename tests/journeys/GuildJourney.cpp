@@ -141,11 +141,16 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   screenshot("guild-browser");
 
   if (isTouch()) {
-    // The whole list comes in chunks and scrolls in one.
+    // The whole list comes in chunks and scrolls in one: it is page 1 of 1, which the hidden page box keeps.
     ASSERT_GE(lists.size(), 3u);
     EXPECT_EQ(lists[1], (GuildWords{0, 51, 1050}));
     EXPECT_EQ(lists[2], (GuildWords{0, 1051, 2050}));
     EXPECT_FALSE(player.sees("notguild.guiMemberList.pageBox.textPage")) << "a scrolled list counts no pages";
+    const auto box = player.find("notguild.guiMemberList").cast<rt::Container>()->getChildByName("pageBox");
+    ASSERT_TRUE(box);
+    const auto page = box.cast<rt::Container>()->getChildByName("textPage").as<rt::TextBox>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->text(), "1/1");
     player.drag("notguild.guiMemberList.mercenaryList.3.guildName", rt::Point{0, -200});
     player.waitForText("船会12");
   } else {
