@@ -295,12 +295,8 @@ TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsS
     expectDigitsTogether("the cards");
     // The 64 pixel head stands in the middle of its frame, which is larger on the large screen.
     int portraits = 0;
-    for (const auto& node : player.findAll("icon")) {
-      const auto icon = node.as<rt::Container>();
-      const auto frame = icon && icon->parent() ? icon->parent()->getChildByName("frame") : nullptr;
-      if (!frame || icon->numChildren() == 0 || !icon->visible()) continue;
+    for (const auto& [head, around] : player.picturesBeside("icon", "frame")) {
       ++portraits;
-      const rt::Rect head = icon->getChildAt(0)->globalBounds(), around = frame->globalBounds();
       EXPECT_NEAR(head.x + head.width / 2, around.x + around.width / 2, 1) << "portrait " << portraits;
       EXPECT_NEAR(head.y + head.height / 2, around.y + around.height / 2, 1) << "portrait " << portraits;
     }

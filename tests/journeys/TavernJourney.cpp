@@ -361,14 +361,10 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   expectOnStage("frame", {1920, 1080});
   // Every card's portrait is the same 64 pixel head above the partner's name, the blessing's partner's too.
   int cards = 0;
-  for (const auto& node : player.findAll("headIcon")) {
-    const auto head = node.as<rt::Container>();
-    const auto name = head && head->parent() ? head->parent()->getChildByName("bName") : nullptr;
-    if (!name || head->numChildren() == 0 || !head->visible()) continue;
+  for (const auto& [icon, name] : player.picturesBeside("headIcon", "bName")) {
     ++cards;
-    const rt::Rect icon = head->getChildAt(0)->globalBounds();
     EXPECT_LE(icon.width, 64) << "card " << cards;
-    EXPECT_LE(icon.bottom(), name->globalBounds().y + 1) << "card " << cards;
+    EXPECT_LE(icon.bottom(), name.y + 1) << "card " << cards;
   }
   EXPECT_GE(cards, 7);
   screenshot("tavern-large");

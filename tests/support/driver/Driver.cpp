@@ -220,6 +220,18 @@ rt::Ref<rt::Node> Driver::find(std::string_view key) const {
 
 std::vector<rt::Ref<rt::Node>> Driver::findAll(std::string_view key) const { return search::byKey(key); }
 
+std::vector<Driver::Framed> Driver::picturesBeside(std::string_view holder, std::string_view sibling) const {
+  std::vector<Framed> found;
+  for (const auto& node : findAll(holder)) {
+    const auto box = node.as<rt::Container>();
+    const auto parent = box ? box->parent() : nullptr;
+    const auto beside = parent ? parent->getChildByName(sibling) : nullptr;
+    if (!beside || box->numChildren() == 0 || !box->visible()) continue;
+    found.push_back({box->getChildAt(0)->globalBounds(), beside->globalBounds()});
+  }
+  return found;
+}
+
 bool Driver::seesText(std::string_view part) const { return bool(search::byText(part)); }
 
 std::string Driver::textOf(std::string_view key) {

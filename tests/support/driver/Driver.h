@@ -84,6 +84,12 @@ class Driver {
   rt::Ref<rt::Node> find(std::string_view key) const;
   /// Every shown match, in drawing order.
   std::vector<rt::Ref<rt::Node>> findAll(std::string_view key) const;
+  /// A picture that a shown holder of a key holds, and the holder's sibling of another key beside it, on the screen.
+  struct Framed {
+    rt::Rect picture, sibling;
+  };
+  /// Every shown holder of `holder` with a picture in it whose parent has a child named `sibling`, in drawing order.
+  std::vector<Framed> picturesBeside(std::string_view holder, std::string_view sibling) const;
   bool sees(std::string_view key) const { return bool(find(key)); }
   bool seesText(std::string_view part) const;
   /// The texts in and below a widget, joined by line breaks.
