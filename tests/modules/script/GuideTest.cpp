@@ -177,6 +177,19 @@ TEST_F(Guide, TipsQueueInOrderAndTheTouchBuildsNeverPage) {
   EXPECT_FALSE(player.sees("tiptitle"));
 }
 
+TEST_F(Guide, ATipWithoutALinkTakesDownTheLinkOfTheTipBeforeIt) {
+  guide->showTip2(2);
+  guide->choosepPopTipIndex();
+  EXPECT_EQ(player.textOf("graphImg1"), "[强化工坊]");
+  guide->showTip2(3);
+  guide->choosepPopTipIndex();
+  EXPECT_EQ(player.textOf("tiptitle"), "历练");
+  EXPECT_FALSE(player.sees("graphImg1")) << "the workshop's link stayed under the training tip";
+  guide->showTip2(4);
+  guide->choosepPopTipIndex();
+  EXPECT_TRUE(player.sees("graphImg3"));
+}
+
 /// The mouse build pages its tips.
 class MouseGuide : public ContentTest {
  protected:

@@ -610,12 +610,13 @@ void ScriptUIWin::tipPageManager() {
   }
   tipTitle_->setText(tip->popTitle);
   tipDesc_->setText(tip->popDesc);
-  if (tip->popLink == "-1" || tip->popLink.empty()) return;
+  // A tip without a link takes down the link of the tip before it, which led elsewhere.
   for (const auto& link : links_) {
     if (!link->visible()) continue;
     link->setVisible(false);
     link->off(rt::Click, {this, &ScriptUIWin::onLinkClick});
   }
+  if (tip->popLink == "-1" || tip->popLink.empty()) return;
   if (tip->popType < 0 || tip->popType >= kLinkImages) return;
   const auto& link = links_[static_cast<std::size_t>(tip->popType)];
   const rt::Value parsed = rt::json::tryParse(tip->popLink);
