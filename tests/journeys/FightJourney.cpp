@@ -332,6 +332,28 @@ TEST_P(FightJourney, AFightersTipOnTheLargeScreenStaysOnTheScreen) {
   EXPECT_GT(tips, 0);
 }
 
+TEST_P(FightJourney, AFightersTipLiesUnderTheSkipButtonAndGoesWhenTheFingerLifts) {
+  enterTown();
+  startArenaFight();
+  player.waitFor("jumpFight", 10s);
+  const auto fighter = view()->m_FightMapRoot->findFighter(1);
+  ASSERT_TRUE(fighter);
+  const rt::Rect body = fighter->globalBounds();
+  const rt::Point feet{body.x + body.width / 2, body.bottom() - 10};
+  // A mouse rests on the fighter; a finger presses it and lifts again where it was, with nothing after it.
+  for (int shown = 0; shown < 2; ++shown) {
+    isTouch() ? rt::stage()->pointerPress(feet) : rt::stage()->pointerMove(feet);
+    player.wait(100ms);
+    const auto tip = view()->m_FightTips;
+    ASSERT_TRUE(tip->visible());
+    EXPECT_LT(view()->getChildIndex(tip.cast<rt::Node>()), view()->getChildIndex(view()->m_FightGUI.cast<rt::Node>()))
+        << "the tip over the skip button";
+    isTouch() ? rt::stage()->pointerRelease(feet) : rt::stage()->pointerMove(kOpenSky);
+    player.wait(100ms);
+    EXPECT_FALSE(tip->visible());
+  }
+}
+
 TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.

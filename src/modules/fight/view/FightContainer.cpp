@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
@@ -194,6 +195,11 @@ void FightContainer::addFighterByMsg(const MsgBattleStartPlayer& record, const M
   display->buildText();
   if (m_OnMouseOver) display->on(rt::Over, m_OnMouseOver);
   if (m_OnMouseOut) display->on(rt::Out, m_OnMouseOut);
+  // A finger shows the tip while it is down, also where it was lifted before and the pointer stayed.
+  if (isTouchBuild()) {
+    if (m_OnMouseOver) display->on(rt::Press, m_OnMouseOver);
+    if (m_OnMouseOut) display->on(rt::Release, m_OnMouseOut);
+  }
 }
 
 rt::Ref<FighterDisplayer> FightContainer::addFighter(int fighterID, int partnerID, int imageID, int position,

@@ -53,6 +53,13 @@ void FightTipsWnd::describe(BindingTable& table) {
 
 void FightTipsWnd::hide() { AutoAddListener::removeListenerAndParam(this, dic); }
 
+void FightTipsWnd::setVisible(bool visible) {
+  if (!visible && parent()) place_ = parent()->getChildIndex(this);
+  BaseWin::setVisible(visible);
+  const auto holder = parent();
+  if (visible && holder && place_ >= 0) holder->setChildIndex(this, std::min(place_, holder->numChildren() - 1));
+}
+
 void FightTipsWnd::updateTipsInfo(const rt::Ref<FighterDisplayer>& fighter) {
   if (fighter) {
     showGauges(fighter->m_Data);

@@ -21,6 +21,8 @@ class FightTipsWnd : public BaseWin, public IAutoBound {
   void updateTipsInfo(const rt::Ref<FighterDisplayer>& fighter);
   /// Unbinds the layout.
   void hide();
+  /// Shown again, the tip goes back to its place under the fight window rather than on top of the fight view.
+  void setVisible(bool visible) override;
 
  private:
   void showGauges(const FighterData& data);
@@ -30,6 +32,7 @@ class FightTipsWnd : public BaseWin, public IAutoBound {
   rt::Ref<CLoading> m_lifeMC_recprogLife, m_moraleMC_recmorale;
   rt::Ref<TextField> m_lifeMC_rectextPrLife, m_moraleMC_rectextMorale;
   rt::Ref<TextField> m_cstName, m_role_Level, m_textSkill, m_textGenius;
+  int place_ = -1;
 };
 
 }  // namespace kesra::fight
