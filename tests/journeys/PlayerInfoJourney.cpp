@@ -7,6 +7,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "modules/task/model/SearchPathEvent.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -70,6 +71,19 @@ TEST_P(PlayerInfoJourney, APromotionTakesTheNextRank) {
   player.wait(1s);
   EXPECT_TRUE(disabled("lvObject.levelup")) << "rank 8 is out of reach";
   player.click("friLevel.close");
+  player.click("personal.close");
+  player.waitUntilGone("personal.close");
+}
+
+TEST_P(PlayerInfoJourney, AfterTheBackKeyClosedTheRankPanelTheHeadOpensTheSheetAgain) {
+  player.logIn(GetParam());
+  openSheet();
+  player.click("personal.comLv");
+  player.waitFor("lvObject.levelup");
+  player.pressKey(rt::key::Back);
+  player.waitUntilGone("personal.close");
+  openSheet();
+  EXPECT_FALSE(player.sees("lvObject.levelup")) << "the rank panel came back with the sheet";
   player.click("personal.close");
   player.waitUntilGone("personal.close");
 }

@@ -205,6 +205,17 @@ void InfoWin::hide() {
   dispose();
 }
 
+void InfoWin::hideWin() {
+  if (!dic || !visible()) return BaseWin::hideWin();
+  // So the next press on the head opens the character page, where it would have closed a window already gone or
+  // opened on the rank panel.
+  friLevel_->setVisible(false);
+  lock_ = true;
+  BaseWin::hideWin();
+  defaultValu_ = true;
+  dispose();
+}
+
 void InfoWin::onOver(rt::PointerEvent& event) {
   if (const auto button = event.target().as<Button>()) button->setButtonMode(true);
 }

@@ -32,6 +32,8 @@ class InfoWin : public BaseWin {
 
   void init() override;
   void dispose() override;
+  /// Another window or the back key closes it as its close button does, rank panel and all.
+  void hideWin() override;
   /// Shows the window when it was hidden, else hides it.
   void showLogic();
   /// Draws everything from the record; only while the window is built.
