@@ -238,6 +238,23 @@ TEST_P(BagJourney, AChestIsOpenedByTheMenuAndTheQuantity) {
   screenshot("bag-opened");
 }
 
+TEST_P(BagJourney, APressAnywhereOnTheQuantitysFieldTakesTheDigitsTypedAfterIt) {
+  openBag();
+  clickCell(2);  // five chests 2101
+  player.click("menuLKBTN");
+  player.waitFor("trueBTN");
+  const auto input = player.waitFor("inPut");
+  const auto field = input->parent()->getChildByName("field");
+  ASSERT_TRUE(field);
+  const rt::Rect box = field->globalBounds();
+  player.clickAt({box.x + 12, box.y + box.height / 2});
+  EXPECT_EQ(rt::stage()->focus(), input) << "the press beside the count missed it";
+  if (!isTouch()) return;
+  // A phone's keyboard types into the field; no key of the stage is pressed.
+  rt::stage()->textInput("2");
+  EXPECT_EQ(text("inPut"), "2") << "the digit was put beside the count";
+}
+
 TEST_P(BagJourney, TheMenuOpensClearOfTheStacksTipAndTheDialogInTheMiddle) {
   openBag();
   const rt::Ref<rt::Node> chests = cell(2);

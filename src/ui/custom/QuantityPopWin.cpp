@@ -6,6 +6,7 @@
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextFormat.h"
 #include "ui/motion/LocalAndGlobal.h"
 
 namespace kesra {
@@ -21,10 +22,15 @@ void QuantityPopWin::init() {
   inPut_ = widget<TextField>("inPut");
   inPut_->setRestrict("0-9");
   inPut_->setMaxChars(kLongestCount);
-  inPut_->setAutoSize(rt::AutoSize::Center);
+  // The count stands in the middle of a box as wide as its field, so that a press anywhere on the field reaches it.
+  rt::TextFormat centred = inPut_->defaultTextFormat();
+  centred.align = rt::TextAlign::Center;
+  inPut_->setDefaultTextFormat(centred);
+  inPut_->setTextFormat({.align = rt::TextAlign::Center});
   inPut_->setType(rt::TextType::Input);
   inPut_->setSelectable(true);
   inPut_->setMouseEnabled(true);
+  if (isTouchBuild()) inPut_->on(rt::Click, {this, &QuantityPopWin::onInputTapped});
   inPut_->parent()->setChildIndex(inPut_, inPut_->parent()->numChildren() - 1);
   trueBTN_ = widget<Button>("trueBTN");
   trueBTN_->on(rt::Click, {this, &QuantityPopWin::onConfirm});
@@ -46,6 +52,9 @@ void QuantityPopWin::dispose() {
 int QuantityPopWin::typed() const { return rt::toInt(rt::Value(inPut_->text())); }
 
 void QuantityPopWin::showCount(int count) { inPut_->setText(std::to_string(count)); }
+
+/// A phone has no caret to place: the digits typed after a tap replace the count.
+void QuantityPopWin::onInputTapped() { inPut_->setSelection(0, inPut_->length()); }
 
 void QuantityPopWin::onMax() { showCount(goods_->maxNum); }
 

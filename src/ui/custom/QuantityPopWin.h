@@ -37,6 +37,7 @@ class QuantityPopWin : public BaseWin {
 
  private:
   void onMax();
+  void onInputTapped();
   void onKey();
   void onStageClick(rt::PointerEvent& event);
 

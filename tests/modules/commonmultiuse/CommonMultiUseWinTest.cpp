@@ -4,6 +4,7 @@
 #include "modules/commonmultiuse/model/CommonMultiUseRecords.h"
 #include "modules/commonmultiuse/view/CommonMultiUseWin.h"
 #include "modules/ship/controller/ShipCommand.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/Overheard.h"
 #include "support/driver/ContentTest.h"
@@ -60,6 +61,14 @@ TEST_F(CommonMultiUseWinTest, OpensAtTheMaximumAndHoldsTypingWithinOneAndIt) {
   }
   player.click("maxBTN");
   EXPECT_EQ(player.textOf("inPut"), "20");
+}
+
+TEST_F(CommonMultiUseWinTest, OnATouchBuildDigitsTypedAfterATapReplaceTheCount) {
+  ask(20);
+  const rt::Rect box = player.waitFor("inPut")->globalBounds();
+  player.clickAt({box.x + 4, box.y + box.height / 2});
+  rt::stage()->textInput("3");
+  EXPECT_EQ(player.textOf("inPut"), "3");
 }
 
 TEST_F(CommonMultiUseWinTest, ConfirmAnswersUnderTheAskersNameAndCancelUnderItsOwn) {

@@ -1,5 +1,6 @@
 #include "modules/commonmultiuse/view/CommonMultiUseWin.h"
 
+#include "data/model/ClientConfigVO.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "modules/commonmultiuse/model/CommonMultiUseNote.h"
@@ -54,6 +55,7 @@ void CommonMultiUseWin::init() {
   inPut_->setSelectable(true);
   inPut_->setMouseEnabled(true);
   inPut_->on(rt::Change, {this, &CommonMultiUseWin::onInput});
+  if (isTouchBuild()) inPut_->on(rt::Click, {this, &CommonMultiUseWin::onInputTapped});
   widget<Button>("maxBTN")->on(rt::Click, {this, &CommonMultiUseWin::onMax});
   widget<Button>("trueBTN")->on(rt::Click, {this, &CommonMultiUseWin::onConfirm});
   widget<Button>("cancelBTN")->on(rt::Click, {this, &CommonMultiUseWin::onCancel});
@@ -84,6 +86,9 @@ void CommonMultiUseWin::onInput() {
   if (readCount(typed) > request_->useMax) inPut_->setText(std::to_string(request_->useMax));
   if (typed.empty() || typed.front() == '0') inPut_->setText("1");
 }
+
+/// A phone has no caret to place: the digits typed after a tap replace the count.
+void CommonMultiUseWin::onInputTapped() { inPut_->setSelection(0, inPut_->length()); }
 
 void CommonMultiUseWin::onMax() { inPut_->setText(std::to_string(request_->useMax)); }
 

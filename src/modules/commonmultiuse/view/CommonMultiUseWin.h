@@ -30,6 +30,7 @@ class CommonMultiUseWin : public BaseWin {
   void prepareAndShow();
   void center();
   void onInput();
+  void onInputTapped();
   void onMax();
   void onConfirm();
   void onCancel();
