@@ -124,8 +124,11 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
   EXPECT_FALSE(player.sees("lqjl"));
   EXPECT_EQ(server.countReceived(kAcknowledge), 0);
 
-  // The branch tasks are all new to the player; closing says so for each, in the order of the list.
+  // The claimed task has left the list, which begins with the task under way.
   openTasks();
+  player.waitForText("赤钳蟹之患");
+  EXPECT_THAT(player.texts(), testing::Not(testing::Contains("初入椰影岛"))) << "the claimed task stays listed";
+  // The branch tasks are all new to the player; closing says so for each, in the order of the list.
   player.click("zhixian");
   player.waitForText("翻开航海日志");
   player.click("close");

@@ -10,9 +10,10 @@ enum ListType { kMainAndBranch = 1, kDaily = 3, kAll = 5 };
 enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3, kChainMission = 6 };
 constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8;
 
-bool isListed(const Player& player, int listType, int taskId) {
+bool isListed(const Player& player, int listType, int taskId, const Tasks::Task& task) {
   const int type = player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).number("Mission_Type");
-  if (listType == kMainAndBranch) return type == kMain || type == kBranch;
+  // The task window lists what is still to do or to claim; a claimed story task is done with.
+  if (listType == kMainAndBranch) return (type == kMain || type == kBranch) && task.state < Tasks::kClaimed;
   if (listType == kDaily) return type == kDailyMission;
   return listType == kAll;
 }
@@ -24,7 +25,7 @@ void listTasks(Player& player, Request& request) {
   Body tasks;
   int count = 0;
   for (const auto& [id, task] : board.tasks) {
-    if (!isListed(player, listType, id)) continue;
+    if (!isListed(player, listType, id, task)) continue;
     ++count;
     tasks.u32(Player::kCharacterId, id, task.state, 1, 8001, task.reached).u64(0, 0, 0).u32(task.hasRead);
   }
