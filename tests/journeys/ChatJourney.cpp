@@ -174,8 +174,6 @@ TEST_P(ChatJourney, AStrangersPrivateLineIsAnsweredInThePrivateWindow) {
   player.waitForText("浪里白条");
   player.click("infoplayer.0.privateBtn");
   player.waitFor("private.plname");
-  // The touch builds' private window lies under the windows; the player closes the friends first.
-  if (player.sees("goodfriends.close")) player.click("goodfriends.close");
   EXPECT_EQ(player.textOf("private.plname"), "浪里白条");
   player.waitForText("船长，要不要一起出海");
   player.type("private.input.textInput", "好啊");

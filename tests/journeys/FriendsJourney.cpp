@@ -182,6 +182,7 @@ TEST_P(FriendsJourney, AStrangersUnreadLineBlinksTheFriendsButtonUntilHisRowOpen
   screenshot("friends-unread");
   player.click("infoplayer.0.privateBtn");
   player.waitFor("private.plname");
+  EXPECT_FALSE(player.sees("goodfriends.close")) << "the friends window stays over the private chat";
   EXPECT_EQ(player.textOf("private.plname"), "浪里白条");
   EXPECT_EQ(heard->count(newmainmenu::MenuNote::STOP_SHAKE), 1u);
 }

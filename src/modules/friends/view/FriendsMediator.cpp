@@ -317,6 +317,9 @@ void FriendsMediator::openPriChat(const rt::Ref<FriendsVO>& entry) {
   changePriChatInfoVO(*entry);
   removePriRemind(entry->roleId());
   shakeTF();
+  // As when the player menu opens a private chat: the friends window makes way, where on the touch builds it stayed
+  // over the conversation, which lies with the chat under the windows.
+  view()->closeInterface();
 }
 
 void FriendsMediator::changePriState(int roleId) {
