@@ -202,8 +202,10 @@ TEST_P(FriendsModuleTest, AnUnreadStrangerIsRemindedUntilHisChatIsOpenedFromHisR
   EXPECT_EQ(ann->isPri, 0);
   EXPECT_THAT(mediator()->isUniqueList(), ElementsAre(8));
   EXPECT_EQ(heard->count(newmainmenu::MenuNote::STOP_SHAKE), 0u);
+  EXPECT_FALSE(win()->isShowing()) << "the window stays over the conversation";
 
   // A shown window follows the newest reminder.
+  open();
   rt::sendNotification(MainType::SHOW, {}, MainType::FRIENDS);
   EXPECT_EQ(win()->labelType(), FriendsWin::kStrangersTab);
   player.waitForText("Fay");
@@ -211,6 +213,7 @@ TEST_P(FriendsModuleTest, AnUnreadStrangerIsRemindedUntilHisChatIsOpenedFromHisR
   EXPECT_EQ(heard->count(newmainmenu::MenuNote::STOP_SHAKE), 1u);
   EXPECT_TRUE(mediator()->priRemindArr().empty());
   // With no reminder a shown window closes.
+  open();
   rt::sendNotification(MainType::SHOW, {}, MainType::FRIENDS);
   EXPECT_FALSE(win()->isShowing());
 }
