@@ -24,6 +24,8 @@ constexpr const char* kOtherGuilds[] = {"黑帆会", "怒涛帮", "金锚商会"
 /// The guild ranking's place of the player's guild, from 0.
 constexpr int kOwnGuildPlace = 2;
 constexpr const char* kBattleMates[] = {"雷恩", "米拉", "奥托", "卡洛"};
+/// The best fighters of the other guilds, by the guild's place among them.
+constexpr const char* kOtherFighters[] = {"铁须", "浪客", "金牙", "赤鳍"};
 
 GuildBattle& battleOf(Player& player) { return player.state<GuildBattle>(); }
 
@@ -154,10 +156,11 @@ void sendGuildRanks(Player& player, Request& request) {
 void sendPlayerRanks(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 5);
   for (int rank = 0; rank < 5; ++rank) {
-    const bool own = rank == 2;
+    const bool own = rank == kOwnGuildPlace;
+    const int other = rank < kOwnGuildPlace ? rank : rank - 1;
     reply
-        .append(summary(own ? Player::kCharacterId : 8100 + rank,
-                        own ? player.state<Character>().name : kBattleMates[rank % 4], 1 + rank % 4, 1 + rank % 3))
+        .append(summary(own ? Player::kCharacterId : 8300 + other,
+                        own ? player.state<Character>().name : kOtherFighters[other], 1 + rank % 4, 1 + rank % 3))
         .u32(300 + rank)
         .text(32, guildAt(player, rank))
         .u32(9 - rank);
