@@ -136,5 +136,35 @@ TEST_F(ActivityListJourney, AClaimAnsweredAfterTheCloseIsAppliedOnce) {
   EXPECT_EQ(role()->gold(), serverGold());
 }
 
+TEST_F(ActivityListJourney, AYoungCaptainWithoutARechargeHasMetNoGoalAboveHim) {
+  server.prepare([](sandbox::Player& peer) {
+    auto& character = peer.state<sandbox::Character>();
+    character.level = 3;
+    character.vipPoints = 0;
+    peer.state<sandbox::Activities>().list = sandbox::Activities(peer).list;
+  });
+  player.keepActivities = true;
+  player.logIn(Scenario::Veteran);
+  player.waitFor("leftLabel");
+  // The tab of a group, by any of its activities, wherever the list has sorted it.
+  const auto openGroupOf = [&](std::initializer_list<double> activities) {
+    const auto& groups = window()->m_ActTypeList;
+    const auto row = std::ranges::find_if(
+        groups, [&](const auto& group) { return std::ranges::count(activities, group->activityId) > 0; });
+    ASSERT_NE(row, groups.end()) << *activities.begin();
+    for (const auto& column : window()->m_leftLabel_everyLabel_wonderfulable) {
+      const auto& title = column.at(row - groups.begin());
+      if (title->visible()) return player.click(title);
+    }
+  };
+  openGroupOf({201, 202});
+  player.waitForText("累计充值100金币");
+  EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(1)->text(), "未满足") << "no gold recharged";
+  player.click("close");
+  openGroupOf({203});
+  player.waitForText("角色等级达到30级");
+  EXPECT_EQ(window()->m_conText_everyLabel2_Charge.at(0)->text(), "未满足") << "a captain of level 3";
+}
+
 }  // namespace
 }  // namespace kesra::test

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "FoldedMenu.h"
@@ -14,6 +16,7 @@
 #include "runtime/host/Host.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -309,26 +312,36 @@ TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsS
 
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {
   openArena();
-  player.click(threatOf("黑帆"));
+  // The challenger at 14 is beaten, and the player takes his rank.
+  player.click(threatOf("独眼杰克"));
   player.waitForRequest(kArenaChallenge);
-  EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7012));
+  EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7014));
   leaveFight();
-  // A rank falling from 15 to 12 is a rise: it flashes green before it is written.
+  // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
   const auto rank = player.find("persInfo.mltyTxt").cast<rt::TextBox>();
   player.waitUntil("the rank's flash", [&] { return rank->textColor() == 0x17FD1F && rank->text() == "15"; });
   player.waitForText("竞技场冷却：");
-  player.waitForText("排名升至第12位");
-  EXPECT_EQ(role()->nowRanking(), 12);
+  player.waitForText("排名升至第14位");
+  EXPECT_EQ(role()->nowRanking(), 14);
   player.wait(1500ms);
-  EXPECT_EQ(player.textOf("persInfo.mltyTxt"), "12") << "the new rank, once it has flashed";
+  EXPECT_EQ(player.textOf("persInfo.mltyTxt"), "14") << "the new rank, once it has flashed";
   screenshot("arena-cooldown");
 
   player.click(threatOf("海鸥薇拉"));
   player.waitForText("挑战冷却中");
   player.waitForText("金币来消除竞技场冷却时间吗？");
+  // The clearing takes what the question asks.
+  int asked = -1;
+  for (const std::string& text : player.texts()) {
+    if (const auto at = text.find("你确定花费"); at != std::string::npos) asked = std::atoi(text.c_str() + at + 15);
+  }
+  ASSERT_GT(asked, 0);
+  const double gold = role()->gold();
   player.click("okBtn");
   player.waitForRequest(kArenaClear);
   player.waitForText("成功");
+  EXPECT_EQ(role()->gold(), gold - asked);
+  EXPECT_EQ(server.player().state<sandbox::Character>().gold, gold - asked);
   player.waitForRequest(kArenaState);
   player.waitForText("今日可挑战次数");
 }

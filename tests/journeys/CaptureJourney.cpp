@@ -498,6 +498,13 @@ TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList
   player.waitUntil("the lists and the standing", [&] {
     return server.countReceived(kCaptureList) >= lists + 3 && server.countReceived(kCaptureIdentity) > standings;
   });
+  // The rescued is free: off the rescue list, and the first of the records.
+  player.click("recordLabelBtn");
+  player.waitForText("你解救了");
+  EXPECT_THAT(player.findAll("textInfo").at(0).cast<rt::TextBox>()->text(), testing::HasSubstr("你解救了石斑"));
+  player.click("helpLabelBtn");
+  player.waitForText("潮生");
+  EXPECT_FALSE(player.seesText("石斑"));
 }
 
 TEST_P(CaptureJourney, AMastersActionsThatTheServerRefusesSayWhy) {

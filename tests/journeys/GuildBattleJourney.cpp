@@ -150,6 +150,7 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
                                [](const auto& lane) { return lane->leftFighter() != nullptr; });
   });
   screenshot("guildbattle-duel");
+  EXPECT_TRUE(player.seesText("海狼帮")) << "the ships sail under the player's guild";
   // The top box shows only the activity's part: the island war's boss and its plate stay out of the battle.
   const auto top = window()->m_bossWin;
   for (int i = 0; i < top->numChildren(); ++i) {
@@ -318,6 +319,8 @@ TEST_P(GuildBattleJourney, AfterTheWarTheTabRanksAndTheReportReplaysAndReturns) 
   EXPECT_EQ(asked[0], 10224);
   EXPECT_EQ(asked[1], 10223);
   player.waitForText("黑帆会");
+  EXPECT_THAT(player.textOf("joinguild.encounterWar.listRanking"), testing::HasSubstr("海狼帮"))
+      << "the player's guild is ranked by its name";
   screenshot("guildbattle-rankings");
 
   const int town = sceneID();

@@ -253,6 +253,7 @@ TEST_F(SettingsJourney, TheBoxesAreStoredOnlyByTheirButton) {
   player.click("tishikuang.cancel");
   player.waitUntilGone("tishikuang.cancel");
   EXPECT_FALSE(PlayerSwitches::isSoundOn());
+  EXPECT_TRUE(selected("loudspeaker")) << "the head's loudspeaker shows the sound off at once";
   EXPECT_FALSE(PlayerSwitches::hidesOtherPlayers());
   EXPECT_EQ(BtnStateVO::HIDEBTNSATE(), 1) << "the others are shown";
 

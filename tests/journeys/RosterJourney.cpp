@@ -323,6 +323,22 @@ TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
   EXPECT_EQ(text("infopartner.level"), "80") << "back at the captain";
 }
 
+TEST_P(RosterJourney, ThePartnersOfTheRechargesShowTheirWholeDetail) {
+  // In place of the two who stand outside the line-up, 寒刃 and 赤鹫, whom the partner recharges give.
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    std::erase_if(character.partners, [](const auto& partner) { return partner.slot == 0; });
+    for (const int given : {1022, 1045}) character.addPartner(p, given, 1);
+  });
+  openRoster();
+  for (const int place : {6, 7}) {
+    choose(place);
+    if (isTouch()) player.click("infopartner.comDataBtn");
+    EXPECT_NE(text("infopartner.agile"), "0") << "the partner's growth";
+    if (isTouch()) player.click("infopartner.comDataBtn");
+  }
+}
+
 TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
   openRoster();
   choose(1);

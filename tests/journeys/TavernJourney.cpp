@@ -191,9 +191,9 @@ TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
 
 TEST_P(TavernJourney, ThePartnerThatTheBlessingRevivesShowsItsAttributes) {
   enterTavern();
-  player.clickText("老舵手");
+  player.clickText("小海豹波波");
   player.waitFor("enlistObj.comName");
-  EXPECT_EQ(player.textOf("enlistObj.comName"), "老舵手");
+  EXPECT_EQ(player.textOf("enlistObj.comName"), "小海豹波波");
   player.wait(1s);
 }
 

@@ -144,6 +144,10 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   sailTo(kVolcano);
   player.waitForText("海歌塞琳");
   player.wait(500ms);
+  // A recruit is priced in favour, as the tavern prices him: beside the favour's heart.
+  const auto priceIcon = player.find("comCard.favourIcon");
+  ASSERT_TRUE(priceIcon);
+  EXPECT_GT(player.shareOf(priceIcon->globalBounds(), 0xFF7AA8, 48), 0.2);
   screenshot("worldmap-entrance");
   player.click("storyMode.enter");
   player.waitForText("熔岩栈道");

@@ -19,6 +19,8 @@ constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// The partner recharges, 寒刃充值 and 赤鹫充值.
 constexpr int kHanRen = 167, kChiJiu = 168, kRecruit = 213, kPromotion = 87;
+/// The goals of the activities' conditions that the sandbox counts; login days and defeats it does not.
+constexpr int kRecharged = 1, kLevel = 2, kInAGuild = 5;
 /// A code that is good once.
 constexpr char kGoodCode[] = "KESRA666";
 
@@ -65,7 +67,36 @@ std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
   return {count, rewards};
 }
 
+/// Whether the character has reached the goal of the activity's row: its condition, a kind and a value.
+bool goalMet(Player& player, std::int64_t id) {
+  const Sheet& sheet = player.sheet("Activity_ActivityInfo");
+  if (!sheet.has(std::to_string(id))) return false;
+  int kind = 0, value = 0;
+  if (std::sscanf(sheet.row(int(id)).text("Condition").c_str(), "%d:%d", &kind, &value) < 1) return false;
+  const Character& character = player.state<Character>();
+  switch (kind) {
+    case kRecharged:
+      return character.vipPoints >= value;  // a point for each gold recharged
+    case kLevel:
+      return character.level >= value;
+    case kInAGuild:
+      return character.guildId != 0;
+    default:
+      return false;
+  }
+}
+
+/// Offers the rewards of the activities whose goals the character has reached since. A goal once met stays met.
+void followGoals(Player& player) {
+  for (Activity& activity : player.state<Activities>().list) {
+    if (activity.followsGoal && activity.state == 0 && goalMet(player, activity.id)) {
+      activity.state = Activity::kClaimable;
+    }
+  }
+}
+
 void sendList(Player& player, Request& request) {
+  followGoals(player);
   const Activities& now = player.state<Activities>();
   Body reply = Player::head().u32(0).u64(player.nowMs()).u32(now.list.size());
   for (const Activity& activity : now.list) {
@@ -77,6 +108,7 @@ void sendList(Player& player, Request& request) {
 void claim(Player& player, Request& request) {
   request.skipHead();
   const std::int64_t id = request.u64();
+  followGoals(player);
   Activities& now = player.state<Activities>();
   if (const auto prepared = now.results.find(id); prepared != now.results.end()) {
     return request.reply(Player::head().u32(prepared->second));
@@ -149,17 +181,16 @@ const Feature kActivities([](Routes& on) {
 
 }  // namespace
 
-Activities::Activities(const Player& player) {
-  constexpr int kGuildGoal = 208;
+Activities::Activities(Player& player) {
   const std::int64_t now = player.nowMs();
   const std::int64_t start = now - kDayMs, end = now + 6 * kDayMs;
   // Eleven groups with a tab, the first with two activities, and 205, which is not displayed. None of them moves a
-  // menu button.
-  int state = 0;
-  for (int id = 201; id <= 212; ++id) list.push_back({id, state++ % 3, start, end});
-  // Each state agrees with its goal for a player of level 80 in no guild: the guild's goal is not met yet.
-  list[kGuildGoal - 201].state = 0;
-  list.push_back({kRecruit, Activity::kClaimable, start, 3501100000001});
+  // menu button. Each state follows its goal; the veteran has claimed a few of those that he had met.
+  for (int id = 201; id <= 212; ++id) {
+    list.push_back({id, 0, start, end, true});
+    if (player.isVeteran() && id % 3 == 2 && goalMet(player, id)) list.back().state = Activity::kClaimed;
+  }
+  list.push_back({kRecruit, 0, start, 3501100000001, true});
   packs = {{9001, "新手礼包", end, Activity::kClaimable},
            {9002, "每日礼包", end, Activity::kClaimed},
            {9003, "至尊礼包", end, 0}};

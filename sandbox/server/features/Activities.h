@@ -15,6 +15,8 @@ struct Activity {
   std::int64_t id = 0;
   int state = 0;  ///< 0 unmet, 1 claimable, 2 claimed.
   std::int64_t start = 0, end = 0;
+  /// An unmet activity becomes claimable once the character reaches the goal of its row.
+  bool followsGoal = false;
 };
 
 struct GiftPack {
@@ -26,7 +28,7 @@ struct GiftPack {
 
 /// The activities and gift packs that the player is offered: `player.state<Activities>()`. Claims change them.
 struct Activities {
-  explicit Activities(const Player& player);
+  explicit Activities(Player& player);
 
   std::vector<Activity> list;
   std::vector<GiftPack> packs;

@@ -1,11 +1,13 @@
 // The arena ladder: the player's rank among challengers, the hero ranking, the two fight logs and the pushes.
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
 
 namespace sandbox {
@@ -15,6 +17,8 @@ constexpr int kFirstRankSeen = 8;
 constexpr int kRanked = 25;
 constexpr std::int64_t kCooldownMs = 5 * 60 * 1000;
 constexpr int kBuyPrice = 10, kSkipPrice = 50;
+/// The row of BattleSystem_PvpConfig that prices a minute of cooldown.
+constexpr int kCooldownPriceRow = 14;
 /// A fight kept above 2^32, so that a cut id would replay another.
 constexpr std::int64_t kBigFightId = (std::int64_t{1} << 32) + 77;
 
@@ -74,10 +78,18 @@ struct Ladder {
   std::vector<LogEntry> ownLog, firstLog;
 };
 
+std::string nameOf(Player& player, const Rival& r) { return r.marked ? markedOr(player, r.marked, r.name) : r.name; }
+
+/// The rank of the rival at that place of the list, who makes room at the player's rank.
+int rankingOf(int index, int playerRank) {
+  const int ranking = kFirstRankSeen + index;
+  return ranking < playerRank ? ranking : ranking + 1;
+}
+
 Body rival(Player& player, const Rival& r, int ranking) {
   return Body()
       .u32(r.id, r.look)
-      .sized(Body().text(r.marked ? markedOr(player, r.marked, r.name) : r.name))
+      .sized(Body().text(nameOf(player, r)))
       .u32(r.level, 3, r.quality, r.title, r.faction, r.look, 0, ranking, r.title);
 }
 
@@ -99,7 +111,7 @@ void challengeList(Player& player, Request& request) {
   // The rivals make room at the player's rank; the server lists them all from the lowest rank up.
   std::vector<std::pair<int, Body>> ranked{{ladder.rank, self(player, ladder.rank)}};
   for (int i = 0; i < int(std::size(kRivals)); ++i) {
-    const int ranking = kFirstRankSeen + i < ladder.rank ? kFirstRankSeen + i : kFirstRankSeen + i + 1;
+    const int ranking = rankingOf(i, ladder.rank);
     ranked.emplace_back(ranking, rival(player, kRivals[i], ranking));
   }
   std::ranges::sort(ranked, std::greater{}, &std::pair<int, Body>::first);
@@ -150,19 +162,32 @@ void pay(Player& player, Request& request, int price) {
   request.reply(Player::head().u32(1).append(money(player)));
 }
 
-/// After a challenge: the player wins and takes the rank of the one beaten, and a cooldown starts.
+/// After a challenge: the player beats the rival and takes the rival's rank if it was above his own, the rival
+/// making room below him; a cooldown starts.
 void challenged(Player& player) {
   Ladder& ladder = player.state<Ladder>();
   const Character& me = player.state<Character>();
-  const int before = ladder.rank;
-  ladder.rank = std::max(1, ladder.rank - 3);
+  const auto beaten = std::ranges::find(kRivals, player.state<ArenaChallenge>().rivalId, &Rival::id);
+  if (beaten == std::end(kRivals)) return;
+  const int before = ladder.rank, theirs = rankingOf(int(beaten - std::begin(kRivals)), before);
+  if (theirs < before) ladder.rank = theirs;
   ladder.best = std::min(ladder.best, ladder.rank);
   ladder.left = std::max(0, ladder.left - 1);
   ++ladder.fought;
   ladder.cooldownEnd = player.nowMs() + kCooldownMs;
-  ladder.ownLog.insert(ladder.ownLog.begin(), {Player::kCharacterId, 3, before, ladder.rank, me.name, 7012, 3,
-                                               ladder.rank, before, "黑帆", 1, 9004});
+  const int theirsAfter = theirs < before ? theirs + 1 : theirs;
+  ladder.ownLog.insert(ladder.ownLog.begin(), {Player::kCharacterId, 3, before, ladder.rank, me.name, beaten->id,
+                                               beaten->quality, theirs, theirsAfter, nameOf(player, *beaten), 1, 9004});
   ladder.ownLog.resize(3);
+}
+
+/// Each minute of cooldown begun costs the table's price of a minute, as the window asks.
+void clearCooldown(Player& player, Request& request) {
+  Ladder& ladder = player.state<Ladder>();
+  const std::int64_t left = ladder.cooldownEnd - player.nowMs();
+  const int perMinute = player.sheet("BattleSystem_PvpConfig").row(kCooldownPriceRow).number("Pvp_ClearCoolTimeCost");
+  ladder.cooldownEnd = 0;
+  pay(player, request, left > 0 ? int(left / 60000 + 1) * perMinute : 0);
 }
 
 const Feature kArena([](Routes& on) {
@@ -183,10 +208,7 @@ const Feature kArena([](Routes& on) {
   on.request(10175, ownState);
   on.request(10280, [](Player& player, Request& request) { log(request, player.state<Ladder>().ownLog); });
   on.request(10281, [](Player& player, Request& request) { log(request, player.state<Ladder>().firstLog); });
-  on.request(10284, [](Player& player, Request& request) {
-    player.state<Ladder>().cooldownEnd = 0;
-    pay(player, request, 20);
-  });
+  on.request(10284, clearCooldown);
   on.event("arenaChallenged", challenged);
 });
 

@@ -1,7 +1,9 @@
 // The capture game: the player's standing, the lists of each identity, the records, the actions and their fights.
 #include "sandbox/server/features/Capture.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sandbox/server/Feature.h"
@@ -75,12 +77,27 @@ std::vector<Sailor> listOf(Player& player, int type) {
   }
 }
 
+/// The rescue list's captives, whose names the records of rescues give.
+constexpr int kRescueList = 5;
+
+bool wasRescued(const CaptureStanding& standing, int id) { return std::ranges::count(standing.rescued, id) > 0; }
+
 Body listBody(Player& player, int type) {
   // Only a master has captives, and only a captive a master.
-  const int identity = player.state<CaptureStanding>().identity;
+  const CaptureStanding& standing = player.state<CaptureStanding>();
+  const int identity = standing.identity;
   const bool none =
       (type == 3 && identity != CaptureStanding::kMaster) || (type == 4 && identity != CaptureStanding::kCaptive);
-  const auto sailors = none ? std::vector<Sailor>{} : listOf(player, type);
+  auto sailors = none ? std::vector<Sailor>{} : listOf(player, type);
+  // A rescued captive is free: off the rescue list, and without a master wherever else he stands.
+  if (type == kRescueList) std::erase_if(sailors, [&](const Sailor& s) { return wasRescued(standing, s.id); });
+  for (Sailor& sailor : sailors) {
+    if (!wasRescued(standing, sailor.id)) continue;
+    sailor.identity = CaptureStanding::kFree;
+    sailor.masterId = 0;
+    sailor.masterName = "";
+    sailor.captivityIn = 0;
+  }
   Body body = Body().u32(sailors.size());
   for (const Sailor& sailor : sailors) body.append(entry(player, sailor));
   return body;
@@ -102,21 +119,31 @@ Body record(int type, int result, int a, const std::string& aName, int b, const 
 void sendRecords(Player& player, Request& request) {
   const std::string me = player.state<Character>().name;
   const int id = Player::kCharacterId;
-  const std::vector<Body> records = {
-      record(1, 1, id, me, 7401, "珊瑚"),
-      record(1, 1, 7102, "铁锚老汤", id, me),
-      record(5, 1, id, me, 7403, "阿福"),
-      record(8, 1, 7201, "浪里白条", id, me),
-      record(9, 1, id, me, 7402, "小满", "120"),
-      record(4, 1, id, me, 7401, "珊瑚", "30"),
-      record(1, 2, 7104, markedOr(player, "<b>黑帆</b>", "黑帆"), id, me),
-      record(2, 1, id, me, 7102, "铁锚老汤"),
-      record(3, 1, id, me, 7201, "浪里白条"),
-      record(6, 2, id, me, 7301, "独眼杰克"),
-      record(7, 1, id, me, 7301, "独眼杰克"),
-      record(10, 1, id, me, 7402, "小满", "300"),
-      record(11, 1, id, me, 7401, "珊瑚", "60"),
-  };
+  std::vector<Body> records;
+  // The latest rescue first.
+  const auto& rescued = player.state<CaptureStanding>().rescued;
+  for (auto freed = rescued.rbegin(); freed != rescued.rend(); ++freed) {
+    for (const Sailor& sailor : listOf(player, kRescueList)) {
+      if (sailor.id == *freed) records.push_back(record(3, 1, id, me, sailor.id, sailor.name));
+    }
+  }
+  for (Body& each : std::vector<Body>{
+           record(1, 1, id, me, 7401, "珊瑚"),
+           record(1, 1, 7102, "铁锚老汤", id, me),
+           record(5, 1, id, me, 7403, "阿福"),
+           record(8, 1, 7201, "浪里白条", id, me),
+           record(9, 1, id, me, 7402, "小满", "120"),
+           record(4, 1, id, me, 7401, "珊瑚", "30"),
+           record(1, 2, 7104, markedOr(player, "<b>黑帆</b>", "黑帆"), id, me),
+           record(2, 1, id, me, 7102, "铁锚老汤"),
+           record(3, 1, id, me, 7201, "浪里白条"),
+           record(6, 2, id, me, 7301, "独眼杰克"),
+           record(7, 1, id, me, 7301, "独眼杰克"),
+           record(10, 1, id, me, 7402, "小满", "300"),
+           record(11, 1, id, me, 7401, "珊瑚", "60"),
+       }) {
+    records.push_back(std::move(each));
+  }
   Body reply = Player::head().u32(records.size());
   for (const Body& each : records) reply.append(each);
   request.reply(reply);
@@ -149,7 +176,10 @@ void act(Player& player, Request& request) {
   if (!fight || result != 1) return;
   if (action == 1) ++standing.counts[0];
   const bool won = standing.beaten.contains(target);
-  if (won && action == 3) ++standing.counts[1];
+  if (won && action == 3) {
+    ++standing.counts[1];
+    if (!wasRescued(standing, target)) standing.rescued.push_back(target);
+  }
   if (won && action == 6) {
     ++standing.counts[2];
     standing.identity = CaptureStanding::kFree;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "sandbox/server/Player.h"
 
@@ -25,6 +26,8 @@ struct CaptureStanding {
   int refreshResult = 1;
   /// The other players whom the player's capture fights beat; every other fight is lost.
   std::set<int> beaten{7101};
+  /// The captives whom the player's rescues have set free, the latest last.
+  std::vector<int> rescued;
 
   /// The day's counts start again from 0.
   void newDay() {

@@ -51,7 +51,9 @@ void writeRout(FightRecord& fight, const Team& winners, const Team& losers) {
 void answerArena(Player& player, Request& request) {
   request.skipHead();
   FightRecord fight = longFight(player);
-  const bool isReplay = request.u32() == 0;
+  const int rival = request.u32();
+  const bool isReplay = rival == 0;
+  if (!isReplay) player.state<ArenaChallenge>().rivalId = rival;
   if (!isReplay) fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
   if (!isReplay) player.announce("arenaChallenged");
   fight.pushTo(player);

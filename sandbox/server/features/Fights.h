@@ -13,6 +13,11 @@ Team monsterTeam(const Player& player, int battleDataId);
 /// Another captain with five fighters, a ship and a reinforcement.
 Team rivalTeam(const Player& player);
 
+/// The rival whom the player challenged last in the arena: `player.state<ArenaChallenge>()`.
+struct ArenaChallenge {
+  int rivalId = 0;
+};
+
 /// Above the ids that the client gives to the reinforcements.
 inline constexpr int kFirstFoe = 101;
 

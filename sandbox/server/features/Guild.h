@@ -33,11 +33,12 @@ struct GuildWorld {
         0, 30 * 60'000, 3 * 3'600'000, 26 * 3'600'000, 4 * 86'400'000LL, 9 * 86'400'000LL, 40 * 86'400'000LL};
     const char* names[] = {"白胡子", "海燕", "铁锚", "珍珠", "独眼杰克", "小鱼干", "火炮手",
                            "老舵手", "红帆", "海螺", "银钩", "浪花",     "黑礁",   "风暴"};
+    // Only those who are on board now are online.
     for (int i = 0; i < 14; ++i) {
       members.push_back({kFirstMember + i, names[i], 30 + i * 3, 1 + i % 5, i == 0 ? kOfficer : kMember, 500 + 97LL * i,
-                         now - kAway[i % 7], i % 3 == 0 ? 1 : 0});
+                         now - kAway[i % 7], kAway[i % 7] == 0 ? 1 : 0});
     }
-    applicants = {{9201, "新水手", 22, 1, 0, 0, now - 3'600'000, 1},
+    applicants = {{9201, "新水手", 22, 1, 0, 0, now - 3'600'000, 0},
                   {9202, markedOr(player, "<b>粗体</b>", "阿粗"), 18, 2, 0, 0, now - 90'000'000, 0},
                   {9203, "见习生", 12, 1, 0, 0, now, 1}};
     for (int i = 0; i < 14; ++i) goods.push_back({7001 + i, kGoodsItems[i % 3], 2 + i % 4});

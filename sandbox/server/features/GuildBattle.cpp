@@ -1,5 +1,9 @@
 // The guild battle: its state, the sign-up, the rankings after it, and a scripted war of a few turns.
 #include "sandbox/server/features/GuildBattle.h"
+
+#include <iterator>
+#include <string>
+
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
@@ -15,10 +19,22 @@ constexpr std::int64_t kTurnMs = 16000;
 constexpr int kPhaseMs = 10000;
 /// The last turn of the script: the guild has no fighter left.
 constexpr int kLastTurn = 4;
-constexpr const char* kBattleGuilds[] = {"黑帆会", "怒涛帮", "<海狼>", "金锚商会", "赤潮"};
+/// The guilds that the player's guild meets.
+constexpr const char* kOtherGuilds[] = {"黑帆会", "怒涛帮", "金锚商会", "赤潮"};
+/// The guild ranking's place of the player's guild, from 0.
+constexpr int kOwnGuildPlace = 2;
 constexpr const char* kBattleMates[] = {"雷恩", "米拉", "奥托", "卡洛"};
+/// The best fighters of the other guilds, by the guild's place among them.
+constexpr const char* kOtherFighters[] = {"铁须", "浪客", "金牙", "赤鳍"};
 
 GuildBattle& battleOf(Player& player) { return player.state<GuildBattle>(); }
+
+std::string ownGuild(Player& player) { return player.state<Character>().guildName; }
+const char* otherGuild(int n) { return kOtherGuilds[n % std::size(kOtherGuilds)]; }
+/// The guild at that place of the ranking, from 0.
+std::string guildAt(Player& player, int place) {
+  return place == kOwnGuildPlace ? ownGuild(player) : otherGuild(place < kOwnGuildPlace ? place : place - 1);
+}
 int& phaseOf(Player& player) { return player.state<Events>().guildBattle; }
 
 /// The turn by the time since the war began, from 1.
@@ -54,15 +70,15 @@ std::vector<Fighter> fightersBefore(Player& player, int turn) {
 /// HP of a fighter before turn `turn`, out of its full HP.
 int hpBefore(int turn) { return 1000 - (turn - 1) * 200; }
 
-Body duel(const Fighter& own, int turn, int lane, bool knockOut) {
+Body duel(Player& player, const Fighter& own, int turn, int lane, bool knockOut) {
   const int before = hpBefore(turn) * own.maxHP / 1000, after = knockOut ? 0 : before - 150;
   const int enemyFull = 950, enemyAfter = knockOut ? 300 : 0;
   return Body()
-      .sized(Body().text("海鹰会"))
+      .sized(Body().text(ownGuild(player)))
       .u32(own.id, 1 + lane % 3)
       .sized(Body().text(own.name))
       .u32(40, 2 + lane % 3, 1 + lane % 3, own.maxHP, before, after)
-      .sized(Body().text(kBattleGuilds[(turn + lane) % 5]))
+      .sized(Body().text(otherGuild(turn + lane)))
       .u32(9000 + turn * 10 + lane, 1 + (lane + 1) % 3)
       .sized(Body().text(std::string("敌船") + std::to_string(lane + 1)))
       .u32(41, 1 + lane % 4, 1 + (lane + 2) % 3, enemyFull, enemyFull, enemyAfter);
@@ -86,9 +102,9 @@ void sendTurn(Player& player, Request& request) {
   }
   std::vector<Body> duels;
   for (std::size_t i = 0; i < fighters.size() && turn != 2; ++i) {
-    duels.push_back(duel(fighters[i], turn, static_cast<int>(i), turn == 3 && i == 0));
+    duels.push_back(duel(player, fighters[i], turn, static_cast<int>(i), turn == 3 && i == 0));
   }
-  if (turn == 1) duels.push_back(duel({8200, "替补", 900}, turn, 5, false));
+  if (turn == 1) duels.push_back(duel(player, {8200, "替补", 900}, turn, 5, false));
   reply.u32(duels.size());
   for (const auto& one : duels) reply.append(one);
   request.reply(reply);
@@ -105,7 +121,7 @@ void sendReport(Player& player, Request& request) {
     if (fought > turn) continue;
     ++count;
     entries.u32(fought, 41)
-        .text(32, kBattleGuilds[fought % 5])
+        .text(32, otherGuild(fought))
         .u32(9000 + fought)
         .text(32, std::string("敌船") + std::to_string(fought))
         .u32(1 + fought % 4, fought % 3 + 1, 1000, fought == 1 ? 850 : 0)
@@ -131,21 +147,22 @@ void signUp(Player& player, Request& request) {
   }
 }
 
-void sendGuildRanks(Player&, Request& request) {
+void sendGuildRanks(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 5);
-  for (int rank = 0; rank < 5; ++rank) reply.u32(300 + rank).text(32, kBattleGuilds[rank]).u32(1 + rank % 3);
+  for (int rank = 0; rank < 5; ++rank) reply.u32(300 + rank).text(32, guildAt(player, rank)).u32(1 + rank % 3);
   request.reply(reply);
 }
 
 void sendPlayerRanks(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 5);
   for (int rank = 0; rank < 5; ++rank) {
-    const bool own = rank == 2;
+    const bool own = rank == kOwnGuildPlace;
+    const int other = rank < kOwnGuildPlace ? rank : rank - 1;
     reply
-        .append(summary(own ? Player::kCharacterId : 8100 + rank,
-                        own ? player.state<Character>().name : kBattleMates[rank % 4], 1 + rank % 4, 1 + rank % 3))
+        .append(summary(own ? Player::kCharacterId : 8300 + other,
+                        own ? player.state<Character>().name : kOtherFighters[other], 1 + rank % 4, 1 + rank % 3))
         .u32(300 + rank)
-        .text(32, kBattleGuilds[rank])
+        .text(32, guildAt(player, rank))
         .u32(9 - rank);
   }
   request.reply(reply);

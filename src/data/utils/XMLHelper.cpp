@@ -1,14 +1,22 @@
 #include "data/utils/XMLHelper.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <unordered_set>
 
 #include "data/model/ModelLocator.h"
 #include "data/utils/RowFilter.h"
+#include "runtime/core/App.h"
 #include "runtime/core/Log.h"
 
 namespace kesra::XMLHelper {
 namespace {
+
+/// The rows reported missing so far: a window that asks for one on every refresh reports it once.
+struct MissingRows {
+  std::set<std::string> reported;
+};
 
 /// A sheet or index sheet that has to be there.
 rt::Value requireSheet(std::string_view name) {
@@ -48,7 +56,8 @@ rt::Value findData(std::string_view sheet, const rt::Value& key) { return getDat
 void reportMissingRow(std::string_view sheet, const rt::Value& key) {
   const std::string text = rt::toText(key);
   if (text.empty() || text == "0" || text == "-1") return;
-  rt::reportMissing("row", std::string(sheet) + " " + text);
+  const std::string row = std::string(sheet) + " " + text;
+  if (rt::instance<MissingRows>().reported.insert(row).second) rt::reportMissing("row", row);
 }
 
 std::string key(int first, int second) { return std::to_string(first) + "_" + std::to_string(second); }

@@ -43,7 +43,7 @@ rt::Value getData(std::string_view name);
 rt::Value getData(std::string_view sheet, const rt::Value& key);
 /// The same, for callers that ask whether there is such a row.
 rt::Value findData(std::string_view sheet, const rt::Value& key);
-/// Reports a row that should have been there.
+/// Reports a row that should have been there, once for each row in the life of the app.
 void reportMissingRow(std::string_view sheet, const rt::Value& key);
 
 /// The key of a sheet that is keyed by several columns: `key(3, 1012)` is "3_1012".

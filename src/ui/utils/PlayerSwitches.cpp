@@ -1,6 +1,7 @@
 #include "ui/utils/PlayerSwitches.h"
 
 #include "res/storage/Cookie.h"
+#include "runtime/mvc/Notification.h"
 #include "ui/utils/SoundManager.h"
 
 namespace kesra::PlayerSwitches {
@@ -19,7 +20,10 @@ void writeSwitch(std::string_view name, bool on) { Cookie(name, kSwitchHours).pu
 
 bool isSoundOn() { return readSwitch(kSoundSwitch); }
 
-void setSoundOn(bool on) { writeSwitch(kSoundSwitch, on); }
+void setSoundOn(bool on) {
+  writeSwitch(kSoundSwitch, on);
+  rt::sendNotification(SOUND_SWITCHED, on);
+}
 
 void applySound() {
   const double volume = isSoundOn() ? 1 : 0;

@@ -45,6 +45,15 @@ TEST_F(RowLookupTest, MissingDataIsReportedUnlessItIsAnOrdinaryAnswer) {
   EXPECT_TRUE(logged("XML节点不存在Wrecks"));
 }
 
+TEST_F(RowLookupTest, AMissingRowIsReportedOnceHoweverOftenAWindowAsksForIt) {
+  expectFault("Crew 8");
+  for (int refresh = 0; refresh < 3; ++refresh) EXPECT_FALSE(XMLHelper::getData("Crew", 8));
+  EXPECT_EQ(rt::faultCount(), 1);
+  expectFault("Crew 6");
+  EXPECT_FALSE(XMLHelper::getData("Crew", 6));
+  EXPECT_EQ(rt::faultCount(), 2) << "another row is another fault";
+}
+
 TEST_F(RowLookupTest, FurtherColumnsNarrowOnlyWhenTheirValueOccursSomewhere) {
   const auto find = [](int ship, int level) {
     return ids(XMLHelper::getDataByKey("Crew", {"Ship", "Lv"}, {ship, level}));

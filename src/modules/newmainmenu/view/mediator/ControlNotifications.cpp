@@ -164,4 +164,9 @@ void ControlNotifications::onCallOtherPlayer(const rt::Notification& note) {
 
 void ControlNotifications::onRoleBuff() { sendRequest<Msg10285RoleBuffMessageVO>(); }
 
+// The settings window stores the switch too: the head's loudspeaker shows what was stored.
+void ControlNotifications::onSoundSwitched() {
+  if (const auto head = panel_->playerHeadWnd()) head->updateAll();
+}
+
 }  // namespace kesra::newmainmenu

@@ -28,6 +28,7 @@ class ControlNotifications : public rt::Object {
   void onDailyBonusHide();
   void onCallOtherPlayer(const rt::Notification& note);
   void onRoleBuff();
+  void onSoundSwitched();
 
  private:
   void showNews(std::string_view type);

@@ -17,6 +17,7 @@
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnLoadAndInitOKEventListener.h"
 #include "modules/newmainmenu/view/mediator/NewMainMenuOnMouseClickEventListener.h"
 #include "ui/basic/ReplyCommand.h"
+#include "ui/utils/PlayerSwitches.h"
 #include "world/screen/SceneEventType.h"
 
 namespace kesra::newmainmenu {
@@ -42,6 +43,7 @@ NewMainMenuMediator::NewMainMenuMediator(const rt::Ref<NewMainMenuPanel>& panel)
   registerNotification(MainType::OPEN_MAINMENU_SOME_WIN, {control_, &Control::onTownShown});
   registerNotification(MenuNote::GOTO_BUTTON, {control_, &Control::onGotoBtnByName});
   registerNotification(MenuNote::UPDATE_VIP_AWARD, {control_, &Control::onUpdateVIPAwardBtn});
+  registerNotification(PlayerSwitches::SOUND_SWITCHED, {control_, &Control::onSoundSwitched});
 
   using Events = EventStateNotifications;
   registerNotification(Msg20207::NOTE, {events_, &Events::onRankSalary});

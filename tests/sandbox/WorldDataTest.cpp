@@ -1,0 +1,57 @@
+#include <set>
+#include <string>
+
+#include "sandbox/server/Player.h"
+#include "sandbox/server/features/Guild.h"
+#include "support/driver/ContentTest.h"
+
+namespace kesra::test {
+namespace {
+
+/// The chapters of the story, whose islands list the partners to recruit; the others are challenges.
+constexpr int kStoryChapter = 1;
+
+/// The sandbox's world as a player reads it: what one table says agrees with what another, or a reply, says.
+class WorldDataTest : public ContentTest {
+ protected:
+  WorldDataTest() {
+    loadContent();
+    connect();
+  }
+
+  sandbox::Player& peer() { return server.player(); }
+  const sandbox::Sheet& sheet(const std::string& name) { return peer().sheet(name); }
+};
+
+TEST_F(WorldDataTest, AGuildMateIsOnlineExactlyWhenTheOfflineTableCallsHimSo) {
+  const auto& guild = peer().state<sandbox::GuildWorld>();
+  for (const auto* list : {&guild.members, &guild.applicants}) {
+    for (const auto& mate : *list) {
+      const std::int64_t away = peer().nowMs() - mate.lastSeen;
+      // As the member list words it: the last row whose time has passed.
+      std::string said;
+      for (const auto& row : sheet("UnionSystem_OfflineConfig").rows()) {
+        if (row.number("Times") <= away) said = row.text("Desc");
+      }
+      EXPECT_EQ(mate.online == 1, said == "在线") << mate.name << " is shown " << said;
+    }
+  }
+}
+
+TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {
+  std::set<int> offering;
+  for (const auto& offer : sheet("RecruitSystem_PartnerShop").rows()) {
+    offering.insert(offer.number("Chapter"));
+    const int partner = offer.number("Partner_ID");
+    ASSERT_TRUE(sheet("MonsterSystem_PartnerTemp").has(std::to_string(partner))) << partner;
+    EXPECT_EQ(offer.text("partner_Name"), sheet("MonsterSystem_PartnerTemp").row(partner).text("Partner_Name"))
+        << "the recruit of offer " << offer.key;
+  }
+  for (const auto& chapter : sheet("SceneSystem_ChapterMap").rows()) {
+    if (chapter.number("ChapterType") != kStoryChapter) continue;
+    EXPECT_TRUE(offering.contains(chapter.number("Chapter_ID"))) << chapter.text("ChapterMap_Name") << " offers none";
+  }
+}
+
+}  // namespace
+}  // namespace kesra::test
