@@ -194,7 +194,13 @@ TEST_P(PartnerSkillJourney, DismissingTheLastPagesOnlyPartnerLeavesThePageThatIs
 
 TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.logIn(GetParam());
-  openInheritance();
+  openManagement();
+  selectRow(4);
+  EXPECT_EQ(text("myskill.infopartner.levelnum"), "70");
+  const int power = role()->fightTotal();
+  player.click("infopartner.succeed");
+  player.waitFor("centre.smriti");
+  player.wait(1s);
   // The list comes from the server: 铁锚巴洛 (level 78), 红雀米娅, 船医露珂, 火药桶托比, 老舵手葛恩 (70), 海狼格雷
   // (68) and 小海豹波波 (66).
   onto(5, "centre.rightPedestal");
@@ -221,6 +227,10 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.waitForText("该伙伴已经传承过");
   player.click("close");
   player.waitUntilGone("centre.smriti");
+  // The management beneath shows the heir at its new level, and the head the line-up's new power.
+  player.wait(500ms);
+  EXPECT_EQ(text("myskill.infopartner.levelnum"), std::to_string(CompanionData::getExItemBaseVOByID(5006)->level));
+  EXPECT_LT(role()->fightTotal(), power) << "铁锚巴洛 stands in the line-up and gave its experience away";
 }
 
 TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTheWindow) {

@@ -347,6 +347,10 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   player.click("graphImg1");
   EXPECT_THAT(routes, testing::ElementsAre("6"));
   EXPECT_TRUE(guide()->tipQueue().empty());
+  // It names the strengthening workshop, and the workshop comes up on strengthening.
+  player.waitFor("qiangh");
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("xilia"));
 }
 
 TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdviceFollows) {

@@ -3,9 +3,11 @@
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
 #include "modules/guy/view/GuyActionWin.h"
+#include "modules/guy/view/GuyDetailWin.h"
 #include "modules/guy/view/GuyListWin.h"
 #include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
@@ -187,6 +189,34 @@ TEST_P(TavernJourney, LockedCardsShowTheirConditionsAndAHireNeedsFavour) {
   // The roster asks for the new partner's pieces, and so does the partner list that the hire brings.
   EXPECT_EQ(server.countReceived(10186), asked + 2) << "the new partner's equipment";
   screenshot("tavern-hired");
+}
+
+/// A card answers a press anywhere on it, its portrait too, and it lights only while it is pressed, under the
+/// pointer or picked by a banquet: the detail it opened leaves it dark, and so are the cards around it.
+TEST_P(TavernJourney, APressOnAPortraitOpensThePartnerAndItsCardGoesDarkAgain) {
+  enterTavern();
+  rt::Ref<rt::Node> portrait;
+  for (const auto& name : player.findAll("bName")) {
+    if (name.cast<rt::TextBox>()->text() != "银鸥薇拉") continue;
+    portrait = name->parent().cast<rt::Container>()->getChildByName("headIcon");
+  }
+  ASSERT_TRUE(portrait);
+  player.clickAt(portrait->localToGlobal({portrait->width() / 2, portrait->height() / 2}));
+  player.waitFor("enlistObj.btnRecruit");
+  player.wait(1s);
+  player.click(inWindow<guy::GuyDetailWin>("close"));
+  player.waitUntilGone("enlistObj.btnRecruit");
+  player.wait(1s);
+  for (const auto& card : player.findAll("bounty")) {
+    const auto toggle = card.cast<ToggleButton>();
+    EXPECT_FALSE(toggle->isSelected());
+    if (!isTouch()) continue;  // the mouse may rest over a card
+    for (const auto& filter : toggle->filters()) {
+      if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) {
+        EXPECT_EQ(glow->alpha, 0);
+      }
+    }
+  }
 }
 
 TEST_P(TavernJourney, ThePartnerThatTheBlessingRevivesShowsItsAttributes) {

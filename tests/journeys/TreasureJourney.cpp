@@ -335,6 +335,30 @@ TEST_P(TreasureJourney, TheWorkshopRaisesConvertsAndAdvances) {
   EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(9130), 2);
 }
 
+/// The workshop lists what the partner wears now, also a treasure put on after the workshop was last open.
+TEST_P(TreasureJourney, TheWorkshopListsATreasurePutOnAMomentBefore) {
+  openTreasures();
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  // The back key leaves the workshop without its own close.
+  player.pressKey(rt::key::Back);
+  player.waitUntilGone("levelable.lvButton");
+  player.wait(600ms);
+  player.click("weaponSp.wpBingQi");
+  player.waitFor("rightBF.levelupBtn");
+  player.wait(800ms);
+  const int sent = server.countReceived(kTreasurePutOn);
+  player.click(isTouch() ? player.findAll("treasureIcon").at(0) : player.findAll("itemBox").at(0));
+  player.waitUntil("the put-on sent", [&] { return server.countReceived(kTreasurePutOn) == sent + 1; });
+  player.waitUntil("the reply applied", [&] { return wornIn(1) == kBestCutlass; });
+  player.wait(1200ms);
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  EXPECT_NO_THROW(placeNamed("龙鳞刀"));
+}
+
 class TreasureShortJourney : public TreasureJourney {
  protected:
   TreasureShortJourney() { refined = 1, chips = 0, charms = 0; }

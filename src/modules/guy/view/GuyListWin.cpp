@@ -73,6 +73,23 @@ rt::Point topCentre(const rt::Ref<rt::Node>& field) {
   return {corner.x + field->width() / 2, corner.y};
 }
 
+void passPressesToTheCard(const rt::Ref<ListPanelItem>& cell) {
+  // The whole card is its toggle: the portrait, the labels and the marks drawn over it leave every press to it.
+  const auto card = cell->ui().as<rt::Container>();
+  const auto toggle = cell->part("bounty");
+  for (int i = 0; card && i < card->numChildren(); ++i) {
+    const auto part = card->getChildAt(i);
+    if (part == toggle) continue;
+    part->setMouseEnabled(false);
+    if (const auto holder = part.as<rt::Container>()) holder->setMouseChildren(false);
+  }
+}
+
+rt::EventType<rt::PointerEvent> lightsUp() {
+  // A finger is over a card only while it presses it; a pointer that rests there after a tap is none.
+  return isTouchBuild() ? rt::Press : rt::RollOver;
+}
+
 }  // namespace
 
 GuyListWin::GuyListWin() : BasePopWin(GuyNote::LIST_WIN) {}
@@ -321,6 +338,7 @@ void GuyListWin::drawCell(const rt::Ref<ListPanelItem>& cell) {
   const auto entry = entryOf(cell);
   if (!entry) return;
   cell->setVisible(false);
+  passPressesToTheCard(cell);
   const auto head = cell->part<Graph>("headIcon");
   head->removeChildren();
   if (entry->iconBd) {
@@ -367,16 +385,18 @@ void GuyListWin::showCellState(const rt::Ref<ListPanelItem>& cell, const Partner
     name->setTextColor(0xFFFFFF);
     price->setText("???");
     hired->setVisible(false);
-    toggle->off(rt::RollOver, {this, &GuyListWin::onToggleOver});
+    toggle->off(lightsUp(), {this, &GuyListWin::onToggleOver});
     toggle->off(rt::RollOut, {this, &GuyListWin::onToggleOut});
+    toggle->off(rt::Release, {this, &GuyListWin::onToggleOut});
     setTextTip(cell, XMLHelper::getMissionConditionTempDescript(entry.Condition));
     return;
   }
   toggle->setDisabled(false);
   rt::tween(head, 0.3s, {.saturation = 1});
   hired->setVisible(entry.state == 2);
-  toggle->on(rt::RollOver, {this, &GuyListWin::onToggleOver});
+  toggle->on(lightsUp(), {this, &GuyListWin::onToggleOver});
   toggle->on(rt::RollOut, {this, &GuyListWin::onToggleOut});
+  if (isTouchBuild()) toggle->on(rt::Release, {this, &GuyListWin::onToggleOut});
 }
 
 void GuyListWin::onToggleOver(rt::PointerEvent& event) {
@@ -390,7 +410,11 @@ void GuyListWin::onToggleOut(rt::PointerEvent& event) {
 
 void GuyListWin::onToggleClick(rt::PointerEvent& event) {
   const auto toggle = event.currentTarget().as<ToggleButton>();
-  if (toggle) onCell(toggle->data().as<PartnerShopExtVO>());
+  if (!toggle) return;
+  // A press opens the partner: only a banquet's pick keeps a card selected, and lit.
+  if (toggle->isSelected()) toggle->unselect();
+  if (isTouchBuild()) glow(toggle, false);
+  onCell(toggle->data().as<PartnerShopExtVO>());
 }
 
 void GuyListWin::onCell(const rt::Ref<PartnerShopExtVO>& entry) {

@@ -164,6 +164,8 @@ void PartnerSkillProxy::onRecieve_MSG_DB2F2C_PARTNER_GIVE_EXP_RESULT(const rt::N
       giver->jicheng = 1;
       if (const auto stats = CompanionData::backCommonPartnerVO(reply.giverID)) stats->jicheng = 1;
     }
+    // New levels bring new attributes and power: the head's total and the management window show them at once.
+    CompanionData::showGeneralPower();
     DisplayHelper::showInfoTxt("传承成功!Lv." + std::to_string(showInfoTxtLv(reply.targetExp - reply.changeExp)) +
                                "~~Lv." + std::to_string(showInfoTxtLv(reply.targetExp)));
     for (auto [key, value] : {std::pair{"giverID", rt::Value(reply.giverID)},
@@ -177,6 +179,10 @@ void PartnerSkillProxy::onRecieve_MSG_DB2F2C_PARTNER_GIVE_EXP_RESULT(const rt::N
     showResult(MsgID::MSG_DB2F2C_PARTNER_GIVE_EXP_RESULT, reply.result);
   }
   rt::sendNotification(PartnerSkillNote::GIVE_EXP_RESULT, rt::Value(std::move(outcome)));
+  if (reply.result == Msg::kDone) {
+    rt::sendNotification(PartnerSkillNote::UPDATE_PARTNER_LIST);
+    rt::sendNotification(PartnerSkillNote::UPDATE_PARTNER_INFO);
+  }
   askActivities();
 }
 

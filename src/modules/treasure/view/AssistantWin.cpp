@@ -247,6 +247,9 @@ void AssistantWin::showModel(int type, int companionID) {
   partnerPageText_->setText(std::to_string(companionCurrentPage_) + "/" + std::to_string(companionTotalPage_));
   if (tab_ == 0) tab_ = type;
   if (isWebBuild()) {
+    // Every opening lists the picked partner's treasures anew, also when the window was left by the back key or
+    // another window rather than by its own close: what the partner wears may have changed meanwhile.
+    currentCompanionID_ = 0;
     fillEntries();
     const Entry* picked = nullptr;
     for (const auto& entry : entries_) {
