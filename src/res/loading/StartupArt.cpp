@@ -12,8 +12,11 @@ void installStartupArt() {
   const auto file = BaseFileInfoVO::parse(rt::Storage::package().read(path)).as<ValtekFileInfoVO>();
   if (!file) throw rt::Error(path + " is damaged");
   try {
-    // Its pictures are decoded as they are shown, and one that is damaged names the file then.
-    rt::ArtLibrary::load(file->unpackedPayload(), path)->install();
+    // Its pictures are decoded only as they are shown, by handlers that cannot end the start: whatever is damaged is
+    // found here, so that the start ends in its failure instead of a screen that stays black.
+    const auto library = rt::ArtLibrary::load(file->unpackedPayload(), path);
+    library->checkImages();
+    library->install();
   } catch (const rt::CodecError& error) {
     throw rt::Error(path + " is damaged: " + error.what());
   }

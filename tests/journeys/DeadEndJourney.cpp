@@ -1,0 +1,72 @@
+// What the player meets when something from outside fails: a refused login, a damaged file of the package, art that
+// cannot be had. Each must end in a word and a way on, or in a word and the way out; never in a screen that waits.
+
+#include <filesystem>
+#include <fstream>
+
+#include "res/container/BaseFileInfoVO.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/core/Error.h"
+#include "runtime/io/Storage.h"
+#include "sandbox/server/Settings.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+using testing::HasSubstr;
+
+std::string contentOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void writeOver(const std::string& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+class DeadEndJourney : public BothBuildsJourney {
+ protected:
+  /// Writes `content` over the package's file at `path`, a path below the package's root.
+  void damage(const std::string& path, const std::string& content) { writeOver(server.vacate(path), content); }
+
+  /// The dialog of a game that cannot start, naming the damaged file, whose answer ends the game.
+  void expectEndNaming(const std::string& path) {
+    player.waitUntil("the dialog", [&] { return !host.dialogs.empty(); });
+    ASSERT_FALSE(host.dialogs.empty());
+    EXPECT_EQ(host.dialogs.front().title, "游戏无法启动");
+    EXPECT_THAT(host.dialogs.front().text, HasSubstr(path + " is damaged"));
+    host.answerDialog(true);
+    player.waitUntil("the end", [&] { return host.hasQuit; });
+  }
+};
+
+PLAY_IN_BOTH_BUILDS(DeadEndJourney);
+
+// The title's pictures are decoded only as they are shown, when nothing can end the start any more: the screen stayed
+// black. Any picture of the file, the title's background among them, is checked before the start goes on.
+TEST_P(DeadEndJourney, AFlippedBitInAStartupPictureEndsTheStartNamingTheFile) {
+  constexpr char kPath[] = "assets/startup.art";
+  const std::string original = contentOf(package.path() + "/" + kPath);
+  // The background of the title at this size: its picture's name, and where that picture's bytes begin.
+  const std::string clip = R"(<clip name="com.valtek.swc.AnimationBD1250x650">)";
+  const std::size_t picture = original.find("image=\"", original.find(clip)) + 7;
+  const std::string name = original.substr(picture, original.find('"', picture) - picture);
+  const std::size_t background = original.find(name, original.rfind("</library>"));
+  ASSERT_NE(background, std::string::npos);
+
+  for (const std::size_t place : {background, original.find("IDAT"), original.rfind("IDAT")}) {
+    SCOPED_TRACE(place);
+    std::string flipped = original;
+    flipped.at(flipped.find("IDAT", place) + 8) ^= 0x10;
+    damage(kPath, flipped);
+    expectFault(std::string(kPath) + " is damaged: the image");
+    EXPECT_THROW(player.launch(), rt::Error);
+    restart();
+  }
+}
+
+
+}  // namespace
+}  // namespace kesra::test
