@@ -67,6 +67,42 @@ TEST_P(DeadEndJourney, AFlippedBitInAStartupPictureEndsTheStartNamingTheFile) {
   }
 }
 
+// Played again, the game would find the file as damaged as before, so the player is told which one and leaves.
+TEST_P(DeadEndJourney, ADamagedTableFileIsNamedAndTheAnswerEndsTheGame) {
+  for (const std::string path :
+       {"assets/scramble.dat", "assets/xml/loadConfig.dat", "assets/screensize/1250x650/xml/tables.dat"}) {
+    SCOPED_TRACE(path);
+    const std::string original = contentOf(package.path() + "/" + path);
+    damage(path, "four");
+    expectFault(path + " is damaged");
+    player.launch();
+    player.openServerList();
+    player.clickText(sandbox::serverName(GetParam()));
+    expectEndNaming(path);
+    restart();
+    damage(path, original);
+    std::filesystem::remove_all(storage.path() + "/assets");
+  }
+}
+
+// Character creation goes on without the name file's suggestions, so the game goes on too, and names the file.
+TEST_P(DeadEndJourney, ADamagedNameFileIsNamedAndANameCanStillBeTyped) {
+  constexpr char kPath[] = "assets/xml/NameConfig.dat";
+  damage(kPath, "four");
+  expectFault(std::string(kPath) + " is damaged");
+  expectFault("CharacterSystem_NameConfig");  // the suggestions' rows
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().exists = false; });
+  if (!isTouch()) {
+    const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
+    rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
+  }
+  player.launch();
+  player.openServerList();
+  player.pickServer(GetParam());
+  player.waitForText(std::string(kPath) + " is damaged");
+  player.type("playerName", "小水手");
+  EXPECT_EQ(player.textOf("playerName"), "小水手");
+}
 
 }  // namespace
 }  // namespace kesra::test
