@@ -44,6 +44,34 @@ class DeadEndJourney : public BothBuildsJourney {
 
 PLAY_IN_BOTH_BUILDS(DeadEndJourney);
 
+// A refusal was told, and then nothing followed: the old connection stayed open and no press did anything. Now its
+// answer ends the connection and brings the server list back, and the next pick logs in, after each refusal in turn.
+TEST_P(DeadEndJourney, ARefusedLoginLeadsBackToTheServerListAndTheNextPickLogsIn) {
+  constexpr std::pair<int, std::string_view> kRefusals[] = {
+      {30007, "帐号错误"}, {30008, "服务器 满"},    {30009, "二次登录"},
+      {30010, "帐号禁止"}, {30027, "登录人数已满"}, {30029, "帐号未激活"},
+  };
+  player.launch();
+  player.openServerList();
+  for (const auto& [id, meaning] : kRefusals) {
+    SCOPED_TRACE(id);
+    server.replaceNextReply(10004, [id](sandbox::Player& visitor, sandbox::Request&) { visitor.push(id); });
+    player.pickServer(GetParam());
+    player.waitUntil("the refusal", [&] { return !host.dialogs.empty(); });
+    EXPECT_EQ(host.dialogs.front().text, meaning);
+    host.answerDialog(true);
+    player.waitFor("recommended");
+    frames();  // the frame that lays out the list's scroller
+    player.waitUntil("the old connection to end",
+                     [&] { return server.traffic().connectionsClosed == server.traffic().connectionsOpened; });
+  }
+  screenshot("server-list-after-refusal");
+  player.pickServer(GetParam());
+  player.waitForTown();
+  EXPECT_EQ(server.countReceived(10009), 1);
+  EXPECT_FALSE(host.hasQuit);
+}
+
 // The title's pictures are decoded only as they are shown, when nothing can end the start any more: the screen stayed
 // black. Any picture of the file, the title's background among them, is checked before the start goes on.
 TEST_P(DeadEndJourney, AFlippedBitInAStartupPictureEndsTheStartNamingTheFile) {
