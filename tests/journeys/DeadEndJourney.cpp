@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FoldedMenu.h"
 #include "res/container/BaseFileInfoVO.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Error.h"
 #include "runtime/io/Storage.h"
+#include "sandbox/server/Folders.h"
 #include "sandbox/server/Settings.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -130,6 +132,36 @@ TEST_P(DeadEndJourney, ADamagedNameFileIsNamedAndANameCanStillBeTyped) {
   player.waitForText(std::string(kPath) + " is damaged");
   player.type("playerName", "小水手");
   EXPECT_EQ(player.textOf("playerName"), "小水手");
+}
+
+// Built without its art a window showed texts without frames and often no close, and the player was told nothing.
+// Now it is told as a failed loading is, and not built; the damaged copy is gone, and the next game has the art.
+TEST_P(DeadEndJourney, AWindowWhoseArtCannotBeHadIsToldAndLeavesNothingBehind) {
+  const std::string art =
+      "screensize/1250x650/images/valtekui/com.quorin.swc.Bag." + std::string(isTouch() ? "png.dat" : "qdat.dat");
+  // The touch builds have it in the package, and download it when that copy is damaged; the mouse build downloads it.
+  const std::string source =
+      isTouch() ? package.path() + "/assets/" + art : std::string(sandbox::kPackedFolder) + "/server/assets/" + art;
+  const std::string original = contentOf(source);
+  std::string flipped = original;
+  flipped.at(flipped.find("IDAT") + 8) ^= 0x10;
+  if (isTouch()) damage("assets/" + art, flipped);
+  server.web().replaceAnswer(isTouch() ? "com.quorin.swc.Bag.png" : "com.quorin.swc.Bag.qdat", flipped);
+  expectFault("com.quorin.swc.Bag");
+
+  player.logIn(GetParam());
+  clickInMainBar(player, isTouch(), "mybagSp.mybag");
+  player.waitForText("资源加载失败，请重新启动游戏");
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("mybag.close_1"));
+  screenshot("bag-without-art");
+
+  if (isTouch()) damage("assets/" + art, original);
+  server.web().restoreAnswers();
+  restart();
+  player.logIn(GetParam());
+  clickInMainBar(player, isTouch(), "mybagSp.mybag");
+  player.click("mybag.close_1");
 }
 
 }  // namespace

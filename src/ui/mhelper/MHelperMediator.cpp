@@ -1,10 +1,14 @@
 #include "ui/mhelper/MHelperMediator.h"
 
+#include <algorithm>
+
 #include "data/model/ClientConfigVO.h"
+
 #include "engine/utils/ValtekDebug.h"
 #include "res/container/BaseFileInfoVO.h"
 #include "res/loading/ResCommand.h"
 #include "res/loading/ResMediator.h"
+#include "res/request/FileVO.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/core/Log.h"
@@ -22,6 +26,18 @@ constexpr char kLoadKey[] = "module_ui";
 constexpr char kFilesLoaded[] = "module_ui_back";
 constexpr char kLayoutFolder[] = "images/valtekui/";
 constexpr char kClipFolder[] = "images/mcFiles/";
+
+/// What the player is told of a window whose art could not be had, as of any loading that failed.
+constexpr char kLoadingFailure[] = "资源加载失败，请重新启动游戏";
+
+/// Some of a window's art did not come as what it must be: its fetcher gave up on it, and dropped a damaged copy.
+bool lacksArt(const ResVO& answer) {
+  if (isWebBuild()) return !answer.fileList.at(0)->group();
+  std::size_t position = 0;
+  if (!answer.data.cast<UIDataVO>()->moduleFileName.empty() && !answer.fileList.at(position++)->image()) return true;
+  return std::any_of(answer.fileList.begin() + std::ptrdiff_t(position), answer.fileList.end(),
+                     [](const auto& clips) { return !clips->atlas(); });
+}
 
 // The values of a layout's `loadintype` that show anything.
 constexpr int kWithLoadingScreen = 2;
@@ -98,16 +114,28 @@ rt::Ref<ResVO> MHelperMediator::loadRequest(const rt::Ref<UIDataVO>& files) cons
 
 void MHelperMediator::onFiles(const rt::Notification& note) {
   if (!busy_) return;
-  rt::guarded("layout " + current_.moduleName, [&] {
-    const auto answer = note.body.cast<ResVO>();
-    const auto files = rt::make<ModuleDataFileVO>();
-    files->setCallback({this, &MHelperMediator::build});
-    isWebBuild() ? files->parse(answer->fileList.at(0)->group()) : files->parseResVO(answer);
-  });
+  const auto answer = note.body.cast<ResVO>();
+  if (lacksArt(*answer)) {
+    // Built without its art the window would show texts without frames, and often no close: it is not built, so
+    // that the next request for it loads its art again.
+    rt::log("layout " + current_.moduleName + ": its art could not be had");
+    DisplayHelper::showInfoTxt(kLoadingFailure);
+    answer->dispose();
+  } else {
+    buildFrom(answer);
+  }
   finish();
   rt::sendNotification(ResMediator::UNLOCK_LOADING_BG);
   rt::sendNotification(ResMediator::HIDE_LOADING_ICO);
   serveQueue();
+}
+
+void MHelperMediator::buildFrom(const rt::Ref<ResVO>& answer) {
+  rt::guarded("layout " + current_.moduleName, [&] {
+    const auto files = rt::make<ModuleDataFileVO>();
+    files->setCallback({this, &MHelperMediator::build});
+    isWebBuild() ? files->parse(answer->fileList.at(0)->group()) : files->parseResVO(answer);
+  });
 }
 
 void MHelperMediator::build(const rt::Ref<ModuleDataFileVO>& files) {
