@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "FoldedMenu.h"
+#include "mdata/MsgID.h"
+#include "mdata/WireMessage.h"
 #include "res/container/BaseFileInfoVO.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Error.h"
@@ -12,7 +14,10 @@
 #include "sandbox/server/Folders.h"
 #include "sandbox/server/Settings.h"
 #include "sandbox/server/features/Character.h"
+#include "shell/main/MainMessages.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/overlay/TextComponent.h"
+#include "ui/utils/InfoText.h"
 
 namespace kesra::test {
 namespace {
@@ -162,6 +167,26 @@ TEST_P(DeadEndJourney, AWindowWhoseArtCannotBeHadIsToldAndLeavesNothingBehind) {
   player.logIn(GetParam());
   clickInMainBar(player, isTouch(), "mybagSp.mybag");
   player.click("mybag.close_1");
+}
+
+// After a kick what several handlers send on one event told the player once each, in a pile of copies over the alert.
+TEST_P(DeadEndJourney, WhatCannotBeSentIsToldOnceForWhatIsSentTogether) {
+  constexpr char kUnsent[] = "服务器链接无效，请重新登录";
+  const auto pending = [&] {
+    return std::ranges::count_if(DisplayHelper::tipsRootList(),
+                                 [&](const auto& tip) { return tip.tc->text().find(kUnsent) != std::string::npos; });
+  };
+  player.logIn(GetParam());
+  server.push(MsgID::GM_KICK);
+  player.waitForText("该账号被GM踢下线");
+  for (int request = 0; request < 3; ++request) wire::send(main::kProbeAnswer);
+  frames();
+  EXPECT_EQ(pending(), 1);
+  player.wait(4s);
+  wire::send(main::kProbeAnswer);
+  frames();
+  EXPECT_EQ(pending(), 1) << "told again once the text is gone";
+  screenshot("unsent-over-kick");
 }
 
 }  // namespace
