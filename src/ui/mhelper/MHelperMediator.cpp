@@ -30,13 +30,11 @@ constexpr char kClipFolder[] = "images/mcFiles/";
 /// What the player is told of a window whose art could not be had, as of any loading that failed.
 constexpr char kLoadingFailure[] = "资源加载失败，请重新启动游戏";
 
-/// Some of a window's art did not come as what it must be: its fetcher gave up on it, and dropped a damaged copy.
+/// The window's atlas, which draws its frames and buttons, did not come as a picture: its fetcher gave up on it, and
+/// dropped a damaged copy. Without a clip's bundle a window lacks only that clip.
 bool lacksArt(const ResVO& answer) {
   if (isWebBuild()) return !answer.fileList.at(0)->group();
-  std::size_t position = 0;
-  if (!answer.data.cast<UIDataVO>()->moduleFileName.empty() && !answer.fileList.at(position++)->image()) return true;
-  return std::any_of(answer.fileList.begin() + std::ptrdiff_t(position), answer.fileList.end(),
-                     [](const auto& clips) { return !clips->atlas(); });
+  return !answer.data.cast<UIDataVO>()->moduleFileName.empty() && !answer.fileList.at(0)->image();
 }
 
 // The values of a layout's `loadintype` that show anything.
@@ -116,8 +114,7 @@ void MHelperMediator::onFiles(const rt::Notification& note) {
   if (!busy_) return;
   const auto answer = note.body.cast<ResVO>();
   if (lacksArt(*answer)) {
-    // Built without its art the window would show texts without frames, and often no close: it is not built, so
-    // that the next request for it loads its art again.
+    // Built without its atlas the window would show texts without frames, and often no close: it is not built.
     rt::log("layout " + current_.moduleName + ": its art could not be had");
     DisplayHelper::showInfoTxt(kLoadingFailure);
     answer->dispose();
