@@ -140,7 +140,8 @@ TEST_P(DeadEndJourney, ADamagedNameFileIsNamedAndANameCanStillBeTyped) {
 }
 
 // Built without its art a window showed texts without frames and often no close, and the player was told nothing.
-// Now it is told as a failed loading is, and not built; the damaged copy is gone, and the next game has the art.
+// Now each press is told as a failed loading is, and nothing shows; the damaged copy is gone, and the next game has
+// the art.
 TEST_P(DeadEndJourney, AWindowWhoseArtCannotBeHadIsToldAndLeavesNothingBehind) {
   const std::string art =
       "screensize/1250x650/images/valtekui/com.quorin.swc.Bag." + std::string(isTouch() ? "png.dat" : "qdat.dat");
@@ -155,11 +156,13 @@ TEST_P(DeadEndJourney, AWindowWhoseArtCannotBeHadIsToldAndLeavesNothingBehind) {
   expectFault("com.quorin.swc.Bag");
 
   player.logIn(GetParam());
-  clickInMainBar(player, isTouch(), "mybagSp.mybag");
-  player.waitForText("资源加载失败，请重新启动游戏");
-  player.wait(2s);
-  EXPECT_FALSE(player.sees("mybag.close_1"));
-  screenshot("bag-without-art");
+  for (int press = 0; press < 2; ++press) {
+    clickInMainBar(player, isTouch(), "mybagSp.mybag");
+    player.waitForText("资源加载失败，请重新启动游戏");
+    if (press == 0) screenshot("bag-without-art");
+    player.wait(4s);  // until the text has gone
+    EXPECT_FALSE(player.sees("mybag.close_1"));
+  }
 
   if (isTouch()) damage("assets/" + art, original);
   server.web().restoreAnswers();

@@ -27,9 +27,6 @@ constexpr char kFilesLoaded[] = "module_ui_back";
 constexpr char kLayoutFolder[] = "images/valtekui/";
 constexpr char kClipFolder[] = "images/mcFiles/";
 
-/// What the player is told of a window whose art could not be had, as of any loading that failed.
-constexpr char kLoadingFailure[] = "资源加载失败，请重新启动游戏";
-
 /// The window's atlas, which draws its frames and buttons, did not come as a picture: its fetcher gave up on it, and
 /// dropped a damaged copy. Without a clip's bundle a window lacks only that clip.
 bool lacksArt(const ResVO& answer) {
@@ -114,13 +111,10 @@ void MHelperMediator::onFiles(const rt::Notification& note) {
   if (!busy_) return;
   const auto answer = note.body.cast<ResVO>();
   if (lacksArt(*answer)) {
-    // Built without its atlas the window would show texts without frames, and often no close: it is not built.
-    rt::log("layout " + current_.moduleName + ": its art could not be had");
-    DisplayHelper::showInfoTxt(kLoadingFailure);
-    answer->dispose();
-  } else {
-    buildFrom(answer);
+    rt::log("layout " + current_.moduleName + ": its atlas could not be had");
+    current_.window->markArtMissing();
   }
+  buildFrom(answer);
   finish();
   rt::sendNotification(ResMediator::UNLOCK_LOADING_BG);
   rt::sendNotification(ResMediator::HIDE_LOADING_ICO);
