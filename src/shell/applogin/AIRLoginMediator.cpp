@@ -15,6 +15,7 @@
 #include "shell/applogin/StatusComponent.h"
 #include "shell/game/GameCommand.h"
 #include "shell/game/GameType.h"
+#include "shell/login/LoginCommand.h"
 
 namespace kesra::applogin {
 
@@ -44,6 +45,8 @@ void AIRLoginMediator::dispose() {
 void AIRLoginMediator::backToServerList() {
   const auto root = root_.lock();
   if (!root || panel()->parent()) return;
+  // The login module comes anew with the next connection.
+  rt::sendNotification(login::LoginCommand::REMOVE_LOGIN_MOD);
   if (const auto connection = rt::facade().retrieveProxy<SwapProxy>()) connection->hangUp();
   // The next connection's handshake ties the server's clock and the connect serial anew.
   ModelLocator::getInstance()->removeObject(ModelKey::CDKEY);

@@ -106,8 +106,7 @@ void LoginMediator::tellRefusal(int messageID, std::string_view meaning) {
 void LoginMediator::onRefusalRead() {
   if (!byChannel_) return;
   // The server will not take this account here, and trying the same server again at once seldom helps: the player
-  // goes back to the list, and the login module comes anew with the next connection.
-  rt::sendNotification(LoginCommand::REMOVE_LOGIN_MOD);
+  // goes back to the list, where the title screen can take that way.
   rt::sendNotification(game::GameType::BACK_TO_SERVER_LIST);
 }
 
