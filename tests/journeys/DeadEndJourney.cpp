@@ -1,8 +1,11 @@
 // What the player meets when something from outside fails: a refused login, a damaged file of the package, art that
 // cannot be had. Each must end in a word and a way on, or in a word and the way out; never in a screen that waits.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "FoldedMenu.h"
 #include "mdata/MsgID.h"
