@@ -19,11 +19,11 @@ class Server : public GameServer {
 
   /// Takes a file out of the package and off the asset server. The path is the one that the client asks for.
   void failFile(const std::string& path);
-
- private:
-  /// Turns the links on the way to a path into folders of links, so that this one entry can be replaced.
+  /// Turns the links on the way to a path below the package's root into folders of links and takes the entry away, so
+  /// that a file of this package alone can be written there. Gives the place.
   std::string vacate(const std::string& path) const;
 
+ private:
   std::string packageFolder_;
   WebServer web_;
 };

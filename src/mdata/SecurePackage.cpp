@@ -24,7 +24,7 @@ ScrambleTable SecurePackage::packagedTable() {
   auto file = rt::Storage::package().tryRead(kScrambleTableFile);
   if (!file) return {};
   if (file->size() != sizeof(ScrambleTable))
-    throw rt::IoError(std::string(kScrambleTableFile) + " must hold 256 words");
+    throw rt::IoError(std::string(kScrambleTableFile) + " is damaged: it must hold 256 words");
   DataStream words(std::move(*file));
   return wire::read<ScrambleTable>(words);
 }

@@ -38,8 +38,9 @@ struct SwapHooks {
   rt::Callback<void(bool show, const std::string& text)> showStatusInfo;
   rt::Callback<void(const SwapAlert&)> showAlert;
   rt::Callback<> reloadself;
-  /// Tells of a package that the connection cannot use, as a file that failed to load.
-  rt::Callback<> showLoadingFailure;
+  /// Tells of a file of the package that the connection cannot use, as a file that failed to load, with the error that
+  /// names it.
+  rt::Callback<void(const std::string& damage)> showLoadingFailure;
 };
 
 SwapHooks& swapHooks();

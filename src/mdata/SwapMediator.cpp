@@ -5,6 +5,7 @@
 #include "mdata/SwapNoteStr.h"
 #include "mdata/SwapProxy.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/File.h"
 #include "runtime/mvc/Facade.h"
 
 namespace kesra {
@@ -20,7 +21,18 @@ void SwapMediator::open() {
   rt::instance<ServerInfo>() = {settings.server, settings.port};
   rt::log(fmt::format("{},{}", settings.server, settings.port));
   rt::Ref<SwapProxy> proxy;
-  if (!rt::guarded("connection", [&] { proxy = rt::make<SwapProxy>(); })) return swapHooks().showLoadingFailure();
+  std::string damage;
+  const bool made = rt::guarded("connection", [&] {
+    try {
+      proxy = rt::make<SwapProxy>();
+    } catch (const rt::IoError& error) {
+      damage = error.what();
+      throw;
+    }
+  });
+  if (!made) return swapHooks().showLoadingFailure(damage);
+  // A connection after a refused login replaces the one that was hung up.
+  rt::facade().removeProxy(SwapProxy::NAME);
   rt::facade().registerProxy(proxy);
 }
 

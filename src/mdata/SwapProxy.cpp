@@ -72,6 +72,11 @@ void SwapProxy::close() {
   swapHooks().reloadself();
 }
 
+void SwapProxy::hangUp() {
+  stopAwaiting();
+  socket_->close();
+}
+
 void SwapProxy::awaitAnswers(std::vector<AwaitedAnswer> steps) { awaitedSteps_ = std::move(steps); }
 
 void SwapProxy::stopAwaiting() {

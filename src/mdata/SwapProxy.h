@@ -33,6 +33,9 @@ class SwapProxy : public rt::Proxy {
   void opeProxyHandler(const SocketInfo& address);
   /// Closes the connection for good and asks for a reload of the app.
   void close();
+  /// Ends the connection without a word, as the switch to the front-end server does. What is sent from then on is
+  /// dropped with its floating text, until a new connection replaces this one.
+  void hangUp();
 
   /// From now on each of these requests, once sent, waits for one of its answers for as long as a connect may take.
   /// An answer that does not come by then or cannot be read, and any frame that cannot be read while an answer is

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 
 namespace kesra {
@@ -70,9 +71,14 @@ void SwapSocket::close() {
 void SwapSocket::sendDataStream(const DataStream& stream) {
   if (connected()) {
     socket_->send(stream.bytes());
-  } else {
-    swapHooks().showInfoTxt("服务器链接无效，请重新登录");
+    return;
   }
+  // As long as a floating text stays, so that the copies do not pile up over whatever is open.
+  constexpr double kTextShownMs = 3000;
+  const double now = rt::elapsedMs();
+  if (toldUnsentAtMs_ && now - *toldUnsentAtMs_ < kTextShownMs) return;
+  toldUnsentAtMs_ = now;
+  swapHooks().showInfoTxt("服务器链接无效，请重新登录");
 }
 
 void SwapSocket::receive(rt::ByteView bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "mdata/DataStream.h"
@@ -49,7 +50,8 @@ class SwapSocket : public rt::Object {
   /// How long a connect may take, by the settings once they are read.
   rt::Millis connectTimeout() const;
 
-  /// Nothing is queued: without a connection the player is told and the bytes are lost.
+  /// Nothing is queued: without a connection the player is told and the bytes are lost. Of what is sent together, as
+  /// several handlers do on one event, the player is told once.
   void sendDataStream(const DataStream& stream);
 
   /// Takes bytes as they arrive, and hands on every frame that they complete.
@@ -65,6 +67,9 @@ class SwapSocket : public rt::Object {
   bool loginStage_ = false;
   bool frontEndStage_ = false;
   int tries_ = 0;
+
+  /// When the player was last told that nothing can be sent; none yet.
+  std::optional<double> toldUnsentAtMs_;
 
   FrameListener frameListener_;
   /// What has arrived of the frames not yet handed on.

@@ -104,17 +104,18 @@ TEST_P(MiniEventJourney, ABlessingBelowTheGoalFliesTheBallToTheNextPhase) {
   EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
 }
 
-TEST_P(MiniEventJourney, ABlessingWithoutThePicturesOfItsWindowStillCountsUp) {
+TEST_P(MiniEventJourney, ABlessingWithoutThePicturesOfItsWindowIsToldAndLeavesNothingOpen) {
   // The touch builds find the pictures in the package, the mouse build asks the server for them.
   for (const char* copy : {".png", ".qdat"})
     server.failFile(std::string("images/valtekui/com.quorin.swc.Blessing") + copy);
   expectFault("Blessing");
-  player.checksLayout = false;  // its texts stand on whatever lies behind them
-  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
-  player.click("blessWin.rightPanel.infoBox.2.buttonQF");
-  player.waitForRequest(kMiniBless);
+  player.logIn(GetParam());
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInSecondBar(player, isTouch(), "serviveEnterSp.serviveEnter");
+  player.waitForText("资源加载失败，请重新启动游戏");
   player.wait(std::chrono::milliseconds(2000));
-  EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
+  EXPECT_FALSE(player.sees("blessWin.rightPanel.infoBox.0.buttonQF")) << "texts without their window";
+  EXPECT_EQ(server.countReceived(kMiniBless), 0);
 }
 
 TEST_P(MiniEventJourney, BlessingButtonsAtTheDailyLimitSendNothing) {

@@ -80,9 +80,8 @@ TEST_F(StartupJourney, ACutScrambleTableEndsInTheLoadingFailure) {
   player.launch();
   player.openServerList();
   player.clickText(sandbox::serverName(Scenario::Veteran));
-  // The status line gives each character of "资源加载失败，请重新启动游戏" a text of its own.
-  player.waitForText("启");
-  player.wait(2s);
+  player.waitUntil("the dialog", [&] { return !host.dialogs.empty(); });
+  EXPECT_THAT(host.dialogs.front().text, HasSubstr("assets/scramble.dat is damaged"));
   player.screenshot("loading-failure");
   EXPECT_EQ(server.traffic().connectionsOpened, 0);
 }

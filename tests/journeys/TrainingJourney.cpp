@@ -94,16 +94,16 @@ TEST_P(TrainingJourney, BallsUnlockOneAfterAnotherAndASkillPointTeachesTheSkill)
   screenshot("training-lit");
 }
 
-TEST_P(TrainingJourney, TheTreeOpensWithoutThePicturesOfItsWindow) {
+TEST_P(TrainingJourney, WithoutThePicturesOfItsWindowTheTreeIsToldAndLeavesNothingOpen) {
   // The touch builds find the pictures in the package, the mouse build asks the server for them.
   for (const char* copy : {".png", ".qdat"})
     server.failFile(std::string("images/valtekui/com.quorin.swc.NewExperience") + copy);
   expectFault("NewExperience");
-  player.checksLayout = false;  // its texts stand on whatever lies behind them
-  openTree();
-  EXPECT_EQ(player.textOf("duNumber"), "3600");
-  player.click("rightarrow");
-  player.wait(1s);
+  player.logIn(GetParam());
+  player.click("experienceSp.experience");
+  player.waitForText("资源加载失败，请重新启动游戏");
+  player.wait(1500ms);
+  EXPECT_FALSE(player.sees("duNumber")) << "texts without their window";
 }
 
 TEST_P(TrainingJourney, WithoutItsGlowsTheTreeOpensAndLightsItsPoints) {

@@ -79,6 +79,16 @@ Ref<Bitmap> ArtLibrary::image(std::string_view name) {
   return bitmap;
 }
 
+void ArtLibrary::checkImages() const {
+  for (const auto& [name, image] : content_->images) {
+    try {
+      checkImage(image.file);
+    } catch (const CodecError& error) {
+      throw CodecError(source_ + " is damaged: the image " + name + ": " + error.what());
+    }
+  }
+}
+
 void ArtLibrary::install() {
   auto& installed = instance<InstalledLibraries>().list;
   if (std::find(installed.begin(), installed.end(), this) == installed.end()) installed.emplace_back(this);

@@ -37,6 +37,10 @@ class ArtLibrary : public Object {
   /// when it is damaged.
   Ref<Bitmap> image(std::string_view name);
 
+  /// Throws CodecError, naming the library's file, when any of its images is damaged: for a library that must not fail
+  /// later, when a picture of it is first shown.
+  void checkImages() const;
+
   /// Opens the library's names to the whole app, for good. Of two libraries with one name the first installed wins.
   void install();
   /// The installed library with a symbol or image of that name; empty when there is none.

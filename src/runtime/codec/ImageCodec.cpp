@@ -14,6 +14,7 @@
 
 #include <jerror.h>
 
+#include "runtime/codec/Digest.h"
 #include "runtime/display/raster/Effects.h"
 
 namespace rt {
@@ -136,7 +137,31 @@ Pixels decodeJpeg(ByteView file) {
   return pixels;
 }
 
+std::uint32_t bigEndianWord(ByteView bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+void checkPngChunks(ByteView file) {
+  constexpr std::size_t kSignature = 8, kLength = 4, kType = 4, kCheck = 4;
+  for (std::size_t at = kSignature;;) {
+    if (file.size() - at < kLength + kType + kCheck) throw CodecError("PNG: the file is cut short");
+    const std::uint32_t length = bigEndianWord(file.subspan(at));
+    if (length > file.size() - at - kLength - kType - kCheck) throw CodecError("PNG: a chunk runs past the end");
+    const ByteView typeAndData = file.subspan(at + kLength, kType + length);
+    if (crc32(typeAndData) != bigEndianWord(file.subspan(at + kLength + kType + length))) {
+      throw CodecError("PNG: a chunk fails its check value");
+    }
+    if (asText(typeAndData.first(kType)) == "IEND") return;
+    at += kLength + kType + length + kCheck;
+  }
+}
+
 }  // namespace
+
+void checkImage(ByteView file) {
+  if (isPng(file)) return checkPngChunks(file);
+  decodeImage(file);
+}
 
 bool isImage(ByteView file) { return isPng(file) || isJpeg(file); }
 

@@ -25,6 +25,10 @@ bool isImage(ByteView file);
 /// Decodes a PNG or a JPEG file, whichever it is. Throws CodecError.
 Pixels decodeImage(ByteView file);
 
+/// Throws CodecError unless the file is a whole PNG or JPEG. A PNG is checked against the check values of its chunks,
+/// which is much quicker than decoding it and finds any flipped bit; a JPEG has none, so it is decoded.
+void checkImage(ByteView file);
+
 /// Encodes premultiplied pixels as a PNG file. Pixels without alpha are written opaque, each as it shows over black,
 /// which is how a frame that the stage composed is seen on the screen.
 Bytes encodePng(const Pixels& pixels);

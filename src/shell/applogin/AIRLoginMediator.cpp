@@ -1,6 +1,8 @@
 #include "shell/applogin/AIRLoginMediator.h"
 
 #include "data/model/ClientConfigVO.h"
+#include "data/model/ModelLocator.h"
+#include "mdata/SwapProxy.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/mvc/Facade.h"
 #include "shell/ane/Channel.h"
@@ -12,14 +14,20 @@
 #include "shell/applogin/ServiceWin.h"
 #include "shell/applogin/StatusComponent.h"
 #include "shell/game/GameCommand.h"
+#include "shell/game/GameType.h"
+#include "shell/login/LoginCommand.h"
 
 namespace kesra::applogin {
 
-AIRLoginMediator::AIRLoginMediator(const rt::Ref<AIRLoginPanel>& panel) : Mediator(NAME, panel) {}
+AIRLoginMediator::AIRLoginMediator(const rt::Ref<AIRLoginPanel>& panel) : Mediator(NAME, panel) {
+  listen(game::GameType::BACK_TO_SERVER_LIST, {this, &AIRLoginMediator::backToServerList});
+}
 
 rt::Ref<AIRLoginPanel> AIRLoginMediator::panel() const { return viewComponent().cast<AIRLoginPanel>(); }
 
-void AIRLoginMediator::onRegister() {
+void AIRLoginMediator::onRegister() { subscribe(); }
+
+void AIRLoginMediator::subscribe() {
   const auto answers = AIRInterfaceHelper::getInstance();
   answers->on(AIRLoginEvent::ANDROID_ACTION_EVENT, {this, &AIRLoginMediator::onChannelAction});
   answers->on(AIRLoginEvent::ENTER_GAME_ERROR, {this, [] { StatusComponent::getStance()->hide(); }});
@@ -32,6 +40,21 @@ void AIRLoginMediator::onRegister() {
 void AIRLoginMediator::dispose() {
   AIRInterfaceHelper::getInstance()->offAll(this);
   ServerInfoManager::getInstance()->offAll(this);
+}
+
+void AIRLoginMediator::backToServerList() {
+  const auto root = root_.lock();
+  if (!root || panel()->parent()) return;
+  // The login module comes anew with the next connection.
+  rt::sendNotification(login::LoginCommand::REMOVE_LOGIN_MOD);
+  if (const auto connection = rt::facade().retrieveProxy<SwapProxy>()) connection->hangUp();
+  // The next connection's handshake ties the server's clock and the connect serial anew.
+  ModelLocator::getInstance()->removeObject(ModelKey::CDKEY);
+  ModelLocator::getInstance()->removeObject(ModelKey::TIME_OBJ);
+  resources()->USER_INFO = channelUserInfo_;
+  subscribe();
+  root->addChild(panel());
+  panel()->showServerList();
 }
 
 void AIRLoginMediator::onChannelAction(const AIRLoginEvent& event) {
@@ -61,6 +84,8 @@ void AIRLoginMediator::onSign(const SignInfo& sign) {
 }
 
 void AIRLoginMediator::handOver(const std::string& userId) {
+  channelUserInfo_ = resources()->USER_INFO;
+  root_ = panel()->parent();
   resources()->USER_INFO = {.name = userId};
   channelUser_.reset();
   rt::facade().registerCommand<game::GameCommand>(game::GameCommand::GAME_INIT_CMD);

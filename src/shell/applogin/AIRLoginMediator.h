@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "res/shared/ResourceVO.h"
 #include "runtime/mvc/Mediator.h"
 #include "shell/applogin/LoginRecords.h"
 
 namespace rt {
+class Container;
 class Xml;
-}
+}  // namespace rt
 
 namespace kesra::applogin {
 
@@ -22,12 +24,15 @@ class AIRLoginMediator : public rt::Mediator {
   explicit AIRLoginMediator(const rt::Ref<AIRLoginPanel>& panel);
 
   void onRegister() override;
+  /// After a refused login: the connection ends, and the panel shows the server list again for another pick.
+  void backToServerList();
   void onRemove() override { dispose(); }
   /// Stops listening.
   void dispose();
 
  private:
   rt::Ref<AIRLoginPanel> panel() const;
+  void subscribe();
   void onChannelAction(const AIRLoginEvent& event);
   void onServerPicked(const AIRLoginEvent& event);
   void onServerConfig(const rt::Xml& config);
@@ -36,6 +41,9 @@ class AIRLoginMediator : public rt::Mediator {
 
   rt::Value server_;
   std::optional<AirLoginUserInfo> channelUser_;
+  /// Kept at the hand-over, for a way back.
+  std::optional<ResourceVO::UserInfo> channelUserInfo_;
+  rt::Weak<rt::Container> root_;
 };
 
 }  // namespace kesra::applogin

@@ -104,6 +104,14 @@ void AIRLoginPanel::showLogin() {
   addChild(serviceWin());
 }
 
+void AIRLoginPanel::showServerList() {
+  addChild(ClassFactory::getClassRefrenceObj("com.valtek.swc.AnimationBD"));
+  stage()->addChild(StatusComponent::getStance());
+  StatusComponent::getStance()->hide();
+  addChild(serviceWin());
+  serviceWin()->loginSucess();
+}
+
 void AIRLoginPanel::onListFailed() {
   serviceWin_->hide();
   showPrompt();

@@ -25,6 +25,8 @@ class AIRLoginPanel : public rt::Container {
   /// Waits for the tap that starts the login.
   void showPrompt();
   void showLogin();
+  /// The title's background and the server list at once, for a player whom the channel knows already.
+  void showServerList();
   void dispose();
 
  private:

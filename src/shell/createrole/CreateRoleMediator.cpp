@@ -7,11 +7,13 @@
 #include "mdata/SwapNoteStr.h"
 #include "mdata/WireMessage.h"
 #include "res/loading/ResMediator.h"
+#include "res/request/FileVO.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "res/util/ClassFactory.h"
 #include "res/version/LoadConfigDatHelper.h"
 #include "runtime/art/ArtClip.h"
+#include "runtime/codec/CodecError.h"
 #include "runtime/core/Log.h"
 #include "shell/createrole/CreateRoleCommand.h"
 #include "shell/createrole/CreateRolePanel.h"
@@ -86,9 +88,19 @@ void CreateRoleMediator::loadWindow() {
 
 void CreateRoleMediator::loadBack(const rt::Ref<ResVO>& request) {
   if (!clip_) return;
-  // Without the file there are no suggestions, but the player can still type a name.
+  // Without the file there are no suggestions, but the player can still type a name. A damaged one is named, as every
+  // damaged file of the game is, since playing again would not mend it.
   rt::guarded("name file", [&request] {
-    const rt::Value names = LoadConfigDatHelper::decode(request->fileList.at(0)->fileData.bytes());
+    const auto& file = *request->fileList.at(0);
+    rt::Value names;
+    try {
+      names = LoadConfigDatHelper::decode(file.fileData.bytes());
+    } catch (const rt::CodecError& error) {
+      const std::string damage =
+          std::string(FileInfoVO::kLocalRoot) + file.assetPath() + " is damaged: " + error.what();
+      DisplayHelper::showInfoTxt(damage);
+      throw rt::CodecError(damage);
+    }
     ModelLocator::getInstance()->setXML(ModelKey::NAME_CONFIG_DATA, names);
   });
   DisplayHelper::showStatusInfo(false);

@@ -21,7 +21,9 @@ void GameCommand::execute(const rt::Notification& notification) {
 
 void GameCommand::start(const rt::Ref<Sprite>& root) {
   rt::Facade& facade = rt::facade();
-  if (facade.hasMediator(GameMediator::NAME)) return;
+  // After a refused login the shell runs already, its first loading step done: only the connection is new, to the
+  // server now chosen.
+  if (facade.hasMediator(GameMediator::NAME)) return rt::sendNotification(SwapNoteStr::GET_CONFIG_XML_BACK);
   facade.registerCommand<ResInitCommand>(ResInitCommand::NAME);
   facade.registerCommand<SwapInitCommand>(SwapNoteStr::SWAP_INIT_COMMAND);
   facade.registerCommand<MHelperInitCommand>(MHelperInitCommand::M_HELPER_INIT_CMD);

@@ -12,6 +12,8 @@
 #include "res/loading/LoadingBarManager.h"
 #include "res/loading/ResMediator.h"
 #include "res/loading/StatusBarManager.h"
+#include "res/native/ValtekANEManager.h"
+#include "res/request/FileVO.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "res/version/LoadConfigDatHelper.h"
@@ -60,6 +62,15 @@ bool isLost(const FileVO& file) { return file.fileData.isNone(); }
 /// Such a build loads no group by itself: its file check drives them.
 bool checksFiles() { return clientConfig()->checkfile != 0; }
 
+/// A file whose content cannot be read, named by where it lies.
+struct DamagedFile : rt::Error {
+  DamagedFile(std::string_view path, const std::exception& error)
+      : rt::Error(std::string(path) + " is damaged: " + error.what()) {}
+};
+
+/// Where the file lies, as the package and the app's storage both hold it.
+std::string localPathOf(const FileVO& file) { return std::string(FileInfoVO::kLocalRoot) + file.assetPath(); }
+
 /// The name tables may be stored without compression.
 rt::Value decodeNames(const rt::Bytes& file) {
   try {
@@ -71,17 +82,29 @@ rt::Value decodeNames(const rt::Bytes& file) {
 
 }  // namespace
 
-void LoadingGroups::showFailure() { DisplayHelper::showStatusInfo(true, "资源加载失败，请重新启动游戏"); }
-
-bool LoadingGroups::require(const auto& step) {
-  if (rt::guarded("loading groups", step)) return true;
-  fail();
-  return false;
+void LoadingGroups::showFailure(const std::string& damage) {
+  if (damage.empty()) return DisplayHelper::showStatusInfo(true, "资源加载失败，请重新启动游戏");
+  const auto dialogs = ValtekANEManager::getInstance();
+  dialogs->showAlert({dialogs, [] { DisplayHelper::exitApp(); }}, "游戏无法启动", damage, "", "退出");
 }
 
-void LoadingGroups::fail() {
+bool LoadingGroups::require(const auto& step) {
+  std::string damage;
+  const bool done = rt::guarded("loading groups", [&] {
+    try {
+      step();
+    } catch (const DamagedFile& error) {
+      damage = error.what();
+      throw;
+    }
+  });
+  if (!done) fail(damage);
+  return done;
+}
+
+void LoadingGroups::fail(const std::string& damage) {
   phase_ = Phase::Failed;
-  showFailure();
+  showFailure(damage);
 }
 
 void LoadingGroups::start() {
@@ -103,7 +126,12 @@ rt::Value LoadingGroups::loadQueneConfig() {
   if (rt::Value fromHost = std::exchange(resources()->LOAD_CONFIG_DATA, {})) return fromHost;
   const auto file = LoadConfigDatHelper::getInstance();
   file->init();
-  return LoadConfigDatHelper::decode(file->readConfigDat());
+  const rt::Bytes bytes = file->readConfigDat();
+  try {
+    return LoadConfigDatHelper::decode(bytes);
+  } catch (const rt::CodecError& error) {
+    throw DamagedFile(LoadConfigDatHelper::kPath, error);
+  }
 }
 
 void LoadingGroups::parseLoadConfig(const rt::Value& table) {
@@ -185,7 +213,11 @@ void LoadingGroups::onGroupLoaded(const rt::Notification& note) {
       std::ranges::any_of(request->fileList, [](const auto& file) { return isLost(*file) && isNeeded(useOf(*file)); });
   require([&request] {
     for (const auto& file : request->fileList) {
-      if (!isLost(*file)) judgeFileVO(*file);
+      try {
+        if (!isLost(*file)) judgeFileVO(*file);
+      } catch (const rt::CodecError& error) {
+        throw DamagedFile(localPathOf(*file), error);
+      }
       file->dispose();
     }
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/mvc/Notification.h"
@@ -16,8 +17,10 @@ struct GroupVO;
 /// first ends by opening the socket; the second runs when the main module asks for it.
 class LoadingGroups : public rt::Object {
  public:
-  /// Tells the player that the game cannot start.
-  static void showFailure();
+  /// Tells the player that the game cannot start. `damage` names a file of the game's own that cannot be read, such as
+  /// "assets/xml/loadConfig.dat is damaged: …"; since the next start would find it so again, the player is told which
+  /// one, as a damaged start-up file is told, and the answer ends the game.
+  static void showFailure(const std::string& damage = {});
 
   /// The client configuration must be parsed.
   void start();
@@ -42,7 +45,7 @@ class LoadingGroups : public rt::Object {
   /// Runs a step without which the game cannot go on. When it fails, so does the loading.
   bool require(const auto& step);
   /// Stops the loading and tells the player.
-  void fail();
+  void fail(const std::string& damage = {});
 
   std::vector<rt::Ref<GroupVO>> groups_;
   Phase phase_ = Phase::FirstStep;

@@ -26,7 +26,8 @@ namespace {
 constexpr int kLoginRequest = 10004;
 constexpr int kAccepted = 30011, kOnlineTime = 30030, kBarredForPlayTime = 30220;
 
-/// Each is logged and told in the game's alert, whose answer changes nothing: a developer may try again.
+/// Each is logged and told in the game's alert. On the channel's road its answer leads back to the server list; in the
+/// developer's window another try may follow at once.
 constexpr std::pair<int, std::string_view> kRefusals[] = {
     {30007, "帐号错误"}, {30008, "服务器 满"},    {30009, "二次登录"},
     {30010, "帐号禁止"}, {30027, "登录人数已满"}, {30029, "帐号未激活"},
@@ -39,11 +40,6 @@ constexpr char kRefusedTitle[] = "登录失败";
 
 void logAnswer(int messageID, std::string_view meaning) {
   ValtekDebug::log(fmt::format("get {}\t\t{}", messageID, meaning));
-}
-
-void tellRefusal(int messageID, std::string_view meaning) {
-  logAnswer(messageID, meaning);
-  swapHooks().showAlert({.title = kRefusedTitle, .text = std::string(meaning)});
 }
 
 void sendLogin(const std::string& account, const std::string& password) {
@@ -73,7 +69,8 @@ LoginMediator::LoginMediator(const rt::Ref<LoginPanel>& panel) : rt::Mediator(NA
   listen(SwapNoteStr::forMessage(kOnlineTime), &onOnlineTime);
   listen(SwapNoteStr::forMessage(kBarredForPlayTime), [] { DisplayHelper::showInfoTxt("防沉迷时间内无法登陆"); });
   for (const auto& refusal : kRefusals) {
-    listen(SwapNoteStr::forMessage(refusal.first), {this, [refusal] { tellRefusal(refusal.first, refusal.second); }});
+    listen(SwapNoteStr::forMessage(refusal.first),
+           {this, [this, refusal] { tellRefusal(refusal.first, refusal.second); }});
   }
 }
 
@@ -81,6 +78,7 @@ void LoginMediator::onRegister() {
   if (main::isReplay()) {
     rt::sendNotification(game::GameType::GET_THE_MUST_RES);
   } else if (const auto user = std::exchange(resources()->USER_INFO, std::nullopt)) {
+    byChannel_ = true;
     sendLogin(user->name, kChannelPassword);
   } else {
     openWindow();
@@ -97,6 +95,19 @@ void LoginMediator::onRemove() {
 void LoginMediator::openWindow() {
   panel_->loginWin()->setCallBack([] { rt::sendNotification(ResMediator::HIDDEN_BIG_BG, 0); });
   panel_->loginWin()->requestLayout(LoginWin::kLayout, "login");
+}
+
+void LoginMediator::tellRefusal(int messageID, std::string_view meaning) {
+  logAnswer(messageID, meaning);
+  swapHooks().showAlert(
+      {.title = kRefusedTitle, .text = std::string(meaning), .callback = {this, &LoginMediator::onRefusalRead}});
+}
+
+void LoginMediator::onRefusalRead() {
+  if (!byChannel_) return;
+  // The server will not take this account here, and trying the same server again at once seldom helps: the player
+  // goes back to the list, where the title screen can take that way.
+  rt::sendNotification(game::GameType::BACK_TO_SERVER_LIST);
 }
 
 void LoginMediator::onConfirmed(const LoginEvent& event) {

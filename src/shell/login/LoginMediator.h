@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "runtime/mvc/Mediator.h"
 
 namespace kesra::login {
@@ -19,9 +21,13 @@ class LoginMediator : public rt::Mediator {
 
  private:
   void openWindow();
+  void tellRefusal(int messageID, std::string_view meaning);
+  void onRefusalRead();
   void onConfirmed(const LoginEvent& event);
 
   const rt::Ref<LoginPanel> panel_;
+  /// Logged in as the channel's user, who came by the server list.
+  bool byChannel_ = false;
 };
 
 }  // namespace kesra::login

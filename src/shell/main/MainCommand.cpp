@@ -16,7 +16,7 @@ struct MainProxy : rt::Proxy {
 }  // namespace
 
 void MainCommand::execute(const rt::Notification& notification) {
-  if (rt::facade().hasMediator(MainMediator::NAME)) return;
+  if (const auto running = rt::facade().retrieveMediator<MainMediator>()) return running->logInAgain();
   const auto panel = rt::make<MainPanel>();
   notification.body.cast<Sprite>()->addChild(panel);
   rt::facade().registerMediator(rt::make<MainMediator>(panel));

@@ -21,6 +21,7 @@
 #include "shell/createrole/CreateRoleCommand.h"
 #include "shell/game/GameType.h"
 #include "shell/login/LoginCommand.h"
+#include "shell/login/LoginMediator.h"
 #include "shell/main/AntiAddiction.h"
 #include "shell/main/Belongings.h"
 #include "shell/main/Kicks.h"
@@ -100,6 +101,12 @@ void MainMediator::onRegister() {
   ModuleTable::start(login::LoginCommand::LOGIN_INIT_CMD, panel_->loginPanel);
   ModuleTable::start("interaction_init_cmd", panel_->interactionPanelCon);
   ModuleTable::start("broadcast_init_cmd", panel_->broadCastPannel);
+}
+
+void MainMediator::logInAgain() {
+  if (accountData_ || rt::facade().hasMediator(login::LoginMediator::NAME)) return;
+  if (const auto connection = rt::facade().retrieveProxy<SwapProxy>()) connection->awaitAnswers(loginSteps());
+  rt::sendNotification(login::LoginCommand::LOGIN_INIT_CMD, panel_->loginPanel);
 }
 
 void MainMediator::startModule(const rt::Notification& note) {

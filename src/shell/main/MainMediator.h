@@ -21,6 +21,9 @@ class MainMediator : public rt::Mediator {
   explicit MainMediator(const rt::Ref<MainPanel>& panel);
 
   void onRegister() override;
+  /// The handshake of a new connection is over. Only after a refused login, when neither the login module nor an
+  /// account is there, does it log in again; at any other time a repeated handshake changes nothing.
+  void logInAgain();
 
  private:
   void listenTo(int messageID, rt::NotificationHandler handler);

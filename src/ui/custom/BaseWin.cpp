@@ -4,12 +4,14 @@
 #include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "engine/utils/ValtekDebug.h"
+#include "runtime/core/Clock.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/tween/Tween.h"
 #include "ui/mhelper/ModuleDataFileVO.h"
 #include "ui/utils/ConstString.h"
+#include "ui/utils/InfoText.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra {
@@ -78,7 +80,26 @@ void BaseWin::setMode(bool modal) {
   shade.endFill();
 }
 
+void BaseWin::markArtMissing() {
+  artMissing_ = true;
+  Graph::setVisible(false);
+  tellArtMissing();
+}
+
+void BaseWin::tellArtMissing() {
+  constexpr double kTextShownMs = 3000;
+  const double now = rt::elapsedMs();
+  if (toldArtMissingAtMs_ > 0 && now - toldArtMissingAtMs_ < kTextShownMs) return;
+  toldArtMissingAtMs_ = now;
+  DisplayHelper::showInfoTxt("资源加载失败，请重新启动游戏");
+}
+
 void BaseWin::setVisible(bool visible) {
+  if (visible && artMissing_) {
+    // Without its atlas it would show texts without frames, and often no close.
+    tellArtMissing();
+    visible = false;
+  }
   if (visible && !parent() && thisparent_) {
     std::exchange(thisparent_, nullptr)->addChild(this);
   } else if (!visible && parent()) {

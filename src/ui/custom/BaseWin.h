@@ -42,6 +42,10 @@ class BaseWin : public Graph, public IBasicComponent {
 
   const std::string& winName() const { return winName_; }
   bool isInit() const { return isInit_; }
+  /// Set by the layout builder when the window's atlas could not be had. The window is built all the same, so that
+  /// its module goes on as ever, but it never shows: the player is told instead, each time that it would.
+  void markArtMissing();
+  bool lacksArt() const { return artMissing_; }
   bool isShowing() const { return isInit_ && visible(); }
 
   /// The shade covers the stage and takes every press, even when it is invisible.
@@ -95,6 +99,7 @@ class BaseWin : public Graph, public IBasicComponent {
   /// For a `setVisible` override: enters the window stack under `key` when shown and built, leaves it when hidden.
   /// `size` stands in for the window's own when it is centred.
   void followStack(std::string_view key, std::optional<rt::Rect> size = {});
+  void tellArtMissing();
   /// The usual entrance: ends the children's tweens and fades in over half a second.
   void fadeIn();
 
@@ -107,6 +112,9 @@ class BaseWin : public Graph, public IBasicComponent {
   rt::Weak<rt::Container> thisparent_;
   double modeAlpha_ = 0.5;
   bool isInit_ = false, mode_ = false;
+  bool artMissing_ = false;
+  /// When the player was last told that the art is missing, so that one opening tells it once.
+  double toldArtMissingAtMs_ = 0;
 };
 
 /// The base of the pop-up windows.

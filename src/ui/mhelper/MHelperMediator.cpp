@@ -1,10 +1,14 @@
 #include "ui/mhelper/MHelperMediator.h"
 
+#include <algorithm>
+
 #include "data/model/ClientConfigVO.h"
+
 #include "engine/utils/ValtekDebug.h"
 #include "res/container/BaseFileInfoVO.h"
 #include "res/loading/ResCommand.h"
 #include "res/loading/ResMediator.h"
+#include "res/request/FileVO.h"
 #include "res/request/ResVO.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/core/Log.h"
@@ -22,6 +26,13 @@ constexpr char kLoadKey[] = "module_ui";
 constexpr char kFilesLoaded[] = "module_ui_back";
 constexpr char kLayoutFolder[] = "images/valtekui/";
 constexpr char kClipFolder[] = "images/mcFiles/";
+
+/// The window's atlas, which draws its frames and buttons, did not come as a picture: its fetcher gave up on it, and
+/// dropped a damaged copy. Without a clip's bundle a window lacks only that clip.
+bool lacksArt(const ResVO& answer) {
+  if (isWebBuild()) return !answer.fileList.at(0)->group();
+  return !answer.data.cast<UIDataVO>()->moduleFileName.empty() && !answer.fileList.at(0)->image();
+}
 
 // The values of a layout's `loadintype` that show anything.
 constexpr int kWithLoadingScreen = 2;
@@ -98,16 +109,24 @@ rt::Ref<ResVO> MHelperMediator::loadRequest(const rt::Ref<UIDataVO>& files) cons
 
 void MHelperMediator::onFiles(const rt::Notification& note) {
   if (!busy_) return;
-  rt::guarded("layout " + current_.moduleName, [&] {
-    const auto answer = note.body.cast<ResVO>();
-    const auto files = rt::make<ModuleDataFileVO>();
-    files->setCallback({this, &MHelperMediator::build});
-    isWebBuild() ? files->parse(answer->fileList.at(0)->group()) : files->parseResVO(answer);
-  });
+  const auto answer = note.body.cast<ResVO>();
+  if (lacksArt(*answer)) {
+    rt::log("layout " + current_.moduleName + ": its atlas could not be had");
+    current_.window->markArtMissing();
+  }
+  buildFrom(answer);
   finish();
   rt::sendNotification(ResMediator::UNLOCK_LOADING_BG);
   rt::sendNotification(ResMediator::HIDE_LOADING_ICO);
   serveQueue();
+}
+
+void MHelperMediator::buildFrom(const rt::Ref<ResVO>& answer) {
+  rt::guarded("layout " + current_.moduleName, [&] {
+    const auto files = rt::make<ModuleDataFileVO>();
+    files->setCallback({this, &MHelperMediator::build});
+    isWebBuild() ? files->parse(answer->fileList.at(0)->group()) : files->parseResVO(answer);
+  });
 }
 
 void MHelperMediator::build(const rt::Ref<ModuleDataFileVO>& files) {

@@ -33,6 +33,7 @@ class MHelperMediator : public rt::Mediator {
 
   void onRequest(const rt::Notification& note);
   void onFiles(const rt::Notification& note);
+  void buildFrom(const rt::Ref<ResVO>& answer);
   void serveQueue();
   void start();
   rt::Ref<ResVO> loadRequest(const rt::Ref<UIDataVO>& files) const;
