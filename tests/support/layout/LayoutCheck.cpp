@@ -165,6 +165,20 @@ std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
   return layers;
 }
 
+/// Windows that are pieces of the main screen, not windows that the player opened: like the layers beneath the
+/// windows they belong under every window that is open.
+constexpr std::pair<std::string_view, std::string_view> kMainScreenWindows[] = {
+    {"com.quorin.swc.PirateWays", "the chain tracker"},
+};
+
+void addMainScreenWindows(Scene& scene) {
+  for (const Window& window : scene.windows) {
+    for (const auto& [layout, name] : kMainScreenWindows) {
+      if (window.win->winName() == layout) scene.underlayers.push_back({window.win, name});
+    }
+  }
+}
+
 bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
   return std::ranges::any_of(layers, [&](const Underlayer& layer) { return node.isWithin(*layer.node); });
 }
@@ -265,6 +279,7 @@ Scene look() {
   constexpr double kFar = 1e6;
   collect(scene, stage, {-kFar, -kFar, 2 * kFar, 2 * kFar}, -1);
   scene.underlayers = underlayersOf(ScenePanel::instance());
+  addMainScreenWindows(scene);
   findFrames(scene);
   return scene;
 }
@@ -456,22 +471,69 @@ void findStrays(const Scene& scene, Findings& found) {
   }
 }
 
-void findCoveredWindows(const Scene& scene, Findings& found) {
+/// Whether the window lays a modal shade over the stage beneath it.
+bool isModal(const Window& window) { return window.win->mode() && window.win->modeAlpha() > 0; }
+
+/// Where the player reads or presses something of the window: its texts, its enabled controls and its lists.
+std::vector<rt::Rect> readOrPressedIn(const Scene& scene, const std::vector<Text>& texts, int window) {
+  std::vector<rt::Rect> boxes;
+  for (const Text& text : texts) {
+    if (text.seen->window == window) boxes.push_back(text.ink);
+  }
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window != window || seen.box.isEmpty()) continue;
+    if (isEnabledControl(*seen.node) || seen.node.as<ListPanel>()) boxes.push_back(seen.box);
+  }
+  return boxes;
+}
+
+void addCovered(const Scene& scene, const Window& window, const Underlayer& layer, const Seen& seen,
+                std::string_view what, Findings& found) {
+  const std::string by =
+      seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
+  found.push_back({std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
+                   fmt::format("{} at {} {}", by, describe(seen.box), what)});
+}
+
+/// The pieces of the layer drawn after the window, in drawing order.
+std::vector<const Seen*> piecesOver(const Scene& scene, const Underlayer& layer, int after) {
+  std::vector<const Seen*> pieces;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.order <= after || seen.box.isEmpty() || isBlankText(*seen.node)) continue;
+    if (seen.node->isWithin(*layer.node)) pieces.push_back(&seen);
+  }
+  return pieces;
+}
+
+bool anyPartOverlaps(const Seen& seen, const std::vector<rt::Rect>& boxes) {
+  return std::ranges::any_of(backdropPartsOf(seen), [&](const rt::Rect& part) {
+    return std::ranges::any_of(boxes, [&](const rt::Rect& box) { return overlaps(part, box); });
+  });
+}
+
+/// A layer beneath the windows that lies over a window's frame or shows bright above its modal shade, and the
+/// broadcast bar over what the player reads or presses on a window.
+void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   for (const Underlayer& layer : scene.underlayers) {
-    if (layer.overWindows) continue;
-    for (const Window& window : scene.windows) {
+    for (size_t index = 0; index < scene.windows.size(); ++index) {
+      const Window& window = scene.windows[index];
       if (window.coverer || window.frame.isEmpty()) continue;
-      for (const Seen& seen : scene.nodes) {
-        if (seen.order <= window.last || isBlankText(*seen.node)) continue;
-        if (!seen.node->isWithin(*layer.node)) continue;
-        const auto parts = backdropPartsOf(seen);
-        if (std::ranges::none_of(parts, [&](const rt::Rect& part) { return overlaps(part, window.frame); })) continue;
-        const std::string by =
-            seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
-        found.push_back(
-            {std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
-             fmt::format("{} at {} lies over the frame {}", by, describe(seen.box), describe(window.frame))});
-        break;
+      const auto pieces = piecesOver(scene, layer, window.last);
+      if (layer.overWindows) {
+        if (window.shaded) continue;
+        const auto boxes = readOrPressedIn(scene, texts, int(index));
+        const auto over = std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, boxes); });
+        if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
+        continue;
+      }
+      const auto over =
+          std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });
+      if (over != pieces.end()) {
+        addCovered(scene, window, layer, **over, fmt::format("lies over the frame {}", describe(window.frame)), found);
+        continue;
+      }
+      if (isModal(window) && !pieces.empty()) {
+        addCovered(scene, window, layer, *pieces.front(), "shows above its modal shade", found);
       }
     }
   }
@@ -699,7 +761,7 @@ std::vector<Finding> inspect() {
   findOverlappingTexts(scene, texts, found);
   findCoveredControls(scene, found);
   findStrays(scene, found);
-  findCoveredWindows(scene, found);
+  findCoveredWindows(scene, texts, found);
   findCutRows(scene, found);
   findFaintTexts(scene, texts, found);
   Findings once;

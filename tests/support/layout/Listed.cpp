@@ -110,7 +110,11 @@ constexpr Listed kOrdered[] = {
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
-constexpr std::initializer_list<Listed> kOpen = {
+const std::initializer_list<Listed> kOpen = {
+    // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
+    {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
+    {"covered", "dailyactivity::DailyActivityWin(DailyActivityWin) by the broadcast bar"},
+    {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
 };
 
 // clang-format on

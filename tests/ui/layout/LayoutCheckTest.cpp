@@ -448,10 +448,68 @@ TEST_F(LayoutCheck, ATextUnderALayerBeneathTheWindowsIsCoveredAndNotFaint) {
   EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the chat box"));
 }
 
-TEST_F(LayoutCheck, ATextUnderTheBroadcastBarIsNeitherCoveredNorFaint) {
-  const auto win = openWindow(screen->popCon);
-  addText(win, "name", "海风号", {10, 250, 200, 30});
-  makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117)->setAlpha(0.85);
+TEST_F(LayoutCheck, FindsTheBroadcastBarOverWhatAWindowShowsToReadOrPress) {
+  using Build = std::function<void(const rt::Ref<BaseWin>&)>;
+  const struct {
+    const char* what;
+    Build build;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"over a text, which it does not make faint",
+       [](auto& win) {
+         addText(win, "name", "海风号", {10, 250, 200, 30});
+       },
+       {"covered at BaseWin(probe) by the broadcast bar"}},
+      {"over a button",
+       [](auto& win) {
+         addButton(win, "close", {150, 250});
+       },
+       {"covered at BaseWin(probe) by the broadcast bar"}},
+      {"over the window's bare parchment, clear of its text",
+       [](auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+       },
+       {}},
+      {"over a text of a window under another's shade",
+       [this](auto& win) {
+         addText(win, "name", "海风号", {10, 250, 200, 30});
+         const auto dialog = openWindow(screen->popCon);
+         dialog->setPosition(600, 100);
+         dialog->setMode(true);
+       },
+       {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    tried.build(win);
+    const auto plate = makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117);
+    plate->setAlpha(0.85);
+    EXPECT_EQ(found(), tried.found);
+    screen->popCon->removeChildren();
+    plate->detach();
+  }
+}
+
+TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
+  const auto win = openWindow(screen->basePopCon);
+  win->setMode(true);
+  // Clear of the window's frame, at the screen's right edge.
+  makeBlock(screen->taskTracerLayer, {900, 450, 100, 60});
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the task tracer layer"));
+  win->setMode(false);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, FindsAWindowUnderTheChainTrackerOfTheMainScreen) {
+  openWindow(screen->popCon);
+  const auto tracker = rt::make<BaseWin>("com.quorin.swc.PirateWays");
+  tracker->init();
+  makeBlock(tracker, {0, 0, 120, 80});
+  tracker->setPosition(440, 200);
+  screen->popCon->addChild(tracker);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the chain tracker"));
+  screen->popCon->addChildAt(tracker, 0);
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
