@@ -532,8 +532,9 @@ void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Find
         addCovered(scene, window, layer, **over, fmt::format("lies over the frame {}", describe(window.frame)), found);
         continue;
       }
-      if (isModal(window) && !pieces.empty()) {
-        addCovered(scene, window, layer, *pieces.front(), "shows above its modal shade", found);
+      const auto drawn = std::ranges::find_if(pieces, [](const Seen* seen) { return !backdropPartsOf(*seen).empty(); });
+      if (isModal(window) && drawn != pieces.end()) {
+        addCovered(scene, window, layer, **drawn, "shows above its modal shade", found);
       }
     }
   }

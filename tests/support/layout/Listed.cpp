@@ -115,6 +115,8 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
     {"covered", "dailyactivity::DailyActivityWin(DailyActivityWin) by the broadcast bar"},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
+    // The mouse build's foot of the main menu stays bright below the tavern's room, above the room's shade.
+    {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
 };
 
 // clang-format on

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <tuple>
 
+#include "Places.h"
 #include "gallery/GalleryWindows.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Tasks.h"
+#include "support/driver/BothBuildsJourney.h"
 #include "support/driver/Journey.h"
 
 namespace kesra::test {
@@ -14,10 +17,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Windows with titles, ribbons, tabs and rows where the strip of news used to run.
-constexpr std::string_view kWindows[] = {"settings",         "tasks",       "formation",          "bag",
-                                         "inheritance",      "rankings",    "equipment-workshop", "shell-merge",
-                                         "exciting-details", "fight-result"};
+/// Windows with titles, ribbons, tabs and rows where the strip of news ran, and frames at the screen's right edge where
+/// the chain tracker stands.
+constexpr std::string_view kWindows[] = {"settings",
+                                         "tasks",
+                                         "formation",
+                                         "bag",
+                                         "inheritance",
+                                         "rankings",
+                                         "equipment-workshop",
+                                         "shell-merge",
+                                         "exciting-details",
+                                         "fight-result",
+                                         "chart",
+                                         "tavern",
+                                         "aura",
+                                         "guild-battle"};
 
 const gallery::Window* windowNamed(std::string_view name) {
   for (const auto& group : gallery::groups()) {
@@ -28,14 +43,16 @@ const gallery::Window* windowNamed(std::string_view name) {
   return nullptr;
 }
 
-/// A note that arrives while a window is open runs across the foot of the screen, clear of what the window shows to
-/// read and to press, in both builds.
-class BroadcastOverWindowsJourney
+/// Nothing of the main screen lies over an open window: a note that arrives while it is open runs across the foot of
+/// the screen, clear of what the window shows to read and to press, and the chain tracker at the right edge stays
+/// beneath it, in both builds.
+class MainScreenOverWindowsJourney
     : public Journey,
       public testing::WithParamInterface<std::tuple<std::string_view, Scenario, rt::Size>> {
  protected:
-  BroadcastOverWindowsJourney() {
+  MainScreenOverWindowsJourney() {
     server.prepare([this](sandbox::Player& peer) {
+      peer.state<sandbox::Tasks>().putTheChainUnderWay();
       if (window_ && window_->world) window_->world(peer);
     });
   }
@@ -43,7 +60,7 @@ class BroadcastOverWindowsJourney
   const gallery::Window* window_ = nullptr;
 };
 
-TEST_P(BroadcastOverWindowsJourney, TheNewsRunsClearOfTheWindow) {
+TEST_P(MainScreenOverWindowsJourney, NothingOfTheMainScreenLiesOverTheWindow) {
   const auto [name, build, screen] = GetParam();
   window_ = windowNamed(name);
   ASSERT_TRUE(window_) << name;
@@ -53,6 +70,7 @@ TEST_P(BroadcastOverWindowsJourney, TheNewsRunsClearOfTheWindow) {
   }
   player.keepActivities = window_->greeted;
   player.logIn(build, screen);
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
   window_->open(player, touch);
   settle();
   player.wait(1500ms);
@@ -63,7 +81,7 @@ TEST_P(BroadcastOverWindowsJourney, TheNewsRunsClearOfTheWindow) {
   player.screenshot(fmt::format("news-over-{}", name));
 }
 
-INSTANTIATE_TEST_SUITE_P(, BroadcastOverWindowsJourney,
+INSTANTIATE_TEST_SUITE_P(, MainScreenOverWindowsJourney,
                          testing::Combine(testing::ValuesIn(kWindows),
                                           testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{1250, 650})),
@@ -78,6 +96,22 @@ INSTANTIATE_TEST_SUITE_P(, BroadcastOverWindowsJourney,
                            return fmt::format("{}_{}_{}x{}", id, touch ? "Touch" : "Mouse", screen.width,
                                               screen.height);
                          });
+
+using ChainTrackerJourney = BothBuildsJourney;
+
+TEST_P(ChainTrackerJourney, TheSeaChartHidesTheTrackerAndTheTownShowsItAgain) {
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  goTo(player, isTouch(), Place::Chart);
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "over the chart's compass";
+  player.checkLayout();
+  leave(player, Place::Chart);
+  player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
+PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
 
 }  // namespace
 }  // namespace kesra::test
