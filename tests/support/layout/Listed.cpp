@@ -117,6 +117,8 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
     // The mouse build's foot of the main menu stays bright below the tavern's room, above the room's shade.
     {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
+    // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
+    {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
 };
 
 // clang-format on

@@ -329,6 +329,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
        },
        {}},
+      {"white with a dark ring too faint to carry it",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 0.6, .blurX = 2, .blurY = 2, .strength = 0.3}});
+       },
+       {"low contrast at BaseWin(probe):name"}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
        {"row cut at BaseWin(probe):rows"}},
@@ -542,6 +548,18 @@ TEST_F(LayoutCheck, ATextUnderATipThatDrawsItsPlateBeneathItsLinesIsNotFaint) {
   tip->graphics().drawRect(100, 340, 300, 80);
   tip->graphics().endFill();
   addText(tip, "line", "124150沙银", {120, 396, 200, 20}, 0xFFFFFF);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, MeasuresTheTextsOfTheMainScreenWhereNoWindowLiesOverThem) {
+  makeBlock(screen->mainMenuCon, {900, 500, 200, 40}, kParchment);
+  const auto label = addText(screen->mainMenuCon, "label", "任务", {910, 505, 80, 28}, 0xFFF3D0);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the main menu:label"));
+  label->setTextColor(kInk);
+  EXPECT_THAT(found(), testing::IsEmpty());
+  // Under a window's modal shade it is dimmed on purpose.
+  label->setTextColor(0xFFF3D0);
+  openWindow(screen->popCon)->setMode(true);
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
