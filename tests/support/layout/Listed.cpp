@@ -103,6 +103,12 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
      "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
      "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
+    {"covered", "guy::GuyListWin(GuyListWin) by the chain tracker",
+     "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
+     "every chain list does, over the tavern."},
+    {"covered", "guy::GuyActionWin(GuyActionWin) by the chain tracker",
+     "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
+     "every chain list does, over the tavern."},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
      "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
      "the own box its plate lies over 未上榜."},
