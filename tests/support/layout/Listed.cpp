@@ -121,6 +121,9 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
     {"covered", "dailyactivity::DailyActivityWin(DailyActivityWin) by the broadcast bar"},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
+    // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
+    // is free for the strip.
+    {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // The mouse build's foot of the main menu stays bright below the tavern's room, above the room's shade.
     {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
