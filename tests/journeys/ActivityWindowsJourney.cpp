@@ -30,6 +30,21 @@ using testing::_;
 /// The touch builds' menu hears the activity list only once their own activity list asks for it.
 constexpr char kNoTouchList[] = "the touch builds' menu has no activity list yet";
 
+/// Each reward icon stands in the middle of its slot, inside the slot's ring rather than at its top-left.
+void expectIconsCentredInTheirSlots(Driver& player) {
+  const auto frames = player.findAll("itemBox");
+  const auto slots = player.findAll("iconItem");
+  ASSERT_EQ(frames.size(), slots.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const auto slot = slots[i].cast<rt::Container>();
+    if (slot->numChildren() == 0) continue;
+    const rt::Rect frame = frames[i]->getBounds(rt::stage());
+    const rt::Rect icon = slot->getChildAt(0)->getBounds(rt::stage());
+    EXPECT_NEAR(icon.x + icon.width / 2, frame.x + frame.width / 2, 4) << "slot " << i;
+    EXPECT_NEAR(icon.y + icon.height / 2, frame.y + frame.height / 2, 4) << "slot " << i;
+  }
+}
+
 class ActivityWindowsJourney : public BothBuildsJourney {
  protected:
   void offer(std::vector<std::pair<int, int>> states) {
@@ -215,6 +230,7 @@ TEST_P(ActivityWindowsJourney, TheSecondTopUpShowsItsRewards) {
   player.waitFor("lqAwardBtn");
   player.wait(std::chrono::milliseconds(1000));
   screenshot("second-recharge");
+  expectIconsCentredInTheirSlots(player);
   const int vigour = role()->vigour();
   player.click("lqAwardBtn");
   player.waitForRequest(kClaimRequest);
@@ -337,20 +353,8 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
       EXPECT_TRUE(frame.contains(icon)) << "slot " << i;
     }
   };
-  // ... and stands in the middle of its slot, inside the slot's ring rather than at its top-left.
-  const auto expectIconsCentred = [this] {
-    const auto frames = player.findAll("itemBox");
-    const auto slots = player.findAll("iconItem");
-    ASSERT_EQ(frames.size(), slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      const auto slot = slots[i].cast<rt::Container>();
-      if (slot->numChildren() == 0) continue;
-      const rt::Rect frame = frames[i]->getBounds(rt::stage());
-      const rt::Rect icon = slot->getChildAt(0)->getBounds(rt::stage());
-      EXPECT_NEAR(icon.x + icon.width / 2, frame.x + frame.width / 2, 4) << "slot " << i;
-      EXPECT_NEAR(icon.y + icon.height / 2, frame.y + frame.height / 2, 4) << "slot " << i;
-    }
-  };
+  // ... and stands in the middle of its slot.
+  const auto expectIconsCentred = [this] { expectIconsCentredInTheirSlots(player); };
   const auto onStage = [this](std::string_view key) {
     const rt::Rect box = player.waitFor(key)->getBounds(rt::stage());
     EXPECT_GE(box.x, 0) << key;

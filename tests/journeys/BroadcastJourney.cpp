@@ -75,7 +75,7 @@ TEST_P(BroadcastJourney, AWarEnteredWhileANoteRunsKeepsNoPlateOnTheScreen) {
   server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().islandWar = true; });
   player.logIn(GetParam(), {1920, 1080});
   // Where the strip runs on the large screen, and where it shrinks to.
-  const rt::Rect strip{0, 560, 1400, 140};
+  const rt::Rect strip{0, 960, 1400, 120};
   // The war's scene comes while the note waits, and while the strip shrinks after it.
   for (const int atMs : {2'000, 11'700}) {
     server.push(30040, Body().u32(0, sandbox::Events::kOpen));

@@ -127,10 +127,12 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
   const rt::Rect frame = player.find("tishikuang")->parent()->getBounds(rt::stage());
   EXPECT_GE(frame.width, 800) << "the window is laid out for the large screen";
   expectCaptionsAsLargeAsTheStakes();
-  // The chat box lies above the faction war's windows, at the screen's left, and none of it covers this one.
+  // The chat box lies above the faction war's windows, at the screen's left, and none of it covers this one, though
+  // it shows above its shade.
   ASSERT_TRUE(chatBoxShown());
   for (const layout::Finding& finding : layout::inspect()) {
-    EXPECT_FALSE(finding.kind == layout::kCovered && finding.path.starts_with("WinInstance(com.quorin.swc.Yazhu)"))
+    EXPECT_FALSE(finding.kind == layout::kCovered && finding.path.starts_with("WinInstance(com.quorin.swc.Yazhu)") &&
+                 finding.detail.find("lies over the frame") != std::string::npos)
         << finding.path << ": " << finding.detail;
   }
   screenshot("faction-stake-large");

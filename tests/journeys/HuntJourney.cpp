@@ -8,7 +8,9 @@
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "mdata/message/MessageVO10150.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/DeepSeaHunt.h"
 #include "support/Overheard.h"
@@ -216,6 +218,26 @@ TEST_P(HuntJourney, NoBoxCoversTheCountsOfTheDraws) {
         }
       }
     }
+    restart();
+  }
+}
+
+TEST_P(HuntJourney, TheCareerBarsLabelsStandAboveTodaysRow) {
+  // The touch builds set the labels 48 below their bar, which once put them in the row of today's caption and count.
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(GetParam(), screen);
+    openHunt();
+    player.waitForText("碧波红鲷");
+    const double todaysRow = player.find("rightPersonalInfo.todayTitleTB.caption")->globalBounds().y;
+    const auto labels = player.find("rightPersonalInfo.titleTB.seekingTreasures").cast<rt::Container>();
+    int seen = 0;
+    for (const auto& label : labels->children()) {
+      if (!label.as<rt::TextBox>() || !label->visible()) continue;
+      ++seen;
+      EXPECT_LE(label->globalBounds().bottom(), todaysRow)
+          << label.cast<rt::TextBox>()->text() << " at " << screen.width;
+    }
+    EXPECT_EQ(seen, 4) << screen.width;
     restart();
   }
 }

@@ -102,7 +102,8 @@ bool meet(const rt::Rect& a, const rt::Rect& b) {
 void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
   enterTavern(screen);
   const rt::Rect room = inWindow<guy::GuyListWin>("frame")->globalBounds();
-  EXPECT_TRUE(contains(room, {0, 0}) && contains(room, {screen.width, screen.height * 0.9}));
+  // The room fills the stage to its foot, where the town showed below it.
+  EXPECT_TRUE(contains(room, {0, 0}) && contains(room, {screen.width, screen.height}));
   EXPECT_TRUE(contains(inWindow<guy::GuyListWin>("textGB2Icon")->globalBounds(), {100, 75}) ||
               contains(inWindow<guy::GuyListWin>("textGB2")->globalBounds(), {100, 75}))
       << "favour flies to its count";
@@ -130,7 +131,8 @@ void TavernJourney::expectTheRoomFitsItsEffects(rt::Size screen) {
   EXPECT_FALSE(meet(bout, favour)) << "the favour that a drink wins flies there";
   // The bout changes the tavern's sums: their whole row reads beside it, and the bout stands above the main menu.
   EXPECT_FALSE(meet(bout, inWindow<guy::GuyListWin>("moneyBar")->globalBounds())) << "the tavern's money row";
-  EXPECT_LE(bout.y + bout.height, room.y + room.height);
+  const double foot = screen.width == 1920 ? 92 : 46;
+  EXPECT_LE(bout.y + bout.height, screen.height - foot);
   // A liked drink's line rises from the stage's height 350 to 170, above the seats and the money.
   EXPECT_LE(bout.y, 170);
   EXPECT_GT(inWindow<guy::GuyActionWin>("moneyBar")->globalBounds().y, 380);

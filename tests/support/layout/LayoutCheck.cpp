@@ -165,6 +165,20 @@ std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
   return layers;
 }
 
+/// Windows that are pieces of the main screen, not windows that the player opened: like the layers beneath the
+/// windows they belong under every window that is open.
+constexpr std::pair<std::string_view, std::string_view> kMainScreenWindows[] = {
+    {"com.quorin.swc.PirateWays", "the chain tracker"},
+};
+
+void addMainScreenWindows(Scene& scene) {
+  for (const Window& window : scene.windows) {
+    for (const auto& [layout, name] : kMainScreenWindows) {
+      if (window.win->winName() == layout) scene.underlayers.push_back({window.win, name});
+    }
+  }
+}
+
 bool isWithinAny(const rt::Node& node, const std::vector<Underlayer>& layers) {
   return std::ranges::any_of(layers, [&](const Underlayer& layer) { return node.isWithin(*layer.node); });
 }
@@ -265,6 +279,7 @@ Scene look() {
   constexpr double kFar = 1e6;
   collect(scene, stage, {-kFar, -kFar, 2 * kFar, 2 * kFar}, -1);
   scene.underlayers = underlayersOf(ScenePanel::instance());
+  addMainScreenWindows(scene);
   findFrames(scene);
   return scene;
 }
@@ -456,22 +471,70 @@ void findStrays(const Scene& scene, Findings& found) {
   }
 }
 
-void findCoveredWindows(const Scene& scene, Findings& found) {
+/// Whether the window lays a modal shade over the stage beneath it.
+bool isModal(const Window& window) { return window.win->mode() && window.win->modeAlpha() > 0; }
+
+/// Where the player reads or presses something of the window: its texts, its enabled controls and its lists.
+std::vector<rt::Rect> readOrPressedIn(const Scene& scene, const std::vector<Text>& texts, int window) {
+  std::vector<rt::Rect> boxes;
+  for (const Text& text : texts) {
+    if (text.seen->window == window) boxes.push_back(text.ink);
+  }
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window != window || seen.box.isEmpty()) continue;
+    if (isEnabledControl(*seen.node) || seen.node.as<ListPanel>()) boxes.push_back(seen.box);
+  }
+  return boxes;
+}
+
+void addCovered(const Scene& scene, const Window& window, const Underlayer& layer, const Seen& seen,
+                std::string_view what, Findings& found) {
+  const std::string by =
+      seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
+  found.push_back({std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
+                   fmt::format("{} at {} {}", by, describe(seen.box), what)});
+}
+
+/// The pieces of the layer drawn after the window, in drawing order.
+std::vector<const Seen*> piecesOver(const Scene& scene, const Underlayer& layer, int after) {
+  std::vector<const Seen*> pieces;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.order <= after || seen.box.isEmpty() || isBlankText(*seen.node)) continue;
+    if (seen.node->isWithin(*layer.node)) pieces.push_back(&seen);
+  }
+  return pieces;
+}
+
+bool anyPartOverlaps(const Seen& seen, const std::vector<rt::Rect>& boxes) {
+  return std::ranges::any_of(backdropPartsOf(seen), [&](const rt::Rect& part) {
+    return std::ranges::any_of(boxes, [&](const rt::Rect& box) { return overlaps(part, box); });
+  });
+}
+
+/// A layer beneath the windows that lies over a window's frame or shows bright above its modal shade, and the
+/// broadcast bar over what the player reads or presses on a window.
+void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   for (const Underlayer& layer : scene.underlayers) {
-    if (layer.overWindows) continue;
-    for (const Window& window : scene.windows) {
+    for (size_t index = 0; index < scene.windows.size(); ++index) {
+      const Window& window = scene.windows[index];
       if (window.coverer || window.frame.isEmpty()) continue;
-      for (const Seen& seen : scene.nodes) {
-        if (seen.order <= window.last || isBlankText(*seen.node)) continue;
-        if (!seen.node->isWithin(*layer.node)) continue;
-        const auto parts = backdropPartsOf(seen);
-        if (std::ranges::none_of(parts, [&](const rt::Rect& part) { return overlaps(part, window.frame); })) continue;
-        const std::string by =
-            seen.window >= 0 ? pathIn(scene.windows[size_t(seen.window)], seen.node) : std::string(nameOf(*seen.node));
-        found.push_back(
-            {std::string(kCovered), fmt::format("{} by {}", window.id, layer.name),
-             fmt::format("{} at {} lies over the frame {}", by, describe(seen.box), describe(window.frame))});
-        break;
+      const auto pieces = piecesOver(scene, layer, window.last);
+      if (layer.overWindows) {
+        if (window.shaded) continue;
+        const auto boxes = readOrPressedIn(scene, texts, int(index));
+        const auto over = std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, boxes); });
+        if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
+        continue;
+      }
+      const auto over =
+          std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });
+      if (over != pieces.end()) {
+        addCovered(scene, window, layer, **over, fmt::format("lies over the frame {}", describe(window.frame)), found);
+        continue;
+      }
+      const auto drawn = std::ranges::find_if(pieces, [](const Seen* seen) { return !backdropPartsOf(*seen).empty(); });
+      if (isModal(window) && drawn != pieces.end()) {
+        addCovered(scene, window, layer, **drawn, "shows above its modal shade", found);
       }
     }
   }
@@ -541,26 +604,6 @@ double luminance(std::uint32_t color) {
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
   };
   return 0.2126 * channel(color >> 16 & 0xFF) + 0.7152 * channel(color >> 8 & 0xFF) + 0.0722 * channel(color & 0xFF);
-}
-
-std::uint32_t colourOf(const rt::TextBox& box) {
-  const std::string text = box.text();
-  const auto first = text.find_first_not_of(" \n\t");
-  const auto color = box.getTextFormat(int(first)).color;
-  return color.value_or(box.textColor());
-}
-
-/// A glow or a shadow that rings the letters in a colour that stands out from theirs.
-bool isOutlined(const rt::Node& node, std::uint32_t color) {
-  for (const rt::Filter& filter : node.filters()) {
-    if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) {
-      if (!glow->inner && glow->alpha >= 0.6 && contrast(glow->color, color) >= kLeastContrast) return true;
-    }
-    if (const auto* shadow = std::get_if<rt::DropShadowFilter>(&filter)) {
-      if (!shadow->inner && shadow->alpha >= 0.6 && contrast(shadow->color, color) >= kLeastContrast) return true;
-    }
-  }
-  return false;
 }
 
 /// The screen as the player sees it: the composed frame shows over black, so what coverage a translucent layer left in
@@ -640,7 +683,53 @@ std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   return covers;
 }
 
-/// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it.
+/// A text whose colour is measured against what lies behind it, where it shows.
+struct Measured {
+  rt::Ref<rt::TextBox> box;
+  rt::Rect ink;
+  std::string path;
+};
+
+/// Whether the letters show well enough to be read and to be measured: not under the band of passing notes, not a
+/// sliver of them at the edge of a mask, as under a list's last row, and not selected for editing, when they show in
+/// the selection's colours whatever lies behind the field.
+bool isMeasurable(const rt::TextBox& box, const rt::Rect& ink, const rt::Rect& whole,
+                  const std::optional<rt::Rect>& notes) {
+  if (notes && overlaps(*notes, ink)) return false;
+  if (ink.height < whole.height / 2 || ink.width < whole.width / 2) return false;
+  return box.type() != rt::TextType::Input || box.selection().empty();
+}
+
+/// The texts of the main screen's own layers, such as the task tracer's lines and the chat's, where no window lies
+/// over them and no modal shade dims them.
+void addMainScreenTexts(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
+                        const std::optional<rt::Rect>& notes, std::vector<Measured>& measured) {
+  const auto dimmed = [&](const Seen& seen) {
+    return std::ranges::any_of(scene.windows,
+                               [&](const Window& window) { return isModal(window) && window.first > seen.order; });
+  };
+  for (const Seen& seen : scene.nodes) {
+    const auto box = seen.node.as<rt::TextBox>();
+    if (!box || seen.window >= 0 || seen.box.isEmpty() || isBlankText(*box)) continue;
+    const auto layer =
+        std::ranges::find_if(scene.underlayers, [&](const Underlayer& under) { return box->isWithin(*under.node); });
+    if (layer == scene.underlayers.end()) continue;
+    const rt::Rect whole = globalRect(*box, inkOf(*box)), ink = whole.intersection(seen.box);
+    if (ink.isEmpty() || !isMeasurable(*box, ink, whole, notes) || dimmed(seen)) continue;
+    const bool covered = std::ranges::any_of(
+        covers, [&](const auto& cover) { return cover.first > seen.order && overlaps(cover.second, ink); });
+    if (covered) continue;
+    std::vector<std::string> names;
+    for (rt::Ref<rt::Node> step = box; step && step != layer->node; step = step->parent())
+      names.push_back(nameOf(*step));
+    std::ranges::reverse(names);
+    measured.push_back({box, ink, fmt::format("{}:{}", layer->name, fmt::join(names, "."))});
+  }
+}
+
+/// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
+/// glow or a shadow around the letters is part of how they show: where it stands out from the backdrop it carries
+/// them, and where it is too faint to, they are judged as the fill shows.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   const std::optional<rt::Rect> notes = passingNotes();
   const auto covers = coversOf(scene);
@@ -649,31 +738,43 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return std::ranges::any_of(
         covers, [&](const auto& cover) { return cover.first > last && overlaps(cover.second, text.ink); });
   };
-  std::vector<const Text*> measured;
-  for (const Text& text : texts) {
-    if (scene.windows[size_t(text.seen->window)].shaded) continue;
-    if ((notes && overlaps(*notes, text.ink)) || isCovered(text)) continue;
-    // A sliver of letters at the edge of a mask, as under a list's last row, shows only their antialiased edges.
-    if (text.ink.height < text.whole.height / 2 || text.ink.width < text.whole.width / 2) continue;
-    // Letters that the player selects to edit them show in the selection's colours, whatever lies behind the field.
-    if (text.box->type() == rt::TextType::Input && !text.box->selection().empty()) continue;
-    const std::uint32_t color = colourOf(*text.box);
-    const auto parent = text.box->parent();
-    if (isOutlined(*text.box, color) || (parent && isOutlined(*parent, color))) continue;
-    measured.push_back(&text);
+  // An opaque panel of the window drawn over the letters, such as a dialog that the window opens over its list, hides
+  // them, and the letters of the dialog in their place are its own.
+  std::vector<const rt::Node*> masks;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.node->mask()) masks.push_back(seen.node->mask().get());
   }
+  const auto isOpaquePanel = [&](const Seen& above) {
+    if (!isPiece(*above.node) || above.node.as<rt::TextBox>()) return false;
+    for (rt::Ref<rt::Node> step = above.node; step; step = step->parent()) {
+      if (step->alpha() < 1 || std::ranges::count(masks, step.get())) return false;
+    }
+    return true;
+  };
+  const auto isHidden = [&](const Text& text) {
+    return std::any_of(scene.nodes.begin() + text.seen->order + 1, scene.nodes.end(), [&](const Seen& above) {
+      return above.window == text.seen->window && above.box.contains(text.ink) && isOpaquePanel(above);
+    });
+  };
+  std::vector<Measured> measured;
+  for (const Text& text : texts) {
+    const Window& window = scene.windows[size_t(text.seen->window)];
+    if (window.shaded || isCovered(text) || !isMeasurable(*text.box, text.ink, text.whole, notes)) continue;
+    if (isHidden(text)) continue;
+    measured.push_back({text.box, text.ink, pathIn(window, text.box)});
+  }
+  addMainScreenTexts(scene, covers, notes, measured);
   if (measured.empty()) return;
-  for (const Text* text : measured) text->box->setVisible(false);
+  for (const Measured& text : measured) text.box->setVisible(false);
   const Frame without = Frame::drawn();
-  for (const Text* text : measured) text->box->setVisible(true);
+  for (const Measured& text : measured) text.box->setVisible(true);
   const Frame with = Frame::drawn();
-  for (const Text* text : measured) {
-    const auto behind = backdropIn(without, text->ink);
-    const auto ink = behind ? inkIn(without, with, text->ink, *behind) : std::nullopt;
+  for (const Measured& text : measured) {
+    const auto behind = backdropIn(without, text.ink);
+    const auto ink = behind ? inkIn(without, with, text.ink, *behind) : std::nullopt;
     if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
-    const Window& window = scene.windows[size_t(text->seen->window)];
-    found.push_back({std::string(kLowContrast), pathIn(window, text->box),
-                     fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text->box->text(), *ink, *behind,
+    found.push_back({std::string(kLowContrast), text.path,
+                     fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text.box->text(), *ink, *behind,
                                  contrast(*ink, *behind))});
   }
 }
@@ -699,7 +800,7 @@ std::vector<Finding> inspect() {
   findOverlappingTexts(scene, texts, found);
   findCoveredControls(scene, found);
   findStrays(scene, found);
-  findCoveredWindows(scene, found);
+  findCoveredWindows(scene, texts, found);
   findCutRows(scene, found);
   findFaintTexts(scene, texts, found);
   Findings once;

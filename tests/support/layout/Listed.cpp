@@ -103,6 +103,12 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
      "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
      "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
+    {"covered", "guy::GuyListWin(GuyListWin) by the chain tracker",
+     "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
+     "every chain list does, over the tavern."},
+    {"covered", "guy::GuyActionWin(GuyActionWin) by the chain tracker",
+     "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
+     "every chain list does, over the tavern."},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
      "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
      "the own box its plate lies over 未上榜."},
@@ -110,7 +116,18 @@ constexpr Listed kOrdered[] = {
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
-constexpr std::initializer_list<Listed> kOpen = {
+const std::initializer_list<Listed> kOpen = {
+    // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
+    {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
+    {"covered", "dailyactivity::DailyActivityWin(DailyActivityWin) by the broadcast bar"},
+    {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
+    // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
+    // is free for the strip.
+    {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
+    // The mouse build's foot of the main menu stays bright below the tavern's room, above the room's shade.
+    {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
+    // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
+    {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
 };
 
 // clang-format on

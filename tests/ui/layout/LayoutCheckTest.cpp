@@ -329,6 +329,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
        },
        {}},
+      {"white with a dark ring too faint to carry it",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 0.6, .blurX = 2, .blurY = 2, .strength = 0.3}});
+       },
+       {"low contrast at BaseWin(probe):name"}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
        {"row cut at BaseWin(probe):rows"}},
@@ -448,10 +454,68 @@ TEST_F(LayoutCheck, ATextUnderALayerBeneathTheWindowsIsCoveredAndNotFaint) {
   EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the chat box"));
 }
 
-TEST_F(LayoutCheck, ATextUnderTheBroadcastBarIsNeitherCoveredNorFaint) {
-  const auto win = openWindow(screen->popCon);
-  addText(win, "name", "海风号", {10, 250, 200, 30});
-  makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117)->setAlpha(0.85);
+TEST_F(LayoutCheck, FindsTheBroadcastBarOverWhatAWindowShowsToReadOrPress) {
+  using Build = std::function<void(const rt::Ref<BaseWin>&)>;
+  const struct {
+    const char* what;
+    Build build;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"over a text, which it does not make faint",
+       [](auto& win) {
+         addText(win, "name", "海风号", {10, 250, 200, 30});
+       },
+       {"covered at BaseWin(probe) by the broadcast bar"}},
+      {"over a button",
+       [](auto& win) {
+         addButton(win, "close", {150, 250});
+       },
+       {"covered at BaseWin(probe) by the broadcast bar"}},
+      {"over the window's bare parchment, clear of its text",
+       [](auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30});
+       },
+       {}},
+      {"over a text of a window under another's shade",
+       [this](auto& win) {
+         addText(win, "name", "海风号", {10, 250, 200, 30});
+         const auto dialog = openWindow(screen->popCon);
+         dialog->setPosition(600, 100);
+         dialog->setMode(true);
+       },
+       {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    tried.build(win);
+    const auto plate = makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117);
+    plate->setAlpha(0.85);
+    EXPECT_EQ(found(), tried.found);
+    screen->popCon->removeChildren();
+    plate->detach();
+  }
+}
+
+TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
+  const auto win = openWindow(screen->basePopCon);
+  win->setMode(true);
+  // Clear of the window's frame, at the screen's right edge.
+  makeBlock(screen->taskTracerLayer, {900, 450, 100, 60});
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the task tracer layer"));
+  win->setMode(false);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, FindsAWindowUnderTheChainTrackerOfTheMainScreen) {
+  openWindow(screen->popCon);
+  const auto tracker = rt::make<BaseWin>("com.quorin.swc.PirateWays");
+  tracker->init();
+  makeBlock(tracker, {0, 0, 120, 80});
+  tracker->setPosition(440, 200);
+  screen->popCon->addChild(tracker);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the chain tracker"));
+  screen->popCon->addChildAt(tracker, 0);
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
@@ -484,6 +548,18 @@ TEST_F(LayoutCheck, ATextUnderATipThatDrawsItsPlateBeneathItsLinesIsNotFaint) {
   tip->graphics().drawRect(100, 340, 300, 80);
   tip->graphics().endFill();
   addText(tip, "line", "124150沙银", {120, 396, 200, 20}, 0xFFFFFF);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, MeasuresTheTextsOfTheMainScreenWhereNoWindowLiesOverThem) {
+  makeBlock(screen->mainMenuCon, {900, 500, 200, 40}, kParchment);
+  const auto label = addText(screen->mainMenuCon, "label", "任务", {910, 505, 80, 28}, 0xFFF3D0);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the main menu:label"));
+  label->setTextColor(kInk);
+  EXPECT_THAT(found(), testing::IsEmpty());
+  // Under a window's modal shade it is dimmed on purpose.
+  label->setTextColor(0xFFF3D0);
+  openWindow(screen->popCon)->setMode(true);
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 

@@ -10,7 +10,8 @@ namespace kesra::warcraft {
 
 void WarcraftCommand::execute(const rt::Notification& note) {
   const auto panel = rt::make<WarcraftPanel>();
-  note.body.cast<rt::Container>()->addChild(panel);
+  // The tracker at the screen's edge belongs to the main screen: every window that opens in the layer covers it.
+  note.body.cast<rt::Container>()->addChildAt(panel, 0);
   rt::facade().registerProxy(rt::make<WarcraftProxy>());
   rt::facade().registerMediator(rt::make<WarcraftMediator>(panel));
 }

@@ -1,5 +1,6 @@
 #include "modules/worldmap/view/WorldmapWin.h"
 
+#include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "mdata/Core.h"
@@ -9,6 +10,7 @@
 #include "modules/worldmap/view/panels/EntranceTranProxy.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/mvc/Facade.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/MenuManageVO.h"
 #include "ui/win/Win.h"
@@ -34,6 +36,12 @@ constexpr std::pair<std::string_view, std::string_view> kGuideAnchors[] = {
     {"1903", "entrance.extLabel.transcriptFB"},
     {"1904", "entrance.repeatMode.enter_repeat"},
 };
+
+/// Back in the town, the chain tracker that the chart hid stands at the screen's edge again.
+void homeFromTheChart() {
+  WorldmapUtils::hide();
+  rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
+}
 
 void showOpenSea() {
   SceneUtils::sceneRole()->stopOSD();
@@ -164,6 +172,6 @@ void WorldmapWin::onDocked(int mapID, View view) {
   visibleModel(noInstance ? View::EntranceStory : view);
 }
 
-void WorldmapWin::onClose() { SceneUtils::goHome(&WorldmapUtils::hide); }
+void WorldmapWin::onClose() { SceneUtils::goHome(&homeFromTheChart); }
 
 }  // namespace kesra::worldmap
