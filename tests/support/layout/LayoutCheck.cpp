@@ -497,6 +497,15 @@ bool isInGlidingList(const Window& window, const rt::Ref<rt::Node>& node) {
   return false;
 }
 
+/// Whether a tween moves, scales or fades the node or a part of the window that holds it, as a title that slides in
+/// from past the screen's edge or a plate that fades out over the top of a fight: it is seen in passing.
+bool isMovingIn(const Window& window, const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node; step && step != window.win; step = step->parent()) {
+    if (rt::isTweening(step)) return true;
+  }
+  return false;
+}
+
 /// A window that runs past the screen's edges, so that the player cannot see its title, reach its close or read what
 /// lies out: one finding for each window, naming the first piece that lies out. A backdrop that covers the whole
 /// screen, as a chart larger than it, is no piece that the player looks for at its edges.
@@ -509,6 +518,7 @@ void findWindowsOffScreen(const Scene& scene, Findings& found) {
     if (isBlankText(*seen.node)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
     if (window.coverer || isCarried(window, seen) || isInGlidingList(window, seen.node)) continue;
+    if (isMovingIn(window, seen.node)) continue;
     for (const rt::Rect& part : drawnReachOf(seen)) {
       if (room.contains(part) || part.contains(screen)) continue;
       found.push_back({std::string(kOffScreen), window.id,

@@ -277,6 +277,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          win->setX(rt::stage()->stageWidth() - 380);
        },
        {"off the screen at BaseWin(probe)"}},
+      {"a window whose title slides in from past the screen's left edge",
+       [](auto&, auto& win) {
+         const auto title = addText(win, "title", "海风号", {-200, 4, 100, 30});
+         rt::tween(title, rt::Seconds(1), {.x = 150});
+       },
+       {"outside the frame at BaseWin(probe):title"}},
       {"a window whose title stands above the screen",
        [](auto&, auto& win) {
          addText(win, "title", "海风号", {150, 4, 100, 30});
