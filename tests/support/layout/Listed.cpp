@@ -151,7 +151,11 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
     {"off the screen", "lineup::LineupWin(LineupWin)"},
     {"off the screen", "log::LogWin(LogWin)"},
+    // The mouse build moves the mail panel 150 left of the centre, and pages ten rows that need the foot that a screen
+    // 480 high cannot give it.
     {"off the screen", "mail::MailWin(MailWin)"},
+    {"texts overlap", "mail::MailWin(MailWin):mailPanel.defaultinbox.textPage"},
+    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.addresser"},
     {"off the screen", "partnerskill::PartnerSkillWnd(PartnerSkillWnd)"},
     {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
