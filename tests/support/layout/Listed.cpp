@@ -131,7 +131,6 @@ const std::initializer_list<Listed> kOpen = {
     {"row cut", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?"},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.timNum"},
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
-    {"off the screen", "companion::CompanionWin(CompanionWin)"},
     {"off the screen", "consumerank::ConsumeRankWin(com.quorin.swc.CashRank)"},
     {"off the screen", "dailyactivity::DailyActivityWin(DailyActivityWin)"},
     {"off the screen", "dailybonus::DailybonusWin(com.quorin.swc.DailyBonus)"},
