@@ -38,13 +38,32 @@ struct Setting {
 };
 
 constexpr std::array kBuilds{Scenario::Veteran, Scenario::MouseVeteran};
+// Every design size that the start-up chooses, in both builds. Under the sanitizers, which run the suite some four
+// times slower, the two sizes on which the windows are laid out by hand stand for them.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr std::array kScreens{rt::Size{1250, 650}, rt::Size{1920, 1080}};
+#else
+constexpr std::array kScreens{rt::Size{800, 480},  rt::Size{960, 540},  rt::Size{960, 640},  rt::Size{1024, 768},
+                              rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}};
+#endif
 
 bool in(Builds builds, bool touch) { return builds == Builds::Both || (builds == Builds::Touch) == touch; }
 bool isLarge(rt::Size screen) { return screen.width > 1600; }
 
 std::string buildName(Scenario build) { return build == Scenario::Veteran ? "touch" : "mouse"; }
 std::string sizeName(rt::Size screen) { return fmt::format("{}x{}", screen.width, screen.height); }
+
+/// Whether the window cannot be reached yet in this build at this size, and why.
+std::string_view gapOf(const Window& window, bool touch, rt::Size screen) {
+  if (!window.gap.why.empty() && isLarge(screen) && in(window.gap.builds, touch)) return window.gap.why;
+  for (const gallery::SizeGap& gap : gallery::sizeGaps()) {
+    if (gap.window != window.name || !in(gap.builds, touch)) continue;
+    for (const auto name : std::views::split(gap.screens, ' ')) {
+      if (std::string_view(name.begin(), name.end()) == sizeName(screen)) return gap.why;
+    }
+  }
+  return {};
+}
 
 /// build/gallery, beside the presets' folders.
 fs::path galleryFolder() { return (fs::path(sandbox::kPackedFolder) / "../../gallery").lexically_normal(); }
@@ -142,13 +161,13 @@ void writeIndex() {
     rows += fmt::format("<tr><th>{}</th>", shot);
     for (std::size_t n = 0; n < columns.size(); ++n) {
       const auto& column = columns[n];
-      const bool touch = n < kScreens.size(), large = isLarge(kScreens[n % kScreens.size()]);
+      const bool touch = n < kScreens.size();
       if (shots[column].contains(shot)) {
         rows += fmt::format("<td><a href=\"{0}/{1}.png\"><img src=\"{0}/{1}.png\"></a></td>", column, shot);
       } else if (!in(window.builds, touch)) {
         rows += "<td>not in this build</td>";
-      } else if (large && !window.gap.why.empty() && in(window.gap.builds, touch)) {
-        rows += fmt::format("<td>not reached: {}</td>", window.gap.why);
+      } else if (const auto why = gapOf(window, touch, kScreens[n % kScreens.size()]); !why.empty()) {
+        rows += fmt::format("<td>not reached: {}</td>", why);
       } else {
         rows += "<td></td>";
       }
@@ -193,8 +212,7 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
 
   bool touch() const { return GetParam().build == Scenario::Veteran; }
   bool shows(const Window& window) const {
-    const bool gap = !window.gap.why.empty() && isLarge(GetParam().screen) && in(window.gap.builds, touch());
-    return in(window.builds, touch()) && !gap;
+    return in(window.builds, touch()) && gapOf(window, touch(), GetParam().screen).empty();
   }
   std::string pathOf(const std::string& shot) const {
     return (galleryFolder() / buildName(GetParam().build) / sizeName(GetParam().screen) / (shot + ".png")).string();

@@ -36,6 +36,18 @@ struct Window {
   bool atLaunch = false;
 };
 
+/// A window that cannot be reached yet at some design sizes, and why.
+struct SizeGap {
+  std::string_view window;
+  Builds builds;
+  /// The design sizes, apart by spaces: "800x480 960x540".
+  std::string_view screens;
+  std::string_view why;
+};
+
+/// The windows that a player cannot reach yet at a size: mend the screen on the way, then take its row out.
+std::span<const SizeGap> sizeGaps();
+
 /// Windows that are opened one after the other, each from a fresh login.
 struct Group {
   std::string_view name;

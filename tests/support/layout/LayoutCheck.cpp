@@ -44,6 +44,8 @@ constexpr double kLeastContrast = 3;
 struct Seen {
   rt::Ref<rt::Node> node;
   rt::Rect box;
+  /// Its box cut only by the scroll rectangles and masks of its own window, not by the screen's edges.
+  rt::Rect reach;
   int order = 0;
   int window = -1;  ///< Index into Scene::windows; -1 outside every window.
 };
@@ -123,23 +125,36 @@ std::string describe(const rt::Rect& box) {
   return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height);
 }
 
-void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, int window) {
+constexpr double kFar = 1e6;
+const rt::Rect kEverywhere{-kFar, -kFar, 2 * kFar, 2 * kFar};
+
+/// `own` is the part of `clip` that the window's own nodes cut: the screen's edges clip the game, and a window that
+/// runs past them is seen whole by that.
+void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, rt::Rect own, int window) {
   if (!isShown(*node)) return;
-  // A scroll rectangle bounds the node itself; a mask shows only what lies under the mask.
-  if (node->scrollRect()) clip = clip.intersection(node->globalBounds());
-  if (node->mask()) clip = clip.intersection(node->mask()->globalBounds());
   const int outer = window;
   const auto win = node.as<BaseWin>();
   if (win && win->isShowing() && !win.as<SceneMapWin>()) {
     window = int(scene.windows.size());
     scene.windows.push_back({win, windowId(*win), int(scene.nodes.size())});
+    own = kEverywhere;
   }
-  scene.nodes.push_back({node, node->globalBounds().intersection(clip), int(scene.nodes.size()), window});
+  // A scroll rectangle bounds the node itself; a mask shows only what lies under the mask.
+  if (node->scrollRect()) {
+    clip = clip.intersection(node->globalBounds());
+    own = own.intersection(node->globalBounds());
+  }
+  if (node->mask()) {
+    clip = clip.intersection(node->mask()->globalBounds());
+    own = own.intersection(node->mask()->globalBounds());
+  }
+  const rt::Rect bounds = node->globalBounds();
+  scene.nodes.push_back({node, bounds.intersection(clip), bounds.intersection(own), int(scene.nodes.size()), window});
   if (const auto container = node.as<rt::Container>()) {
     for (const auto& child : container->children()) {
       // A window's first layer is its modal shade, which covers the stage and is no part of the window.
       const bool isShade = win && child == container->children().front();
-      collect(scene, child, clip, isShade ? outer : window);
+      collect(scene, child, clip, own, isShade ? outer : window);
     }
   }
   if (window >= 0 && scene.windows[size_t(window)].win == node) {
@@ -276,8 +291,7 @@ void findFrames(Scene& scene) {
 Scene look() {
   Scene scene;
   const rt::Ref<rt::Stage> stage = rt::stage();
-  constexpr double kFar = 1e6;
-  collect(scene, stage, {-kFar, -kFar, 2 * kFar, 2 * kFar}, -1);
+  collect(scene, stage, kEverywhere, kEverywhere, -1);
   scene.underlayers = underlayersOf(ScenePanel::instance());
   addMainScreenWindows(scene);
   findFrames(scene);
@@ -468,6 +482,66 @@ void findStrays(const Scene& scene, Findings& found) {
     if (reach <= 0 || (reach < kFarOut && inside >= kHalf * areaOf(seen.box))) continue;
     found.push_back({std::string(kOutsideFrame), pathIn(window, seen.node),
                      fmt::format("{} leaves the frame {}", describe(seen.box), describe(window.frame))});
+  }
+}
+
+/// Where a piece draws, in reach of the screen's edges: a fill that shows nothing only takes presses, and is no part
+/// of what the player looks for.
+std::vector<rt::Rect> drawnReachOf(const Seen& seen) {
+  const auto* container = dynamic_cast<const rt::Container*>(seen.node.get());
+  if (!container || !container->drawing() || dynamic_cast<const ScaleBitmap*>(container) ||
+      dynamic_cast<const Scale3Image*>(container)) {
+    return {seen.reach};
+  }
+  std::vector<rt::Rect> parts;
+  for (const rt::Rect& shade : shadesOf(*seen.node)) {
+    const rt::Rect part = globalRect(*seen.node, shade).intersection(seen.reach);
+    if (!part.isEmpty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+bool isGliding(const ListPanel& list);
+
+/// Whether the node lies in a list on its way to the place that its bar names, whose cells pass the screen's edges as
+/// they go.
+bool isInGlidingList(const Window& window, const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node->parent(); step && step != window.win; step = step->parent()) {
+    if (const auto list = step.as<ListPanel>(); list && isGliding(*list)) return true;
+  }
+  return false;
+}
+
+/// Whether a tween moves, scales or fades the node or a part of the window that holds it, as a title that slides in
+/// from past the screen's edge or a plate that fades out over the top of a fight: it is seen in passing.
+bool isMovingIn(const Window& window, const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node; step && step != window.win; step = step->parent()) {
+    if (rt::isTweening(step)) return true;
+  }
+  return false;
+}
+
+/// A window that runs past the screen's edges, so that the player cannot see its title, reach its close or read what
+/// lies out: one finding for each window, naming the first piece that lies out. A backdrop that covers the whole
+/// screen, as a chart larger than it, is no piece that the player looks for at its edges.
+void findWindowsOffScreen(const Scene& scene, Findings& found) {
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  const rt::Rect room = screen.inflated(kFrameLeeway, kFrameLeeway);
+  std::vector<bool> told(scene.windows.size());
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window < 0 || told[size_t(seen.window)] || seen.reach.isEmpty() || !isPiece(*seen.node)) continue;
+    if (isBlankText(*seen.node)) continue;
+    const Window& window = scene.windows[size_t(seen.window)];
+    if (window.coverer || isCarried(window, seen) || isInGlidingList(window, seen.node)) continue;
+    if (isMovingIn(window, seen.node)) continue;
+    for (const rt::Rect& part : drawnReachOf(seen)) {
+      if (room.contains(part) || part.contains(screen)) continue;
+      found.push_back({std::string(kOffScreen), window.id,
+                       fmt::format("{} at {} runs past the screen {}", pathIn(window, seen.node), describe(part),
+                                   describe(screen))});
+      told[size_t(seen.window)] = true;
+      break;
+    }
   }
 }
 
@@ -800,6 +874,7 @@ std::vector<Finding> inspect() {
   findOverlappingTexts(scene, texts, found);
   findCoveredControls(scene, found);
   findStrays(scene, found);
+  findWindowsOffScreen(scene, found);
   findCoveredWindows(scene, texts, found);
   findCutRows(scene, found);
   findFaintTexts(scene, texts, found);

@@ -7,8 +7,8 @@
 #include <vector>
 
 /// What a player would call wrong with the windows on the screen: cut or crowded texts, controls that cannot be
-/// pressed, pieces outside their window, windows under a layer that belongs beneath them, cut list rows and text that
-/// cannot be read against what lies behind it.
+/// pressed, pieces outside their window, windows that run off the screen, windows under a layer that belongs beneath
+/// them, cut list rows and text that cannot be read against what lies behind it.
 namespace kesra::test::layout {
 
 /// What is wrong, and where: the kind, the window and the node's path within it, and the measures.
@@ -25,6 +25,7 @@ inline constexpr std::string_view kTextCut = "text cut";
 inline constexpr std::string_view kTextsOverlap = "texts overlap";
 inline constexpr std::string_view kPressesOverlap = "presses overlap";
 inline constexpr std::string_view kOutsideFrame = "outside the frame";
+inline constexpr std::string_view kOffScreen = "off the screen";
 inline constexpr std::string_view kCovered = "covered";
 inline constexpr std::string_view kRowCut = "row cut";
 inline constexpr std::string_view kLowContrast = "low contrast";

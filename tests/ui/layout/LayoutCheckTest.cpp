@@ -271,6 +271,39 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          makeBlock(win, {150, -8, 100, 30});
        },
        {}},
+      {"a window whose close lies past the screen's right edge",
+       [](auto&, auto& win) {
+         addButton(win, "close", {330, 4});
+         win->setX(rt::stage()->stageWidth() - 380);
+       },
+       {"off the screen at BaseWin(probe)"}},
+      {"a window whose title slides in from past the screen's left edge",
+       [](auto&, auto& win) {
+         const auto title = addText(win, "title", "海风号", {-200, 4, 100, 30});
+         rt::tween(title, rt::Seconds(1), {.x = 150});
+       },
+       {"outside the frame at BaseWin(probe):title"}},
+      {"a window whose title stands above the screen",
+       [](auto&, auto& win) {
+         addText(win, "title", "海风号", {150, 4, 100, 30});
+         win->setY(-40);
+       },
+       {"off the screen at BaseWin(probe)"}},
+      {"a window whose backdrop covers the whole screen and runs past it, as a chart larger than the screen",
+       [](auto&, auto& win) {
+         const rt::Size screen = rt::stage()->size();
+         makeBlock(win, {-200, -200, screen.width + 400, screen.height + 400}, kParchment);
+       },
+       {}},
+      {"a window whose fill that shows nothing and only takes presses reaches past the screen",
+       [](auto&, auto& win) {
+         const auto catcher = rt::make<Graph>();
+         catcher->graphics().beginFill(0x000000, 0);
+         catcher->graphics().drawRect(-100, -100, 4000, 4000);
+         catcher->graphics().endFill();
+         win->addChild(catcher);
+       },
+       {}},
       {"a text hidden by a panel over it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30});
