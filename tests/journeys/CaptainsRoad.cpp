@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
+#include "modules/script/view/ScriptUIWin.h"
+#include "runtime/mvc/Facade.h"
+
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/StageSearch.h"
@@ -30,15 +37,57 @@ rt::Ref<script::ScriptPlotWin> plotWin() {
 
 bool plotPlays() { return plotWin() && plotWin()->isPlaying(); }
 
-bool monsterAhead() {
-  const auto roles = SceneUtils::sceneRole();
-  return rt::stage()->mouseChildren() && roles && !roles->getAllMonster().empty();
+/// Shown, with everything that holds it, up to the stage.
+bool onScreen(const rt::Ref<rt::Node>& node) {
+  if (!node) return false;
+  rt::Ref<rt::Node> up = node;
+  for (; up && up.get() != rt::stage().get(); up = up->parent()) {
+    if (!up->visible() || up->alpha() <= 0) return false;
+  }
+  return bool(up);
 }
 
 }  // namespace
 
+std::string CaptainsRoad::guidedAnchor() {
+  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
+  const auto guide = mediator ? mediator->panel()->guide : nullptr;
+  if (!guide || !onScreen(guide->arrowPicture())) return "";
+  return guide->arrowAnchor();
+}
+
+rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
+  const auto cell = PlotHelper::getInstance()->guideCarrier("story");
+  return onScreen(cell) ? cell : nullptr;
+}
+
+std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
+  // A scene's transition takes no presses until it has played.
+  player_.waitUntil(
+      "the guide's pointer", [] { return guides() && rt::stage()->mouseChildren(); }, std::chrono::seconds(60));
+  if (const auto stage = guidedStage()) {
+    for (const auto& button : player_.findAll("goFight")) {
+      if (button->isWithin(*stage)) {
+        player_.click(button);
+        return "story";
+      }
+    }
+    ADD_FAILURE() << "no fight button on the stage that the chart points at";
+    return "";
+  }
+  const std::string anchor = guidedAnchor();
+  const auto control = role()->displayList->get(anchor).as<rt::Node>();
+  player_.click(control);
+  return anchor;
+}
+
 CaptainsRoad::CaptainsRoad(Driver& player) : player_(player) {
   heard_->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+}
+
+bool CaptainsRoad::monsterAhead() {
+  const auto roles = SceneUtils::sceneRole();
+  return rt::stage()->mouseChildren() && roles && !roles->getAllMonster().empty();
 }
 
 bool CaptainsRoad::inTown() {
@@ -91,6 +140,10 @@ void CaptainsRoad::clickThroughThePlot() {
 void CaptainsRoad::clearStage(std::string_view title) {
   openStageList();
   enterStage(title);
+  playTheStage();
+}
+
+void CaptainsRoad::playTheStage() {
   player_.waitUntil(
       "the stage or its plot", [] { return plotPlays() || monsterAhead(); }, std::chrono::seconds(60));
   if (plotPlays()) clickThroughThePlot();
@@ -129,14 +182,17 @@ void CaptainsRoad::openTheBox() {
   const auto box = player_.waitFor("stageclear.box");
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
+  // A first clear may ask to go home; else the chart's close leads there.
+  player_.waitUntil("the way on", [this] { return player_.sees("returnbtn") || player_.sees("gb"); });
+  if (player_.sees("returnbtn")) {
+    player_.click("returnbtn");
+    player_.waitUntil("the town", inTown, std::chrono::seconds(60));
+    return;
+  }
   player_.click("gb");
-  // A first clear may ask to go home, or open the chart on the island's stories again.
+  // Or the chart opens on the island's stories again.
   player_.waitUntil(
-      "the way on", [this] { return inTown() || player_.sees("returnbtn") || player_.sees("goFight"); },
-      std::chrono::seconds(60));
-  if (!player_.sees("returnbtn")) return;
-  player_.click("returnbtn");
-  player_.waitUntil("the town", inTown, std::chrono::seconds(60));
+      "the way on", [this] { return inTown() || player_.sees("goFight"); }, std::chrono::seconds(60));
 }
 
 }  // namespace kesra::test

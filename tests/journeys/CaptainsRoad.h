@@ -21,6 +21,9 @@ class CaptainsRoad {
   void clearStage(std::string_view title);
   /// Enters the stage of that title from the list that shows.
   void enterStage(std::string_view title);
+  /// In a stage that is being entered: clicks through its plot if one plays, beats its monsters one after the other
+  /// and opens its box.
+  void playTheStage();
   /// Walks to the next monster, and watches the fight to its end.
   void beatTheNextMonster();
   /// Opens the box of a cleared stage, and follows the way on that the game offers after it: home to the town, or
@@ -29,6 +32,18 @@ class CaptainsRoad {
 
   /// Whether the town shows, with nothing in front of it.
   static bool inTown();
+  /// Whether a stage shows a monster ahead, and takes presses.
+  static bool monsterAhead();
+
+  /// The anchor that the guide's arrow points at, while it shows; else empty.
+  static std::string guidedAnchor();
+  /// The stage card that the chart's arrow of the present task stands on, while it shows; else empty.
+  static rt::Ref<rt::Node> guidedStage();
+  /// Whether the guide points at anything now.
+  static bool guides() { return !guidedAnchor().empty() || guidedStage(); }
+  /// Presses what the guide points at: the control of its anchor, or the fight button of the stage that the chart's
+  /// arrow stands on, which enters that stage. Says which: the anchor, or "story" for the stage.
+  std::string pressWhatTheGuidePointsAt();
 
  private:
   void clickThroughThePlot();
