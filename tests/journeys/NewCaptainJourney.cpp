@@ -63,8 +63,16 @@ class NewCaptainJourney : public BothBuildsJourney {
                         });
   }
 
+  /// The chart, which points at the next stage; that stage, and home again.
+  void playTheNextGuidedStage() {
+    follow("1800");
+    follow("story");
+    road.playTheStage();
+    if (!CaptainsRoad::inTown()) player.click("gb");
+    player.waitUntil("the town", CaptainsRoad::inTown);
+  }
+
   CaptainsRoad road{player};
-  int levelWindows = 0;
 };
 
 PLAY_IN_BOTH_BUILDS(NewCaptainJourney);
@@ -90,11 +98,7 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.click("close");
   player.waitUntilGone("lqjl");
   if (player.sees("tiptitle")) player.click("closeBtn");
-  follow("1800");
-  follow("story");
-  road.playTheStage();
-  if (!CaptainsRoad::inTown()) player.click("gb");
-  player.waitUntil("the town", CaptainsRoad::inTown);
+  playTheNextGuidedStage();
   EXPECT_EQ(role()->level(), 2);
 
   // The second stage opened the workshop, where the level-2 captain strengthens the sword.
@@ -104,23 +108,17 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.click("qiangh.blueNormalBtn");
   player.waitForText("强化成功了");
   screenshot("captain-2-workshop");
-  ++levelWindows;
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
   // The third stage brings the third level, the training and the friends.
-  follow("1800");
-  follow("story");
-  road.playTheStage();
-  if (!CaptainsRoad::inTown()) player.click("gb");
-  player.waitUntil("the town", CaptainsRoad::inTown);
+  playTheNextGuidedStage();
   EXPECT_EQ(role()->level(), 3);
   follow("0200");
   player.waitUntil("the training points", [] { return role()->displayList->containsKey("0201"); });
   waitUntilOpaque(role()->displayList->get("0201").as<rt::Node>());
   player.waitUntilDrawn(wholeScreen());
   screenshot("captain-3-training");
-  ++levelWindows;
   closeBy("0203");
 
   ASSERT_TRUE(role()->hasFlag(kFriendsFlag));
@@ -128,10 +126,8 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.clickAtUntil([&] { return search::middleOf(friends); }, "the friends",
                       [this] { return player.sees("goodfriends.close"); });
   screenshot("captain-4-friends");
-  ++levelWindows;
   player.click("goodfriends.close");
 
-  EXPECT_GE(levelWindows, 3);
   // Nothing went wrong on the way, such as the head's "等级错误" at a level lower than it showed.
   EXPECT_EQ(rt::faultCount(), 0);
   RecordProperty(
