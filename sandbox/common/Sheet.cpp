@@ -81,8 +81,11 @@ int Row::number(std::string_view column) const { return int(int64_t(parseNumber(
 Sheet Sheet::gather(const std::string& contentFolder, const std::string& name) {
   Sheet sheet(name);
   for (const std::string& feature : foldersIn(contentFolder)) {
-    const std::string file = feature + "/sheets/" + name + ".csv";
-    if (std::filesystem::exists(file)) sheet.addCsv(readFile(file), file);
+    // The server's own sheets stand beside the client's and never reach the package.
+    for (const char* folder : {"/sheets/", "/server/"}) {
+      const std::string file = feature + folder + name + ".csv";
+      if (std::filesystem::exists(file)) sheet.addCsv(readFile(file), file);
+    }
   }
   return sheet;
 }

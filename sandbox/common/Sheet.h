@@ -35,7 +35,8 @@ class Sheet {
  public:
   explicit Sheet(std::string name) : name_(std::move(name)) {}
 
-  /// The sheet from every <content>/<feature>/sheets/<name>.csv.
+  /// The sheet from every <content>/<feature>/sheets/<name>.csv, and from the server's own
+  /// <content>/<feature>/server/<name>.csv, which the client never sees.
   static Sheet gather(const std::string& contentFolder, const std::string& name);
 
   void addCsv(std::string_view csv, const std::string& file);

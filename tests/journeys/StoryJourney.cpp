@@ -171,7 +171,7 @@ class StoryJourney : public Journey {
 };
 
 /// The new captain's first minutes, on the small screen and the large one.
-class NewCaptainJourney : public StoryJourney, public testing::WithParamInterface<rt::Size> {
+class NewCaptainsFirstMinutes : public StoryJourney, public testing::WithParamInterface<rt::Size> {
  protected:
   static std::string sized(const std::string& name) { return GetParam().width > 1600 ? name + "-large" : name; }
   static rt::Point middle() { return {GetParam().width / 2.0, GetParam().height * 0.46}; }
@@ -198,12 +198,15 @@ class NewCaptainJourney : public StoryJourney, public testing::WithParamInterfac
   }
 };
 
-TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
+TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
   heard->listen({MainType::MENU_ALL_HIDE, MainType::MENU_ALL_SHOW});
   player.logIn(Scenario::NewAccount, GetParam());
   player.click("startGame");
   player.waitForTown();
-  openPalmIsland();
+  // The guide points at the chart, which sails to the palm island and opens its stories.
+  player.waitUntil("the guide's arrow", [] { return guide()->arrowAnchor() == "1800"; });
+  player.click("worldmap");
+  player.waitForText("当前任务关卡");
   fightFirstStage();
 
   // The checkpoint hides the menu and types the first line beside the heads.
@@ -273,7 +276,7 @@ TEST_P(NewCaptainJourney, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
   EXPECT_FALSE(player.sees("tiptitle"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainJourney, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainsFirstMinutes, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
                          [](const auto& info) { return std::to_string(rt::toInt(info.param.width)); });
 
 /// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.

@@ -1,17 +1,39 @@
 #include "sandbox/server/features/Character.h"
 
 #include <algorithm>
+#include <ranges>
+
+#include "sandbox/server/features/WorldMap.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kFirstPartnerId = 5001, kFirstStackId = 8001, kFirstPieceItem = 3001;
 constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+constexpr int kLevelUpPush = 30037, kFlagReward = 9;
+
+const Sheet& featureOpenings(const Player& player) { return player.sheet("FeatureOpenings"); }
+
+Body flagReward(int flag) { return Body().u32(kFlagReward, flag); }
 
 }  // namespace
 
 std::int64_t experienceAt(const Player& player, int level) {
   return player.sheet("MonsterSystem_UpgradeExp").row(level).number("Exp");
+}
+
+int topLevel(const Player& player) { return std::stoi(player.sheet("MonsterSystem_UpgradeExp").rows().back().key); }
+
+std::int64_t Partner::totalExperience(const Player& player) const { return experienceAt(player, level) + experience; }
+
+void Partner::gainExperience(const Player& player, std::int64_t amount, int topLevel) {
+  const Sheet& levels = player.sheet("MonsterSystem_UpgradeExp");
+  std::int64_t total = totalExperience(player) + std::max<std::int64_t>(amount, 0);
+  if (levels.has(std::to_string(topLevel + 1))) total = std::min(total, experienceAt(player, topLevel + 1) - 1);
+  while (level < topLevel && levels.has(std::to_string(level + 1)) && experienceAt(player, level + 1) <= total) {
+    ++level;
+  }
+  experience = total - experienceAt(player, level);
 }
 
 Body Partner::record(const Player& player) const {
@@ -123,9 +145,42 @@ void Character::seeTheStory(const Player& player) {
 }
 
 void Character::unlockFeatures(const Player& player) {
-  for (const Row& feature : player.sheet("ScriptSystem_MainMenuTemp").rows()) {
-    if (feature.number("flag_lv") <= level) flags.insert(std::stoi(feature.key));
+  // The veteran has cleared every stage that opens a feature.
+  for (const Row& feature : featureOpenings(player).rows()) {
+    const bool stageCleared = feature.number("After_Stage") == 0 || player.isVeteran();
+    if (feature.number("Level") <= level && stageCleared) flags.insert(feature.number("Flag"));
   }
+}
+
+void Character::openDueFeatures(Player& player) {
+  if (const std::vector<int> opened = openFeatures(player, level); !opened.empty()) announceLevel(player, opened);
+}
+
+std::vector<int> Character::openFeatures(Player& player, int atLevel) {
+  const Voyage& voyage = player.state<Voyage>();
+  std::vector<int> opened;
+  for (const Row& feature : featureOpenings(player).rows()) {
+    const int flag = feature.number("Flag"), stage = feature.number("After_Stage");
+    const bool stageCleared = stage == 0 || (voyage.clears.contains(stage) && voyage.clears.at(stage) > 0);
+    if (feature.number("Level") <= atLevel && stageCleared && flags.insert(flag).second) opened.push_back(flag);
+  }
+  return opened;
+}
+
+void Character::announceLevel(Player& player, const std::vector<int>& openedFlags) {
+  Body push = Player::head().u32(0, openedFlags.size());
+  for (const int flag : openedFlags) push.append(flagReward(flag));
+  player.after(0, [push](Player& later) { later.push(kLevelUpPush, push); });
+}
+
+void Character::gainExperience(Player& player, std::int64_t amount) {
+  const int before = level;
+  partners.at(0).gainExperience(player, amount, topLevel(player));
+  level = partners.at(0).level;
+  for (Partner& partner : partners | std::views::drop(1)) {
+    if (partner.slot > 0) partner.gainExperience(player, amount, level);
+  }
+  for (int reached = before + 1; reached <= level; ++reached) announceLevel(player, openFeatures(player, reached));
 }
 
 std::int64_t* Character::currency(int kind) {
@@ -199,7 +254,7 @@ Body Character::push(const Player& player) const {
   body.u32(level, vipLevel, partners.at(0).quality, kAccountId, 0);
   body.u64(now - 30 * kDayMs, now, now, now);       // created, and three times of storing
   body.u32(0, 0, playedSeconds, 0, 0, templateId);  // play times; the template again
-  body.u64(experienceAt(player, level) + 50, silver, gold, giftGold);
+  body.u64(experience(player), silver, gold, giftGold);
   body.u32(vigour, vigourMax).u64(now).u32(vigourPurchases);  // with the last refill
   body.u64(prestige, prestige).u32(mapId, guildId).text(32, guildName);
   body.u32(0, 10, 0).u64(now);  // daily tasks: done, limit, refreshes, last refresh

@@ -37,6 +37,12 @@ struct Partner {
   /// The slot and the item of each treasure worn.
   std::vector<std::pair<int, int>> treasures;
 
+  /// Its experience since level 1.
+  std::int64_t totalExperience(const Player& player) const;
+  /// Adds the experience and rises by the experience table, up to `topLevel`, where it waits a point short of the
+  /// level above.
+  void gainExperience(const Player& player, std::int64_t amount, int topLevel);
+
   /// The short and the full wire form.
   Body summary() const { return Body().u32(templateId, id, quality); }
   Body record(const Player& player) const;
@@ -74,6 +80,17 @@ struct Character {
   Body partnerReward(int limitCode, const Partner& partner) const;
   /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
   void seeTheStory(const Player& player);
+
+  /// The main character's experience since level 1.
+  std::int64_t experience(const Player& player) const { return partners.at(0).totalExperience(player); }
+  /// Books experience to the main character and to the partners of the line-up, who never outgrow it. Each level that
+  /// the character reaches is announced by a level-up push after the reply that carries the experience, with the
+  /// features that the level opens.
+  void gainExperience(Player& player, std::int64_t amount);
+  /// Opens the features that are due and not set yet, each as the server opens it: at its level and after its stage
+  /// (content/mainmenu/server/FeatureOpenings.csv). The level-up push brings them after the reply being made, as it
+  /// brings those of a level. A stage's first clear calls it.
+  void openDueFeatures(Player& player);
 
   /// The body of push 30001.
   Body push(const Player& player) const;
@@ -116,6 +133,9 @@ struct Character {
   std::vector<int> treasureBoxes;
 
  private:
+  /// Sets the flags that are due at that level and not set yet, and returns them.
+  std::vector<int> openFeatures(Player& player, int atLevel);
+  void announceLevel(Player& player, const std::vector<int>& openedFlags);
   void becomeVeteran(const Player& player);
   void unlockFeatures(const Player& player);
   Body flagBits() const;
@@ -126,5 +146,7 @@ struct Character {
 
 /// The total experience at which a level begins.
 std::int64_t experienceAt(const Player& player, int level);
+/// The highest level of the experience table.
+int topLevel(const Player& player);
 
 }  // namespace sandbox

@@ -23,11 +23,6 @@ enum TurnType {
 
 constexpr int kItemReward = 8, kPracticeReward = 16;
 
-/// The experience won since the log-in.
-struct FightExperience {
-  std::int64_t won = 0;
-};
-
 Body teamBody(const Team& team) {
   Body body = Body().u32(team.characterId).text(32, team.name).u32(team.power, team.vipLevel);
   body.u32(team.shipId != 0, team.shipId, team.shipLevel, team.reinforcement != 0);
@@ -157,7 +152,7 @@ Body FightRecord::book(Player& player, const Spoils& spoils) {
   character.silver += spoils.silver;
   character.vigour -= spoils.vigourCost;
   character.practice += spoils.practice;
-  const std::int64_t experienceWon = player.state<FightExperience>().won += spoils.experience;
+  character.gainExperience(player, spoils.experience);
 
   Entries rewards;
   if (spoils.practice != 0) rewards.add(Body().u32(kPracticeReward, spoils.practice).u64(character.practice));
@@ -166,10 +161,8 @@ Body FightRecord::book(Player& player, const Spoils& spoils) {
   }
   for (const Body& reward : spoils.otherRewards) rewards.add(reward);
 
-  // Nobody levels up from a fight here.
-  const std::int64_t experience = experienceAt(player, character.level) + 50 + experienceWon;
   return Body()
-      .u64(spoils.silver, character.silver, spoils.experience, experience)
+      .u64(spoils.silver, character.silver, spoils.experience, character.experience(player))
       .u32(character.level)
       .append(rewards.body());
 }

@@ -48,8 +48,10 @@ Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
     ++entries;
     if (kind == kSilver) body.u32(kSilver, value).u64(character.silver += value);
     if (kind == kGiftGold) body.u32(kGiftGold, value).u64(character.giftGold += value);
-    if (kind == kExperience)
-      body.u32(kExperience, value).u64(experienceAt(player, character.level) + 50).u32(character.level);
+    if (kind == kExperience) {
+      character.gainExperience(player, value);
+      body.u32(kExperience, value).u64(character.experience(player)).u32(character.level);
+    }
     if (kind == kItem) {
       const int count = std::stoi(entry.substr(entry.rfind(',') + 1));
       body.u32(kItem, value, 0, count, 1).append(character.addItem(value, count).record());

@@ -344,7 +344,9 @@ void strengthen(Player& player, Request& request) {
   const double share = rebate ? config.number("LvUpRebate_Rate") / 100000.0 : 1;
   std::int64_t spent = 0;
   int levels = 0;
-  for (int level = worn.piece->level; level < character.level; ++level) {
+  // A piece never rises above the partner who wears it.
+  const int partnerLevel = worn.partner->level;
+  for (int level = worn.piece->level; level < partnerLevel; ++level) {
     const std::int64_t price = levelPrice(player, *worn.piece, type, level);
     const auto paid = std::int64_t(double(price) * share);
     if (price < 0 || spent + paid > character.silver) break;
@@ -352,7 +354,7 @@ void strengthen(Player& player, Request& request) {
     ++levels;
     if (toMax == 0) break;
   }
-  if (levels == 0) return refuse(worn.piece->level >= character.level ? 6 : 4);
+  if (levels == 0) return refuse(worn.piece->level >= partnerLevel ? 6 : 4);
   character.silver -= spent;
   character.gold -= (rebate ? config.number("LvUpRebate_Cost_CashCount") : 0) +
                     (twice ? config.number("LvUpDouble_Cost_CashCount") : 0);

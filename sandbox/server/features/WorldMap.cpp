@@ -116,6 +116,8 @@ FightRecord::Spoils clearanceOf(Player& player, const Row& stage) {
   for (const int opened : countClear(player.state<Voyage>(), player, stage.number("Stage_ID"))) {
     spoils.otherRewards.push_back(Body().u32(kStageReward, opened));
   }
+  // The features that waited for this stage, if their level has come too; the others come with their level.
+  player.state<Character>().openDueFeatures(player);
   return spoils;
 }
 

@@ -113,4 +113,10 @@ void PlotHelper::removeGuide(const std::string& key) {
   if (entry && guide && entry.mapped() && entry.mapped()->contains(guide)) guide->detach();
 }
 
+rt::Ref<rt::Container> PlotHelper::guideCarrier(const std::string& key) const {
+  const auto found = keyLib.find(key);
+  const auto carrier = found == keyLib.end() ? nullptr : found->second.lock();
+  return carrier && guide && guide->visible() && carrier->contains(guide) ? carrier : nullptr;
+}
+
 }  // namespace kesra

@@ -97,6 +97,8 @@ class PlotHelper : public rt::Object {
   void addGuide(const std::string& key, const rt::Ref<rt::Container>& control, rt::Point point,
                 int side = GuidePoint::kRight);
   void removeGuide(const std::string& key);
+  /// The control that carries the shown arrow under that key; empty while none does.
+  rt::Ref<rt::Container> guideCarrier(const std::string& key) const;
 
  private:
   rt::Callback<> backObj;

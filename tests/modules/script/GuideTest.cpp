@@ -22,7 +22,8 @@ class Guide : public ContentTest {
   Guide() {
     loadContent(Scenario::Veteran);
     rt::Bytes flags(64, 0);
-    flags[460 / 8] |= 1 << (460 % 8);  // the first stage's roll-back prompt has been seen
+    // The first stage's roll-back prompt has been seen, and the guide to the chart followed.
+    for (const int seen : {460, 433}) flags[seen / 8] |= 1 << (seen % 8);
     character->flagBit = rt::make<BitArray>(flags);
     character->level = 3;
     ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, character, true);

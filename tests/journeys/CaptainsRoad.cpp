@@ -1,0 +1,198 @@
+#include "CaptainsRoad.h"
+
+#include <algorithm>
+
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
+#include "modules/fight/model/FightNote.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
+#include "modules/script/view/ScriptPlotWin.h"
+#include "modules/script/view/ScriptUIWin.h"
+#include "runtime/mvc/Facade.h"
+
+#include "runtime/display/Container.h"
+#include "runtime/display/Stage.h"
+#include "support/driver/StageSearch.h"
+#include "ui/story/PlotHelper.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monsters.h"
+
+namespace kesra::test {
+namespace {
+
+namespace FightNote = fight::FightNote;
+
+constexpr const char* kPalmIsland = "2001";
+constexpr double kStride = 200;
+
+rt::Ref<script::ScriptPlotWin> plotWin() {
+  return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>();
+}
+
+bool plotPlays() { return plotWin() && plotWin()->isPlaying(); }
+
+/// Shown, with everything that holds it, up to the stage.
+bool onScreen(const rt::Ref<rt::Node>& node) {
+  if (!node) return false;
+  rt::Ref<rt::Node> up = node;
+  for (; up && up.get() != rt::stage().get(); up = up->parent()) {
+    if (!up->visible() || up->alpha() <= 0) return false;
+  }
+  return bool(up);
+}
+
+}  // namespace
+
+std::string CaptainsRoad::guidedAnchor() {
+  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
+  const auto guide = mediator ? mediator->panel()->guide : nullptr;
+  if (!guide || !onScreen(guide->arrowPicture())) return "";
+  return guide->arrowAnchor();
+}
+
+rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
+  const auto cell = PlotHelper::getInstance()->guideCarrier("story");
+  return onScreen(cell) ? cell : nullptr;
+}
+
+std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
+  // A scene's transition takes no presses until it has played.
+  player_.waitUntil(
+      "the guide's pointer", [] { return guides() && rt::stage()->mouseChildren(); }, std::chrono::seconds(60));
+  if (const auto stage = guidedStage()) {
+    for (const auto& button : player_.findAll("goFight")) {
+      if (button->isWithin(*stage)) {
+        player_.click(button);
+        return "story";
+      }
+    }
+    ADD_FAILURE() << "no fight button on the stage that the chart points at";
+    return "";
+  }
+  const std::string anchor = guidedAnchor();
+  const auto control = role()->displayList->get(anchor).as<rt::Node>();
+  player_.click(control);
+  return anchor;
+}
+
+CaptainsRoad::CaptainsRoad(Driver& player) : player_(player) {
+  heard_->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+}
+
+bool CaptainsRoad::monsterAhead() {
+  const auto roles = SceneUtils::sceneRole();
+  return rt::stage()->mouseChildren() && roles && !roles->getAllMonster().empty();
+}
+
+bool CaptainsRoad::inTown() {
+  const auto scene = SceneUtils::gameScene();
+  return scene && scene->sceneInfo() && scene->sceneInfo()->Scene_ID == 1 &&
+         !SceneUtils::gameSceneInstance()->isFightState;
+}
+
+void CaptainsRoad::openStageList() {
+  if (player_.sees("goFight")) return;
+  // The chart opens where it was left: on the sea, at the island's entrance or on its stories. Back in the town, its
+  // button takes presses once the town has come in.
+  const auto chartShows = [this] {
+    return player_.sees("wmapline") || player_.sees("storyMode.enter") || player_.sees("goFight");
+  };
+  if (!chartShows()) {
+    const auto button = player_.waitFor("worldmap");
+    player_.clickAtUntil([&] { return search::middleOf(button); }, "the chart", chartShows);
+  }
+  if (player_.sees("wmapline")) {
+    // An island's key is a number, which the driver would take for an index.
+    const auto island = [this] {
+      return player_.waitFor("wmapline").cast<rt::Container>()->getChildByName(kPalmIsland);
+    };
+    player_.waitUntil("the palm island", [&] { return island() && island()->visible(); });
+    player_.click(island());
+  }
+  if (!player_.sees("goFight")) player_.click("storyMode.enter");
+  player_.waitFor("goFight");
+}
+
+void CaptainsRoad::enterStage(std::string_view title) {
+  player_.waitForText(title);
+  // The list's cells are reused as it pages, so the stage's button is found through its card's title.
+  const auto card = search::byText(title)->parent();
+  for (const auto& button : player_.findAll("goFight")) {
+    if (button->isWithin(*card)) return player_.click(button);
+  }
+  ADD_FAILURE() << "no button on the card of " << title;
+}
+
+void CaptainsRoad::clickThroughThePlot() {
+  player_.clickAtUntil(
+      [] {
+        return rt::Point{rt::stage()->stageWidth() / 2.0, rt::stage()->stageHeight() * 0.46};
+      },
+      "the plot's end", [] { return !plotPlays(); }, std::chrono::seconds(60));
+}
+
+void CaptainsRoad::clearStage(std::string_view title) {
+  openStageList();
+  enterStage(title);
+  playTheStage();
+}
+
+void CaptainsRoad::playTheStage() {
+  player_.waitUntil(
+      "the stage or its plot", [] { return plotPlays() || monsterAhead(); }, std::chrono::seconds(60));
+  if (plotPlays()) clickThroughThePlot();
+  while (!player_.sees("stageclear.box")) {
+    beatTheNextMonster();
+    player_.waitUntil("the next monster or the box",
+                      [this] { return monsterAhead() || player_.sees("stageclear.box"); });
+  }
+  openTheBox();
+}
+
+void CaptainsRoad::beatTheNextMonster() {
+  player_.waitUntil("a monster", monsterAhead);
+  const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
+  // Step by step over the ground, which no window covers there.
+  const auto towardsIt = [&] {
+    const double x = std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x());
+    return SceneUtils::sceneRole()->localToGlobal({x, monster->y()});
+  };
+  // The task tracer may stand over the monster; the player folds it first.
+  if (player_.sees("max.minbtn")) player_.click("max.minbtn");
+  player_.clickAtUntil(towardsIt, "the fight", [this] { return player_.sees("leftFighting"); });
+  player_.waitUntil(
+      "the fight's end", [this] { return heard_->count(FightNote::PLAYBACK_END) > fightsSeen_; },
+      std::chrono::seconds(90));
+  ++fightsSeen_;
+  player_.waitFor("winOrLost");
+  player_.clickAtUntil(
+      [] {
+        return rt::Point{60, 200};
+      },
+      "the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+}
+
+void CaptainsRoad::openTheBox() {
+  const auto box = player_.waitFor("stageclear.box");
+  player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
+                       [this] { return player_.seesText("沙银 X"); });
+  // A first clear may ask to go home; else the chart's close leads there.
+  player_.waitUntil("the way on", [this] { return player_.sees("returnbtn") || player_.sees("gb"); });
+  if (player_.sees("returnbtn")) {
+    player_.click("returnbtn");
+    player_.waitUntil("the town", inTown, std::chrono::seconds(60));
+    return;
+  }
+  player_.click("gb");
+  // Or the chart opens on the island's stories again.
+  player_.waitUntil(
+      "the way on", [this] { return inTown() || player_.sees("goFight"); }, std::chrono::seconds(60));
+}
+
+}  // namespace kesra::test

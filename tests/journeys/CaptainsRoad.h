@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/Overheard.h"
+#include "support/driver/Driver.h"
+
+namespace kesra::test {
+
+/// A new captain's way through the palm island's stages, by the presses that a player makes. Every wait is for a
+/// condition, so that the road plays on the game clock and on the wall clock alike.
+class CaptainsRoad {
+ public:
+  explicit CaptainsRoad(Driver& player);
+
+  /// From the town, or the chart where it was left, to the palm island's stage list.
+  void openStageList();
+  /// From the town or the chart: enters the stage of that title, clicks through its plot if one plays, beats its
+  /// monsters one after the other and opens its box.
+  void clearStage(std::string_view title);
+  /// Enters the stage of that title from the list that shows.
+  void enterStage(std::string_view title);
+  /// In a stage that is being entered: clicks through its plot if one plays, beats its monsters one after the other
+  /// and opens its box.
+  void playTheStage();
+  /// Walks to the next monster, and watches the fight to its end.
+  void beatTheNextMonster();
+  /// Opens the box of a cleared stage, and follows the way on that the game offers after it: home to the town, or
+  /// back to the island's stories.
+  void openTheBox();
+
+  /// Whether the town shows, with nothing in front of it.
+  static bool inTown();
+  /// Whether a stage shows a monster ahead, and takes presses.
+  static bool monsterAhead();
+
+  /// The anchor that the guide's arrow points at, while it shows; else empty.
+  static std::string guidedAnchor();
+  /// The stage card that the chart's arrow of the present task stands on, while it shows; else empty.
+  static rt::Ref<rt::Node> guidedStage();
+  /// Whether the guide points at anything now.
+  static bool guides() { return !guidedAnchor().empty() || guidedStage(); }
+  /// Presses what the guide points at: the control of its anchor, or the fight button of the stage that the chart's
+  /// arrow stands on, which enters that stage. Says which: the anchor, or "story" for the stage.
+  std::string pressWhatTheGuidePointsAt();
+
+ private:
+  void clickThroughThePlot();
+
+  Driver& player_;
+  const rt::Ref<Overheard> heard_ = rt::make<Overheard>();
+  std::size_t fightsSeen_ = 0;
+};
+
+}  // namespace kesra::test

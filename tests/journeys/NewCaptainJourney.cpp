@@ -1,0 +1,140 @@
+#include <chrono>
+
+#include "CaptainsRoad.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "res/container/BaseFileInfoVO.h"
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/io/Storage.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kFriendsFlag = 10;
+
+/// A new account from its creation to the windows that its first levels open, by pressing what the guide points at,
+/// on the wall clock: pictures, files and replies come when they come.
+class NewCaptainJourney : public BothBuildsJourney {
+ protected:
+  NewCaptainJourney() { runOnWallClock(); }
+
+  /// Up to the creation window. The mouse build's newcomer is served where its veteran is.
+  void openTheCreation() {
+    if (!isTouch()) {
+      server.prepare([](sandbox::Player& visitor) { visitor.startAsNewcomer(); });
+      // The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
+      const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
+      rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
+    }
+    player.launch();
+    player.openServerList();
+    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseVeteran);
+    player.waitFor("playerName");
+  }
+
+  static rt::Rect wholeScreen() { return {0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()}; }
+
+  /// Until the window that holds the control has faded in.
+  void waitUntilOpaque(const rt::Ref<rt::Node>& control) {
+    player.waitUntil("the window to fade in", [&] {
+      for (rt::Ref<rt::Node> node = control; node; node = node->parent()) {
+        if (node->alpha() < 1) return false;
+      }
+      return true;
+    });
+  }
+
+  void follow(std::string_view expected) { EXPECT_EQ(road.pressWhatTheGuidePointsAt(), expected); }
+
+  /// Closes a window by its control of that anchor, once the window takes presses.
+  void closeBy(std::string_view anchor) {
+    const auto control = [&] { return role()->displayList->get(anchor).as<rt::Node>(); };
+    player.waitUntil("the window's close", [&] { return control() && control()->isOnStage(); });
+    const auto shown = control();
+    player.clickAtUntil([&] { return search::middleOf(shown); }, "the window to close",
+                        [&] {
+                          const auto now = control();
+                          return !now || !now->isOnStage() || !now->visible();
+                        });
+  }
+
+  /// The chart, which points at the next stage; that stage, and home again.
+  void playTheNextGuidedStage() {
+    follow("1800");
+    follow("story");
+    road.playTheStage();
+    if (!CaptainsRoad::inTown()) player.click("gb");
+    player.waitUntil("the town", CaptainsRoad::inTown);
+  }
+
+  CaptainsRoad road{player};
+};
+
+PLAY_IN_BOTH_BUILDS(NewCaptainJourney);
+
+TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLevelsHaveOpened) {
+  const auto start = std::chrono::steady_clock::now();
+  openTheCreation();
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  EXPECT_EQ(role()->level(), 1);
+
+  // The chart sails to the palm island and points at its first stage, whose plot plays before it.
+  follow("1800");
+  follow("story");
+  road.playTheStage();
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("captain-1-home");
+
+  // At home the tasks, then the chart again and the second stage.
+  follow("0300");
+  follow("0302");
+  player.click("close");
+  player.waitUntilGone("lqjl");
+  if (player.sees("tiptitle")) player.click("closeBtn");
+  playTheNextGuidedStage();
+  EXPECT_EQ(role()->level(), 2);
+
+  // The second stage opened the workshop, where the level-2 captain strengthens the sword.
+  follow("0700");
+  player.waitFor("littleban.0.pagebg.icon");
+  player.click("littleban.0");
+  player.click("qiangh.blueNormalBtn");
+  player.waitForText("强化成功了");
+  screenshot("captain-2-workshop");
+  player.click("close");
+  player.waitUntilGone("qiangh.blueNormalBtn");
+
+  // The third stage brings the third level, the training and the friends.
+  playTheNextGuidedStage();
+  EXPECT_EQ(role()->level(), 3);
+  follow("0200");
+  player.waitUntil("the training points", [] { return role()->displayList->containsKey("0201"); });
+  waitUntilOpaque(role()->displayList->get("0201").as<rt::Node>());
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("captain-3-training");
+  closeBy("0203");
+
+  ASSERT_TRUE(role()->hasFlag(kFriendsFlag));
+  const auto friends = player.waitFor("haoYouFriendsSp.haoYouFriends");
+  player.clickAtUntil([&] { return search::middleOf(friends); }, "the friends",
+                      [this] { return player.sees("goodfriends.close"); });
+  screenshot("captain-4-friends");
+  player.click("goodfriends.close");
+
+  // Nothing went wrong on the way, such as the head's "等级错误" at a level lower than it showed.
+  EXPECT_EQ(rt::faultCount(), 0);
+  RecordProperty(
+      "seconds",
+      std::to_string(
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()));
+}
+
+}  // namespace
+}  // namespace kesra::test
