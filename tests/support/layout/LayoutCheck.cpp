@@ -685,6 +685,16 @@ bool isListed(std::span<const Listed> list, const Finding& finding) {
 
 }  // namespace
 
+std::vector<ShownWindow> shownWindows() {
+  std::vector<ShownWindow> shown;
+  for (const Window& window : look().windows) shown.push_back({window.win, window.id, window.frame});
+  return shown;
+}
+
+std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
+  return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
+}
+
 double contrast(std::uint32_t first, std::uint32_t second) {
   const double a = luminance(first), b = luminance(second);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
