@@ -691,6 +691,20 @@ std::vector<ShownWindow> shownWindows() {
   return shown;
 }
 
+std::vector<std::string> shownWindowIds() {
+  std::vector<std::string> ids;
+  const std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+    if (!isShown(*node)) return;
+    const auto win = node.as<BaseWin>();
+    if (win && win->isShowing() && !win.as<SceneMapWin>()) ids.push_back(windowId(*win));
+    if (const auto container = node.as<rt::Container>()) {
+      for (const auto& child : container->children()) visit(child);
+    }
+  };
+  visit(rt::stage());
+  return ids;
+}
+
 std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
   return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
 }

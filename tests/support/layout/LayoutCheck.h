@@ -65,6 +65,8 @@ struct ShownWindow {
 };
 /// The windows that show now, from the bottom up.
 std::vector<ShownWindow> shownWindows();
+/// Their ids alone, which take no measuring.
+std::vector<std::string> shownWindowIds();
 /// A node of a window as the findings name it: the window's id, and the names from its content down to the node.
 std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node);
 

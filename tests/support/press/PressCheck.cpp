@@ -191,12 +191,6 @@ std::optional<rt::Point> pointOf(const Control& control, const std::vector<Contr
   return std::nullopt;
 }
 
-std::vector<std::string> windowIds() {
-  std::vector<std::string> ids;
-  for (const auto& window : layout::shownWindows()) ids.push_back(window.id);
-  return ids;
-}
-
 bool differ(std::uint32_t a, std::uint32_t b) {
   for (const int shift : {0, 8, 16}) {
     if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > kChannelSlack) return true;
@@ -256,7 +250,7 @@ void Presser::openFresh(bool again) {
   const auto& sent = test_.server.requests();
   for (size_t i = asked; i < sent.size(); ++i) background_.push_back(sent[i].id);
   touch_ = isTouchBuild();
-  if (!again) before_ = windowIds();
+  if (!again) before_ = layout::shownWindowIds();
   route_();
   layout::bringWindowsToRest();
   test_.settle();
@@ -280,7 +274,7 @@ bool Presser::comeHome() {
   for (int tries = 0; tries < 3 && closeATopWindow(); ++tries) {
     if (stateNow() == home_) return true;
   }
-  if (windowIds() == before_) {
+  if (layout::shownWindowIds() == before_) {
     try {
       ++reroutes;
       route_();
@@ -366,12 +360,8 @@ std::vector<std::uint32_t> Presser::watchedPixels() const {
 }
 
 Presser::Moment Presser::momentNow() const {
-  Moment moment{watchedPixels(),
-                windowIds(),
-                test_.server.requests().size(),
-                test_.host.browsed.size(),
-                test_.host.dialogs.size(),
-                test_.host.clipboardText};
+  Moment moment{watchedPixels(),           layout::shownWindowIds(),  test_.server.requests().size(),
+                test_.host.browsed.size(), test_.host.dialogs.size(), test_.host.clipboardText};
   for (const auto& child : rt::stage()->children()) {
     if (const auto band = child.as<TextBoxWnd2>(); band && isShown(*band)) moment.notes = band->lines();
   }
@@ -458,6 +448,15 @@ std::optional<Finding> Presser::judgeBody(const layout::ShownWindow& window, rt:
     const auto order = search::shownFrom(rt::stage());
     const auto place = [&](const rt::Ref<rt::Node>& node) { return std::ranges::find(order, node) - order.begin(); };
     if (target == rt::stage() || place(target) > place(search::shownFrom(window.win).back())) return std::nullopt;
+    // A press that lands on something beneath that listens for none, up to what holds both, reaches no control: a
+    // panel's backdrop under a window's transparent corner is no fault of the window's.
+    const auto listens = [&] {
+      for (rt::Ref<rt::Node> step = target; step && !window.win->isWithin(*step); step = step->parent()) {
+        if (listensForPresses(*step)) return true;
+      }
+      return false;
+    };
+    if (!listens()) return std::nullopt;
     return Finding{std::string(kPassesThrough), window.id,
                    fmt::format("a press at {:.0f},{:.0f} goes to {} ({})", point.x, point.y, search::pathOf(target),
                                rt::typeName(*target))};
@@ -480,7 +479,7 @@ std::optional<Finding> Presser::judgeBody(const layout::ShownWindow& window, rt:
 std::vector<Finding> Presser::judge() {
   std::vector<Finding> found;
   openFresh(false);
-  const std::vector<std::string> after = windowIds();
+  const std::vector<std::string> after = layout::shownWindowIds();
   for (const std::string& id : after) {
     if (std::ranges::find(before_, id) == before_.end()) aims_.push_back(id);
   }

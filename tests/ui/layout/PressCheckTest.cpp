@@ -113,6 +113,15 @@ TEST_F(PressJudge, FindsAControlThatDoesNothingAndAPressThatReachesBeneath) {
          backdrop->setMouseChildren(false);
        },
        {"passes through at BaseWin(probe)"}},
+      {"a backdrop that takes no presses, over a panel that listens for none",
+       Platform::kAndroid,
+       [](PressJudge& test, const rt::Ref<BaseWin>& win) {
+         const auto backdrop = win->getChildByName("backdrop").cast<Graph>();
+         backdrop->setMouseEnabled(false);
+         backdrop->setMouseChildren(false);
+         test.ground->removeAllListeners();
+       },
+       {}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
