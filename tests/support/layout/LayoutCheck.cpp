@@ -860,6 +860,30 @@ bool isListed(std::span<const Listed> list, const Finding& finding) {
 
 }  // namespace
 
+std::vector<ShownWindow> shownWindows() {
+  std::vector<ShownWindow> shown;
+  for (const Window& window : look().windows) shown.push_back({window.win, window.id, window.frame});
+  return shown;
+}
+
+std::vector<std::string> shownWindowIds() {
+  std::vector<std::string> ids;
+  const std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+    if (!isShown(*node)) return;
+    const auto win = node.as<BaseWin>();
+    if (win && win->isShowing() && !win.as<SceneMapWin>()) ids.push_back(windowId(*win));
+    if (const auto container = node.as<rt::Container>()) {
+      for (const auto& child : container->children()) visit(child);
+    }
+  };
+  visit(rt::stage());
+  return ids;
+}
+
+std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
+  return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
+}
+
 double contrast(std::uint32_t first, std::uint32_t second) {
   const double a = luminance(first), b = luminance(second);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);

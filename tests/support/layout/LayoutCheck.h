@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/display/Node.h"
+
 /// What a player would call wrong with the windows on the screen: cut or crowded texts, controls that cannot be
 /// pressed, pieces outside their window, windows that run off the screen, windows under a layer that belongs beneath
 /// them, cut list rows and text that cannot be read against what lies behind it.
@@ -55,6 +57,19 @@ void check();
 bool windowsAtRest();
 /// Ends at once the tweens that keep the windows from rest, as though their time had passed.
 void bringWindowsToRest();
+
+/// A window that shows, named as the findings name it, with its frame: empty for a window without one.
+struct ShownWindow {
+  rt::Ref<rt::Node> win;
+  std::string id;
+  rt::Rect frame;
+};
+/// The windows that show now, from the bottom up.
+std::vector<ShownWindow> shownWindows();
+/// Their ids alone, which take no measuring.
+std::vector<std::string> shownWindowIds();
+/// A node of a window as the findings name it: the window's id, and the names from its content down to the node.
+std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node);
 
 /// The contrast of two colours (0xRRGGBB), from 1 to 21.
 double contrast(std::uint32_t first, std::uint32_t second);
