@@ -177,6 +177,35 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   player.waitUntilGone("taskPanel.item0");
 }
 
+/// The refining task's goal names the workshop that its link opens, and the link opens it on refining.
+TEST_P(DailyPlayJourney, TheRefiningTasksLinkNamesTheWorkshopAndOpensItsRefiningTab) {
+  server.prepare([](Player& peer) {
+    auto& tasks = peer.state<sandbox::Tasks>().tasks;
+    tasks.erase(3005);
+    tasks[3006] = {sandbox::Tasks::kAvailable, 0, 0};
+  });
+  player.logIn(GetParam());
+  player.waitForRequest(kDailyList);
+  player.wait(2s);
+  if (!isTouch()) player.click("minbtn");
+  openDailyTasks();
+  for (int card = 0; card < 5 && player.textOf("taskPanel.awardRepresent.typeText") != "洗炼宝物"; ++card) {
+    player.click("taskPanel.item" + std::to_string(card));
+    player.wait(300ms);
+  }
+  ASSERT_EQ(player.textOf("taskPanel.awardRepresent.typeText"), "洗炼宝物");
+  const auto goal = player.find("taskPanel.awardRepresent.destination").cast<TextField>();
+  EXPECT_THAT(goal->text(), testing::HasSubstr("去装备工坊洗炼一次装备"));
+  const int at = rt::text::indexOf(goal->text(), "装备工坊");
+  ASSERT_GE(at, 0) << goal->text();
+  const auto box = goal->getCharBoundaries(at + 1);
+  ASSERT_TRUE(box);
+  player.clickAt(goal->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  player.waitFor("xilia");
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("qiangh"));
+}
+
 TEST_P(DailyPlayJourney, BeforeTheirListComesTheCardsShowNoTask) {
   player.logIn(GetParam());
   if (!isTouch()) player.click("minbtn");
