@@ -111,6 +111,14 @@ TEST_P(ChainTrackerJourney, TheSeaChartHidesTheTrackerAndTheTownShowsItAgain) {
   player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
 }
 
+TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  goTo(player, isTouch(), Place::Stage);
+  player.waitUntil("the tracker in the stage", [&] { return player.seesText("强化一次武器"); });
+}
+
 PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
 
 }  // namespace

@@ -37,12 +37,6 @@ constexpr std::pair<std::string_view, std::string_view> kGuideAnchors[] = {
     {"1904", "entrance.repeatMode.enter_repeat"},
 };
 
-/// Back in the town, the chain tracker that the chart hid stands at the screen's edge again.
-void homeFromTheChart() {
-  WorldmapUtils::hide();
-  rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
-}
-
 void showOpenSea() {
   SceneUtils::sceneRole()->stopOSD();
   SceneUtils::gameSceneInstance()->updateScene(kOpenSeaScene);
@@ -100,6 +94,9 @@ void WorldmapWin::setVisible(bool visible) {
   BaseWin::setVisible(visible);
   MenuManageVO::sendMenuManageAndPushToHistory(MenuType::kWorldMap, visible);
   if (visible) showOpenSea();
+  // However the chart is left, for the town or for a stage, the chain tracker that it hid stands at the screen's edge
+  // again.
+  if (!visible) rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
 }
 
 void WorldmapWin::show(View view, rt::Callback<> done) {
@@ -172,6 +169,6 @@ void WorldmapWin::onDocked(int mapID, View view) {
   visibleModel(noInstance ? View::EntranceStory : view);
 }
 
-void WorldmapWin::onClose() { SceneUtils::goHome(&homeFromTheChart); }
+void WorldmapWin::onClose() { SceneUtils::goHome(&WorldmapUtils::hide); }
 
 }  // namespace kesra::worldmap
