@@ -50,6 +50,8 @@ constexpr Listed kOrdered[] = {
      "Slots are bought in order: no purchase box opens for a slot whose slot before is locked too."},
     {"no answer", "chat::PriChatWin(com.quorin.swc.ChatPrivately):private.input.enter",
      "The private chat opens with an empty input, and sending an empty input does nothing."},
+    {"no answer", "chat::ChatWin(com.quorin.swc.Chat):input.enter",
+     "The chat's input stands empty until the player writes, and sending an empty input does nothing."},
     {"no answer", "WinInstance(com.quorin.swc.exchange):pageBox.leftarrow",
      "The traders' list opens at its start, and its back arrow leaves a list at its start where it is."},
     {"no answer", "WinInstance(com.quorin.swc.shop):shop.pageBox.leftarrow",
