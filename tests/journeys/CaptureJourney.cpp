@@ -224,9 +224,31 @@ TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
   EXPECT_EQ(rt::toInt(menuAsked()["quality"]), 3);
 }
 
+TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRecord) {
+  openCapture();
+  player.click(captureButtonOf("海鸥薇拉"));
+  fightUntil("抓捕成功");
+  // Her row no longer offers a capture: she is the player's own captive, and the player her master.
+  player.waitUntil("a row marked as captured", [&] { return !player.findAll("arrestOver").empty(); });
+  EXPECT_TRUE(rowButton("海鸥薇拉", "arrestOver")->visible());
+  player.waitUntil("the new identity", [] { return stored()->identity() == GetIdentityVO::kMaster; });
+  player.click("recordLabelBtn");
+  player.waitForText("你成功抓捕了");
+  EXPECT_THAT(player.findAll("textInfo").at(0).cast<rt::TextBox>()->text(), testing::HasSubstr("你成功抓捕了海鸥薇拉"));
+}
+
 TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
   openCapture();
-  // The first of the list is won.
+  // Without attempts left, a capture offers to buy some.
+  stored()->arrestCount = 9;
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
+  player.click("okBtn");
+  player.waitForText("购买成功");
+  EXPECT_EQ(stored()->captureCount(), 1);
+
+  // With attempts, the first of the list is won.
+  stored()->arrestCount = 0;
   player.click(captureButtonOf("海鸥薇拉"));
   player.waitForRequest(kCaptureAction);
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 1, 7101));
@@ -245,14 +267,6 @@ TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
   player.click("okBtn");
   player.waitForText("刷新成功");
   EXPECT_EQ(role()->silver(), double(std::int64_t{3} << 31));
-
-  // Without attempts left, a capture offers to buy some.
-  stored()->arrestCount = 9;
-  player.click(captureButtonOf("海鸥薇拉"));
-  player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
-  player.click("okBtn");
-  player.waitForText("购买成功");
-  EXPECT_EQ(stored()->captureCount(), 1);
   player.click("close");
   player.waitUntilGone("rightContent.theFirstContent");
 }

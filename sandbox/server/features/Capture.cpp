@@ -77,10 +77,26 @@ std::vector<Sailor> listOf(Player& player, int type) {
   }
 }
 
-/// The rescue list's captives, whose names the records of rescues give.
-constexpr int kRescueList = 5;
+/// The lists of free players to capture, of the player's own captives and of captives to rescue.
+constexpr int kCaptureList = 1, kOwnCaptives = 3, kRescueList = 5;
+/// The records of a capture and of a rescue that the player made.
+constexpr int kCaptureRecord = 1, kRescueRecord = 3;
+/// How long a fresh captive stays one.
+constexpr std::int64_t kCaptivity = 24 * kHour;
 
 bool wasRescued(const CaptureStanding& standing, int id) { return std::ranges::count(standing.rescued, id) > 0; }
+bool wasCaptured(const CaptureStanding& standing, int id) { return std::ranges::count(standing.captured, id) > 0; }
+
+/// The player's own captives: those of the list and those his captures have taken since.
+std::vector<Sailor> ownCaptives(Player& player, const CaptureStanding& standing) {
+  std::vector<Sailor> sailors = listOf(player, kOwnCaptives);
+  for (const int id : standing.captured) {
+    for (const Sailor& sailor : listOf(player, kCaptureList)) {
+      if (sailor.id == id) sailors.push_back(sailor);
+    }
+  }
+  return sailors;
+}
 
 Body listBody(Player& player, int type) {
   // Only a master has captives, and only a captive a master.
@@ -88,9 +104,19 @@ Body listBody(Player& player, int type) {
   const int identity = standing.identity;
   const bool none =
       (type == 3 && identity != CaptureStanding::kMaster) || (type == 4 && identity != CaptureStanding::kCaptive);
-  auto sailors = none ? std::vector<Sailor>{} : listOf(player, type);
+  auto sailors = none                   ? std::vector<Sailor>{}
+                 : type == kOwnCaptives ? ownCaptives(player, standing)
+                                        : listOf(player, type);
   // A rescued captive is free: off the rescue list, and without a master wherever else he stands.
   if (type == kRescueList) std::erase_if(sailors, [&](const Sailor& s) { return wasRescued(standing, s.id); });
+  // A captured player is the player's captive wherever he stands.
+  for (Sailor& sailor : sailors) {
+    if (!wasCaptured(standing, sailor.id)) continue;
+    sailor.identity = CaptureStanding::kCaptive;
+    sailor.masterId = Player::kCharacterId;
+    sailor.masterName = "";
+    sailor.captivityIn = kCaptivity;
+  }
   for (Sailor& sailor : sailors) {
     if (!wasRescued(standing, sailor.id)) continue;
     sailor.identity = CaptureStanding::kFree;
@@ -120,11 +146,12 @@ void sendRecords(Player& player, Request& request) {
   const std::string me = player.state<Character>().name;
   const int id = Player::kCharacterId;
   std::vector<Body> records;
-  // The latest rescue first.
-  const auto& rescued = player.state<CaptureStanding>().rescued;
-  for (auto freed = rescued.rbegin(); freed != rescued.rend(); ++freed) {
-    for (const Sailor& sailor : listOf(player, kRescueList)) {
-      if (sailor.id == *freed) records.push_back(record(3, 1, id, me, sailor.id, sailor.name));
+  // The latest deed first.
+  const auto& deeds = player.state<CaptureStanding>().deeds;
+  for (auto deed = deeds.rbegin(); deed != deeds.rend(); ++deed) {
+    const int list = deed->first == kCaptureRecord ? kCaptureList : kRescueList;
+    for (const Sailor& sailor : listOf(player, list)) {
+      if (sailor.id == deed->second) records.push_back(record(deed->first, 1, id, me, sailor.id, sailor.name));
     }
   }
   for (Body& each : std::vector<Body>{
@@ -176,9 +203,17 @@ void act(Player& player, Request& request) {
   if (!fight || result != 1) return;
   if (action == 1) ++standing.counts[0];
   const bool won = standing.beaten.contains(target);
+  if (won && action == 1 && !wasCaptured(standing, target)) {
+    standing.captured.push_back(target);
+    standing.deeds.emplace_back(kCaptureRecord, target);
+    standing.identity = CaptureStanding::kMaster;
+  }
   if (won && action == 3) {
     ++standing.counts[1];
-    if (!wasRescued(standing, target)) standing.rescued.push_back(target);
+    if (!wasRescued(standing, target)) {
+      standing.rescued.push_back(target);
+      standing.deeds.emplace_back(kRescueRecord, target);
+    }
   }
   if (won && action == 6) {
     ++standing.counts[2];

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "sandbox/server/Player.h"
@@ -28,6 +29,10 @@ struct CaptureStanding {
   std::set<int> beaten{7101};
   /// The captives whom the player's rescues have set free, the latest last.
   std::vector<int> rescued;
+  /// The free players whom the player's won captures made his captives, the latest last.
+  std::vector<int> captured;
+  /// The records that the player's won fights add, each a record type and the other player, the latest last.
+  std::vector<std::pair<int, int>> deeds;
 
   /// The day's counts start again from 0.
   void newDay() {
