@@ -151,6 +151,13 @@ constexpr Listed kOrdered[] = {
      "A source slot gives its stack back only once a stack is placed there, and the merge tab opens with none."},
     {"no answer", "equip::ETelmWin(ETelmWin):hecheng.rightpart.rightup.max",
      "Without a stack chosen, the highest count is 1, which the count already shows."},
+    // The partner window, as the veteran opens it on the own partners.
+    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.toolsBtn",
+     "On the touch builds the own partners open at the items tab, and pressing the tab shown keeps it."},
+    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.pageBox.nextPage",
+     "The veteran's eight partners fill one page, and the next arrow turns pages only before the last."},
+    {"no answer", "companion::CompanionWin(CompanionWin):myxinfobg.itemTools.itembox.rightarrow",
+     "The veteran's experience items fill one page, and the next arrow turns pages only before the last."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
@@ -161,9 +168,6 @@ constexpr Listed kOpen[] = {
     {"no answer", "WinInstance(com.quorin.swc.Yazhu):tishikuang.TXT.MinTelm2"},
     {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue1.text1"},
     {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue2.text2"},
-    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.toolsBtn"},
-    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.pageBox.nextPage"},
-    {"no answer", "companion::CompanionWin(CompanionWin):myxinfobg.itemTools.itembox.rightarrow"},
     {"no answer", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package#1"},
     {"no answer", "guild::UnionWin(UnionWin):joinguild.infoMember.pageBox.leftarrow"},
     {"no answer", "guild::UnionWin(UnionWin):joinguild.leftListInfo.juanxian"},
