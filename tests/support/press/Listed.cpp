@@ -158,6 +158,13 @@ constexpr Listed kOrdered[] = {
      "The veteran's eight partners fill one page, and the next arrow turns pages only before the last."},
     {"no answer", "companion::CompanionWin(CompanionWin):myxinfobg.itemTools.itembox.rightarrow",
      "The veteran's experience items fill one page, and the next arrow turns pages only before the last."},
+    // The treasure workshop, which opens on its first partner with no treasure picked.
+    {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.?.?.?.labelpartner.package#1",
+     "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
+    {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.labelpartner",
+     "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
+    {"no answer", "treasure::AssistantWin(AssistantWin):levelable.iconName",
+     "Every tab opens asking for a new pick, so the level-up view's source place holds no treasure and has no tip to show."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
@@ -176,9 +183,6 @@ constexpr Listed kOpen[] = {
     {"no answer", "info::InfoWin(InfoWin):friLevel.uparrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
     {"no answer", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpackage0"},
-    {"no answer", "treasure::AssistantWin(AssistantWin):levelable.iconName"},
-    {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.?.?.?.labelpartner.package#1"},
-    {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.labelpartner"},
     {"no answer", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?#6"},
     {"no answer", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.PirateWay"},
     {"no answer", "worldmap::WorldmapWin:?.?.wmapline.2004"},
