@@ -165,14 +165,18 @@ constexpr Listed kOrdered[] = {
      "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
     {"no answer", "treasure::AssistantWin(AssistantWin):levelable.iconName",
      "Every tab opens asking for a new pick, so the level-up view's source place holds no treasure and has no tip to show."},
+    // The cross-server tournament and the factions' stake.
+    {"no answer", "WinInstance(com.quorin.swc.CrossServerBattleRule):Rule.replskill",
+     "The champion's rewards button only carries the rewards' tip, which the pointer shows as it rests there; a click on it does nothing."},
+    {"no answer", "WinInstance(com.quorin.swc.CrossServerBattleYazhu):Yazhu.NeiRong",
+     "The stake opens with the first player chosen, and choosing the player already chosen changes nothing."},
+    {"no answer", "WinInstance(com.quorin.swc.Yazhu):tishikuang.TXT.MinTelm2",
+     "The gold stake opens at 0, and removing a gold step from less than a step does nothing."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
-    {"no answer", "WinInstance(com.quorin.swc.CrossServerBattleRule):Rule.replskill"},
-    {"no answer", "WinInstance(com.quorin.swc.CrossServerBattleYazhu):Yazhu.NeiRong"},
     {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004"},
-    {"no answer", "WinInstance(com.quorin.swc.Yazhu):tishikuang.TXT.MinTelm2"},
     {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue1.text1"},
     {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue2.text2"},
     {"no answer", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package#1"},
