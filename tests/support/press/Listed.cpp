@@ -172,24 +172,35 @@ constexpr Listed kOrdered[] = {
      "The stake opens with the first player chosen, and choosing the player already chosen changes nothing."},
     {"no answer", "WinInstance(com.quorin.swc.Yazhu):tishikuang.TXT.MinTelm2",
      "The gold stake opens at 0, and removing a gold step from less than a step does nothing."},
+    // The guild's members.
+    {"no answer", "guild::UnionWin(UnionWin):joinguild.infoMember.pageBox.leftarrow",
+     "The members open at their first page, and the left arrow keeps the page at 1."},
+    {"no answer", "guild::UnionWin(UnionWin):joinguild.leftListInfo.juanxian",
+     "The donate button shows the donation dialog, which is open already."},
+    // The mission chain's guide.
+    {"no answer", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.PirateWay",
+     "The guide's only tab is selected whenever the guide shows, and pressing it changes nothing else."},
+    {"no answer", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?#6",
+     "The guide's list opens at its start when the current mission is the first, where the up arrow of its bar moves nothing."},
+    // The traders: an amount line carries the tip of what is owned against the need for a currency only.
+    {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue1.text1",
+     "The amount line of an item cost carries a tip without lines, so a press on it shows nothing."},
+    {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue2.text2",
+     "The amount line of an item cost carries a tip without lines, so a press on it shows nothing."},
+    // The partner skills.
+    {"no answer", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpackage0",
+     "The skills open on the first partner, and choosing the partner already chosen shows the same skills."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
     {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004"},
-    {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue1.text1"},
-    {"no answer", "WinInstance(com.quorin.swc.exchange):?.?.?.exchange.blue2.text2"},
     {"no answer", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package#1"},
-    {"no answer", "guild::UnionWin(UnionWin):joinguild.infoMember.pageBox.leftarrow"},
-    {"no answer", "guild::UnionWin(UnionWin):joinguild.leftListInfo.juanxian"},
+    {"no answer", "worldmap::WorldmapWin:?.?.wmapline.2004"},
     {"no answer", "info::InfoWin(InfoWin):friLevel.downarrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.uparrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
-    {"no answer", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpackage0"},
-    {"no answer", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?#6"},
-    {"no answer", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.PirateWay"},
-    {"no answer", "worldmap::WorldmapWin:?.?.wmapline.2004"},
 };
 
 // clang-format on
