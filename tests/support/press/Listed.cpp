@@ -190,13 +190,15 @@ constexpr Listed kOrdered[] = {
     // The partner skills.
     {"no answer", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpackage0",
      "The skills open on the first partner, and choosing the partner already chosen shows the same skills."},
+    // The sea chart, which the route leaves at the story entrance of the player's chapter.
+    {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004",
+     "The island of the chapter that the ship is at enters nothing new: the ship stays, and the entrance it opens is the one shown."},
+    {"no answer", "worldmap::WorldmapWin:?.?.wmapline.2004",
+     "The island of the chapter that the ship is at enters nothing new: the ship stays, and the entrance it opens is the one shown."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
-    {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004"},
-    {"no answer", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package#1"},
-    {"no answer", "worldmap::WorldmapWin:?.?.wmapline.2004"},
     {"no answer", "info::InfoWin(InfoWin):friLevel.downarrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.uparrow",
