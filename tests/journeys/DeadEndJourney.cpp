@@ -82,6 +82,21 @@ TEST_P(DeadEndJourney, ARefusedLoginLeadsBackToTheServerListAndTheNextPickLogsIn
   EXPECT_FALSE(host.hasQuit);
 }
 
+// A login barred for play time told its floating text and left the title with no prompt and the connection open.
+TEST_P(DeadEndJourney, ALoginBarredForPlayTimeLeadsBackToTheServerList) {
+  player.launch();
+  player.openServerList();
+  server.replaceNextReply(10004, [](sandbox::Player& visitor, sandbox::Request&) { visitor.push(30220); });
+  player.pickServer(GetParam());
+  player.waitForText("防沉迷时间内无法登陆");
+  player.waitFor("recommended");
+  frames();
+  player.waitUntil("the old connection to end",
+                   [&] { return server.traffic().connectionsClosed == server.traffic().connectionsOpened; });
+  player.pickServer(GetParam());
+  player.waitForTown();
+}
+
 // The title's pictures are decoded only as they are shown, when nothing can end the start any more: the screen stayed
 // black. Any picture of the file, the title's background among them, is checked before the start goes on.
 TEST_P(DeadEndJourney, AFlippedBitInAStartupPictureEndsTheStartNamingTheFile) {

@@ -67,7 +67,12 @@ LoginMediator::LoginMediator(const rt::Ref<LoginPanel>& panel) : rt::Mediator(NA
   listen(MainType::REMOVE, &removeOnRequest);
   listen(SwapNoteStr::forMessage(kAccepted), &onAccepted);
   listen(SwapNoteStr::forMessage(kOnlineTime), &onOnlineTime);
-  listen(SwapNoteStr::forMessage(kBarredForPlayTime), [] { DisplayHelper::showInfoTxt("防沉迷时间内无法登陆"); });
+  listen(SwapNoteStr::forMessage(kBarredForPlayTime), {this, [this] {
+                                                         DisplayHelper::showInfoTxt("防沉迷时间内无法登陆");
+                                                         // Nothing else would follow on the title: the player is barred
+                                                         // here for now, and can only pick again.
+                                                         onRefusalRead();
+                                                       }});
   for (const auto& refusal : kRefusals) {
     listen(SwapNoteStr::forMessage(refusal.first),
            {this, [this, refusal] { tellRefusal(refusal.first, refusal.second); }});
