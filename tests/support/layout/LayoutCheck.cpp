@@ -909,10 +909,7 @@ std::vector<Finding> inspect() {
   return once;
 }
 
-namespace {
-
-/// The row of the list of open flaws that would let the finding pass.
-std::string rowFor(const Finding& finding) {
+std::string listedRow(std::string_view kind, std::string_view path) {
   const auto quoted = [](std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -921,17 +918,16 @@ std::string rowFor(const Finding& finding) {
     }
     return out + "\"";
   };
-  return fmt::format("{{{}, {}}},", quoted(finding.kind), quoted(finding.path));
+  return fmt::format("{{{}, {}}},", quoted(kind), quoted(path));
 }
-
-}  // namespace
 
 void check(std::vector<Finding>& reported) {
   for (Finding& finding : inspect()) {
     if (isListed(orderedExceptions(), finding) || isListed(openFlaws(), finding)) continue;
     if (std::ranges::find(reported, finding) != reported.end()) continue;
     ADD_FAILURE() << "Layout: " << finding.kind << " at " << finding.path << ": " << finding.detail
-                  << "\n  an open flaw, if the window is not mended yet:\n    " << rowFor(finding);
+                  << "\n  an open flaw, if the window is not mended yet:\n    "
+                  << listedRow(finding.kind, finding.path);
     reported.push_back(std::move(finding));
   }
 }

@@ -71,6 +71,9 @@ std::vector<std::string> shownWindowIds();
 /// A node of a window as the findings name it: the window's id, and the names from its content down to the node.
 std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node);
 
+/// The row of a list of findings that matches a finding of this kind at this path, as a failure prints it to paste.
+std::string listedRow(std::string_view kind, std::string_view path);
+
 /// The contrast of two colours (0xRRGGBB), from 1 to 21.
 double contrast(std::uint32_t first, std::uint32_t second);
 

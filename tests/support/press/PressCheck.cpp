@@ -198,18 +198,6 @@ bool differ(std::uint32_t a, std::uint32_t b) {
   return false;
 }
 
-std::string rowFor(const Finding& finding) {
-  const auto quoted = [](std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-      if (c == '"' || c == '\\') out += '\\';
-      out += c;
-    }
-    return out + "\"";
-  };
-  return fmt::format("{{{}, {}}},", quoted(finding.kind), quoted(finding.path));
-}
-
 bool isListed(std::span<const Listed> list, const Finding& finding) {
   return std::ranges::any_of(list,
                              [&](const Listed& row) { return row.kind == finding.kind && row.path == finding.path; });
@@ -223,7 +211,8 @@ void report(const std::vector<Finding>& findings) {
     if (isListed(orderedExceptions(), finding) || isListed(openFlaws(), finding)) continue;
     if (std::ranges::find(told, finding) != told.end()) continue;
     ADD_FAILURE() << "Press: " << finding.kind << " at " << finding.path << ": " << finding.detail
-                  << "\n  an open flaw, if the window is not mended yet:\n    " << rowFor(finding);
+                  << "\n  an open flaw, if the window is not mended yet:\n    "
+                  << layout::listedRow(finding.kind, finding.path);
     told.push_back(finding);
   }
 }
