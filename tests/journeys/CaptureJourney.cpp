@@ -1,3 +1,6 @@
+#include <cmath>
+#include <utility>
+
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -371,6 +374,21 @@ TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh)
   player.waitForText("风暴");
   // The caller is also a candidate: listed once, first and marked.
   EXPECT_EQ(player.findAll("pleaseYouHelp").size(), 1u);
+  // A rescue row labels its guild and its level as a capture row does, each label just left of its value.
+  int rows = 0;
+  for (const auto& guild : player.findAll("txtguild")) {
+    const auto row = guild->parent();
+    if (!row->visible() || row->parent()->name() != "theSecondContent") continue;
+    ++rows;
+    for (const auto& [label, value] : {std::pair{"guildLabel", "txtguild"}, std::pair{"lvLabel", "levelNumber"}}) {
+      const auto shown = row->getChildByName(label);
+      ASSERT_TRUE(shown) << label << " in rescue row " << rows;
+      const rt::Rect box = shown->globalBounds(), beside = row->getChildByName(value)->globalBounds();
+      EXPECT_LE(box.x + box.width, beside.x) << label;
+      EXPECT_LT(std::abs(box.center().y - beside.center().y), box.height) << label;
+    }
+  }
+  EXPECT_GT(rows, 0);
   screenshot("capture-rescue");
   player.click("helpyBtn");
   player.waitForRequest(kCaptureAction);

@@ -70,7 +70,24 @@ void ToggleButton::setText(std::string_view text) {
   if (text.empty()) return;
   if (!caption_) makeCaption();
   caption_->setText(text);
+  fitCaption(text);
   caption_->setPosition((width() - caption_->width()) / 2, (height() - caption_->height()) / 2);
+}
+
+// A caption wider than the toggle, such as a long player name, is drawn smaller rather than losing one of its ends
+// past the toggle's edge; the next caption starts again from the toggle's own size.
+void ToggleButton::fitCaption(std::string_view text) {
+  const auto size = textFormat().size;
+  if (!size || width() <= 0) return;
+  auto format = caption_->defaultTextFormat();
+  if (format.size == size && caption_->width() <= width() - kCaptionMargin * 2) return;
+  format.size = size;
+  for (;;) {
+    caption_->setDefaultTextFormat(format);
+    caption_->setText(text);
+    if (caption_->width() <= width() - kCaptionMargin * 2 || *format.size <= kSmallestCaption) return;
+    format.size = *format.size - 1;
+  }
 }
 
 void ToggleButton::makeCaption() {

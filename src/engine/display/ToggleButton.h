@@ -62,10 +62,14 @@ class ToggleButton : public Image {
   void showState(State state);
   void setSelected(bool selected);
   void makeCaption();
+  void fitCaption(std::string_view text);
   void overHandler();
   void onMouseOut();
   void mouseDownHandler();
   void onMouseGoUp();
+
+  static constexpr double kCaptionMargin = 2;
+  static constexpr double kSmallestCaption = 9;
 
   TextureList looks_;
   rt::Ref<TextField> caption_;

@@ -6,6 +6,7 @@
 #include "engine/display/Scale9SimpleStateButton.h"
 #include "engine/display/Style.h"
 #include "engine/display/ToggleButton.h"
+#include "engine/text/TextField.h"
 
 namespace kesra {
 namespace {
@@ -138,6 +139,19 @@ TEST_F(ButtonTest, ATogglesCaptionCannotBeEmptiedAndTakesColourOnlyWithAFormat) 
   toggle->setTextFormat({.size = 14});
   toggle->setTextColor(kRed);
   EXPECT_EQ(toggle->clone()->textColor(), kRed);
+}
+
+TEST_F(ButtonTest, ATogglesLongCaptionShrinksToKeepBothEndsAndTheNextStartsAtFullSize) {
+  const auto toggle = show<ToggleButton>(looks(2, 84, 28));
+  toggle->setTextFormat({.size = 15, .color = kWhite});
+  toggle->setText("Jack01abcxyzJack01");
+  const auto caption = toggle->getChildAt(1).cast<TextField>();
+  const auto bounds = caption->globalBounds();
+  EXPECT_GE(bounds.x, 0);
+  EXPECT_LE(bounds.x + bounds.width, 84);
+  EXPECT_LT(caption->defaultTextFormat().size, 15);
+  toggle->setText("OK");
+  EXPECT_EQ(caption->defaultTextFormat().size, 15);
 }
 
 TEST_F(ButtonTest, APushButtonDrawsItselfUntilItIsSkinned) {
