@@ -15,6 +15,7 @@
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 
 #include "FoldedMenu.h"
 
@@ -310,6 +311,33 @@ TEST_P(CrossServerWarJourney, TheCloseButtonsOfAMatchReportAndTheWorthRankingSta
   player.click("Bottom.MyShenjia");
   player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
   expectOnThePaper("ShenJia");
+}
+
+TEST_P(CrossServerWarJourney, TheWorthAndFinalRankingsHoldTheirTitlesBelowTheBrackets) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 1250) restart();
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    // A window's title ribbon hangs from its top, 50 px deep, half as deep again on the large screen.
+    const double ribbon = screen.height > 1000 ? 75 : 50;
+    const auto expectBelow = [&](const std::string& window) {
+      player.wait(std::chrono::milliseconds(700));
+      const auto shown = layout::shownWindows();
+      ASSERT_GE(shown.size(), 2u) << window << " over the bracket";
+      const double bracketTop = shown[shown.size() - 2].frame.y;
+      const double top = player.find(window)->parent()->getBounds(rt::stage()).y;
+      EXPECT_GE(top, bracketTop + ribbon)
+          << window << ": its title lies on the bracket's, " << top - bracketTop << " px below the bracket's top";
+    };
+    player.click("Bottom.MyShenjia");
+    player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
+    expectBelow("ShenJia");
+    player.click("ShenJia.close");
+    player.click("Bottom.MyHuoban");
+    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+    expectBelow("top");
+  }
 }
 
 TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReachesIt) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -117,7 +119,7 @@ class GuildBattleJourney : public BothBuildsJourney {
     player.waitUntil("the town", [&] { return role()->mapID() == townMap && rt::stage()->mouseChildren(); });
   }
 
-  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  rt::Ref<Overheard> heard = rt::make<Overheard>();
   int townMap = 0;
 };
 
@@ -201,19 +203,27 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
   screenshot("guildbattle-report-large");
 }
 
-TEST_P(GuildBattleJourney, OnTheLargeScreenTheReportOverTheGuildWindowKeepsItsTitleBelowTheGuilds) {
-  logInAtPhase(4, {1920, 1080});
-  openEncounterTab();
-  player.waitForText("黑帆会");
-  player.click("joinguild.encounterWar.listRanking.fighting");
-  player.waitFor("zhanbao.close_zhanbao");
-  player.wait(800ms);
-  const rt::Rect guild = player.find("joinguild.bg")->getBounds(rt::stage());
-  const rt::Rect report = player.find("zhanbao.bg")->getBounds(rt::stage());
-  // The guild's title ribbon reaches some 65 below the top of its window's art.
-  EXPECT_GE(report.y, guild.y + 80) << "the report's title at " << report.y << " lies over the guild's at " << guild.y;
-  EXPECT_LE(report.bottom(), guild.bottom());
-  screenshot("guildbattle-report-over-guild-large");
+TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowKeepsItsTitleBelowTheGuilds) {
+  // The guild's title ribbon reaches some 65 below the top of its window's art on the large screen, 50 elsewhere.
+  for (const auto& [screen, ribbon] : {std::pair{rt::Size{1920, 1080}, 80.0}, std::pair{rt::Size{1250, 650}, 55.0}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width < 1920) {
+      restart();
+      heard = rt::make<Overheard>();  // the last app's went with it
+    }
+    logInAtPhase(4, screen);
+    openEncounterTab();
+    player.waitForText("黑帆会");
+    player.click("joinguild.encounterWar.listRanking.fighting");
+    player.waitFor("zhanbao.close_zhanbao");
+    player.wait(800ms);
+    const rt::Rect guild = player.find("joinguild.bg")->getBounds(rt::stage());
+    const rt::Rect report = player.find("zhanbao.bg")->getBounds(rt::stage());
+    EXPECT_GE(report.y, guild.y + ribbon)
+        << "the report's title at " << report.y << " lies over the guild's at " << guild.y;
+    EXPECT_LE(report.bottom(), guild.bottom());
+    screenshot(fmt::format("guildbattle-report-over-guild-{}", screen.width));
+  }
 }
 
 TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
