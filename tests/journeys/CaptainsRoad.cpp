@@ -1,5 +1,6 @@
 #include "CaptainsRoad.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"

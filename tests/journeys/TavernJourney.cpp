@@ -11,6 +11,7 @@
 #include "modules/guy/view/GuyListWin.h"
 #include "runtime/core/App.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
