@@ -201,8 +201,6 @@ constexpr Listed kOrdered[] = {
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
-    {"no answer", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package#1",
-     "A tap on the first partner, the one shown as the window opens, leaves its name without the highlight that a tap on the others draws."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.downarrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.uparrow",
