@@ -68,6 +68,8 @@ constexpr Listed kOrdered[] = {
      "The first style's tab is selected as the window opens, and touching the tab that is current changes nothing."},
     {"no answer", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.insidebox#1",
      "The first member's row is the one selected as the list opens; pressing it selects it again, and the selection has no other effect."},
+    {"no answer", "info::InfoWin(InfoWin):friLevel.?.?.?.listLevel.militaryChoose#7",
+     "On the touch builds the rank after the player's own is the one selected as the ranks open; tapping it selects it again and shows the same rank."},
     {"no answer", "revealer::RevealerWin(RevealerWin):rightPersonalInfo.allIconExploration.scrollBar.upFeil_Arrow",
      "The showcase opens at its start, and its up arrow leaves a list at its start where it is."},
     {"no answer", "revealer::RevealerWin(RevealerWin):rightPersonalInfo.allIconExploration.scrollBar.downFeil_Arrow",
