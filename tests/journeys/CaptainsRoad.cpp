@@ -31,6 +31,8 @@ namespace FightNote = fight::FightNote;
 
 constexpr const char* kPalmIsland = "2001";
 constexpr double kStride = 200;
+/// How far the guide's arrow sways from its place.
+constexpr double kSway = 12;
 
 rt::Ref<script::ScriptPlotWin> plotWin() {
   return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>();
@@ -57,6 +59,18 @@ std::string CaptainsRoad::guidedAnchor() {
   return guide->arrowAnchor();
 }
 
+void CaptainsRoad::expectTheArrowOnTheScreen() {
+  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
+  const auto guide = mediator ? mediator->panel()->guide : nullptr;
+  const auto picture = guide ? guide->arrowPicture() : nullptr;
+  if (!picture || !picture->parent()) return;
+  // The arrow with its caption, which sway a few pixels to and fro.
+  const rt::Rect arrow = picture->parent()->globalBounds();
+  const rt::Rect screen = rt::Rect{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()}.inflated(kSway, kSway);
+  EXPECT_TRUE(screen.contains(arrow)) << "the guide's arrow at " << guidedAnchor() << " lies at " << arrow.x << ","
+                                      << arrow.y << " " << arrow.width << "x" << arrow.height << ", off the screen";
+}
+
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
   const auto cell = PlotHelper::getInstance()->guideCarrier("story");
   return onScreen(cell) ? cell : nullptr;
@@ -77,6 +91,7 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
     return "";
   }
   const std::string anchor = guidedAnchor();
+  if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   const auto control = role()->displayList->get(anchor).as<rt::Node>();
   player_.click(control);
   return anchor;

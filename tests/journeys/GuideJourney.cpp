@@ -10,6 +10,8 @@ namespace {
 /// From the first screen after the creation, the guide points at what a new captain does next, on every screen.
 class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
+  GuideJourney() { road.expectsArrowsOnTheScreen = true; }
+
   void screenshot(std::string_view name) {
     player.screenshot(fmt::format("guide-{}x{}-{}", GetParam().width, GetParam().height, name));
   }
