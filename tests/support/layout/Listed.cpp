@@ -171,7 +171,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
-    {"off the screen", "ship::ShipWin(ShipWin)"},
     {"off the screen", "turnplate::TurnPlateWnd"},
     {"off the screen", "unionbattle::UnionBattleWnd(UnionBattleWnd)"},
     {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},
