@@ -158,6 +158,9 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "explore::ExploreTeamWin"},
     {"off the screen", "fight::FightGUIWnd"},
     {"off the screen", "friends::FriendsWin(FriendsWin)"},
+    // The partner carried to a stand follows the pointer, 165 left of it (330 on the large screen), so it stands past
+    // the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen.
+    {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
     {"off the screen", "log::LogWin(LogWin)"},
     // The mouse build moves the mail panel 150 left of the centre, and pages ten rows that need the foot that a screen
     // 480 high cannot give it.
