@@ -96,9 +96,30 @@ Open fromRoster(int partner, std::string_view button, std::string_view shown) {
   };
 }
 
+/// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
+/// does: a press on the open ground nearest to him, below the main screen's pieces, until a press reaches him.
+void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
+  if (search::openPointOf(townsman)) return;
+  const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
+  const rt::Rect box = townsman->globalBounds();
+  const double width = rt::stage()->size().width, towards = box.x < 0 ? 1 : -1;
+  const double edge = box.x < 0 ? 0 : width;
+  for (double inward = 24; inward < width / 2; inward += 24) {
+    for (double down : {0.9, 0.7, 1.1, 1.3}) {
+      const rt::Point ground{edge + towards * inward, box.y + box.height * down};
+      if (!rt::stage()->pointerTargetAt(ground)->isWithin(*scene)) continue;
+      player.clickAt(ground);
+      return player.waitUntil("the townsman in sight", [&] { return search::openPointOf(townsman).has_value(); });
+    }
+  }
+  throw rt::Error("no open ground on the way to the townsman");
+}
+
 Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npcDialog.talkText") {
   return [=](Driver& player, bool) {
-    player.click(SceneUtils::sceneRole()->searchNPC(npc));
+    const auto townsman = SceneUtils::sceneRole()->searchNPC(npc);
+    comeInSightOf(player, townsman);
+    player.click(townsman);
     if (!button.empty()) player.click(button);
     player.waitFor(shown);
   };

@@ -37,9 +37,6 @@ constexpr SizeGap kGaps[] = {
     {"private-chat", Builds::Mouse, kNarrow, "the main menu's bar starts left of the screen, its 好友 button with it"},
     {"siege-fight", Builds::Mouse, "800x480 960x540", "the task tracer lies over the siege's button"},
     {"tasks", Builds::Mouse, "800x480", "the main menu's 任务 button stands off the screen"},
-    {"tavern", Builds::Both, kNarrow, "the tavern keeper stands past the screen's left edge, where the town's camera leaves him on a narrow screen"},
-    {"tavern-bout", Builds::Both, kNarrow, "the tavern keeper stands past the screen's left edge, where the town's camera leaves him on a narrow screen"},
-    {"tavern-partner", Builds::Both, kNarrow, "the tavern keeper stands past the screen's left edge, where the town's camera leaves him on a narrow screen"},
     {"vip-gift", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
 };
 // clang-format on

@@ -162,6 +162,9 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "fight::FightGUIWnd"},
     {"off the screen", "friends::FriendsWin(FriendsWin)"},
     {"off the screen", "gangjin::GangjinWin(GangjinWin)"},
+    // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
+    {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
+    {"off the screen", "guy::GuyListWin(GuyListWin)"},
     {"off the screen", "info::InfoWin(InfoWin)"},
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
     {"off the screen", "lineup::LineupWin(LineupWin)"},
