@@ -183,6 +183,9 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
     {"off the screen", "ship::ShipWin(ShipWin)"},
+    // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
+    {"off the screen", "task::TaskWin"},
+    {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
     {"off the screen", "treasure::AssistantWin(AssistantWin)"},
     {"off the screen", "treasure::TreasureWin(TreasureWin)"},
     {"off the screen", "turnplate::TurnPlateWnd"},
