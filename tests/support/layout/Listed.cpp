@@ -124,8 +124,6 @@ const std::initializer_list<Listed> kOpen = {
     // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
     // is free for the strip.
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
-    // The mouse build's foot of the main menu stays bright below the tavern's room, above the room's shade.
-    {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     {"off the screen", "WinInstance(com.quorin.swc.Credit)"},
