@@ -307,6 +307,9 @@ TEST_F(MainMenuScreens, ANewCharacterHasOnlyTheFirstButtons) {
 }
 
 TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
+  const std::vector<const char*> mouseBar = {
+      "corsair",    "email",   "guild", "intensify", "heChengBtn",    "mybag",     "jingji",   "lineup",   "wpBingQi",
+      "experience", "ibSkill", "Gj",    "renWuTask", "haoYouFriends", "gamingBtn", "zhengduo", "companion"};
   constexpr rt::Size kSizes[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
                                  {1136, 640}, {1250, 650}, {1920, 1080}};
   for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
@@ -315,13 +318,16 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
       player.logIn(build, size);
       if (touch) player.click("riChangLei");
       const rt::Rect screen{0, 0, size.width, size.height};
-      // The mouse build spaces its seventeen buttons evenly from the right, so on a screen narrower than its own
-      // 1250 the last of them, the partners', runs off.
-      auto keys = touch ? std::vector{"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}
-                        : std::vector{"worldmap", "activity", "Set", "mybag", "corsair", "playerEXP"};
-      if (!touch && size.width >= 1250) keys.push_back("companion");
+      const auto keys =
+          touch ? std::vector{"companion", "worldmap", "activity", "Set", "huoDongLei", "threeButtonView.bg"}
+                : std::vector{"worldmap", "activity", "Set", "mybag", "corsair", "playerEXP"};
       for (const char* key : keys) {
         EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
+      }
+      // The mouse build lines up its seventeen buttons from the right, a line longer than a narrow screen is wide:
+      // each of them stands where a press reaches it.
+      for (const char* key : touch ? std::vector<const char*>{} : mouseBar) {
+        EXPECT_TRUE(search::openPointOf(player.waitFor(key))) << key << " at " << size.width;
       }
       player.screenshot(fmt::format("menu-{}x{}{}", size.width, size.height, touch ? "" : "-mouse"));
       restart();

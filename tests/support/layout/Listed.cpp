@@ -124,8 +124,6 @@ const std::initializer_list<Listed> kOpen = {
     // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
     // is free for the strip.
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
-    // The mouse build's foot of the main menu stays bright below the tavern's room, above the room's shade.
-    {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     {"off the screen", "WinInstance(com.quorin.swc.Credit)"},
@@ -158,6 +156,9 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "explore::ExploreTeamWin"},
     {"off the screen", "fight::FightGUIWnd"},
     {"off the screen", "friends::FriendsWin(FriendsWin)"},
+    // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
+    {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
+    {"off the screen", "guy::GuyListWin(GuyListWin)"},
     // The partner carried to a stand follows the pointer, 165 left of it (330 on the large screen), so it stands past
     // the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen.
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
@@ -174,6 +175,9 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
+    // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
+    {"off the screen", "task::TaskWin"},
+    {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
     {"off the screen", "turnplate::TurnPlateWnd"},
     {"off the screen", "unionbattle::UnionBattleWnd(UnionBattleWnd)"},
     {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},

@@ -20,6 +20,8 @@ namespace {
 using FlagControl = NewMainButtonWndFlagControlExecutor;
 
 constexpr int kWebSpacing = 66;
+// A line that turns back at the screen's edge goes on a row higher, by the buttons' own height and a gap.
+constexpr double kRowStep = 74;
 constexpr rt::Rect kMainFlyInBox{0, 0, 600, 300};
 constexpr ButtonGate kExperienceGate{.column = &SceneButtonVO::playerExpFlag, .webOnly = true};
 
@@ -126,7 +128,14 @@ rt::Point FlagControl::placeInLine(int place) const {
   const rt::Point base = window_->m_BasicBtnPoint;
   const bool besideTracer = TaskTracerState::getInstance()->m_bTaskTracerShow;
   const double start = besideTracer ? base.x : viewWidth() - 70 * wideScale() - window_->x();
-  return {start - place * spacing_, base.y};
+  // The line runs leftwards from its start; on a screen too narrow for all of it, it turns back a row higher where
+  // its next button would stand past the screen's left edge, which no press reaches.
+  const rt::Point screenCorner{FZObj::getInstance()->viewPort.x, 0};
+  const auto holder = shown_[place].container->parent();
+  const double leftEdge = (holder ? holder->globalToLocal(screenCorner) : window_->globalToLocal(screenCorner)).x;
+  const int perRow = std::max(1, static_cast<int>(std::floor((start - leftEdge) / spacing_)) + 1);
+  const int row = place / perRow, along = row % 2 == 0 ? place % perRow : perRow - 1 - place % perRow;
+  return {start - along * spacing_, base.y - row * kRowStep};
 }
 
 double FlagControl::turnOf(int place) const {
