@@ -92,12 +92,12 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   }
   const std::string anchor = guidedAnchor();
   const auto control = role()->displayList->get(anchor).as<rt::Node>();
-  // The arrow's picture stands by its control, not a button further on.
+  // The arrow's picture stands by its control, not a button further on: 5 px from it, and it bobs 10 px.
   const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
   const rt::Rect arrow = mediator->panel()->guide->arrowPicture()->globalBounds();
   const rt::Rect target = control->globalBounds();
   const double gap = std::max(arrow.x - target.right(), target.x - arrow.right());
-  EXPECT_LE(gap, 10) << "the arrow at " << anchor << " stands " << gap << " px from it";
+  EXPECT_LE(gap, 15) << "the arrow at " << anchor << " stands " << gap << " px from it";
   player_.click(control);
   return anchor;
 }
