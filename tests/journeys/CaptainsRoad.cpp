@@ -17,6 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "support/driver/StageSearch.h"
 #include "ui/story/PlotHelper.h"
+#include "ui/story/StageArrow.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -50,12 +51,25 @@ bool onScreen(const rt::Ref<rt::Node>& node) {
   return bool(up);
 }
 
+/// Shown, and most of it inside the screen and every scroll rectangle and mask that holds it: a pointer that a list
+/// clips away or that stands past the screen's edge points at nothing for the player.
+bool seen(const rt::Ref<rt::Node>& node) {
+  if (!onScreen(node)) return false;
+  const rt::Rect whole = node->globalBounds();
+  rt::Rect part = whole.intersection({0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()});
+  for (auto up = node->parent(); up; up = up->parent()) {
+    if (up->scrollRect()) part = part.intersection(up->globalBounds());
+    if (up->mask()) part = part.intersection(up->mask()->globalBounds());
+  }
+  return part.width * part.height >= 0.75 * whole.width * whole.height;
+}
+
 }  // namespace
 
 std::string CaptainsRoad::guidedAnchor() {
   const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
   const auto guide = mediator ? mediator->panel()->guide : nullptr;
-  if (!guide || !onScreen(guide->arrowPicture())) return "";
+  if (!guide || !seen(guide->arrowPicture())) return "";
   return guide->arrowAnchor();
 }
 
@@ -73,7 +87,7 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
 
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
   const auto cell = PlotHelper::getInstance()->guideCarrier("story");
-  return onScreen(cell) ? cell : nullptr;
+  return onScreen(cell) && seen(PlotHelper::getInstance()->guideArrow()) ? cell : nullptr;
 }
 
 std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
@@ -93,6 +107,12 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   const std::string anchor = guidedAnchor();
   if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   const auto control = role()->displayList->get(anchor).as<rt::Node>();
+  // The arrow's picture stands by its control, not a button further on: 5 px from it, and it bobs 10 px.
+  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
+  const rt::Rect arrow = mediator->panel()->guide->arrowPicture()->globalBounds();
+  const rt::Rect target = control->globalBounds();
+  const double gap = std::max(arrow.x - target.right(), target.x - arrow.right());
+  EXPECT_LE(gap, 15) << "the arrow at " << anchor << " stands " << gap << " px from it";
   player_.click(control);
   return anchor;
 }

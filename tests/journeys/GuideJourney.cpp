@@ -33,6 +33,8 @@ TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstStageAndTheTasksToTheSecon
   screenshot("1-town");
   // The chart, which sails to the palm island and opens its stories at the stage of the first task.
   follow("1800");
+  player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  screenshot("1-chart");
   follow("story");
   road.playTheStage();
 

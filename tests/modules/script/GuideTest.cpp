@@ -98,6 +98,26 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
   EXPECT_TRUE(masked());
 }
 
+TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsPlace) {
+  const auto window = rt::make<Sprite>();
+  root->addChild(window);
+  character->displayList->put("0300", control(window, {600, 500, 80, 40}));
+  guide->changeMap(1);
+  ASSERT_TRUE(arrowIn(window));
+
+  // The touch builds dispose a closed window, which takes every child apart, the arrow's too.
+  character->displayList->remove("0300");
+  window->removeFromParent();
+  player.wait(100ms);
+
+  const auto again = rt::make<Sprite>();
+  root->addChild(again);
+  character->displayList->put("0300", control(again, {600, 500, 80, 40}));
+  const auto arrow = arrowIn(again);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(guide->arrowPicture()->isWithin(*arrow));
+}
+
 TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
   const auto claim = control(root, {300, 200, 120, 50});
   character->displayList->put("0300", taskButton);

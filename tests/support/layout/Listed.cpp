@@ -100,9 +100,6 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?",
      "The idle fighting's rounds scroll freely, a round 83 to 139 high in a view 330 high on the mouse build and 134 to "
      "234 high in one 386 high on the touch builds, so the round under the last whole one shows in part."},
-    {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
-     "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
-     "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
     {"covered", "guy::GuyListWin(GuyListWin) by the chain tracker",
      "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
      "every chain list does, over the tavern."},
