@@ -175,7 +175,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
-    {"off the screen", "rob::RobWin(com.quorin.swc.PartnerZD)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
