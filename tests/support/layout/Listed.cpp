@@ -128,15 +128,7 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    {"off the screen", "WinInstance(com.quorin.swc.Credit)"},
     {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattle)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleRank)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleTop)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleZhanBao)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattle)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattleALL)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceStar)"},
-    {"off the screen", "WinInstance(com.quorin.swc.NewCrossServerBattleRecruit)"},
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
@@ -182,9 +174,7 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "treasure::AssistantWin(AssistantWin)"},
     {"off the screen", "treasure::TreasureWin(TreasureWin)"},
     {"off the screen", "turnplate::TurnPlateWnd"},
-    {"off the screen", "unionbattle::UnionBattleWnd(UnionBattleWnd)"},
     {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},
-    {"off the screen", "warcraft::WarcraftWin(com.quorin.swc.PirateWay)"},
 };
 
 // clang-format on
