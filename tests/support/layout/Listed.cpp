@@ -128,7 +128,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "guy::GuyListWin(GuyListWin) by the main menu"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattle)"},
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
