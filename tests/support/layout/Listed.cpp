@@ -173,7 +173,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "treasure::AssistantWin(AssistantWin)"},
     {"off the screen", "treasure::TreasureWin(TreasureWin)"},
     {"off the screen", "turnplate::TurnPlateWnd"},
-    {"off the screen", "unionbattle::UnionBattleWnd(UnionBattleWnd)"},
     {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},
 };
 
