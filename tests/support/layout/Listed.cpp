@@ -123,15 +123,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    {"off the screen", "WinInstance(com.quorin.swc.Credit)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattle)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleRank)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleTop)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleZhanBao)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattle)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattleALL)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceStar)"},
-    {"off the screen", "WinInstance(com.quorin.swc.NewCrossServerBattleRecruit)"},
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
@@ -168,7 +159,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
-    {"off the screen", "rob::RobWin(com.quorin.swc.PartnerZD)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
@@ -176,9 +166,7 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "task::TaskWin"},
     {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
     {"off the screen", "turnplate::TurnPlateWnd"},
-    {"off the screen", "unionbattle::UnionBattleWnd(UnionBattleWnd)"},
     {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},
-    {"off the screen", "warcraft::WarcraftWin(com.quorin.swc.PirateWay)"},
 };
 
 // clang-format on
