@@ -137,7 +137,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattleALL)"},
     {"off the screen", "WinInstance(com.quorin.swc.InfluenceStar)"},
     {"off the screen", "WinInstance(com.quorin.swc.NewCrossServerBattleRecruit)"},
-    {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
     {"off the screen", "activitymod::ExcitingWin(ExcitingWin)"},
