@@ -171,7 +171,6 @@ const std::initializer_list<Listed> kOpen = {
     {"texts overlap", "mail::MailWin(MailWin):mailPanel.defaultinbox.textPage"},
     {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.addresser"},
     {"off the screen", "partnerskill::PartnerSkillWnd(PartnerSkillWnd)"},
-    {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
     {"off the screen", "rob::RobWin(com.quorin.swc.PartnerZD)"},
