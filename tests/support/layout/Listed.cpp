@@ -163,7 +163,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "info::InfoWin(InfoWin)"},
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
     {"off the screen", "lineup::LineupWin(LineupWin)"},
-    {"off the screen", "log::LogWin(LogWin)"},
     // The mouse build moves the mail panel 150 left of the centre, and pages ten rows that need the foot that a screen
     // 480 high cannot give it.
     {"off the screen", "mail::MailWin(MailWin)"},
