@@ -163,11 +163,9 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "info::InfoWin(InfoWin)"},
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
     {"off the screen", "lineup::LineupWin(LineupWin)"},
-    // The mouse build moves the mail panel 150 left of the centre, and pages ten rows that need the foot that a screen
-    // 480 high cannot give it.
+    // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
+    // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
-    {"texts overlap", "mail::MailWin(MailWin):mailPanel.defaultinbox.textPage"},
-    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.addresser"},
     {"off the screen", "partnerskill::PartnerSkillWnd(PartnerSkillWnd)"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
