@@ -158,7 +158,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "explore::ExploreBuffWin"},
     {"off the screen", "explore::ExploreMapWin"},
     {"off the screen", "explore::ExploreTeamWin"},
-    {"off the screen", "fight::FightGUIWnd"},
     {"off the screen", "gangjin::GangjinWin(GangjinWin)"},
     {"off the screen", "info::InfoWin(InfoWin)"},
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
