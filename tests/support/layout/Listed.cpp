@@ -155,7 +155,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "equip::ETelmWin(ETelmWin)"},
     {"off the screen", "equip::EquiptSteWin(EquiptSteWin)"},
     {"off the screen", "experience::ExperienceWin(ExperienceWin)"},
-    {"off the screen", "explore::ExploreBuffWin"},
     {"off the screen", "explore::ExploreMapWin"},
     {"off the screen", "explore::ExploreTeamWin"},
     {"off the screen", "gangjin::GangjinWin(GangjinWin)"},
