@@ -123,7 +123,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
     {"off the screen", "activitymod::ExcitingWin(ExcitingWin)"},
@@ -139,24 +138,17 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "dailybonus::DailybonusWin(com.quorin.swc.DailyBonus)"},
     {"off the screen", "dailytask::DailytaskWin(com.quorin.swc.EverydayTask)"},
     {"off the screen", "eatsomething::EatWin(EatWin)"},
-    {"off the screen", "explore::ExploreBuffWin"},
     {"off the screen", "explore::ExploreMapWin"},
     {"off the screen", "explore::ExploreTeamWin"},
-    {"off the screen", "fight::FightGUIWnd"},
-    {"off the screen", "friends::FriendsWin(FriendsWin)"},
     // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
     {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
     {"off the screen", "guy::GuyListWin(GuyListWin)"},
     // The partner carried to a stand follows the pointer, 165 left of it (330 on the large screen), so it stands past
     // the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen.
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
-    {"off the screen", "log::LogWin(LogWin)"},
-    // The mouse build moves the mail panel 150 left of the centre, and pages ten rows that need the foot that a screen
-    // 480 high cannot give it.
+    // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
+    // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
-    {"texts overlap", "mail::MailWin(MailWin):mailPanel.defaultinbox.textPage"},
-    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.addresser"},
-    {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
