@@ -123,6 +123,8 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
+    // The task's stage arrow stands left of the instance's cell, past the left edge of a screen 800 wide.
+    {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
     {"off the screen", "activitymod::ExcitingWin(ExcitingWin)"},
@@ -149,6 +151,8 @@ const std::initializer_list<Listed> kOpen = {
     // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
     // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
+    // While the last stage turns the page, a scene of the challenge stands below the screen's foot.
+    {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
