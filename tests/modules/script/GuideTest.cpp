@@ -131,10 +131,11 @@ TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
 
   player.clickAt({640, 520});
   ASSERT_EQ(guide->arrowAnchor(), "0302");
-  const auto right = arrowIn(claim->parent());
-  ASSERT_TRUE(right);
-  EXPECT_EQ(right->x(), claim->x() + claim->width() + right->width() + 5);
-  EXPECT_GE(right->getBounds(root).x, claim->x() + claim->width());
+  // The claim's arrow stands on its left too, over the task's rewards, where one on its right ran off the small screens.
+  const auto onClaim = arrowIn(claim->parent());
+  ASSERT_TRUE(onClaim);
+  EXPECT_EQ(onClaim->x(), claim->x() - onClaim->width() - 5);
+  EXPECT_LE(onClaim->getBounds(root).right(), claim->x());
 }
 
 TEST_F(Guide, AnArrowOnAListCellFollowsItOverTheStageAndHidesWithIt) {
