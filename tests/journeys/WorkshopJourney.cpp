@@ -130,6 +130,23 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
   screenshot("workshop-large");
 }
 
+TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBelow) {
+  player.logIn(GetParam(), {800, 480});
+  goTo(player, isTouch(), Place::Workshop);
+  player.wait(1s);
+  expectOnStage("bg", {800, 480});
+  const rt::Rect band = player.find("partnerBand")->globalBounds();
+  const auto portraits = shownCopies("iconImg");
+  ASSERT_FALSE(portraits.empty());
+  for (const auto& portrait : portraits) {
+    const rt::Rect box = portrait->globalBounds();
+    if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
+    EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
+    const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
+    EXPECT_NEAR(name.y, box.y + box.height, 6) << box.x << "," << box.y;
+  }
+}
+
 TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Workshop);
