@@ -13,6 +13,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "world/scene/actor/BaseRole.h"
 
 namespace kesra::test {
 namespace {
@@ -155,6 +156,20 @@ TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideThe
 TEST_P(FormationJourney, ASmallScreenKeepsThemInsideItsSmallerWindow) {
   expectTheListTheFiguresAndTheSkillsInsideTheWindow({800, 480});
   screenshot("formation-small");
+}
+
+TEST_P(FormationJourney, TheFiguresStandOverTheBoardsPlaces) {
+  player.logIn(GetParam());
+  openFormation();
+  const auto board = player.find("mybag");
+  const rt::Ref<rt::Container> window = board->parent();
+  int figures = 0;
+  for (int i = 0; i < window->numChildren(); ++i) {
+    if (!window->getChildAt(i).as<BaseRole>()) continue;
+    ++figures;
+    EXPECT_GT(i, window->getChildIndex(board)) << "a figure under the places";
+  }
+  EXPECT_EQ(figures, 6) << "the five who fight and the aid";
 }
 
 TEST_P(FormationJourney, TheSkillRowsEndInsideTheirPanel) {
