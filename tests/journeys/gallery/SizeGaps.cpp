@@ -9,8 +9,8 @@ constexpr std::string_view kBelowWide = "800x480 960x540 960x640 1024x768 1136x6
 // clang-format off
 constexpr SizeGap kGaps[] = {
     {"arena-fight", Builds::Touch, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
-    {"arena-fight", Builds::Mouse, kNarrower, "the arena's row of challengers runs past the screen's right edge"},
-    {"arena-ranking", Builds::Both, kNarrower, "the arena's ranking button stands past the screen's right edge"},
+    {"arena-fight", Builds::Mouse, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
+    {"arena-ranking", Builds::Both, kNarrow, "the arena's ranking button stands past the screen's right edge"},
     {"arena-rewards", Builds::Touch, kNarrow, "the arena's reward button stands past the screen's right edge"},
     {"aura", Builds::Mouse, "800x480", "the main menu's bar starts left of the screen, its 罡劲 button with it"},
     {"daily-bonus", Builds::Mouse, kNarrow, "the player head lies over the event buttons beside it"},
@@ -21,7 +21,7 @@ constexpr SizeGap kGaps[] = {
     {"faction-war-stars", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"feast", Builds::Mouse, kNarrower, "the main menu's bar starts left of the screen, its feast button with it"},
     {"fight-result", Builds::Touch, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
-    {"fight-result", Builds::Mouse, kNarrower, "the arena's row of challengers runs past the screen's right edge"},
+    {"fight-result", Builds::Mouse, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
     {"first-recharge", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
     {"fishing", Builds::Mouse, "800x480", "the player head lies over the event buttons beside it"},
     {"friends", Builds::Mouse, kNarrow, "the main menu's bar starts left of the screen, its 好友 button with it"},
