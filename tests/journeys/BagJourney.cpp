@@ -273,7 +273,7 @@ TEST_P(BagJourney, TheMenuOpensClearOfTheStacksTipAndTheDialogInTheMiddle) {
   EXPECT_NEAR(middle.y, 325, 10);
 }
 
-/// The menu of a stack in the first row, pressed in its middle as a player does, leaves the tabs above the row, every
+/// The menu of a stack in the first row, pressed on its icon as a player does, leaves the tabs above the row, every
 /// other stack's count and the stack's tip free, on each screen.
 TEST_P(BagJourney, TheMenuOfAStackInTheFirstRowCoversNoTabAndNoOtherCount) {
   struct Case {
@@ -294,11 +294,15 @@ TEST_P(BagJourney, TheMenuOfAStackInTheFirstRowCoversNoTabAndNoOtherCount) {
     this->tab(tab);
     const rt::Ref<rt::Node> pressed = cell(stack);
     const rt::Rect own = pressed->globalBounds();
-    if (!isTouch()) rt::stage()->pointerMove(own.center());
-    clickCell(stack);
+    const rt::Point icon{own.x + own.width * 0.4, own.y + own.height * 0.4};  // the icon stands at the top left
+    if (!isTouch()) rt::stage()->pointerMove(icon);
+    player.clickAt(icon);
+    player.wait(300ms);
     const rt::Rect menu = player.waitFor("menuLKBTN")->globalBounds();
     for (const auto& label : player.findAll("baglabel.labelbtn")) {
-      EXPECT_FALSE(menu.intersects(label->globalBounds())) << "a tab lies under the menu";
+      EXPECT_FALSE(menu.intersects(label->globalBounds()))
+          << "a tab lies under the menu, which stands from " << menu.y << " below the tab's end at "
+          << label->globalBounds().bottom();
     }
     for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
       const auto count = node.as<rt::TextBox>();

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
@@ -7,14 +11,21 @@
 #include "modules/passingthrough/model/PassingThroughProxy.h"
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/display/Picture.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Challenge.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/picture/TFImage.h"
+#include "world/effect/GO.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
 
 namespace kesra::test {
 namespace {
@@ -298,6 +309,34 @@ TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNo
   rt::sendNotification(passingthrough::PassingThroughNote::OPEN);
   waitForPage();
   EXPECT_EQ(census().at("kesra::passingthrough::PassingThroughWnd"), 1) << "the window that was replaced is freed";
+}
+
+/// The opponent that a challenge puts on the shore stands in sight left of the arrow that urges the player on, its
+/// name with it, on every screen, rather than half under the arrow and the buttons at the screen's right edge.
+TEST_P(StageChallengeJourney, TheOpponentStandsInSightLeftOfTheArrowOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    open();
+    player.click("neiRong.tiaoZhanBtn");
+    player.waitUntil("the opponent",
+                     [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
+    player.wait(1s);
+    const auto arrow = SceneUtils::gameSceneInstance()->go;
+    ASSERT_TRUE(arrow->visible() && arrow->isOnStage());
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& monster : group->getMonsterInstanceList()) {
+        const auto figure = monster->character();
+        const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+        EXPECT_GE(drawn.x, 0);
+        EXPECT_LE(drawn.right(), arrow->globalBounds().x) << figure->playerName->text() << " stands under the arrow";
+        EXPECT_GE(drawn.y, 0);
+        EXPECT_LE(drawn.bottom(), screen.height);
+      }
+    }
+  }
 }
 
 }  // namespace
