@@ -47,6 +47,9 @@ constexpr Listed kOrdered[] = {
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
     {"outside the frame", "activitymod::RechargeWin(RechargeWin):textMeishuPic2.?",
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
+    {"off the screen", "activitymod::RechargeWin(RechargeWin)",
+     "The first top-up's titles wait 300 left of the window, 900 right of it and 300 above it, past the screen's edges, "
+     "and slide in, the first after half a second, the next after a second and the last after two."},
     {"row cut", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank):chargeRank_rec.right_rec.?",
      "On the touch builds the tiers' list is four rows less 10 pixels high and its rows overlap by 2, so the fourth "
      "row shows without its lower edge."},
@@ -141,7 +144,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
     {"off the screen", "activitymod::ExcitingWin(ExcitingWin)"},
-    {"off the screen", "activitymod::RechargeWin(RechargeWin)"},
     {"off the screen", "activitymod::SpreeWin(SpreeWin)"},
     {"off the screen", "activityresurrect::ActivityResurrectWin(ActivityResurrectWin)"},
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
