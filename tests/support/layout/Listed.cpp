@@ -121,8 +121,6 @@ constexpr Listed kOrdered[] = {
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
     // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
-    {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
-    {"covered", "dailyactivity::DailyActivityWin(DailyActivityWin) by the broadcast bar"},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
     // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
     // is free for the strip.
@@ -143,7 +141,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
-    {"off the screen", "activitymod::ExcitingWin(ExcitingWin)"},
     {"off the screen", "activitymod::SpreeWin(SpreeWin)"},
     {"off the screen", "activityresurrect::ActivityResurrectWin(ActivityResurrectWin)"},
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
