@@ -164,8 +164,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.addresser"},
     {"off the screen", "partnerskill::PartnerSkillWnd(PartnerSkillWnd)"},
     {"off the screen", "passingthrough::PassingThroughWnd"},
-    // The mouse build's bars of draws are 614 long beside the top ten, more than a screen 800 wide leaves them.
-    {"off the screen", "revealer::RevealerWin(RevealerWin)"},
     {"off the screen", "rob::RobWin(com.quorin.swc.PartnerZD)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
