@@ -47,6 +47,9 @@ constexpr Listed kOrdered[] = {
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
     {"outside the frame", "activitymod::RechargeWin(RechargeWin):textMeishuPic2.?",
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
+    {"off the screen", "activitymod::RechargeWin(RechargeWin)",
+     "The first top-up's titles wait 300 left of the window, 900 right of it and 300 above it, past the screen's edges, "
+     "and slide in, the first after half a second, the next after a second and the last after two."},
     {"row cut", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank):chargeRank_rec.right_rec.?",
      "On the touch builds the tiers' list is four rows less 10 pixels high and its rows overlap by 2, so the fourth "
      "row shows without its lower edge."},
@@ -115,8 +118,6 @@ constexpr Listed kOrdered[] = {
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
     // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
-    {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
-    {"covered", "dailyactivity::DailyActivityWin(DailyActivityWin) by the broadcast bar"},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
     // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
     // is free for the strip.
@@ -125,21 +126,11 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     // The task's stage arrow stands left of the instance's cell, past the left edge of a screen 800 wide.
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
-    {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
-    {"off the screen", "WinInstance(com.quorin.swc.shop)"},
-    {"off the screen", "activitymod::ExcitingWin(ExcitingWin)"},
-    {"off the screen", "activitymod::RechargeWin(RechargeWin)"},
-    {"off the screen", "activitymod::SpreeWin(SpreeWin)"},
-    {"off the screen", "activityresurrect::ActivityResurrectWin(ActivityResurrectWin)"},
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
     {"row cut", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?"},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.timNum"},
+    // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
-    {"off the screen", "consumerank::ConsumeRankWin(com.quorin.swc.CashRank)"},
-    {"off the screen", "dailyactivity::DailyActivityWin(DailyActivityWin)"},
-    {"off the screen", "dailybonus::DailybonusWin(com.quorin.swc.DailyBonus)"},
-    {"off the screen", "dailytask::DailytaskWin(com.quorin.swc.EverydayTask)"},
-    {"off the screen", "eatsomething::EatWin(EatWin)"},
     {"off the screen", "explore::ExploreMapWin"},
     {"off the screen", "explore::ExploreTeamWin"},
     // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
@@ -153,16 +144,12 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "mail::MailWin(MailWin)"},
     // While the last stage turns the page, a scene of the challenge stands below the screen's foot.
     {"off the screen", "passingthrough::PassingThroughWnd"},
-    {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
-    {"off the screen", "revealer::RevealerWin(RevealerWin)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
     // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
     {"off the screen", "task::TaskWin"},
     {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
-    {"off the screen", "turnplate::TurnPlateWnd"},
-    {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},
 };
 
 // clang-format on

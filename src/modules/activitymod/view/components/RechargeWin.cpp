@@ -125,7 +125,9 @@ void RechargeWin::setVisible(bool visible) {
       slideTimer_->start();
     }
   }
-  if (dic) followStack(UILayoutKey::EXPERIENCE_WIN_KEY);
+  // Centred by its size as built: the titles that wait past its edges to slide in would otherwise count, and stand
+  // the window partly off the screen.
+  if (dic) followStack(UILayoutKey::EXPERIENCE_WIN_KEY, centring_);
 }
 
 void RechargeWin::onSlideTick() {
