@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "FoldedMenu.h"
 #include "data/model/goods/GoodsVO.h"
@@ -270,6 +271,45 @@ TEST_P(BagJourney, TheMenuOpensClearOfTheStacksTipAndTheDialogInTheMiddle) {
   const rt::Point middle = player.waitFor("trueBTN")->parent()->globalBounds().center();
   EXPECT_NEAR(middle.x, 625, 10) << "the dialog stands in the middle of the screen, over the bag";
   EXPECT_NEAR(middle.y, 325, 10);
+}
+
+/// The menu of a stack in the first row, pressed in its middle as a player does, leaves the tabs above the row, every
+/// other stack's count and the stack's tip free, on each screen.
+TEST_P(BagJourney, TheMenuOfAStackInTheFirstRowCoversNoTabAndNoOtherCount) {
+  struct Case {
+    rt::Size screen;
+    Tab tab;
+    int stack;
+  };
+  // The five chests stand in the first row on the mouse build, the first shell in both.
+  bool first = true;
+  for (const auto& [screen, tab, stack] : {Case{{1250, 650}, kShells, 0}, Case{{800, 480}, kShells, 0},
+                                           Case{{1920, 1080}, kShells, 0}, Case{{800, 480}, kChests, 2}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " tab " << tab << " stack " << stack);
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "mybagSp.mybag");
+    player.waitFor("mybag.close_1");
+    player.wait(1s);
+    this->tab(tab);
+    const rt::Ref<rt::Node> pressed = cell(stack);
+    const rt::Rect own = pressed->globalBounds();
+    if (!isTouch()) rt::stage()->pointerMove(own.center());
+    clickCell(stack);
+    const rt::Rect menu = player.waitFor("menuLKBTN")->globalBounds();
+    for (const auto& label : player.findAll("baglabel.labelbtn")) {
+      EXPECT_FALSE(menu.intersects(label->globalBounds())) << "a tab lies under the menu";
+    }
+    for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
+      const auto count = node.as<rt::TextBox>();
+      if (!count || count->text().empty() || own.contains(count->globalBounds())) continue;
+      EXPECT_FALSE(menu.intersects(count->globalBounds())) << "the count " << count->text() << " lies under the menu";
+    }
+    const auto tip = TipsVO::getInstance()->bagTipsWin;
+    if (tip->visible()) {
+      EXPECT_FALSE(menu.intersects(tip->globalBounds())) << "the tip covers the menu";
+    }
+  }
 }
 
 /// Each cell of the large screen is pressed in its middle, as a player does, and its icon fills it as it does on the

@@ -17,6 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "support/driver/StageSearch.h"
 #include "ui/story/PlotHelper.h"
+#include "ui/story/StageArrow.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -31,6 +32,8 @@ namespace FightNote = fight::FightNote;
 
 constexpr const char* kPalmIsland = "2001";
 constexpr double kStride = 200;
+/// How far the guide's arrow sways from its place.
+constexpr double kSway = 12;
 
 rt::Ref<script::ScriptPlotWin> plotWin() {
   return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>();
@@ -48,18 +51,43 @@ bool onScreen(const rt::Ref<rt::Node>& node) {
   return bool(up);
 }
 
+/// Shown, and most of it inside the screen and every scroll rectangle and mask that holds it: a pointer that a list
+/// clips away or that stands past the screen's edge points at nothing for the player.
+bool seen(const rt::Ref<rt::Node>& node) {
+  if (!onScreen(node)) return false;
+  const rt::Rect whole = node->globalBounds();
+  rt::Rect part = whole.intersection({0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()});
+  for (auto up = node->parent(); up; up = up->parent()) {
+    if (up->scrollRect()) part = part.intersection(up->globalBounds());
+    if (up->mask()) part = part.intersection(up->mask()->globalBounds());
+  }
+  return part.width * part.height >= 0.75 * whole.width * whole.height;
+}
+
 }  // namespace
 
 std::string CaptainsRoad::guidedAnchor() {
   const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
   const auto guide = mediator ? mediator->panel()->guide : nullptr;
-  if (!guide || !onScreen(guide->arrowPicture())) return "";
+  if (!guide || !seen(guide->arrowPicture())) return "";
   return guide->arrowAnchor();
+}
+
+void CaptainsRoad::expectTheArrowOnTheScreen() {
+  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
+  const auto guide = mediator ? mediator->panel()->guide : nullptr;
+  const auto picture = guide ? guide->arrowPicture() : nullptr;
+  if (!picture || !picture->parent()) return;
+  // The arrow with its caption, which sway a few pixels to and fro.
+  const rt::Rect arrow = picture->parent()->globalBounds();
+  const rt::Rect screen = rt::Rect{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()}.inflated(kSway, kSway);
+  EXPECT_TRUE(screen.contains(arrow)) << "the guide's arrow at " << guidedAnchor() << " lies at " << arrow.x << ","
+                                      << arrow.y << " " << arrow.width << "x" << arrow.height << ", off the screen";
 }
 
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
   const auto cell = PlotHelper::getInstance()->guideCarrier("story");
-  return onScreen(cell) ? cell : nullptr;
+  return onScreen(cell) && seen(PlotHelper::getInstance()->guideArrow()) ? cell : nullptr;
 }
 
 std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
@@ -77,7 +105,14 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
     return "";
   }
   const std::string anchor = guidedAnchor();
+  if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   const auto control = role()->displayList->get(anchor).as<rt::Node>();
+  // The arrow's picture stands by its control, not a button further on: 5 px from it, and it bobs 10 px.
+  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
+  const rt::Rect arrow = mediator->panel()->guide->arrowPicture()->globalBounds();
+  const rt::Rect target = control->globalBounds();
+  const double gap = std::max(arrow.x - target.right(), target.x - arrow.right());
+  EXPECT_LE(gap, 15) << "the arrow at " << anchor << " stands " << gap << " px from it";
   player_.click(control);
   return anchor;
 }

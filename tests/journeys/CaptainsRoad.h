@@ -45,8 +45,13 @@ class CaptainsRoad {
   /// arrow stands on, which enters that stage. Says which: the anchor, or "story" for the stage.
   std::string pressWhatTheGuidePointsAt();
 
+  /// Whether each arrow that the guide shows must stand wholly on the screen before it is followed.
+  bool expectsArrowsOnTheScreen = false;
+
  private:
   void clickThroughThePlot();
+  /// The guide's arrow and its caption stand wholly on the screen, where the player can read them.
+  static void expectTheArrowOnTheScreen();
 
   Driver& player_;
   const rt::Ref<Overheard> heard_ = rt::make<Overheard>();

@@ -13,6 +13,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "world/scene/actor/BaseRole.h"
 
 namespace kesra::test {
 namespace {
@@ -95,6 +96,52 @@ class FormationJourney : public BothBuildsJourney {
 
   static bool offered(const rt::Ref<StateImage>& place) { return place->mouseEnabled(); }
 
+  /// The screen's layout draws the window at its own scale, larger or smaller than the usual screen's, and the
+  /// window's own offsets follow it: the list, its marks, the counter and the skills stay in their panels.
+  void expectTheListTheFiguresAndTheSkillsInsideTheWindow(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "lineupSp.lineup");
+    player.waitFor("mybag.centre");
+    player.wait(1s);
+    const rt::Rect frame = player.find("bg")->globalBounds();
+    expectOnStage("bg", screen);
+    const rt::Rect list = player.find("headbox.listBg")->globalBounds();
+    if (const auto view = player.find("partnerList")) {
+      const rt::Point corner = view->localToGlobal({0, 0});
+      EXPECT_TRUE(list.contains(rt::Rect{corner.x, corner.y, view->width(), view->height()}))
+          << "the touch list's view inside its panel";
+    }
+    for (const auto& name : player.findAll("name")) {
+      const rt::Rect box = name->globalBounds();
+      if (box.intersects(frame)) {
+        EXPECT_TRUE(list.contains(box)) << name.cast<rt::TextBox>()->text();
+      }
+    }
+    // Each shown 出战 mark stands on its partner's portrait, in the touch list as in the mouse build's cells.
+    int marks = 0;
+    std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+      if (!node->visible()) return;
+      if (node->name() == "inBattle" && list.intersects(node->globalBounds())) {
+        const auto portrait = node->parent()->getChildByName("headImage");
+        ASSERT_TRUE(portrait);
+        ++marks;
+        EXPECT_TRUE(portrait->globalBounds().intersects(node->globalBounds())) << "an 出战 mark away from its portrait";
+      }
+      if (const auto group = node.as<rt::Container>()) {
+        for (const auto& child : group->children()) visit(child);
+      }
+    };
+    visit(player.find("headbox"));
+    EXPECT_GE(marks, 3);
+    const rt::Rect counter = player.find("warNum.number")->globalBounds();
+    EXPECT_TRUE(player.find("deck")->globalBounds().contains(counter));
+    for (const auto& skill : player.findAll("skname")) {
+      if (skill->visible()) {
+        EXPECT_TRUE(player.find("skillBg")->globalBounds().contains(skill->globalBounds()));
+      }
+    }
+  }
+
   rt::Ref<ToggleButton> checkbox(int row) {
     static constexpr const char* kRows[] = {"setBefore", "setCentre", "setBehind", "setAid"};
     return player.waitFor(std::string(kRows[row]) + ".checkbox").cast<ToggleButton>();
@@ -102,43 +149,27 @@ class FormationJourney : public BothBuildsJourney {
 };
 
 TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideTheWindow) {
-  player.logIn(GetParam(), {1920, 1080});
-  clickInMainBar(player, isTouch(), "lineupSp.lineup");
-  player.waitFor("mybag.centre");
-  player.wait(1s);
-  const rt::Rect frame = player.find("bg")->globalBounds();
-  expectOnStage("bg", {1920, 1080});
-  const rt::Rect list = player.find("headbox.listBg")->globalBounds();
-  for (const auto& name : player.findAll("name")) {
-    const rt::Rect box = name->globalBounds();
-    if (box.intersects(frame)) {
-      EXPECT_TRUE(list.contains(box)) << name.cast<rt::TextBox>()->text();
-    }
-  }
-  // Each shown 出战 mark stands on its partner's portrait, in the touch list as in the mouse build's cells.
-  int marks = 0;
-  std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
-    if (!node->visible()) return;
-    if (node->name() == "inBattle" && list.intersects(node->globalBounds())) {
-      const auto portrait = node->parent()->getChildByName("headImage");
-      ASSERT_TRUE(portrait);
-      ++marks;
-      EXPECT_TRUE(portrait->globalBounds().intersects(node->globalBounds())) << "an 出战 mark away from its portrait";
-    }
-    if (const auto group = node.as<rt::Container>()) {
-      for (const auto& child : group->children()) visit(child);
-    }
-  };
-  visit(player.find("headbox"));
-  EXPECT_GE(marks, 3);
-  const rt::Rect counter = player.find("warNum.number")->globalBounds();
-  EXPECT_TRUE(player.find("deck")->globalBounds().contains(counter));
-  for (const auto& skill : player.findAll("skname")) {
-    if (skill->visible()) {
-      EXPECT_TRUE(player.find("skillBg")->globalBounds().contains(skill->globalBounds()));
-    }
-  }
+  expectTheListTheFiguresAndTheSkillsInsideTheWindow({1920, 1080});
   screenshot("formation-large");
+}
+
+TEST_P(FormationJourney, ASmallScreenKeepsThemInsideItsSmallerWindow) {
+  expectTheListTheFiguresAndTheSkillsInsideTheWindow({800, 480});
+  screenshot("formation-small");
+}
+
+TEST_P(FormationJourney, TheFiguresStandOverTheBoardsPlaces) {
+  player.logIn(GetParam());
+  openFormation();
+  const auto board = player.find("mybag");
+  const rt::Ref<rt::Container> window = board->parent();
+  int figures = 0;
+  for (int i = 0; i < window->numChildren(); ++i) {
+    if (!window->getChildAt(i).as<BaseRole>()) continue;
+    ++figures;
+    EXPECT_GT(i, window->getChildIndex(board)) << "a figure under the places";
+  }
+  EXPECT_EQ(figures, 6) << "the five who fight and the aid";
 }
 
 TEST_P(FormationJourney, TheSkillRowsEndInsideTheirPanel) {

@@ -10,6 +10,8 @@ namespace {
 /// From the first screen after the creation, the guide points at what a new captain does next, on every screen.
 class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
+  GuideJourney() { road.expectsArrowsOnTheScreen = true; }
+
   void screenshot(std::string_view name) {
     player.screenshot(fmt::format("guide-{}x{}-{}", GetParam().width, GetParam().height, name));
   }
@@ -31,6 +33,8 @@ TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstStageAndTheTasksToTheSecon
   screenshot("1-town");
   // The chart, which sails to the palm island and opens its stories at the stage of the first task.
   follow("1800");
+  player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  screenshot("1-chart");
   follow("story");
   road.playTheStage();
 

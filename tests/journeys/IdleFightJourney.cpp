@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
+#include "runtime/display/Container.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/IdleFighting.h"
 #include "sandbox/server/features/WorldMap.h"
@@ -123,6 +128,25 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
   screenshot("idle-one-round-large");
+}
+
+/// On the screens where the window is centred near the top, its title ribbon stands below the sea chart's, not on
+/// its edge, and the window's buttons stay on its left-hand panel.
+TEST_P(IdleFightJourney, TheTitleRibbonStandsBelowTheSeaChartsOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    role()->VIPlevel = 4;
+    openStage();
+    const auto start = player.find("enterView.startBtn");
+    const auto window = start->parent()->parent().cast<rt::Container>();
+    const rt::Rect frame = window->getChildByName("bg")->globalBounds();
+    EXPECT_GE(frame.y, player.find("chartTitle")->globalBounds().bottom() + 2) << "the ribbons touch";
+    EXPECT_LE(frame.bottom(), screen.height);
+    EXPECT_TRUE(window->getChildByName("leftBg")->globalBounds().contains(start->globalBounds()));
+  }
 }
 
 TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesAtOnce) {

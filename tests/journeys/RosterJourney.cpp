@@ -182,6 +182,27 @@ TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) 
   screenshot("roster-large");
 }
 
+TEST_P(RosterJourney, ASmallScreenDrawsEachPieceOfEquipmentInItsOwnSlot) {
+  player.logIn(GetParam(), {800, 480});
+  goTo(player, isTouch(), Place::Roster);
+  player.waitFor("myxinfobg.close");
+  const auto pieces = [&] {
+    std::vector<rt::Rect> drawn;
+    for (const auto& slot : player.findAll("infopartner.package")) {
+      const auto holder = slot.cast<rt::Container>();
+      if (holder->numChildren() > 0 && holder->getChildAt(0)->width() > 0) {
+        drawn.push_back(holder->getChildAt(0)->globalBounds().inflated(-1, -1));
+      }
+    }
+    return drawn;
+  };
+  player.waitUntil("the captain's six pieces", [&] { return pieces().size() == 6; });
+  const std::vector<rt::Rect> drawn = pieces();
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_FALSE(drawn[i].intersects(drawn[j])) << i << " and " << j;
+  }
+}
+
 TEST_P(RosterJourney, AnotherPlayersRosterOnTheLargeScreenStandsClearOfTheStagesEdges) {
   openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}, {1920, 1080});
   player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });

@@ -3,14 +3,19 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "modules/broadcast/view/BroadCastMediator.h"
+#include "modules/broadcast/view/BroadCastPanel.h"
+#include "modules/broadcast/view/BroadCastWin.h"
 #include "modules/fight/model/FightNote.h"
 #include "res/icon/QelModuleMediator.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/tween/Tween.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Town.h"
@@ -21,6 +26,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monsters.h"
 #include "world/screen/BtnStateVO.h"
 
 namespace kesra::test {
@@ -129,8 +135,13 @@ class SoakJourney : public BothBuildsJourney {
   }
 
   void walkIntoFight() {
+    // The mouse build's task tracer stands over the ground at the screen's right; the player folds it first, and taps
+    // no further ahead than the monster.
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    const double monster = SceneUtils::sceneRole()->getAllMonster().front()->x();
     for (int taps = 0; taps < 20 && !SceneUtils::gameSceneInstance()->isFightState; ++taps) {
-      player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+      const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, monster);
+      player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
       player.wait(700ms);
     }
   }
@@ -148,6 +159,16 @@ class SoakJourney : public BothBuildsJourney {
     isPushing_ = false;
     pushStrollers(server.player(), {});
     player.wait(15s);
+    // The broadcast bar grows, scrolls and shrinks by tweens, which the census would count as they run: it is taken
+    // while a note stands still on the bar, or the bar is gone.
+    const auto bar = rt::facade()
+                         .retrieveMediator(broadcast::BroadCastMediator::NAME)
+                         ->viewComponent()
+                         .cast<broadcast::BroadCastPanel>()
+                         ->win();
+    player.waitUntil(
+        "the broadcast bar standing still",
+        [&] { return !rt::isTweening(bar->bar()) && !rt::isTweening(bar->noticeText()); }, 60s);
     server.forgetRequests();
     host.logLines.clear();
   }

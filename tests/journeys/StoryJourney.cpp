@@ -142,9 +142,9 @@ class StoryJourney : public Journey {
     const auto button = player.waitFor("taskPanel")->getBounds(rt::stage());
     const auto arrow = guide()->arrowPicture()->getBounds(rt::stage());
     EXPECT_GE(arrow.height, button.height);
-    EXPECT_GE(arrow.width, 84);  // the picture's size on the small screen
+    EXPECT_GE(arrow.width, 140);  // the picture's size on the small screen
     EXPECT_LT(button.x - (arrow.x + arrow.width), arrow.width);
-    EXPECT_GE(button.x, arrow.x + arrow.width);
+    EXPECT_GE(button.x + 10, arrow.x + arrow.width);  // it bobs 10 px towards the button
   }
 
   /// The cover takes every press but the task button's, on every part of the screen: the map and the main bar's task

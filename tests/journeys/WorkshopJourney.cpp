@@ -49,6 +49,20 @@ class WorkshopJourney : public BothBuildsJourney {
     return shown;
   }
   rt::Ref<rt::Node> topmostShown(std::string_view key) const { return shownCopies(key).at(0); }
+  /// The workshop's partner portraits that its band shows, each inside it; the touch builds' list scrolls the others
+  /// out past the band's right end.
+  std::vector<rt::Ref<rt::Node>> portraitsInTheirBand() const {
+    const rt::Rect band = player.find("partnerBand")->globalBounds();
+    std::vector<rt::Ref<rt::Node>> shown;
+    for (const auto& portrait : shownCopies("iconImg")) {
+      const rt::Rect box = portrait->globalBounds();
+      if (box.x + box.width > band.x + band.width) continue;
+      EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
+      shown.push_back(portrait);
+    }
+    EXPECT_FALSE(shown.empty());
+    return shown;
+  }
   /// A stack of the shell window's list shown for the tab: a cell of the mouse build, an icon of the touch builds.
   rt::Ref<rt::Node> shellStack(std::string_view list, int index) const {
     return shownCopies(std::string(list) + (isTouch() ? ".iconCon" : ".bagbox")).at(index);
@@ -115,19 +129,26 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
   const rt::Rect band = player.find("partnerBand")->globalBounds();
   const rt::Rect firstPiece = topmostShown("littleban")->globalBounds();
   const rt::Rect chosenPiece = player.find("qiangh.bagbox1")->globalBounds();
-  const auto portraits = shownCopies("iconImg");
-  ASSERT_FALSE(portraits.empty());
-  for (const auto& portrait : portraits) {
-    const rt::Rect box = portrait->globalBounds();
-    if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
-    EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
-    EXPECT_FALSE(box.intersects(firstPiece));
-    EXPECT_FALSE(box.intersects(chosenPiece));
+  for (const auto& portrait : portraitsInTheirBand()) {
+    EXPECT_FALSE(portrait->globalBounds().intersects(firstPiece));
+    EXPECT_FALSE(portrait->globalBounds().intersects(chosenPiece));
   }
   // The band reaches past the right edge of the panel below it, as on the small screen.
   const rt::Rect panel = player.find("qiangh.paper")->globalBounds();
   EXPECT_GE(band.x + band.width, panel.x + panel.width);
   screenshot("workshop-large");
+}
+
+TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBelow) {
+  player.logIn(GetParam(), {800, 480});
+  goTo(player, isTouch(), Place::Workshop);
+  player.wait(1s);
+  expectOnStage("bg", {800, 480});
+  for (const auto& portrait : portraitsInTheirBand()) {
+    const rt::Rect box = portrait->globalBounds();
+    const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
+    EXPECT_NEAR(name.y, box.y + box.height, 6) << box.x << "," << box.y;
+  }
 }
 
 TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {

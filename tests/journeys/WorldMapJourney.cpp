@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "Places.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
@@ -26,6 +28,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/picture/TFImage.h"
 #include "ui/win/AlertBox.h"
+#include "world/effect/GO.h"
 #include "world/effect/LLEffect.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -341,6 +344,50 @@ TEST_P(WorldMapJourney, EveryNameInAStageStandsJustOverItsFigure) {
       EXPECT_GE(gap, 0) << figure->playerName->text() << " lies on its figure";
       EXPECT_LE(gap, most) << figure->playerName->text() << " stands over its figure, at " << name.y << " over "
                            << drawn.y;
+    }
+  }
+}
+
+/// The monster that the player meets first stands on the screen left of the arrow that urges the player on, its name
+/// with it, on every screen; the next one waits beyond the screen's right edge, where the arrow points, and comes into
+/// sight as the player walks on, rather than half under the arrow and the buttons at that edge.
+TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Stage);
+    const auto arrow = SceneUtils::gameSceneInstance()->go;
+    for (int met = 0; met < 2; ++met) {
+      waitForStage();
+      player.wait(1s);
+      SCOPED_TRACE(fmt::format("stage {}, monster {}", StageUtils::stageID(), met + 1));
+      ASSERT_TRUE(arrow->visible() && arrow->isOnStage());
+      const rt::Rect urging = arrow->globalBounds();
+      for (const auto& group : monsters()) {
+        for (const auto& monster : group->getMonsterInstanceList()) {
+          const auto figure = monster->character();
+          ASSERT_TRUE(figure->playerName && figure->unitMC);
+          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+          const std::string name = figure->playerName->text();
+          if (met > 0 && drawn.x >= screen.width) continue;  // beyond the edge, ahead of the player
+          EXPECT_EQ(met, 0) << name << " shows at " << drawn.x << " before the player has walked on";
+          EXPECT_GE(drawn.x, 0) << name;
+          EXPECT_LE(drawn.right(), urging.x) << name << " stands under the arrow at " << urging.x;
+          EXPECT_GE(drawn.y, 0) << name;
+          EXPECT_LE(drawn.bottom(), screen.height) << name;
+        }
+      }
+      if (met > 0) break;
+      touchMonster();
+      player.waitUntil(
+          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+      player.wait(3s);
+      player.clickAt({screen.width / 2.0, screen.height * 0.3});
+      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "ui/story/ScriptEvent.h"
 #include "ui/story/StageArrow.h"
 #include "ui/tips/TipsVO.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra {
@@ -89,8 +90,10 @@ void PlotHelper::getPlotControls(const rt::Ref<rt::Container>& red, const rt::Re
 void PlotHelper::initBitmap(const rt::Ref<rt::Bitmap>& image) { guide = rt::make<StageArrow>(image); }
 
 PlotHelper::GuidePoint PlotHelper::getGuiPoint(const rt::Ref<rt::Node>& control, int type) const {
-  const bool narrow = FZObj::getInstance()->stageWidth <= kNarrowStageWidth;
-  const ArrowOffsets offsets = (isWebBuild() ? kWebArrow : narrow ? kNarrowArrow : kWideArrow)[type == 0 ? 0 : 1];
+  // The wide offsets reach a cell of the doubled art, which only the full-HD screen has, as the arrow's own label is
+  // doubled only there: on the screens between, they put the arrow below the cell, where the list cuts it away.
+  const bool wide = FZObj::getInstance()->stageWidth > kNarrowStageWidth && isFullHdScreen();
+  const ArrowOffsets offsets = (isWebBuild() ? kWebArrow : wide ? kWideArrow : kNarrowArrow)[type == 0 ? 0 : 1];
 
   const auto leftEdge = [](const rt::Ref<rt::Node>& node) { return node->localToGlobal({}).x; };
   if (leftEdge(control) - kRoomForArrow < leftEdge(control->parent()->parent())) {
@@ -118,5 +121,7 @@ rt::Ref<rt::Container> PlotHelper::guideCarrier(const std::string& key) const {
   const auto carrier = found == keyLib.end() ? nullptr : found->second.lock();
   return carrier && guide && guide->visible() && carrier->contains(guide) ? carrier : nullptr;
 }
+
+rt::Ref<rt::Node> PlotHelper::guideArrow() const { return guide; }
 
 }  // namespace kesra

@@ -99,6 +99,8 @@ class PlotHelper : public rt::Object {
   void removeGuide(const std::string& key);
   /// The control that carries the shown arrow under that key; empty while none does.
   rt::Ref<rt::Container> guideCarrier(const std::string& key) const;
+  /// The one arrow, wherever it stands; empty before its picture came.
+  rt::Ref<rt::Node> guideArrow() const;
 
  private:
   rt::Callback<> backObj;

@@ -98,6 +98,26 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
   EXPECT_TRUE(masked());
 }
 
+TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsPlace) {
+  const auto window = rt::make<Sprite>();
+  root->addChild(window);
+  character->displayList->put("0300", control(window, {600, 500, 80, 40}));
+  guide->changeMap(1);
+  ASSERT_TRUE(arrowIn(window));
+
+  // The touch builds dispose a closed window, which takes every child apart, the arrow's too.
+  character->displayList->remove("0300");
+  window->removeFromParent();
+  player.wait(100ms);
+
+  const auto again = rt::make<Sprite>();
+  root->addChild(again);
+  character->displayList->put("0300", control(again, {600, 500, 80, 40}));
+  const auto arrow = arrowIn(again);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(guide->arrowPicture()->isWithin(*arrow));
+}
+
 TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
   const auto claim = control(root, {300, 200, 120, 50});
   character->displayList->put("0300", taskButton);
@@ -111,10 +131,11 @@ TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
 
   player.clickAt({640, 520});
   ASSERT_EQ(guide->arrowAnchor(), "0302");
-  const auto right = arrowIn(claim->parent());
-  ASSERT_TRUE(right);
-  EXPECT_EQ(right->x(), claim->x() + claim->width() + right->width() + 5);
-  EXPECT_GE(right->getBounds(root).x, claim->x() + claim->width());
+  // The claim's arrow stands on its left too, over the task's rewards, where one on its right ran off the small screens.
+  const auto onClaim = arrowIn(claim->parent());
+  ASSERT_TRUE(onClaim);
+  EXPECT_EQ(onClaim->x(), claim->x() - onClaim->width() - 5);
+  EXPECT_LE(onClaim->getBounds(root).right(), claim->x());
 }
 
 TEST_F(Guide, AnArrowOnAListCellFollowsItOverTheStageAndHidesWithIt) {

@@ -521,12 +521,19 @@ bool isMovingIn(const Window& window, const rt::Ref<rt::Node>& node) {
   return false;
 }
 
+/// How far the game's root stands from the screen's corner: a fight's screen shake moves it, and every window with it,
+/// for a few frames, which the player sees as the whole screen shaking, not as windows that run past its edges.
+rt::Point shakeOf(rt::Ref<rt::Node> node) {
+  while (node->parent() && !node->parent().is<rt::Stage>()) node = node->parent();
+  return node->position();
+}
+
 /// A window that runs past the screen's edges, so that the player cannot see its title, reach its close or read what
 /// lies out: one finding for each window, naming the first piece that lies out. A backdrop that covers the whole
-/// screen, as a chart larger than it, is no piece that the player looks for at its edges.
+/// screen, as a chart larger than it, is no piece that the player looks for at its edges. A window is judged where
+/// it stands once the screen has stopped shaking.
 void findWindowsOffScreen(const Scene& scene, Findings& found) {
   const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
-  const rt::Rect room = screen.inflated(kFrameLeeway, kFrameLeeway);
   std::vector<bool> told(scene.windows.size());
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0 || told[size_t(seen.window)] || seen.reach.isEmpty() || !isPiece(*seen.node)) continue;
@@ -534,8 +541,10 @@ void findWindowsOffScreen(const Scene& scene, Findings& found) {
     const Window& window = scene.windows[size_t(seen.window)];
     if (window.coverer || isCarried(window, seen) || isInGlidingList(window, seen.node)) continue;
     if (isMovingIn(window, seen.node)) continue;
+    const rt::Rect shaken = screen.translated(shakeOf(window.win));
+    const rt::Rect room = shaken.inflated(kFrameLeeway, kFrameLeeway);
     for (const rt::Rect& part : drawnReachOf(seen)) {
-      if (room.contains(part) || part.contains(screen)) continue;
+      if (room.contains(part) || part.contains(shaken)) continue;
       found.push_back({std::string(kOffScreen), window.id,
                        fmt::format("{} at {} runs past the screen {}", pathIn(window, seen.node), describe(part),
                                    describe(screen))});

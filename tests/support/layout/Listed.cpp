@@ -100,9 +100,6 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?",
      "The idle fighting's rounds scroll freely, a round 83 to 139 high in a view 330 high on the mouse build and 134 to "
      "234 high in one 386 high on the touch builds, so the round under the last whole one shows in part."},
-    {"row cut", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?",
-     "On the touch builds of a screen more than 1000 wide the arrow to the current task's stage hangs on its card 340 "
-     "below the card's top, which on a 1250 wide screen is past the end of the stage list's view."},
     {"covered", "guy::GuyListWin(GuyListWin) by the chain tracker",
      "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
      "every chain list does, over the tavern."},
@@ -129,15 +126,7 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "task::TaskWin by the broadcast bar"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    {"off the screen", "WinInstance(com.quorin.swc.Credit)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattle)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleRank)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleTop)"},
-    {"off the screen", "WinInstance(com.quorin.swc.CrossServerBattleZhanBao)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattle)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceBattleALL)"},
-    {"off the screen", "WinInstance(com.quorin.swc.InfluenceStar)"},
-    {"off the screen", "WinInstance(com.quorin.swc.NewCrossServerBattleRecruit)"},
+    // The task's stage arrow stands left of the instance's cell, past the left edge of a screen 800 wide.
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "WinInstance(com.quorin.swc.exchange)"},
     {"off the screen", "WinInstance(com.quorin.swc.shop)"},
@@ -154,45 +143,29 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "dailybonus::DailybonusWin(com.quorin.swc.DailyBonus)"},
     {"off the screen", "dailytask::DailytaskWin(com.quorin.swc.EverydayTask)"},
     {"off the screen", "eatsomething::EatWin(EatWin)"},
-    {"off the screen", "equip::ETelmWin(ETelmWin)"},
-    {"off the screen", "equip::EquiptSteWin(EquiptSteWin)"},
-    {"off the screen", "experience::ExperienceWin(ExperienceWin)"},
-    {"off the screen", "explore::ExploreBuffWin"},
     {"off the screen", "explore::ExploreMapWin"},
     {"off the screen", "explore::ExploreTeamWin"},
-    {"off the screen", "fight::FightGUIWnd"},
-    {"off the screen", "friends::FriendsWin(FriendsWin)"},
-    {"off the screen", "gangjin::GangjinWin(GangjinWin)"},
     // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
     {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
     {"off the screen", "guy::GuyListWin(GuyListWin)"},
-    {"off the screen", "info::InfoWin(InfoWin)"},
+    // The partner carried to a stand follows the pointer, 165 left of it (330 on the large screen), so it stands past
+    // the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen.
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
-    {"off the screen", "lineup::LineupWin(LineupWin)"},
-    {"off the screen", "log::LogWin(LogWin)"},
-    // The mouse build moves the mail panel 150 left of the centre, and pages ten rows that need the foot that a screen
-    // 480 high cannot give it.
+    // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
+    // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
-    {"texts overlap", "mail::MailWin(MailWin):mailPanel.defaultinbox.textPage"},
-    {"low contrast", "mail::MailWin(MailWin):mailPanel.defaultinbox.mailist.listinfo.addresser"},
-    {"off the screen", "partnerskill::PartnerSkillWnd(PartnerSkillWnd)"},
+    // While the last stage turns the page, a scene of the challenge stands below the screen's foot.
     {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
-    {"off the screen", "rob::RobWin(com.quorin.swc.PartnerZD)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
-    {"off the screen", "ship::ShipWin(ShipWin)"},
     // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
     {"off the screen", "task::TaskWin"},
     {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
-    {"off the screen", "treasure::AssistantWin(AssistantWin)"},
-    {"off the screen", "treasure::TreasureWin(TreasureWin)"},
     {"off the screen", "turnplate::TurnPlateWnd"},
-    {"off the screen", "unionbattle::UnionBattleWnd(UnionBattleWnd)"},
     {"off the screen", "vipboard::VipBoardWin(com.quorin.swc.VIPWin)"},
-    {"off the screen", "warcraft::WarcraftWin(com.quorin.swc.PirateWay)"},
 };
 
 // clang-format on

@@ -68,6 +68,8 @@ constexpr Listed kOrdered[] = {
      "The first style's tab is selected as the window opens, and touching the tab that is current changes nothing."},
     {"no answer", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.insidebox#1",
      "The first member's row is the one selected as the list opens; pressing it selects it again, and the selection has no other effect."},
+    {"no answer", "info::InfoWin(InfoWin):friLevel.?.?.?.listLevel.militaryChoose#7",
+     "On the touch builds the rank after the player's own is the one selected as the ranks open; tapping it selects it again and shows the same rank."},
     {"no answer", "revealer::RevealerWin(RevealerWin):rightPersonalInfo.allIconExploration.scrollBar.upFeil_Arrow",
      "The showcase opens at its start, and its up arrow leaves a list at its start where it is."},
     {"no answer", "revealer::RevealerWin(RevealerWin):rightPersonalInfo.allIconExploration.scrollBar.downFeil_Arrow",
@@ -201,8 +203,6 @@ constexpr Listed kOrdered[] = {
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 constexpr Listed kOpen[] = {
-    {"no answer", "gangjin::GangjinWin(GangjinWin):?.?.?.labelpartner.package#1",
-     "A tap on the first partner, the one shown as the window opens, leaves its name without the highlight that a tap on the others draws."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.downarrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.uparrow",

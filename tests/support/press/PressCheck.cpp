@@ -251,7 +251,12 @@ std::vector<std::string> Presser::stateNow() const {
   for (const auto& window : windows) state.push_back(window.id);
   for (const auto& window : windows) {
     if (std::ranges::find(aims_, window.id) == aims_.end()) continue;
-    for (const Control& control : controlsOf(window, touch_)) state.push_back(keyOf(control.steps));
+    // A toggle that a press lit or put out leaves the window in another state, though its controls are the same:
+    // picking a row of a list lights its name, and a press on that name then changes nothing.
+    for (const Control& control : controlsOf(window, touch_)) {
+      const auto toggle = control.node.as<ToggleButton>();
+      state.push_back(keyOf(control.steps) + (toggle && toggle->isSelected() ? " lit" : ""));
+    }
   }
   return state;
 }

@@ -91,7 +91,7 @@ class Presser {
   bool touch_ = true;
   std::vector<std::string> before_;  ///< The windows where the route starts.
   std::vector<std::string> aims_;    ///< The windows judged.
-  std::vector<std::string> home_;    ///< The windows and the controls that show as the route leaves them.
+  std::vector<std::string> home_;  ///< The windows, their controls and which toggles are lit, as the route leaves them.
   /// The pixels of the screen that show the windows judged, but for those that change on their own.
   std::vector<std::uint32_t> watched_;
   std::vector<int> background_;  ///< The requests that the client sends on its own.

@@ -430,6 +430,29 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
   }
 }
 
+TEST_F(LayoutCheck, JudgesAWindowWhereItStandsOnceAFightsScreenShakeHasStopped) {
+  const struct {
+    const char* what;
+    double windowY;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a window whose title the shake lifts past the screen's top", 0, {}},
+      {"a window whose title stands above the screen however the screen shakes",
+       -40,
+       {"off the screen at BaseWin(probe)"}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    addText(win, "title", "海风号", {150, 4, 100, 30});
+    win->setY(tried.windowY);
+    root->setY(-39);
+    EXPECT_EQ(found(), tried.found);
+    root->setY(0);
+    win->detach();
+  }
+}
+
 TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
   using Layer = std::function<rt::Ref<Graph>(LayoutCheck&)>;
   const struct {

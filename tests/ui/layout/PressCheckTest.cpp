@@ -7,6 +7,7 @@
 #include "data/model/ClientConfigVO.h"
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/textures/Texture.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
@@ -25,27 +26,41 @@ class PressJudge : public SandboxTest {
   using Build = std::function<void(PressJudge&, const rt::Ref<BaseWin>&)>;
 
   std::vector<std::string> judge(int build, const Build& fill) {
-    clientConfig()->platform = build;
-    FZObj::getInstance()->init(rt::stage());
-    FZObj::getInstance()->initAnimationHandler(rt::stage());
-    root = rt::make<Graph>();
-    rt::stage()->addChild(root);
-    ground = makeBlock(root, {0, 0, 1250, 650}, 0x2E6B8F);
-    ground->on(rt::Click, {this, [this] { ground->setX(ground->x() + 10); }});
-    const auto win = rt::make<BaseWin>("probe");
-    press::Presser presser(
-        *this, [] {},
-        [&] {
-          win->init();
-          makeBlock(win, {0, 0, 400, 300}, 0xD9C59A)->setName("backdrop");
-          win->setPosition(100, 100);
-          root->addChild(win);
-          fill(*this, win);
-          frames(2);
-        });
+    // A fresh start, which the check takes to bring the window back, begins a new stage.
+    const auto arrive = [&] {
+      clientConfig()->platform = build;
+      FZObj::getInstance()->init(rt::stage());
+      FZObj::getInstance()->initAnimationHandler(rt::stage());
+      root = rt::make<Graph>();
+      rt::stage()->addChild(root);
+      ground = makeBlock(root, {0, 0, 1250, 650}, 0x2E6B8F);
+      ground->on(rt::Click, {this, [this] { ground->setX(ground->x() + 10); }});
+    };
+    press::Presser presser(*this, arrive, [&] {
+      const auto win = rt::make<BaseWin>("probe");
+      win->init();
+      makeBlock(win, {0, 0, 400, 300}, 0xD9C59A)->setName("backdrop");
+      win->setPosition(100, 100);
+      root->addChild(win);
+      fill(*this, win);
+      frames(2);
+    });
     std::vector<std::string> found;
     for (const press::Finding& finding : presser.judge()) found.push_back(finding.kind + " at " + finding.path);
     return found;
+  }
+
+  /// A name that shows gold while it is lit.
+  static rt::Ref<ToggleButton> addToggle(const rt::Ref<rt::Container>& parent, const std::string& name, rt::Point at) {
+    const auto look = [](std::uint32_t colour) {
+      return Texture::fromBitmapData(rt::make<rt::Bitmap>(60, 30, false, colour));
+    };
+    auto toggle = rt::make<ToggleButton>(TextureList{look(0x8B4513), look(0xFFD700)});
+    toggle->setStateList({"0", "0", "1", "1", "0"});
+    toggle->setName(name);
+    toggle->setPosition(at.x, at.y);
+    parent->addChild(toggle);
+    return toggle;
   }
 
   static rt::Ref<Button> addButton(const rt::Ref<rt::Container>& parent, const std::string& name, rt::Point at) {
@@ -103,6 +118,15 @@ TEST_F(PressJudge, FindsAControlThatDoesNothingAndAPressThatReachesBeneath) {
          test.hold = rt::make<HoldWatch>(rt::Callback<>{&test, [tip] { tip->setVisible(true); }},
                                          rt::Callback<>{&test, [tip] { tip->setVisible(false); }});
          icon->on(rt::Press, {&test, [&test] { test.hold->press(); }});
+       },
+       {}},
+      {"a row's name, which a press on its portrait lights before the name is pressed",
+       Platform::kAndroid,
+       [](PressJudge& test, const rt::Ref<BaseWin>& win) {
+         const auto portrait = addButton(win, "portrait", {40, 40});
+         const auto name = addToggle(win, "name", {40, 100});
+         name->on(rt::Click, {&test, [name] { name->select(); }});
+         portrait->on(rt::Click, {&test, [name] { name->select(); }});
        },
        {}},
       {"a backdrop that takes no presses, over the ground",

@@ -44,6 +44,8 @@ constexpr double kSmallScale = 0.8;
 constexpr char kNbsp[] = "\u00a0";
 constexpr char kSpeedTip[] = "速度越快，战斗时越先出手";
 constexpr int kPowerTipWidth = 140;
+/// An equipment slot's side on a screen that draws the roster at its own size, which the pictures are drawn for.
+constexpr double kEquipSlotSide = 56;
 
 /// The slot of each `Equipment_Type`: weapon, accessory, shoes, head, body, leg.
 int slotOf(int equipmentType) {
@@ -225,6 +227,8 @@ void CompanionWin::putPiece(int slot, const rt::Ref<EquipVO>& piece) {
   const auto holder = equipGraphArr_.at(slot);
   holder->removeChildren();
   const auto icon = rt::make<Graph>();
+  // A screen that draws the roster smaller draws the piece smaller with its slot.
+  icon->setScale(std::min(1.0, holder->width() / kEquipSlotSide));
   holder->addChild(icon);
   AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, piece, {}, true);
 }

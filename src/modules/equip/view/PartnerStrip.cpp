@@ -1,5 +1,7 @@
 #include "modules/equip/view/PartnerStrip.h"
 
+#include <algorithm>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
@@ -15,6 +17,8 @@ namespace kesra::equip {
 namespace {
 
 constexpr double kPartnerCellGap = 12;
+/// A name's tab is this high on a screen that draws the workshop at its own size.
+constexpr double kNameHeight = 28;
 
 rt::Ref<ToggleButton> nameToggleOf(const rt::Ref<Graph>& slot) {
   return slot->getChildByName("package").cast<ToggleButton>();
@@ -84,6 +88,8 @@ void PartnerStrip::drawCell(const rt::Ref<ListPanelItem>& cell) {
   if (const auto row = XMLHelper::getRoleImg(partner->itemid)) {
     AddGoodsIconHelper::getInstance()->addGoodsIcon(portrait, row->Partner_Icon64, {}, false, false);
   }
+  // The portrait is 64 pixels; on a screen that draws the workshop smaller, it shrinks with the cell.
+  portrait->setScale(std::min(1.0, toggle->height() / kNameHeight));
   drawName(cell->ui<Graph>(), *partner, partner->itemid == role()->roleType());
   const auto root = cell->ui<Graph>();
   root->graphics().clear();

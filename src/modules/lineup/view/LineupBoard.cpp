@@ -18,7 +18,6 @@
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
-#include "ui/utils/ScreenClass.h"
 #include "world/scene/actor/BaseRole.h"
 
 namespace kesra::lineup {
@@ -343,7 +342,7 @@ void LineupWin::personCeng() {
 void LineupWin::iconFight(int slot) {
   rt::Point at = kHighlight.at(slot - 1);
   if (isTouchBuild()) at = {at.x + 4, at.y - 58};
-  if (isLargeScreen()) at = {at.x * 2, at.y * 2};
+  at = {at.x * scale(), at.y * scale()};
   highlight_->setPosition(at);
   highlight_->setVisible(true);
 }

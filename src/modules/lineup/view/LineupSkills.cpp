@@ -17,7 +17,6 @@
 #include "ui/list/ListPanel.h"
 #include "ui/tips/PersonTips.h"
 #include "ui/tips/TipsHelper.h"
-#include "ui/utils/ScreenClass.h"
 
 namespace kesra::lineup {
 namespace {
@@ -283,7 +282,7 @@ void LineupWin::lp1Back(const rt::Ref<ListPanelItem>& item) {
   holder->setMouseEnabled(false);
   ui->addChild(holder);
   const auto name = skillRows_[1].skname->clone();
-  name->setPosition((isLargeScreen() ? 104 : 52), 17);
+  name->setPosition(52 * scale(), 17);
   name->setHtmlText(coloured(*skill));
   holder->addChild(name);
   TipsHelper::addTips(name);

@@ -21,7 +21,6 @@
 #include "runtime/text/Markup.h"
 #include "ui/list/ListPanel.h"
 #include "ui/tips/PersonTips.h"
-#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutKey.h"
 #include "ui/win/UILayoutManager.h"
 #include "world/scene/actor/BaseRole.h"
@@ -30,6 +29,8 @@ namespace kesra::lineup {
 namespace {
 
 constexpr double kPortraitSide = 64;
+/// A cell's width on a screen whose layout is drawn at its own size.
+constexpr double kCellWidth = 85;
 /// The cells whose portraits are guide targets on the mouse build, and the list items on the touch builds.
 constexpr std::array<std::pair<int, const char*>, 4> kPortraitAnchors = {
     {{1, "0511"}, {2, "0501"}, {3, "0505"}, {5, "0509"}}};
@@ -55,7 +56,9 @@ bool hit(const rt::Ref<rt::EventTarget>& target, const rt::Ref<rt::Node>& node) 
 
 }  // namespace
 
-double LineupWin::scale() const { return isLargeScreen() ? 2 : 1; }
+// The layout of each screen size draws the window at its own scale: doubled on the large screen, smaller on a low one.
+// The window's own offsets follow it.
+double LineupWin::scale() const { return cells_[0].head->width() / kCellWidth; }
 
 // ---- Build
 

@@ -382,6 +382,11 @@ void ScriptUIWin::placeArrow() {
   const auto parent = anchor->parent();
   if (!parent) return;
 
+  // The window that the arrow last stood in takes its children apart when it is disposed, the arrow's among them.
+  if (content_->parent() != arrow_) arrow_->addChild(content_);
+  if (image_->parent() != content_) content_->addChildAt(image_, 0);
+  if (label_->parent() != content_) content_->addChild(label_);
+
   // The arrow's own width counts once its picture faces the anchor and its label stands by it.
   const bool left = step->actDirec == 2;
   const double imageWidth = image_->bitmap() ? image_->width() : 0;

@@ -358,6 +358,7 @@ void AssistantWin::fillEntryCell(const rt::Ref<ListPanelItem>& cell) {
                           partner->itemid == role()->roleType ? std::string(role()->roleName) : partner->personName);
     if (const auto look = XMLHelper::getRoleImg(partner->itemid)) {
       AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, rt::Value(look->Partner_Icon64), {}, false, false);
+      icon->setScale(portraitScale(*name));
     }
   }
   cell->ui()->on(rt::Click, {this, &AssistantWin::onEntryTap});

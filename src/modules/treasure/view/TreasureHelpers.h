@@ -41,12 +41,19 @@ inline void setPicked(const rt::Ref<ToggleButton>& toggle, bool picked) {
   picked ? toggle->select() : toggle->unselect();
 }
 
+/// A partner's portrait is 64 pixels, and a partner's label 68 high on a screen that draws the window at its own
+/// size; on a screen that draws it smaller, the portrait shrinks with its label so that it stays inside.
+inline double portraitScale(const ToggleButton& label) {
+  constexpr double kLabelHeight = 68;
+  return std::min(1.0, label.height() / kLabelHeight);
+}
+
 /// A touch list cell's name, which stands right of the portrait that the cell shows at its left.
 inline void setNameBesidePortrait(const rt::Ref<ToggleButton>& toggle, std::string_view name) {
   // The 64-pixel portrait stands 4 pixels in; a longer name is drawn smaller so that it clears it.
   constexpr double kMargin = 4, kPortraitEnd = 4 + 64 + 2;
   toggle->setText(name);
-  const double room = toggle->width() - kPortraitEnd - kMargin;
+  const double room = toggle->width() - kPortraitEnd * portraitScale(*toggle) - kMargin;
   for (int i = 0; i < toggle->numChildren(); ++i) {
     const auto caption = toggle->getChildAt(i).as<TextField>();
     if (!caption) continue;

@@ -325,6 +325,7 @@ void TreasureWin::fillPartnerCell(const rt::Ref<ListPanelItem>& cell) {
   const auto icon = cell->part<Graph>("iconImg");
   if (const auto look = XMLHelper::getRoleImg(partner->itemid)) {
     AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, rt::Value(look->Partner_Icon64), {}, false, false);
+    icon->setScale(portraitScale(*name));
   }
   cell->ui()->on(rt::Click, {this, &TreasureWin::onPartnerTap});
 }
