@@ -1,4 +1,5 @@
 #include "data/model/MainType.h"
+#include "journeys/FoldedMenu.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -54,6 +55,21 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
     }
   }
   screenshot("broadcast-bar-large");
+}
+
+TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowsButtons) {
+  player.logIn(GetParam(), {800, 480});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInMainBar(player, isTouch(), "renWuTask");
+  player.waitFor("anniu.lqjl");
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.wait(1s);
+  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(bar));
+  const rt::Rect claim = player.find("anniu.lqjl")->globalBounds();
+  EXPECT_FALSE(bar.intersects(claim)) << "the bar starts at " << bar.y << ", the claim ends at " << claim.bottom();
+  screenshot("broadcast-bar-low");
 }
 
 TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarShrinksAndHides) {

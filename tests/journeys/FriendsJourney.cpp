@@ -15,6 +15,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Friends.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -234,6 +235,24 @@ TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
   player.click("infoplayer.0.playerchoosetbtn");
   waitForMenu();
   screenshot("friends-large");
+}
+
+TEST_P(FriendsJourney, OnALowScreenThePrivateChatsSendStandsClearOfTheChainTracker) {
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam(), {800, 480});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+  openFriends();
+  player.waitForText("红胡子安妮");
+  player.click("infoplayer.0.playerchoosetbtn");
+  waitForMenu();
+  player.click("playbox.private");
+  player.waitFor("private.plname");
+  const rt::Rect tracker = player.find("RightBtnicon")->globalBounds(),
+                 send = player.find("private.input.enter")->globalBounds();
+  EXPECT_FALSE(tracker.intersects(send)) << "the tracker ends at " << tracker.bottom() << ", the send starts at "
+                                         << send.y;
+  EXPECT_TRUE(search::openPointOf(player.find("private.input.enter")));
 }
 
 PLAY_IN_BOTH_BUILDS(FriendsJourney);

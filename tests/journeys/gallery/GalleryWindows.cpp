@@ -450,12 +450,14 @@ const std::array kCrew{
            }},
     Window{"friends", at(Place::Friends), {}, "labelist"},
     Window{"player-menu", openFriendsMenu},
+    // With the mission chain under way, whose tracker stands at the screen's right edge beside the send button.
     Window{"private-chat",
            [](Driver& player, bool touch) {
              openFriendsMenu(player, touch);
              player.click("playbox.private");
              player.waitFor("private.plname");
-           }},
+           },
+           [](Player& player) { player.state<sandbox::Tasks>().putTheChainUnderWay(); }},
     Window{"other-player",
            [](Driver& player, bool touch) {
              openFriendsMenu(player, touch);

@@ -122,6 +122,9 @@ const std::initializer_list<Listed> kOpen = {
     // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
     // is free for the strip.
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
+    // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
+    // lies over the lower half of its lower header.
+    {"covered", "task::TaskWin by the broadcast bar"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     // The task's stage arrow stands left of the instance's cell, past the left edge of a screen 800 wide.
