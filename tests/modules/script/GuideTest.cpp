@@ -131,7 +131,8 @@ TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
 
   player.clickAt({640, 520});
   ASSERT_EQ(guide->arrowAnchor(), "0302");
-  // The claim's arrow stands on its left too, over the task's rewards, where one on its right ran off the small screens.
+  // The claim's arrow stands on its left too, over the task's rewards, where one on its right ran off the small
+  // screens.
   const auto onClaim = arrowIn(claim->parent());
   ASSERT_TRUE(onClaim);
   EXPECT_EQ(onClaim->x(), claim->x() - onClaim->width() - 5);
