@@ -117,9 +117,9 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
     // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
+    // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
     // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
     // is free for the strip.
