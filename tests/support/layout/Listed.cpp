@@ -165,6 +165,9 @@ const std::initializer_list<Listed> kOpen = {
     // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
     {"off the screen", "partnerskill::PartnerSkillWnd(PartnerSkillWnd)"},
+    // The page of stages that turns as the last stage is won is drawn from a picture as tall as the page's y, mostly
+    // clear, which reaches past the screen's foot while it fades.
+    {"off the screen", "passingthrough::PassingThroughWnd"},
     {"off the screen", "rank::RankWin(com.quorin.swc.rank)"},
     {"off the screen", "revealer::RevealerWin(RevealerWin)"},
     {"off the screen", "rob::RobWin(com.quorin.swc.PartnerZD)"},
