@@ -129,8 +129,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "task::TaskWin by the broadcast bar"},
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    // The task's stage arrow stands left of the instance's cell, past the left edge of a screen 800 wide.
-    {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
     {"row cut", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?"},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.timNum"},
@@ -147,7 +145,8 @@ const std::initializer_list<Listed> kOpen = {
     // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
     // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
-    // While the last stage turns the page, a scene of the challenge stands below the screen's foot.
+    // The page of stages that turns as the last stage is won is drawn from a picture as tall as the page's y, mostly
+    // clear, which reaches past the screen's foot while it fades.
     {"off the screen", "passingthrough::PassingThroughWnd"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
