@@ -18,6 +18,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/icon/QualityImage.h"
+#include "ui/list/PagePoint.h"
 
 namespace kesra::test {
 namespace {
@@ -144,10 +145,19 @@ TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBe
   goTo(player, isTouch(), Place::Workshop);
   player.wait(1s);
   expectOnStage("bg", {800, 480});
+  // The touch builds' list shows its page dots in place of their hidden template, beside the window's backdrop.
+  std::vector<rt::Rect> dots;
+  for (const auto& piece : player.find("bg")->parent()->children()) {
+    const auto row = piece.as<PagePoint>();
+    if (!row || !row->visible()) continue;
+    for (const auto& dot : row->children()) dots.push_back(dot->globalBounds());
+  }
+  EXPECT_EQ(dots.empty(), !isTouch());
   for (const auto& portrait : portraitsInTheirBand()) {
     const rt::Rect box = portrait->globalBounds();
     const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
     EXPECT_NEAR(name.y, box.y + box.height, 6) << box.x << "," << box.y;
+    for (const auto& dot : dots) EXPECT_FALSE(dot.intersects(name)) << "a page dot on the name at " << name.x;
   }
 }
 

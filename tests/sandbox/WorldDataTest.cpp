@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -50,6 +51,27 @@ TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {
   for (const auto& chapter : sheet("SceneSystem_ChapterMap").rows()) {
     if (chapter.number("ChapterType") != kStoryChapter) continue;
     EXPECT_TRUE(offering.contains(chapter.number("Chapter_ID"))) << chapter.text("ChapterMap_Name") << " offers none";
+  }
+}
+
+TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere) {
+  std::set<std::string> monsters;
+  for (const auto& monster : sheet("MonsterSystem_BattleMonsterTemp").rows())
+    monsters.insert(monster.text("monster_name"));
+  for (const auto& chapter : sheet("SceneSystem_ChapterMap").rows()) {
+    if (chapter.number("ChapterType") != kStoryChapter) continue;
+    for (const auto& stage : sheet("BattleSystem_StageTemp").where("Chapter_ID", chapter.number("Chapter_ID"))) {
+      if (stage.number("Stage_Type") != 1) continue;  // an instance lists the monsters of its waves instead
+      const std::string list = stage.text("Monster_Info");
+      EXPECT_FALSE(list.empty()) << stage.text("Stage_Name") << " shows an empty enemy list";
+      // Entries such as "赤钳蟹 X 2", separated by commas.
+      for (std::size_t from = 0; from < list.size();) {
+        const std::size_t end = std::min(list.find(',', from), list.size());
+        const std::string entry = list.substr(from, end - from);
+        EXPECT_TRUE(monsters.contains(entry.substr(0, entry.find(" X ")))) << stage.text("Stage_Name") << ": " << entry;
+        from = end + 1;
+      }
+    }
   }
 }
 
