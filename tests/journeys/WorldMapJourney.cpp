@@ -26,6 +26,7 @@
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/picture/TFImage.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
@@ -130,6 +131,41 @@ class WorldMapJourney : public BothBuildsJourney {
   }
 
   void expectEnemyTipsOnTheScreen(rt::Size screen);
+
+  /// Before the player has walked on, every monster stands whole on the screen left of the arrow that urges the player
+  /// on, its name with it; after, the next ones wait beyond the screen's right edge, where the arrow points.
+  void expectInSightLeftOfTheArrowOrBeyond(rt::Size screen, bool walkedOn) {
+    const auto arrow = SceneUtils::gameSceneInstance()->go;
+    ASSERT_TRUE(arrow->visible() && arrow->isOnStage());
+    const rt::Rect urging = arrow->globalBounds();
+    for (const auto& group : monsters()) {
+      for (const auto& monster : group->getMonsterInstanceList()) {
+        const auto figure = monster->character();
+        ASSERT_TRUE(figure->playerName && figure->unitMC);
+        const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+        const std::string name = figure->playerName->text();
+        if (walkedOn && drawn.x >= screen.width) continue;  // beyond the edge, ahead of the player
+        EXPECT_FALSE(walkedOn) << name << " shows at " << drawn.x << " before the player has walked on";
+        EXPECT_GE(drawn.x, 0) << name;
+        EXPECT_LE(drawn.right(), urging.x) << name << " stands under the arrow at " << urging.x;
+        EXPECT_GE(drawn.y, 0) << name;
+        EXPECT_LE(drawn.bottom(), screen.height) << name;
+      }
+    }
+  }
+
+  /// The play button of the stage that the list names so.
+  rt::Ref<rt::Node> playButtonOf(std::string_view stageName) {
+    for (const auto& name : player.findAll("nameTxt")) {
+      if (search::textsIn(name) != std::vector<std::string>{std::string(stageName)}) continue;
+      for (rt::Ref<rt::Node> entry = name->parent(); entry; entry = entry->parent()) {
+        for (const auto& shown : search::shownFrom(entry)) {
+          if (shown->name() == "goFight") return shown;
+        }
+      }
+    }
+    return nullptr;
+  }
 
   Character& character() { return server.player().state<Character>(); }
   Voyage& voyage() { return server.player().state<Voyage>(); }
@@ -360,27 +396,11 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
     ends->listen(fight::FightNote::PLAYBACK_END);
     player.logIn(GetParam(), screen);
     goTo(player, isTouch(), Place::Stage);
-    const auto arrow = SceneUtils::gameSceneInstance()->go;
     for (int met = 0; met < 2; ++met) {
       waitForStage();
       player.wait(1s);
       SCOPED_TRACE(fmt::format("stage {}, monster {}", StageUtils::stageID(), met + 1));
-      ASSERT_TRUE(arrow->visible() && arrow->isOnStage());
-      const rt::Rect urging = arrow->globalBounds();
-      for (const auto& group : monsters()) {
-        for (const auto& monster : group->getMonsterInstanceList()) {
-          const auto figure = monster->character();
-          ASSERT_TRUE(figure->playerName && figure->unitMC);
-          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
-          const std::string name = figure->playerName->text();
-          if (met > 0 && drawn.x >= screen.width) continue;  // beyond the edge, ahead of the player
-          EXPECT_EQ(met, 0) << name << " shows at " << drawn.x << " before the player has walked on";
-          EXPECT_GE(drawn.x, 0) << name;
-          EXPECT_LE(drawn.right(), urging.x) << name << " stands under the arrow at " << urging.x;
-          EXPECT_GE(drawn.y, 0) << name;
-          EXPECT_LE(drawn.bottom(), screen.height) << name;
-        }
-      }
+      expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
       if (met > 0) break;
       touchMonster();
       player.waitUntil(
@@ -388,6 +408,59 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
       player.wait(3s);
       player.clickAt({screen.width / 2.0, screen.height * 0.3});
       player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+    }
+  }
+}
+
+/// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
+/// the monster of its card: the first in sight, the next beyond the right edge once the first has fallen, on every
+/// screen.
+TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLink) {
+  struct Stage {
+    int id;
+    std::string_view name, monster, card;
+  };
+  constexpr Stage kStages[] = {{200102, "礁石滩", "赤钳蟹", "head1201"}, {200103, "墨染潮池", "紫墨乌贼", "head1203"}};
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    for (const Stage& stage : kStages) {
+      SCOPED_TRACE(fmt::format("{}x{}, stage {}", screen.width, screen.height, stage.id));
+      if (!std::exchange(first, false)) restart();
+      const auto ends = rt::make<Overheard>();  // one for each app
+      ends->listen(fight::FightNote::PLAYBACK_END);
+      openChart(screen);
+      sailTo(kPalmIsland);
+      player.click("storyMode.enter");
+      player.waitFor("allRound.roundRec");
+      player.wait(1500ms);  // until the list stands still
+      EXPECT_EQ(WorldmapUtils::getStageInfo(stage.id)->Picture3, stage.card);
+      // The list opens at the last stage reached; the first ones lie pages to the left.
+      for (int pages = 0; pages < 3 && !playButtonOf(stage.name) && player.sees("allRound.leftarrow"); ++pages) {
+        player.click("allRound.leftarrow");
+        player.wait(1s);
+      }
+      const auto play = playButtonOf(stage.name);
+      ASSERT_TRUE(play) << "no stage listed as " << stage.name;
+      player.click(play);
+      for (int met = 0; met < 2; ++met) {
+        waitForStage();
+        player.wait(1s);
+        ASSERT_EQ(StageUtils::stageID(), stage.id);
+        SCOPED_TRACE(fmt::format("monster {}", met + 1));
+        expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
+        for (const auto& group : monsters()) {
+          for (const auto& monster : group->getMonsterInstanceList()) {
+            EXPECT_EQ(monster->character()->playerName->text(), stage.monster);
+          }
+        }
+        if (met > 0) break;
+        touchMonster();
+        player.waitUntil(
+            "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+        player.wait(3s);
+        player.clickAt({screen.width / 2.0, screen.height * 0.3});
+        player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+      }
     }
   }
 }
@@ -490,7 +563,7 @@ TEST_F(NewcomersVoyage, TheTownsPortalLeadsToTheFirstStage) {
   waitForStage();
   fightMonster();
   openBox();
-  player.waitForText("漂流的水手");
+  player.waitForText("礁石滩");
 }
 
 TEST_F(VeteransVoyage, ATasksLinkSailsToItsStageOrInstance) {
