@@ -177,6 +177,16 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     EXPECT_GT(head.y, toggle.y + toggle.height / 6) << "head " << heads;
   }
   EXPECT_GT(heads, 0);
+  // A level's digits are drawn as much larger as the doubled caption 等级 before them.
+  int levels = 0;
+  for (const auto& node : player.findAll("lvnum")) {
+    const auto digits = node.as<rt::Container>();
+    const auto caption = digits ? digits->parent()->getChildByName("lvLabel") : nullptr;
+    if (!caption || digits->numChildren() == 0) continue;
+    ++levels;
+    EXPECT_GE(digits->getChildAt(0)->globalBounds().height, caption->globalBounds().height / 2) << "level " << levels;
+  }
+  EXPECT_GT(levels, 0);
   // The tabs' captions are lettered as much larger as their doubled tabs, in more than 4 % of an unselected tab's face
   // (inside its rim, where the light inset behind the tab does not show).
   EXPECT_GT(player.shareOf(player.find("helpLabelBtn")->globalBounds().inflated(-12, -12), 0xEAD2A4, 24), 0.04);

@@ -352,6 +352,12 @@ TEST_P(FightJourney, AFightersTipLiesUnderTheSkipButtonAndGoesWhenTheFingerLifts
     player.wait(100ms);
     EXPECT_FALSE(tip->visible());
   }
+  if (!isTouch()) return;
+  // With no finger down, a fighter that comes under the place where the finger was lifted shows no tip.
+  rt::stage()->pointerMove(kOpenSky);
+  rt::stage()->pointerMove(feet);
+  player.wait(100ms);
+  EXPECT_FALSE(view()->m_FightTips->visible()) << "a tip with no finger down";
 }
 
 TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {

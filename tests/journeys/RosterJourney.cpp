@@ -161,6 +161,20 @@ TEST_P(RosterJourney, TheMenuOpensTheRosterAtTheCaptain) {
   EXPECT_EQ(heard->count("OpenRank"), 1u);
 }
 
+TEST_P(RosterJourney, APressOnALabelsLineUpMarkChoosesItsPartner) {
+  openRoster();
+  if (isTouch()) return;  // a touch cell's mark lies inside the cell, which takes the tap
+  std::vector<rt::Ref<rt::Node>> marks;
+  for (const auto& mark : player.findAll("labelpartner.inBattle")) {
+    if (mark->visible()) marks.push_back(mark);
+  }
+  ASSERT_GE(marks.size(), 2u) << "the line-up's marks";
+  const rt::Rect mark = marks[1]->globalBounds();
+  player.clickAt({mark.x + mark.width / 2, mark.y + mark.height / 2});
+  player.wait(300ms);
+  EXPECT_EQ(text("infopartner.level"), "78") << "铁锚巴洛 chosen";
+}
+
 TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) {
   giveItems();
   player.logIn(GetParam(), {1920, 1080});

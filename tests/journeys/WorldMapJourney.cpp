@@ -518,6 +518,22 @@ TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheSmallScreen) { expectE
 
 TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheLargeScreen) { expectEnemyTipsOnTheScreen({1920, 1080}); }
 
+TEST_P(WorldMapJourney, TheTrainingBoxStandsClearOfTheFightsPowerPlates) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    if (screen.width > 800) restart();
+    enterFirstStage(kVolcano, screen);
+    touchMonster();
+    player.waitFor("jumpFight");
+    const rt::Rect box = player.waitFor("trainingBox")->globalBounds();
+    for (const auto& plate : player.findAll("leftFighting.bg")) {
+      const rt::Rect shown = plate->globalBounds();
+      EXPECT_FALSE(box.intersects(shown))
+          << screen.width << "x" << screen.height << ": the box ending at " << box.right() << "," << box.bottom()
+          << " over the plate at " << shown.x << "," << shown.y;
+    }
+  }
+}
+
 TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWithItsRewardsOfOneSize) {
   enterFirstStage(kVolcano, {1920, 1080});
   for (int fight = 0; fight < 2; ++fight) fightMonster();

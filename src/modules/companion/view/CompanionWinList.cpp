@@ -102,6 +102,8 @@ void CompanionWin::takeWidgets() {
   const auto marks = list->all("inBattle");
   for (int i = 0; i < kPartnersPerPage; ++i) {
     labels_.push_back({buttons.at(i), list->get<TextField>("partner_" + std::to_string(i + 1)), marks.at(i)});
+    // The line-up mark stands on its label, which takes the press.
+    marks.at(i)->setMouseEnabled(false);
   }
   pageBox_ = list->get<Graph>("pageBox");
   backPage_ = list->get<Button>("pageBox.backPage");

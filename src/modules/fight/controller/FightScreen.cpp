@@ -11,6 +11,7 @@
 #include "modules/fight/view/FighterDisplayer.h"
 #include "res/animation/GameResXMLManager.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/tween/Tween.h"
 #include "ui/story/PlotHelper.h"
@@ -100,6 +101,9 @@ void FightScreen::hideResult() {
 }
 
 void FightScreen::onMouseOverFighter(rt::PointerEvent& event) {
+  // On the touch builds only a finger that is down points: a fighter walking under the place where a finger was
+  // lifted shows nothing.
+  if (isTouchBuild() && !rt::stage()->isPointerDown()) return;
   const auto fighter = event.currentTarget().cast<FighterDisplayer>();
   if (fighter->alpha() <= kFaintestFighterWithTip || fighter->isMouseOverBuffer()) return onMouseOutFighter();
 

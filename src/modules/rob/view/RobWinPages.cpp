@@ -49,7 +49,10 @@ rt::Ref<BaseCharacter> summaryOf(const rt::Ref<Graph>& holder) {
 void setplayerLevel(const rt::Ref<rt::Node>& placeholder, int level) {
   const auto parent = placeholder->parent();
   while (const auto old = parent->getChildByName("lvnum")) parent->removeChild(old);
-  const auto digits = NumHelper::getNum(level, "lvnumber", 8);
+  // The shared digit pictures come in one size; the large screen takes the placeholder's own, drawn at its size.
+  const auto ownPictures = isFullHdScreen() ? placeholder.cast<StateImage>() : nullptr;
+  const auto digits =
+      ownPictures ? NumHelper::getNum(level, ownPictures->states(), 16) : NumHelper::getNum(level, "lvnumber", 8);
   digits->setName("lvnum");
   digits->setPosition(placeholder->position());
   parent->addChild(digits);
