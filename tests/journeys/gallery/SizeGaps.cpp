@@ -15,8 +15,6 @@ constexpr SizeGap kGaps[] = {
     {"faction-war-map", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war-report", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war-stars", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
-    {"fight-result", Builds::Touch, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
-    {"fight-result", Builds::Mouse, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
     {"first-recharge", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
     {"fishing", Builds::Mouse, "800x480", "the player head lies over the event buttons beside it"},
     {"island-war-fight", Builds::Both, kBelowWide, "the island war's crew list does not open its choices"},
