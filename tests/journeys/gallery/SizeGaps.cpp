@@ -8,7 +8,6 @@ constexpr std::string_view kBelowWide = "800x480 960x540 960x640 1024x768 1136x6
 
 // clang-format off
 constexpr SizeGap kGaps[] = {
-    {"arena-rewards", Builds::Touch, kNarrow, "the arena's reward button stands past the screen's right edge"},
     {"daily-bonus", Builds::Mouse, kNarrow, "the player head lies over the event buttons beside it"},
     {"faction-stake", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},

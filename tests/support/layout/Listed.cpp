@@ -132,7 +132,6 @@ const std::initializer_list<Listed> kOpen = {
     // The task's stage arrow stands left of the instance's cell, past the left edge of a screen 800 wide.
     {"off the screen", "WinInstance(com.quorin.swc.Worldmap)"},
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.timNum"},
     // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
     {"off the screen", "explore::ExploreMapWin"},
