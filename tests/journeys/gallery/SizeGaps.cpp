@@ -8,18 +8,12 @@ constexpr std::string_view kBelowWide = "800x480 960x540 960x640 1024x768 1136x6
 
 // clang-format off
 constexpr SizeGap kGaps[] = {
-    {"arena-fight", Builds::Touch, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
-    {"arena-fight", Builds::Mouse, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
-    {"arena-ranking", Builds::Both, kNarrow, "the arena's ranking button stands past the screen's right edge"},
-    {"arena-rewards", Builds::Touch, kNarrow, "the arena's reward button stands past the screen's right edge"},
     {"daily-bonus", Builds::Mouse, kNarrow, "the player head lies over the event buttons beside it"},
     {"faction-stake", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war-map", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war-report", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"faction-war-stars", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
-    {"fight-result", Builds::Touch, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
-    {"fight-result", Builds::Mouse, kNarrow, "the arena's row of challengers runs past the screen's right edge"},
     {"first-recharge", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
     {"fishing", Builds::Mouse, "800x480", "the player head lies over the event buttons beside it"},
     {"island-war-fight", Builds::Both, kBelowWide, "the island war's crew list does not open its choices"},

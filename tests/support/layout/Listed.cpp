@@ -130,8 +130,6 @@ const std::initializer_list<Listed> kOpen = {
     // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
-    {"row cut", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.timNum"},
     // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
     {"off the screen", "explore::ExploreMapWin"},
