@@ -98,6 +98,31 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
   EXPECT_TRUE(masked());
 }
 
+TEST_F(Guide, AnAnchorThatTheScreenHidesTakesTheMaskAwayUntilItShowsAgain) {
+  // A stage hides the town's bar, the task button with it, while its step masks the screen around that button.
+  const auto bar = rt::make<Sprite>();
+  root->addChild(bar);
+  bar->addChild(taskButton);
+  character->displayList->put("0300", taskButton);
+  guide->changeMap(1);
+  ASSERT_TRUE(masked());
+
+  for (const auto& hide :
+       std::vector<std::function<void()>>{[&] { bar->setVisible(false); }, [&] { taskButton->setAlpha(0); }}) {
+    hide();
+    player.wait(100ms);
+    EXPECT_FALSE(masked());
+    EXPECT_FALSE(arrowIn(bar));
+
+    bar->setVisible(true);
+    taskButton->setAlpha(1);
+    player.wait(100ms);
+    EXPECT_EQ(guide->arrowAnchor(), "0300");
+    EXPECT_TRUE(masked());
+    EXPECT_TRUE(arrowIn(bar));
+  }
+}
+
 TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsPlace) {
   const auto window = rt::make<Sprite>();
   root->addChild(window);
@@ -131,7 +156,8 @@ TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
 
   player.clickAt({640, 520});
   ASSERT_EQ(guide->arrowAnchor(), "0302");
-  // The claim's arrow stands on its left too, over the task's rewards, where one on its right ran off the small screens.
+  // The claim's arrow stands on its left too, over the task's rewards, where one on its right ran off the small
+  // screens.
   const auto onClaim = arrowIn(claim->parent());
   ASSERT_TRUE(onClaim);
   EXPECT_EQ(onClaim->x(), claim->x() - onClaim->width() - 5);
