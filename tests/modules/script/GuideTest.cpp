@@ -3,6 +3,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -141,6 +142,16 @@ TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsP
   const auto arrow = arrowIn(again);
   ASSERT_TRUE(arrow);
   EXPECT_TRUE(guide->arrowPicture()->isWithin(*arrow));
+  // Its label reads white in a black outline again, where it came back pale on the arrow's gold.
+  const auto content = arrow->getChildByName("guideContent").as<rt::Container>();
+  ASSERT_TRUE(content);
+  rt::Ref<TextField> label;
+  for (int n = 0; n < content->numChildren(); ++n) {
+    if (const auto field = content->getChildAt(n).as<TextField>()) label = field;
+  }
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->defaultTextFormat().color, 0xFFFFFFu);
+  EXPECT_EQ(label->filters().size(), 1u);
 }
 
 TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {

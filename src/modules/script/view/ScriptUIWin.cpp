@@ -117,8 +117,7 @@ void ScriptUIWin::initBitmap(const rt::Ref<rt::Bitmap>& image) {
   label_->setMouseEnabled(false);
   label_->setHeight(40);
   label_->setWidth(120 * HD);
-  label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
-  label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+  styleLabel();
   label_->setY(15 * HD);
   content_->addChild(image_);
   content_->addChild(label_);
@@ -384,6 +383,11 @@ void ScriptUIWin::showGuide(const rt::Ref<ScriptActVO>& step) {
 
 rt::Ref<rt::Node> ScriptUIWin::arrowPicture() const { return image_; }
 
+void ScriptUIWin::styleLabel() {
+  label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
+  label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+}
+
 void ScriptUIWin::placeArrow() {
   const auto anchor = anchor_.lock();
   const auto step = arrowStep_;
@@ -395,6 +399,7 @@ void ScriptUIWin::placeArrow() {
   if (content_->parent() != arrow_) arrow_->addChild(content_);
   if (image_->parent() != content_) content_->addChildAt(image_, 0);
   if (label_->parent() != content_) content_->addChild(label_);
+  styleLabel();
 
   // The arrow's own width counts once its picture faces the anchor and its label stands by it.
   const bool left = step->actDirec == 2;
