@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "CaptainsRoad.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "support/driver/Journey.h"
 #include "ui/utils/RectangleUtil.h"
 
@@ -25,7 +26,7 @@ class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size
 INSTANTIATE_TEST_SUITE_P(Each, GuideJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
-TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstStageAndTheTasksToTheSecondStage) {
+TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstTwoStagesToTheClaimOfTheirCrabs) {
   player.logIn(Scenario::NewAccount, GetParam());
   player.click("startGame");
   player.waitForTown();
@@ -38,16 +39,22 @@ TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstStageAndTheTasksToTheSecon
   follow("story");
   road.playTheStage();
 
-  // At home, the task button and the claim, then the tips; the second stage after them.
-  follow("0300");
-  follow("0302");
-  player.click("close");
-  player.waitUntilGone("lqjl");
-  if (player.sees("tiptitle")) player.click("closeBtn");
-  screenshot("2-after-tasks");
+  // At home the chart and the second stage, since one crab of three leaves the task nothing to claim yet.
   follow("1800");
   follow("story");
   player.waitUntil("the second stage", [] { return CaptainsRoad::monsterAhead(); });
+  road.playTheStage();
+  if (!CaptainsRoad::inTown()) player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown);
+
+  // Its crabs make three: the task button and the claim, which takes, then the tips.
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
+  if (player.sees("lqjl")) player.click("close");
+  player.waitUntilGone("lqjl");
+  if (player.sees("tiptitle")) player.click("closeBtn");
+  screenshot("2-after-tasks");
 }
 
 }  // namespace

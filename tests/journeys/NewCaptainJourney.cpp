@@ -92,16 +92,20 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.waitUntilDrawn(wholeScreen());
   screenshot("captain-1-home");
 
-  // At home the tasks, then the chart again and the second stage.
-  follow("0300");
-  follow("0302");
-  player.click("close");
-  player.waitUntilGone("lqjl");
-  if (player.sees("tiptitle")) player.click("closeBtn");
+  // At home the chart again and the second stage, whose crabs make three with the first one's.
   playTheNextGuidedStage();
   EXPECT_EQ(role()->level(), 2);
 
-  // The second stage opened the workshop, where the level-2 captain strengthens the sword.
+  // Only now, with the crab task done, the guide leads to its claim, which must take: its reward brings the third
+  // level.
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
+  if (player.sees("lqjl")) player.click("close");
+  player.waitUntilGone("lqjl");
+  if (player.sees("tiptitle")) player.click("closeBtn");
+
+  // The second stage opened the workshop, where the captain strengthens the sword.
   follow("0700");
   player.waitFor("littleban.0.pagebg.icon");
   player.click("littleban.0");
@@ -111,7 +115,7 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
-  // The third stage brings the third level, the training and the friends.
+  // The third stage opens the training.
   playTheNextGuidedStage();
   EXPECT_EQ(role()->level(), 3);
   follow("0200");

@@ -37,9 +37,10 @@ using script::ScriptPlotWin;
 using script::ScriptUIWin;
 
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
-constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460;
+constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460, kReefRollBack = 463;
+constexpr int kPalmBeachGuide = 433, kReefGuide = 434;
 constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002, kLogBookTask = 2003,
-              kPalmBeach = 200101;
+              kPalmBeach = 200101, kTidePools = 200103;
 constexpr int kStoryPalmIsland = 2001;
 constexpr double kStoryPortalX = 2220;
 
@@ -53,6 +54,13 @@ class StoryJourney : public Journey {
   void unflag(std::initializer_list<int> flags) {
     server.prepare([flags = std::vector<int>(flags)](sandbox::Player& player) {
       for (const int flag : flags) player.state<sandbox::Character>().flags.erase(flag);
+    });
+  }
+
+  /// The task that the guide leads to the claim of, done.
+  void finishTheCrabTask() {
+    server.prepare([](sandbox::Player& player) {
+      player.state<sandbox::Tasks>().tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimable;
     });
   }
 
@@ -198,7 +206,7 @@ class NewCaptainsFirstMinutes : public StoryJourney, public testing::WithParamIn
   }
 };
 
-TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks) {
+TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheNextStage) {
   heard->listen({MainType::MENU_ALL_HIDE, MainType::MENU_ALL_SHOW});
   player.logIn(Scenario::NewAccount, GetParam());
   player.click("startGame");
@@ -243,6 +251,22 @@ TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   player.screenshot(sized("story-rollback"));
   player.click("returnbtn");
 
+  // In town the guide points at the chart again: the one crab felled leaves the task nothing to claim yet.
+  player.waitUntil(
+      "the guide's arrow", [] { return guide()->arrowAnchor() == "1800"; }, 60s);
+  EXPECT_FALSE(reported(kTaskGuide));
+}
+
+TEST_P(NewCaptainsFirstMinutes, IsGuidedToTheClaimOnceTheTaskIsDone) {
+  // Back home from the first two stages, with their three crabs felled.
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Character>().flags.insert({kBeachRollBack, kReefRollBack, kPalmBeachGuide, kReefGuide});
+  });
+  finishTheCrabTask();
+  player.logIn(Scenario::NewAccount, GetParam());
+  player.click("startGame");
+  player.waitForTown();
+
   // In town the guide points at the task button, and masks the rest.
   player.waitUntil(
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
@@ -263,7 +287,7 @@ TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheTasks)
   player.waitUntil("the guide's flag", [this] { return reported(kTaskGuide); });
   player.waitForText("接受任务");
   ASSERT_EQ(guide()->tipQueue().size(), 2u);
-  player.click("close");
+  if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
   player.screenshot(sized("story-tips"));
   std::vector<std::string> routes;
@@ -486,8 +510,8 @@ TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPr
   EXPECT_TRUE(guide()->tipQueue().empty());
   EXPECT_FALSE(player.sees("tiptitle"));
 
-  // The reef's first clear has no roll-back row: the world map opens on its island's stories.
-  rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kReefBeach, kStoryPalmIsland, 1});
+  // The tide pools' first clear has no roll-back row: the world map opens on its island's stories.
+  rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kTidePools, kStoryPalmIsland, 1});
   player.waitFor("allRound.leftarrow");
   player.waitForText("【第9话】");  // the veteran's list opens at its last page
   EXPECT_FALSE(player.sees("returnbtn"));
@@ -519,6 +543,7 @@ TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
 
 TEST_F(StoryJourney, TheMouseBuildsGuideCoverTakesThePressesOfTheWholeLargeScreen) {
   unflag({kPalmBeachPlot, kTaskGuide, 431});
+  finishTheCrabTask();
   player.logIn(Scenario::MouseVeteran, {1920, 1080});
   player.waitUntil(
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
@@ -532,6 +557,7 @@ TEST_F(StoryJourney, TheMouseBuildsGuideCoverTakesThePressesOfTheWholeLargeScree
 
 TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   unflag({kPalmBeachPlot, kTaskGuide, 431});
+  finishTheCrabTask();
   player.logIn(Scenario::MouseVeteran);
   player.waitUntil(
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);

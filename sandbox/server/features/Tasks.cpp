@@ -1,5 +1,7 @@
 #include "sandbox/server/features/Tasks.h"
 
+#include <algorithm>
+
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 
@@ -104,12 +106,6 @@ void advanceTask(Player& player, Request& request) {
   request.reply(Player::head().u32(taskId, 0));
 }
 
-void onStageWon(Player& player) {
-  Tasks::Task& crabs = player.state<Tasks>().tasks[Tasks::kCrabTask];
-  if (crabs.state != Tasks::kInProgress) return;
-  if (++crabs.reached >= Tasks::kCrabTarget) crabs.state = Tasks::kClaimable;
-}
-
 const Feature kTasks([](Routes& on) {
   on.request(10057, listTasks);
   on.request(10058, claimReward);
@@ -117,7 +113,6 @@ const Feature kTasks([](Routes& on) {
   on.request(10291, [](Player& player, Request& request) {
     request.reply(Player::head().u32(player.state<Tasks>().latestStage));
   });
-  on.event("stageWon", onStageWon);
   on.event("everyWindowOffered", [](Player& player) { player.state<Tasks>().putTheChainUnderWay(); });
 });
 
@@ -144,6 +139,13 @@ Tasks::Tasks(const Player& player) {
       {3005, {kAvailable, 0, 0}},
       {6001, {kClaimed, 2, 0}},
   };
+}
+
+void Tasks::countFelled(const Team& foes) {
+  const auto crabs = tasks.find(kCrabTask);
+  if (crabs == tasks.end() || crabs->second.state != kInProgress) return;
+  crabs->second.reached += int(std::ranges::count(foes.fighters, kCrab, &Fighter::monsterId));
+  if (crabs->second.reached >= kCrabTarget) crabs->second.state = kClaimable;
 }
 
 void Tasks::putTheChainUnderWay() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "sandbox/server/Player.h"
+#include "sandbox/server/features/FightRecord.h"
 
 namespace sandbox {
 
@@ -14,11 +15,15 @@ struct Tasks {
     int hasRead = 0;  ///< 1 while it is new.
   };
   enum State { kNotAvailable = 1, kAvailable, kInProgress, kClaimable, kClaimed };
-  /// The task whose count a won stage fight moves.
+  /// The task that counts the red crabs felled in stage fights, and that monster.
   static constexpr int kCrabTask = 1002;
   static constexpr int kCrabTarget = 3;
+  static constexpr int kCrab = 5001;
 
   explicit Tasks(const Player& player);
+
+  /// Counts the crabs among the foes of a won stage fight.
+  void countFelled(const Team& foes);
 
   /// Takes the chain back to its third mission, done and waiting for its reward, so that its tracker shows.
   void putTheChainUnderWay();

@@ -5,6 +5,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/Tasks.h"
 
 namespace sandbox {
 namespace {
@@ -158,6 +159,7 @@ void fightMonster(Player& player, Request& request) {
   FightRecord fight = defeatsToCome > 0 ? loss(player, foes) : shortWin(player, foes);
   fight.stage(stage.number("Stage_ID"), flag, isInstance(stage));
   if (fight.attackersWon()) {
+    player.state<Tasks>().countFelled(foes);
     winFight(player, stage, monster, fight);
   } else {
     --defeatsToCome;

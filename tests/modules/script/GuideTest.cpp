@@ -1,6 +1,7 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/role/BitArray.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
@@ -23,9 +24,11 @@ class Guide : public ContentTest {
   Guide() {
     loadContent(Scenario::Veteran);
     rt::Bytes flags(64, 0);
-    // The first stage's roll-back prompt has been seen, and the guide to the chart followed.
-    for (const int seen : {460, 433}) flags[seen / 8] |= 1 << (seen % 8);
+    // The first two stages' roll-back prompts have been seen and the guides to them followed, and the crab task
+    // is done: the guide leads to the tasks.
+    for (const int seen : {460, 463, 433, 434}) flags[seen / 8] |= 1 << (seen % 8);
     character->flagBit = rt::make<BitArray>(flags);
+    character->mssionVOlist = std::vector<MssionVO>{{.mssionID = 1002, .mssionState = 4}};
     character->level = 3;
     ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, character, true);
     root->addChild(maskLayer);
