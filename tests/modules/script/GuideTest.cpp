@@ -4,6 +4,7 @@
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Sprite.h"
+#include "engine/text/TextField.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -101,6 +102,31 @@ TEST_F(Guide, AnArrowWaitsForItsAnchorAndLetsGoOfItWhenItsWindowCloses) {
   EXPECT_TRUE(masked());
 }
 
+TEST_F(Guide, AnAnchorThatTheScreenHidesTakesTheMaskAwayUntilItShowsAgain) {
+  // A stage hides the town's bar, the task button with it, while its step masks the screen around that button.
+  const auto bar = rt::make<Sprite>();
+  root->addChild(bar);
+  bar->addChild(taskButton);
+  character->displayList->put("0300", taskButton);
+  guide->changeMap(1);
+  ASSERT_TRUE(masked());
+
+  for (const auto& hide :
+       std::vector<std::function<void()>>{[&] { bar->setVisible(false); }, [&] { taskButton->setAlpha(0); }}) {
+    hide();
+    player.wait(100ms);
+    EXPECT_FALSE(masked());
+    EXPECT_FALSE(arrowIn(bar));
+
+    bar->setVisible(true);
+    taskButton->setAlpha(1);
+    player.wait(100ms);
+    EXPECT_EQ(guide->arrowAnchor(), "0300");
+    EXPECT_TRUE(masked());
+    EXPECT_TRUE(arrowIn(bar));
+  }
+}
+
 TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsPlace) {
   const auto window = rt::make<Sprite>();
   root->addChild(window);
@@ -119,6 +145,16 @@ TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsP
   const auto arrow = arrowIn(again);
   ASSERT_TRUE(arrow);
   EXPECT_TRUE(guide->arrowPicture()->isWithin(*arrow));
+  // Its label reads white in a black outline again, where it came back pale on the arrow's gold.
+  const auto content = arrow->getChildByName("guideContent").as<rt::Container>();
+  ASSERT_TRUE(content);
+  rt::Ref<TextField> label;
+  for (int n = 0; n < content->numChildren(); ++n) {
+    if (const auto field = content->getChildAt(n).as<TextField>()) label = field;
+  }
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->defaultTextFormat().color, 0xFFFFFFu);
+  EXPECT_EQ(label->filters().size(), 1u);
 }
 
 TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {

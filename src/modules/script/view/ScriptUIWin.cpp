@@ -47,6 +47,15 @@ constexpr int kSelectSkillTip = 6, kPracticeTip = 3, kLevelTip = 5, kExploitTip 
 constexpr int kMostTrainingStages = 75;
 constexpr int kPracticeFlag = 302;
 
+/// On the stage, and neither it nor a container of it hidden or fully transparent.
+bool inSight(const rt::Ref<rt::Node>& node) {
+  if (!node || !node->isOnStage()) return false;
+  for (rt::Ref<rt::Node> part = node; part && !part.is<rt::Stage>(); part = part->parent()) {
+    if (!part->visible() || part->alpha() == 0) return false;
+  }
+  return true;
+}
+
 std::vector<std::string> splitText(const std::string& text, const char* by) {
   return text.empty() ? std::vector<std::string>{} : rt::text::split(text, by);
 }
@@ -108,8 +117,7 @@ void ScriptUIWin::initBitmap(const rt::Ref<rt::Bitmap>& image) {
   label_->setMouseEnabled(false);
   label_->setHeight(40);
   label_->setWidth(120 * HD);
-  label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
-  label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+  styleLabel();
   label_->setY(15 * HD);
   content_->addChild(image_);
   content_->addChild(label_);
@@ -375,6 +383,11 @@ void ScriptUIWin::showGuide(const rt::Ref<ScriptActVO>& step) {
 
 rt::Ref<rt::Node> ScriptUIWin::arrowPicture() const { return image_; }
 
+void ScriptUIWin::styleLabel() {
+  label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
+  label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+}
+
 void ScriptUIWin::placeArrow() {
   const auto anchor = anchor_.lock();
   const auto step = arrowStep_;
@@ -386,6 +399,7 @@ void ScriptUIWin::placeArrow() {
   if (content_->parent() != arrow_) arrow_->addChild(content_);
   if (image_->parent() != content_) content_->addChildAt(image_, 0);
   if (label_->parent() != content_) content_->addChild(label_);
+  styleLabel();
 
   // The arrow's own width counts once its picture faces the anchor and its label stands by it.
   const bool left = step->actDirec == 2;
@@ -444,9 +458,10 @@ void ScriptUIWin::onArrowFrame() {
   content_->setX(content_->x() + (cartoonIndex_ % 20 < 10 ? 1 : -1));
   ++cartoonIndex_;
   const auto anchor = anchor_.lock();
-  if (!anchor || !anchor->isOnStage()) {
-    // The anchor's window has closed under the arrow: a mask over an empty hole would block every input, so both go
-    // until the anchor registers again, or until its window, which registered it once, shows it again.
+  if (!anchor || !anchor->isOnStage() || (!following_ && !inSight(anchor))) {
+    // The anchor's window has closed under the arrow, or the screen hides the anchor, as a stage hides the town's task
+    // button: a mask over a hole that nothing can be pressed in would block every input, so both go until the anchor
+    // registers again, or until its window, which registered it once, shows it again.
     if (!arrowStep_ || waitingForAnchor_) return;
     hideGuide();
     MaskHelper::instance()->maskRectangleRemove();
@@ -472,7 +487,7 @@ void ScriptUIWin::onAnchorBack() {
   const auto step = arrowStep_;
   if (!step || !waitingForAnchor_) return FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onAnchorBack});
   const auto anchor = role()->displayList->get(step->actVaule).as<rt::Node>();
-  if (anchor && anchor->isOnStage()) showGuide(step);
+  if (inSight(anchor)) showGuide(step);
 }
 
 void ScriptUIWin::onGlowFrame() {

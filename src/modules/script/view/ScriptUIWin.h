@@ -95,6 +95,8 @@ class ScriptUIWin : public BasePopWin {
   void dropGlow();
   void stopListening();
   void placeArrow();
+  /// The label's white outlined text, which a disposed window that the arrow stood in takes from it.
+  void styleLabel();
 
   // Tips
   void tipPageManager();
