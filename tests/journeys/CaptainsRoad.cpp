@@ -83,6 +83,17 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
   const rt::Rect screen = rt::Rect{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()}.inflated(kSway, kSway);
   EXPECT_TRUE(screen.contains(arrow)) << "the guide's arrow at " << guidedAnchor() << " lies at " << arrow.x << ","
                                       << arrow.y << " " << arrow.width << "x" << arrow.height << ", off the screen";
+  // Nor does it hide the name of the place where the captain stands, on its plate beside the chart's button.
+  for (const char* key : {"mapNameText", "current_MapName"}) {
+    for (const auto& plate : search::byKey(key)) {
+      if (!seen(plate)) continue;
+      const rt::Rect name = plate->globalBounds();
+      EXPECT_FALSE(arrow.intersects(name))
+          << "the guide's arrow at " << guidedAnchor() << " (" << arrow.x << "," << arrow.y << " " << arrow.width << "x"
+          << arrow.height << ") lies over " << key << " at " << name.x << "," << name.y << " " << name.width << "x"
+          << name.height;
+    }
+  }
 }
 
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {

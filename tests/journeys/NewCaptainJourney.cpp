@@ -21,7 +21,10 @@ constexpr int kFriendsFlag = 10;
 /// on the wall clock: pictures, files and replies come when they come.
 class NewCaptainJourney : public BothBuildsJourney {
  protected:
-  NewCaptainJourney() { runOnWallClock(); }
+  NewCaptainJourney() {
+    runOnWallClock();
+    road.expectsArrowsOnTheScreen = true;
+  }
 
   /// Up to the creation window. The mouse build's newcomer is served where its veteran is.
   void openTheCreation() {
