@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "CaptainsRoad.h"
+
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -94,6 +96,15 @@ class FightJourney : public BothBuildsJourney {
 };
 
 PLAY_IN_BOTH_BUILDS(FightJourney);
+
+TEST_P(FightJourney, ThePowerPlateShowsTheLineUpsPowerAsTheHeadDoes) {
+  enterTown();
+  const int head = role()->fightTotal();
+  ASSERT_GT(head, 0);
+  startArenaFight();
+  player.waitUntil("the fight's power", [] { return CaptainsRoad::platePower() > 0; });
+  EXPECT_EQ(CaptainsRoad::platePower(), head);
+}
 
 TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   enterTown();
