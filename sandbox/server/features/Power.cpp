@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <string>
 
 #include "runtime/core/Value.h"
 #include "sandbox/server/features/Feast.h"
+#include "sandbox/server/features/TrainingTree.h"
 
 namespace sandbox {
 namespace {
@@ -37,6 +39,11 @@ enum Code {
   kHit,
   kDodge,
 };
+/// `ExperiencePoint_Type` has codes of its own.
+enum TrainingCode { kTrainingStr = 7, kTrainingAgi, kTrainingHp, kTrainingTec };
+/// Only the first points of the tree add their bonuses.
+constexpr int kCountedTrainingPoints = 10;
+
 /// Percentages and rates are in hundred-thousandths.
 constexpr double kRateUnit = 100000;
 
@@ -66,6 +73,9 @@ struct Sums {
   double equipment[kDodge + 1] = {};
   double treasure[kDodge + 1] = {};
   double food[kDodge + 1] = {};
+  double set[kDodge + 1] = {};
+  /// The training points' flat bonuses, by the codes of `ExperiencePoint_Type`.
+  double training[kTrainingTec + 1] = {};
 };
 
 void addTo(double (&sums)[kDodge + 1], std::span<const int> honoured, int code, double amount) {
@@ -80,12 +90,21 @@ constexpr int kTalentCodes[] = {
     kJointAttack, kHit,       kDodge};
 constexpr int kRankCodes[] = {kStrength, kTechnique, kAgility, kHp, kDamageBonus, kDamageReduction};
 constexpr int kTreasureCodes[] = {kStrength, kTechnique, kAgility, kHp};
+constexpr int kSetCodes[] = {kStrength, kTechnique, kHp, kDamageBonus};
+
+/// Only the column of the largest complete set counts.
+const char* setColumnFor(int pieces) {
+  if (pieces == 6) return "Six_equipment";
+  if (pieces == 4 || pieces == 5) return "Four_equipment";
+  if (pieces == 2 || pieces == 3) return "Two_equipment";
+  return nullptr;
+}
 
 constexpr int kFoodCodes[] = {kHp,    kPhysicalAttack, kPhysicalDefence, kTechniqueAttack, kTechniqueDefence,
                               kSpeed, kDamageReduction};
 
-Sums collect(const Player& player, const Character& character, const Feast& feast, const Partner& partner,
-             const Row& partnerRow) {
+Sums collect(const Player& player, const Character& character, const Feast& feast, const Training& training,
+             const Partner& partner, const Row& partnerRow) {
   const Sheet& properties = player.sheet("PropSystem_PropertyTemp");
   const auto property = [&](int id) -> const Row* {
     return properties.has(std::to_string(id)) ? &properties.row(id) : nullptr;
@@ -111,6 +130,18 @@ Sums collect(const Player& player, const Character& character, const Feast& feas
     sums.equipment[kSpeed] += whole(grown("Speed", "Speed_Increase"));
   }
 
+  // Pieces of one quality make a set of the partner's.
+  std::map<int, int> piecesByQuality;
+  for (const Piece& piece : partner.pieces) ++piecesByQuality[piece.quality];
+  const Sheet& sets = player.sheet("Equipmentystem_Set");
+  for (const auto& [quality, count] : piecesByQuality) {
+    const std::string key = std::to_string(quality) + "_" + std::to_string(partner.templateId);
+    if (!sets.has(key) || !setColumnFor(count)) continue;
+    for (const int id : commaList(sets.row(key).text(setColumnFor(count)))) {
+      if (const Row* row = property(id)) addTo(sums.set, kSetCodes, row->number("Prop_Type"), row->number("Value_Max"));
+    }
+  }
+
   const Sheet& talents = player.sheet("MonsterSystem_PartnerTalent");
   for (const int talent : commaList(partnerRow.text("Talent_ID"))) {
     if (!talents.has(std::to_string(talent))) continue;
@@ -134,6 +165,20 @@ Sums collect(const Player& player, const Character& character, const Feast& feas
     }
   }
 
+  // The main character's training points, which the others do not share.
+  if (partner.id == character.partners.at(0).id) {
+    const Sheet& points = player.sheet("ExperienceSystem_ExperiencePoint");
+    for (int point = 1; point <= std::min(training.reached, kCountedTrainingPoints); ++point) {
+      const std::string key = std::to_string(partner.templateId) + "_" + std::to_string(point);
+      if (!points.has(key)) continue;
+      const std::vector<int> types = commaList(points.row(key).text("ExperiencePoint_Type"));
+      const std::vector<int> values = commaList(points.row(key).text("ExperiencePoint_Value"));
+      for (std::size_t i = 0; i < std::min(types.size(), values.size()); ++i) {
+        if (types[i] >= kTrainingStr && types[i] <= kTrainingTec) sums.training[types[i]] += values[i];
+      }
+    }
+  }
+
   // Each food's level gives its bonus to every partner.
   const Sheet& foodLevels = player.sheet("FoodSystem_PropertyUpgradeConfig");
   for (const Feast::Food& food : feast.foods) {
@@ -152,19 +197,27 @@ int partnerPower(Player& player, const Partner& partner) {
                          partnerRow.text("Partner_CommonAttackType") + "_" + std::to_string(partner.level));
   const Row growth = rowOr(player.sheet("MonsterSystem_PartnerGrowthRate"),
                            std::to_string(partner.templateId) + "_" + std::to_string(partner.quality));
-  const Sums s = collect(player, character, player.state<Feast>(), partner, partnerRow);
+  const Sums s = collect(player, character, player.state<Feast>(), player.state<Training>(), partner, partnerRow);
+  // The main character grows as the training point reached last adds to its growth.
+  const Training& training = player.state<Training>();
+  const std::string lastPoint = std::to_string(partner.templateId) + "_" + std::to_string(training.reached);
+  const Row trained = partner.id == character.partners.at(0).id
+                          ? rowOr(player.sheet("ExperienceSystem_ExperiencePoint"), lastPoint)
+                          : Row{};
 
   // The rank's flat bonus counts twice: among the flat bonuses, and again after the percentages.
-  const auto stat = [&](int code, const char* baseColumn, const char* growthColumn, int percentCode) {
-    const double grown = std::floor(double(base.number(baseColumn)) * (growth.number(growthColumn) / kRateUnit));
-    const double flat = grown + s.refining[code] + s.treasure[code] + s.rank[code] + s.talent[code] +
-                        (code == kHp ? s.equipment[kHp] + s.food[kHp] : 0);
+  const auto stat = [&](int code, const char* baseColumn, const char* growthColumn, const char* trainedColumn,
+                        int trainingCode, int percentCode) {
+    const double multiplier = (growth.number(growthColumn) + trained.number(trainedColumn)) / kRateUnit;
+    const double grown = std::floor(double(base.number(baseColumn)) * multiplier);
+    const double flat = grown + s.refining[code] + s.set[code] + s.treasure[code] + s.rank[code] + s.talent[code] +
+                        s.training[trainingCode] + (code == kHp ? s.equipment[kHp] + s.food[kHp] : 0);
     return whole(flat * (s.talent[percentCode] / kRateUnit + 1) + s.rank[code]);
   };
-  const int str = stat(kStrength, "Strength_Base", "Strength_Grown", kStrengthPercent);
-  const int tec = stat(kTechnique, "Technique_Base", "Technique_Grown", kTechniquePercent);
-  const int agi = stat(kAgility, "Agility_Base", "Agility_Grown", kAgilityPercent);
-  const int hp = stat(kHp, "HP_Base", "HP_Grown", kHpPercent);
+  const int str = stat(kStrength, "Strength_Base", "Strength_Grown", "Str_add", kTrainingStr, kStrengthPercent);
+  const int tec = stat(kTechnique, "Technique_Base", "Technique_Grown", "Tech_add", kTrainingTec, kTechniquePercent);
+  const int agi = stat(kAgility, "Agility_Base", "Agility_Grown", "Agi_add", kTrainingAgi, kAgilityPercent);
+  const int hp = stat(kHp, "HP_Base", "HP_Grown", "Hp_add", kTrainingHp, kHpPercent);
   const auto added = [&](int code) { return int(s.equipment[code] + s.food[code]); };
   const int phyAtc = str + added(kPhysicalAttack);
   const int phyDef = whole(std::floor(str * 0.7)) + added(kPhysicalDefence);
@@ -183,7 +236,7 @@ int partnerPower(Player& player, const Partner& partner) {
       rate(kCrit, 0.9),
       rate(kCritResistance, 0.9),
       s.talent[kJointAttack] / kRateUnit,
-      (s.rank[kDamageBonus] + s.talent[kDamageBonus]) / kRateUnit,
+      (s.rank[kDamageBonus] + s.talent[kDamageBonus] + s.set[kDamageBonus]) / kRateUnit,
       (s.food[kDamageReduction] + s.rank[kDamageReduction] + s.talent[kDamageReduction]) / kRateUnit,
   };
   const double attack = std::max(phyAtc, dexAtc) * 2.0;
