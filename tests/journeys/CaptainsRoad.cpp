@@ -6,7 +6,11 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/StateImage.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/view/FightGUIWnd.h"
+#include "modules/fight/view/FightMain.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
@@ -213,6 +217,8 @@ void CaptainsRoad::beatTheNextMonster() {
   // The task tracer may stand over the monster; the player folds it first.
   if (player_.sees("max.minbtn")) player_.click("max.minbtn");
   player_.clickAtUntil(towardsIt, "the fight", [this] { return player_.sees("leftFighting"); });
+  player_.waitUntil("the fight's power", [] { return platePower() > 0; });
+  powersSeen.push_back({platePower(), role()->fightTotal()});
   player_.waitUntil(
       "the fight's end", [this] { return heard_->count(FightNote::PLAYBACK_END) > fightsSeen_; },
       std::chrono::seconds(90));
@@ -223,6 +229,25 @@ void CaptainsRoad::beatTheNextMonster() {
         return rt::Point{60, 200};
       },
       "the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+}
+
+int CaptainsRoad::platePower() {
+  const auto fight = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+  if (!fight || !fight->m_FightGUI->m_leftFighting) return -1;
+  std::vector<rt::Ref<StateImage>> digits;
+  for (const auto& node : search::shownFrom(fight->m_FightGUI->m_leftFighting)) {
+    const auto digit = node.as<StateImage>();
+    if (digit && digit->states().size() == 10) digits.push_back(digit);
+  }
+  if (digits.empty()) return -1;
+  std::ranges::sort(digits, {}, [](const auto& digit) { return digit->globalBounds().x; });
+  int power = 0;
+  for (const auto& digit : digits) {
+    const auto shown = std::ranges::find(digit->states(), digit->texture());
+    if (shown == digit->states().end()) return -1;
+    power = power * 10 + static_cast<int>(shown - digit->states().begin());
+  }
+  return power;
 }
 
 void CaptainsRoad::openTheBox() {

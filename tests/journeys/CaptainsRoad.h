@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/Overheard.h"
 #include "support/driver/Driver.h"
@@ -44,6 +45,15 @@ class CaptainsRoad {
   /// Presses what the guide points at: the control of its anchor, or the fight button of the stage that the chart's
   /// arrow stands on, which enters that stage. Says which: the anchor, or "story" for the stage.
   std::string pressWhatTheGuidePointsAt();
+
+  /// The power that the fight's plate shows for the player's side, once its digits show; else -1.
+  static int platePower();
+
+  /// What the fight's plate and the head showed as each fight began.
+  struct Powers {
+    int plate = 0, head = 0;
+  };
+  std::vector<Powers> powersSeen;
 
   /// Whether each arrow that the guide shows must stand wholly on the screen before it is followed.
   bool expectsArrowsOnTheScreen = false;

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "CaptainsRoad.h"
+
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -94,6 +96,23 @@ class FightJourney : public BothBuildsJourney {
 };
 
 PLAY_IN_BOTH_BUILDS(FightJourney);
+
+TEST_P(FightJourney, ThePowerPlateShowsTheLineUpsPowerAsTheHeadDoes) {
+  enterTown();
+  const int untrained = role()->fightTotal();
+  ASSERT_GT(untrained, 0);
+  // A training point raises the captain's strength, and the power with it.
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1500ms);
+  player.click(role()->displayList->get("0201").as<rt::Node>());
+  player.waitForText("解锁成功");
+  player.waitUntil("the power's rise", [&] { return role()->fightTotal() > untrained; });
+  const int head = role()->fightTotal();
+  startArenaFight();
+  player.waitUntil("the fight's power", [] { return CaptainsRoad::platePower() > 0; });
+  EXPECT_EQ(CaptainsRoad::platePower(), head);
+}
 
 TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   enterTown();

@@ -135,6 +135,11 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   screenshot("captain-4-friends");
   player.click("goodfriends.close");
 
+  // Each fight's plate showed the line-up's power as the head did, before and after the sword grew.
+  ASSERT_FALSE(road.powersSeen.empty());
+  for (const auto& [plate, head] : road.powersSeen) EXPECT_EQ(plate, head);
+  EXPECT_LT(road.powersSeen.front().head, road.powersSeen.back().head);
+
   // Nothing went wrong on the way, such as the head's "等级错误" at a level lower than it showed.
   EXPECT_EQ(rt::faultCount(), 0);
   RecordProperty(

@@ -2,6 +2,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Power.h"
 
 namespace sandbox {
 namespace {
@@ -81,11 +82,11 @@ Team playerTeam(Player& player) {
             .vipLevel = character.vipLevel,
             .shipId = character.shipId,
             .shipLevel = character.shipLevel};
+  team.power = lineUpPower(player);
   for (const Partner& partner : character.partners) {
     if (partner.slot == 0) continue;
     const int id = int(team.fighters.size()) + 1;
     team.fighters.push_back(crewFighter(player, id, partner.templateId, partner.slot, partner.level, partner.quality));
-    team.power += 470 + 30 * partner.level * partner.quality;
   }
   return team;
 }

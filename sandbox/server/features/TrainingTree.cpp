@@ -1,4 +1,5 @@
 // The training tree: a point is unlocked when it is the next one and the training points cover its cost.
+#include "sandbox/server/features/TrainingTree.h"
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 
@@ -6,11 +7,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kTooFewPoints = 2, kNotNext = 3, kNoSuchPoint = 4;
-
-/// One for each connection: the points reached, counted from the first.
-struct Training {
-  int reached = 0;
-};
 
 void unlock(Player& player, Request& request) {
   request.skipHead();
