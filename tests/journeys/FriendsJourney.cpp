@@ -69,6 +69,15 @@ class FriendsJourney : public BothBuildsJourney {
     player.waitFor("playbox.lookinfo");
     player.wait(300ms);
   }
+  /// 私聊 in the menu of the first friend's row.
+  void openPrivateChatWithTheFirstFriend() {
+    openFriends();
+    player.waitForText("红胡子安妮");
+    player.click("infoplayer.0.playerchoosetbtn");
+    waitForMenu();
+    player.click("playbox.private");
+    player.waitFor("private.plname");
+  }
 };
 
 TEST_P(FriendsJourney, APickedNameOpensTheMenuThatCopiesBlocksAndAdds) {
@@ -144,12 +153,7 @@ TEST_P(FriendsJourney, TheMenuShowsAPlayersPartnersAndOpensAPrivateChatWithAFrie
   player.click("otherPLBG.close");
   player.waitUntilGone("otherPLBG.close");
 
-  openFriends();
-  player.waitForText("红胡子安妮");
-  player.click("infoplayer.0.playerchoosetbtn");
-  waitForMenu();
-  player.click("playbox.private");
-  player.waitFor("private.plname");
+  openPrivateChatWithTheFirstFriend();
   player.wait(500ms);
   EXPECT_TRUE(player.sees("private.plname"));
   EXPECT_EQ(player.textOf("private.plname"), "红胡子安妮");
@@ -242,12 +246,7 @@ TEST_P(FriendsJourney, OnALowScreenThePrivateChatsSendStandsClearOfTheChainTrack
   player.logIn(GetParam(), {800, 480});
   if (player.sees("max.minbtn")) player.click("max.minbtn");
   player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-  openFriends();
-  player.waitForText("红胡子安妮");
-  player.click("infoplayer.0.playerchoosetbtn");
-  waitForMenu();
-  player.click("playbox.private");
-  player.waitFor("private.plname");
+  openPrivateChatWithTheFirstFriend();
   const rt::Rect tracker = player.find("RightBtnicon")->globalBounds(),
                  send = player.find("private.input.enter")->globalBounds();
   EXPECT_FALSE(tracker.intersects(send)) << "the tracker ends at " << tracker.bottom() << ", the send starts at "

@@ -109,6 +109,17 @@ class WorldMapJourney : public BothBuildsJourney {
     walkUntil("the monster", [&] { return server.countReceived(kFightRequest) > before; });
   }
 
+  /// Walks into the monster ahead, the first fight that `ends` hears of, and leaves its result by a press in the
+  /// upper middle of the screen.
+  void fightFirstOfThisApp(const rt::Ref<Overheard>& ends, rt::Size screen) {
+    touchMonster();
+    player.waitUntil(
+        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+    player.wait(3s);
+    player.clickAt({screen.width / 2.0, screen.height * 0.3});
+    player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+  }
+
   void leaveResult() {
     player.waitUntil(
         "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > fightsWatched; }, 60s);
@@ -402,12 +413,7 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
       SCOPED_TRACE(fmt::format("stage {}, monster {}", StageUtils::stageID(), met + 1));
       expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
       if (met > 0) break;
-      touchMonster();
-      player.waitUntil(
-          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
-      player.wait(3s);
-      player.clickAt({screen.width / 2.0, screen.height * 0.3});
-      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+      fightFirstOfThisApp(ends, screen);
     }
   }
 }
@@ -454,12 +460,7 @@ TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLin
           }
         }
         if (met > 0) break;
-        touchMonster();
-        player.waitUntil(
-            "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
-        player.wait(3s);
-        player.clickAt({screen.width / 2.0, screen.height * 0.3});
-        player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+        fightFirstOfThisApp(ends, screen);
       }
     }
   }
