@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/text/TextField.h"
 #include "modules/broadcast/view/BroadCastMediator.h"
 #include "modules/broadcast/view/BroadCastPanel.h"
 #include "modules/broadcast/view/BroadCastWin.h"

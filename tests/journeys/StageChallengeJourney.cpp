@@ -5,6 +5,7 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
+#include "engine/display/MovieClip.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/passingthrough/model/ChallengeTables.h"
 #include "modules/passingthrough/model/PassingThroughNote.h"
