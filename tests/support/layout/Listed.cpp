@@ -109,6 +109,15 @@ constexpr Listed kOrdered[] = {
     {"covered", "guy::GuyActionWin(GuyActionWin) by the chain tracker",
      "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
      "every chain list does, over the tavern."},
+    {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)",
+     "The partner carried to a stand follows the pointer 165 to its left (330 on the large screen), so it stands past "
+     "the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen."},
+    {"off the screen", "mail::MailWin(MailWin)",
+     "The mouse build moves the mail panel 150 left of its place and stands the friend picker beside it when the picker "
+     "opens, which a screen narrower than 1136 has no room for; both go back when it closes."},
+    {"off the screen", "passingthrough::PassingThroughWnd",
+     "The page of stages that turns is drawn from a picture as tall as the first stage's y, clear below the stages, "
+     "which slides 70 away as it fades and so reaches past the screen's foot for ten frames."},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
      "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
      "the own box its plate lies over 未上榜."},
@@ -137,15 +146,6 @@ const std::initializer_list<Listed> kOpen = {
     // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
     {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
     {"off the screen", "guy::GuyListWin(GuyListWin)"},
-    // The partner carried to a stand follows the pointer, 165 left of it (330 on the large screen), so it stands past
-    // the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen.
-    {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
-    // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
-    // narrower than 1136 has no room for.
-    {"off the screen", "mail::MailWin(MailWin)"},
-    // The page of stages that turns as the last stage is won is drawn from a picture as tall as the page's y, mostly
-    // clear, which reaches past the screen's foot while it fades.
-    {"off the screen", "passingthrough::PassingThroughWnd"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
