@@ -141,9 +141,6 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
     // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
-    // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
-    {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
-    {"off the screen", "guy::GuyListWin(GuyListWin)"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
