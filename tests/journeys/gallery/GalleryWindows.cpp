@@ -96,39 +96,6 @@ Open fromRoster(int partner, std::string_view button, std::string_view shown) {
   };
 }
 
-/// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
-/// does: a press on the open ground nearest to him, below the main screen's pieces, and again once the walk ends,
-/// until a press reaches him.
-void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
-  const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
-  const auto inSight = [&] { return search::openPointOf(townsman).has_value(); };
-  const auto groundTowards = [&]() -> std::optional<rt::Point> {
-    const rt::Rect box = townsman->globalBounds();
-    const double width = rt::stage()->size().width, towards = box.x < 0 ? 1 : -1, edge = box.x < 0 ? 0 : width;
-    for (double inward = 24; inward < width / 2; inward += 24) {
-      for (double down : {0.9, 0.7, 1.1, 1.3}) {
-        const rt::Point ground{edge + towards * inward, box.y + box.height * down};
-        if (rt::stage()->pointerTargetAt(ground)->isWithin(*scene)) return ground;
-      }
-    }
-    return std::nullopt;
-  };
-  for (int walks = 0; walks < 8 && !inSight(); ++walks) {
-    const auto ground = groundTowards();
-    if (!ground) throw rt::Error("no open ground on the way to the townsman");
-    player.clickAt(*ground);
-    // The walk has ended once the player stands still for half a second of frames.
-    rt::Point last{-1, -1};
-    int still = 0;
-    player.waitUntil("the walk's end", [&] {
-      const rt::Point now = SceneUtils::currentPlayer()->position();
-      still = std::exchange(last, now) == now ? still + 1 : 0;
-      return inSight() || still >= 15;
-    });
-  }
-  player.waitUntil("the townsman in sight", inSight);
-}
-
 Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npcDialog.talkText") {
   return [=](Driver& player, bool) {
     const auto townsman = SceneUtils::sceneRole()->searchNPC(npc);
