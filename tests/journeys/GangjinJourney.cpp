@@ -113,6 +113,13 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
     }
   }
   EXPECT_GE(names, 4);
+  // The touch list doubles its y on the large screen, as every list does, and still stands where the layout puts
+  // its first entry: at the top of the strip, above the window's foot.
+  if (isTouch()) {
+    double top = 1e9;
+    for (const auto& cell : player.findAll("strip.labelpartner")) top = std::min(top, cell->localToGlobal({0, 0}).y);
+    EXPECT_NEAR(top, player.find("strip")->localToGlobal({0, 0}).y, 1);
+  }
   fillTheBar();
   expectTheCaptionClearOfTheParchmentsEdge();
   // The full bar's glow lies along the whole bar.
