@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 #include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/social/FriendsListVO.h"
@@ -253,26 +249,9 @@ TEST_P(FriendsJourney, ThePrivateChatsMiddleHoldsTheConversationAndThePartnersCa
   const rt::Rect paper = player.find("private.privateBg")->globalBounds().inflated(-20, -20),
                  history = player.find("private.maxchat.historyBack")->globalBounds();
   const double line = history.y + history.height / 2;
-  std::vector<std::pair<double, double>> spans;
-  const auto walk = [&](const auto& self, const rt::Ref<rt::Node>& node) -> void {
-    if (!node->visible()) return;
-    const auto container = node.as<rt::Container>();
-    if (container && container->numChildren() > 0) {
-      for (int i = 0; i < container->numChildren(); ++i) self(self, container->getChildAt(i));
-      return;
-    }
-    const rt::Rect box = node->globalBounds();
-    if (node->name() != "privateBg" && box.y <= line && box.bottom() >= line) spans.emplace_back(box.x, box.right());
-  };
-  walk(walk, player.find("private.privateBg")->parent());
-  std::ranges::sort(spans);
-  double covered = 0, reached = paper.x;
-  for (const auto& [from, to] : spans) {
-    const double start = std::max(from, reached), end = std::min(to, paper.right());
-    if (end > start) covered += end - start;
-    reached = std::max(reached, end);
-  }
-  EXPECT_GT(covered / paper.width, 0.9) << "of the paper's width at y " << line;
+  const auto background = player.find("private.privateBg");
+  EXPECT_GT(search::coveredShare(background->parent(), line, paper.x, paper.right(), {background}), 0.9)
+      << "of the paper's width at y " << line;
 }
 
 TEST_P(FriendsJourney, OnALowScreenThePrivateChatsSendStandsClearOfTheChainTracker) {
