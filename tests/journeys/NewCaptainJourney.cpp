@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 
 #include "CaptainsRoad.h"
+#include "data/model/partner/ItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "res/container/BaseFileInfoVO.h"
@@ -16,6 +18,7 @@ namespace kesra::test {
 namespace {
 
 constexpr int kFriendsFlag = 10;
+constexpr int kCrabTaskPartner = 1102;
 
 /// A new account from its creation to the windows that its first levels open, by pressing what the guide points at,
 /// on the wall clock: pictures, files and replies come when they come.
@@ -104,6 +107,10 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   follow("0300");
   follow("0302");
   player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
+  // The partner that the task's reward shows is among the captain's partners now.
+  const auto partners = role()->allGeneralArray();
+  EXPECT_EQ(std::ranges::count_if(partners, [](const auto& partner) { return partner->itemid == kCrabTaskPartner; }),
+            1);
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
   if (player.sees("tiptitle")) player.click("closeBtn");
