@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -133,6 +134,7 @@ void FightContainer::release() {
     root->setPosition(0, 0);
     root->setColorTransform({});
   }
+  if (behindTheRoot_) AutoAddListener::destoryObj(std::exchange(behindTheRoot_, nullptr));
   off(rt::EnterFrame, {this, &FightContainer::onFrame});
   off(rt::EnterFrame, {this, &FightContainer::followBackdrop});
   backdrop_.clear();

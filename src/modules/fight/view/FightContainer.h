@@ -99,6 +99,8 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   void runSkillBG(const TimedCue& cue);
   void plateOnFrame();
   void earthQuackOnFrame();
+  /// Lays the fight's sky on the stage behind the root, where it shows in the strip that a shake uncovers.
+  void fillBehind(rt::Container& root);
 
   BattleSlots slots_;
   /// From back to front.
@@ -114,6 +116,7 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
     std::size_t content = 0;
   };
   std::vector<BackdropLayer> backdrop_;
+  rt::Ref<rt::Picture> behindTheRoot_;
   rt::Ref<Sprite> critMastContainer;
   rt::Ref<Curtain> m_WhiteBG, m_BlackBG;
   rt::Ref<SkillPlates> m_PlateLayer;

@@ -8,6 +8,8 @@
 #include "modules/fight/view/FightClips.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/SkillPlates.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/utils/NumHelper.h"
@@ -150,7 +152,25 @@ void FightContainer::antiSceneColor(bool inverted) {
 
 void FightContainer::earthQuackOnFrame() {
   if (m_QuackIndex >= std::ssize(m_QuackQueue)) return;
-  if (const auto root = appRoot()) root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
+  const auto root = appRoot().as<rt::Container>();
+  if (!root) return;
+  fillBehind(*root);
+  root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
+}
+
+void FightContainer::fillBehind(rt::Container& root) {
+  const auto stage = root.parent();
+  const auto sky = m_BattleBackGround ? m_BattleBackGround->bitmap() : nullptr;
+  if (!stage || !sky) return;
+  if (!behindTheRoot_) behindTheRoot_ = rt::make<rt::Picture>();
+  behindTheRoot_->setBitmap(sky);
+  // Where the battlefield shows its sky while the root stands at rest.
+  const rt::Rect shown = m_BattleBackGround->getBounds(stage);
+  behindTheRoot_->setPosition(shown.x - root.x(), shown.y - root.y());
+  behindTheRoot_->setScaleX(shown.width / sky->width());
+  behindTheRoot_->setScaleY(shown.height / sky->height());
+  if (behindTheRoot_->parent() != stage)
+    stage->addChildAt(behindTheRoot_, stage->getChildIndex(rt::Ref<rt::Node>(&root)));
 }
 
 void FightContainer::starkCritMask() {
