@@ -5,12 +5,8 @@
 #include "data/model/partner/ItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
-#include "res/container/BaseFileInfoVO.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
-#include "runtime/io/Storage.h"
-#include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 
@@ -29,17 +25,11 @@ class NewCaptainJourney : public BothBuildsJourney {
     road.expectsArrowsOnTheScreen = true;
   }
 
-  /// Up to the creation window. The mouse build's newcomer is served where its veteran is.
+  /// Up to the creation window, on the new server of the build.
   void openTheCreation() {
-    if (!isTouch()) {
-      server.prepare([](sandbox::Player& visitor) { visitor.startAsNewcomer(); });
-      // The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
-      const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
-      rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
-    }
     player.launch();
     player.openServerList();
-    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseVeteran);
+    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
     player.waitFor("playerName");
   }
 
