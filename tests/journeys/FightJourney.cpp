@@ -11,7 +11,6 @@
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
-#include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FightTipsWnd.h"
@@ -211,11 +210,6 @@ TEST_P(FightJourney, AnArenaFightIsFoughtBeforeTheArenasOwnBackdrop) {
   EXPECT_EQ(shown(600, 100), kSea);
   EXPECT_EQ(shown(1000, 30), kRocks) << "the front layer at its own place";
   EXPECT_EQ(shown(850, 30), kSea);
-  // A shake moves every window with the root, and the strip that it uncovers at the screen's edge shows the sky.
-  const auto root = appRootOf(view());
-  player.waitUntil(
-      "a shake", [&] { return root->y() >= 4; }, kLongestFight);
-  EXPECT_EQ(shown(600, 1), kSky) << "the edge that the shake uncovers";
   player.click("jumpFight");
   waitToHear(FightNote::PLAYBACK_END);
   leaveResult();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -134,7 +133,7 @@ void FightContainer::release() {
     root->setPosition(0, 0);
     root->setColorTransform({});
   }
-  if (behindTheRoot_) AutoAddListener::destoryObj(std::exchange(behindTheRoot_, nullptr));
+  clearBehind();
   off(rt::EnterFrame, {this, &FightContainer::onFrame});
   off(rt::EnterFrame, {this, &FightContainer::followBackdrop});
   backdrop_.clear();
