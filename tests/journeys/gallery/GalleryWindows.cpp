@@ -11,12 +11,9 @@
 #include "engine/display/Button.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
-#include "res/container/BaseFileInfoVO.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
-#include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Activities.h"
@@ -259,14 +256,8 @@ const std::array kStartUp{
     Window{"server-list", [](Driver& player, bool) { player.openServerList(); }, {}, {}, Builds::Both, false, {}, true},
     Window{"creation",
            [](Driver& player, bool touch) {
-             if (!touch) {
-               // One package serves both builds, and its loading group holds the touch builds' creation art.
-               const auto file =
-                   BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
-               rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
-             }
              player.openServerList();
-             player.pickServer(touch ? sandbox::Scenario::NewAccount : sandbox::Scenario::MouseVeteran);
+             player.pickServer(touch ? sandbox::Scenario::NewAccount : sandbox::Scenario::MouseNewAccount);
              player.waitFor("playerName");
              // The status line's "加载创建角色画面..." is hidden as the screen shows, and fades out over two seconds.
              player.wait(2100ms);
