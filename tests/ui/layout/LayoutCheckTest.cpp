@@ -714,5 +714,46 @@ TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
   EXPECT_NEAR(layout::contrast(0x123456, 0x123456), 1, 0.001);
 }
 
+TEST_F(LayoutCheck, MeasuresTheLinesOfTheBandOfFloatingTextsAsTheBandHolds) {
+  const std::string ink = "<font color='#3a2410'>强化成功了</font>", large = "<font size='24'>强化成功了</font>";
+  const struct {
+    const char* what;
+    std::uint32_t scene;
+    std::vector<std::string> lines;
+    int frames;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"gold lines on parchment, ringed by the band's outline", kParchment, {"添加成功", "强化成功了"}, 20, {}},
+      {"the same lines while they blur in", kParchment, {"添加成功", "强化成功了"}, 2, {}},
+      {"the same lines as they fade out", kParchment, {"添加成功", "强化成功了"}, 70, {}},
+      {"a dark line on a dark scene", 0x2B2117, {ink}, 20, {"low contrast at the floating texts:\"强化成功了\""}},
+      {"the same line while it fades out", 0x2B2117, {ink}, 60, {"low contrast at the floating texts:\"强化成功了\""}},
+      {"a line in letters taller than the band's pitch above another",
+       kParchment,
+       {large, "添加成功"},
+       20,
+       {"texts overlap at the floating texts:\"添加成功\""}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto scene = makeBlock(root, {0, 0, 1250, 650}, tried.scene);
+    TextBoxWnd2::instance()->displayText(tried.lines);
+    frames(tried.frames);
+    EXPECT_EQ(found(), tried.found);
+    scene->detach();
+  }
+}
+
+TEST_F(LayoutCheck, LeavesAFloatingTextUnderAPieceDrawnOverTheBandToWhatCoversIt) {
+  makeBlock(root, {0, 0, 1250, 650}, 0x2B2117);
+  TextBoxWnd2::instance()->displayText({"<font color='#3a2410'>强化成功了</font>"});
+  frames(20);
+  ASSERT_THAT(found(), testing::ElementsAre("low contrast at the floating texts:\"强化成功了\""));
+  // A power's rise shows its plate on the stage above the band, over all but the top of the line's letters.
+  const rt::Rect line = TextBoxWnd2::instance()->lineBoxes().at(0);
+  makeBlock(rt::stage(), {line.x - 6, line.y + 6, line.width + 12, line.height}, 0x842A24);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kesra::test
