@@ -143,6 +143,8 @@ const std::initializer_list<Listed> kOpen = {
     // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
     // narrower than 1136 has no room for.
     {"off the screen", "mail::MailWin(MailWin)"},
+    // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
+    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
     // The page of stages that turns as the last stage is won is drawn from a picture as tall as the page's y, mostly
     // clear, which reaches past the screen's foot while it fades.
     {"off the screen", "passingthrough::PassingThroughWnd"},
