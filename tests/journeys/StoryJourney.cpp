@@ -308,11 +308,15 @@ TEST_P(NewCaptainsFirstMinutes, IsGuidedToTheClaimOnceTheTaskIsDone) {
   player.wait(1s);
   player.screenshot(sized("story-guide-task"));
 
-  // Passing the marked step reports the script; its last step queues two tips, and the first one's link routes.
+  // Passing the marked step reports the script; its last step queues two tips, the level that the claim brings queues
+  // its own behind them, and the first one's link routes.
   player.click("lqjl");
   player.waitUntil("the guide's flag", [this] { return reported(kTaskGuide); });
   player.waitForText("接受任务");
-  ASSERT_EQ(guide()->tipQueue().size(), 2u);
+  player.waitUntil("the level's tip", [] { return guide()->tipQueue().size() == 3; });
+  std::vector<int> tips;
+  for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
+  EXPECT_THAT(tips, testing::ElementsAre(4, 7, 5));
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
   player.screenshot(sized("story-tips"));

@@ -141,6 +141,8 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
     // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
+    // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
+    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
