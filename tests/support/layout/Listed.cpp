@@ -149,9 +149,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
-    // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
-    {"off the screen", "task::TaskWin"},
-    {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
 };
 
 // clang-format on
