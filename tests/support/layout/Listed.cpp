@@ -146,6 +146,8 @@ const std::initializer_list<Listed> kOpen = {
     // The page of stages that turns as the last stage is won is drawn from a picture as tall as the page's y, mostly
     // clear, which reaches past the screen's foot while it fades.
     {"off the screen", "passingthrough::PassingThroughWnd"},
+    // The guide's tip window lives beneath the main menu, the task tracer and the chat box; the mouse build's screen
+    // 800x480 leaves no free band of its size between them, in the town or in a stage.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
