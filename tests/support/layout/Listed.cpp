@@ -117,6 +117,10 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    // The strip of news runs across the foot of the screen, where the main bar stands in the town and the large
+    // screen's chat box beside it: a note hides the captions of the bar's middle buttons while it passes.
+    {"covered", "chat::ChatWin(com.quorin.swc.Chat) by the broadcast bar"},
+    {"covered", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd) by the broadcast bar"},
     // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
     // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
