@@ -595,20 +595,21 @@ bool anyPartOverlaps(const Seen& seen, const std::vector<rt::Rect>& boxes) {
 }
 
 /// A layer beneath the windows that lies over a window's frame or shows bright above its modal shade, and the
-/// broadcast bar over what the player reads or presses on a window.
+/// broadcast bar over what the player reads or presses on a window, the main screen's own bars and boards included.
 void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   for (const Underlayer& layer : scene.underlayers) {
     for (size_t index = 0; index < scene.windows.size(); ++index) {
       const Window& window = scene.windows[index];
-      if (window.coverer || window.frame.isEmpty()) continue;
       const auto pieces = piecesOver(scene, layer, window.last);
       if (layer.overWindows) {
-        if (window.shaded) continue;
+        // The main screen's bars have no frame of their own; they are judged by their texts and controls alone.
+        if (window.shaded || (!window.coverer && window.frame.isEmpty())) continue;
         const auto boxes = readOrPressedIn(scene, texts, int(index));
         const auto over = std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, boxes); });
         if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
         continue;
       }
+      if (window.coverer || window.frame.isEmpty()) continue;
       const auto over =
           std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });
       if (over != pieces.end()) {

@@ -126,6 +126,10 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    // The strip of news runs across the foot of the screen, where the main bar stands in the town and the large
+    // screen's chat box beside it: a note hides the captions of the bar's middle buttons while it passes.
+    {"covered", "chat::ChatWin(com.quorin.swc.Chat) by the broadcast bar"},
+    {"covered", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd) by the broadcast bar"},
     // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
     // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
@@ -143,12 +147,11 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
     // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
+    // The guide's tip window lives beneath the main menu, the task tracer and the chat box; the mouse build's screen
+    // 800x480 leaves no free band of its size between them, in the town or in a stage.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
-    // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
-    {"off the screen", "task::TaskWin"},
-    {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
 };
 
 // clang-format on

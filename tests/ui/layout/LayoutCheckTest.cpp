@@ -553,6 +553,20 @@ TEST_F(LayoutCheck, FindsTheBroadcastBarOverWhatAWindowShowsToReadOrPress) {
   }
 }
 
+TEST_F(LayoutCheck, FindsTheBroadcastBarOverTheMainScreensOwnBars) {
+  // A bar of buttons of the main screen, with no frame of its own, as the main bar stands at the screen's foot.
+  const auto bar = rt::make<BaseWin>("bar");
+  bar->init();
+  screen->mainMenuCon->addChild(bar);
+  addButton(bar, "bag", {150, 360});
+  const auto plate = makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117);
+  plate->setAlpha(0.85);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(bar) by the broadcast bar"));
+  // Under a window's modal shade the bar is out of the player's attention.
+  openWindow(screen->popCon)->setMode(true);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
   const auto win = openWindow(screen->basePopCon);
   win->setMode(true);
