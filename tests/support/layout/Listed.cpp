@@ -31,6 +31,12 @@ constexpr Listed kOrdered[] = {
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the task tracer layer",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
+    {"covered", "timedevent::IslandWin by the chat box",
+     "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
+     "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
+    {"covered", "timedevent::IslandWin by the task tracer layer",
+     "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
+     "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the chat box",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the task tracer layer",
