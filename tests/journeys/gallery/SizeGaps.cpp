@@ -18,7 +18,6 @@ constexpr SizeGap kGaps[] = {
     {"fishing", Builds::Mouse, "800x480", "the player head lies over the event buttons beside it"},
     {"jump", Builds::Mouse, kBelowWide, "the player head lies over the event buttons beside it"},
     {"log-book", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
-    {"siege-fight", Builds::Mouse, "800x480 960x540", "the task tracer lies over the siege's button"},
     {"vip-gift", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
 };
 // clang-format on
