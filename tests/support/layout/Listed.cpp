@@ -128,15 +128,14 @@ constexpr Listed kOrdered[] = {
 const std::initializer_list<Listed> kOpen = {
     // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
-    // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
-    {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
-    // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
-    // is free for the strip.
+    // The cross-server war's bracket fills the screen from its top to its buttons at the foot: no band of it is free
+    // for the strip, which lies over the middle two of them on the screens 640 and 650 high.
     {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
     // lies over the lower half of its lower header.
     {"covered", "task::TaskWin by the broadcast bar"},
-    // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
+    // The guild battle's duel ships stand on the sand; what the check finds pale are the names and guilds of sunk
+    // ships in both builds, which fade with their ship, 0.05 alpha a frame, to nothing.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     {"off the screen", "explore::ExploreMapWin"},
     {"off the screen", "explore::ExploreTeamWin"},
