@@ -128,9 +128,6 @@ constexpr Listed kOrdered[] = {
 const std::initializer_list<Listed> kOpen = {
     // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
-    // The cross-server war's bracket fills the screen from its top to its buttons at the foot: no band of it is free
-    // for the strip, which lies over the middle two of them on the screens 640 and 650 high.
-    {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
     // lies over the lower half of its lower header.
     {"covered", "task::TaskWin by the broadcast bar"},
