@@ -27,14 +27,14 @@ class NewCaptainJourney : public BothBuildsJourney {
   }
 
   /// Up to the creation window. The mouse build's newcomer is served where its veteran is.
-  void openTheCreation() {
+  void openTheCreation(rt::Size screen = {1250, 650}) {
     if (!isTouch()) {
       server.prepare([](sandbox::Player& visitor) { visitor.startAsNewcomer(); });
       // The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
       const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
       rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
     }
-    player.launch();
+    player.launch(screen);
     player.openServerList();
     player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseVeteran);
     player.waitFor("playerName");
@@ -146,6 +146,17 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
       "seconds",
       std::to_string(
           std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()));
+}
+
+TEST_P(NewCaptainJourney, OnTheLargeScreenTheChartPointsAtTheFirstStagesFightButton) {
+  openTheCreation({1920, 1080});
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  // The large screen draws the stage list at twice its size in both builds, with the arrow beside it.
+  follow("1800");
+  player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  follow("story");
 }
 
 }  // namespace
