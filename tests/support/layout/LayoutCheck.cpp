@@ -18,6 +18,7 @@
 #include "engine/display/Scale9SimpleStateButton.h"
 #include "engine/display/ScaleBitmap.h"
 #include "engine/display/ScrollBar.h"
+#include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/display/VScrollBar.h"
 #include "runtime/display/Bitmap.h"
@@ -557,15 +558,18 @@ void findWindowsOffScreen(const Scene& scene, Findings& found) {
 /// Whether the window lays a modal shade over the stage beneath it.
 bool isModal(const Window& window) { return window.win->mode() && window.win->modeAlpha() > 0; }
 
-/// Where the player reads or presses something of the window: its texts, its enabled controls and its lists.
+/// Where the player reads or presses something of the window: its texts, its enabled controls and its lists. The main
+/// screen's bars draw their buttons as pictures with their captions, which the bar answers when one is pressed.
 std::vector<rt::Rect> readOrPressedIn(const Scene& scene, const std::vector<Text>& texts, int window) {
+  const bool mainScreen = scene.windows[size_t(window)].coverer;
   std::vector<rt::Rect> boxes;
   for (const Text& text : texts) {
     if (text.seen->window == window) boxes.push_back(text.ink);
   }
   for (const Seen& seen : scene.nodes) {
     if (seen.window != window || seen.box.isEmpty()) continue;
-    if (isEnabledControl(*seen.node) || seen.node.as<ListPanel>()) boxes.push_back(seen.box);
+    const bool pictured = mainScreen && seen.node.as<StateImage>() && seen.node->mouseEnabled();
+    if (isEnabledControl(*seen.node) || pictured || seen.node.as<ListPanel>()) boxes.push_back(seen.box);
   }
   return boxes;
 }

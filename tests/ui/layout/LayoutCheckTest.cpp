@@ -9,6 +9,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+#include "engine/display/StateImage.h"
 #include "engine/textures/Texture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -554,14 +555,23 @@ TEST_F(LayoutCheck, FindsTheBroadcastBarOverWhatAWindowShowsToReadOrPress) {
 }
 
 TEST_F(LayoutCheck, FindsTheBroadcastBarOverTheMainScreensOwnBars) {
-  // A bar of buttons of the main screen, with no frame of its own, as the main bar stands at the screen's foot.
+  // A bar of buttons of the main screen, with no frame of its own, as the main bar stands at the screen's foot: a
+  // button, or a tile whose picture holds its caption and whose press the bar answers.
   const auto bar = rt::make<BaseWin>("bar");
   bar->init();
   screen->mainMenuCon->addChild(bar);
-  addButton(bar, "bag", {150, 360});
+  const auto button = addButton(bar, "bag", {150, 360});
   const auto plate = makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117);
   plate->setAlpha(0.85);
   EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(bar) by the broadcast bar"));
+  button->detach();
+  const auto tile = rt::make<StateImage>(TextureList{plainTexture(60, 60)});
+  tile->setPosition(220, 350);
+  bar->addChild(tile);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(bar) by the broadcast bar"));
+  tile->setMouseEnabled(false);
+  EXPECT_THAT(found(), testing::IsEmpty());
+  tile->setMouseEnabled(true);
   // Under a window's modal shade the bar is out of the player's attention.
   openWindow(screen->popCon)->setMode(true);
   EXPECT_THAT(found(), testing::IsEmpty());
