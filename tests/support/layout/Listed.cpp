@@ -141,6 +141,12 @@ const std::initializer_list<Listed> kOpen = {
     {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
     // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
     {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
+    // The island war's view keeps an icon glowing, so its rankings were judged only once the gallery judged such
+    // views too. On the screens less than 600 high the member ranking, 236 high from y 360, runs past the screen's
+    // foot; a member's name in dark gold and a guild's in violet are pale on the rankings' dark rows, at every size.
+    {"off the screen", "timedevent::IslandWin"},
+    {"low contrast", "timedevent::IslandWin:iminguild.maxView.infoCanChoice.textName"},
+    {"low contrast", "timedevent::IslandWin:shipscornk.maxView.infoCanChoice.textName"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
