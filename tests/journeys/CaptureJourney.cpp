@@ -56,6 +56,36 @@ class CaptureJourney : public BothBuildsJourney {
     EXPECT_FALSE(player.seesText(first));
   }
 
+  /// Every shown row of the page labels its guild and its level as a capture row does, each label just left of its
+  /// value, where a row would print the bare values.
+  void expectLabelledRows(std::string_view page) {
+    const auto shownOn = [page](rt::Ref<rt::Node> node) {
+      bool within = false;
+      for (; node; node = node->parent()) {
+        if (!node->visible()) return false;
+        within = within || node->name() == page;
+      }
+      return within;
+    };
+    int rows = 0;
+    // A row's level shows as digits that take the hidden placeholder's place.
+    for (const auto& level : player.findAll("lvnum")) {
+      const auto row = level->parent();
+      if (!shownOn(row)) continue;
+      ++rows;
+      for (const auto& [label, value] : {std::pair{"guildLabel", "txtguild"}, std::pair{"lvLabel", "lvnum"}}) {
+        const auto beside = row->getChildByName(value);
+        if (!beside) continue;
+        const auto shown = row->getChildByName(label);
+        ASSERT_TRUE(shown) << label << " in row " << rows << " of " << page;
+        const rt::Rect box = shown->globalBounds(), of = beside->globalBounds();
+        EXPECT_LE(box.x + box.width, of.x) << label << " of " << page;
+        EXPECT_LT(std::abs(box.center().y - of.center().y), box.height) << label << " of " << page;
+      }
+    }
+    EXPECT_GT(rows, 0) << page;
+  }
+
   /// The capture button of that player's row.
   rt::Ref<rt::Node> captureButtonOf(std::string_view name) {
     for (const auto& label : player.findAll("txtname")) {
@@ -289,6 +319,7 @@ TEST_P(CaptureJourney, AMasterSqueezesItsCaptivesWhoseTimeCounts) {
   openOnTab("squeezeLabelBtn", "珊瑚");
   player.waitUntil("the captivity's countdown", [&] { return player.seesText("19:59"); });
   player.wait(std::chrono::milliseconds(800));
+  expectLabelledRows("theThirdContent");
   screenshot("capture-squeeze");
   // The frames redraw the time left and the work done so far; an ended captivity shows no time.
   const auto shown = [&](std::string_view name, std::string_view key) {
@@ -336,6 +367,7 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   screenshot("capture-captive");
   player.click("helpmeLabelBtn");
   player.waitForText("海歌");
+  expectLabelledRows("theSeventhContent");
   player.click("helpBTN");
   player.waitForText("发出求救成功");
   player.waitForText("已求救");
@@ -347,6 +379,7 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   player.waitFor("rightContent.theSixthContent");
   player.waitUntil("the captivity's countdown", [&] { return player.seesText("11:59:"); });
   player.waitUntil("the floating text gone", [&] { return !player.seesText("发出求救成功"); });
+  expectLabelledRows("theSixthContent");
   screenshot("capture-captive-interaction");
 }
 
@@ -384,21 +417,7 @@ TEST_P(CaptureJourney, TheRescueListMarksCallsForHelpOnceAndClosingStartsAfresh)
   player.waitForText("风暴");
   // The caller is also a candidate: listed once, first and marked.
   EXPECT_EQ(player.findAll("pleaseYouHelp").size(), 1u);
-  // A rescue row labels its guild and its level as a capture row does, each label just left of its value.
-  int rows = 0;
-  for (const auto& guild : player.findAll("txtguild")) {
-    const auto row = guild->parent();
-    if (!row->visible() || row->parent()->name() != "theSecondContent") continue;
-    ++rows;
-    for (const auto& [label, value] : {std::pair{"guildLabel", "txtguild"}, std::pair{"lvLabel", "levelNumber"}}) {
-      const auto shown = row->getChildByName(label);
-      ASSERT_TRUE(shown) << label << " in rescue row " << rows;
-      const rt::Rect box = shown->globalBounds(), beside = row->getChildByName(value)->globalBounds();
-      EXPECT_LE(box.x + box.width, beside.x) << label;
-      EXPECT_LT(std::abs(box.center().y - beside.center().y), box.height) << label;
-    }
-  }
-  EXPECT_GT(rows, 0);
+  expectLabelledRows("theSecondContent");
   screenshot("capture-rescue");
   player.click("helpyBtn");
   player.waitForRequest(kCaptureAction);
@@ -517,6 +536,7 @@ TEST_P(CaptureJourney, AMasterInteractsOutsideTheProtectionAndPagesTheRescueList
   EXPECT_FALSE(rowButton("珊瑚", "awardButton").cast<Button>()->disabled());
   EXPECT_EQ(player.textOf("figureTimes4"), "5");
   player.wait(std::chrono::milliseconds(800));
+  expectLabelledRows("theForceContent");
   screenshot("capture-interaction");
   player.click(rowButton("珊瑚", "awardButton"));
   player.waitForText("互动成功,获得了");

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "data/model/MainType.h"
@@ -337,6 +338,27 @@ TEST_P(CrossServerWarJourney, TheWorthAndFinalRankingsHoldTheirTitlesBelowTheBra
     player.click("Bottom.MyHuoban");
     player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
     expectBelow("top");
+  }
+}
+
+TEST_P(CrossServerWarJourney, TheFinalRankingsPodiumShowsEachPlaqueWhole) {
+  // A step's plaque of its metal runs 26 to 60 below the step's top; its foot is not to be cut by the window's.
+  constexpr std::array<std::uint32_t, 4> kMetals = {0xE0B23A, 0xC7CCD4, 0xC98A4A, 0xA08060};
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    player.click("Bottom.MyHuoban");
+    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+    player.wait(std::chrono::milliseconds(700));
+    const auto steps = player.findAll("top.podium");
+    ASSERT_EQ(steps.size(), kMetals.size());
+    for (std::size_t place = 0; place < kMetals.size(); ++place) {
+      const rt::Rect step = steps[place]->globalBounds();
+      const rt::Rect plaqueFoot{step.x + 20, step.y + 52, step.width - 40, 6};
+      EXPECT_GT(player.shareOf(plaqueFoot, kMetals[place], 24), 0.5) << "the plaque of place " << place;
+    }
   }
 }
 

@@ -96,6 +96,21 @@ TEST_P(VipBoardJourney, TheVipGiftsClaimBringsTheBoard) {
   EXPECT_GT(role()->vipDayInterval, 0);
 }
 
+TEST_P(VipBoardJourney, TheBarFillsItsTroughAtEverySize) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    player.logIn(GetParam(), screen);
+    openBoard();
+    const auto holder = player.find("vipExpMC.expMC").cast<rt::Container>();
+    ASSERT_TRUE(holder && holder->numChildren() > 0) << "the bar";
+    const rt::Rect bar = holder->getChildAt(0)->globalBounds(), trough = player.find("vipExpMC.trough")->globalBounds();
+    EXPECT_GE(bar.x, trough.x);
+    EXPECT_LE(bar.right(), trough.right()) << "the bar runs " << bar.right() - trough.right() << " past its trough";
+    EXPECT_LT(bar.right(), player.find("levelTxt")->globalBounds().x) << "the bar lies on 再充值";
+  }
+}
+
 TEST_P(VipBoardJourney, ThePrivilegesRunPastTheRowsThatTheListShowsAndScrollIntoView) {
   {
     player.logIn(GetParam(), {1920, 1080});
