@@ -436,6 +436,20 @@ TEST_P(TavernJourney, OnAScreen480HighTheCardsTheSheetAndTheBoutStandOnIt) {
   EXPECT_TRUE(stage.contains(inWindow<guy::GuyActionWin>("close")->globalBounds()));
 }
 
+// A screen 540 high has no room either for the bout's usual frame between the money row and the foot, which stood 6
+// above the screen's top there: it draws the bout as the screen 480 high does.
+TEST_P(TavernJourney, OnAScreen540HighTheBoutStandsOnItAboveTheFoot) {
+  const rt::Rect stage{0, 0, 960, 540};
+  enterTavern({960, 540});
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.wait(1s);
+  const rt::Rect bout = inWindow<guy::GuyActionWin>("bg")->globalBounds();
+  EXPECT_TRUE(stage.contains(bout)) << bout.x << "," << bout.y;
+  EXPECT_LE(bout.bottom(), stage.height - 46);
+  EXPECT_TRUE(stage.contains(inWindow<guy::GuyActionWin>("close")->globalBounds()));
+}
+
 PLAY_IN_BOTH_BUILDS(TavernJourney);
 
 }  // namespace kesra::test

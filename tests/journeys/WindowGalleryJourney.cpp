@@ -21,6 +21,7 @@
 #include "sandbox/server/Folders.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra::test {
@@ -232,16 +233,24 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
     // Windows fade and slide in, and their pictures come after them.
     player.wait(1500ms);
     const std::string name(window.name);
-    player.screenshotAt(pathOf(name));
-    expectShadesDrawn(name);
+    shoot(name);
     int tab = 0;
     for (const auto& button : tabsOf(window)) {
       player.click(button);
       player.wait(1s);
-      const std::string shot = fmt::format("{}-{}", name, ++tab);
-      player.screenshotAt(pathOf(shot));
-      expectShadesDrawn(shot);
+      shoot(fmt::format("{}-{}", name, ++tab));
     }
+  }
+
+  /// The picture of what shows, judged by the layout check. What still glides or fades in is given a moment more to
+  /// stand; a window that something keeps moving for as long as it is open (a seat that pulses, a glow that turns) is
+  /// judged as it shows then, since that is how the player sees it.
+  void shoot(const std::string& shot) {
+    constexpr int kSteps = 20;
+    for (int step = 0; step < kSteps && !layout::windowsAtRest(); ++step) player.wait(100ms);
+    player.screenshotAt(pathOf(shot));
+    if (!layout::windowsAtRest()) player.checkLayout();
+    expectShadesDrawn(shot);
   }
 
   std::vector<rt::Ref<rt::Node>> tabsOf(const Window& window) const {

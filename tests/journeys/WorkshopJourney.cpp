@@ -193,6 +193,30 @@ TEST_P(WorkshopJourney, TheShellWindowKeepsEachPartnerAndItsNameInTheBandAtTheSm
   }
 }
 
+// The merge tab's cells of shells stand side by side on their parchment at the sizes that draw the window smaller,
+// rather than running under the panel beside it (the touch builds' list, five cells across) or over each other.
+TEST_P(WorkshopJourney, TheMergeTabsCellsStandOnTheirParchmentAtTheSmallerScreens) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 800) restart();
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Shells);
+    player.click("symbolkz.symbolblue.1");
+    player.wait(1s);
+    const rt::Rect paper = player.find("hecheng.leftpart.paper")->globalBounds();
+    std::vector<rt::Rect> cells;
+    for (const auto& slot : shownCopies("hecheng.leftpart.gezi.bagbox.slot")) cells.push_back(slot->globalBounds());
+    ASSERT_GE(cells.size(), 20u);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_TRUE(paper.contains(cells[i])) << "a cell at " << cells[i].x << "," << cells[i].y << " " << cells[i].width;
+      for (std::size_t j = i + 1; j < cells.size(); ++j) {
+        const rt::Rect both = cells[i].intersection(cells[j]);
+        EXPECT_TRUE(both.width < 1 || both.height < 1) << "cells at " << cells[i].x << " and " << cells[j].x;
+      }
+    }
+  }
+}
+
 TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Workshop);

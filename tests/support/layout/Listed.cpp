@@ -147,6 +147,12 @@ const std::initializer_list<Listed> kOpen = {
     // The guild battle's duel ships stand on the sand; what the check finds pale are the names and guilds of sunk
     // ships in both builds, which fade with their ship, 0.05 alpha a frame, to nothing.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
+    // The island war's view keeps an icon glowing, so its rankings were judged only once the gallery judged such
+    // views too. On the screens less than 600 high the member ranking, 236 high from y 360, runs past the screen's
+    // foot; a member's name in dark gold and a guild's in violet are pale on the rankings' dark rows, at every size.
+    {"off the screen", "timedevent::IslandWin"},
+    {"low contrast", "timedevent::IslandWin:iminguild.maxView.infoCanChoice.textName"},
+    {"low contrast", "timedevent::IslandWin:shipscornk.maxView.infoCanChoice.textName"},
     // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
     // The guide's tip window lives beneath the main menu, the task tracer and the chat box; the mouse build's screen
