@@ -158,6 +158,16 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
     EXPECT_GE(count->globalBounds().height, 26) << "the count of three potions";
   }
   EXPECT_EQ(counts, 1);
+  // The items' pictures are drawn at the doubled slots' scale, not as small pictures in their corners.
+  int pictures = 0;
+  for (const auto& slot : player.findAll("listitem")) {
+    const auto box = slot.as<rt::Container>();
+    const auto icon = box ? box->getChildByName("icon") : nullptr;
+    if (!icon || !slot->visible()) continue;
+    ++pictures;
+    EXPECT_GE(icon->globalBounds().width, slotWidth / 2) << "an attachment's picture";
+  }
+  EXPECT_GE(pictures, 2);
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {

@@ -212,7 +212,9 @@ void MailWin::dressSlot(const rt::Ref<Graph>& slot, const Item& item, const rt::
   if (item.icon) {
     const auto picture = rt::make<rt::Picture>(item.icon);
     picture->setName("icon");
-    picture->setPosition({6, 6});
+    // Item pictures are drawn for the small screen's slots; the large screen's slots are twice their size.
+    picture->setScale(scaled(1));
+    picture->setPosition({scaled(6), scaled(6)});
     label ? slot->addChildAt(picture, std::max(0, slot->getChildIndex(label))) : slot->addChild(picture);
   }
   for (int i = 0; i < slot->numChildren(); ++i) slot->getChildAt(i)->setMouseEnabled(false);
