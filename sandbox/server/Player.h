@@ -25,10 +25,7 @@ class Player {
       : server_(server), connection_(connection), scenario_(scenario) {}
 
   Scenario scenario() const { return scenario_; }
-  bool isVeteran() const { return scenario_ != Scenario::NewAccount && !newcomer_; }
-  /// Makes the player a new account in whichever build the scenario's server serves: the mouse build's newcomer. Only
-  /// before any feature has made its state, as in `server.prepare`.
-  void startAsNewcomer() { newcomer_ = true; }
+  bool isVeteran() const { return !isForNewAccounts(scenario_); }
 
   /// A feature's own struct, made on first use: from the player if it has such a constructor.
   template <class State>
@@ -64,7 +61,6 @@ class Player {
   GameServer& server_;
   Connection& connection_;
   Scenario scenario_;
-  bool newcomer_ = false;
   std::map<std::type_index, std::shared_ptr<void>> states_;
   std::multimap<std::int64_t, std::function<void(Player&)>> later_;
 };

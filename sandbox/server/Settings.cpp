@@ -19,8 +19,8 @@ std::string platConfigXml() {
 }
 
 std::string configXml(const std::string& origin, Scenario scenario, int loginPort) {
-  // The mouse veteran's server stands for the web page's deployment, whose asset server has files of its own.
-  const bool mouse = scenario == Scenario::MouseVeteran;
+  // The mouse build's servers stand for the web page's deployment, whose asset server has files of its own.
+  const bool mouse = servesTheMouseBuild(scenario);
   return fmt::format(R"(<config>
   <server>127.0.0.1</server>
   <port>{port}</port>

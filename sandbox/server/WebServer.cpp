@@ -147,8 +147,8 @@ std::string WebServer::serverList() const {
   std::vector<std::string> entries;
   for (Scenario scenario : kScenarios) {
     entries.push_back(
-        fmt::format(R"({{"serverId":{0},"serverName":"{1}","status":{0},"platId":{2},"url":"{3}","xmlVersion":1}})",
-                    int(scenario), serverName(scenario), settings::kPlatformId, origin_));
+        fmt::format(R"({{"serverId":{0},"serverName":"{1}","status":{4},"platId":{2},"url":"{3}","xmlVersion":1}})",
+                    int(scenario), serverName(scenario), settings::kPlatformId, origin_, serverStatus(scenario)));
   }
   return fmt::format("[{}]", fmt::join(entries, ","));
 }

@@ -37,6 +37,17 @@ class BagJourney : public BothBuildsJourney {
     player.wait(1s);
   }
 
+  /// The touch builds' list lays its cells without gaps; its four rows, as the mouse build's, reach the shelf's foot.
+  void expectRowsDownToTheShelfsFoot() {
+    const rt::Rect shelf = player.find("mybag.shelf")->globalBounds();
+    double bottom = 0;
+    for (const auto& cell : search::shownFrom(player.find("mybag.gezi"))) {
+      if (cell->name() == "bagbox") bottom = std::max(bottom, cell->globalBounds().bottom());
+    }
+    EXPECT_LE(bottom, shelf.bottom());
+    EXPECT_LT(shelf.bottom() - bottom, 24) << "no bare band below the cells";
+  }
+
   void tab(Tab which) {
     player.click(player.findAll("baglabel.labelbtn").at(which));
     player.wait(300ms);
@@ -129,6 +140,12 @@ TEST_P(BagJourney, ALargeScreensCellsFillTheShelf) {
   EXPECT_GE(left, shelf.x);
   EXPECT_LE(right + width, shelf.right());
   EXPECT_LT(shelf.right() - (right + width), 24) << "no bare strip right of the cells";
+  expectRowsDownToTheShelfsFoot();
+}
+
+TEST_P(BagJourney, OnAScreen640HighTheCellsRowsFillTheShelfDownToItsFoot) {
+  openBag({960, 640});
+  expectRowsDownToTheShelfsFoot();
 }
 
 TEST_P(BagJourney, ALargeScreensCountOfThreeDigitsStaysInsideItsCell) {

@@ -100,6 +100,18 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
   }
 }
 
+void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
+  // The arrow's picture points with its tip, at its right end, or at its left where it is mirrored.
+  const auto arrow = PlotHelper::getInstance()->guideArrow().cast<rt::Container>();
+  const auto picture = arrow->getChildAt(0);
+  const rt::Rect drawn = picture->globalBounds(), target = button->globalBounds();
+  const double tip = picture->scaleX() < 0 ? drawn.x : drawn.right(), middle = drawn.y + drawn.height / 2;
+  EXPECT_TRUE(tip >= target.x - kSway && tip <= target.right() + kSway && middle >= target.y &&
+              middle <= target.bottom())
+      << "the stage's arrow points at " << tip << "," << middle << ", not at the fight button at " << target.x << ","
+      << target.y << " " << target.width << "x" << target.height;
+}
+
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
   const auto cell = PlotHelper::getInstance()->guideCarrier("story");
   return onScreen(cell) && seen(PlotHelper::getInstance()->guideArrow()) ? cell : nullptr;
@@ -112,6 +124,7 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   if (const auto stage = guidedStage()) {
     for (const auto& button : player_.findAll("goFight")) {
       if (button->isWithin(*stage)) {
+        expectTheStageArrowOn(button);
         player_.click(button);
         return "story";
       }

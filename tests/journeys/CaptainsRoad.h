@@ -62,6 +62,8 @@ class CaptainsRoad {
   void clickThroughThePlot();
   /// The guide's arrow and its caption stand wholly on the screen, where the player can read them.
   static void expectTheArrowOnTheScreen();
+  /// The chart's arrow of the present task points at that stage's fight button.
+  static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
 
   Driver& player_;
   const rt::Ref<Overheard> heard_ = rt::make<Overheard>();

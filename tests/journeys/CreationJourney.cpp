@@ -2,15 +2,11 @@
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
-#include "res/container/BaseFileInfoVO.h"
 #include "res/shared/ResourceVO.h"
 #include "runtime/art/ArtClip.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/InputEvents.h"
-#include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
-#include "sandbox/server/features/Character.h"
 #include "support/driver/Journey.h"
 
 namespace kesra::test {
@@ -18,14 +14,10 @@ namespace {
 
 class CreationJourney : public Journey {
  protected:
-  /// The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
   void openMouseWindow(rt::Size screen = {1250, 650}) {
-    server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().exists = false; });
-    const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
-    rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
     player.launch(screen);
     player.openServerList();
-    player.pickServer(Scenario::MouseVeteran);
+    player.pickServer(Scenario::MouseNewAccount);
     player.waitFor("playerName");
   }
 

@@ -10,10 +10,7 @@
 #include "FoldedMenu.h"
 #include "mdata/MsgID.h"
 #include "mdata/WireMessage.h"
-#include "res/container/BaseFileInfoVO.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Error.h"
-#include "runtime/io/Storage.h"
 #include "sandbox/server/Folders.h"
 #include "sandbox/server/Settings.h"
 #include "sandbox/server/features/Character.h"
@@ -144,14 +141,9 @@ TEST_P(DeadEndJourney, ADamagedNameFileIsNamedAndANameCanStillBeTyped) {
   damage(kPath, "four");
   expectFault(std::string(kPath) + " is damaged");
   expectFault("CharacterSystem_NameConfig");  // the suggestions' rows
-  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().exists = false; });
-  if (!isTouch()) {
-    const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
-    rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
-  }
   player.launch();
   player.openServerList();
-  player.pickServer(GetParam());
+  player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
   player.waitForText(std::string(kPath) + " is damaged");
   player.type("playerName", "小水手");
   EXPECT_EQ(player.textOf("playerName"), "小水手");

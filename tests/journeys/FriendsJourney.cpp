@@ -241,6 +241,19 @@ TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
   screenshot("friends-large");
 }
 
+TEST_P(FriendsJourney, ThePrivateChatsMiddleHoldsTheConversationAndThePartnersCardSideBySide) {
+  enterTown();
+  openPrivateChatWithTheFirstFriend();
+  // Across the middle of the conversation, what the window draws covers its paper from side to side, whichever
+  // build's input line lies below: no bare parchment beside the conversation's field, which keeps its one size.
+  const rt::Rect paper = player.find("private.privateBg")->globalBounds().inflated(-20, -20),
+                 history = player.find("private.maxchat.historyBack")->globalBounds();
+  const double line = history.y + history.height / 2;
+  const auto background = player.find("private.privateBg");
+  EXPECT_GT(search::coveredShare(background->parent(), line, paper.x, paper.right(), {background}), 0.9)
+      << "of the paper's width at y " << line;
+}
+
 TEST_P(FriendsJourney, OnALowScreenThePrivateChatsSendStandsClearOfTheChainTracker) {
   server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam(), {800, 480});

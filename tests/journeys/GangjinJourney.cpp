@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/list/PagePoint.h"
 
@@ -113,6 +114,20 @@ TEST_P(GangjinJourney, ALargeScreenLaysTheWindowOutForItsSizeWithThePartnersInsi
     }
   }
   EXPECT_GE(names, 4);
+  // Across the bonuses, the window's pieces cover its paper from side to side in either build: the touch builds,
+  // which show no page of eight entries, leave no bare column where the mouse build's would be.
+  const auto background = player.find("bg");
+  const rt::Rect plate = player.find("mid.bonusPlate")->globalBounds(), paper = frame.inflated(-40, -40);
+  EXPECT_GT(
+      search::coveredShare(background->parent(), plate.y + plate.height / 2, paper.x, paper.right(), {background}),
+      0.85);
+  // The touch list doubles its y on the large screen, as every list does, and still stands where the layout puts
+  // its first entry: at the top of the strip, above the window's foot.
+  if (isTouch()) {
+    double top = 1e9;
+    for (const auto& cell : player.findAll("strip.labelpartner")) top = std::min(top, cell->localToGlobal({0, 0}).y);
+    EXPECT_NEAR(top, player.find("strip")->localToGlobal({0, 0}).y, 1);
+  }
   fillTheBar();
   expectTheCaptionClearOfTheParchmentsEdge();
   // The full bar's glow lies along the whole bar.

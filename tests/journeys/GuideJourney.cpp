@@ -1,12 +1,31 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "CaptainsRoad.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
+#include "modules/script/view/ScriptUIWin.h"
+#include "runtime/mvc/Facade.h"
 #include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
 #include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kLevelTip = 5;
+
+bool tipQueued(int tip) {
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  return std::ranges::any_of(guide->tipQueue(), [tip](const auto& queued) { return queued->popID == tip; });
+}
 
 /// From the first screen after the creation, the guide points at what a new captain does next, on every screen.
 class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size> {
@@ -26,10 +45,16 @@ class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size
 INSTANTIATE_TEST_SUITE_P(Each, GuideJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
-TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstTwoStagesToTheClaimOfTheirCrabs) {
+TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenThroughTheFirstFourStages) {
   player.logIn(Scenario::NewAccount, GetParam());
   player.click("startGame");
   player.waitForTown();
+  // The guide hears of each level before this does.
+  const auto watch = rt::make<rt::Object>();
+  std::vector<int> levelsGreeted;
+  role()->level.bind({watch, [&levelsGreeted](const int& level) {
+                        if (level > 1 && tipQueued(kLevelTip)) levelsGreeted.push_back(level);
+                      }});
   player.waitUntil("the guide's pointer", CaptainsRoad::guides);
   screenshot("1-town");
   // The chart, which sails to the palm island and opens its stories at the stage of the first task.
@@ -46,15 +71,52 @@ TEST_P(GuideJourney, LeadsTheNewCaptainThroughTheFirstTwoStagesToTheClaimOfTheir
   road.playTheStage();
   if (!CaptainsRoad::inTown()) player.click("gb");
   player.waitUntil("the town", CaptainsRoad::inTown);
+  // The second level came on the way, and the guide greeted it with the tip of its rewards.
+  EXPECT_EQ(role()->level(), 2);
+  EXPECT_EQ(levelsGreeted, std::vector<int>{2});
 
   // Its crabs make three: the task button and the claim, which takes, then the tips.
   follow("0300");
   follow("0302");
   player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
+  EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3}));
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
-  if (player.sees("tiptitle")) player.click("closeBtn");
+  if (player.sees("tiptitle")) {
+    // The tip's glow rings its close.
+    const rt::Point ring = search::middleOf(player.find("warRectg")), close = search::middleOf(player.find("closeBtn"));
+    EXPECT_LE(std::hypot(ring.x - close.x, ring.y - close.y), 4) << "the glow stands off the tip's close";
+    player.click("closeBtn");
+  }
   screenshot("2-after-tasks");
+
+  // The second stage opened the workshop. The chart's pointer that comes next waits while the workshop lies over the
+  // chart's button, and comes once it has closed.
+  follow("0700");
+  player.waitFor("qiangh.blueNormalBtn");
+  player.wait(1s);
+  EXPECT_EQ(CaptainsRoad::guidedAnchor(), "") << "the guide points at a button under the workshop";
+  screenshot("3-workshop");
+  player.click("close");
+  player.waitUntilGone("qiangh.blueNormalBtn");
+
+  // The third stage, and the training that it opens.
+  follow("1800");
+  follow("story");
+  road.playTheStage();
+  if (!CaptainsRoad::inTown()) player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  follow("0200");
+  player.waitUntil("the training's close", [] { return role()->displayList->containsKey("0203"); });
+  player.click(role()->displayList->get("0203").as<rt::Node>());
+
+  // Then the fourth stage.
+  follow("1800");
+  player.waitUntil("the fourth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  player.wait(1s);
+  screenshot("4-chart");
+  follow("story");
+  player.waitUntil("the fourth stage", [] { return CaptainsRoad::monsterAhead(); });
 }
 
 }  // namespace

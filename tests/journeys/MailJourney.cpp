@@ -149,6 +149,15 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
   const rt::Rect left = player.find("adjunct.leftarrow")->globalBounds();
   const rt::Rect right = player.find("adjunct.rightarrow")->globalBounds();
   EXPECT_NEAR((lefts.front() + lefts.back() + slotWidth) / 2, (left.right() + right.x) / 2, 2) << "between the arrows";
+  // The stacks' counts are lettered as large as the doubled slots, not at the small screen's size.
+  int counts = 0;
+  for (const auto& label : player.findAll("txt")) {
+    const auto count = label.as<rt::TextBox>();
+    if (!count || !count->visible() || count->text().find('3') == std::string::npos) continue;
+    ++counts;
+    EXPECT_GE(count->globalBounds().height, 26) << "the count of three potions";
+  }
+  EXPECT_EQ(counts, 1);
 }
 
 TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {

@@ -1,14 +1,12 @@
+#include <algorithm>
 #include <chrono>
 
 #include "CaptainsRoad.h"
+#include "data/model/partner/ItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
-#include "res/container/BaseFileInfoVO.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
-#include "runtime/io/Storage.h"
-#include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 
@@ -16,6 +14,7 @@ namespace kesra::test {
 namespace {
 
 constexpr int kFriendsFlag = 10;
+constexpr int kCrabTaskPartner = 1102;
 
 /// A new account from its creation to the windows that its first levels open, by pressing what the guide points at,
 /// on the wall clock: pictures, files and replies come when they come.
@@ -26,17 +25,11 @@ class NewCaptainJourney : public BothBuildsJourney {
     road.expectsArrowsOnTheScreen = true;
   }
 
-  /// Up to the creation window. The mouse build's newcomer is served where its veteran is.
+  /// Up to the creation window, on the new server of the build.
   void openTheCreation() {
-    if (!isTouch()) {
-      server.prepare([](sandbox::Player& visitor) { visitor.startAsNewcomer(); });
-      // The sandbox has one package for both builds, with the touch builds' creation art in its loading group.
-      const auto file = BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
-      rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
-    }
     player.launch();
     player.openServerList();
-    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseVeteran);
+    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
     player.waitFor("playerName");
   }
 
@@ -104,6 +97,10 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   follow("0300");
   follow("0302");
   player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
+  // The partner that the task's reward shows is among the captain's partners now.
+  const auto partners = role()->allGeneralArray();
+  EXPECT_EQ(std::ranges::count_if(partners, [](const auto& partner) { return partner->itemid == kCrabTaskPartner; }),
+            1);
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
   if (player.sees("tiptitle")) player.click("closeBtn");

@@ -1,7 +1,9 @@
 #include "Places.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
@@ -11,11 +13,14 @@
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
+#include "runtime/core/Error.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/StageSearch.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
 
 namespace kesra::test {
@@ -251,6 +256,36 @@ void leave(Driver& player, Place place) {
 bool chatBoxShown() {
   const auto panel = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
   return panel && panel->chatWin() && panel->chatWin()->isShowing();
+}
+
+void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
+  const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
+  const auto inSight = [&] { return search::openPointOf(townsman).has_value(); };
+  const auto groundTowards = [&]() -> std::optional<rt::Point> {
+    const rt::Rect box = townsman->globalBounds();
+    const double width = rt::stage()->size().width, towards = box.x < 0 ? 1 : -1, edge = box.x < 0 ? 0 : width;
+    for (double inward = 24; inward < width / 2; inward += 24) {
+      for (double down : {0.9, 0.7, 1.1, 1.3}) {
+        const rt::Point ground{edge + towards * inward, box.y + box.height * down};
+        if (rt::stage()->pointerTargetAt(ground)->isWithin(*scene)) return ground;
+      }
+    }
+    return std::nullopt;
+  };
+  for (int walks = 0; walks < 8 && !inSight(); ++walks) {
+    const auto ground = groundTowards();
+    if (!ground) throw rt::Error("no open ground on the way to the townsman");
+    player.clickAt(*ground);
+    // The walk has ended once the player stands still for half a second of frames.
+    rt::Point last{-1, -1};
+    int still = 0;
+    player.waitUntil("the walk's end", [&] {
+      const rt::Point now = SceneUtils::currentPlayer()->position();
+      still = std::exchange(last, now) == now ? still + 1 : 0;
+      return inSight() || still >= 15;
+    });
+  }
+  player.waitUntil("the townsman in sight", inSight);
 }
 
 }  // namespace kesra::test

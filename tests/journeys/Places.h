@@ -47,5 +47,9 @@ void choosePartner(Driver& player, bool touch, int k);
 void leave(Driver& player, Place place);
 /// Whether the main screen shows the chat box.
 bool chatBoxShown();
+/// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
+/// does: a press on the open ground nearest to him, below the main screen's pieces, and again once the walk ends,
+/// until a press reaches him.
+void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman);
 
 }  // namespace kesra::test

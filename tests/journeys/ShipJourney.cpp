@@ -304,6 +304,11 @@ TEST_P(ShipJourney, TheLookBoardBrowsesOnlyUnlockedLooks) {
     player.waitUntil("a look chosen", [&] { return server.countReceived(kShipLook) == sent + 1; });
     EXPECT_THAT(server.received(kShipLook), Words(0, 0, 1));
     player.waitForText("海鸥号");
+    // A tap on the look that the ship now shows chooses nothing anew, and so asks nothing.
+    player.wait(800ms);
+    player.click(player.findAll("chShip").at(0));
+    player.wait(1s);
+    EXPECT_EQ(server.countReceived(kShipLook), sent + 1);
     return;
   }
   player.click("tpButton");

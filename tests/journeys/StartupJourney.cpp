@@ -213,7 +213,7 @@ TEST_F(StartupJourney, TheLargeScreenDrawsTheServerListLarger) {
   for (const rt::Rect& part : {area, last, recommended->globalBounds()}) EXPECT_TRUE(frame.contains(part));
   EXPECT_GE(lettersOf(recommended), 30);
   const auto& entries = player.find("scrollContainer").cast<rt::Container>()->children();
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), sandbox::kScenarios.size());
   for (const auto& entry : entries) {
     const rt::Rect box = entry->globalBounds();
     EXPECT_NEAR(box.width, last.width, 2);

@@ -5,6 +5,7 @@
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/BattleShips.h"
+#include "modules/fight/view/FighterDisplayer.h"
 #include "modules/script/view/ReturnWin.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -184,6 +185,30 @@ class NewCaptainsFirstMinutes : public StoryJourney, public testing::WithParamIn
   static std::string sized(const std::string& name) { return GetParam().width > 1600 ? name + "-large" : name; }
   static rt::Point middle() { return {GetParam().width / 2.0, GetParam().height * 0.46}; }
 
+  /// Where the letters of the name over a fighter show, on the stage.
+  static rt::Rect nameOverAFighter(const std::string& name) {
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      const auto label = node.as<rt::TextBox>();
+      if (!label || label->text() != name) continue;
+      for (rt::Ref<rt::Node> step = label; step; step = step->parent()) {
+        if (!step.is<fight::FighterDisplayer>()) continue;
+        const rt::Rect field = label->getBounds(rt::stage());
+        const double left = field.x + (field.width - label->textWidth()) / 2;
+        return {left, field.y, label->textWidth(), field.height};
+      }
+    }
+    ADD_FAILURE() << "no fighter named " << name;
+    return {};
+  }
+
+  /// As the captain strikes, the names over the captain and the crab stand at least a letter apart, so that they read
+  /// as two names and not as one.
+  void expectTheNamesApart() {
+    const rt::Rect captain = nameOverAFighter(role()->roleName()), crab = nameOverAFighter("赤钳蟹");
+    const double letter = crab.width / 3, gap = std::max(crab.x - captain.right(), captain.x - crab.right());
+    EXPECT_GE(gap, letter) << "the captain's name ends at " << captain.right() << ", the crab's begins at " << crab.x;
+  }
+
   /// The captain's ship, drawn behind the fight as large as the screen draws the figures, and clear of the captain's
   /// name: its masts rise into the top 300 pixels, where the fight shows a ship's tip.
   void expectTheShipsOnTheWater() {
@@ -240,6 +265,7 @@ TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheNextSt
   heard->listen(fight::FightNote::PLAYBACK_END);
   walkToTheMonster();
   expectTheShipsOnTheWater();
+  expectTheNamesApart();
   player.screenshot(sized("story-fight"));
   leaveFight();
   player.waitFor("stageclear.box");
@@ -282,11 +308,15 @@ TEST_P(NewCaptainsFirstMinutes, IsGuidedToTheClaimOnceTheTaskIsDone) {
   player.wait(1s);
   player.screenshot(sized("story-guide-task"));
 
-  // Passing the marked step reports the script; its last step queues two tips, and the first one's link routes.
+  // Passing the marked step reports the script; its last step queues two tips, the level that the claim brings queues
+  // its own behind them, and the first one's link routes.
   player.click("lqjl");
   player.waitUntil("the guide's flag", [this] { return reported(kTaskGuide); });
   player.waitForText("接受任务");
-  ASSERT_EQ(guide()->tipQueue().size(), 2u);
+  player.waitUntil("the level's tip", [] { return guide()->tipQueue().size() == 3; });
+  std::vector<int> tips;
+  for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
+  EXPECT_THAT(tips, testing::ElementsAre(4, 7, 5));
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
   player.screenshot(sized("story-tips"));

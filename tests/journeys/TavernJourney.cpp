@@ -35,7 +35,9 @@ class TavernJourney : public BothBuildsJourney {
   void enterTavern(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
     heard->listen({fight::FightNote::REFRESH_QUICK_TASK_BOARD, "addCompanionVO"});
-    player.click(SceneUtils::sceneRole()->searchNPC(kTavernKeeper));
+    const auto keeper = SceneUtils::sceneRole()->searchNPC(kTavernKeeper);
+    comeInSightOf(player, keeper);
+    player.click(keeper);
     player.waitFor("npcDialog.talkText");
     player.wait(500ms);
     if (screen.width != 1250) screenshot("npc-dialog-large");
@@ -401,6 +403,37 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   }
   EXPECT_GE(cards, 7);
   screenshot("tavern-large");
+}
+
+// A screen 480 high holds the cards between the money row and the main menu's foot, and the partner's sheet and the
+// bout whole, each with its title and its close.
+TEST_P(TavernJourney, OnAScreen480HighTheCardsTheSheetAndTheBoutStandOnIt) {
+  const rt::Rect stage{0, 0, 800, 480};
+  const double foot = 46;
+  enterTavern({800, 480});
+  const rt::Rect shelf = inWindow<guy::GuyListWin>("shelf")->globalBounds();
+  EXPECT_TRUE(stage.contains(shelf)) << shelf.x << "," << shelf.y;
+  EXPECT_GE(shelf.y, inWindow<guy::GuyListWin>("moneyBar")->globalBounds().bottom()) << "the cards below the money";
+  for (const char* button : {"odyBtn", "oKeyBtn", "muwBtn", "rightarrow"}) {
+    EXPECT_LE(inWindow<guy::GuyListWin>(button)->globalBounds().bottom(), stage.height - foot) << button;
+  }
+
+  player.clickText("银鸥薇拉");
+  player.waitFor("enlistObj.btnRecruit");
+  player.wait(1s);
+  for (const char* piece : {"bg", "close"}) {
+    EXPECT_TRUE(stage.contains(inWindow<guy::GuyDetailWin>(piece)->globalBounds())) << "the sheet's " << piece;
+  }
+  player.click(inWindow<guy::GuyDetailWin>("close"));
+  player.waitUntilGone("enlistObj.btnRecruit");
+
+  player.click("odyBtn");
+  player.waitFor("cuiwanBtn");
+  player.wait(1s);
+  const rt::Rect bout = inWindow<guy::GuyActionWin>("bg")->globalBounds();
+  EXPECT_TRUE(stage.contains(bout)) << bout.x << "," << bout.y;
+  EXPECT_LE(bout.bottom(), stage.height - foot);
+  EXPECT_TRUE(stage.contains(inWindow<guy::GuyActionWin>("close")->globalBounds()));
 }
 
 PLAY_IN_BOTH_BUILDS(TavernJourney);

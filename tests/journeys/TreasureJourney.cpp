@@ -201,6 +201,30 @@ TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
   player.waitUntilGone("zhuanHuanLable.zhButton");
 }
 
+TEST_P(TreasureJourney, TheFigureStandsInItsRingAndTheWorkshopsCaptionsRead) {
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    restart();
+    player.logIn(GetParam(), screen);
+    player.click("weaponSp.wpBingQi");
+    player.waitFor("rightBF.levelupBtn");
+    player.wait(800ms);
+    // The plate and its ring lie around the figure's feet: their upper edges pass behind its boots, not its legs.
+    const double feet = player.find("roleLocation")->localToGlobal({0, 0}).y;
+    for (const char* ring : {"jtImages", "roleffect"}) {
+      EXPECT_GE(player.find(ring)->globalBounds().y, feet - 6) << ring;
+    }
+    player.click("rightBF.levelupBtn");
+    player.waitFor("levelable.lvButton");
+    player.wait(800ms);
+    // What the star raises is captioned as large as the lines it heads.
+    const double line = player.find("levelable.shuXing.oldTxt")->globalBounds().height;
+    for (const char* caption : {"levelable.shuXing.nowCaption", "levelable.shuXing.nextCaption"}) {
+      EXPECT_GE(player.find(caption)->globalBounds().height, line * 0.9) << caption;
+    }
+  }
+}
+
 TEST_P(TreasureJourney, ALargeScreenLaysBothWindowsOutForItsSize) {
   player.logIn(GetParam(), {1920, 1080});
   player.click("weaponSp.wpBingQi");

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "Places.h"
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
@@ -158,6 +160,36 @@ TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBe
     const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
     EXPECT_NEAR(name.y, box.y + box.height, 6) << box.x << "," << box.y;
     for (const auto& dot : dots) EXPECT_FALSE(dot.intersects(name)) << "a page dot on the name at " << name.x;
+  }
+}
+
+// The touch builds' scrolling row stands where the shell window's layout puts it for the size, as the slots of the
+// mouse build do: each partner with its name inside the band, its name clear of the page dots.
+TEST_P(WorkshopJourney, TheShellWindowKeepsEachPartnerAndItsNameInTheBandAtTheSmallAndTheLargeScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 800) restart();
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Shells);
+    player.wait(1s);
+    const auto bandPiece = player.find("yingyong.partnerBand");
+    const rt::Rect band = bandPiece->globalBounds();
+    std::vector<rt::Rect> dots;
+    for (const auto& piece : bandPiece->parent()->children()) {
+      const auto row = piece.as<PagePoint>();
+      if (row && row->visible()) dots.push_back(row->globalBounds());
+    }
+    EXPECT_EQ(dots.empty(), !isTouch());
+    int whole = 0;
+    for (const auto& portrait : shownCopies("yingyong.iconImg")) {
+      const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
+      if (name.right() > band.right()) continue;  // scrolled out of the touch builds' list
+      EXPECT_TRUE(band.contains(portrait->globalBounds()));
+      EXPECT_TRUE(band.contains(name)) << "the name at " << name.x << "," << name.y;
+      for (const auto& row : dots) EXPECT_FALSE(row.intersects(name)) << "a page dot on the name at " << name.x;
+      ++whole;
+    }
+    EXPECT_GE(whole, 4);
   }
 }
 

@@ -368,6 +368,17 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   screenshot("worldmap-large-stages");
 }
 
+TEST_P(WorldMapJourney, AnIslandsEntranceLeavesTheWayHomeFreeOnEveryScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
+    if (screen.width > 800) restart();
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Chart);
+    const rt::Rect close = player.find("entrance.close")->globalBounds(), home = player.find("gb")->globalBounds();
+    EXPECT_FALSE(close.intersects(home)) << screen.width << "x" << screen.height << ": the close at " << close.x << ","
+                                         << close.y << " over 回港 at " << home.x << "," << home.y;
+  }
+}
+
 TEST_P(WorldMapJourney, EveryNameInAStageStandsJustOverItsFigure) {
   // The large screen draws the figures twice their size and puts every name at one height over the feet; a beast
   // stands as tall as a person, so that its name lies on it there too.

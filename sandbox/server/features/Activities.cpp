@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr int kUnknown = 2, kUnmet = 4;
-/// Reward kinds, and the limit code of a partner that is held already.
-constexpr int kPartner = 14, kVigour = 15, kPartnerHeld = 2;
+/// Reward kinds.
+constexpr int kPartner = 14, kVigour = 15;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// The partner recharges, 寒刃充值 and 赤鹫充值.
 constexpr int kHanRen = 167, kChiJiu = 168, kRecruit = 213, kPromotion = 87;
@@ -52,11 +52,7 @@ std::pair<int, Body> activityRewards(Player& player, std::int64_t id) {
       character.vigour += first;
       rewards.u32(kind, first).u64(character.vigour);
     } else if (kind == kPartner) {
-      // A partner named without a quality comes at the lowest, which every partner has.
-      const auto held = std::ranges::find(character.partners, first, &Partner::templateId);
-      rewards.append(held != character.partners.end()
-                         ? character.partnerReward(kPartnerHeld, *held)
-                         : character.partnerReward(0, character.addPartner(player, first, std::max(second, 1))));
+      rewards.append(character.givePartner(player, first, second));
     } else {
       continue;
     }

@@ -247,6 +247,13 @@ Body Character::partnerReward(int limitCode, const Partner& partner) const {
   return Body().u32(14, limitCode, partner.templateId, partner.quality).append(lineUpAndAll());
 }
 
+Body Character::givePartner(const Player& player, int partnerTemplate, int quality) {
+  constexpr int kGiven = 0, kHeldAlready = 2;
+  const auto held = std::ranges::find(partners, partnerTemplate, &Partner::templateId);
+  if (held != partners.end()) return partnerReward(kHeldAlready, *held);
+  return partnerReward(kGiven, addPartner(player, partnerTemplate, std::max(quality, 1)));
+}
+
 Body Character::push(const Player& player) const {
   const std::int64_t now = player.nowMs();
   Body body;

@@ -78,6 +78,9 @@ struct Character {
   /// A partner reward as a reply carries it: the limit code (0 given, 2 held already), the partner, the line-up and
   /// all partners.
   Body partnerReward(int limitCode, const Partner& partner) const;
+  /// Gives the partner at that quality, the lowest when none is named, and answers as a reward: a partner that the
+  /// character has already stays as it is, and the reward says so.
+  Body givePartner(const Player& player, int partnerTemplate, int quality);
   /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
   void seeTheStory(const Player& player);
 

@@ -23,7 +23,6 @@ bool take(std::vector<int>& list, int id) {
 Sailor nobody(int id) { return {.id = id, .name = ""}; }
 
 void pushLists(Player& player) {
-  if (!player.isVeteran()) return;
   const FriendLists& lists = player.state<FriendLists>();
   const auto count = lists.friends.size() + lists.strangers.size() + lists.black.size();
   Body body = Body().u32(Player::kSerial, count);

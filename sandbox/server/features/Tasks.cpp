@@ -10,7 +10,7 @@ namespace {
 
 enum ListType { kMainAndBranch = 1, kDaily = 3, kAll = 5 };
 enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3, kChainMission = 6 };
-constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8;
+constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8, kPartner = 14;
 
 bool isListed(const Player& player, int listType, int taskId, const Tasks::Task& task) {
   const int type = player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).number("Mission_Type");
@@ -58,7 +58,13 @@ Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
       const int count = std::stoi(entry.substr(entry.rfind(',') + 1));
       body.u32(kItem, value, 0, count, 1).append(character.addItem(value, count).record());
     }
-    if (kind != kSilver && kind != kGiftGold && kind != kExperience && kind != kItem) --entries;
+    if (kind == kPartner) {
+      // A partner, its quality and a count of one.
+      const std::size_t quality = entry.find(',');
+      body.append(character.givePartner(player, value,
+                                        quality == std::string::npos ? 1 : std::stoi(entry.substr(quality + 1))));
+    }
+    if (kind != kSilver && kind != kGiftGold && kind != kExperience && kind != kItem && kind != kPartner) --entries;
   }
   return body;
 }

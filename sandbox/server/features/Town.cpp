@@ -49,7 +49,7 @@ const Feature kTown([](Routes& on) {
 
 void pushStrollers(Player& player, const std::vector<Stroller>& strollers) {
   // Both builds have the same pictures here, so each is told the positions as a client of its own kind would send them.
-  const int touchMark = player.scenario() == Scenario::MouseVeteran ? 0 : 40000;
+  const int touchMark = servesTheMouseBuild(player.scenario()) ? 0 : 40000;
   Body body = Player::head().u32(0, 0, 0, strollers.size());
   for (const Stroller& one : strollers) {
     body.u32(one.id, one.look).sized(Body().text(one.name));

@@ -24,6 +24,20 @@ constexpr int kBasicBlurEndTime = 60;
 constexpr int kTimePerLine = 3;
 constexpr int kDisappearTotalTime = 35;
 
+/// Where the letters of a laid-out line lie, in its own coordinates: from the left of its first line to the right of
+/// its longest, from the top of the first to the foot of the last, the leading below the last left out.
+rt::Rect lettersOf(const rt::TextBox& line) {
+  double left = 0, right = 0, height = 0;
+  const int count = line.numLines();
+  for (int at = 0; at < count; ++at) {
+    const rt::LineMetrics metrics = line.getLineMetrics(at);
+    left = at == 0 ? metrics.x : std::min(left, metrics.x);
+    right = std::max(right, metrics.x + metrics.width);
+    height += at + 1 < count ? metrics.height : metrics.ascent + metrics.descent;
+  }
+  return {left, rt::TextBox::kGutter, std::max(0.0, right - left), height};
+}
+
 /// A line of the band, in the band's own 18 px gold on every screen; sizes and colours in the markup win.
 rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup) {
   auto line = rt::make<rt::TextBox>();
@@ -77,10 +91,12 @@ void TextBoxWnd2::drawLines() {
   const auto pixels = rt::make<rt::Bitmap>(TEXTWIDTH * zoom, TEXTHEIGHT * zoom);
   double bottom = 0;
   double y = 0;
+  letters_.clear();
   for (const std::string& markup : lines_) {
     const auto line = layOutBandLine(markup);
     const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
     pixels->draw(line, rt::Matrix::translation(x, y));
+    letters_.push_back(lettersOf(*line).translated({x, y}));
     bottom = std::max(bottom, y + line->height() + kInfoTextOutline.blurY);
     y += kLinePitch * zoom;
   }
@@ -88,11 +104,23 @@ void TextBoxWnd2::drawLines() {
   band_->showRegion(pixels, pixels->rect().intersection({0, 0, pixels->rect().width, std::ceil(bottom)}));
 }
 
+std::vector<rt::Rect> TextBoxWnd2::lineBoxes() const {
+  std::vector<rt::Rect> boxes;
+  if (lines_.empty()) return boxes;
+  for (const rt::Rect& letters : letters_) {
+    const rt::Point a = band_->localToGlobal(letters.topLeft());
+    const rt::Point b = band_->localToGlobal({letters.right(), letters.bottom()});
+    boxes.push_back(rt::Rect::fromEdges(a.x, a.y, b.x, b.y));
+  }
+  return boxes;
+}
+
 void TextBoxWnd2::step() {
   const int left = static_cast<int>(totalTime_ - (rt::elapsedMs() - startTime_) * 30 / 1000);
   if (left <= 0) {
     off(rt::EnterFrame, {this, &TextBoxWnd2::step});
     lines_.clear();
+    letters_.clear();
     detach();
     return;
   }

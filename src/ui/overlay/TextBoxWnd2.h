@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/Sprite.h"
+#include "runtime/core/Geometry.h"
 
 namespace rt {
 class Picture;
@@ -27,6 +28,8 @@ class TextBoxWnd2 : public Sprite {
 
   /// The markup of the lines on show, which exist on the screen as pixels only; empty while the band is hidden.
   const std::vector<std::string>& lines() const { return lines_; }
+  /// Where the letters of each of those lines lie on the stage now, in the same order.
+  std::vector<rt::Rect> lineBoxes() const;
 
  protected:
   void onMade() override;
@@ -37,6 +40,8 @@ class TextBoxWnd2 : public Sprite {
 
   rt::Ref<rt::Picture> band_;
   std::vector<std::string> lines_;
+  /// The letters of each line, in the band's picture.
+  std::vector<rt::Rect> letters_;
   /// In thirtieths of a second, counted down.
   int totalTime_ = 0;
   int blurEndTime_ = 0;

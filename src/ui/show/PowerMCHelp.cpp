@@ -33,6 +33,7 @@ void PowerMCHelp::onMade() {
   // It plays over whatever window is open, whose controls stay pressable under it.
   setMouseEnabled(false);
   setMouseChildren(false);
+  rt::instance<PowerMcData>().newestPower = gPower_;
   rt::after(1500ms, {this, &PowerMCHelp::begin});
 }
 
@@ -100,7 +101,7 @@ void PowerMCHelp::finish() {
     if (box) DisplayHelper::disposeMCComponent(box);
   }
   detach();
-  role()->fightTotal = gPower_;
+  role()->fightTotal = rt::instance<PowerMcData>().newestPower;
 }
 
 }  // namespace kesra

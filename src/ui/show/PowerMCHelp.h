@@ -10,6 +10,9 @@ class TextureAtlas;
 /// The atlases of the two clips, which all shows share once they are loaded.
 struct PowerMcData {
   rt::Ref<TextureAtlas> POWER_MC1, POWER_MC2;
+  /// The total of the newest show. Each show stores it at its end, so that one that ends after a newer one does not
+  /// put back the older total.
+  int newestPower = 0;
 };
 
 /// The show for a rise of the line-up's power: after a wait two clips play over the stage, and then the new total is

@@ -28,7 +28,13 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   if (!inGraph && !control.is<ListPanelItem>()) return;
   image_->setScaleX(mirrored ? -1 : 1);
   label_->setPosition(mirrored ? (inGraph ? -125 : -120) * HD : 5, (inGraph ? 15 : 16) * HD);
+  // A list cell takes the size of what it holds, which would push the cells after it aside by the arrow's width.
+  const double width = control->width(), height = control->height();
   control->addChild(this);
+  if (control.is<ListPanelItem>()) {
+    control->setWidth(width);
+    control->setHeight(height);
+  }
 }
 
 void StageArrow::bob() {

@@ -11,12 +11,9 @@
 #include "engine/display/Button.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
-#include "res/container/BaseFileInfoVO.h"
-#include "runtime/art/ArtLibrary.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
-#include "runtime/io/Storage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Activities.h"
@@ -94,39 +91,6 @@ Open fromRoster(int partner, std::string_view button, std::string_view shown) {
     player.click(button);
     player.waitFor(shown);
   };
-}
-
-/// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
-/// does: a press on the open ground nearest to him, below the main screen's pieces, and again once the walk ends,
-/// until a press reaches him.
-void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
-  const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
-  const auto inSight = [&] { return search::openPointOf(townsman).has_value(); };
-  const auto groundTowards = [&]() -> std::optional<rt::Point> {
-    const rt::Rect box = townsman->globalBounds();
-    const double width = rt::stage()->size().width, towards = box.x < 0 ? 1 : -1, edge = box.x < 0 ? 0 : width;
-    for (double inward = 24; inward < width / 2; inward += 24) {
-      for (double down : {0.9, 0.7, 1.1, 1.3}) {
-        const rt::Point ground{edge + towards * inward, box.y + box.height * down};
-        if (rt::stage()->pointerTargetAt(ground)->isWithin(*scene)) return ground;
-      }
-    }
-    return std::nullopt;
-  };
-  for (int walks = 0; walks < 8 && !inSight(); ++walks) {
-    const auto ground = groundTowards();
-    if (!ground) throw rt::Error("no open ground on the way to the townsman");
-    player.clickAt(*ground);
-    // The walk has ended once the player stands still for half a second of frames.
-    rt::Point last{-1, -1};
-    int still = 0;
-    player.waitUntil("the walk's end", [&] {
-      const rt::Point now = SceneUtils::currentPlayer()->position();
-      still = std::exchange(last, now) == now ? still + 1 : 0;
-      return inSight() || still >= 15;
-    });
-  }
-  player.waitUntil("the townsman in sight", inSight);
 }
 
 Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npcDialog.talkText") {
@@ -292,14 +256,8 @@ const std::array kStartUp{
     Window{"server-list", [](Driver& player, bool) { player.openServerList(); }, {}, {}, Builds::Both, false, {}, true},
     Window{"creation",
            [](Driver& player, bool touch) {
-             if (!touch) {
-               // One package serves both builds, and its loading group holds the touch builds' creation art.
-               const auto file =
-                   BaseFileInfoVO::parse(rt::Storage::package().read("assets/images/createRoleMouse.art"));
-               rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->unpackedPayload())->install();
-             }
              player.openServerList();
-             player.pickServer(touch ? sandbox::Scenario::NewAccount : sandbox::Scenario::MouseVeteran);
+             player.pickServer(touch ? sandbox::Scenario::NewAccount : sandbox::Scenario::MouseNewAccount);
              player.waitFor("playerName");
              // The status line's "加载创建角色画面..." is hidden as the screen shows, and fades out over two seconds.
              player.wait(2100ms);
@@ -706,13 +664,14 @@ const std::array kEvents{
              openIslandWar(player, touch);
              // The scene's transition into the event's map holds the input meanwhile.
              player.wait(4s);
-             // Walk right, a step at a time, until the band stops the player and the list of defenders comes.
-             // On the small screen the ground ahead lies under the place's panels at the player's height.
-             const bool wide = FZObj::getInstance()->stageWidth > 1600;
-             for (int step = 0; step < 6 && !player.seesText("守岛人甲"); ++step) {
+             // Walk right, a step at a time, until the band stops the player and the list of defenders comes: on
+             // the ground ahead at the player's height, short of the rankings along the right edge, as a player
+             // taps beside them where they leave the ground free.
+             const double rankings = player.find("shipscornk")->globalBounds().x;
+             for (int step = 0; step < 12 && !player.seesText("守岛人甲"); ++step) {
                const auto self = SceneUtils::currentPlayer();
-               player.clickAt(wide ? SceneUtils::sceneRole()->localToGlobal({self->x() + 300, self->y()})
-                                   : rt::Point{860, 470});
+               const rt::Point ahead = SceneUtils::sceneRole()->localToGlobal({self->x() + 300, self->y()});
+               player.clickAt({std::min(ahead.x, rankings - 30), ahead.y});
                player.wait(2s);
              }
              player.click("fightMember.choiceList.everyChoice.0.daojian");

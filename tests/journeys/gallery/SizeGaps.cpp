@@ -16,10 +16,8 @@ constexpr SizeGap kGaps[] = {
     {"faction-war-stars", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"first-recharge", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
     {"fishing", Builds::Mouse, "800x480", "the player head lies over the event buttons beside it"},
-    {"island-war-fight", Builds::Both, kBelowWide, "the island war's crew list does not open its choices"},
     {"jump", Builds::Mouse, kBelowWide, "the player head lies over the event buttons beside it"},
     {"log-book", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
-    {"siege-fight", Builds::Mouse, "800x480 960x540", "the task tracer lies over the siege's button"},
     {"vip-gift", Builds::Mouse, kNarrower, "the player head lies over the event buttons beside it"},
 };
 // clang-format on

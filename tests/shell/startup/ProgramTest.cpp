@@ -61,7 +61,8 @@ TEST_F(Program, IsClickedFromTheTitleScreenToAWalkInTheTownAndLeft) {
   display.onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
 
   ASSERT_TRUE(clickUntil(100, 600, [&] { return wasAskedFor("getServerlist"); })) << "the title screen";
-  ASSERT_TRUE(clickUntil(625, 330, [&] { return wasAskedFor("/2/config.xml"); })) << "the second server";
+  // The veteran's server, third in the list's first row after the two servers of new accounts.
+  ASSERT_TRUE(clickUntil(845, 330, [&] { return wasAskedFor("/2/config.xml"); })) << "the veteran's server";
   ASSERT_TRUE(clickUntil(800, 520, [&] { return placesReported() > 1; })) << "the town's ground";
 
   display.xdotool("key Escape");

@@ -77,11 +77,14 @@ TEST_P(RelayTest, TheClientSurvivesAManglingServer) {
                        clientProgram(), "--package", package.path(), "--storage", storage.path()});
   display.onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
 
-  // The title, the server of the seed's build, then walks about the town while the frames come as they come.
+  // The title, the server of the seed's build, then walks about the town while the frames come as they come. The
+  // list shows its servers three to a row by falling id: the two new accounts' servers, then the touch veteran's
+  // third in the first row and the mouse veteran's first in the second.
   const std::string config = fmt::format("/{}/config.xml", int(scenario()));
+  const bool touch = scenario() == Scenario::Veteran;
   const struct {
     int x, y;
-  } clicks[] = {{100, 600}, {scenario() == Scenario::Veteran ? 625 : 845, 330}, {800, 520}, {400, 560}, {1000, 480}};
+  } clicks[] = {{100, 600}, {touch ? 845 : 405, touch ? 330 : 401}, {800, 520}, {400, 560}, {1000, 480}};
   const auto end = steady_clock::now() + seconds(secondsToPlay());
   for (int turn = 0; steady_clock::now() < end; ++turn, std::this_thread::sleep_for(5ms)) {
     ASSERT_FALSE(client.hasEnded()) << "the client ended by itself:\n" << client.output();

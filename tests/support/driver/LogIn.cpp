@@ -29,7 +29,7 @@ void Driver::logIn(Scenario scenario, rt::Size screen) {
   launch(screen);
   openServerList();
   pickServer(scenario);
-  if (scenario == Scenario::NewAccount) {
+  if (sandbox::isForNewAccounts(scenario)) {
     waitFor("playerName");
   } else {
     waitForTown();

@@ -1,6 +1,8 @@
 #include "support/driver/StageSearch.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
@@ -71,6 +73,25 @@ Nodes shownFrom(const rt::Ref<rt::Node>& root) {
   Nodes shown;
   collectShown(root, shown);
   return shown;
+}
+
+double coveredShare(const rt::Ref<rt::Node>& root, double y, double from, double to, const Nodes& skipped) {
+  std::vector<std::pair<double, double>> spans;
+  for (const auto& node : shownFrom(root)) {
+    if (!childrenOf(node).empty() || std::ranges::find(skipped, node) != skipped.end()) continue;
+    const rt::Rect box = node->globalBounds();
+    // What reaches past both ends, such as a modal shade over the whole stage, is no piece of the row.
+    if (box.x < from && box.right() > to) continue;
+    if (box.y <= y && box.bottom() >= y) spans.emplace_back(box.x, box.right());
+  }
+  std::ranges::sort(spans);
+  double covered = 0, reached = from;
+  for (const auto& [left, right] : spans) {
+    const double start = std::max(left, reached), end = std::min(right, to);
+    if (end > start) covered += end - start;
+    reached = std::max(reached, end);
+  }
+  return to > from ? covered / (to - from) : 0;
 }
 
 Nodes byKey(std::string_view key) {

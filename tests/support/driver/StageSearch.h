@@ -24,6 +24,12 @@ std::vector<std::string> textsIn(const rt::Ref<rt::Node>& root);
 std::optional<rt::Point> openPointOf(const rt::Ref<rt::Node>& node);
 rt::Point middleOf(const rt::Ref<rt::Node>& node);
 
+/// The share of the span from `from` to `to` along the row at height `y` that the shown leaves below `root` cover,
+/// leaving out those in `skipped` (a window's own background, say) and those that reach past both ends: what a
+/// player sees as bare is the rest.
+double coveredShare(const rt::Ref<rt::Node>& root, double y, double from, double to,
+                    const std::vector<rt::Ref<rt::Node>>& skipped = {});
+
 /// The names from the stage down to the node.
 std::string pathOf(const rt::Ref<rt::Node>& node);
 std::string outlineOf(const rt::Ref<rt::Node>& node, int depth = 0);

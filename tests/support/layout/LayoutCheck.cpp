@@ -595,20 +595,21 @@ bool anyPartOverlaps(const Seen& seen, const std::vector<rt::Rect>& boxes) {
 }
 
 /// A layer beneath the windows that lies over a window's frame or shows bright above its modal shade, and the
-/// broadcast bar over what the player reads or presses on a window.
+/// broadcast bar over what the player reads or presses on a window, the main screen's own bars and boards included.
 void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   for (const Underlayer& layer : scene.underlayers) {
     for (size_t index = 0; index < scene.windows.size(); ++index) {
       const Window& window = scene.windows[index];
-      if (window.coverer || window.frame.isEmpty()) continue;
       const auto pieces = piecesOver(scene, layer, window.last);
       if (layer.overWindows) {
-        if (window.shaded) continue;
+        // The main screen's bars have no frame of their own; they are judged by their texts and controls alone.
+        if (window.shaded || (!window.coverer && window.frame.isEmpty())) continue;
         const auto boxes = readOrPressedIn(scene, texts, int(index));
         const auto over = std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, boxes); });
         if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
         continue;
       }
+      if (window.coverer || window.frame.isEmpty()) continue;
       const auto over =
           std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });
       if (over != pieces.end()) {
@@ -766,11 +767,13 @@ std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   return covers;
 }
 
-/// A text whose colour is measured against what lies behind it, where it shows.
+/// A text whose colour is measured against what lies behind it, where it shows: the node that draws it, hidden to see
+/// what lies behind, where its letters show and what they read.
 struct Measured {
-  rt::Ref<rt::TextBox> box;
+  rt::Ref<rt::Node> node;
   rt::Rect ink;
   std::string path;
+  std::string text;
 };
 
 /// Whether the letters show well enough to be read and to be measured: not under the band of passing notes, not a
@@ -806,9 +809,117 @@ void addMainScreenTexts(const Scene& scene, const std::vector<std::pair<int, rt:
     for (rt::Ref<rt::Node> step = box; step && step != layer->node; step = step->parent())
       names.push_back(nameOf(*step));
     std::ranges::reverse(names);
-    measured.push_back({box, ink, fmt::format("{}:{}", layer->name, fmt::join(names, "."))});
+    measured.push_back({box, ink, fmt::format("{}:{}", layer->name, fmt::join(names, ".")), box->text()});
   }
 }
+
+/// What a markup line reads.
+std::string plainText(const std::string& markup) {
+  const auto box = rt::make<rt::TextBox>();
+  box->setHtmlText(markup);
+  return box->text();
+}
+
+/// Where the strokes of a line of the band lie on the stage, its letters given as `letters`: the rows and columns of
+/// the line, laid out in the band's own letters and drawn alone without its outline, that its letters fill.
+std::optional<rt::Rect> strokesOf(const std::string& markup, const rt::Rect& letters) {
+  constexpr std::uint32_t kFilled = 0x80;
+  const auto line = rt::make<rt::TextBox>();
+  line->setDefaultTextFormat({.size = 18, .color = 0xFFD700, .bold = false});
+  line->setAutoSize(rt::AutoSize::Left);
+  line->setHtmlText(markup);
+  const int width = int(std::ceil(line->width())), height = int(std::ceil(line->height()));
+  if (width <= 0 || height <= 0) return std::nullopt;
+  const auto pixels = rt::make<rt::Bitmap>(width, height);
+  pixels->draw(line);
+  int top = height, bottom = -1, left = width, right = -1;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((pixels->pixels()[size_t(y) * size_t(width) + size_t(x)] >> 24) < kFilled) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  if (bottom < 0) return std::nullopt;
+  // The letters' box begins at the field's gutter and at its first line's left edge.
+  const rt::Rect field = inkOf(*line);
+  const double scale = field.width > 0 ? letters.width / field.width : 1;
+  return rt::Rect{letters.x + (left - field.x) * scale, letters.y + (top - field.y) * scale, (right + 1 - left) * scale,
+                  (bottom + 1 - top) * scale};
+}
+
+/// The band of floating texts, judged as it holds between its blur-in and its fade, whenever it shows: a line that
+/// reads only while it blurs in or fades out is no line that reads. Its lines exist on the screen as pixels only, so
+/// each is measured by where the band says that its letters lie.
+class HeldBand {
+ public:
+  HeldBand() {
+    const auto band = TextBoxWnd2::instance();
+    if (!band->parent() || !isShown(*band) || band->lines().empty()) return;
+    band_ = band;
+    alpha_ = band->alpha();
+    filters_ = band->filters();
+    band->setAlpha(1);
+    band->setFilters({});
+  }
+  HeldBand(const HeldBand&) = delete;
+  HeldBand& operator=(const HeldBand&) = delete;
+  ~HeldBand() {
+    if (!band_) return;
+    band_->setAlpha(alpha_);
+    band_->setFilters(filters_);
+  }
+
+  /// The lines that show, but for those under a piece drawn over the band, such as the show of a power's rise, which
+  /// are left to what covers them.
+  void addLines(const Scene& scene, std::vector<Measured>& measured) const {
+    if (!band_) return;
+    const auto first = std::ranges::find_if(scene.nodes, [&](const Seen& seen) { return seen.node == band_; });
+    if (first == scene.nodes.end()) return;
+    const auto isCovered = [&](const rt::Rect& ink) {
+      return std::any_of(first + 1, scene.nodes.end(), [&](const Seen& above) {
+        if (above.box.isEmpty() || above.node->isWithin(*band_) || isBlankText(*above.node)) return false;
+        return std::ranges::any_of(backdropPartsOf(above), [&](const rt::Rect& part) { return overlaps(part, ink); });
+      });
+    };
+    const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+    const std::vector<rt::Rect> boxes = band_->lineBoxes();
+    for (size_t line = 0; line < boxes.size() && line < band_->lines().size(); ++line) {
+      const std::string text = plainText(band_->lines()[line]);
+      const rt::Rect ink = boxes[line].intersection(screen);
+      if (ink.isEmpty() || text.find_first_not_of(" \n\t") == std::string::npos || isCovered(ink)) continue;
+      measured.push_back({band_, ink, floatingPath(text), text});
+    }
+  }
+
+  /// The lines whose letters lie over those of the line before them. The band spaces its lines by a pitch of its
+  /// own, tighter than the leading of their fields, so letters are told by their strokes, as the line draws them
+  /// without its outline.
+  void findOverlaps(Findings& found) const {
+    if (!band_) return;
+    const std::vector<rt::Rect> boxes = band_->lineBoxes();
+    std::optional<rt::Rect> before;
+    std::string lower;
+    for (size_t line = 0; line < boxes.size() && line < band_->lines().size(); ++line) {
+      const std::string& markup = band_->lines()[line];
+      const std::optional<rt::Rect> strokes = strokesOf(markup, boxes[line]);
+      if (!strokes) continue;
+      if (before && overlaps(*before, *strokes)) {
+        found.push_back({std::string(kTextsOverlap), floatingPath(plainText(markup)),
+                         fmt::format("\"{}\" at {} lies over \"{}\" at {}", plainText(markup), describe(*strokes),
+                                     lower, describe(*before))});
+      }
+      before = strokes;
+      lower = plainText(markup);
+    }
+  }
+
+ private:
+  static std::string floatingPath(const std::string& text) { return fmt::format("the floating texts:\"{}\"", text); }
+
+  rt::Ref<TextBoxWnd2> band_;
+  double alpha_ = 1;
+  rt::Filters filters_;
+};
 
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
 /// glow or a shadow around the letters is part of how they show: where it stands out from the backdrop it carries
@@ -844,20 +955,22 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     const Window& window = scene.windows[size_t(text.seen->window)];
     if (window.shaded || isCovered(text) || !isMeasurable(*text.box, text.ink, text.whole, notes)) continue;
     if (isHidden(text)) continue;
-    measured.push_back({text.box, text.ink, pathIn(window, text.box)});
+    measured.push_back({text.box, text.ink, pathIn(window, text.box), text.box->text()});
   }
   addMainScreenTexts(scene, covers, notes, measured);
+  const HeldBand band;
+  band.addLines(scene, measured);
   if (measured.empty()) return;
-  for (const Measured& text : measured) text.box->setVisible(false);
+  for (const Measured& text : measured) text.node->setVisible(false);
   const Frame without = Frame::drawn();
-  for (const Measured& text : measured) text.box->setVisible(true);
+  for (const Measured& text : measured) text.node->setVisible(true);
   const Frame with = Frame::drawn();
   for (const Measured& text : measured) {
     const auto behind = backdropIn(without, text.ink);
     const auto ink = behind ? inkIn(without, with, text.ink, *behind) : std::nullopt;
     if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
     found.push_back({std::string(kLowContrast), text.path,
-                     fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text.box->text(), *ink, *behind,
+                     fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text.text, *ink, *behind,
                                  contrast(*ink, *behind))});
   }
 }
@@ -905,6 +1018,7 @@ std::vector<Finding> inspect() {
   Findings found;
   findCutTexts(scene, texts, found);
   findOverlappingTexts(scene, texts, found);
+  HeldBand().findOverlaps(found);
   findCoveredControls(scene, found);
   findStrays(scene, found);
   findWindowsOffScreen(scene, found);

@@ -31,6 +31,12 @@ constexpr Listed kOrdered[] = {
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the task tracer layer",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
+    {"covered", "timedevent::IslandWin by the chat box",
+     "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
+     "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
+    {"covered", "timedevent::IslandWin by the task tracer layer",
+     "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
+     "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the chat box",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.Yazhu) by the task tracer layer",
@@ -56,6 +62,9 @@ constexpr Listed kOrdered[] = {
     {"row cut", "chargerank::ChargeRankTwoWin(com.quorin.swc.Chargerank2):chargeRank_rec.right_rec.?",
      "On the touch builds the tiers' list is four rows less 10 pixels high and its rows overlap by 2, so the fourth "
      "row shows without its lower edge."},
+    {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)",
+     "The mouse build's ranking list is 630 wide and 197 high and its tiers' list 188 wide and 326 high: a screen 800 "
+     "wide and 480 high holds them neither side by side nor one above the other, and the window stands centred on it."},
     {"outside the frame", "fight::FightGUIWnd:winOrLost0.?",
      "As a fight ends its emblem spins in from twice its size over half a second, over the result panel that fades in, while the two power plates fade out at the top of the field."},
     {"outside the frame", "fight::FightGUIWnd:redFillHalf0.?",
@@ -109,6 +118,15 @@ constexpr Listed kOrdered[] = {
     {"covered", "guy::GuyActionWin(GuyActionWin) by the chain tracker",
      "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
      "every chain list does, over the tavern."},
+    {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)",
+     "The partner carried to a stand follows the pointer 165 to its left (330 on the large screen), so it stands past "
+     "the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen."},
+    {"off the screen", "mail::MailWin(MailWin)",
+     "The mouse build moves the mail panel 150 left of its place and stands the friend picker beside it when the picker "
+     "opens, which a screen narrower than 1136 has no room for; both go back when it closes."},
+    {"off the screen", "passingthrough::PassingThroughWnd",
+     "The page of stages that turns is drawn from a picture as tall as the first stage's y, clear below the stages, "
+     "which slides 70 away as it fades and so reaches past the screen's foot for ten frames."},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
      "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
      "the own box its plate lies over 未上榜."},
@@ -117,41 +135,25 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    // The strip of news runs across the foot of the screen, where the main bar stands in the town and the large
+    // screen's chat box beside it: a note hides the captions of the bar's middle buttons while it passes.
+    {"covered", "chat::ChatWin(com.quorin.swc.Chat) by the broadcast bar"},
+    {"covered", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd) by the broadcast bar"},
     // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
     {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
-    // On the large screen the strip of news, 96 high, runs across the foot of windows that reach it.
-    {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the broadcast bar"},
-    // The cross-server war's bracket fills the small screen from its top to its buttons at the foot: no band of it
-    // is free for the strip.
-    {"covered", "WinInstance(com.quorin.swc.CrossServerBattle) by the broadcast bar"},
     // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
     // lies over the lower half of its lower header.
     {"covered", "task::TaskWin by the broadcast bar"},
-    // The mouse build's guild battle sails its duel ships on the sand, where their white and green names are pale.
+    // The guild battle's duel ships stand on the sand; what the check finds pale are the names and guilds of sunk
+    // ships in both builds, which fade with their ship, 0.05 alpha a frame, to nothing.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    {"off the screen", "arena::ArenaWin(com.quorin.swc.Athletics)"},
-    // The mouse build's ranking and tier lists are 630 and 188 wide beside each other, more than a screen 800 wide.
-    {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)"},
-    {"off the screen", "explore::ExploreMapWin"},
-    {"off the screen", "explore::ExploreTeamWin"},
-    // The tavern's room holds its cards in a row 900 wide, and the drinking bout's sheet is 520 high.
-    {"off the screen", "guy::GuyDetailWin(GuyDetailWin)"},
-    {"off the screen", "guy::GuyListWin(GuyListWin)"},
-    // The partner carried to a stand follows the pointer, 165 left of it (330 on the large screen), so it stands past
-    // the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen.
-    {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)"},
-    // The mouse build moves the mail panel 150 left of the centre when the friend picker opens, which a screen
-    // narrower than 1136 has no room for.
-    {"off the screen", "mail::MailWin(MailWin)"},
-    // The page of stages that turns as the last stage is won is drawn from a picture as tall as the page's y, mostly
-    // clear, which reaches past the screen's foot while it fades.
-    {"off the screen", "passingthrough::PassingThroughWnd"},
+    // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
+    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
+    // The guide's tip window lives beneath the main menu, the task tracer and the chat box; the mouse build's screen
+    // 800x480 leaves no free band of its size between them, in the town or in a stage.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
-    // The mouse build stacks the lower header under the list's board, which a screen 480 high leaves no room for.
-    {"off the screen", "task::TaskWin"},
-    {"outside the frame", "task::TaskWin:left.liebiao.extension.zhixian.?"},
 };
 
 // clang-format on

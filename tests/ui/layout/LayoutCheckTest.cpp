@@ -553,6 +553,20 @@ TEST_F(LayoutCheck, FindsTheBroadcastBarOverWhatAWindowShowsToReadOrPress) {
   }
 }
 
+TEST_F(LayoutCheck, FindsTheBroadcastBarOverTheMainScreensOwnBars) {
+  // A bar of buttons of the main screen, with no frame of its own, as the main bar stands at the screen's foot.
+  const auto bar = rt::make<BaseWin>("bar");
+  bar->init();
+  screen->mainMenuCon->addChild(bar);
+  addButton(bar, "bag", {150, 360});
+  const auto plate = makeBlock(broadcast, {100, 340, 300, 60}, 0x2B2117);
+  plate->setAlpha(0.85);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(bar) by the broadcast bar"));
+  // Under a window's modal shade the bar is out of the player's attention.
+  openWindow(screen->popCon)->setMode(true);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
   const auto win = openWindow(screen->basePopCon);
   win->setMode(true);
@@ -712,6 +726,47 @@ TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
   EXPECT_NEAR(layout::contrast(0xFFFFFF, 0x000000), 21, 0.01);
   EXPECT_NEAR(layout::contrast(0x777777, 0xFFFFFF), 4.48, 0.01);
   EXPECT_NEAR(layout::contrast(0x123456, 0x123456), 1, 0.001);
+}
+
+TEST_F(LayoutCheck, MeasuresTheLinesOfTheBandOfFloatingTextsAsTheBandHolds) {
+  const std::string ink = "<font color='#3a2410'>强化成功了</font>", large = "<font size='24'>强化成功了</font>";
+  const struct {
+    const char* what;
+    std::uint32_t scene;
+    std::vector<std::string> lines;
+    int frames;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"gold lines on parchment, ringed by the band's outline", kParchment, {"添加成功", "强化成功了"}, 20, {}},
+      {"the same lines while they blur in", kParchment, {"添加成功", "强化成功了"}, 2, {}},
+      {"the same lines as they fade out", kParchment, {"添加成功", "强化成功了"}, 70, {}},
+      {"a dark line on a dark scene", 0x2B2117, {ink}, 20, {"low contrast at the floating texts:\"强化成功了\""}},
+      {"the same line while it fades out", 0x2B2117, {ink}, 60, {"low contrast at the floating texts:\"强化成功了\""}},
+      {"a line in letters taller than the band's pitch above another",
+       kParchment,
+       {large, "添加成功"},
+       20,
+       {"texts overlap at the floating texts:\"添加成功\""}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto scene = makeBlock(root, {0, 0, 1250, 650}, tried.scene);
+    TextBoxWnd2::instance()->displayText(tried.lines);
+    frames(tried.frames);
+    EXPECT_EQ(found(), tried.found);
+    scene->detach();
+  }
+}
+
+TEST_F(LayoutCheck, LeavesAFloatingTextUnderAPieceDrawnOverTheBandToWhatCoversIt) {
+  makeBlock(root, {0, 0, 1250, 650}, 0x2B2117);
+  TextBoxWnd2::instance()->displayText({"<font color='#3a2410'>强化成功了</font>"});
+  frames(20);
+  ASSERT_THAT(found(), testing::ElementsAre("low contrast at the floating texts:\"强化成功了\""));
+  // A power's rise shows its plate on the stage above the band, over all but the top of the line's letters.
+  const rt::Rect line = TextBoxWnd2::instance()->lineBoxes().at(0);
+  makeBlock(rt::stage(), {line.x - 6, line.y + 6, line.width + 12, line.height}, 0x842A24);
+  EXPECT_THAT(found(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -65,6 +65,21 @@ TEST_F(ShowsTest, TheNewPowerIsStoredAtTheEndOfItsShow) {
   EXPECT_EQ(role()->fightTotal(), 400) << "a clip without frames loses nothing";
 }
 
+TEST_F(ShowsTest, AShowThatEndsAfterANewerOneLeavesTheNewerTotal) {
+  ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
+  bool headShows = true;
+  featureHooks().isPlayerHeadVisible = {this, [&] { return headShows; }};
+  modelHooks().showPowerRise(837);
+  player.wait(1600ms);
+  // A window hides the head as the next rise comes, so that its total is stored at once while the first still plays.
+  headShows = false;
+  modelHooks().showPowerRise(841);
+  player.wait(1600ms);
+  EXPECT_EQ(role()->fightTotal(), 841);
+  player.wait(3s);
+  EXPECT_EQ(role()->fightTotal(), 841) << "the older show put back its own total";
+}
+
 TEST_F(ShowsTest, APartnersNameIsWrittenAndTheCardFliesToTheMenu) {
   const auto button = makeBlock(root, {1000, 560, 60, 60});
   featureHooks().companionBtn = {this, [&]() -> rt::Ref<rt::Node> { return button; }};

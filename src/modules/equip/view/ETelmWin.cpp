@@ -38,7 +38,6 @@
 namespace kesra::equip {
 namespace {
 
-constexpr double kPartnersX = 32, kPartnersY = 38;
 constexpr char kOneKeyLine[] = "一键合成所有贝类至指定等级,从此不再为贝类过多而发愁！";
 constexpr char kShellIcon[] = "icon";
 constexpr int kStartLevel = 4;
@@ -85,8 +84,7 @@ void ETelmWin::init() {
   partnerSlots_ = widgets<Graph>("yingyong.labelpartner");
   partners_ = rt::make<PartnerStrip>(
       partnerSlots_,
-      PartnerStrip::TouchList{widget<Graph>("yingyong"),
-                              {kPartnersX, kPartnersY},
+      PartnerStrip::TouchList{widget<Graph>("yingyong"), widget("yingyong.partnerList")->position(),
                               isTouchBuild() ? widget<StateImage>("yingyong.pagePoint") : nullptr},
       rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &ETelmWin::choosePartner});
   pieceSlots_ = widgets<Graph>("yingyong.littleban");

@@ -133,6 +133,7 @@ void FightContainer::release() {
     root->setPosition(0, 0);
     root->setColorTransform({});
   }
+  clearBehind();
   off(rt::EnterFrame, {this, &FightContainer::onFrame});
   off(rt::EnterFrame, {this, &FightContainer::followBackdrop});
   backdrop_.clear();

@@ -99,6 +99,10 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   void runSkillBG(const TimedCue& cue);
   void plateOnFrame();
   void earthQuackOnFrame();
+  /// Lays a picture of the screen at rest on the stage behind the root, where it shows in the strip that a shake
+  /// uncovers at the screen's edge; the shake's end takes it away.
+  void fillBehind(rt::Container& root);
+  void clearBehind();
 
   BattleSlots slots_;
   /// From back to front.
@@ -114,6 +118,7 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
     std::size_t content = 0;
   };
   std::vector<BackdropLayer> backdrop_;
+  rt::Ref<rt::Picture> behindTheRoot_;
   rt::Ref<Sprite> critMastContainer;
   rt::Ref<Curtain> m_WhiteBG, m_BlackBG;
   rt::Ref<SkillPlates> m_PlateLayer;

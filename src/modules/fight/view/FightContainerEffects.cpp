@@ -1,6 +1,9 @@
 #include "modules/fight/view/FightContainer.h"
 
+#include <utility>
+
 #include "engine/text/TextField.h"
+#include "engine/utils/BitmapDataUtil.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/model/SkillRow.h"
 #include "modules/fight/view/BattleShips.h"
@@ -8,6 +11,8 @@
 #include "modules/fight/view/FightClips.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/SkillPlates.h"
+#include "runtime/display/Picture.h"
+#include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/utils/NumHelper.h"
@@ -150,7 +155,30 @@ void FightContainer::antiSceneColor(bool inverted) {
 
 void FightContainer::earthQuackOnFrame() {
   if (m_QuackIndex >= std::ssize(m_QuackQueue)) return;
-  if (const auto root = appRoot()) root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
+  const auto root = appRoot().as<rt::Container>();
+  if (!root) return;
+  if (!behindTheRoot_) fillBehind(*root);
+  root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
+  if (m_QuackIndex == std::ssize(m_QuackQueue)) clearBehind();
+}
+
+void FightContainer::fillBehind(rt::Container& root) {
+  const auto stage = root.parent().as<rt::Stage>();
+  // Taken at rest, where the screen shows what the strips should show.
+  if (!stage || root.x() != 0 || root.y() != 0) return;
+  const rt::Size size{stage->stageWidth() / root.scaleX(), stage->stageHeight() / root.scaleY()};
+  behindTheRoot_ = rt::make<rt::Picture>(BitmapDataUtil::snapshot(rt::Ref<rt::Node>(&root), size));
+  behindTheRoot_->setScaleX(root.scaleX());
+  behindTheRoot_->setScaleY(root.scaleY());
+  behindTheRoot_->setMouseEnabled(false);
+  stage->addChildAt(behindTheRoot_, stage->getChildIndex(rt::Ref<rt::Node>(&root)));
+}
+
+void FightContainer::clearBehind() {
+  const auto shown = std::exchange(behindTheRoot_, nullptr);
+  if (!shown) return;
+  if (const auto picture = shown->bitmap()) picture->dispose();
+  AutoAddListener::destoryObj(shown);
 }
 
 void FightContainer::starkCritMask() {

@@ -104,7 +104,7 @@ void GangjinWin::takeWidgets() {
                           fillPage();
                         }});
   // The templates of the touch builds' strip; the mouse build has its eight entries instead.
-  for (const auto& label : widgets("labelpartner")) label->setVisible(false);
+  for (const auto& label : widgets("strip.labelpartner")) label->setVisible(false);
   widget("left")->setVisible(isWebBuild());
   widget("pageBox1")->setVisible(!isWebBuild());
 
@@ -153,7 +153,7 @@ void GangjinWin::showModel() {
   selectTab(0, true);
   if (isWebBuild()) return fillPage();
   if (!touchList_) {
-    const auto templates = widgets("labelpartner");
+    const auto templates = widgets("strip.labelpartner");
     if (templates.empty()) return;
     const auto first = templates.front();
     touchList_ = rt::make<ListPanel>(first, ListPanelOptions{.onItemInitCall = {this, &GangjinWin::fillTouchCell},
@@ -163,7 +163,7 @@ void GangjinWin::showModel() {
                                                              .xgap = 12,
                                                              .yNum = 1});
     touchList_->setScrollBarType(1);
-    // The list stands in place of the first entry; on a large screen it doubles the y, and the layout halves it.
+    // The list stands in place of the first entry, which the layout puts at the top of the strip's container.
     touchList_->setPosition(first->position());
     first->parent()->addChild(touchList_);
     touchList_->showPagePoint(widget<StateImage>("pageBox1"));

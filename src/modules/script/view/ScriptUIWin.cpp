@@ -23,6 +23,7 @@
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "runtime/codec/Json.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Picker.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -54,6 +55,18 @@ bool inSight(const rt::Ref<rt::Node>& node) {
     if (!part->visible() || part->alpha() == 0) return false;
   }
   return true;
+}
+
+/// Whether something else takes the presses at the middle of the node, which it would take by itself, as a window
+/// opened over it does.
+bool covered(const rt::Ref<rt::Node>& node) {
+  const auto stage = FZObj::getInstance()->nativeStage;
+  if (!stage) return false;
+  const rt::Rect box = node->globalBounds();
+  const rt::Picker middle({box.x + box.width / 2, box.y + box.height / 2});
+  if (!middle.target(*node)) return false;
+  const auto top = middle.target(*stage);
+  return top && top != node && !top->isWithin(*node);
 }
 
 std::vector<std::string> splitText(const std::string& text, const char* by) {
@@ -458,10 +471,10 @@ void ScriptUIWin::onArrowFrame() {
   content_->setX(content_->x() + (cartoonIndex_ % 20 < 10 ? 1 : -1));
   ++cartoonIndex_;
   const auto anchor = anchor_.lock();
-  if (!anchor || !anchor->isOnStage() || (!following_ && !inSight(anchor))) {
+  if (!anchor || !anchor->isOnStage() || (!following_ && !inSight(anchor)) || hidden(anchor)) {
     // The anchor's window has closed under the arrow, or the screen hides the anchor, as a stage hides the town's task
-    // button: a mask over a hole that nothing can be pressed in would block every input, so both go until the anchor
-    // registers again, or until its window, which registered it once, shows it again.
+    // button, or a window has opened over it: a mask over a hole that nothing can be pressed in would block every
+    // input, so both go until the anchor registers again, or until it shows again and nothing lies over it.
     if (!arrowStep_ || waitingForAnchor_) return;
     hideGuide();
     MaskHelper::instance()->maskRectangleRemove();
@@ -487,7 +500,12 @@ void ScriptUIWin::onAnchorBack() {
   const auto step = arrowStep_;
   if (!step || !waitingForAnchor_) return FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onAnchorBack});
   const auto anchor = role()->displayList->get(step->actVaule).as<rt::Node>();
-  if (inSight(anchor)) showGuide(step);
+  if (inSight(anchor) && !hidden(anchor)) showGuide(step);
+}
+
+bool ScriptUIWin::hidden(const rt::Ref<rt::Node>& anchor) const {
+  // A masked step leaves the anchor the only place to press.
+  return arrowStep_ && arrowStep_->actMask == 0 && covered(anchor);
 }
 
 void ScriptUIWin::onGlowFrame() {

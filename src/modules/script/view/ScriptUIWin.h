@@ -91,6 +91,8 @@ class ScriptUIWin : public BasePopWin {
   void anchorClicked();
   void onArrowFrame();
   void onAnchorBack();
+  /// Whether a window that opened over the anchor takes its presses.
+  bool hidden(const rt::Ref<rt::Node>& anchor) const;
   void onGlowFrame();
   void dropGlow();
   void stopListening();

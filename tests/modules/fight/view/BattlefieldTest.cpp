@@ -10,6 +10,9 @@
 #include "modules/fight/view/FloatingNumbers.h"
 #include "modules/fight/view/FlyPath.h"
 #include "modules/fight/view/HPBar.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Stage.h"
 #include "ui/custom/AutoAddListener.h"
 
 namespace kesra::test {
@@ -108,6 +111,33 @@ TEST_F(BattlefieldTest, ReleaseStopsAShakeAndLeavesNothingBehind) {
   EXPECT_EQ(root->y(), 0);
   EXPECT_EQ(root->colorTransform(), rt::ColorTransform{});
   for (const auto& object : watched) EXPECT_FALSE(object);
+}
+
+TEST_F(BattlefieldTest, AShakeShowsTheScreenAtRestInTheStripThatItUncovers) {
+  constexpr std::uint32_t kTown = 0x3366AA;
+  takeTheField();
+  const auto town = rt::make<Graph>();
+  town->graphics().beginFill(kTown);
+  town->graphics().drawRect(0, 0, 1250, 650);
+  town->graphics().endFill();
+  root->addChildAt(town, 0);
+  const auto shown = [](int x, int y) {
+    rt::stage()->render();
+    return rt::stage()->screen()->getPixel(x, y) & 0xFFFFFF;
+  };
+  const int layers = rt::stage()->numChildren();
+
+  field->m_QuackLevel = 3;
+  field->startQuack();
+  frames(2);
+  ASSERT_EQ(root->y(), 39);
+  EXPECT_EQ(shown(600, 20), kTown) << "above the lowered screen";
+  frames();
+  ASSERT_EQ(root->y(), -36);
+  EXPECT_EQ(shown(600, 630), kTown) << "below the raised screen";
+  frames(11);
+  EXPECT_EQ(root->y(), 0);
+  EXPECT_EQ(rt::stage()->numChildren(), layers) << "the picture behind stays after the shake";
 }
 
 TEST_F(BattlefieldTest, NumbersAreSpeltFromTheirSheetsAndGoAgain) {

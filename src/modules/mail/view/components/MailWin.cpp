@@ -62,12 +62,7 @@ void MailWin::init() {
   icons_ = rt::make<ResVOManager>();
   if (isWebBuild()) {
     for (const auto& slot : slots_) {
-      const auto label = rt::make<AccText>();
-      label->setName("txt");
-      label->setPosition({slot->width() - 15, slot->height() - 15});
-      label->setText("");
-      slot->addChild(label);
-      slotLabels_.push_back(label);
+      slotLabels_.push_back(addCountLabel(slot));
     }
   }
   for (const Row& row : rows_) {
@@ -134,6 +129,11 @@ void MailWin::takeWidgets() {
   stripLeft_ = attachments->get<Button>("leftarrow");
   stripRight_ = attachments->get<Button>("rightarrow");
   slots_ = attachments->sub("item")->all<Graph>("listitem");
+  for (int k = 0; k < std::ssize(slots_); ++k) {
+    const auto count = attachments->sub("item")->sub("listitem", k)->get<TextField>("count");
+    if (k == 0) countFormat_ = count->defaultTextFormat();
+    count->setVisible(false);
+  }
 
   writeView_ = panel->get<Graph>("writemail");
   const auto write = panel->sub("writemail");

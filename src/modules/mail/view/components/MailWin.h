@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/InputEvents.h"
+#include "runtime/text/TextFormat.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra {
@@ -130,6 +131,8 @@ class MailWin : public BaseWin {
   void dressSlot(const rt::Ref<Graph>& slot, const Item& item, const rt::Ref<AccText>& label);
   void fillStripCell(const rt::Ref<ListPanelItem>& cell);
   void dressStripCell(const rt::Ref<ListPanelItem>& cell);
+  /// A slot's count label, in the size that the layout gives the slot's counts on this screen.
+  rt::Ref<AccText> addCountLabel(const rt::Ref<Graph>& slot) const;
   void moveStrip(int by);
   void resetStrip();
   void showAttachmentArea(bool shown);
@@ -193,6 +196,8 @@ class MailWin : public BaseWin {
   rt::Ref<TextField> readCaption_, readTimeCaption_, readTitle_, readName_, readContent_, readDate_, reward_;
   std::vector<rt::Ref<Graph>> slots_;
   std::vector<rt::Ref<AccText>> slotLabels_;
+  /// How the layout letters a slot's count; its own text stays hidden.
+  rt::TextFormat countFormat_;
   rt::Ref<ListPanel> strip_;
   /// The strip's cells drawn since it was last filled.
   std::vector<rt::Weak<ListPanelItem>> stripDrawn_;

@@ -266,13 +266,18 @@ void MailWin::dressStripCell(const rt::Ref<ListPanelItem>& cell) {
   if (!slot || at < 0 || at >= std::ssize(items_)) return;
   slot->setVisible(true);
   auto label = slot->getChildByName("txt").as<AccText>();
-  if (!label) {
-    label = rt::make<AccText>();
-    label->setName("txt");
-    label->setPosition({slot->width() - 15, slot->height() - 15});
-    slot->addChild(label);
-  }
+  if (!label) label = addCountLabel(slot);
   dressSlot(slot, items_[at], label);
+}
+
+rt::Ref<AccText> MailWin::addCountLabel(const rt::Ref<Graph>& slot) const {
+  const auto label = rt::make<AccText>();
+  label->setName("txt");
+  label->setDefaultTextFormat(countFormat_);
+  label->setPosition({slot->width() - 15, slot->height() - 15});
+  label->setText("");
+  slot->addChild(label);
+  return label;
 }
 
 void MailWin::moveStrip(int by) {

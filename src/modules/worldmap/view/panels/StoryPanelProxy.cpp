@@ -110,17 +110,23 @@ void StoryPanelProxy::fillCell(const rt::Ref<ListPanelItem>& cell) {
 }
 
 void StoryPanelProxy::goTo(int stageID) {
+  scrollTo(stageID);
+  if (WorldmapUtils::getTGCount(stageID) == 0 && std::exchange(isShowGui, false)) guideTo(stageID, kGuidedCardRank);
+}
+
+void StoryPanelProxy::scrollTo(int stageID) {
   const std::vector<int> stages = openStoryStages();
   if (const auto found = std::ranges::find(stages, stageID); found != stages.end()) {
     const int go = std::max(static_cast<int>(found - stages.begin()) - kCardsInView / 2, 0);
     list_->moveToPercentage(go, std::max(static_cast<int>(stages.size()) - kCardsInView, go));
   }
-  if (WorldmapUtils::getTGCount(stageID) == 0 && std::exchange(isShowGui, false)) guideTo(stageID, kGuidedCardRank);
 }
 
 void StoryPanelProxy::guideTo(int stageID, int rank, int sideType) {
   const auto cell = getItemByStageID(stageID);
   if (!cell || WorldmapUtils::getTGCount(stageID) > 0) return;
+  // An older stage that the guide leads back to may lie out of view, where the list opens at the newest.
+  scrollTo(stageID);
   cell->sort = rank;
   // The arrow's side goes by the cell's place in the list, which a cell out of view has left.
   cell->show();

@@ -24,7 +24,7 @@ class StoryPanelProxy : public BaseProxy {
 
   /// Rebuilds the list, and scrolls to the newest stage.
   void updateStoryPanel();
-  /// Scrolls the stage's card to the middle, as far as the list allows.
+  /// Scrolls the stage's card to the middle, as far as the list allows, and guides to it once if asked.
   void goTo(int stageID);
   /// Puts the guide arrow beside the card of a stage never cleared, and draws that over the cards of lower `rank`.
   void guideTo(int stageID, int rank, int sideType = 0);
@@ -33,6 +33,8 @@ class StoryPanelProxy : public BaseProxy {
   const rt::Ref<ListPanel>& LP() const { return list_; }
 
  private:
+  /// Scrolls the stage's card to the middle, as far as the list allows.
+  void scrollTo(int stageID);
   void fillCell(const rt::Ref<ListPanelItem>& cell);
   void onFight(int stageID);
   void onIdleFight(int stageID);
