@@ -52,7 +52,8 @@ class GuildBattleJourney : public BothBuildsJourney {
     townMap = role()->mapID();
   }
   void openEncounterTab() {
-    if (isTouch() && !player.sees("guildSp.guild")) {
+    // The narrower the screen, the fewer of the bar's buttons it shows: the bar is dragged until the guild's comes.
+    for (int drag = 0; isTouch() && !player.sees("guildSp.guild") && drag < 4; ++drag) {
       const double width = rt::stage()->stageWidth(), height = rt::stage()->stageHeight();
       const double bar = height - (height > 1000 ? 75 : 35);
       player.dragFrom({width * 0.8, bar}, {width * 0.56, bar});
@@ -180,6 +181,25 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
   EXPECT_GE(lanes.front()->getBounds(rt::stage()).y, 540);
   EXPECT_LE(lanes.back()->getBounds(rt::stage()).y, 1080 - 40);
   screenshot("guildbattle-large");
+}
+
+TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersOnEveryScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    logInAtPhase(1, screen);
+    enterTheWar();
+    waitForTurn(1);
+    const rt::Rect title = player.find("fightTitle.bg")->getBounds(rt::stage());
+    for (const char* key : {"bossWin.collTime.bg", "ourTeamFighter.maxView.bg"}) {
+      ASSERT_TRUE(player.sees(key)) << key;
+      EXPECT_FALSE(title.intersects(player.find(key)->getBounds(rt::stage()))) << "the turn's title lies on " << key;
+    }
+    EXPECT_TRUE(title.x >= 0 && title.right() <= screen.width) << "the turn's title leaves the screen";
+  }
 }
 
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarge) {

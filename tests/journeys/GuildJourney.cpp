@@ -411,6 +411,19 @@ TEST_P(GuildJourney, OnTheLargeScreenTheWindowIsLaidOutLarge) {
   screenshot("guild-large");
 }
 
+TEST_P(GuildJourney, TheBossThatTheChiefSummonsCanBeChallenged) {
+  joinAs(GuildWorld::kChief);
+  enterTown();
+  openHome();
+  tab("nightnerlak");
+  player.waitForText("召唤BOSS");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("挑战BOSS");
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("公会BOSS活动");
+  EXPECT_FALSE(player.seesText("进入公会BOSS战失败！"));
+}
+
 TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   joinAs(GuildWorld::kChief);
   enterTown();

@@ -277,6 +277,8 @@ void summon(Player& player, Request& request) {
   if (guild.bossState != 0) return request.reply(Player::head().u32(9));
   guild.bossState = 1;
   ++guild.summons;
+  // The summoned boss waits for the guild's challenges from now on.
+  player.state<Events>().guildBoss = true;
   character.silver -= 50'000;
   // One reward: 1000 silver, with the new total.
   character.silver += 1000;
