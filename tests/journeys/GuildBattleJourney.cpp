@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
@@ -32,7 +33,7 @@ using sandbox::Body;
 using sandbox::GuildWorld;
 using sandbox::Player;
 
-constexpr int kGuildBattleSea = 300101;
+constexpr int kGuildBattleSea = 300102;
 constexpr std::int64_t kGuildBattleBigFight = (std::int64_t{1} << 32) + 77;
 
 /// A chief of 海狼帮, with the guild battle in the state that the test gives.
@@ -52,14 +53,7 @@ class GuildBattleJourney : public BothBuildsJourney {
     townMap = role()->mapID();
   }
   void openEncounterTab() {
-    // The narrower the screen, the fewer of the bar's buttons it shows: the bar is dragged until the guild's comes.
-    for (int drag = 0; isTouch() && !player.sees("guildSp.guild") && drag < 4; ++drag) {
-      const double width = rt::stage()->stageWidth(), height = rt::stage()->stageHeight();
-      const double bar = height - (height > 1000 ? 75 : 35);
-      player.dragFrom({width * 0.8, bar}, {width * 0.56, bar});
-      player.wait(1s);
-    }
-    player.click("guildSp.guild");
+    clickInMainBar(player, isTouch(), "guildSp.guild");
     player.waitFor("joinguild.labenButten.encounterwar");
     player.wait(500ms);
     player.click("joinguild.labenButten.encounterwar");
@@ -200,6 +194,17 @@ TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersO
     }
     EXPECT_TRUE(title.x >= 0 && title.right() <= screen.width) << "the turn's title leaves the screen";
   }
+}
+
+TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsSailClearOfTheBoxes) {
+  logInAtPhase(1, {800, 480});
+  enterTheWar();
+  // An own ship's name begins 30 left of its stand point; the fighters' names in their box would lie over it.
+  const double fighters = player.find("ourTeamFighter.maxView.bg")->getBounds(rt::stage()).right();
+  for (const auto& lane : window()->m_point_leftPoint) EXPECT_GE(lane->getBounds(rt::stage()).x - 30, fighters);
+  EXPECT_FALSE(player.find("fightTitle.bg")
+                   ->getBounds(rt::stage())
+                   .intersects(player.find("bossWin.collTime.bg")->getBounds(rt::stage())));
 }
 
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarge) {

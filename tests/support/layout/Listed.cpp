@@ -144,8 +144,8 @@ const std::initializer_list<Listed> kOpen = {
     // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
     // lies over the lower half of its lower header.
     {"covered", "task::TaskWin by the broadcast bar"},
-    // The guild battle's duel ships stand on the sand; what the check finds pale are the names and guilds of sunk
-    // ships in both builds, which fade with their ship, 0.05 alpha a frame, to nothing.
+    // The guild battle's sunk ships fade with their names and guilds, 0.05 alpha a frame, to nothing, in both builds:
+    // the check measures those names pale on the way.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
     // The island war's view keeps an icon glowing, so its rankings were judged only once the gallery judged such
     // views too. On the screens less than 600 high the member ranking, 236 high from y 360, runs past the screen's
