@@ -80,14 +80,13 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenThroughTheFirstFourStag
   follow("0302");
   player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3}));
+  // The claim's tips show, and their glow rings their close.
+  player.waitFor("tiptitle");
+  const rt::Point ring = search::middleOf(player.find("warRectg")), close = search::middleOf(player.find("closeBtn"));
+  EXPECT_LE(std::hypot(ring.x - close.x, ring.y - close.y), 4) << "the glow stands off the tip's close";
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
-  if (player.sees("tiptitle")) {
-    // The tip's glow rings its close.
-    const rt::Point ring = search::middleOf(player.find("warRectg")), close = search::middleOf(player.find("closeBtn"));
-    EXPECT_LE(std::hypot(ring.x - close.x, ring.y - close.y), 4) << "the glow stands off the tip's close";
-    player.click("closeBtn");
-  }
+  if (player.sees("tiptitle")) player.click("closeBtn");
   screenshot("2-after-tasks");
 
   // The second stage opened the workshop. The chart's pointer that comes next waits while the workshop lies over the

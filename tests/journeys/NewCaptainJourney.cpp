@@ -26,8 +26,8 @@ class NewCaptainJourney : public BothBuildsJourney {
   }
 
   /// Up to the creation window, on the new server of the build.
-  void openTheCreation() {
-    player.launch();
+  void openTheCreation(rt::Size screen = {1250, 650}) {
+    player.launch(screen);
     player.openServerList();
     player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
     player.waitFor("playerName");
@@ -143,6 +143,17 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
       "seconds",
       std::to_string(
           std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()));
+}
+
+TEST_P(NewCaptainJourney, OnTheLargeScreenTheChartPointsAtTheFirstStagesFightButton) {
+  openTheCreation({1920, 1080});
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  // The large screen draws the stage list at twice its size in both builds, with the arrow beside it.
+  follow("1800");
+  player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  follow("story");
 }
 
 }  // namespace

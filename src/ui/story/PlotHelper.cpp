@@ -90,10 +90,11 @@ void PlotHelper::getPlotControls(const rt::Ref<rt::Container>& red, const rt::Re
 void PlotHelper::initBitmap(const rt::Ref<rt::Bitmap>& image) { guide = rt::make<StageArrow>(image); }
 
 PlotHelper::GuidePoint PlotHelper::getGuiPoint(const rt::Ref<rt::Node>& control, int type) const {
-  // The wide offsets reach a cell of the doubled art, which only the full-HD screen has, as the arrow's own label is
-  // doubled only there: on the screens between, they put the arrow below the cell, where the list cuts it away.
+  // The wide offsets reach a cell of the doubled art, which only the full-HD screen has, in either build, as the
+  // arrow's own label is doubled only there: on the screens between, they put the arrow below the cell, where the list
+  // cuts it away, and the mouse build's own offsets there put it beside the stage's picture.
   const bool wide = FZObj::getInstance()->stageWidth > kNarrowStageWidth && isFullHdScreen();
-  const ArrowOffsets offsets = (isWebBuild() ? kWebArrow : wide ? kWideArrow : kNarrowArrow)[type == 0 ? 0 : 1];
+  const ArrowOffsets offsets = (wide ? kWideArrow : isWebBuild() ? kWebArrow : kNarrowArrow)[type == 0 ? 0 : 1];
 
   const auto leftEdge = [](const rt::Ref<rt::Node>& node) { return node->localToGlobal({}).x; };
   if (leftEdge(control) - kRoomForArrow < leftEdge(control->parent()->parent())) {
