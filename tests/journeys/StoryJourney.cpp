@@ -304,6 +304,8 @@ TEST_P(NewCaptainsFirstMinutes, IsGuidedToTheClaimOnceTheTaskIsDone) {
 
   player.click("taskPanel");
   player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
+  // The window has picked the task already; the arrow asks for the claim that it points at.
+  EXPECT_EQ(guide()->arrowCaption(), "领取奖励");
   EXPECT_FALSE(reported(kTaskGuide));
   player.wait(1s);
   player.screenshot(sized("story-guide-task"));

@@ -396,6 +396,8 @@ void ScriptUIWin::showGuide(const rt::Ref<ScriptActVO>& step) {
 
 rt::Ref<rt::Node> ScriptUIWin::arrowPicture() const { return image_; }
 
+std::string ScriptUIWin::arrowCaption() const { return label_ ? label_->text() : ""; }
+
 void ScriptUIWin::styleLabel() {
   label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
   label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});

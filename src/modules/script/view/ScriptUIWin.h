@@ -61,6 +61,8 @@ class ScriptUIWin : public BasePopWin {
   }
   /// The arrow's picture, without its label.
   rt::Ref<rt::Node> arrowPicture() const;
+  /// The words on the arrow.
+  std::string arrowCaption() const;
 
  private:
   // Scripts
