@@ -278,6 +278,25 @@ TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRe
   player.click("recordLabelBtn");
   player.waitForText("你成功抓捕了");
   EXPECT_THAT(player.findAll("textInfo").at(0).cast<rt::TextBox>()->text(), testing::HasSubstr("你成功抓捕了海鸥薇拉"));
+  // His first catch is all that the new master holds, and her row is his first.
+  player.click("squeezeLabelBtn");
+  player.waitForText("海鸥薇拉");
+  EXPECT_FALSE(player.seesText("珊瑚"));
+  EXPECT_TRUE(player.seesText("你只有1名海奴，是否再去抓捕？"));
+  player.wait(std::chrono::milliseconds(800));
+  screenshot("capture-first-catch");
+}
+
+TEST_P(CaptureJourney, AMasterWithThreeCaptivesSendsNoCaptureForAFourth) {
+  server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
+  openCapture();
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.waitForText("奴隶列表已满，不能抓捕");
+  EXPECT_EQ(server.countReceived(kCaptureAction), 0);
+  player.click("squeezeLabelBtn");
+  player.waitForText("珊瑚");
+  for (const auto* held : {"小满", "阿福"}) EXPECT_TRUE(player.seesText(held)) << held;
+  EXPECT_FALSE(player.seesText("海鸥薇拉"));
 }
 
 TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {

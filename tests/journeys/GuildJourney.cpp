@@ -12,6 +12,7 @@
 #include "modules/guild/view/UnionItem.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Error.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Filter.h"
 #include "runtime/display/Node.h"
@@ -103,6 +104,14 @@ class GuildJourney : public BothBuildsJourney {
     }
     return false;
   }
+  /// The member count and maximum that the browser's row of that guild shows.
+  std::string capacityOf(std::string_view guild) {
+    for (const auto& name : player.findAll("guildName")) {
+      if (name.cast<rt::TextBox>()->text() != guild) continue;
+      if (const auto number = name->parent()->getChildByName("number")) return number.cast<rt::TextBox>()->text();
+    }
+    throw rt::Error("no row of " + std::string(guild));
+  }
   /// Floating texts fade within three seconds; a screenshot waits for them to go.
   void letTextsFade() { player.wait(3s); }
 
@@ -153,8 +162,13 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
     EXPECT_EQ(page->text(), "1/1");
     player.drag("notguild.guiMemberList.mercenaryList.3.guildName", rt::Point{0, -200});
     player.waitForText("船会12");
+    // The highest levels have their maximum too.
+    EXPECT_THAT(capacityOf("船会10"), testing::EndsWith("/80"));
+    EXPECT_THAT(capacityOf("船会11"), testing::EndsWith("/90"));
   } else {
     EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/110");
+    // The highest levels have their maximum too.
+    EXPECT_THAT(capacityOf("船会10"), testing::EndsWith("/80"));
     for (int page = 1; page < 6; ++page) {
       player.click("notguild.guiMemberList.pageBox.rightarrow");
       player.wait(300ms);
@@ -166,6 +180,7 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
     player.wait(500ms);
     EXPECT_EQ(asked(10102).back(), (GuildWords{0, 1, 50}));
     player.waitForText("船会41");
+    EXPECT_THAT(capacityOf("船会47"), testing::EndsWith("/90"));
   }
 
   // An empty search asks the list again; a name searches.

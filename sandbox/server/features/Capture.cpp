@@ -89,7 +89,7 @@ bool wasCaptured(const CaptureStanding& standing, int id) { return std::ranges::
 
 /// The player's own captives: those of the list and those his captures have taken since.
 std::vector<Sailor> ownCaptives(Player& player, const CaptureStanding& standing) {
-  std::vector<Sailor> sailors = listOf(player, kOwnCaptives);
+  std::vector<Sailor> sailors = standing.holdsTheList ? listOf(player, kOwnCaptives) : std::vector<Sailor>{};
   for (const int id : standing.captured) {
     for (const Sailor& sailor : listOf(player, kCaptureList)) {
       if (sailor.id == id) sailors.push_back(sailor);
@@ -184,6 +184,7 @@ void act(Player& player, Request& request) {
   const bool fight = action == 1 || action == 2 || action == 3 || action == 6;
   const auto set = standing.results.find(action);
   const int result = set == standing.results.end() ? 1 : set->second;
+  const bool master = standing.identity == CaptureStanding::kMaster;
   if (result == 1) {
     if (action == 12) ++standing.attemptsBought;
     if (action == 7) standing.identity = CaptureStanding::kFree;
@@ -206,6 +207,8 @@ void act(Player& player, Request& request) {
   if (won && action == 1 && !wasCaptured(standing, target)) {
     standing.captured.push_back(target);
     standing.deeds.emplace_back(kCaptureRecord, target);
+    // A free player's first catch is all he holds.
+    if (!master) standing.holdsTheList = false;
     standing.identity = CaptureStanding::kMaster;
   }
   if (won && action == 3) {

@@ -31,6 +31,9 @@ struct CaptureStanding {
   std::vector<int> rescued;
   /// The free players whom the player's won captures made his captives, the latest last.
   std::vector<int> captured;
+  /// Whether the sandbox's own captives are the player's: those of a master from the start, not of a free player who
+  /// became one by his first capture.
+  bool holdsTheList = true;
   /// The records that the player's won fights add, each a record type and the other player, the latest last.
   std::vector<std::pair<int, int>> deeds;
 

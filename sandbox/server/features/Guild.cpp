@@ -31,7 +31,7 @@ Body ownSummary(Player& player) {
 
 /// A row of the guild list: guild n from 1.
 Body listRow(int n) {
-  const int level = 1 + n % 12;  // Levels above 10 have no row in the upgrade table.
+  const int level = 1 + n % 12;
   return Body()
       .u32(n)
       .text(32, guildName(n))
