@@ -20,6 +20,7 @@
 #include "modules/worldmap/model/StageUtils.h"
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
+#include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
@@ -27,6 +28,8 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanel.h"
+#include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
@@ -349,6 +352,47 @@ TEST_P(WorldMapJourney, TheStageListPagesChecksVigourAndHandsOverToIdleFighting)
   player.click(island(1));
   player.waitUntilGone("wmapline");
   player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
+}
+
+/// A dot stands for one card's step, and an arrow turns a whole view: with nine stages and seven cards to a view the
+/// three dots are the start, one card on and the end. The arrows reach only the ends, and a drag by a card lights the
+/// middle dot, on the small screens too.
+TEST_P(WorldMapJourney, TheStageListsDotsFollowTheArrowsAndADragByACard) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's stage list has no dots";
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    openChart(screen);
+    sailTo(kPalmIsland);
+    player.click("storyMode.enter");
+    player.waitForText("【第9话】");
+    player.wait(1500ms);  // until the list stands still
+    const auto list = StoryPanelProxy::getInstance()->LP();
+    const auto dots = [&] {
+      const auto holder = list->parent();
+      for (int i = 0; i < holder->numChildren(); ++i) {
+        if (const auto found = holder->getChildAt(i).as<PagePoint>()) return found;
+      }
+      throw rt::Error("the stage list shows no dots");
+    }();
+    ASSERT_EQ(dots->numChildren(), 3);
+    EXPECT_EQ(dots->getCurrent(), 2) << "the list opens at the newest stage";
+    player.click("allRound.leftarrow");
+    player.wait(1s);
+    EXPECT_EQ(dots->getCurrent(), 0);
+    const rt::Rect cards = list->globalBounds();
+    const double pitch = list->getAllItem().at(1)->x() - list->getAllItem().at(0)->x();
+    const rt::Point from{cards.x + cards.width / 2, cards.y + 60};
+    player.dragFrom(from, {from.x - pitch, from.y});
+    player.wait(1s);
+    EXPECT_EQ(dots->getCurrent(), 1);
+    EXPECT_FALSE(player.seesText("【第1话】")) << "one card on";
+    EXPECT_TRUE(player.seesText("【第8话】")) << "one card on";
+    player.click("allRound.rightarrow");
+    player.wait(1s);
+    EXPECT_EQ(dots->getCurrent(), 2);
+  }
 }
 
 TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpreadOverIt) {
