@@ -420,6 +420,12 @@ TEST_P(WorldMapJourney, AnIslandsEntranceLeavesTheWayHomeFreeOnEveryScreen) {
     const rt::Rect close = player.find("entrance.close")->globalBounds(), home = player.find("gb")->globalBounds();
     EXPECT_FALSE(close.intersects(home)) << screen.width << "x" << screen.height << ": the close at " << close.x << ","
                                          << close.y << " over 回港 at " << home.x << "," << home.y;
+    // The island's stages, as wide as the screen allows, leave it free too.
+    player.click("storyMode.enter");
+    player.waitUntil("the stages", [this] { return player.seesText("话】"); });
+    const rt::Rect stagesClose = player.find("fightExt.close")->globalBounds();
+    EXPECT_FALSE(stagesClose.intersects(home)) << screen.width << "x" << screen.height << ": the stages' close at "
+                                               << stagesClose.x << "," << stagesClose.y << " over 回港";
   }
 }
 
