@@ -701,6 +701,19 @@ TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmal
       EXPECT_LE(figure->textWidth(), figure->width()) << figure->text() << " at " << size.width;
     }
     screenshot(fmt::format("event-siege-ranking-{}x{}", size.width, size.height));
+    // Folded, the mouse build's ranking keeps the strip and still reads the player's damage in full.
+    if (!isTouch()) {
+      player.click("bossWin.damgInfo.minButton");
+      player.waitFor("bossWin.minDamgInfo.maxButton");
+      const rt::Rect folded = player.find("bossWin.minDamgInfo.bg")->globalBounds();
+      EXPECT_GE(folded.x, ranking.x) << size.width;
+      const auto own = player.find("bossWin.minDamgInfo.myDamg").cast<rt::TextBox>();
+      EXPECT_THAT(own->text(), HasSubstr("6200")) << size.width;
+      EXPECT_TRUE(folded.contains(own->globalBounds())) << size.width;
+      EXPECT_LE(own->textWidth(), own->width()) << own->text() << " at " << size.width;
+      EXPECT_FALSE(own->globalBounds().intersects(player.find("bossWin.minDamgInfo.maxButton")->globalBounds()))
+          << size.width;
+    }
     restart();
   }
 }
