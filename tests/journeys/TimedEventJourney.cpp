@@ -672,6 +672,52 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
   }
 }
 
+TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmallerScreens) {
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+    const auto groups = SceneUtils::sceneRole()->getAllMonster();
+    ASSERT_EQ(groups.size(), 2u) << size.width;
+    const rt::Rect ranking = player.find("bossWin.damgInfo.bg")->globalBounds();
+    EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(ranking)) << size.width;
+    for (const auto& group : groups) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        // The body, its name and its bar: all that stands above the feet, a person's width.
+        const rt::Point feet = member->localToGlobal({0, 0});
+        const rt::Rect body{feet.x - 40, feet.y - 150, 80, 150};
+        EXPECT_FALSE(body.intersects(ranking)) << "a monster under the ranking at " << size.width;
+        EXPECT_TRUE(search::openPointOf(member)) << "a monster out of reach at " << size.width;
+      }
+    }
+    // The ranking's rows still read in full.
+    for (const auto& node : player.findAll("damageNum")) {
+      const auto figure = node.cast<rt::TextBox>();
+      if (figure->text().empty()) continue;
+      EXPECT_LE(figure->globalBounds().right(), ranking.right()) << figure->text() << " at " << size.width;
+      EXPECT_LE(figure->textWidth(), figure->width()) << figure->text() << " at " << size.width;
+    }
+    screenshot(fmt::format("event-siege-ranking-{}x{}", size.width, size.height));
+    // Folded, the mouse build's ranking keeps the strip and still reads the player's damage in full.
+    if (!isTouch()) {
+      player.click("bossWin.damgInfo.minButton");
+      player.waitFor("bossWin.minDamgInfo.maxButton");
+      const rt::Rect folded = player.find("bossWin.minDamgInfo.bg")->globalBounds();
+      EXPECT_GE(folded.x, ranking.x) << size.width;
+      const auto own = player.find("bossWin.minDamgInfo.myDamg").cast<rt::TextBox>();
+      EXPECT_THAT(own->text(), HasSubstr("6200")) << size.width;
+      EXPECT_TRUE(folded.contains(own->globalBounds())) << size.width;
+      EXPECT_LE(own->textWidth(), own->width()) << own->text() << " at " << size.width;
+      EXPECT_FALSE(own->globalBounds().intersects(player.find("bossWin.minDamgInfo.maxButton")->globalBounds()))
+          << size.width;
+    }
+    restart();
+  }
+}
+
 TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
   for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     logInWithTheChain(size, [](sandbox::Events& events) { events.worldBoss = sandbox::Events::kOpen; });
