@@ -80,6 +80,20 @@ class TimedEventJourney : public BothBuildsJourney {
   /// The scene's transition into the event's map holds the input meanwhile.
   void waitForTheMap() { player.wait(4s); }
 
+  /// Into the siege's map from the second bar, once its first wave is named.
+  void enterTheSiege() {
+    clickInSecondBar(player, isTouch(), "buttonSiege");
+    player.waitForText("当前第1波怪物");
+    waitForTheMap();
+  }
+
+  /// Logs in on the screen with the siege open and enters it.
+  void enterTheSiegeOn(rt::Size size) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterTheSiege();
+  }
+
   void enterWorldBoss() {
     clickInSecondBar(player, isTouch(), "worldBoss");
     player.waitForText("世界BOSS活动");
@@ -591,11 +605,7 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
     }
     restart();
 
-    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
-    player.logIn(GetParam(), size);
-    clickInSecondBar(player, isTouch(), "buttonSiege");
-    player.waitForText("当前第1波怪物");
-    waitForTheMap();
+    enterTheSiegeOn(size);
     // The score panel names each faction beside its flag and score.
     const rt::Rect scores = player.find("bossWin.scoreBg")->globalBounds();
     for (const char* faction : {"翠湾", "绛湾", "玄湾"}) {
@@ -624,11 +634,7 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
 
 TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffTheirNames) {
   for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
-    player.logIn(GetParam(), size);
-    clickInSecondBar(player, isTouch(), "buttonSiege");
-    player.waitForText("当前第1波怪物");
-    waitForTheMap();
+    enterTheSiegeOn(size);
     const auto groups = SceneUtils::sceneRole()->getAllMonster();
     ASSERT_EQ(groups.size(), 2u) << size.width;
     const std::vector<rt::Rect> chat = chatParts();
@@ -675,11 +681,7 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
 TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmallerScreens) {
   for (const rt::Size size :
        {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
-    server.prepare([](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; });
-    player.logIn(GetParam(), size);
-    clickInSecondBar(player, isTouch(), "buttonSiege");
-    player.waitForText("当前第1波怪物");
-    waitForTheMap();
+    enterTheSiegeOn(size);
     const auto groups = SceneUtils::sceneRole()->getAllMonster();
     ASSERT_EQ(groups.size(), 2u) << size.width;
     const rt::Rect ranking = player.find("bossWin.damgInfo.bg")->globalBounds();
@@ -728,9 +730,7 @@ TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear)
 
     // So does the siege's, after one of its fights.
     logInWithTheChain(size, [](sandbox::Events& events) { events.siege = sandbox::Events::kOpen; });
-    clickInSecondBar(player, isTouch(), "buttonSiege");
-    player.waitForText("当前第1波怪物");
-    waitForTheMap();
+    enterTheSiege();
     touchAMonster();
     expectTheRankingClearOfTheTracker("the siege", size);
     restart();
