@@ -21,5 +21,31 @@ TEST_F(ButtonGridTest, HoldsAButtonDrawnTwiceAsLargeAtItsOwnSize) {
   EXPECT_EQ(large->position(), (rt::Point{320, 10}));
 }
 
+// The event buttons' rows grow leftwards from 544; the head ends at 336, so three a row stand clear of it.
+TEST_F(ButtonGridTest, RowsStopShortOfTheHeadWhereTheRowsBelowFit) {
+  struct Case {
+    const char* what;
+    std::optional<double> head;
+    double bottom;
+    rt::Point fourth, seventh;
+  };
+  const Case cases[] = {
+      {"no head: ten a row", std::nullopt, 480, {325, 2}, {106, 2}},
+      {"rows clear of the head", 336, 480, {544, 76}, {544, 150}},
+      {"no room below for them: ten a row", 336, 200, {325, 2}, {106, 2}},
+      {"a head right of the first column still leaves it", 600, 700, {544, 224}, {544, 446}},
+  };
+  for (const Case& c : cases) {
+    const auto grid = rt::make<newmainmenu::ButtonGrid>(rt::Point{544, 2}, rt::Size{73, 74}, 10);
+    std::vector<rt::Ref<rt::Node>> buttons;
+    for (int i = 0; i < 8; ++i) buttons.push_back(makeBlock(nullptr, {0, 0, 64, 64}));
+    for (const auto& button : buttons) grid->add(button);
+    grid->keepRightOf(c.head, c.bottom);
+    grid->step(true);
+    EXPECT_EQ(buttons[3]->position(), c.fourth) << c.what;
+    EXPECT_EQ(buttons[6]->position(), c.seventh) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kesra::test

@@ -81,8 +81,15 @@ bool ButtonGrid::step(bool snap) {
   return ButtonList::step(snap);
 }
 
+int ButtonGrid::rowLength() const {
+  if (!leftmost_) return perRow_;
+  const int fit = std::clamp(static_cast<int>(std::floor((first_.x - *leftmost_) / cell_.width)) + 1, 1, perRow_);
+  const int rows = (std::max(shownCount(), 1) + fit - 1) / fit;
+  return first_.y + rows * cell_.height <= bottom_ ? fit : perRow_;
+}
+
 rt::Point ButtonGrid::placeOf(int n) const {
-  const int row = n / perRow_, column = n % perRow_;
+  const int perRow = rowLength(), row = n / perRow, column = n % perRow;
   return {first_.x - column * cell_.width, first_.y + row * cell_.height};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "runtime/core/Geometry.h"
@@ -41,6 +42,12 @@ class ButtonGrid : public ButtonList {
  public:
   ButtonGrid(rt::Point first, rt::Size cell, int perRow) : first_(first), cell_(cell), perRow_(perRow) {}
 
+  /// Rows hold no button left of `leftmost` (when given), in the buttons' coordinates, as far as a row holds one: what
+  /// does not fit goes on in the rows below, while those end above `bottom`. Where they would not, the rows keep their
+  /// full length.
+  void keepRightOf(std::optional<double> leftmost, double bottom) { leftmost_ = leftmost, bottom_ = bottom; }
+  int rowLength() const;
+
   /// A button far wider than a cell is one that the large screen draws at twice its size for the touch builds, which
   /// leave it in its place: a cell holds it at its own size, once its pictures are there.
   bool step(bool snap) override;
@@ -52,6 +59,8 @@ class ButtonGrid : public ButtonList {
   rt::Point first_;
   rt::Size cell_;
   int perRow_;
+  std::optional<double> leftmost_;
+  double bottom_ = 0;
 };
 
 /// The inside of a folding menu. With more buttons than fit, it is a ring that a swipe turns.

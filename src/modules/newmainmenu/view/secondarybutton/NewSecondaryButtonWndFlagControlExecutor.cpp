@@ -4,10 +4,15 @@
 #include <ranges>
 
 #include "data/model/ClientConfigVO.h"
+#include "engine/FZObj.h"
 #include "modules/newmainmenu/view/ButtonMotion.h"
+#include "modules/newmainmenu/view/NewMainMenuPanel.h"
+#include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
+#include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "modules/newmainmenu/view/secondarybutton/ButtonList.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "ui/list/MouseScrollbar.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -17,6 +22,8 @@ using FlagControl = NewSecondaryButtonWndFlagControlExecutor;
 constexpr rt::Rect kFlyInBox{0, 300, 600, 100};
 /// In the touch builds these stand outside the menus, and close up among themselves.
 constexpr std::string_view kLooseButtons[] = {"SetSp", "guildBossSp", "worldBossSp", "buttonSiegeSp"};
+/// What of the player's head stands beside the event buttons' first rows: the portrait with its board, and the power.
+constexpr std::string_view kHeadParts[] = {"playerHead", "teamFighting"};
 
 }  // namespace
 
@@ -34,6 +41,7 @@ void FlagControl::makeGrids() {
   events->add(window_->part(kHolidaySlot));
   const auto small = rt::make<ButtonGrid>(window_->m_BasicBtnPoint2, rt::Size{40, 48}, 4);
   for (const SecondarySlot& slot : smallSlots()) small->add(window_->part(slot.key));
+  events_ = events;
   lists_ = {events, small};
   contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
 }
@@ -99,8 +107,38 @@ void FlagControl::flyIn(const rt::Ref<rt::Node>& button) {
 
 void FlagControl::step() {
   isMoving_ = false;
+  if (events_) events_->keepRightOf(headEdge(), roomBottom());
   for (const auto& list : lists_) isMoving_ |= list->step(snaps_);
   mirrorDrag();
+}
+
+std::optional<double> FlagControl::headEdge() const {
+  // The head lies above this bar, so that a button under it takes no press.
+  const auto* panel = dynamic_cast<const NewMainMenuPanel*>(window_->m_Root.get());
+  const auto head = panel ? panel->playerHeadWnd() : nullptr;
+  if (!head || !head->visible() || !head->parent()) return std::nullopt;
+  std::optional<double> edge;
+  for (const std::string_view key : kHeadParts) {
+    const auto piece = head->part(key);
+    if (!piece || !piece->visible()) continue;
+    const double right = piece->getBounds(window_).right();
+    edge = edge ? std::max(*edge, right) : right;
+  }
+  return edge;
+}
+
+double FlagControl::roomBottom() const {
+  double bottom = window_->globalToLocal({0, FZObj::getInstance()->viewPort.bottom()}).y;
+  const auto* panel = dynamic_cast<const NewMainMenuPanel*>(window_->m_Root.get());
+  const auto bar = panel ? panel->mainButtonWnd() : nullptr;
+  if (bar && bar->visible() && bar->parent()) bottom = std::min(bottom, bar->getBounds(window_).y);
+  // The task tracer lies above the menus, and on a small screen it stands in the middle, below the rows.
+  const auto scene = ScenePanel::instance();
+  if (scene && scene->taskTracerLayer->visible() && scene->taskTracerLayer->numChildren() > 0) {
+    const rt::Rect tracer = scene->taskTracerLayer->getBounds(window_);
+    if (tracer.width > 0 && tracer.height > 0) bottom = std::min(bottom, tracer.y);
+  }
+  return bottom;
 }
 
 void FlagControl::onPress() {

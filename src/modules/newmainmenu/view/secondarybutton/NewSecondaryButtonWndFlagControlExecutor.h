@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
@@ -9,6 +10,7 @@
 namespace kesra::newmainmenu {
 
 class ButtonColumn;
+class ButtonGrid;
 class ButtonList;
 class NewSecondaryButtonWnd;
 
@@ -33,6 +35,11 @@ class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryBut
   /// A button that no list would bring back stays where it is.
   void flyIn(const rt::Ref<rt::Node>& button);
   void step();
+  /// Where the player's head ends on the right, in this bar's coordinates, while it shows.
+  std::optional<double> headEdge() const;
+  /// How low the event rows may reach, in this bar's coordinates: above the main bar, the task tracer and the
+  /// screen's bottom.
+  double roomBottom() const;
   void onPress();
   /// Copies whether the last press on a menu became a drag to the window, which the click handler reads.
   void mirrorDrag();
@@ -45,6 +52,8 @@ class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryBut
   std::vector<rt::Ref<ButtonColumn>> columns_;
   /// For each folding menu, the list without which it hides.
   std::array<rt::Ref<ButtonList>, 3> contents_;
+  /// The mouse build's event buttons, whose rows stop short of the head.
+  rt::Ref<ButtonGrid> events_;
   bool snaps_ = true, isMoving_ = false;
 };
 
