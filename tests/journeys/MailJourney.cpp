@@ -156,6 +156,12 @@ TEST_P(MailJourney, ALargeScreenKeepsTheListAndTheReadViewInsideTheWindow) {
     if (!count || !count->visible() || count->text().find('3') == std::string::npos) continue;
     ++counts;
     EXPECT_GE(count->globalBounds().height, 26) << "the count of three potions";
+    // It stands in its slot's corner, not across the slot's lower edge.
+    const auto holder = rt::Ref<rt::Container>(count->parent());
+    ASSERT_TRUE(holder && holder->getChildByName("slotBg"));
+    const rt::Rect slot = holder->getChildByName("slotBg")->globalBounds();
+    EXPECT_LE(count->globalBounds().bottom(), slot.bottom() + 1) << "the count of three potions";
+    EXPECT_LE(count->globalBounds().right(), slot.right() + 1) << "the count of three potions";
   }
   EXPECT_EQ(counts, 1);
   // The items' pictures are drawn at the doubled slots' scale, not as small pictures in their corners.

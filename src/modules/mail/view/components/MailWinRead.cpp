@@ -276,7 +276,8 @@ rt::Ref<AccText> MailWin::addCountLabel(const rt::Ref<Graph>& slot) const {
   const auto label = rt::make<AccText>();
   label->setName("txt");
   label->setDefaultTextFormat(countFormat_);
-  label->setPosition({slot->width() - 15, slot->height() - 15});
+  // The count stands 15 in from the slot's lower right corner, twice that in the large screen's doubled slots.
+  label->setPosition({slot->width() - scaled(15), slot->height() - scaled(15)});
   label->setText("");
   slot->addChild(label);
   return label;
