@@ -108,12 +108,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
-  // The third stage, and the training that it opens.
+  // The third stage, whose clearance sends the captain home to the training that it opens.
   follow("1800");
   follow("story");
   road.playTheStage();
-  if (!CaptainsRoad::inTown()) player.click("gb");
-  player.waitUntil("the town", CaptainsRoad::inTown);
+  ASSERT_TRUE(CaptainsRoad::inTown()) << "the third stage's clearance left the captain on the chart, with no pointer";
   follow("0200");
   player.waitUntil("the training's close", [] { return role()->displayList->containsKey("0203"); });
   player.click(role()->displayList->get("0203").as<rt::Node>());
