@@ -10,6 +10,7 @@
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
@@ -45,7 +46,7 @@ class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size
 INSTANTIATE_TEST_SUITE_P(Each, GuideJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
-TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenThroughTheFirstFourStages) {
+TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.logIn(Scenario::NewAccount, GetParam());
   player.click("startGame");
   player.waitForTown();
@@ -89,22 +90,29 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenThroughTheFirstFourStag
   if (player.sees("tiptitle")) player.click("closeBtn");
   screenshot("2-after-tasks");
 
-  // The second stage opened the workshop. The chart's pointer that comes next waits while the workshop lies over the
-  // chart's button, and comes once it has closed.
+  // The second stage opened the workshop, where the guide points at the first piece and at the strengthening, which
+  // takes. The chart's pointer that comes next waits while the workshop lies over the chart's button, and comes once
+  // it has closed.
   follow("0700");
-  player.waitFor("qiangh.blueNormalBtn");
+  player.waitUntil("the piece's pointer", [] { return CaptainsRoad::guidedAnchor() == "0701"; });
+  player.wait(1s);
+  screenshot("3-workshop-piece");
+  follow("0701");
+  player.waitUntil("the strengthening's pointer", [] { return CaptainsRoad::guidedAnchor() == "0703"; });
+  screenshot("3-workshop-strengthen");
+  follow("0703");
+  player.waitForText("强化成功了");
   player.wait(1s);
   EXPECT_EQ(CaptainsRoad::guidedAnchor(), "") << "the guide points at a button under the workshop";
   screenshot("3-workshop");
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
-  // The third stage, and the training that it opens.
+  // The third stage, whose clearance sends the captain home to the training that it opens.
   follow("1800");
   follow("story");
   road.playTheStage();
-  if (!CaptainsRoad::inTown()) player.click("gb");
-  player.waitUntil("the town", CaptainsRoad::inTown);
+  ASSERT_TRUE(CaptainsRoad::inTown()) << "the third stage's clearance left the captain on the chart, with no pointer";
   follow("0200");
   player.waitUntil("the training's close", [] { return role()->displayList->containsKey("0203"); });
   player.click(role()->displayList->get("0203").as<rt::Node>());
@@ -116,6 +124,43 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenThroughTheFirstFourStag
   screenshot("4-chart");
   follow("story");
   player.waitUntil("the fourth stage", [] { return CaptainsRoad::monsterAhead(); });
+  road.playTheStage();
+
+  // Its clearance sends the captain home at the fourth level, whose tip leads to the newest stage: the fifth, whose
+  // card the chart's arrow stands on.
+  ASSERT_TRUE(CaptainsRoad::inTown());
+  EXPECT_EQ(role()->level(), 4);
+  player.waitFor("tiptitle");
+  screenshot("5-home");
+  // The town takes presses once it has come in.
+  player.waitUntil("the town's presses", [] { return rt::stage()->mouseChildren(); });
+  player.click("graphImg5");
+  player.waitUntil("the fifth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  const auto fifth = search::byText("【第5话】");
+  ASSERT_TRUE(fifth);
+  EXPECT_TRUE(fifth->isWithin(*CaptainsRoad::guidedStage())) << "the newest stage's link points at another stage";
+  screenshot("5-chart");
+  // Entered so, and not by the chart's button, the stage shows no pointer back to the chart while its monsters are
+  // left.
+  follow("story");
+  player.waitUntil("the fifth stage", [] { return CaptainsRoad::monsterAhead(); });
+  road.beatTheNextMonster();
+  player.waitUntil("the next monster", [] { return CaptainsRoad::monsterAhead(); });
+  player.wait(1s);
+  EXPECT_NE(CaptainsRoad::guidedAnchor(), "1800") << "the guide points at the chart from a stage not won yet";
+  while (CaptainsRoad::monsterAhead()) {
+    road.beatTheNextMonster();
+    player.waitUntil("the next monster or the box",
+                     [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+  }
+  road.openTheBox();
+
+  // And home again, the chart leads on to the sixth.
+  follow("1800");
+  player.waitUntil("the sixth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  EXPECT_TRUE(search::byText("【第6话】")->isWithin(*CaptainsRoad::guidedStage()));
+  follow("story");
+  player.waitUntil("the sixth stage", [] { return CaptainsRoad::monsterAhead(); });
 }
 
 }  // namespace

@@ -105,11 +105,11 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.waitUntilGone("lqjl");
   if (player.sees("tiptitle")) player.click("closeBtn");
 
-  // The second stage opened the workshop, where the captain strengthens the sword.
+  // The second stage opened the workshop, where the guide leads the captain to strengthen the sword.
   follow("0700");
   player.waitFor("littleban.0.pagebg.icon");
-  player.click("littleban.0");
-  player.click("qiangh.blueNormalBtn");
+  follow("0701");
+  follow("0703");
   player.waitForText("强化成功了");
   screenshot("captain-2-workshop");
   player.click("close");

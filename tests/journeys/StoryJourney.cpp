@@ -542,7 +542,7 @@ TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPr
   EXPECT_TRUE(guide()->tipQueue().empty());
   EXPECT_FALSE(player.sees("tiptitle"));
 
-  // The tide pools' first clear has no roll-back row: the world map opens on its island's stories.
+  // The tide pools' first clear, whose prompt the veteran has seen: the world map opens on its island's stories.
   rt::sendNotification(worldmap::WorldmapNote::CURRENT_STAGE_TG, rt::ValueList{kTidePools, kStoryPalmIsland, 1});
   player.waitFor("allRound.leftarrow");
   player.waitForText("【第9话】");  // the veteran's list opens at its last page

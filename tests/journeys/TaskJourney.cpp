@@ -24,6 +24,8 @@ namespace {
 constexpr int kTaskList = 10057, kTaskClaim = 10058, kAcknowledge = 10075, kLatestStage = 10291;
 constexpr int kEntry = -1;
 constexpr int kRouteStage = 200102, kRouteChapter = 2001, kBarmaidNpc = 10101;
+/// The veteran stands before it.
+constexpr int kVeteransNewestStage = 200402;
 
 class TaskJourney : public BothBuildsJourney {
  protected:
@@ -193,7 +195,7 @@ TEST_P(TaskJourney, TheLatestStageIsAskedOfTheServerAndAnNpcIsWalkedTo) {
   clickLink("3001", "最新关卡");
   player.waitForRequest(kLatestStage);
   player.waitUntil("the route", [this] { return heard->count(scene::SceneMapNote::AUTOMATIC_SEARCH) == 1; });
-  EXPECT_EQ(rt::toInt(heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH)["value"]), kRouteStage);
+  EXPECT_EQ(rt::toInt(heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH)["value"]), kVeteransNewestStage);
 
   clickLink("2001", "港口酒馆");
   const rt::Value route = heard->last(scene::SceneMapNote::AUTOMATIC_SEARCH);

@@ -4,6 +4,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/WorldMap.h"
 
 namespace sandbox {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 enum ListType { kMainAndBranch = 1, kDaily = 3, kAll = 5 };
 enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3, kChainMission = 6 };
 constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8, kPartner = 14;
+constexpr int kStoryStageType = 1;
 
 bool isListed(const Player& player, int listType, int taskId, const Tasks::Task& task) {
   const int type = player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).number("Mission_Type");
@@ -112,13 +114,20 @@ void advanceTask(Player& player, Request& request) {
   request.reply(Player::head().u32(taskId, 0));
 }
 
+/// The newest story stage open to the character: the one that its clears have reached.
+int latestStage(Player& player) {
+  int latest = 0;
+  for (const auto& [stageId, count] : player.state<Voyage>().clears) {
+    if (stageRow(player, stageId).number("Stage_Type") == kStoryStageType) latest = std::max(latest, stageId);
+  }
+  return latest;
+}
+
 const Feature kTasks([](Routes& on) {
   on.request(10057, listTasks);
   on.request(10058, claimReward);
   on.request(10075, advanceTask);
-  on.request(10291, [](Player& player, Request& request) {
-    request.reply(Player::head().u32(player.state<Tasks>().latestStage));
-  });
+  on.request(10291, [](Player& player, Request& request) { request.reply(Player::head().u32(latestStage(player))); });
   on.event("everyWindowOffered", [](Player& player) { player.state<Tasks>().putTheChainUnderWay(); });
 });
 

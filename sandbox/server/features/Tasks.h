@@ -31,8 +31,6 @@ struct Tasks {
   /// By task id, as the client's table has them.
   std::map<int, Task> tasks;
   int doneToday = 0, freeRefreshesUsed = 0;
-  /// The stage that 20291 names as the latest.
-  int latestStage = 200102;
 };
 
 }  // namespace sandbox

@@ -321,6 +321,9 @@ void ScriptUIWin::finishScript(const rt::Ref<ScriptVO>& script) {
 void ScriptUIWin::changeMap(int mapId) {
   if (!isInit() || mapId == mapID_) return;
   mapID_ = mapId;
+  // The new list forgets the steps under way: an arrow that one of them left would lead nowhere, and would come back
+  // on a control of this map that it never meant, as the chart's button of a stage entered by another way.
+  dropArrow();
   scripts_ = getScriptListByStageID(mapId);
   startWaiting(/*onlyNew=*/false);
 }
@@ -562,6 +565,19 @@ void ScriptUIWin::onStageClick(rt::PointerEvent& event) {
 
 void ScriptUIWin::onTracerClick(rt::Event&) {
   if (waitingForClick_) anchorClicked();
+}
+
+void ScriptUIWin::dropArrow() {
+  if (!arrowStep_ && !pendingArrow_) return;
+  stopListening();
+  hideGuide();
+  MaskHelper::instance()->maskRectangleRemove();
+  waitingForAnchor_ = false;
+  EventHelper::getInstance()->off(StorySysEvent::DISPLAY_INIT_RESULT_EVENT, {this, &ScriptUIWin::onAnchorRegistered});
+  FZObj::getInstance()->removeFrameHandler({this, &ScriptUIWin::onAnchorBack});
+  arrowStep_ = nullptr;
+  pendingArrow_ = nullptr;
+  anchor_ = nullptr;
 }
 
 void ScriptUIWin::anchorClicked() {

@@ -91,6 +91,8 @@ class ScriptUIWin : public BasePopWin {
   void onStageClick(rt::PointerEvent& event);
   void onTracerClick(rt::Event& event);
   void anchorClicked();
+  /// Takes the arrow down for good, with what its step waited for.
+  void dropArrow();
   void onArrowFrame();
   void onAnchorBack();
   /// Whether a window that opened over the anchor takes its presses.
