@@ -7,10 +7,17 @@
 
 #include "Places.h"
 #include "gallery/GalleryWindows.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
+#include "world/effect/GO.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 namespace {
@@ -120,6 +127,48 @@ TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
 }
 
 PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
+
+/// A stage's go arrow stands at the screen's right edge, halfway down, until the player presses on. The task tracer's
+/// lines, its fold button and its folded tab keep clear of it, so that its word reads, at every size in both builds.
+class GoArrowJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+
+TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  goTo(player, build == Scenario::Veteran, Place::Stage);
+  const auto go = SceneUtils::gameSceneInstance()->go;
+  player.waitUntil("the go arrow",
+                   [&] { return go->isOnStage() && !search::shownFrom(go).empty() && go->width() > 0; });
+  const rt::Rect arrow = go->globalBounds();
+  const auto expectClear = [&](std::string_view form) {
+    for (const auto& node : search::shownFrom(ScenePanel::instance()->taskTracerLayer)) {
+      const auto group = node.as<rt::Container>();
+      const auto text = node.as<rt::TextBox>();
+      if ((group && !group->children().empty()) || (text && text->text().empty())) continue;
+      const rt::Rect box = node->globalBounds(), both = box.intersection(arrow);
+      EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+          << form << ": " << search::pathOf(node) << " at " << box.x << "," << box.y << " " << box.width << "x"
+          << box.height << " lies over the go arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x"
+          << arrow.height;
+    }
+  };
+  expectClear("the tracer");
+  // The mouse build's tracer folds to its tab, which stands where the panel did.
+  if (!player.sees("max.minbtn")) return;
+  player.click("max.minbtn");
+  player.waitFor("min.maxbtn");
+  expectClear("the folded tracer");
+}
+
+INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         [](const auto& info) {
+                           const rt::Size screen = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}",
+                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                                              screen.width, screen.height);
+                         });
 
 }  // namespace
 }  // namespace kesra::test
