@@ -6,6 +6,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/StateImage.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
@@ -112,6 +113,24 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
       << target.y << " " << target.width << "x" << target.height;
 }
 
+void CaptainsRoad::expectTheMarkersOnTheChart() {
+  const auto& controls = PlotHelper::getInstance()->worldSenceGoods;
+  const auto chart = controls.parent.lock();
+  if (!chart) return;
+  // The frame's top bar holds the chapter's title and the close; the markers stand on the picture below it.
+  double barBottom = chart->globalBounds().y;
+  for (const auto& child : chart->children()) {
+    if (child->key() == "close") barBottom = child->globalBounds().bottom();
+  }
+  for (const auto& child : chart->children()) {
+    // A marker is a copy of a template that the plots put there, and has no key of the layout.
+    if (!child.as<Sprite>() || !child->key().empty() || !onScreen(child)) continue;
+    const rt::Rect marker = child->globalBounds();
+    EXPECT_GE(marker.y, barBottom) << "the chart's marker " << child->name() << " at " << marker.x << "," << marker.y
+                                   << " stands on the frame's top bar, which ends at " << barBottom;
+  }
+}
+
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
   const auto cell = PlotHelper::getInstance()->guideCarrier("story");
   return onScreen(cell) && seen(PlotHelper::getInstance()->guideArrow()) ? cell : nullptr;
@@ -125,6 +144,7 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
     for (const auto& button : player_.findAll("goFight")) {
       if (button->isWithin(*stage)) {
         expectTheStageArrowOn(button);
+        expectTheMarkersOnTheChart();
         player_.click(button);
         return "story";
       }

@@ -14,6 +14,7 @@
 #include "runtime/mvc/Facade.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
@@ -81,6 +82,16 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   follow("0302");
   player.waitUntil("the crab task's reward", [] { return role()->level() == 3; });
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3}));
+  // The partner whom the claim brings joins in a show that darkens the screen and writes her name across it; the
+  // tips wait for its end, rather than open beneath that name.
+  player.waitUntil("the partner's show", [] { return PlotHelper::getInstance()->guideHeldByShow; });
+  bool tipUnderTheShow = false;
+  player.waitUntil("the show's end", [&] {
+    const bool plays = PlotHelper::getInstance()->guideHeldByShow;
+    tipUnderTheShow = tipUnderTheShow || (plays && player.sees("tiptitle"));
+    return !plays;
+  });
+  EXPECT_FALSE(tipUnderTheShow) << "a tip opened beneath the show of the partner who joins";
   // The claim's tips show, and their glow rings their close.
   player.waitFor("tiptitle");
   const rt::Point ring = search::middleOf(player.find("warRectg")), close = search::middleOf(player.find("closeBtn"));

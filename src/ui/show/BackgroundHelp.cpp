@@ -112,6 +112,7 @@ void BackgroundHelp::startMc() {
   playing_ = pending_;
   target_ = partnerButtonPoint();
   PlotHelper::getInstance()->hideOrShowGuide(0);
+  PlotHelper::getInstance()->guideHeldByShow = true;
 
   const rt::Ref<rt::Container> host = playing_.parent ? playing_.parent.lock() : rt::Ref<rt::Container>(rt::stage());
   host->addChild(this);
@@ -187,6 +188,7 @@ void BackgroundHelp::finish() {
   off(rt::EnterFrame, {this, &BackgroundHelp::step});
   setVisible(false);
   resetCard();
+  PlotHelper::getInstance()->guideHeldByShow = false;
   PlotHelper::getInstance()->hideOrShowGuide(1);
 }
 

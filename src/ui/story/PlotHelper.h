@@ -59,6 +59,9 @@ class PlotHelper : public rt::Object {
   rt::Callback<> showMainMenu, hideMainMenu;
   /// The tutorial's arrow and tip: 0 hides them, 1 shows them.
   rt::Callback<void(int show)> hideOrShowGuide;
+  /// While the show of a partner who joins darkens the screen, the guide that it hid stays hidden: a tip that comes
+  /// then waits for the show to end, rather than opening beneath its caption.
+  bool guideHeldByShow = false;
   rt::Callback<void(int chapterId)> initChapterPlotInfo;
 
   // Checkpoints. True means that the continuation runs when the plot is over, which with plots off is at once. False

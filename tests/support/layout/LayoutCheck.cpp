@@ -30,6 +30,7 @@
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
+#include "ui/picture/TFImage.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
@@ -817,6 +818,42 @@ void addMainScreenTexts(const Scene& scene, const std::vector<std::pair<int, rt:
   }
 }
 
+/// Whether a figure that holds it is fading in or out, as one that comes into the town does.
+bool isFading(const rt::Node& node) {
+  for (const rt::Node* step = &node; step; step = step->parent().get()) {
+    if (step->alpha() < 1) return true;
+  }
+  return false;
+}
+
+/// The names and titles over the figures of the scene, which show as pictures of their letters on its ground: read
+/// against the ground where nothing else lies over them and no modal shade dims them, as the main screen's lines are.
+void addSceneNames(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
+                   const std::optional<rt::Rect>& notes, std::vector<Measured>& measured) {
+  const auto screen = ScenePanel::instance();
+  if (!screen) return;
+  const auto map = screen->sceneMapWin();
+  const auto isGround = [&](const Seen& seen) { return seen.window < 0 && seen.node->isWithin(*map); };
+  const auto dimmed = [&](const Seen& seen) {
+    return std::ranges::any_of(scene.windows,
+                               [&](const Window& window) { return isModal(window) && window.first > seen.order; });
+  };
+  for (const Seen& seen : scene.nodes) {
+    const auto name = seen.node.as<TFImage>();
+    if (!name || seen.box.isEmpty() || !isGround(seen) || isFading(*name)) continue;
+    const std::string text = name->text();
+    if (text.find_first_not_of(" \n\t") == std::string::npos) continue;
+    const rt::Rect whole = name->globalBounds(), ink = seen.box;
+    if ((notes && overlaps(*notes, ink)) || ink.height < whole.height / 2 || ink.width < whole.width / 2) continue;
+    // What the ground itself draws over a name, as the leaves of the scene's foreground, lies behind it as it reads.
+    const bool covered = std::ranges::any_of(covers, [&](const auto& cover) {
+      return cover.first > seen.order && overlaps(cover.second, ink) && !isGround(scene.nodes[size_t(cover.first)]);
+    });
+    if (covered || dimmed(seen)) continue;
+    measured.push_back({name, ink, fmt::format("the scene:{}", text), text});
+  }
+}
+
 /// What a markup line reads.
 std::string plainText(const std::string& markup) {
   const auto box = rt::make<rt::TextBox>();
@@ -962,6 +999,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     measured.push_back({text.box, text.ink, pathIn(window, text.box), text.box->text()});
   }
   addMainScreenTexts(scene, covers, notes, measured);
+  addSceneNames(scene, covers, notes, measured);
   const HeldBand band;
   band.addLines(scene, measured);
   if (measured.empty()) return;

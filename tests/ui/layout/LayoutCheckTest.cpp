@@ -18,7 +18,9 @@
 #include "ui/custom/BaseWin.h"
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
+#include "ui/picture/TFImage.h"
 #include "ui/widgets/WidgetTest.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
@@ -639,6 +641,35 @@ TEST_F(LayoutCheck, MeasuresTheTextsOfTheMainScreenWhereNoWindowLiesOverThem) {
   EXPECT_THAT(found(), testing::IsEmpty());
   // Under a window's modal shade it is dimmed on purpose.
   label->setTextColor(0xFFF3D0);
+  openWindow(screen->popCon)->setMode(true);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, MeasuresTheNamesOverTheFiguresOnTheGround) {
+  // The scene's ground: sand, a monster's name in its quality's green, and a leaf of the foreground over part of it.
+  const auto ground = rt::make<Graph>();
+  screen->sceneMapWin()->addChild(ground);
+  makeBlock(ground, {500, 400, 300, 100}, 0xEAD39D);
+  const auto name = rt::make<TFImage>();
+  name->tf()->setDefaultTextFormat({.size = 15, .color = 0x7CFF6B, .bold = true});
+  name->tf()->setAutoSize(rt::AutoSize::Left);
+  name->setText("紫墨乌贼");
+  name->draw();
+  name->setPosition(600, 440);
+  ground->addChild(name);
+  makeBlock(ground, {650, 430, 20, 40}, 0x3E9844);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the scene:紫墨乌贼"));
+  // An outline that stands out from the sand carries the letters.
+  name->tf()->setFilters({rt::GlowFilter{.color = 0x2A1508, .alpha = 1, .blurX = 3, .blurY = 3, .strength = 8}});
+  name->draw();
+  EXPECT_THAT(found(), testing::IsEmpty());
+  // Under a window's modal shade, or a show that darkens the whole screen above the game, it is dimmed on purpose.
+  name->tf()->setFilters({});
+  name->draw();
+  const auto show = makeBlock(root, {0, 0, 1250, 650}, 0x000000);
+  show->setAlpha(0.7);
+  EXPECT_THAT(found(), testing::IsEmpty());
+  show->detach();
   openWindow(screen->popCon)->setMode(true);
   EXPECT_THAT(found(), testing::IsEmpty());
 }

@@ -158,6 +158,7 @@ void ScriptUIWin::watchCharacter() {
 
 void ScriptUIWin::hideOrShowGuide(int show) {
   const bool shown = show != 0;
+  if (shown && PlotHelper::getInstance()->guideHeldByShow) return;
   if (arrow_) arrow_->setVisible(shown);
   if (tipWindow_) tipWindow_->setVisible(shown && !queue_.empty());
   if (warRectg_) warRectg_->setVisible(shown);
@@ -612,7 +613,7 @@ void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
   if (queue_.empty()) return;
   tipPageManager();
   setVisible(true);
-  tipWindow_->setVisible(true);
+  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow);
 }
 
 void ScriptUIWin::showTip2(int tipId) {
@@ -630,7 +631,7 @@ void ScriptUIWin::showTip2(int tipId) {
   backPage_->setVisible(isWebBuild() && queue_.size() > 1);
   nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
   setVisible(true);
-  tipWindow_->setVisible(true);
+  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow);
 
   if (tipId == kSelectSkillTip && !isFirstSkill && role()->practiceNum() == 2) {
     isFirstSkill = true;
