@@ -47,8 +47,8 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   player.waitForText("世界BOSS开启");
   player.wait(1s);
   const rt::Rect bar = player.find("sysProclamation")->globalBounds();
-  EXPECT_EQ(bar.height, 96);
-  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(bar));
+  EXPECT_EQ(bar.height, 48);
+  EXPECT_EQ(bar.bottom(), 1080);
   for (const char* key : {"levelBG", "loudspeaker", "qianBaoBtn", "teamFighting", "seaship", "huoDongLei", "Set"}) {
     if (const auto node = player.find(key)) {
       EXPECT_FALSE(bar.intersects(node->globalBounds())) << key;
