@@ -72,6 +72,20 @@ TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowsButtons) {
   screenshot("broadcast-bar-low");
 }
 
+TEST_P(BroadcastJourney, TheBarPassesBelowAnOpenFriendsWindow) {
+  player.logIn(GetParam());
+  clickInMainBar(player, isTouch(), "haoYouFriends");
+  player.waitFor("goodfriends.bg");
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.wait(1s);
+  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  EXPECT_EQ(bar.bottom(), 650) << "at the screen's foot";
+  const rt::Rect window = player.find("goodfriends.bg")->globalBounds();
+  EXPECT_LE(window.bottom(), bar.y) << "the window ends at " << window.bottom() << ", the bar starts at " << bar.y;
+  screenshot("broadcast-bar-friends");
+}
+
 TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarShrinksAndHides) {
   player.logIn(GetParam());
   // The second note comes while the first runs, as it shrinks, and once the bar is gone.
