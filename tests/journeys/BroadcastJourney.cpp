@@ -47,8 +47,8 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   player.waitForText("世界BOSS开启");
   player.wait(1s);
   const rt::Rect bar = player.find("sysProclamation")->globalBounds();
-  EXPECT_EQ(bar.height, 96);
-  EXPECT_TRUE(rt::Rect(0, 0, 1920, 1080).contains(bar));
+  EXPECT_EQ(bar.height, 48);
+  EXPECT_EQ(bar.bottom(), 1080);
   for (const char* key : {"levelBG", "loudspeaker", "qianBaoBtn", "teamFighting", "seaship", "huoDongLei", "Set"}) {
     if (const auto node = player.find(key)) {
       EXPECT_FALSE(bar.intersects(node->globalBounds())) << key;
@@ -70,6 +70,20 @@ TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowsButtons) {
   const rt::Rect claim = player.find("anniu.lqjl")->globalBounds();
   EXPECT_FALSE(bar.intersects(claim)) << "the bar starts at " << bar.y << ", the claim ends at " << claim.bottom();
   screenshot("broadcast-bar-low");
+}
+
+TEST_P(BroadcastJourney, TheBarPassesBelowAnOpenFriendsWindow) {
+  player.logIn(GetParam());
+  clickInMainBar(player, isTouch(), "haoYouFriends");
+  player.waitFor("goodfriends.bg");
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.wait(1s);
+  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  EXPECT_EQ(bar.bottom(), 650) << "at the screen's foot";
+  const rt::Rect window = player.find("goodfriends.bg")->globalBounds();
+  EXPECT_LE(window.bottom(), bar.y) << "the window ends at " << window.bottom() << ", the bar starts at " << bar.y;
+  screenshot("broadcast-bar-friends");
 }
 
 TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarShrinksAndHides) {

@@ -721,7 +721,7 @@ TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmal
 }
 
 TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
-  for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     logInWithTheChain(size, [](sandbox::Events& events) { events.worldBoss = sandbox::Events::kOpen; });
     enterWorldBoss();
     touchAMonster();

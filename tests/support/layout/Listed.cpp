@@ -135,15 +135,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // The strip of news runs across the foot of the screen, where the main bar stands in the town and the large
-    // screen's chat box beside it: a note hides the captions of the bar's middle buttons while it passes.
-    {"covered", "chat::ChatWin(com.quorin.swc.Chat) by the broadcast bar"},
-    {"covered", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd) by the broadcast bar"},
-    // On the screens less than 600 high the mouse build's exciting window reaches down to the strip.
-    {"covered", "activitymod::ExcitingWin(ExcitingWin) by the broadcast bar"},
-    // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
-    // lies over the lower half of its lower header.
-    {"covered", "task::TaskWin by the broadcast bar"},
     // The guild battle's sunk ships fade with their names and guilds, 0.05 alpha a frame, to nothing, in both builds:
     // the check measures those names pale on the way.
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
