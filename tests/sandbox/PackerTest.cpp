@@ -83,6 +83,17 @@ TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
   EXPECT_THAT(sandbox::filesUnder(output.path() + "/server"), testing::IsEmpty());
 }
 
+TEST_F(PackerTest, ASheetSavedWhileTheContentIsPackedIsPackedNextTime) {
+  const auto priceOfRum = [&] {
+    return rt::toInt(LoadConfigDatHelper::decode(packed("xml/tables.dat"))["Shop"]["1"]["Price"]);
+  };
+  content.write("a/sheets/Shop.csv", "ID,Price\n1,10\n");
+  sandbox::pack(content.path(), output.path(), [&] { content.write("a/sheets/Shop.csv", "ID,Price\n1,12\n"); });
+  EXPECT_EQ(priceOfRum(), 10);
+  EXPECT_GT(pack().filesWritten, 0);
+  EXPECT_EQ(priceOfRum(), 12);
+}
+
 TEST_F(PackerTest, TheMouseBuildsOwnCopyStandsBesideTheOthersOnTheAssetServer) {
   content.write("a/manifest.txt", "clip glow dot offsetX=9 @remote\nclip glow dot offsetX=-9 @mouse\n");
   EXPECT_THAT(pack().warnings, testing::IsEmpty());
