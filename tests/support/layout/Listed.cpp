@@ -159,6 +159,10 @@ const std::initializer_list<Listed> kOpen = {
     // chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting window's
     // opening brings lies under them there.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
+    // On the mouse build's screens from 960x540 to 1136x640 the tip stands where the chat box's tabs are, left of
+    // the middle, and on the screen 960x540 where the unfolded task tracer is too.
+    {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
+    {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
 };
 
 // clang-format on
