@@ -155,14 +155,10 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "timedevent::IslandWin:shipscornk.maxView.infoCanChoice.textName"},
     // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
-    // The mouse build's screen 800x480 leaves the guide's tip window a band of its own only in a stage, above the
-    // chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting window's
-    // opening brings lies under them there.
+    // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
+    // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
+    // window's opening brings lies under them there.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
-    // On the mouse build's screens from 960x540 to 1136x640 the tip stands where the chat box's tabs are, left of
-    // the middle, and on the screen 960x540 where the unfolded task tracer is too.
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
 };
 
 // clang-format on
