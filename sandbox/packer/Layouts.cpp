@@ -16,12 +16,19 @@ const std::string kAtlasFolder = "images/valtekui/";
 const std::string kClipFolder = "images/mcFiles/";
 constexpr int kPublicPictureUse = 2, kLayoutIndexUse = 15;
 
+/// The builds that a made layout serves. The touch builds draw a window from its atlas, the mouse build from its
+/// bundle, so each build's own layout needs only its own file.
+enum class Builds { Both, Touch, Mouse };
+
 /// Turns one <layout> into the client's form, and plans the files that it needs.
 class LayoutCompiler {
  public:
-  LayoutCompiler(Plan& plan, const XmlSource& source, pugi::xml_node layout, const Screen& screen)
-      : plan_(plan), source_(source), layout_(layout), module_(layout.attribute("module").value()) {
+  LayoutCompiler(Plan& plan, const XmlSource& source, pugi::xml_node layout, const Screen& screen, Builds builds)
+      : plan_(plan), source_(source), layout_(layout), module_(layout.attribute("module").value()), builds_(builds) {
     if (module_.empty()) throw SourceError(source.placeOf(layout), "<layout module=\"...\"> is expected");
+    if (builds != Builds::Both && layout.attribute("file")) {
+      throw SourceError(source.placeOf(layout), "a layout of a file of its own serves both builds");
+    }
     placement_ = {.remote = layout.attribute("remote").as_bool(),
                   .perScreen = layout.attribute("screens").as_bool(),
                   .screen = screen};
@@ -132,12 +139,12 @@ class LayoutCompiler {
   void planFiles() {
     Placement onServer = placement_;
     onServer.remote = true;
-    Job job{source_.placeOf(layout_),
-            {OutputFile::requestedAs(kAtlasFolder + module_ + ".png", Type::Image, placement_),
-             OutputFile::requestedAs(kAtlasFolder + module_ + ".qdat", Type::Bundle, onServer)},
-            "",
-            atlas_.frames(),
-            {}};
+    std::vector<OutputFile> files;
+    if (builds_ != Builds::Mouse)
+      files.push_back(OutputFile::requestedAs(kAtlasFolder + module_ + ".png", Type::Image, placement_));
+    if (builds_ != Builds::Touch)
+      files.push_back(OutputFile::requestedAs(kAtlasFolder + module_ + ".qdat", Type::Bundle, onServer));
+    Job job{source_.placeOf(layout_), files, "", atlas_.frames(), {}};
     for (const auto& [name, frame] : pictures_) {
       job.inputs += name + " ";
       job.frames.push_back(frame);
@@ -148,15 +155,17 @@ class LayoutCompiler {
       job.inputs += name + outlineOf(art);
       for (const Frame& frame : art.frames) job.frames.push_back(frame);
     }
-    job.make = [module = module_, atlas = atlas_, pictures = pictures_, clips](Easel& easel) {
+    job.make = [module = module_, builds = builds_, atlas = atlas_, pictures = pictures_, clips](Easel& easel) {
       const std::string atlasImage = container::image(module + ".png", atlas.png(easel));
+      if (builds == Builds::Touch) return std::vector{atlasImage};
       std::vector<std::string> entries = {atlasImage};
       for (const auto& [name, frame] : pictures) entries.push_back(container::image(name, easel.draw(frame).png()));
       for (const auto& [name, art] : clips) {
         const Clip clip = Clip::of(art, name, easel);
         entries.push_back(container::atlas(name, clip.xml, clip.png));
       }
-      return std::vector{atlasImage, container::group(Type::Bundle, module, entries)};
+      const std::string bundle = container::group(Type::Bundle, module, entries);
+      return builds == Builds::Mouse ? std::vector{bundle} : std::vector{atlasImage, bundle};
     };
     plan_.add(std::move(job));
   }
@@ -165,6 +174,7 @@ class LayoutCompiler {
   const XmlSource& source_;
   pugi::xml_node layout_;
   std::string module_;
+  Builds builds_;
   Placement placement_;
   Atlas atlas_;
   std::map<std::string, size_t> drawn_;
@@ -172,25 +182,40 @@ class LayoutCompiler {
   std::vector<std::string> clipNames_;
 };
 
-/// The text of the layout index for each design size, by the size's name.
-using Indexes = std::map<std::string, std::string>;
+/// The text of the layout index for each design size, by the size's name: the touch builds' and the mouse build's.
+struct Indexes {
+  std::map<std::string, std::string> touch, mouse;
+};
 
+/// A file that holds a layout made for each build is expanded once for each, with `mouse` 0 or 1; the layouts that
+/// serve both builds are made in the first pass.
 void planLayoutFile(Plan& plan, const std::string& file, Indexes& indexes, std::map<std::string, Place>& modules) {
-  const bool anyPerScreen = readFile(file).find(" screens=") != std::string::npos;
-  for (const Screen& screen : Screen::choose(anyPerScreen)) {
-    const XmlSource source(file, screen.variables());
-    for (pugi::xml_node layout : source.root().children()) {
-      const bool perScreen = layout.attribute("screens").as_bool();
-      if (!perScreen && screen.name() != Screen().name()) continue;
-      const Place place = source.placeOf(layout);
-      const Place& first = modules.emplace(layout.attribute("module").value(), place).first->second;
-      if (first.text() != place.text()) {
-        plan.warn(place.text() + ": warning: this module already has a layout at " + first.text());
-        continue;
+  const std::string text = readFile(file);
+  const bool anyPerScreen = text.find(" screens=") != std::string::npos;
+  const bool anyPerBuild = text.find(" builds=") != std::string::npos;
+  for (const Builds pass : anyPerBuild ? std::vector{Builds::Touch, Builds::Mouse} : std::vector{Builds::Both}) {
+    for (const Screen& screen : Screen::choose(anyPerScreen)) {
+      Variables variables = screen.variables();
+      if (anyPerBuild) variables["mouse"] = pass == Builds::Mouse ? "1" : "0";
+      const XmlSource source(file, variables);
+      for (pugi::xml_node layout : source.root().children()) {
+        const bool perScreen = layout.attribute("screens").as_bool();
+        const bool perBuild = layout.attribute("builds").as_bool();
+        if (!perScreen && screen.name() != Screen().name()) continue;
+        if (!perBuild && pass == Builds::Mouse) continue;
+        const Place place = source.placeOf(layout);
+        const Place& first = modules.emplace(layout.attribute("module").value(), place).first->second;
+        if (first.text() != place.text()) {
+          plan.warn(place.text() + ": warning: this module already has a layout at " + first.text());
+          continue;
+        }
+        const Builds builds = perBuild ? pass : Builds::Both;
+        const std::string element = LayoutCompiler(plan, source, layout, screen, builds).compile();
+        for (const Screen& served : perScreen ? std::vector{screen} : Screen::choose(true)) {
+          if (builds != Builds::Mouse) indexes.touch[served.name()] += element;
+          if (builds != Builds::Touch) indexes.mouse[served.name()] += element;
+        }
       }
-      const std::string element = LayoutCompiler(plan, source, layout, screen).compile();
-      for (const Screen& served : perScreen ? std::vector{screen} : Screen::choose(true))
-        indexes[served.name()] += element;
     }
   }
 }
@@ -221,9 +246,17 @@ void planLayouts(Plan& plan, const std::vector<std::string>& files) {
   std::map<std::string, Place> modules;
   for (const std::string& file : files) planLayoutFile(plan, file, indexes, modules);
   const std::string publicLayout = planPublicAtlas(plan);
+  // Where a window has a layout of each build's own, the mouse build takes its index from its own asset folder,
+  // at the sizes where the two differ; so the other builds take theirs from the asset server too.
+  const bool split = indexes.touch != indexes.mouse;
   for (const Screen& screen : Screen::choose(true)) {
-    plan.addXml({}, "xml/modules.xml", "<modules>" + publicLayout + indexes[screen.name()] + "</modules>",
-                {.perScreen = true, .screen = screen, .group = 1, .use = kLayoutIndexUse, .title = "界面布局"});
+    Placement placement{
+        .remote = split, .perScreen = true, .screen = screen, .group = 1, .use = kLayoutIndexUse, .title = "界面布局"};
+    const std::string touch = indexes.touch[screen.name()], mouse = indexes.mouse[screen.name()];
+    plan.addXml({}, "xml/modules.xml", "<modules>" + publicLayout + touch + "</modules>", placement);
+    placement.mouse = true;
+    if (mouse != touch)
+      plan.addXml({}, "xml/modules.xml", "<modules>" + publicLayout + mouse + "</modules>", placement);
   }
 }
 

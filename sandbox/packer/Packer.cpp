@@ -47,10 +47,16 @@ void planContent(Plan& plan, const std::string& content) {
 
 std::string readIfThere(const std::string& path) { return fs::exists(path) ? readFile(path) : ""; }
 
-/// Changes with any source, with the list of files that were made, and with the packer itself.
-std::string stampOf(const std::string& content, const std::string& output) {
+/// Changes with any source and with the packer itself.
+std::string sourcesStamp(const std::string& content) {
   std::string all = std::to_string(fs::last_write_time("/proc/self/exe").time_since_epoch().count());
   for (const std::string& file : filesUnder(content)) all += file + readFile(file);
+  return std::to_string(std::hash<std::string>()(all));
+}
+
+/// Changes with the sources' stamp too, and with the list of files that were made.
+std::string stampOf(const std::string& sources, const std::string& output) {
+  std::string all = sources;
   for (const char* root : kOutputRoots) all += fmt::to_string(fmt::join(filesUnder(output + root), " "));
   return std::to_string(std::hash<std::string>()(all));
 }
@@ -117,14 +123,19 @@ class Press {
 
 }  // namespace
 
-PackReport pack(const std::string& contentFolder, const std::string& outputFolder) {
+PackReport pack(const std::string& contentFolder, const std::string& outputFolder,
+                const std::function<void()>& onPlanned) {
   const std::string stampPath = outputFolder + "/stamp";
-  if (readIfThere(stampPath) == stampOf(contentFolder, outputFolder)) return {};
+  // The sources are stamped as they were before they were read, so that a file saved while the content is being
+  // packed leaves a stamp that no longer matches, and the next pack takes it.
+  const std::string sources = sourcesStamp(contentFolder);
+  if (readIfThere(stampPath) == stampOf(sources, outputFolder)) return {};
   fs::remove(stampPath);
   Plan plan;
   planContent(plan, contentFolder);
+  if (onPlanned) onPlanned();
   const int filesWritten = Press(plan, outputFolder).runAll();
-  writeFile(stampPath, stampOf(contentFolder, outputFolder));
+  writeFile(stampPath, stampOf(sources, outputFolder));
   return {filesWritten, plan.warnings()};
 }
 

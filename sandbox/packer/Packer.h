@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@ struct PackReport {
   std::vector<std::string> warnings;
 };
 
-/// Brings <output>/package and <output>/server up to date with the content folder. Throws SourceError.
-PackReport pack(const std::string& contentFolder, const std::string& outputFolder);
+/// Brings <output>/package and <output>/server up to date with the content folder. Throws SourceError. `onPlanned`
+/// runs once the content has been read and before anything is made: what changes then is packed the next time.
+PackReport pack(const std::string& contentFolder, const std::string& outputFolder,
+                const std::function<void()>& onPlanned = {});
 
 /// The warnings that pack() would give, without making anything.
 std::vector<std::string> findClashes(const std::string& contentFolder);

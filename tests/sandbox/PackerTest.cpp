@@ -83,6 +83,17 @@ TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
   EXPECT_THAT(sandbox::filesUnder(output.path() + "/server"), testing::IsEmpty());
 }
 
+TEST_F(PackerTest, ASheetSavedWhileTheContentIsPackedIsPackedNextTime) {
+  const auto priceOfRum = [&] {
+    return rt::toInt(LoadConfigDatHelper::decode(packed("xml/tables.dat"))["Shop"]["1"]["Price"]);
+  };
+  content.write("a/sheets/Shop.csv", "ID,Price\n1,10\n");
+  sandbox::pack(content.path(), output.path(), [&] { content.write("a/sheets/Shop.csv", "ID,Price\n1,12\n"); });
+  EXPECT_EQ(priceOfRum(), 10);
+  EXPECT_GT(pack().filesWritten, 0);
+  EXPECT_EQ(priceOfRum(), 12);
+}
+
 TEST_F(PackerTest, TheMouseBuildsOwnCopyStandsBesideTheOthersOnTheAssetServer) {
   content.write("a/manifest.txt", "clip glow dot offsetX=9 @remote\nclip glow dot offsetX=-9 @mouse\n");
   EXPECT_THAT(pack().warnings, testing::IsEmpty());
@@ -97,6 +108,31 @@ TEST_F(PackerTest, TheMouseBuildsOwnCopyStandsBesideTheOthersOnTheAssetServer) {
   EXPECT_EQ(offsetOf("server/mouse/assets/glow.valtek.dat"), -9);
   const rt::Value files = LoadConfigDatHelper::decode(packed("xml/loadConfig.dat"))["LoadingControl_LoadingFiles"];
   EXPECT_EQ(rt::toInt(files["glow.valtek.dat"]["URL_Type"]), 2) << "both builds fetch it";
+}
+
+TEST_F(PackerTest, ALayoutOfEachBuildsOwnGivesTheMouseBuildItsOwnIndexAtTheSizesWhereTheyDiffer) {
+  content.write("a/layouts/L.xml", R"(<layout module="m" screens="1" builds="1">
+    <image key="tip" art="dot" x="{{mouse && W == 800 ? 9 : 0}}"/></layout>
+    <layout module="n"><image key="bg" art="dot"/></layout>)");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const auto indexAt = [&](const std::string& root, const std::string& screen) {
+    const rt::Bytes bytes =
+        rt::toBytes(sandbox::readFile(output.path() + root + "/screensize/" + screen + "/xml/modules.xml.dat"));
+    return rt::Xml::parse(BaseFileInfoVO::parse(bytes).cast<ValtekFileInfoVO>()->unpackedPayload());
+  };
+  const auto tipX = [](const rt::Xml& index) {
+    return index.childWhere("element", "module", "m").child("rec").childWhere("image", "key", "tip").integer("x");
+  };
+  EXPECT_EQ(tipX(indexAt("/server/assets", "800x480")), 0);
+  EXPECT_EQ(tipX(indexAt("/server/mouse/assets", "800x480")), 9);
+  EXPECT_TRUE(indexAt("/server/mouse/assets", "800x480").childWhere("element", "module", "n")) << "served to both";
+  const auto exists = [&](const std::string& path) { return std::filesystem::exists(output.path() + path); };
+  EXPECT_FALSE(exists("/server/mouse/assets/screensize/960x640/xml/modules.xml.dat")) << "everyone's copy serves";
+  EXPECT_FALSE(exists("/package/assets/screensize/800x480/xml/modules.xml.dat")) << "the mouse build would take it";
+  // Each build draws the window from its own file: the touch builds from the atlas, the mouse build from the bundle.
+  EXPECT_TRUE(exists("/package/assets/screensize/800x480/images/valtekui/m.png.dat"));
+  EXPECT_TRUE(exists("/server/assets/screensize/800x480/images/valtekui/m.qdat.dat"));
 }
 
 TEST_F(PackerTest, PathsAreCompletedAsTheClientCompletesThem) {

@@ -9,6 +9,7 @@ class SamplerTest : public ContentTest, public testing::WithParamInterface<Scena
 TEST_P(SamplerTest, OneSourceGivesEveryKindOfItemInBothBuilds) {
   const bool mouse = GetParam() == Scenario::MouseVeteran;
   loadContent(GetParam());
+  const size_t before = server.web().requests().size();
   const auto window = rt::make<BaseWin>();
   root->addChild(window);
   window->requestLayout("sandbox.Sampler");
@@ -17,7 +18,8 @@ TEST_P(SamplerTest, OneSourceGivesEveryKindOfItemInBothBuilds) {
   for (const char* key : {"cell.1.icon", "cell.1.quality", "tab.2", "panel", "busy", "reward", "menu3"}) {
     EXPECT_GT(player.waitFor(key)->globalBounds().width, 40) << key;
   }
-  EXPECT_EQ(server.web().requests().size(), mouse ? 1u : 0u) << "only the mouse build's bundles are downloaded";
+  EXPECT_EQ(server.web().requests().size() - before, mouse ? 1u : 0u)
+      << "only the mouse build's bundles are downloaded";
 
   player.click("tab.1");
   player.click("agree");

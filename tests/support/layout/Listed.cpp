@@ -146,11 +146,10 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "timedevent::IslandWin:shipscornk.maxView.infoCanChoice.textName"},
     // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
-    // The guide's tip window lives beneath the main menu, the task tracer and the chat box; the mouse build's screen
-    // 800x480 leaves no free band of its size between them, in the town or in a stage.
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
+    // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
+    // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
+    // window's opening brings lies under them there.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the task tracer layer"},
 };
 
 // clang-format on
