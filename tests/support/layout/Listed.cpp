@@ -147,8 +147,6 @@ const std::initializer_list<Listed> kOpen = {
     // On a screen 480 high the task window reaches 16 above the foot, and the strip, a thinner band there, still
     // lies over the lower half of its lower header.
     {"covered", "task::TaskWin by the broadcast bar"},
-    // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
-    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
     // The guide's tip window lives beneath the main menu, the task tracer and the chat box; the mouse build's screen
     // 800x480 leaves no free band of its size between them, in the town or in a stage.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the chat box"},
