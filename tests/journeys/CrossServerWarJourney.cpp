@@ -314,6 +314,22 @@ TEST_P(CrossServerWarJourney, TheCloseButtonsOfAMatchReportAndTheWorthRankingSta
   expectOnThePaper("ShenJia");
 }
 
+TEST_P(CrossServerWarJourney, OnTheSmallestScreenTheBracketsNamesAreLetteredLargeEnoughToRead) {
+  enterAtStage(3, {800, 480});
+  player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
+  int names = 0;
+  for (const std::string side : {"Left", "Right"}) {
+    for (const auto& node : player.findAll(side + ".PlayName")) {
+      const auto name = node.as<rt::TextBox>();
+      if (!name || name->text().empty()) continue;
+      ++names;
+      EXPECT_GE(name->defaultTextFormat().size, 11) << side << ": " << name->text();
+    }
+  }
+  EXPECT_EQ(names, 32);
+  player.checkLayout();
+}
+
 TEST_P(CrossServerWarJourney, TheWorthAndFinalRankingsHoldTheirTitlesBelowTheBrackets) {
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "res/loading/StatusBarManager.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
@@ -222,6 +223,20 @@ TEST_F(StartupJourney, TheLargeScreenDrawsTheServerListLarger) {
   }
   player.screenshot("server-list-large");
   player.pickServer(Scenario::Veteran);
+}
+
+TEST_F(StartupJourney, TheLargeScreenLettersTheStatusLineLargerInTheMiddle) {
+  player.logIn(Scenario::Veteran, {1920, 1080});
+  // The strip keeps the glyphs of its last line, "正在进入游戏中  请稍侯...", once it has faded.
+  const auto strip = StatusBarManager::getInstance()->getChildAt(0).cast<rt::Container>();
+  const auto glyphs = strip->children().back().cast<rt::Container>();
+  ASSERT_GT(glyphs->numChildren(), 0);
+  const auto glyph = glyphs->children().front().cast<rt::TextBox>();
+  EXPECT_EQ(glyph->text(), "正");
+  EXPECT_GE(glyph->getTextFormat(0, 1).size.value_or(0) * glyph->globalBounds().height / glyph->height(), 36);
+  const rt::Rect plate = strip->globalBounds();
+  EXPECT_GE(plate.width, 700);
+  EXPECT_NEAR(plate.x + plate.width / 2, 960, 2) << "the strip stands in the middle of the screen";
 }
 
 TEST_F(StartupJourney, ALongListIsSortedByNumberAndScrolls) {

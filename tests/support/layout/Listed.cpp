@@ -127,6 +127,9 @@ constexpr Listed kOrdered[] = {
     {"off the screen", "passingthrough::PassingThroughWnd",
      "The page of stages that turns is drawn from a picture as tall as the first stage's y, clear below the stages, "
      "which slides 70 away as it fades and so reaches past the screen's foot for ten frames."},
+    {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?",
+     "A sunk ship of the guild battle fades, 0.05 alpha a frame, with its level, name and guild above it, which so "
+     "read paler each frame until they are gone."},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
      "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
      "the own box its plate lies over 未上榜."},
@@ -135,17 +138,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // The guild battle's sunk ships fade with their names and guilds, 0.05 alpha a frame, to nothing, in both builds:
-    // the check measures those names pale on the way.
-    {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?"},
-    // The island war's view keeps an icon glowing, so its rankings were judged only once the gallery judged such
-    // views too. On the screens less than 600 high the member ranking, 236 high from y 360, runs past the screen's
-    // foot; a member's name in dark gold and a guild's in violet are pale on the rankings' dark rows, at every size.
-    {"off the screen", "timedevent::IslandWin"},
-    {"low contrast", "timedevent::IslandWin:iminguild.maxView.infoCanChoice.textName"},
-    {"low contrast", "timedevent::IslandWin:shipscornk.maxView.infoCanChoice.textName"},
-    // The head's rise of power, a dark "+22" at 960x540, fades in over the dark band under the wallet.
-    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
     // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
     // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
     // window's opening brings lies under them there.
