@@ -611,6 +611,7 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
   player.wait(1s);
   expectNothingDrawnOverTheArrow();
+  player.screenshot("story-task-guide-mouse");
   player.click("taskPanel");
   player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
   player.click("lqjl");
