@@ -2,6 +2,8 @@
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
+#include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/BattleShips.h"
@@ -167,6 +169,20 @@ class StoryJourney : public Journey {
     player.clickAt(barTask->localToGlobal({barTask->width() / 2, barTask->height() / 2}));
     player.wait(1s);
     EXPECT_FALSE(player.sees("lqjl"));
+  }
+
+  /// No button of the screen is drawn over the guide's arrow, where it would hide the arrow and its caption.
+  static void expectNothingDrawnOverTheArrow() {
+    const auto picture = guide()->arrowPicture();
+    const rt::Rect arrow = picture->globalBounds();
+    bool drawnAfter = false;
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      drawnAfter = drawnAfter || node == picture;
+      if (!drawnAfter || !(node.is<Button>() || node.is<StateImage>())) continue;
+      const rt::Rect over = node->globalBounds().intersection(arrow);
+      EXPECT_LT(over.width * over.height, 0.05 * arrow.width * arrow.height)
+          << node->name() << " at " << over.x << "," << over.y << " is drawn over the guide's arrow";
+    }
   }
 
   bool reported(int flag) const {
@@ -593,6 +609,9 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   player.logIn(Scenario::MouseVeteran);
   player.waitUntil(
       "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
+  player.wait(1s);
+  expectNothingDrawnOverTheArrow();
+  player.screenshot("story-task-guide-mouse");
   player.click("taskPanel");
   player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
   player.click("lqjl");
