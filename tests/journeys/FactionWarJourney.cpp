@@ -16,6 +16,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/ForcesWar.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/layout/LayoutCheck.h"
@@ -136,6 +137,26 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
         << finding.path << ": " << finding.detail;
   }
   screenshot("faction-stake-large");
+}
+
+// The ships keep their size where the chart is drawn smaller: each home leaves room inside the chart for its fleet's
+// spread of 100 and a ship's reach of 45 to each side and 81 up.
+TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
+  server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
+  enterInState(3, {960, 640});
+  openEntry();
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
+  for (const char* key : {"ThreePiont.Point1", "ThreePiont.Point2", "ThreePiont.Point3"}) {
+    const rt::Point home = player.find(key)->localToGlobal({});
+    // Within half a pixel, as the chart's scale leaves its edges between two.
+    EXPECT_GE(home.x - 145 + 0.5, chart.x) << key;
+    EXPECT_LE(home.x + 145 - 0.5, chart.right()) << key;
+    EXPECT_GE(home.y - 181 + 0.5, chart.y) << key;
+    EXPECT_LE(home.y + 100 - 0.5, chart.bottom()) << key;
+  }
 }
 
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {

@@ -12,16 +12,11 @@ constexpr std::string_view kUnderHead =
 // clang-format off
 constexpr SizeGap kGaps[] = {
     {"daily-bonus", Builds::Mouse, kLow, kUnderHead},
-    {"faction-stake", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
-    {"faction-war", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
-    {"faction-war-map", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
-    {"faction-war-report", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
-    {"faction-war-stars", Builds::Mouse, "800x480", "the faction war's entry does not open its three buttons"},
     {"first-recharge", Builds::Mouse, kLow, kUnderHead},
     {"fishing", Builds::Mouse, "800x480", kUnderHead},
-    {"jump", Builds::Mouse, kLow, kUnderHead},
+    {"jump", Builds::Mouse, "960x540", kUnderHead},
     {"log-book", Builds::Mouse, kLow, kUnderHead},
-    {"vip-gift", Builds::Mouse, kLow, kUnderHead},
+    {"vip-gift", Builds::Mouse, "960x540", kUnderHead},
 };
 // clang-format on
 

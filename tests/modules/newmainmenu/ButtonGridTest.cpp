@@ -47,5 +47,31 @@ TEST_F(ButtonGridTest, RowsStopShortOfTheHeadWhereTheRowsBelowFit) {
   }
 }
 
+// On the smallest screen ten a row from 544 would reach 113 px past the screen's left edge, out of every press's reach:
+// the rows wrap at the edge instead, also where they cannot stand clear of the head.
+TEST_F(ButtonGridTest, RowsWrapAtTheScreensLeftEdge) {
+  struct Case {
+    const char* what;
+    std::optional<double> head, screenLeft;
+    rt::Point ninth;
+  };
+  const Case cases[] = {
+      {"a screen that holds ten", std::nullopt, -200, {-40, 2}},
+      {"no head: eight a row", std::nullopt, 0, {544, 76}},
+      {"no room below the head's short rows: eight a row", 336, 0, {544, 76}},
+  };
+  for (const Case& c : cases) {
+    const auto grid = rt::make<newmainmenu::ButtonGrid>(rt::Point{544, 2}, rt::Size{73, 74}, 10);
+    std::vector<rt::Ref<rt::Node>> buttons;
+    for (int i = 0; i < 23; ++i) buttons.push_back(makeBlock(nullptr, {0, 0, 64, 64}));
+    for (const auto& button : buttons) grid->add(button);
+    grid->keepRightOf(c.head, 200);
+    grid->keepOnScreen(c.screenLeft);
+    grid->step(true);
+    EXPECT_EQ(buttons[8]->position(), c.ninth) << c.what;
+    EXPECT_GE(buttons[22]->x(), c.screenLeft.value_or(0)) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kesra::test

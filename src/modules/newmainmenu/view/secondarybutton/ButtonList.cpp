@@ -82,10 +82,14 @@ bool ButtonGrid::step(bool snap) {
 }
 
 int ButtonGrid::rowLength() const {
-  if (!leftmost_) return perRow_;
-  const int fit = std::clamp(static_cast<int>(std::floor((first_.x - *leftmost_) / cell_.width)) + 1, 1, perRow_);
+  const auto fitFrom = [&](double left, int most) {
+    return std::clamp(static_cast<int>(std::floor((first_.x - left) / cell_.width)) + 1, 1, most);
+  };
+  const int full = screenLeft_ ? fitFrom(*screenLeft_, perRow_) : perRow_;
+  if (!leftmost_) return full;
+  const int fit = fitFrom(*leftmost_, full);
   const int rows = (std::max(shownCount(), 1) + fit - 1) / fit;
-  return first_.y + rows * cell_.height <= bottom_ ? fit : perRow_;
+  return first_.y + rows * cell_.height <= bottom_ ? fit : full;
 }
 
 rt::Point ButtonGrid::placeOf(int n) const {

@@ -46,6 +46,9 @@ class ButtonGrid : public ButtonList {
   /// does not fit goes on in the rows below, while those end above `bottom`. Where they would not, the rows keep their
   /// full length.
   void keepRightOf(std::optional<double> leftmost, double bottom) { leftmost_ = leftmost, bottom_ = bottom; }
+  /// No row runs past the screen's left edge at `left` (when given), in the buttons' coordinates: a row that would
+  /// goes on in the row below, whether or not the rows then stand clear of the head.
+  void keepOnScreen(std::optional<double> left) { screenLeft_ = left; }
   int rowLength() const;
 
   /// A button far wider than a cell is one that the large screen draws at twice its size for the touch builds, which
@@ -59,7 +62,7 @@ class ButtonGrid : public ButtonList {
   rt::Point first_;
   rt::Size cell_;
   int perRow_;
-  std::optional<double> leftmost_;
+  std::optional<double> leftmost_, screenLeft_;
   double bottom_ = 0;
 };
 

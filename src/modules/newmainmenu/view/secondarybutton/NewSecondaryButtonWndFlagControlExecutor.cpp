@@ -107,7 +107,10 @@ void FlagControl::flyIn(const rt::Ref<rt::Node>& button) {
 
 void FlagControl::step() {
   isMoving_ = false;
-  if (events_) events_->keepRightOf(headEdge(), roomBottom());
+  if (events_) {
+    events_->keepRightOf(headEdge(), roomBottom());
+    events_->keepOnScreen(window_->globalToLocal({FZObj::getInstance()->viewPort.x, 0}).x);
+  }
   for (const auto& list : lists_) isMoving_ |= list->step(snaps_);
   mirrorDrag();
 }
