@@ -1,6 +1,7 @@
 #include "modules/bag/view/BagWin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
@@ -19,6 +20,7 @@
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutKey.h"
 
 namespace kesra::bag {
@@ -33,6 +35,13 @@ constexpr rt::Point kIconPlace{5, 5};
 constexpr char kCellContent[] = "bagCell";
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+/// An icon stands 5 in from its cell's upper left corner. The large screen draws it at twice its size in a cell more
+/// than twice as wide, where it stands across the cell's middle below a doubled margin, its count at its lower right.
+void placeIcon(const rt::Ref<Graph>& icon, double cellWidth) {
+  if (!isFullHdScreen()) return icon->setPosition(kIconPlace);
+  icon->setPosition({std::floor((cellWidth - icon->width()) / 2), 2 * kIconPlace.y});
+}
 
 }  // namespace
 
@@ -98,6 +107,7 @@ void BagWin::takeWidgets() {
 
 void BagWin::makeWebCells() {
   cells_.clear();
+  cellSize_ = {bagbox_.at(0)->width(), bagbox_.at(0)->height()};
   for (int i = 0; i < kWebPageSize; ++i) {
     Cell cell{rt::make<Graph>(), rt::make<Graph>(), countText(0)};
     cell.holder->setMouseEnabled(false);
@@ -252,6 +262,7 @@ void BagWin::drawWebCells(const GoodsList& records) {
     cell.count->setText(std::to_string(goods->maxNum));
     cell.count->setVisible(true);
     AddGoodsIconHelper::getInstance()->addGoodsIcon(cell.icon, goods, {}, true);
+    placeIcon(cell.icon, cellSize_.width);
     if (goods->type == ItemType::kTreasure && goods->shell_LV > 0 && i < std::ssize(numstar_)) {
       xiaoQuanr_.at(i)->setVisible(true);
       numstar_[i]->setText(std::to_string(goods->shell_LV));
@@ -324,10 +335,10 @@ void BagWin::lpBack(const rt::Ref<ListPanelItem>& cell) {
   content->addChild(light);
   listHighlights_[k] = light;
   const auto icon = rt::make<Graph>();
-  icon->setPosition(kIconPlace);
   icon->setMouseChildren(false);
   content->addChild(icon);
   AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true);
+  placeIcon(icon, cellSize_.width);
   if (const auto tip = icon->obj().as<TipDataVO>()) tip->gzNum = k;
   icon->setMouseEnabled(true);
   icon->on(rt::Click, {this, &BagWin::iconClick});
