@@ -1,7 +1,6 @@
 #include "modules/bag/view/BagWin.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
@@ -20,7 +19,6 @@
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
-#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutKey.h"
 
 namespace kesra::bag {
@@ -31,17 +29,9 @@ constexpr char kSellTip[] = "单击打开出售列表,单击要出售的道具�
 /// The touch list: six columns of four in view.
 constexpr int kListColumns = 6, kListRows = 4;
 constexpr double kListX = 15;
-constexpr rt::Point kIconPlace{5, 5};
 constexpr char kCellContent[] = "bagCell";
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-/// An icon stands 5 in from its cell's upper left corner. The large screen draws it at twice its size in a cell more
-/// than twice as wide, where it stands across the cell's middle below a doubled margin, its count at its lower right.
-void placeIcon(const rt::Ref<Graph>& icon, double cellWidth) {
-  if (!isFullHdScreen()) return icon->setPosition(kIconPlace);
-  icon->setPosition({std::floor((cellWidth - icon->width()) / 2), 2 * kIconPlace.y});
-}
 
 }  // namespace
 
@@ -111,7 +101,6 @@ void BagWin::makeWebCells() {
   for (int i = 0; i < kWebPageSize; ++i) {
     Cell cell{rt::make<Graph>(), rt::make<Graph>(), countText(0)};
     cell.holder->setMouseEnabled(false);
-    cell.icon->setPosition(kIconPlace);
     cell.icon->setMouseChildren(false);
     bagbox_.at(i)->addChild(cell.holder);
     cells_.push_back(cell);
@@ -262,7 +251,7 @@ void BagWin::drawWebCells(const GoodsList& records) {
     cell.count->setText(std::to_string(goods->maxNum));
     cell.count->setVisible(true);
     AddGoodsIconHelper::getInstance()->addGoodsIcon(cell.icon, goods, {}, true);
-    placeIcon(cell.icon, cellSize_.width);
+    placeInCell(cell.icon, cellSize_.width);
     if (goods->type == ItemType::kTreasure && goods->shell_LV > 0 && i < std::ssize(numstar_)) {
       xiaoQuanr_.at(i)->setVisible(true);
       numstar_[i]->setText(std::to_string(goods->shell_LV));
@@ -338,7 +327,7 @@ void BagWin::lpBack(const rt::Ref<ListPanelItem>& cell) {
   icon->setMouseChildren(false);
   content->addChild(icon);
   AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true);
-  placeIcon(icon, cellSize_.width);
+  placeInCell(icon, cellSize_.width);
   if (const auto tip = icon->obj().as<TipDataVO>()) tip->gzNum = k;
   icon->setMouseEnabled(true);
   icon->on(rt::Click, {this, &BagWin::iconClick});

@@ -193,10 +193,10 @@ void CompanionWin::fillItemCell(const rt::Ref<ListPanelItem>& cell) {
   content->setName(kItemContent);
   ui->addChild(content);
   const auto icon = rt::make<Graph>();
-  icon->setPosition(kIconPlace);
   icon->setMouseChildren(false);
   content->addChild(icon);
   AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true);
+  placeInCell(icon, itemPackages_.at(0)->width());
   if (const auto tip = icon->obj().as<TipDataVO>()) tip->gzNum = k;
   icon->setData(goods);
   icon->setMouseEnabled(true);
