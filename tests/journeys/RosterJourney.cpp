@@ -195,26 +195,17 @@ TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) 
     EXPECT_TRUE(shelf.contains(count->globalBounds())) << count->text();
   }
   EXPECT_THAT(counts, testing::IsSupersetOf({"8", "2"})) << "the potions' and the logs' counts";
-  if (isTouch()) {
-    // The list's doubled icons stand across the middle of their cells, not in their upper left corners; an empty
-    // cell tells the cells' width.
-    std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>> icons;
-    double width = std::numeric_limits<double>::infinity();
-    for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
-      const auto holder = node.as<kesra::Graph>();
-      if (holder && holder->obj().as<TipDataVO>() && holder->parent() && holder->parent()->name() == "itemCell") {
-        icons.emplace_back(holder->globalBounds(), holder->parent()->parent());
-      }
-    }
-    for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
-      if (const auto cell = node.as<rt::Container>(); cell && cell->getChildByName("itemCell")) {
-        width = std::min(width, cell->globalBounds().width);
-      }
-    }
-    ASSERT_FALSE(icons.empty());
-    for (const auto& [icon, cell] : icons) {
-      EXPECT_NEAR(icon.x + icon.width / 2, cell->globalBounds().x + width / 2, 6) << "not in the cell's corner";
-    }
+  // The doubled icons stand across the middle of their cells, not in their upper left corners.
+  std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>> icons;
+  for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
+    const auto holder = node.as<kesra::Graph>();
+    if (holder && holder->obj().as<TipDataVO>()) icons.emplace_back(holder->globalBounds(), holder->parent()->parent());
+  }
+  ASSERT_EQ(icons.size(), 3u) << "the log, the potions and the book";
+  double width = std::numeric_limits<double>::infinity();
+  for (const auto& [icon, cell] : icons) width = std::min(width, cell->globalBounds().width);
+  for (const auto& [icon, cell] : icons) {
+    EXPECT_NEAR(icon.x + icon.width / 2, cell->globalBounds().x + width / 2, 6) << "not in the cell's corner";
   }
   screenshot("roster-large");
 }
