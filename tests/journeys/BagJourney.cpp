@@ -5,7 +5,9 @@
 #include "FoldedMenu.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "modules/bag/model/BagNote.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -141,6 +143,27 @@ TEST_P(BagJourney, ALargeScreensCellsFillTheShelf) {
   EXPECT_LE(right + width, shelf.right());
   EXPECT_LT(shelf.right() - (right + width), 24) << "no bare strip right of the cells";
   expectRowsDownToTheShelfsFoot();
+}
+
+TEST_P(BagJourney, ALargeScreensIconsStandAcrossTheMiddleOfTheirCells) {
+  openBag({1920, 1080});
+  // A cell's bounds grow with what runs out of it: an empty cell tells the cell's own width.
+  double width = std::numeric_limits<double>::infinity();
+  for (const auto& cell : player.findAll("bagbox")) width = std::min(width, cell->globalBounds().width);
+  int icons = 0;
+  for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
+    const auto holder = node.as<Graph>();
+    if (!holder || !holder->obj().as<TipDataVO>()) continue;
+    rt::Ref<rt::Node> cell = holder->parent();
+    while (cell && cell->name() != "bagbox") cell = cell->parent();
+    ASSERT_TRUE(cell);
+    ++icons;
+    const rt::Rect icon = holder->globalBounds(), box = cell->globalBounds();
+    EXPECT_GE(icon.width, 90) << "drawn at the doubled cells' scale";
+    EXPECT_NEAR(icon.x + icon.width / 2, box.x + width / 2, 4) << "not in the cell's left corner";
+    EXPECT_GE(icon.y - box.y, 8) << "the doubled margin above it";
+  }
+  EXPECT_EQ(icons, 4) << "the chests' stacks";
 }
 
 TEST_P(BagJourney, OnAScreen640HighTheCellsRowsFillTheShelfDownToItsFoot) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
@@ -193,6 +195,18 @@ TEST_P(RosterJourney, ALargeScreenShowsTheLevelAboveTheFigureAndTheItemsCounts) 
     EXPECT_TRUE(shelf.contains(count->globalBounds())) << count->text();
   }
   EXPECT_THAT(counts, testing::IsSupersetOf({"8", "2"})) << "the potions' and the logs' counts";
+  // The doubled icons stand across the middle of their cells, not in their upper left corners.
+  std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>> icons;
+  for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
+    const auto holder = node.as<kesra::Graph>();
+    if (holder && holder->obj().as<TipDataVO>()) icons.emplace_back(holder->globalBounds(), holder->parent()->parent());
+  }
+  ASSERT_EQ(icons.size(), 3u) << "the log, the potions and the book";
+  double width = std::numeric_limits<double>::infinity();
+  for (const auto& [icon, cell] : icons) width = std::min(width, cell->globalBounds().width);
+  for (const auto& [icon, cell] : icons) {
+    EXPECT_NEAR(icon.x + icon.width / 2, cell->globalBounds().x + width / 2, 6) << "not in the cell's corner";
+  }
   screenshot("roster-large");
 }
 

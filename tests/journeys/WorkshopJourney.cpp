@@ -217,6 +217,27 @@ TEST_P(WorkshopJourney, TheMergeTabsCellsStandOnTheirParchmentAtTheSmallerScreen
   }
 }
 
+TEST_P(WorkshopJourney, ALargeScreensMergeCellsSpanTheirParchment) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Shells);
+  player.click("symbolkz.symbolblue.1");
+  player.wait(1s);
+  const rt::Rect paper = player.find("hecheng.leftpart.paper")->globalBounds();
+  double left = paper.right(), right = paper.x;
+  int slots = 0;
+  for (const auto& slot : shownCopies("hecheng.leftpart.gezi.bagbox.slot")) {
+    const rt::Rect box = slot->globalBounds();
+    EXPECT_TRUE(paper.contains(box)) << "a cell at " << box.x << "," << box.y;
+    left = std::min(left, box.x);
+    right = std::max(right, box.right());
+    ++slots;
+  }
+  EXPECT_GE(slots, 20);
+  // Five columns across, not packed into the parchment's left two thirds.
+  EXPECT_GT(right - left, 0.8 * paper.width) << "cells from " << left << " to " << right;
+  EXPECT_LT(paper.right() - right, 0.15 * paper.width);
+}
+
 TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Workshop);

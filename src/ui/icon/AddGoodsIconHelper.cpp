@@ -1,5 +1,7 @@
 #include "ui/icon/AddGoodsIconHelper.h"
 
+#include <cmath>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/equip/EquipVO.h"
 #include "data/model/goods/GoodDataVO.h"
@@ -90,5 +92,11 @@ void AddGoodsIconHelper::onPicture(const rt::Ref<PreloadVO>& record) {
 void AddGoodsIconHelper::disposeGoodsData() { disposeIcons(goodsIcons); }
 
 void AddGoodsIconHelper::disposeEquipData() { disposeIcons(equipIcons); }
+
+void placeInCell(const rt::Ref<Graph>& icon, double cellWidth) {
+  constexpr rt::Point kCorner{5, 5};
+  if (!isFullHdScreen()) return icon->setPosition(kCorner);
+  icon->setPosition({std::floor((cellWidth - icon->width()) / 2), 2 * kCorner.y});
+}
 
 }  // namespace kesra

@@ -35,4 +35,9 @@ class AddGoodsIconHelper : public rt::Object {
   Arrived fun_;
 };
 
+/// Stands an item's icon in its cell: 5 in from the cell's upper left corner, or on the large screen, which draws the
+/// icon at twice its size in a cell more than twice as wide, across the cell's middle below a doubled margin, its
+/// count at its lower right. Call it once the icon is added, so that its frame tells its width.
+void placeInCell(const rt::Ref<Graph>& icon, double cellWidth);
+
 }  // namespace kesra

@@ -29,7 +29,6 @@ constexpr char kSellTip[] = "单击打开出售列表,单击要出售的道具�
 /// The touch list: six columns of four in view.
 constexpr int kListColumns = 6, kListRows = 4;
 constexpr double kListX = 15;
-constexpr rt::Point kIconPlace{5, 5};
 constexpr char kCellContent[] = "bagCell";
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -98,10 +97,10 @@ void BagWin::takeWidgets() {
 
 void BagWin::makeWebCells() {
   cells_.clear();
+  cellSize_ = {bagbox_.at(0)->width(), bagbox_.at(0)->height()};
   for (int i = 0; i < kWebPageSize; ++i) {
     Cell cell{rt::make<Graph>(), rt::make<Graph>(), countText(0)};
     cell.holder->setMouseEnabled(false);
-    cell.icon->setPosition(kIconPlace);
     cell.icon->setMouseChildren(false);
     bagbox_.at(i)->addChild(cell.holder);
     cells_.push_back(cell);
@@ -252,6 +251,7 @@ void BagWin::drawWebCells(const GoodsList& records) {
     cell.count->setText(std::to_string(goods->maxNum));
     cell.count->setVisible(true);
     AddGoodsIconHelper::getInstance()->addGoodsIcon(cell.icon, goods, {}, true);
+    placeInCell(cell.icon, cellSize_.width);
     if (goods->type == ItemType::kTreasure && goods->shell_LV > 0 && i < std::ssize(numstar_)) {
       xiaoQuanr_.at(i)->setVisible(true);
       numstar_[i]->setText(std::to_string(goods->shell_LV));
@@ -324,10 +324,10 @@ void BagWin::lpBack(const rt::Ref<ListPanelItem>& cell) {
   content->addChild(light);
   listHighlights_[k] = light;
   const auto icon = rt::make<Graph>();
-  icon->setPosition(kIconPlace);
   icon->setMouseChildren(false);
   content->addChild(icon);
   AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true);
+  placeInCell(icon, cellSize_.width);
   if (const auto tip = icon->obj().as<TipDataVO>()) tip->gzNum = k;
   icon->setMouseEnabled(true);
   icon->on(rt::Click, {this, &BagWin::iconClick});

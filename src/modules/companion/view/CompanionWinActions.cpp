@@ -34,7 +34,6 @@ namespace {
 constexpr int kExperienceUse = 5;
 constexpr int kGridColumns = 3, kGridRows = 4;
 constexpr char kItemContent[] = "itemCell";
-constexpr rt::Point kIconPlace{5, 5};
 constexpr rt::Size kItemHit{64, 64};
 constexpr char kChangeImageKey[] = "changeImageID";
 
@@ -127,7 +126,6 @@ void CompanionWin::drawWebItems() {
   if (itemSlots_.empty()) {
     for (const auto& package : itemPackages_) {
       ItemSlot slot{rt::make<Graph>(), rt::make<Graph>(), countText(0)};
-      slot.icon->setPosition(kIconPlace);
       slot.icon->setMouseChildren(false);
       slot.holder->addChild(slot.icon);
       slot.holder->addChild(slot.count);
@@ -148,6 +146,7 @@ void CompanionWin::drawWebItems() {
     slot.count->setText(std::to_string(shown[i]->maxNum));
     slot.count->setVisible(true);
     AddGoodsIconHelper::getInstance()->addGoodsIcon(slot.icon, shown[i], {}, true);
+    placeInCell(slot.icon, itemPackages_.at(i)->width());
     if (const auto tip = slot.icon->obj().as<TipDataVO>()) tip->gzNum = i;
     slot.icon->setData(shown[i]);
     slot.icon->setMouseEnabled(true);
@@ -193,10 +192,10 @@ void CompanionWin::fillItemCell(const rt::Ref<ListPanelItem>& cell) {
   content->setName(kItemContent);
   ui->addChild(content);
   const auto icon = rt::make<Graph>();
-  icon->setPosition(kIconPlace);
   icon->setMouseChildren(false);
   content->addChild(icon);
   AddGoodsIconHelper::getInstance()->addGoodsIcon(icon, goods, {}, true);
+  placeInCell(icon, itemPackages_.at(0)->width());
   if (const auto tip = icon->obj().as<TipDataVO>()) tip->gzNum = k;
   icon->setData(goods);
   icon->setMouseEnabled(true);

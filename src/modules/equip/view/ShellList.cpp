@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kInlayPage = 10, kMergePage = 25;
 constexpr int kMergeRows = 4, kMergeColumns = 5, kMergeLeast = 20, kOptionsShown = 6;
-constexpr char kCount[] = "txt", kIcon[] = "icon", kHolder[] = "iconCon";
+constexpr char kCount[] = "txt", kIcon[] = "icon", kHolder[] = "iconCon", kSlot[] = "slot";
 
 void removeNamed(const rt::Ref<rt::Container>& holder, std::string_view name) {
   while (const auto child = holder->getChildByName(name)) holder->removeChild(child);
@@ -39,6 +39,13 @@ void removeNamed(const rt::Ref<rt::Container>& holder, std::string_view name) {
 /// The large screen's cells are half as wide again as the small one's: a stack's icon and its frame grow with them,
 /// so that the icon fills its cell as it does there, its count at its lower right.
 double iconScale() { return isFullHdScreen() ? 1.5 : 1; }
+
+/// Where a cell's slot stands in it: a large screen's merge cell is as wide as its rows' pitch, its slot in its
+/// middle; a cell without one, as an icon's holder, is its own slot.
+rt::Point slotPlace(const rt::Container& cell) {
+  const auto slot = cell.getChildByName(kSlot);
+  return slot ? rt::Point{slot->x(), slot->y()} : rt::Point{0, 0};
+}
 
 /// Sized rather than scaled, so that centring by its size sees the size drawn.
 void centreIcon(const rt::Ref<Image>& icon, const rt::Rect& area) {
@@ -215,7 +222,8 @@ void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack)
   const double hd = isFullHdScreen() ? 2 : 1;
   count->setWidth(30 * hd);
   count->setHeight(26 * hd);
-  count->setPosition(33, 33);
+  const rt::Point slot = slotPlace(*holder);
+  count->setPosition(slot.x + 33, slot.y + 33);
   count->setMouseEnabled(false);
   count->setText(std::to_string(stack.maxNum));
   holder->addChild(count);
@@ -269,12 +277,16 @@ void ShellList::drawTouchCell(const rt::Ref<ListPanelItem>& cell) {
   const auto stack = stoneList[index];
   const auto holder = rt::make<Graph>();
   holder->setName(kHolder);
-  holder->setPosition(5, 5);
   holder->setData(stack);
   holder->setObj(stack);
   const auto ui = cell->ui<rt::Container>();
-  // The holder spans the cell inside its margin, so that the icon is centred in the cell as in the mouse build's.
-  Util::fillRect(holder->graphics(), {0, 0, ui->width() - 10, ui->height() - 10}, 0, 0);
+  // The holder spans the cell's slot inside its margin, so that the icon is centred on the slot as in the mouse
+  // build's; a large screen's cell is wider than its slot, which stands in its middle.
+  const rt::Point slot = slotPlace(*ui);
+  holder->setPosition(slot.x + 5, slot.y + 5);
+  const rt::Ref<rt::Node> art = ui->getChildByName(kSlot);
+  const rt::Size size = art ? rt::Size{art->width(), art->height()} : rt::Size{ui->width(), ui->height()};
+  Util::fillRect(holder->graphics(), {0, 0, size.width - 10, size.height - 10}, 0, 0);
   ui->addChild(holder);
   drawStack(holder, stack);
   holder->on(rt::Click, {this, &ShellList::onTouchCell});
