@@ -135,6 +135,9 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    // The veteran's rank title, violet in its dark ring, stands over a palm's trunk on the red-flame mountain's beach
+    // on the mouse build's large screen, where neither the violet nor the ring stands out from the brown bark.
+    {"low contrast", "the scene:大副"},
     // The strip of news runs across the foot of the screen, where the main bar stands in the town and the large
     // screen's chat box beside it: a note hides the captions of the bar's middle buttons while it passes.
     {"covered", "chat::ChatWin(com.quorin.swc.Chat) by the broadcast bar"},
