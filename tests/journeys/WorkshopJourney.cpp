@@ -238,6 +238,24 @@ TEST_P(WorkshopJourney, ALargeScreensMergeCellsSpanTheirParchment) {
   EXPECT_LT(paper.right() - right, 0.15 * paper.width);
 }
 
+TEST_P(WorkshopJourney, ALargeScreensInlayCellsStandAtTheRowsPitch) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Shells);
+  player.wait(1s);
+  const rt::Rect paper = player.find("yingyong.bagPaper")->globalBounds();
+  std::vector<rt::Rect> row;
+  for (const auto& slot : shownCopies("yingyong.rgpartup.rgboxp.bagbox.slot")) {
+    const rt::Rect box = slot->globalBounds();
+    EXPECT_TRUE(paper.contains(box)) << "a cell at " << box.x << "," << box.y;
+    if (row.empty() || std::abs(box.y - row.front().y) < 2) row.push_back(box);
+  }
+  ASSERT_GE(row.size(), 3u) << "the bag's three shell stacks";
+  // Both builds space the first row's slots as the mouse build's columns, not side by side at the parchment's left.
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    EXPECT_NEAR(row[i].x - row[i - 1].x, std::floor(74 * 1.9), 2) << "slot " << i << " at " << row[i].x;
+  }
+}
+
 TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Workshop);
@@ -329,18 +347,20 @@ TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
     EXPECT_NEAR(name.y, box.y + box.height, 12) << box.x << "," << box.y;
   }
   expectIconsInsideTheirRows("bagbox");
-  // A stack's icon stands in the middle of its cell.
+  // A stack's icon stands in the middle of its cell's slot, which a cell wider than its slot holds in its middle.
   int icons = 0;
   std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
     if (!node->visible()) return;
     if (node->name() == "icon") {
       rt::Ref<rt::Node> cell = node->parent();
       if (cell->name() == "iconCon") cell = cell->parent();
-      const rt::Point at = node->globalBounds().center(), middle = cell->globalBounds().center();
+      const auto slot = cell.as<rt::Container>() ? cell.as<rt::Container>()->getChildByName("slot") : nullptr;
+      const rt::Rect frame = slot ? slot->globalBounds() : cell->globalBounds();
+      const rt::Point at = node->globalBounds().center(), middle = frame.center();
       EXPECT_NEAR(at.x, middle.x, 4);
       EXPECT_NEAR(at.y, middle.y, 4);
       // And fills it as on the small screen, its count at its lower right rather than over its middle.
-      EXPECT_GT(node->globalBounds().width, 0.65 * cell->globalBounds().width);
+      EXPECT_GT(node->globalBounds().width, 0.65 * frame.width);
       const rt::Rect count = node->parent()->getChildByName("txt")->globalBounds();
       EXPECT_GT(count.x + count.width / 2, at.x);
       ++icons;
