@@ -201,6 +201,21 @@ class NewCaptainsFirstMinutes : public StoryJourney, public testing::WithParamIn
   static std::string sized(const std::string& name) { return GetParam().width > 1600 ? name + "-large" : name; }
   static rt::Point middle() { return {GetParam().width / 2.0, GetParam().height * 0.46}; }
 
+  /// Back home from the first two stages, with their three crabs felled: in town the guide points at the task button,
+  /// and masks the rest.
+  void comeHomeFromTheCrabs() {
+    server.prepare([](sandbox::Player& visitor) {
+      visitor.state<sandbox::Character>().flags.insert({kBeachRollBack, kReefRollBack, kPalmBeachGuide, kReefGuide});
+    });
+    finishTheCrabTask();
+    player.logIn(Scenario::NewAccount, GetParam());
+    player.click("startGame");
+    player.waitForTown();
+    player.waitUntil(
+        "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
+    player.wait(1s);
+  }
+
   /// Where the letters of the name over a fighter show, on the stage.
   static rt::Rect nameOverAFighter(const std::string& name) {
     for (const auto& node : search::shownFrom(rt::stage())) {
@@ -300,19 +315,7 @@ TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheNextSt
 }
 
 TEST_P(NewCaptainsFirstMinutes, IsGuidedToTheClaimOnceTheTaskIsDone) {
-  // Back home from the first two stages, with their three crabs felled.
-  server.prepare([](sandbox::Player& visitor) {
-    visitor.state<sandbox::Character>().flags.insert({kBeachRollBack, kReefRollBack, kPalmBeachGuide, kReefGuide});
-  });
-  finishTheCrabTask();
-  player.logIn(Scenario::NewAccount, GetParam());
-  player.click("startGame");
-  player.waitForTown();
-
-  // In town the guide points at the task button, and masks the rest.
-  player.waitUntil(
-      "the guide's arrow", [] { return guide()->arrowAnchor() == "0300"; }, 60s);
-  player.wait(1s);
+  comeHomeFromTheCrabs();
   player.screenshot(sized("story-guide-mask"));
   expectTheArrowByTheTaskButton();
   expectTheTaskButtonAlonePressable();
@@ -346,6 +349,25 @@ TEST_P(NewCaptainsFirstMinutes, IsGuidedToTheClaimOnceTheTaskIsDone) {
   player.click("graphImg3");
   EXPECT_THAT(routes, testing::ElementsAre("5"));
   EXPECT_FALSE(player.sees("tiptitle"));
+}
+
+TEST_P(NewCaptainsFirstMinutes, FindsTheMaskedButtonWhereTheBarHasMovedIt) {
+  comeHomeFromTheCrabs();
+  const rt::Rect before = player.waitFor("taskPanel")->getBounds(rt::stage());
+
+  // The bar's row re-lays under the arrow, as a feature that opens makes room for its button.
+  const auto slot = player.waitFor("taskPanelSp");
+  slot->setX(slot->x() - 120);
+  player.wait(1s);
+  ASSERT_NE(player.find("taskPanel")->getBounds(rt::stage()), before);
+
+  // The arrow stands by the button where it is now, and the cover's hole lies over it there: the button takes the
+  // press, and the rest of the screen still takes none.
+  expectTheArrowByTheTaskButton();
+  expectTheTaskButtonAlonePressable();
+
+  player.click("taskPanel");
+  player.waitUntil("the arrow on the claim", [] { return guide()->arrowAnchor() == "0302"; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainsFirstMinutes, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),

@@ -49,6 +49,11 @@ constexpr int kMostTrainingStages = 75;
 constexpr int kPracticeFlag = 302;
 
 /// On the stage, and neither it nor a container of it hidden or fully transparent.
+rt::Rect stageBounds(const rt::Ref<rt::Node>& node) {
+  const auto stage = FZObj::getInstance()->nativeStage;
+  return stage ? node->getBounds(stage) : rt::Rect{};
+}
+
 bool inSight(const rt::Ref<rt::Node>& node) {
   if (!node || !node->isOnStage()) return false;
   for (rt::Ref<rt::Node> part = node; part && !part.is<rt::Stage>(); part = part->parent()) {
@@ -431,8 +436,10 @@ void ScriptUIWin::placeArrow() {
   label_->setText(step->actText);
   parent->addChild(arrow_);
 
+  anchorPoint_ = anchor->position();
   if (step->actMask != 0) {
     MaskHelper::instance()->maskComp(anchor);
+    holeAt_ = stageBounds(anchor);
   } else {
     MaskHelper::instance()->maskRectangleRemove();
   }
@@ -490,6 +497,7 @@ void ScriptUIWin::onArrowFrame() {
     FZObj::getInstance()->addFrameHandler({this, &ScriptUIWin::onAnchorBack});
     return;
   }
+  followTheAnchor(anchor);
   if (!following_) return;
   const auto parent = anchor->parent();
   for (rt::Ref<rt::Node> node = anchor; node; node = node->parent()) {
@@ -500,6 +508,22 @@ void ScriptUIWin::onArrowFrame() {
     if (node.is<rt::Stage>()) break;
   }
   if (parent) arrow_->setPosition(parent->localToGlobal(arrowPoint_));
+}
+
+void ScriptUIWin::followTheAnchor(const rt::Ref<rt::Node>& anchor) {
+  // The bars glide their buttons to new places as features open, after the arrow stood by one of them. A hole left
+  // where the button was would take every press, the button's own too, and the screen would answer nothing.
+  if (const rt::Point moved = anchor->position() - anchorPoint_; moved != rt::Point{}) {
+    anchorPoint_ = anchor->position();
+    arrowPoint_ = arrowPoint_ + moved;
+    if (!following_) arrow_->setPosition(arrow_->position() + moved);
+    if (glow_) glow_->setPosition(glow_->position() + moved);
+  }
+  if (!arrowStep_ || arrowStep_->actMask == 0) return;
+  if (const rt::Rect bounds = stageBounds(anchor); bounds != holeAt_) {
+    holeAt_ = bounds;
+    MaskHelper::instance()->maskComp(anchor);
+  }
 }
 
 void ScriptUIWin::onAnchorBack() {

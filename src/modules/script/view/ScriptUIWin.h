@@ -94,6 +94,8 @@ class ScriptUIWin : public BasePopWin {
   /// Takes the arrow down for good, with what its step waited for.
   void dropArrow();
   void onArrowFrame();
+  /// Keeps the arrow beside its anchor, and a mask's hole over it, when the anchor moves after they were placed.
+  void followTheAnchor(const rt::Ref<rt::Node>& anchor);
   void onAnchorBack();
   /// Whether a window that opened over the anchor takes its presses.
   bool hidden(const rt::Ref<rt::Node>& anchor) const;
@@ -126,6 +128,9 @@ class ScriptUIWin : public BasePopWin {
   rt::Ref<ScriptActVO> arrowStep_, pendingArrow_;
   rt::Weak<rt::Node> anchor_;
   rt::Point arrowPoint_;
+  /// Where the anchor stood in its parent when the arrow was placed, and on the stage when its hole was cut.
+  rt::Point anchorPoint_;
+  rt::Rect holeAt_;
   bool following_ = false, waitingForAnchor_ = false, waitingForClick_ = false, tracerListening_ = false;
   int cartoonIndex_ = 0;
   int HD = 1;
