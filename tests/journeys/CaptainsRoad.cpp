@@ -111,6 +111,14 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
               middle <= target.bottom())
       << "the stage's arrow points at " << tip << "," << middle << ", not at the fight button at " << target.x << ","
       << target.y << " " << target.width << "x" << target.height;
+  // The arrow's tip lies over the button: a press there, where the player follows the arrow, still fights.
+  const double left = std::max(drawn.x, target.x), right = std::min(drawn.right(), target.right());
+  const double top = std::max(drawn.y, target.y), bottom = std::min(drawn.bottom(), target.bottom());
+  if (left < right && top < bottom) {
+    const auto reached = rt::stage()->pointerTargetAt({(left + right) / 2, (top + bottom) / 2});
+    EXPECT_TRUE(reached && reached->isWithin(*button))
+        << "a press on the stage's arrow over its fight button goes to " << search::pathOf(reached);
+  }
 }
 
 void CaptainsRoad::expectTheMarkersOnTheChart() {

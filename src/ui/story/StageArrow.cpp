@@ -12,6 +12,9 @@ StageArrow::StageArrow(const rt::Ref<rt::Bitmap>& image)
   label_->setSelectable(false);
   label_->setHeight(40);
   label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
+  // The arrow lies over the fight button that it points at: a press on it is meant for that button.
+  setMouseEnabled(false);
+  setMouseChildren(false);
   addChild(image_);
   addChild(label_);
 }
