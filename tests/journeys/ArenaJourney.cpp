@@ -269,6 +269,34 @@ TEST_P(ArenaJourney, ALargeScreenDrawsTheRewardPanelAndItsChestsLarger) {
   EXPECT_GE(chest[1], 1.4 * chest[0]);
 }
 
+// The ranking's page arrows stand just under its rows, and its panel ends just under them: the touch builds' list of
+// nine rows is shorter than the mouse build's ten, and leaves no bare parchment between them.
+TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openArena(screen);
+    player.click("lookRec");
+    player.waitForText("1/2");
+    double rowsEnd = 0;
+    if (isTouch()) {
+      rt::Ref<ListPanel> list;
+      for (auto node = player.find("junxian"); node && !list; node = node->parent()) list = node.as<ListPanel>();
+      ASSERT_TRUE(list);
+      rowsEnd = list->localToGlobal({0, list->height()}).y;
+    } else {
+      for (const auto& row : player.findAll("evenNumInfo")) {
+        if (row->visible()) rowsEnd = std::max(rowsEnd, row->globalBounds().bottom());
+      }
+    }
+    const rt::Rect arrow = player.find("heroRking.leftarrow")->globalBounds();
+    const rt::Rect panel = player.find("heroRking.bg")->globalBounds();
+    EXPECT_LE(rowsEnd, arrow.y) << "the arrows under the rows";
+    EXPECT_LT(arrow.y - rowsEnd, 20) << "the rows end at " << rowsEnd << ", the arrows begin at " << arrow.y;
+    EXPECT_LT(panel.bottom() - arrow.bottom(), 30) << "the panel ends at " << panel.bottom();
+  }
+}
+
 TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build shows its challengers in slots";
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {

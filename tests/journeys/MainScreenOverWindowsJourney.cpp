@@ -160,6 +160,20 @@ TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
   expectClear("the folded tracer");
 }
 
+// The settings keep out of the arrow's place too, on the screens where their column runs down past the middle.
+TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  goTo(player, build == Scenario::Veteran, Place::Stage);
+  const auto go = SceneUtils::gameSceneInstance()->go;
+  player.waitUntil("the go arrow",
+                   [&] { return go->isOnStage() && !search::shownFrom(go).empty() && go->width() > 0; });
+  const rt::Rect arrow = go->globalBounds(), set = player.waitFor("SetSp.Set")->globalBounds();
+  EXPECT_FALSE(set.intersects(arrow)) << "the settings at " << set.x << "," << set.y << " " << set.width << "x"
+                                      << set.height << ", the go arrow at " << arrow.x << "," << arrow.y;
+  EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(set));
+}
+
 INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
