@@ -110,6 +110,7 @@ class FormationJourney : public BothBuildsJourney {
       const rt::Point corner = view->localToGlobal({0, 0});
       EXPECT_TRUE(list.contains(rt::Rect{corner.x, corner.y, view->width(), view->height()}))
           << "the touch list's view inside its panel";
+      EXPECT_LE(list.bottom() - (corner.y + view->height()), 20) << "its panel bare below the view's last row";
     }
     for (const auto& name : player.findAll("name")) {
       const rt::Rect box = name->globalBounds();
