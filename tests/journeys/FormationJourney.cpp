@@ -134,6 +134,17 @@ class FormationJourney : public BothBuildsJourney {
     };
     visit(player.find("headbox"));
     EXPECT_GE(marks, 3);
+    // The chosen partner's skill reads above the board, clear of the figures that stand on it.
+    const auto skill = player.find("centre.skillname").cast<rt::TextBox>();
+    const rt::Rect box = skill->globalBounds();
+    const double inked = skill->textWidth() * box.width / skill->width();
+    const rt::Rect name{box.x + (box.width - inked) / 2, box.y, inked, box.height};
+    const rt::Ref<rt::Container> window = player.find("mybag")->parent();
+    for (int i = 0; i < window->numChildren(); ++i) {
+      if (const auto figure = window->getChildAt(i).as<BaseRole>()) {
+        EXPECT_FALSE(figure->globalBounds().intersects(name)) << "a figure over " << skill->text();
+      }
+    }
     const rt::Rect counter = player.find("warNum.number")->globalBounds();
     EXPECT_TRUE(player.find("deck")->globalBounds().contains(counter));
     for (const auto& skill : player.findAll("skname")) {
