@@ -110,6 +110,7 @@ class FormationJourney : public BothBuildsJourney {
       const rt::Point corner = view->localToGlobal({0, 0});
       EXPECT_TRUE(list.contains(rt::Rect{corner.x, corner.y, view->width(), view->height()}))
           << "the touch list's view inside its panel";
+      EXPECT_LE(list.bottom() - (corner.y + view->height()), 20) << "its panel bare below the view's last row";
     }
     for (const auto& name : player.findAll("name")) {
       const rt::Rect box = name->globalBounds();
@@ -133,6 +134,17 @@ class FormationJourney : public BothBuildsJourney {
     };
     visit(player.find("headbox"));
     EXPECT_GE(marks, 3);
+    // The chosen partner's skill reads above the board, clear of the figures that stand on it.
+    const auto skill = player.find("centre.skillname").cast<rt::TextBox>();
+    const rt::Rect box = skill->globalBounds();
+    const double inked = skill->textWidth() * box.width / skill->width();
+    const rt::Rect name{box.x + (box.width - inked) / 2, box.y, inked, box.height};
+    const rt::Ref<rt::Container> window = player.find("mybag")->parent();
+    for (int i = 0; i < window->numChildren(); ++i) {
+      if (const auto figure = window->getChildAt(i).as<BaseRole>()) {
+        EXPECT_FALSE(figure->globalBounds().intersects(name)) << "a figure over " << skill->text();
+      }
+    }
     const rt::Rect counter = player.find("warNum.number")->globalBounds();
     EXPECT_TRUE(player.find("deck")->globalBounds().contains(counter));
     for (const auto& skill : player.findAll("skname")) {
