@@ -107,12 +107,17 @@ class WorkshopJourney : public BothBuildsJourney {
     }
   }
 
-  /// The partner's box above its name holds a head: the portrait in the touch builds, a figure in the mouse build.
-  void expectAHead() {
+  /// The partner's box above its name holds a head in the touch builds, its portrait; the mouse build loads none
+  /// there, and its box is a plain slot, with no figure in it that would read as a portrait gone missing.
+  void expectAHeadOnlyWhereAPortraitLoads() {
     player.wait(std::chrono::milliseconds(500));
     const rt::Rect box = topmostShown("iconImg")->globalBounds();
     EXPECT_GT(box.width, 40);
-    EXPECT_LT(player.plainShare(box), 0.75) << "an empty box";
+    if (isTouch()) {
+      EXPECT_LT(player.plainShare(box), 0.75) << "an empty box";
+    } else {
+      EXPECT_GT(player.plainShare(box.inflated(-box.width / 5, -box.height / 5)), 0.9) << "a figure in the box";
+    }
   }
 
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
@@ -747,7 +752,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.wait(500ms);
   expectIconsInsideTheirRows("pagebg");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
-  expectAHead();
+  expectAHeadOnlyWhereAPortraitLoads();
   player.click(partnerName(kBosun));
   EXPECT_TRUE(partnerName(kBosun).cast<ToggleButton>()->isSelected());
   EXPECT_FALSE(partnerName(kCaptain).cast<ToggleButton>()->isSelected());
@@ -764,7 +769,7 @@ TEST_P(WorkshopJourney, BothWindowsShowThePiecesOfThePartnerPicked) {
   player.wait(500ms);
   expectIconsInsideTheirRows("bagbox");
   player.waitUntil("the bosun listed", [&] { return bool(partnerName(kBosun)); });
-  expectAHead();
+  expectAHeadOnlyWhereAPortraitLoads();
   // On the touch builds a press on the portrait picks the partner as one on the name does; the mouse build's box
   // shows no portrait, and only the name picks there.
   player.clickAt(partnerName(kBosun)->parent()->getChildByName("iconImg")->globalBounds().center());
