@@ -145,7 +145,9 @@ const std::initializer_list<Listed> kOpen = {
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
     {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattle):?.YazhuTips.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleHaixuan):haixuanzhanbao.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleRecruit):CrossServerBattleRecruit.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleZhanBao):battlezhanbao.?"},
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceBattleALL):?.LeftRankMax.?"},
