@@ -19,7 +19,7 @@ constexpr Listed kOrdered[] = {
      "The guide's pointer stands beside the button that it points at, past the window's edge."},
     {"presses overlap", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
      "The daily menu opens over the settings as over the rest below it; a press beside the menu closes it again."},
-    {"row cut", "rank::RankWin(com.quorin.swc.rank):leftColumn",
+    {"row cut", "rank::RankWin(com.quorin.swc.rank):left.leftColumn",
      "The ranking's left column has room for nine entries and is dragged: an open entry's two tabs push the last "
      "entries past its end."},
     {"texts overlap", "guy::GuyActionWin(GuyActionWin):?",
@@ -144,6 +144,7 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
+    {"list at half place", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?"},
     {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattle):?.YazhuTips.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleHaixuan):haixuanzhanbao.?"},
