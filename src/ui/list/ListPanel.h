@@ -65,6 +65,8 @@ class ListPanel : public ScrollView {
   void draw();
 
   int length() const { return static_cast<int>(itemLib_.size()); }
+  /// The template that every cell copies.
+  const rt::Ref<rt::Node>& ui() const { return ui_; }
   Cells& getAllItem() { return itemLib_; }
   Cells getCurrentShowItem() const;
   /// The middle of the view along the scroll axis, and the cell in view that is nearest to it, if any.

@@ -31,6 +31,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
+#include "ui/utils/ScreenClass.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
@@ -687,6 +688,27 @@ void findCutRows(const Scene& scene, Findings& found) {
   }
 }
 
+/// On the large screen a list doubles the y it is given. A list placed where its template stands, beside it, lands
+/// at twice the template's y, so a layout that wants it there writes the template at half its place, and wherever the
+/// template is shown as it stands (the mouse build's fixed cells) that is wrong. Each layout meets it in one way
+/// instead: the template at the top of a container of its own, where a y of 0 is the same on every screen.
+void findHalfPlacedLists(const Scene& scene, Findings& found) {
+  // The hand-set offsets that windows add to the template's place, doubled with it.
+  constexpr double kOffsets = 8;
+  if (!isLargeScreen()) return;
+  for (const Seen& seen : scene.nodes) {
+    const auto list = seen.node.as<ListPanel>();
+    if (!list || seen.window < 0) continue;
+    const auto& template_ = list->ui();
+    if (!template_ || template_->parent() != list->parent() || std::abs(template_->y()) < 0.5) continue;
+    if (std::abs(list->y() - 2 * template_->y()) > kOffsets) continue;
+    const Window& window = scene.windows[size_t(seen.window)];
+    found.push_back(
+        {std::string(kHalfPlaced), pathIn(window, list),
+         fmt::format("the list stands at y {} and its template beside it at {}", list->y(), template_->y())});
+  }
+}
+
 double luminance(std::uint32_t color) {
   const auto channel = [](std::uint32_t value) {
     const double c = value / 255.0;
@@ -1066,6 +1088,7 @@ std::vector<Finding> inspect() {
   findWindowsOffScreen(scene, found);
   findCoveredWindows(scene, texts, found);
   findCutRows(scene, found);
+  findHalfPlacedLists(scene, found);
   findFaintTexts(scene, texts, found);
   Findings once;
   for (Finding& finding : found) {

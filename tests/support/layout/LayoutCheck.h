@@ -30,6 +30,7 @@ inline constexpr std::string_view kOutsideFrame = "outside the frame";
 inline constexpr std::string_view kOffScreen = "off the screen";
 inline constexpr std::string_view kCovered = "covered";
 inline constexpr std::string_view kRowCut = "row cut";
+inline constexpr std::string_view kHalfPlaced = "list at half place";
 inline constexpr std::string_view kLowContrast = "low contrast";
 
 /// A finding that the check lets pass: the kind, the path, and why.

@@ -19,7 +19,7 @@ constexpr Listed kOrdered[] = {
      "The guide's pointer stands beside the button that it points at, past the window's edge."},
     {"presses overlap", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
      "The daily menu opens over the settings as over the rest below it; a press beside the menu closes it again."},
-    {"row cut", "rank::RankWin(com.quorin.swc.rank):leftColumn",
+    {"row cut", "rank::RankWin(com.quorin.swc.rank):left.leftColumn",
      "The ranking's left column has room for nine entries and is dragged: an open entry's two tabs push the last "
      "entries past its end."},
     {"texts overlap", "guy::GuyActionWin(GuyActionWin):?",
@@ -145,6 +145,26 @@ const std::initializer_list<Listed> kOpen = {
     // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
     // window's opening brings lies under them there.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
+    // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
+    // past where it belongs: each moves to the top of a container of its own.
+    {"list at half place", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattle):?.YazhuTips.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleHaixuan):haixuanzhanbao.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleRecruit):CrossServerBattleRecruit.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleRank):ShenJia.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleZhanBao):battlezhanbao.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.InfluenceBattleALL):?.LeftRankMax.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.InfluenceMsg):zhanbao.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.CuiWanRank.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.JiangWanRank.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.XuanWanRank.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.MyCrossServerYaZhu):yazhu.?"},
+    {"list at half place", "WinInstance(com.quorin.swc.exchange):?"},
+    {"list at half place", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.?"},
+    {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
+    {"list at half place", "guy::GuyListWin(GuyListWin):container.?"},
+    {"list at half place", "ship::ShipWin(ShipWin):shipSelect.?"},
 };
 
 // clang-format on

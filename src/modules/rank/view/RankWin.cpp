@@ -87,8 +87,8 @@ void RankWin::init() {
   followStack(UILayoutKey::RANK_KEY, area_);
   setVisible(false);
   setMouseChildren(false);
-  for (const auto& placeholder : widgets("ALLleftbtn")) placeholder->setVisible(false);
-  widget("Txt")->setVisible(false);
+  for (const auto& placeholder : widgets("left.ALLleftbtn")) placeholder->setVisible(false);
+  widget("right.Txt")->setVisible(false);
   widget("close")->on(rt::Click, {this, &RankWin::onClose});
   buildLeft();
   if (func_) func_({});
@@ -103,7 +103,7 @@ void RankWin::setVisible(bool visible) {
 void RankWin::buildLeft() {
   entries_ = shownLists();
   if (!left_) {
-    const auto placeholders = widgets("ALLleftbtn");
+    const auto placeholders = widgets("left.ALLleftbtn");
     leftTemplate_ = placeholders.at(0);
     // The entry's two tab groups share a key; each gets a name of its own.
     int named = 0;
@@ -266,7 +266,7 @@ void RankWin::updataRank(const rt::Ref<Msg20153>& reply) {
   widget(list->title)->setVisible(true);
 
   if (!right_) {
-    const auto row = widget("Txt");
+    const auto row = widget("right.Txt");
     const int shown = isWebBuild() ? kWebRows : kTouchRows;
     right_ = rt::make<ListPanel>(row, ListPanelOptions{.onItemInitCall = {this, &RankWin::fillRow},
                                                        .w = row->width() + (isWebBuild() ? 24 : 0),
