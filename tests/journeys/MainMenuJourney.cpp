@@ -17,6 +17,7 @@
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/NPC.h"
 
 namespace kesra::test {
@@ -221,6 +222,29 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
     player.screenshot(fmt::format("open-menu-touch-{}x{}", screen.width, screen.height));
     restart();
   }
+}
+
+TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {
+  if (!isTouch()) return;  // the mouse build has no menus
+  constexpr int kSmith = 10102;
+  player.logIn(GetParam(), {800, 480});
+  player.wait(1s);
+  const auto smith = SceneUtils::sceneRole()->searchNPC(kSmith);
+  const rt::Point tap = search::middleOf(smith);
+  ASSERT_TRUE(smith->contains(rt::stage()->pointerTargetAt(tap))) << "the smith is covered";
+  player.click("huoDongLei");
+  player.wait(1s);
+  ASSERT_TRUE(player.sees("twoButtonView.bg"));
+  ASSERT_FALSE(player.find("twoButtonView.bg")->globalBounds().contains(tap));
+  const rt::Point stood = SceneUtils::sceneRole()->currentPlayer()->position();
+  player.clickAt(tap);
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("twoButtonView.bg"));
+  EXPECT_FALSE(player.sees("npcDialog.talkText"));
+  EXPECT_EQ(SceneUtils::sceneRole()->currentPlayer()->position(), stood) << "the player walked to the smith";
+  // With the menu closed, the same tap reaches him.
+  player.clickAt(tap);
+  player.waitFor("npcDialog.talkText");
 }
 
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {
