@@ -9,6 +9,7 @@
 #include "engine/display/Button.h"
 #include "journeys/MainMenuJourney.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
 #include "sandbox/server/features/Character.h"
@@ -197,6 +198,30 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheEventButtonsStandClearOfTheTownsmenAn
     }
   }
   screenshot("event-buttons-large");
+}
+
+TEST_P(MainMenuJourney, WithEveryWindowOfferedTheEventRowsLeaveTheTownsmensSignsBare) {
+  if (isTouch()) return;  // the touch builds fold the rows into menus
+  server.prepare([](sandbox::Player& p) { p.announce("everyWindowOffered"); });
+  for (const rt::Size screen : {rt::Size{1136, 640}, rt::Size{1250, 650}}) {
+    player.logIn(GetParam(), screen);
+    const auto rows = player.waitFor("ZhaoMuSP")->parent();
+    player.wait(1s);
+    std::vector<rt::Ref<rt::Node>> signs;
+    for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
+      if (node.as<rt::Picture>() && node->parent().as<NPC>()) signs.push_back(node);
+    }
+    ASSERT_GE(signs.size(), 3u) << screen.width;
+    for (const auto& button : search::shownFrom(rows)) {
+      if (button->parent() != rows) continue;
+      for (const auto& sign : signs) {
+        EXPECT_FALSE(button->globalBounds().intersects(sign->globalBounds()))
+            << search::pathOf(button) << " over " << search::pathOf(sign->parent()) << " at " << screen.width;
+      }
+    }
+    player.screenshot(fmt::format("event-rows-mouse-{}x{}", screen.width, screen.height));
+    restart();
+  }
 }
 
 TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
