@@ -5,6 +5,8 @@
 
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "runtime/display/Stage.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -58,8 +60,10 @@ void MenuControl::onStagePress(rt::PointerEvent& press) {
   }
   if (!foldedAny) return;
   window_->flushAllMovieClipVisible();
+  // Only the town beneath is kept from the press: a window above it, or the bar, answers it as ever.
   const auto pressed = press.target().as<rt::Node>();
-  if (pressed && window_->contains(pressed)) return;
+  const auto town = SceneUtils::gameScene();
+  if (!pressed || !town || !town->contains(pressed)) return;
   press.stopPropagation();
   swallowsClick_ = true;
 }

@@ -8,8 +8,8 @@ namespace kesra::newmainmenu {
 class NewSecondaryButtonWnd;
 struct FoldingMenu;
 
-/// Opens and folds the secondary bar's menus. A press anywhere outside an open one folds it, and goes no further unless
-/// it fell on the bar itself, where it may open another menu.
+/// Opens and folds the secondary bar's menus. A press anywhere outside an open one folds it, and goes no further when
+/// it fell on the town.
 class NewSecondaryButtonWndMenuControlExecutor : public Executor<NewSecondaryButtonWnd> {
  public:
   explicit NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window);
