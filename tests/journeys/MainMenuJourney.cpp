@@ -9,6 +9,7 @@
 #include "engine/display/Button.h"
 #include "journeys/MainMenuJourney.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
 #include "sandbox/server/features/Character.h"
@@ -17,6 +18,7 @@
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/NPC.h"
 
 namespace kesra::test {
@@ -198,6 +200,30 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheEventButtonsStandClearOfTheTownsmenAn
   screenshot("event-buttons-large");
 }
 
+TEST_P(MainMenuJourney, WithEveryWindowOfferedTheEventRowsLeaveTheTownsmensSignsBare) {
+  if (isTouch()) return;  // the touch builds fold the rows into menus
+  server.prepare([](sandbox::Player& p) { p.announce("everyWindowOffered"); });
+  for (const rt::Size screen : {rt::Size{1136, 640}, rt::Size{1250, 650}}) {
+    player.logIn(GetParam(), screen);
+    const auto rows = player.waitFor("ZhaoMuSP")->parent();
+    player.wait(1s);
+    std::vector<rt::Ref<rt::Node>> signs;
+    for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
+      if (node.as<rt::Picture>() && node->parent().as<NPC>()) signs.push_back(node);
+    }
+    ASSERT_GE(signs.size(), 3u) << screen.width;
+    for (const auto& button : search::shownFrom(rows)) {
+      if (button->parent() != rows) continue;
+      for (const auto& sign : signs) {
+        EXPECT_FALSE(button->globalBounds().intersects(sign->globalBounds()))
+            << search::pathOf(button) << " over " << search::pathOf(sign->parent()) << " at " << screen.width;
+      }
+    }
+    player.screenshot(fmt::format("event-rows-mouse-{}x{}", screen.width, screen.height));
+    restart();
+  }
+}
+
 TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
   if (!isTouch()) return;  // the mouse build has no menus
   server.prepare(runEveryEvent);
@@ -221,6 +247,29 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
     player.screenshot(fmt::format("open-menu-touch-{}x{}", screen.width, screen.height));
     restart();
   }
+}
+
+TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {
+  if (!isTouch()) return;  // the mouse build has no menus
+  constexpr int kSmith = 10102;
+  player.logIn(GetParam(), {800, 480});
+  player.wait(1s);
+  const auto smith = SceneUtils::sceneRole()->searchNPC(kSmith);
+  const rt::Point tap = search::middleOf(smith);
+  ASSERT_TRUE(smith->contains(rt::stage()->pointerTargetAt(tap))) << "the smith is covered";
+  player.click("huoDongLei");
+  player.wait(1s);
+  ASSERT_TRUE(player.sees("twoButtonView.bg"));
+  ASSERT_FALSE(player.find("twoButtonView.bg")->globalBounds().contains(tap));
+  const rt::Point stood = SceneUtils::sceneRole()->currentPlayer()->position();
+  player.clickAt(tap);
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("twoButtonView.bg"));
+  EXPECT_FALSE(player.sees("npcDialog.talkText"));
+  EXPECT_EQ(SceneUtils::sceneRole()->currentPlayer()->position(), stood) << "the player walked to the smith";
+  // With the menu closed, the same tap reaches him.
+  player.clickAt(tap);
+  player.waitFor("npcDialog.talkText");
 }
 
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {

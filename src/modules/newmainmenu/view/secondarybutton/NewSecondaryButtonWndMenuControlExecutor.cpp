@@ -1,9 +1,12 @@
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWndMenuControlExecutor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "runtime/display/Stage.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -27,7 +30,13 @@ MenuControl::NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondary
   window->on(NewMainMenuEvent::EVENT_LOAD_AND_INIT_WND_OK, {this, &MenuControl::start});
 }
 
-void MenuControl::start() { rt::stage()->on(rt::Press, {this, &MenuControl::onStagePress}); }
+void MenuControl::start() {
+  // Before the pressed node hears it, which may keep it from the stage; a press on the bare stage reaches only the
+  // stage's own listeners.
+  rt::stage()->on(rt::Press, {this, &MenuControl::onStagePress}, {.capture = true});
+  rt::stage()->on(rt::Press, {this, &MenuControl::onStagePress});
+  rt::stage()->on(rt::Click, {this, &MenuControl::onStageClick}, {.capture = true});
+}
 
 void MenuControl::open(const FoldingMenu& menu) {
   setOpen(menu, true);
@@ -40,14 +49,27 @@ void MenuControl::miniAllMenu() {
   window_->flushAllMovieClipVisible();
 }
 
-void MenuControl::onStagePress() {
+void MenuControl::onStagePress(rt::PointerEvent& press) {
+  if (press.phase() == rt::Event::Phase::Bubble) return;  // heard already on the way down
+  swallowsClick_ = false;
   bool foldedAny = false;
   for (const FoldingMenu& menu : window_->menus) {
     if (!menu.view || isPointerInside(menu)) continue;
     foldedAny |= menu.view->visible();
     setOpen(menu, false);
   }
-  if (foldedAny) window_->flushAllMovieClipVisible();
+  if (!foldedAny) return;
+  window_->flushAllMovieClipVisible();
+  // Only the town beneath is kept from the press: a window above it, or the bar, answers it as ever.
+  const auto pressed = press.target().as<rt::Node>();
+  const auto town = SceneUtils::gameScene();
+  if (!pressed || !town || !town->contains(pressed)) return;
+  press.stopPropagation();
+  swallowsClick_ = true;
+}
+
+void MenuControl::onStageClick(rt::PointerEvent& click) {
+  if (std::exchange(swallowsClick_, false)) click.stopPropagation();
 }
 
 void MenuControl::release() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/InputEvents.h"
 #include "ui/custom/Executor.h"
 
 namespace kesra::newmainmenu {
@@ -7,7 +8,8 @@ namespace kesra::newmainmenu {
 class NewSecondaryButtonWnd;
 struct FoldingMenu;
 
-/// Opens and folds the secondary bar's menus. A press anywhere outside an open one folds it.
+/// Opens and folds the secondary bar's menus. A press anywhere outside an open one folds it, and goes no further when
+/// it fell on the town.
 class NewSecondaryButtonWndMenuControlExecutor : public Executor<NewSecondaryButtonWnd> {
  public:
   explicit NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window);
@@ -19,7 +21,11 @@ class NewSecondaryButtonWndMenuControlExecutor : public Executor<NewSecondaryBut
 
  private:
   void start();
-  void onStagePress();
+  void onStagePress(rt::PointerEvent& press);
+  void onStageClick(rt::PointerEvent& click);
+
+  /// The press folded a menu and was kept from what lies beneath it; so is the click that follows it.
+  bool swallowsClick_ = false;
 };
 
 }  // namespace kesra::newmainmenu
