@@ -25,9 +25,10 @@ namespace kesra::equip {
 /// partner the player picks.
 class PartnerStrip : public rt::Object {
  public:
-  /// Where the touch builds' list goes: at the top left of `parent`, a container that stands where the list belongs.
+  /// Where the touch builds' list goes.
   struct TouchList {
     rt::Ref<Graph> parent;
+    rt::Point at;
     rt::Ref<StateImage> pagePoint;
   };
 
