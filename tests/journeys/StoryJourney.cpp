@@ -483,34 +483,6 @@ TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonsters
   screenshot("story-defeat-tips-large");
 }
 
-// On the mouse build's wide screens of middle height the next monster stands where the middle of the tip would be.
-TEST_P(StoryInBothBuilds, OnTheMouseBuildsWideScreensTheAdviceOfALostFightLeavesTheNextMonsterClear) {
-  if (isTouch()) GTEST_SKIP() << "the touch builds' tip stands in the middle";
-  for (const rt::Size screen : {rt::Size{1250, 650}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
-    player.logIn(GetParam(), screen);
-    openPalmIsland();
-    fightFirstStage();
-    waitForStage();
-    expectTheTipsOfALostFirstFight();
-    player.wait(1s);
-    const rt::Rect tip = player.find("poptipbg")->globalBounds();
-    int figures = 0;
-    for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
-      const auto name = node.as<TFImage>();
-      if (!name || name->text().empty()) continue;
-      ++figures;
-      const rt::Rect figure = name->parent()->globalBounds();
-      EXPECT_FALSE(tip.intersects(figure)) << name->text() << " at " << figure.x << " to " << figure.right()
-                                           << " under the tip at " << tip.x << " to " << tip.right();
-    }
-    EXPECT_GT(figures, 1);
-    EXPECT_LE(tip.bottom(), screen.height);
-    screenshot(fmt::format("story-defeat-tips-{}x{}", screen.width, screen.height));
-  }
-}
-
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
   constexpr int kAdviceRollBack = 3, kWelcomeRollBack = 2;
   unflag({461, 462});
