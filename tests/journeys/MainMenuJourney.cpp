@@ -380,6 +380,8 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
       // each of them stands where a press reaches it.
       for (const char* key : touch ? std::vector<const char*>{} : mouseBar) {
         EXPECT_TRUE(search::openPointOf(player.waitFor(key))) << key << " at " << size.width;
+        EXPECT_FALSE(player.find("nextTaskButton")->globalBounds().intersects(player.find(key)->globalBounds()))
+            << "the next task's button touches " << key << " at " << size.width << "x" << size.height;
       }
       player.screenshot(fmt::format("menu-{}x{}{}", size.width, size.height, touch ? "" : "-mouse"));
       restart();

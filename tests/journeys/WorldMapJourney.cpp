@@ -413,7 +413,7 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
 }
 
 TEST_P(WorldMapJourney, AnIslandsEntranceLeavesTheWayHomeFreeOnEveryScreen) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     if (screen.width > 800) restart();
     player.logIn(GetParam(), screen);
     goTo(player, isTouch(), Place::Chart);
@@ -426,6 +426,10 @@ TEST_P(WorldMapJourney, AnIslandsEntranceLeavesTheWayHomeFreeOnEveryScreen) {
     const rt::Rect stagesClose = player.find("fightExt.close")->globalBounds();
     EXPECT_FALSE(stagesClose.intersects(home)) << screen.width << "x" << screen.height << ": the stages' close at "
                                                << stagesClose.x << "," << stagesClose.y << " over 回港";
+    const rt::Rect stages = player.find("fightExt.bg")->globalBounds();
+    EXPECT_FALSE(stages.intersects(home)) << screen.width << "x" << screen.height << ": the stages at " << stages.x
+                                          << "," << stages.y << " over 回港 at " << home.x << "," << home.y;
+    EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(stages)) << screen.width;
   }
 }
 
