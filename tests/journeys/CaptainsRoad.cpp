@@ -121,7 +121,7 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
   }
 }
 
-void CaptainsRoad::expectTheMarkersOnTheChart() {
+void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button) {
   const auto& controls = PlotHelper::getInstance()->worldSenceGoods;
   const auto chart = controls.parent.lock();
   if (!chart) return;
@@ -137,6 +137,21 @@ void CaptainsRoad::expectTheMarkersOnTheChart() {
     EXPECT_GE(marker.y, barBottom) << "the chart's marker " << child->name() << " at " << marker.x << "," << marker.y
                                    << " stands on the frame's top bar, which ends at " << barBottom;
   }
+  // The captain's marker goes on to the stage that the captain sails to next as the first stages of the chart clear.
+  const auto captain = chart->getChildByName("1");
+  if (!captain || !onScreen(captain) || !stage->parent()) return;
+  // The stage's cell also holds the guide's arrow, which reaches past its card: the card's fight button marks it.
+  const rt::Rect card = button->globalBounds();
+  int cardsBefore = 0;
+  for (const auto& other : stage->parent()->children()) {
+    if (other != stage && onScreen(other) && other->globalBounds().right() <= card.x) ++cardsBefore;
+  }
+  if (cardsBefore >= 4) return;
+  const rt::Rect marker = captain->globalBounds();
+  const double middle = marker.x + marker.width / 2;
+  EXPECT_TRUE(middle >= card.x && middle <= card.right())
+      << "the captain's marker at " << marker.x << "," << marker.y << " stands off the card of the stage "
+      << cardsBefore + 1 << " that the chart leads to, whose fight button spans " << card.x << " to " << card.right();
 }
 
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
@@ -152,7 +167,7 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
     for (const auto& button : player_.findAll("goFight")) {
       if (button->isWithin(*stage)) {
         expectTheStageArrowOn(button);
-        expectTheMarkersOnTheChart();
+        expectTheMarkersOnTheChart(stage, button);
         player_.click(button);
         return "story";
       }

@@ -64,8 +64,9 @@ class CaptainsRoad {
   static void expectTheArrowOnTheScreen();
   /// The chart's arrow of the present task points at that stage's fight button.
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
-  /// The chart's markers of the captain and the crew stand on the chapter's picture, not on the frame around it.
-  static void expectTheMarkersOnTheChart();
+  /// The chart's markers of the captain and the crew stand on the chapter's picture, not on the frame around it, and
+  /// the captain's over the first stages' card that the chart leads to.
+  static void expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button);
 
   Driver& player_;
   const rt::Ref<Overheard> heard_ = rt::make<Overheard>();

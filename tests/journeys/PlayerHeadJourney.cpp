@@ -357,6 +357,10 @@ TEST_F(MenuValuesJourney, TheLeftPanelAndTheBarsFollowTheRecord) {
   player.screenshot("left-panel");
   player.waitForText("当前可进行强化");
   EXPECT_FALSE(player.sees("intensifySp.jumpButton"));
+  // The next strengthening starts a cooldown as long as the one that ran out.
+  role()->equipCDstart = serverNow();
+  EXPECT_THAT(player.textOf("strengthenText"), testing::StartsWith("强化升级冷却中 00:10:0"));
+  EXPECT_TRUE(player.sees("intensifySp.jumpButton"));
   player.click("athleticsSp.jumpButton");
   player.waitForText("你确定花费1562金币");
 }

@@ -76,6 +76,8 @@ void NewMainMenuLeftWndUpdateNotification::start() {
   role()->silver.bind({this, &NewMainMenuLeftWndUpdateNotification::update});
   EatVO::getInstance()->freeNum.bind({this, &NewMainMenuLeftWndUpdateNotification::update});
   role()->equipCDtime.bind({this, &NewMainMenuLeftWndUpdateNotification::takeStrengtheningCooldown});
+  // A fresh cooldown as long as the one that ran out changes only its start.
+  role()->equipCDstart.bind({this, [this] { takeStrengtheningCooldown(role()->equipCDtime()); }});
   role()->pvpCDTime.bind({this, &NewMainMenuLeftWndUpdateNotification::takeArenaCooldown});
 }
 
@@ -138,6 +140,7 @@ void NewMainMenuLeftWndUpdateNotification::release() {
   EatVO::getInstance()->freeNum.unbindAll(this);
   role()->silver.unbindAll(this);
   role()->equipCDtime.unbindAll(this);
+  role()->equipCDstart.unbindAll(this);
   role()->pvpCDTime.unbindAll(this);
 }
 
