@@ -10,7 +10,16 @@
 namespace kesra::test {
 namespace {
 
-using BroadcastJourney = BothBuildsJourney;
+class BroadcastJourney : public BothBuildsJourney {
+ protected:
+  /// Has the world boss's opening run across the strip and gives the strip's place while its note passes.
+  rt::Rect theBarWhileTheBossNotePasses() {
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.waitForText("世界BOSS开启");
+    player.wait(1s);
+    return player.find("sysProclamation")->globalBounds();
+  }
+};
 
 /// Draws the screen as the game does, frame by frame, and gives the region's pixels.
 std::vector<std::uint32_t> drawn(const rt::Rect& region) {
@@ -43,10 +52,7 @@ TEST_P(BroadcastJourney, TheEndOfAnEventRunsAcrossTheBar) {
 
 TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   player.logIn(GetParam(), {1920, 1080});
-  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
-  player.waitForText("世界BOSS开启");
-  player.wait(1s);
-  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  const rt::Rect bar = theBarWhileTheBossNotePasses();
   EXPECT_EQ(bar.height, 48);
   EXPECT_EQ(bar.bottom(), 1080);
   for (const char* key : {"levelBG", "loudspeaker", "qianBaoBtn", "teamFighting", "seaship", "huoDongLei", "Set"}) {
@@ -62,10 +68,7 @@ TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowsButtons) {
   if (player.sees("max.minbtn")) player.click("max.minbtn");
   clickInMainBar(player, isTouch(), "renWuTask");
   player.waitFor("anniu.lqjl");
-  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
-  player.waitForText("世界BOSS开启");
-  player.wait(1s);
-  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  const rt::Rect bar = theBarWhileTheBossNotePasses();
   EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(bar));
   const rt::Rect claim = player.find("anniu.lqjl")->globalBounds();
   EXPECT_FALSE(bar.intersects(claim)) << "the bar starts at " << bar.y << ", the claim ends at " << claim.bottom();
@@ -76,10 +79,7 @@ TEST_P(BroadcastJourney, TheBarPassesBelowAnOpenFriendsWindow) {
   player.logIn(GetParam());
   clickInMainBar(player, isTouch(), "haoYouFriends");
   player.waitFor("goodfriends.bg");
-  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
-  player.waitForText("世界BOSS开启");
-  player.wait(1s);
-  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
+  const rt::Rect bar = theBarWhileTheBossNotePasses();
   EXPECT_EQ(bar.bottom(), 650) << "at the screen's foot";
   const rt::Rect window = player.find("goodfriends.bg")->globalBounds();
   EXPECT_LE(window.bottom(), bar.y) << "the window ends at " << window.bottom() << ", the bar starts at " << bar.y;

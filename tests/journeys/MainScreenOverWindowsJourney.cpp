@@ -130,16 +130,22 @@ PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
 
 /// A stage's go arrow stands at the screen's right edge, halfway down, until the player presses on. The task tracer's
 /// lines, its fold button and its folded tab keep clear of it, so that its word reads, at every size in both builds.
-class GoArrowJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+class GoArrowJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  /// Logs in, enters a stage and waits for its go arrow; gives the arrow's place on the screen.
+  rt::Rect enterAStageUntilItsGoArrowShows() {
+    const auto [build, screen] = GetParam();
+    player.logIn(build, screen);
+    goTo(player, build == Scenario::Veteran, Place::Stage);
+    const auto go = SceneUtils::gameSceneInstance()->go;
+    player.waitUntil("the go arrow",
+                     [&] { return go->isOnStage() && !search::shownFrom(go).empty() && go->width() > 0; });
+    return go->globalBounds();
+  }
+};
 
 TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
-  const auto [build, screen] = GetParam();
-  player.logIn(build, screen);
-  goTo(player, build == Scenario::Veteran, Place::Stage);
-  const auto go = SceneUtils::gameSceneInstance()->go;
-  player.waitUntil("the go arrow",
-                   [&] { return go->isOnStage() && !search::shownFrom(go).empty() && go->width() > 0; });
-  const rt::Rect arrow = go->globalBounds();
+  const rt::Rect arrow = enterAStageUntilItsGoArrowShows();
   const auto expectClear = [&](std::string_view form) {
     for (const auto& node : search::shownFrom(ScenePanel::instance()->taskTracerLayer)) {
       const auto group = node.as<rt::Container>();
@@ -162,13 +168,8 @@ TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
 
 // The settings keep out of the arrow's place too, on the screens where their column runs down past the middle.
 TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
-  const auto [build, screen] = GetParam();
-  player.logIn(build, screen);
-  goTo(player, build == Scenario::Veteran, Place::Stage);
-  const auto go = SceneUtils::gameSceneInstance()->go;
-  player.waitUntil("the go arrow",
-                   [&] { return go->isOnStage() && !search::shownFrom(go).empty() && go->width() > 0; });
-  const rt::Rect arrow = go->globalBounds(), set = player.waitFor("SetSp.Set")->globalBounds();
+  const rt::Rect arrow = enterAStageUntilItsGoArrowShows(), set = player.waitFor("SetSp.Set")->globalBounds();
+  const rt::Size screen = std::get<1>(GetParam());
   EXPECT_FALSE(set.intersects(arrow)) << "the settings at " << set.x << "," << set.y << " " << set.width << "x"
                                       << set.height << ", the go arrow at " << arrow.x << "," << arrow.y;
   EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(set));
