@@ -3,11 +3,14 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
 #include "modules/scene/model/SceneMapMessages.h"
 #include "modules/task/view/TaskItemAcc.h"
 #include "modules/task/view/TaskListItem.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -45,6 +48,17 @@ class TaskJourney : public BothBuildsJourney {
     const auto box = field->getCharBoundaries(at + 1);
     ASSERT_TRUE(box);
     player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  }
+
+  /// Where the picture's pixels that are not wholly transparent stand on the stage.
+  static rt::Rect drawnBox(const rt::Ref<Image>& image) {
+    const auto pixels = image->texture()->bitmapData();
+    const rt::PixelBox box = pixels->visibleBox();
+    const rt::Point from = image->localToGlobal(
+        rt::Point{box.left * image->width() / pixels->width(), box.top * image->height() / pixels->height()});
+    const rt::Point to = image->localToGlobal(
+        rt::Point{box.right * image->width() / pixels->width(), box.bottom * image->height() / pixels->height()});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
   }
 
   /// How tall the first letter of the first text shown under that node stands on the stage.
@@ -106,15 +120,21 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
   EXPECT_THAT(server.received(kTaskList), Words(0, 0, 1));
   player.waitForText("前往椰影岛海滩赶走水手 (1/1)");
   player.wait(1s);
-  // The item's icon covers the whole of the slot that it takes.
+  // The item's picture is drawn as large as the slot that it takes, and the empty slots beside it.
   const auto rewards = player.find("right.jiangli").cast<rt::Container>();
-  rt::Rect icon, slot;
+  rt::Rect icon, slot, emptySlot;
   for (const auto& part : rewards->children()) {
-    if (part.as<task::TaskItemAcc>()) icon = part->globalBounds();
-    if (part->name() == "zealot" && !part->visible() && slot.isEmpty()) slot = part->globalBounds();
+    if (const auto item = part.as<task::TaskItemAcc>()) icon = drawnBox(item);
+    if (part->name() != "zealot") continue;
+    if (!part->visible() && slot.isEmpty()) slot = drawnBox(part.cast<Image>());
+    if (part->visible() && emptySlot.isEmpty()) emptySlot = drawnBox(part.cast<Image>());
   }
   ASSERT_FALSE(icon.isEmpty());
-  EXPECT_EQ(icon.intersection(slot), slot) << "the slot shows around the icon";
+  ASSERT_FALSE(emptySlot.isEmpty());
+  EXPECT_NEAR(icon.width, emptySlot.width, 1) << "the item's picture beside the empty slots";
+  EXPECT_NEAR(icon.x, slot.x, 1);
+  EXPECT_NEAR(icon.y, slot.y, 1);
+  EXPECT_NEAR(icon.height, slot.height, 1);
   screenshot("task-window");
 
   player.click("lqjl");
@@ -214,6 +234,8 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   const auto slots = player.findAll("zealot");
   ASSERT_FALSE(slots.empty());
   EXPECT_GE(reward->globalBounds().width, 0.75 * slots.front()->globalBounds().width);
+  EXPECT_NEAR(drawnBox(reward.cast<Image>()).width, drawnBox(slots.back().cast<Image>()).width, 1)
+      << "the item's picture beside the empty slots";
   // The names and the reward's count are lettered for the large window, in the mouse build's plain text too.
   const auto rows = player.findAll("task_Info");
   const auto row = std::ranges::find_if(
