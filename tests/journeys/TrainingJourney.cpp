@@ -2,6 +2,7 @@
 #include "data/model/story/MyMap.h"
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
@@ -216,7 +217,7 @@ TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGaug
   screenshot("training-large");
 }
 
-TEST_P(TrainingJourney, OnTheLargeScreenTheLinesStayTwoPixelsWideAndJoinTheBallsMiddles) {
+TEST_P(TrainingJourney, OnTheLargeScreenThePointsTheirLinesAndShinesAreDrawnTwiceAsLarge) {
   player.logIn(GetParam(), {1920, 1080});
   player.click("experienceSp.experience");
   player.waitFor("duNumber");
@@ -227,21 +228,23 @@ TEST_P(TrainingJourney, OnTheLargeScreenTheLinesStayTwoPixelsWideAndJoinTheBalls
     player.wait(500ms);
   }
   const rt::Rect first = ballOf(1)->globalBounds(), second = ballOf(2)->globalBounds();
-  // The window draws its lines 16 pixels into the balls on every screen, so the balls keep a size whose middle that is.
-  for (const rt::Rect& ball : {first, second}) EXPECT_LE(ball.width, 48);
+  // The page is twice as large as on the small screen, and so are its balls.
+  for (const auto& ball : {ballOf(1), ballOf(2)}) {
+    EXPECT_NEAR(ball->globalBounds().width, 2 * ball.cast<Image>()->texture()->width(), 1);
+  }
   const auto middle = [](const rt::Rect& box) { return rt::Point{box.x + box.width / 2, box.y + box.height / 2}; };
   const auto near = [](const rt::Point& at, const rt::Point& to, double within) {
     return std::abs(at.x - to.x) <= within && std::abs(at.y - to.y) <= within;
   };
-  // The line between the two lit balls runs from the one to the other through their middles, 2 pixels wide.
+  // The line between the two lit balls runs from the one to the other near their middles, 2 pixels of the page wide.
   const auto balls = ballOf(1)->parent();
   const auto& drawn = balls->graphics().bounds();
   ASSERT_TRUE(drawn);
   const rt::Point start = balls->localToGlobal({drawn->x, drawn->y + drawn->height / 2});
   const rt::Point end = balls->localToGlobal({drawn->right(), drawn->y + drawn->height / 2});
-  EXPECT_TRUE(near(start, middle(first), first.width / 4)) << start.x << "," << start.y;
-  EXPECT_TRUE(near(end, middle(second), second.width / 4)) << end.x << "," << end.y;
-  EXPECT_LE(drawn->height, 2.5);
+  EXPECT_TRUE(near(start, middle(first), first.width / 8)) << start.x << "," << start.y;
+  EXPECT_TRUE(near(end, middle(second), second.width / 8)) << end.x << "," << end.y;
+  EXPECT_LE(balls->localToGlobal({0, drawn->bottom()}).y - balls->localToGlobal({0, drawn->y}).y, 2 * 2.5);
   // Each lit ball glows around its middle, the glow larger than the ball.
   const auto glows = balls->parent()->getChildByName("ballEffect").cast<rt::Container>();
   ASSERT_TRUE(glows);

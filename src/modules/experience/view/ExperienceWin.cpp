@@ -41,6 +41,11 @@ constexpr const char* kTitles[] = {"baiyangTextIMG", "jingniuTextIMG", "shuangzi
 constexpr const char* kBackgrounds[] = {"ariesBackground",  "taurusBackground", "geminiBackground",
                                         "cancerBackground", "leoBackground",    "virgoBackground"};
 constexpr int kQualityPages = 4;
+/// The table places a page's points on a page of this size. The large screen's pages are twice as large, and their
+/// points, the lines between them and their shines are drawn twice as large with them.
+constexpr rt::Size kPageSize{485, 395};
+
+double pageScale() { return isLargeScreen() ? 2 : 1; }
 
 rt::Point pointOf(const rt::Value& row, std::string_view column) {
   const auto parts = rt::text::split(rt::toText(row[column]), ",");
@@ -91,6 +96,8 @@ ExperienceWin::Area ExperienceWin::areaOf(const rt::Ref<rt::Node>& pageArea) con
     return container->getChildByName(name).cast<rt::Container>();
   };
   const Area area{child("imageText"), child("imgBackground"), child("backBALL"), child("ballEffect")};
+  area.balls->setScale(pageScale());
+  area.shines->setScale(pageScale());
   area.shines->setMouseEnabled(false);
   area.shines->setMouseChildren(false);
   return area;
@@ -313,12 +320,11 @@ void ExperienceWin::buildStrip() {
     strip_->dispose();
     strip_->detach();
   }
-  const bool large = isLargeScreen();
   strip_ = rt::make<ListPanel>(pageArea_, ListPanelOptions{.onItemInitCall = {this, &ExperienceWin::fillStripItem},
                                                            .onItemCreateCall = {this, &ExperienceWin::sizeStripItem},
                                                            .type = ScrollView::kHorizontal,
-                                                           .w = large ? 970.0 : 485.0,
-                                                           .h = large ? 790.0 : 395.0,
+                                                           .w = kPageSize.width * pageScale(),
+                                                           .h = kPageSize.height * pageScale(),
                                                            .xgap = 0,
                                                            .ygap = 0,
                                                            .yNum = 1});
@@ -333,9 +339,8 @@ void ExperienceWin::buildStrip() {
 }
 
 void ExperienceWin::sizeStripItem(const rt::Ref<ListPanelItem>& item) {
-  const bool large = isLargeScreen();
-  item->setWidth(large ? 970 : 485);
-  item->setHeight(large ? 790 : 395);
+  item->setWidth(kPageSize.width * pageScale());
+  item->setHeight(kPageSize.height * pageScale());
 }
 
 void ExperienceWin::fillStripItem(const rt::Ref<ListPanelItem>& item) {
