@@ -170,13 +170,23 @@ TEST_P(TaskJourney, ACurrencyMarkShowsOnlyBesideAnAmount) {
   EXPECT_TRUE(player.sees("right.jiangli.expTextIcon"));
   EXPECT_EQ(player.textOf("right.jiangli.lijinText"), "");
   EXPECT_FALSE(player.sees("right.jiangli.lijinTextIcon"));
-  // The tavern's rumour gives gift money and an item, and nothing else.
+  const auto at = [&](std::string_view key) { return player.find(key)->globalBounds().topLeft(); };
+  const rt::Point first = at("right.jiangli.telmText"), firstMark = at("right.jiangli.telmTextIcon");
+  const rt::Point second = at("right.jiangli.expText");
+  // The tavern's rumour gives gift money and an item, and nothing else: its amount stands first, not alone far right.
   player.click("zhixian");
   player.clickText("酒馆的传闻");
   player.waitUntil("its rewards", [&] { return player.textOf("right.jiangli.lijinText") == "50"; });
   EXPECT_TRUE(player.sees("right.jiangli.lijinTextIcon"));
   EXPECT_FALSE(player.sees("right.jiangli.telmTextIcon"));
   EXPECT_FALSE(player.sees("right.jiangli.expTextIcon"));
+  EXPECT_EQ(at("right.jiangli.lijinText"), first);
+  EXPECT_EQ(at("right.jiangli.lijinTextIcon"), firstMark);
+  // Silver and experience take the first two places again.
+  player.clickText("翻开航海日志");
+  player.waitUntil("its rewards", [&] { return player.textOf("right.jiangli.telmText") == "100"; });
+  EXPECT_EQ(at("right.jiangli.telmText"), first);
+  EXPECT_EQ(at("right.jiangli.expText"), second);
 }
 
 TEST_P(TaskJourney, ALinkWalksToItsStageOrNpc) {

@@ -98,11 +98,12 @@ void TaskWin::findWidgets() {
   experience_ = widget<TextField>("right.jiangli.expText");
   giftGold_ = widget<TextField>("right.jiangli.lijinText");
   // A layout may mark each reward text with a picture of its currency, which shows only beside an amount.
-  marks_.clear();
+  amounts_.clear();
   for (const auto& [text, key] : {std::pair{silver_, "right.jiangli.telmTextIcon"},
                                   {experience_, "right.jiangli.expTextIcon"},
                                   {giftGold_, "right.jiangli.lijinTextIcon"}}) {
-    if (const auto mark = dic->find(key)) marks_.emplace_back(text, mark);
+    const auto mark = dic->find(key);
+    amounts_.push_back({text, mark, text->position(), mark ? mark->position() : rt::Point{}});
   }
   slots_ = widgets("right.jiangli.zealot");
 
@@ -134,7 +135,7 @@ void TaskWin::dispose() {
   listArea_ = nullptr;
   rowCon_ = nullptr;
   name_ = description_ = condition_ = silver_ = experience_ = giftGold_ = nullptr;
-  marks_.clear();
+  amounts_.clear();
   if (const auto clean = std::exchange(clean_, {})) clean();
   BaseWin::dispose();
 }
@@ -269,7 +270,7 @@ void TaskWin::clearRight() {
   description_->setText(" ");
   condition_->setText("");
   for (const auto& text : {silver_, experience_, giftGold_}) text->setText("");
-  showMarks();
+  placeAmounts();
   removeIcons();
   rewards_.clear();
   madeIcons_.clear();
@@ -364,12 +365,27 @@ void TaskWin::showRewards(const std::string& rewards) {
     const auto number = [&values](std::size_t i) { return i < values.size() ? rt::toInt(rt::Value(values[i])) : 0; };
     rewards_.push_back({parts[0], number(0), number(1), number(2)});
   }
-  showMarks();
+  placeAmounts();
   for (Reward& reward : rewards_) askIcon(reward);
 }
 
-void TaskWin::showMarks() {
-  for (const auto& [text, mark] : marks_) mark->setVisible(!text->text().empty());
+void TaskWin::placeAmounts() {
+  // The amounts that a task gives take the layout's places from the first on, so that one alone stands first.
+  std::vector<const Amount*> order;
+  for (const Amount& amount : amounts_) {
+    if (!amount.text->text().empty()) order.push_back(&amount);
+  }
+  for (const Amount& amount : amounts_) {
+    if (amount.text->text().empty()) order.push_back(&amount);
+  }
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    const Amount& amount = *order[place];
+    const rt::Point to = amounts_[place].place;
+    amount.text->setPosition(to);
+    if (!amount.mark) continue;
+    amount.mark->setPosition(amount.markPlace.x + to.x - amount.place.x, amount.markPlace.y + to.y - amount.place.y);
+    amount.mark->setVisible(!amount.text->text().empty());
+  }
 }
 
 void TaskWin::askIcon(Reward& reward) {

@@ -70,8 +70,9 @@ class TaskWin : public BaseWin {
   void select(int index);
   void showTask(const TaskListVO& task);
   void showRewards(const std::string& rewards);
-  /// Shows a reward text's currency mark only while the text shows an amount.
-  void showMarks();
+  /// Puts the reward texts that show an amount in the layout's first places, each with its currency mark, which
+  /// shows only beside an amount.
+  void placeAmounts();
   void askIcon(Reward& reward);
   void onIcon(const rt::Ref<ResVO>& request);
   void placeIcons();
@@ -110,7 +111,13 @@ class TaskWin : public BaseWin {
   rt::Ref<rt::Container> listArea_;
   rt::Ref<Sprite> rowCon_;
   rt::Ref<TextField> name_, description_, condition_, silver_, experience_, giftGold_;
-  std::vector<std::pair<rt::Ref<TextField>, rt::Ref<rt::Node>>> marks_;
+  /// A reward text, the picture that marks its currency if the layout has one, and where the layout puts them.
+  struct Amount {
+    rt::Ref<TextField> text;
+    rt::Ref<rt::Node> mark;
+    rt::Point place, markPlace;
+  };
+  std::vector<Amount> amounts_;
   std::vector<rt::Ref<rt::Node>> slots_;
 };
 
