@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,10 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "mdata/DataStream.h"
+#include "modules/arena/model/ArenaMessages.h"
 #include "modules/fight/view/SceneLink.h"
+#include "runtime/core/Bytes.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -139,6 +144,53 @@ class ArenaJourney : public BothBuildsJourney {
     EXPECT_GT(groups, 0) << where << ": no digits of two or more";
   }
 
+  /// The players of the challenge list or of a ranking page that the server sent last, skipping `words` after the
+  /// serial and the character id.
+  arena::ArenaPlayers sentPlayers(int reply, int words) const {
+    DataStream stream(rt::toBytes(server.lastSent().at(reply).bytes()));
+    stream.Advance(4 * (2 + words));
+    arena::ArenaPlayers players(stream.readUnsignedInt());
+    for (auto& one : players) one = arena::CMD_MSG_ArenaPlayer_Item::readData(stream);
+    return players;
+  }
+
+  /// The challengers and the hero ranking name one sailor at each rank, the player at his own, and no one twice.
+  void expectRanksAgree(std::string_view when) {
+    SCOPED_TRACE(when);
+    std::map<int, rt::Ref<arena::CMD_MSG_ArenaPlayer_Item>> ranking;
+    // The mouse build shows ten a page, and the window opens again on the page last shown.
+    for (const char* press : {"lookRec", isTouch() ? "" : "rightarrow", isTouch() ? "" : "leftarrow"}) {
+      if (!*press) continue;
+      const int pages = server.countReceived(kArenaPage);
+      player.click(press);
+      player.waitUntil("a page", [&] { return server.countReceived(kArenaPage) > pages; });
+      player.waitUntil("its rows", [&] { return player.seesText("/2"); });
+      for (const auto& one : sentPlayers(kArenaPage + 10000, 3)) ranking.emplace(one->ranking, one);
+    }
+    player.click("heroRking.close");
+    std::set<std::string> names;
+    for (const auto& [rank, one] : ranking) EXPECT_TRUE(names.insert(one->name).second) << one->name << " twice";
+    EXPECT_EQ(ranking.begin()->first, 1);
+    EXPECT_EQ(ranking.rbegin()->first, int(ranking.size())) << "a rank with no one";
+    const int own = role()->nowRanking();
+    ASSERT_TRUE(ranking.contains(own));
+    EXPECT_EQ(ranking.at(own)->playerID, sandbox::Player::kCharacterId) << "the player at his own rank";
+
+    const arena::ArenaPlayers cards = sentPlayers(kArenaList + 10000, 0);
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.front()->playerID, sandbox::Player::kCharacterId) << "the player last on the strip";
+    EXPECT_EQ(cards.front()->ranking, own);
+    for (const auto& card : cards) {
+      ASSERT_TRUE(ranking.contains(card->ranking)) << card->name;
+      EXPECT_EQ(ranking.at(card->ranking)->playerID, card->playerID) << card->name << " at " << card->ranking;
+      EXPECT_EQ(ranking.at(card->ranking)->name, card->name) << "at " << card->ranking;
+      if (card->playerID != sandbox::Player::kCharacterId) {
+        EXPECT_LT(card->ranking, own) << card->name;
+        EXPECT_TRUE(hasChallenger(card->name)) << card->name << " not shown";
+      }
+    }
+  }
+
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -146,11 +198,27 @@ TEST_P(ArenaJourney, TheWorldANewcomerSeesNamesItsRivalsAsSailors) {
   server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = false; });
   openArena();
   player.waitForText("排名升至第15位");
-  for (const char* name : {"海蛇", "白鲨", "铁钩", "铁锚"}) EXPECT_TRUE(hasChallenger(name)) << name;
+  for (const char* name : {"海蛇", "灰鲸", "铁钩", "铁锚"}) EXPECT_TRUE(hasChallenger(name)) << name;
   for (const char* odd : {"look", "a,b", "copy", "<b>铁锚</b>"}) {
     EXPECT_FALSE(hasChallenger(odd)) << odd;
     EXPECT_FALSE(player.seesText(odd)) << odd << " in the log";
   }
+}
+
+// The ladder as the server keeps it: each challenger's card and the hero ranking agree on who stands where, before a
+// challenge and after the winner has taken the beaten one's place.
+TEST_P(ArenaJourney, TheCardsAndTheHeroRankingAgreeOnEveryRank) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::MarkupNames>().on = false; });
+  openArena();
+  expectRanksAgree("at the start");
+  player.click(threatOf("铁钩"));
+  player.waitForRequest(kArenaChallenge);
+  leaveFight();
+  player.waitForText("排名升至第13位");
+  player.waitUntil("the new rank", [&] { return role()->nowRanking() == 13; });
+  player.waitUntil("the new list", [&] { return !hasChallenger("独眼杰克"); });
+  EXPECT_TRUE(hasChallenger("金牙索菲")) << "the next rank above now offered";
+  expectRanksAgree("after the challenge");
 }
 
 TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
@@ -416,8 +484,8 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   player.waitForText("1/2");
   screenshot("arena-ranking");
   // Names that read like log actions or markup are names.
-  EXPECT_EQ(rt::toInt(menuAfterClicking("plName", "look")["id"]), 7001);
-  EXPECT_EQ(rt::toText(menuAfterClicking("plName", "<b>铁锚</b>")["name"]), "<b>铁锚</b>");
+  EXPECT_EQ(rt::toInt(menuAfterClicking("plName", "look")["id"]), 8004);
+  EXPECT_EQ(rt::toText(menuAfterClicking("plName", "<u>小满</u>")["name"]), "<u>小满</u>");
   // Rank 15 is the player, down the first list of twenty or on the second page of ten; its name opens nothing.
   if (isTouch()) {
     std::vector<rt::Point> rows;

@@ -75,6 +75,18 @@ TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowsButtons) {
   screenshot("broadcast-bar-low");
 }
 
+TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheChartsHarbour) {
+  player.logIn(GetParam(), {800, 480});
+  player.click("worldmap");
+  player.waitFor("wmapline.1");
+  player.wait(1s);
+  const rt::Rect bar = theBarWhileTheBossNotePasses();
+  const rt::Rect harbour = player.find("wmapline.1")->globalBounds();
+  EXPECT_LE(harbour.bottom(), bar.y) << "the harbour ends at " << harbour.bottom() << ", the bar starts at " << bar.y;
+  player.checkLayout();
+  screenshot("broadcast-bar-chart-low");
+}
+
 TEST_P(BroadcastJourney, TheBarPassesBelowAnOpenFriendsWindow) {
   player.logIn(GetParam());
   clickInMainBar(player, isTouch(), "haoYouFriends");

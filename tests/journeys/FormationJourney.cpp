@@ -184,6 +184,27 @@ TEST_P(FormationJourney, TheFiguresStandOverTheBoardsPlaces) {
   EXPECT_EQ(figures, 6) << "the five who fight and the aid";
 }
 
+// The board of a low screen is drawn smaller: the figures on it follow, each as tall beside its place as on the usual
+// screen.
+TEST_P(FormationJourney, TheFiguresStandAtTheBoardsScaleOnALowScreen) {
+  std::vector<double> tallness;
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{800, 480}}) {
+    if (screen.width != 1250) restart();
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "lineupSp.lineup");
+    player.waitFor("mybag.centre");
+    player.wait(1s);
+    const rt::Ref<rt::Container> window = player.find("mybag")->parent();
+    double tallest = 0;
+    for (int i = 0; i < window->numChildren(); ++i) {
+      if (const auto figure = window->getChildAt(i).as<BaseRole>())
+        tallest = std::max(tallest, figure->globalBounds().height);
+    }
+    tallness.push_back(tallest / place(1)->globalBounds().width);
+  }
+  EXPECT_NEAR(tallness[1], tallness[0], 0.05 * tallness[0]);
+}
+
 TEST_P(FormationJourney, TheSkillRowsEndInsideTheirPanel) {
   player.logIn(GetParam());
   openFormation();

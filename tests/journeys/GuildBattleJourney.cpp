@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
@@ -13,8 +15,10 @@
 #include "modules/unionbattle/view/UnionBattlePanel.h"
 #include "modules/unionbattle/view/player/UnionBattlePlayer.h"
 #include "modules/unionbattle/view/wnd/UnionBattleWnd.h"
+#include "res/animation/MovieClipLoader.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
@@ -205,6 +209,54 @@ TEST_P(GuildBattleJourney, OnTheSmallScreenTheShipsSailClearOfTheBoxes) {
   EXPECT_FALSE(player.find("fightTitle.bg")
                    ->getBounds(rt::stage())
                    .intersects(player.find("bossWin.collTime.bg")->getBounds(rt::stage())));
+}
+
+// A lane's ship carries its guild and its name above it: on the low screens, too, they stand clear of the ship and
+// the bar of the lane above, where the ships wait, as they sail and where they meet.
+TEST_P(GuildBattleJourney, OnTheLowScreensEachShipsLabelsStandClearOfTheShipAbove) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.height > 480) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    logInAtPhase(1, screen);
+    enterTheWar();
+    int looks = 0, ships = 0;
+    for (int frame = 0; frame < 120 && battle()->m_CurrPlayEndTurn < 1; ++frame) {
+      player.wait(100ms);
+      std::vector<rt::Ref<unionbattle::UnionBattleShipPlayer>> shown;
+      std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+        if (const auto ship = node.as<unionbattle::UnionBattleShipPlayer>(); ship && ship->shipPlayer()) {
+          shown.push_back(ship);
+        } else if (const auto group = node.as<rt::Container>()) {
+          for (const auto& child : group->children()) visit(child);
+        }
+      };
+      visit(window());
+      if (shown.size() < 4) continue;
+      ++looks;
+      ships = std::max(ships, int(shown.size()));
+      for (const auto& ship : shown) {
+        const rt::Rect hull = ship->shipPlayer()->getBounds(rt::stage());
+        for (const auto& other : shown) {
+          if (other == ship || other->y() <= ship->y()) continue;
+          for (const auto& child : other->children()) {
+            const auto text = child.as<rt::TextBox>();
+            if (!text) continue;
+            // The letters, not the field, which is of the default size.
+            const rt::Point at = text->localToGlobal({0, 0});
+            const rt::Rect label{at.x, at.y, text->textWidth() + 4, text->textHeight() + 4};
+            EXPECT_FALSE(label.intersects(hull)) << "a label at " << label.y << " over a ship from " << hull.y << " to "
+                                                 << hull.bottom() << ", frame " << frame;
+          }
+        }
+      }
+      if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(looks, 10);
+    EXPECT_GE(ships, 4);
+  }
 }
 
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarge) {

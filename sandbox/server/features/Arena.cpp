@@ -13,14 +13,16 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFirstRankSeen = 8;
-constexpr int kRanked = 25;
+/// The seven ranks above the player's that the challenge list offers, with the player's own.
+constexpr int kChallengersShown = 7;
 constexpr std::int64_t kCooldownMs = 5 * 60 * 1000;
 constexpr int kBuyPrice = 10, kSkipPrice = 50;
 /// The row of BattleSystem_PvpConfig that prices a minute of cooldown.
 constexpr int kCooldownPriceRow = 14;
 /// A fight kept above 2^32, so that a cut id would replay another.
 constexpr std::int64_t kBigFightId = (std::int64_t{1} << 32) + 77;
+/// Where the player stands when the arena first opens.
+constexpr int kFirstRank = 15;
 
 struct Rival {
   int id, look, quality, faction, level, title;
@@ -29,14 +31,42 @@ struct Rival {
   const char* marked = nullptr;
 };
 
-// Ranks 8 to 14; the player stands at 15. Where markup names are on, names that look like log actions, a comma and
-// markup are names too.
+// The ladder from first place down, each sailor once; the player stands at the 15th place, between 独眼杰克 and
+// 白鲨, whom the own log shows him beating. Where markup names are on, names that look like log actions, a comma
+// and markup are names too.
 const Rival kRivals[] = {
-    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"},    {7009, 1003, 4, 2, 45, 5, "海蛇", "look"},
-    {7010, 1004, 4, 0, 44, 5, "白鲨", "a,b"}, {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
-    {7012, 1006, 3, 1, 41, 4, "黑帆"},        {7013, 1101, 2, 0, 40, 3, "铁钩", "copy"},
+    {8003, 1001, 6, 2, 60, 9, "风暴", "<i>风暴</i>"},
+    {8001, 1005, 6, 1, 58, 9, "红胡子"},
+    {8004, 1004, 5, 0, 56, 8, "珊瑚", "look"},
+    {8002, 1006, 5, 3, 55, 8, "浪里白条"},
+    {8005, 1003, 5, 1, 53, 7, "小满", "<u>小满</u>"},
+    {8006, 1105, 5, 2, 51, 7, "铁锚老汤"},
+    {8007, 1107, 4, 0, 50, 6, "金牙索菲"},
+    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"},
+    {7009, 1003, 4, 2, 45, 5, "海蛇"},
+    {8010, 1004, 4, 0, 44, 5, "灰鲸"},
+    {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
+    {7012, 1006, 3, 1, 41, 4, "黑帆"},
+    {7013, 1101, 2, 0, 40, 3, "铁钩", "copy"},
     {7014, 1102, 2, 2, 38, 3, "独眼杰克"},
+    {7010, 1004, 4, 0, 37, 3, "白鲨", "a,b"},
+    {8017, 1101, 3, 1, 36, 3, "海雾"},
+    {8018, 1003, 3, 3, 35, 2, "蓝鳍"},
+    {8019, 1105, 3, 0, 34, 2, "赤鳞"},
+    {8020, 1001, 2, 2, 33, 2, "夜枭"},
+    {8021, 1006, 2, 1, 31, 2, "碎浪"},
+    {8022, 1102, 2, 0, 30, 1, "石斑"},
+    {8023, 1005, 2, 3, 28, 1, "铜铃"},
+    {8024, 1002, 1, 0, 26, 1, "小锚"},
+    {8025, 1003, 1, 2, 25, 1, "阿鲁"},
 };
+
+const Rival* rivalById(int id) {
+  const auto found = std::ranges::find(kRivals, id, &Rival::id);
+  return found == std::end(kRivals) ? nullptr : &*found;
+}
+
+std::string nameOf(Player& player, const Rival& r) { return r.marked ? markedOr(player, r.marked, r.name) : r.name; }
 
 struct LogEntry {
   int attacker, attackerQuality, attackBefore, attackAfter;
@@ -57,34 +87,47 @@ struct LogEntry {
   }
 };
 
+/// Who stands where: the player's own id among the rivals', first place first.
 struct Ladder {
   explicit Ladder(Player& player) {
+    for (const Rival& r : kRivals) order.push_back(r.id);
+    order.insert(order.begin() + (kFirstRank - 1), Player::kCharacterId);
     const std::string me = player.state<Character>().name;
     const int id = Player::kCharacterId;
+    const auto entry = [&](int attacker, int attackBefore, int attackAfter, int defender, int defendBefore,
+                           int defendAfter, int result, std::int64_t fightId) {
+      const auto side = [&](int who) {
+        const Rival* r = rivalById(who);
+        return r ? std::pair{r->quality, nameOf(player, *r)} : std::pair{3, me};
+      };
+      const auto [attackQuality, attackName] = side(attacker);
+      const auto [defendQuality, defendName] = side(defender);
+      return LogEntry{attacker,      attackQuality, attackBefore, attackAfter, attackName, defender,
+                      defendQuality, defendBefore,  defendAfter,  defendName,  result,     fightId};
+    };
+    // The latest first. The winner of a challenge from below takes the beaten one's place, who takes his.
     ownLog = {
-        {id, 3, 16, 15, me, 7010, 4, 15, 16, markedOr(player, "a,b", "白鲨"), 1, 9001},
-        {7009, 4, 9, 9, markedOr(player, "look", "海蛇"), id, 3, 16, 16, me, 1, 9002},
-        {id, 3, 17, 17, me, 7012, 3, 10, 10, "黑帆", 3, 9003},
+        entry(id, 16, 15, 7010, 15, 16, 1, 9001),
+        entry(7009, 9, 9, id, 16, 16, 1, 9002),
+        entry(id, 17, 17, 7012, 12, 12, 3, 9003),
     };
     firstLog = {
-        {7008, 5, 2, 1, "海鸥薇拉", 8001, 6, 1, 2, "红胡子", 1, kBigFightId},
-        {8002, 4, 3, 1, "浪里白条", 7008, 5, 1, 3, "海鸥薇拉", 1, 9101},
-        {8003, 6, 4, 1, markedOr(player, "<i>风暴</i>", "风暴"), 8002, 4, 1, 4, "浪里白条", 1, 9102},
+        entry(8004, 2, 1, 8001, 1, 2, 1, kBigFightId),
+        entry(8002, 3, 1, 8004, 1, 3, 1, 9101),
+        entry(8003, 4, 1, 8002, 1, 4, 1, 9102),
     };
   }
 
-  int rank = 15, best = 9, skip = 1, left = 3, fought = 12;
+  /// 1 is first.
+  int rankOf(int id) const { return int(std::ranges::find(order, id) - order.begin()) + 1; }
+  int rank() const { return rankOf(Player::kCharacterId); }
+  int ranked() const { return int(order.size()); }
+
+  std::vector<int> order;
+  int best = 9, skip = 1, left = 3, fought = 12;
   std::int64_t cooldownEnd = 0;
   std::vector<LogEntry> ownLog, firstLog;
 };
-
-std::string nameOf(Player& player, const Rival& r) { return r.marked ? markedOr(player, r.marked, r.name) : r.name; }
-
-/// The rank of the rival at that place of the list, who makes room at the player's rank.
-int rankingOf(int index, int playerRank) {
-  const int ranking = kFirstRankSeen + index;
-  return ranking < playerRank ? ranking : ranking + 1;
-}
 
 Body rival(Player& player, const Rival& r, int ranking) {
   return Body()
@@ -101,6 +144,13 @@ Body self(Player& player, int ranking) {
       .u32(me.level, me.vipLevel, 3, me.rank, me.faction, 0, 0, ranking, me.rank);
 }
 
+/// Whoever stands at that rank.
+Body ranked(Player& player, int ranking) {
+  const int id = player.state<Ladder>().order.at(ranking - 1);
+  const Rival* r = rivalById(id);
+  return r ? rival(player, *r, ranking) : self(player, ranking);
+}
+
 Body money(Player& player) {
   const Character& me = player.state<Character>();
   return Body().u64(me.silver, me.gold, me.giftGold);
@@ -108,34 +158,23 @@ Body money(Player& player) {
 
 void challengeList(Player& player, Request& request) {
   const Ladder& ladder = player.state<Ladder>();
-  // The rivals make room at the player's rank; the server lists them all from the lowest rank up.
-  std::vector<std::pair<int, Body>> ranked{{ladder.rank, self(player, ladder.rank)}};
-  for (int i = 0; i < int(std::size(kRivals)); ++i) {
-    const int ranking = rankingOf(i, ladder.rank);
-    ranked.emplace_back(ranking, rival(player, kRivals[i], ranking));
-  }
-  std::ranges::sort(ranked, std::greater{}, &std::pair<int, Body>::first);
-  Body reply = Player::head().u32(ranked.size());
-  for (const auto& [ranking, body] : ranked) reply.append(body);
+  // The ranks above the player's and the player, listed from the lowest rank up.
+  const int last = ladder.rank(), first = std::max(1, last - kChallengersShown);
+  Body reply = Player::head().u32(last - first + 1);
+  for (int ranking = last; ranking >= first; --ranking) reply.append(ranked(player, ranking));
   request.reply(reply);
 }
 
 void heroPage(Player& player, Request& request) {
   request.skipHead();
   const int page = std::max(1, request.u32()), size = request.u32();
-  const Ladder& ladder = player.state<Ladder>();
+  const int total = player.state<Ladder>().ranked();
   Body players;
   int count = 0;
-  for (int ranking = (page - 1) * size + 1; size > 0 && ranking <= std::min(page * size, kRanked); ++ranking, ++count) {
-    if (ranking == ladder.rank) {
-      players.append(self(player, ranking));
-    } else {
-      Rival r = kRivals[ranking % std::size(kRivals)];
-      r.id = 7000 + ranking;
-      players.append(rival(player, r, ranking));
-    }
+  for (int ranking = (page - 1) * size + 1; size > 0 && ranking <= std::min(page * size, total); ++ranking, ++count) {
+    players.append(ranked(player, ranking));
   }
-  request.reply(Player::head().u32(page, size, kRanked, count).append(players));
+  request.reply(Player::head().u32(page, size, total, count).append(players));
 }
 
 void ownState(Player& player, Request& request) {
@@ -144,7 +183,7 @@ void ownState(Player& player, Request& request) {
   // The rewards come at 12:20, the day's minute of TimeEvent_TimeEvent's event 2.
   const std::int64_t reward = 20 * 60 * 1000;
   request.reply(Player::head()
-                    .u32(ladder.rank, ladder.best, ladder.skip, ladder.left)
+                    .u32(ladder.rank(), ladder.best, ladder.skip, ladder.left)
                     .u64(reward)
                     .u32(ladder.fought)
                     .u64(cooldown));
@@ -162,22 +201,22 @@ void pay(Player& player, Request& request, int price) {
   request.reply(Player::head().u32(1).append(money(player)));
 }
 
-/// After a challenge: the player beats the rival and takes the rival's rank if it was above his own, the rival
-/// making room below him; a cooldown starts.
+/// After a challenge: the player beats the rival, and where the rival stood above him the two change places; a
+/// cooldown starts.
 void challenged(Player& player) {
   Ladder& ladder = player.state<Ladder>();
-  const Character& me = player.state<Character>();
-  const auto beaten = std::ranges::find(kRivals, player.state<ArenaChallenge>().rivalId, &Rival::id);
-  if (beaten == std::end(kRivals)) return;
-  const int before = ladder.rank, theirs = rankingOf(int(beaten - std::begin(kRivals)), before);
-  if (theirs < before) ladder.rank = theirs;
-  ladder.best = std::min(ladder.best, ladder.rank);
+  const Rival* beaten = rivalById(player.state<ArenaChallenge>().rivalId);
+  if (!beaten) return;
+  const int before = ladder.rank(), theirs = ladder.rankOf(beaten->id);
+  if (theirs < before) std::swap(ladder.order.at(before - 1), ladder.order.at(theirs - 1));
+  const int after = ladder.rank(), theirsAfter = ladder.rankOf(beaten->id);
+  ladder.best = std::min(ladder.best, after);
   ladder.left = std::max(0, ladder.left - 1);
   ++ladder.fought;
   ladder.cooldownEnd = player.nowMs() + kCooldownMs;
-  const int theirsAfter = theirs < before ? theirs + 1 : theirs;
-  ladder.ownLog.insert(ladder.ownLog.begin(), {Player::kCharacterId, 3, before, ladder.rank, me.name, beaten->id,
-                                               beaten->quality, theirs, theirsAfter, nameOf(player, *beaten), 1, 9004});
+  ladder.ownLog.insert(ladder.ownLog.begin(),
+                       {Player::kCharacterId, 3, before, after, player.state<Character>().name, beaten->id,
+                        beaten->quality, theirs, theirsAfter, nameOf(player, *beaten), 1, 9004});
   ladder.ownLog.resize(3);
 }
 

@@ -138,9 +138,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // The veteran's rank title, violet in its dark ring, stands over a palm's trunk on the red-flame mountain's beach
-    // on the mouse build's large screen, where neither the violet nor the ring stands out from the brown bark.
-    {"low contrast", "the scene:大副"},
     // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
     // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
     // window's opening brings lies under them there.

@@ -18,6 +18,7 @@
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
+#include "ui/utils/ScreenClass.h"
 #include "world/scene/actor/BaseRole.h"
 
 namespace kesra::lineup {
@@ -110,7 +111,10 @@ void LineupWin::showCounter() { number_->setText(std::to_string(fightNum_) + "/"
 
 rt::Ref<BaseRole> LineupWin::makeFigure(const ExItemBaseVO& partner) const {
   const auto figure = rt::make<BaseRole>(partner.imageID ? partner.imageID : partner.itemid);
-  if (isTouchBuild() && partner.itemid == kSmallTemplate) figure->setScale(kSmallScale);
+  // The figures' pictures are drawn for the screen, twice their size on the large one; the board follows its screen's
+  // layout, smaller on a low screen, and the figures that stand on it follow the board.
+  const double onBoard = scale() / (isLargeScreen() ? 2 : 1);
+  figure->setScale(onBoard * (isTouchBuild() && partner.itemid == kSmallTemplate ? kSmallScale : 1));
   return figure;
 }
 
