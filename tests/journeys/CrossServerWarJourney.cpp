@@ -177,6 +177,7 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
         << "a partner at " << place.x << ", " << place.y;
   }
   EXPECT_GT(partners, 0);
+  screenshot("crossserver-tip-large");
 }
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPlaces) {
