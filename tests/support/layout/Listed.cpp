@@ -150,7 +150,6 @@ const std::initializer_list<Listed> kOpen = {
     {"list at half place", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?"},
     {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceBattleALL):?.LeftRankMax.?"},
-    {"list at half place", "WinInstance(com.quorin.swc.InfluenceMsg):zhanbao.?"},
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.CuiWanRank.?"},
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.JiangWanRank.?"},
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.XuanWanRank.?"},
