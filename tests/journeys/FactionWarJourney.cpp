@@ -159,6 +159,37 @@ TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
   }
 }
 
+TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
+  enterInState(1, {1920, 1080});
+  openEntry();
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  pushState(3);
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  player.click("BaoMing.getBonusBtn");
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
+  player.waitUntil("the ranking", [&] { return !player.textOf("LeftRankMax.Count.2.PlayName").empty(); });
+
+  const rt::Rect panel = player.find("LeftRankMax.bh")->getBounds(rt::stage());
+  const rt::Rect head = player.find("LeftRankMax.LeftUP.PlayName")->getBounds(rt::stage());
+  const auto rows = player.findAll("LeftRankMax.Count.rowBg");
+  ASSERT_GE(rows.size(), 3u);
+  double lastRow = 0;
+  for (const auto& row : rows) {
+    const rt::Rect box = row->getBounds(rt::stage());
+    EXPECT_TRUE(box.x >= panel.x && box.right() <= panel.right() && box.y >= head.bottom() &&
+                box.bottom() <= panel.bottom())
+        << "a row at " << box.x << ", " << box.y << " of a panel from " << panel.y << " to " << panel.bottom();
+    lastRow = std::max(lastRow, box.bottom());
+  }
+  const rt::Rect report = player.find("LeftRankMax.threat")->getBounds(rt::stage());
+  EXPECT_GE(report.y, lastRow) << "the report's button lies over the ranking";
+  EXPECT_LE(report.bottom(), panel.bottom());
+  screenshot("faction-kills-large");
+}
+
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   enterInState(1);
   openEntry();

@@ -149,7 +149,6 @@ const std::initializer_list<Listed> kOpen = {
     // past where it belongs: each moves to the top of a container of its own.
     {"list at half place", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?"},
     {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
-    {"list at half place", "WinInstance(com.quorin.swc.InfluenceBattleALL):?.LeftRankMax.?"},
     {"list at half place", "WinInstance(com.quorin.swc.exchange):?"},
     {"list at half place", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.?"},
     {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
