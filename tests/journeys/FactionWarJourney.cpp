@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -137,6 +139,31 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
         << finding.path << ": " << finding.detail;
   }
   screenshot("faction-stake-large");
+}
+
+TEST_P(FactionWarJourney, OnTheSmallScreensTheEntrysControlsStandClearOfTheChatBox) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's chat box spreads its tabs and input row across the entry there";
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterInState(1, screen);
+    openEntry();
+    player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+    ASSERT_TRUE(chatBoxShown());
+    // The chat box's small view and the button that opens it, which lie above the faction war's windows.
+    const rt::Rect chat = player.find("minchat.input.minBack")->getBounds(rt::stage());
+    const rt::Rect opener = player.find("minchat.maxchat")->getBounds(rt::stage());
+    std::vector<rt::Ref<rt::Node>> controls = player.findAll("Influence.xiazhu.orbtn");
+    for (const char* key : {"BaoMing.getBonusBtn", "BaoMing.UpdateBtn", "BaoMing.titletime", "BaoMing.textTime"}) {
+      controls.push_back(player.find(key));
+    }
+    for (const auto& control : controls) {
+      const rt::Rect box = control->getBounds(rt::stage());
+      EXPECT_FALSE(box.intersects(chat) || box.intersects(opener))
+          << control->name() << " at " << box.x << ", " << box.y << " lies under the chat box";
+    }
+    screenshot(fmt::format("faction-entry-{}x{}", screen.width, screen.height));
+  }
 }
 
 // The ships keep their size where the chart is drawn smaller: each home leaves room inside the chart for its fleet's
