@@ -141,7 +141,7 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
   screenshot("faction-stake-large");
 }
 
-TEST_P(FactionWarJourney, OnTheSmallScreensTheEntrysControlsStandClearOfTheChatBox) {
+TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheChatBox) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build's chat box spreads its tabs and input row across the entry there";
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
@@ -153,16 +153,31 @@ TEST_P(FactionWarJourney, OnTheSmallScreensTheEntrysControlsStandClearOfTheChatB
     // The chat box's small view and the button that opens it, which lie above the faction war's windows.
     const rt::Rect chat = player.find("minchat.input.minBack")->getBounds(rt::stage());
     const rt::Rect opener = player.find("minchat.maxchat")->getBounds(rt::stage());
-    std::vector<rt::Ref<rt::Node>> controls = player.findAll("Influence.xiazhu.orbtn");
+    const auto expectClear = [&](const std::vector<rt::Ref<rt::Node>>& controls) {
+      for (const auto& control : controls) {
+        ASSERT_TRUE(control);
+        const rt::Rect box = control->getBounds(rt::stage());
+        EXPECT_FALSE(box.intersects(chat) || box.intersects(opener))
+            << control->name() << " at " << box.x << ", " << box.y << " lies under the chat box";
+      }
+    };
+    std::vector<rt::Ref<rt::Node>> entry = player.findAll("Influence.xiazhu.orbtn");
     for (const char* key : {"BaoMing.getBonusBtn", "BaoMing.UpdateBtn", "BaoMing.titletime", "BaoMing.textTime"}) {
-      controls.push_back(player.find(key));
+      entry.push_back(player.find(key));
     }
-    for (const auto& control : controls) {
-      const rt::Rect box = control->getBounds(rt::stage());
-      EXPECT_FALSE(box.intersects(chat) || box.intersects(opener))
-          << control->name() << " at " << box.x << ", " << box.y << " lies under the chat box";
-    }
+    expectClear(entry);
     screenshot(fmt::format("faction-entry-{}x{}", screen.width, screen.height));
+
+    player.click("BaoMing.getBonusBtn");
+    player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+    player.click("Influence.xiazhu.0.orbtn");
+    player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+    std::vector<rt::Ref<rt::Node>> stakes{player.find("tishikuang.TXT.OK")};
+    for (const char* key : {"addLabel", "MinTelm", "field", "addTelm", "max"}) {
+      for (const char* row : {"1", "2"}) stakes.push_back(player.find(std::string("tishikuang.TXT.") + key + row));
+    }
+    expectClear(stakes);
+    screenshot(fmt::format("faction-stake-{}x{}", screen.width, screen.height));
   }
 }
 
