@@ -166,18 +166,30 @@ TEST_P(CrossServerWarJourney, AReminderComesOnceItsMarkIsPassedAndAnElapsedTimeW
 TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   enterAtStage(3, {1920, 1080});
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  const auto expectThePartnersInTheTip = [&] {
+    const rt::Rect tip = player.find("YazhuTips.tipBg")->globalBounds();
+    int partners = 0;
+    for (const auto& slot : player.findAll("kuangImage")) {
+      ++partners;
+      const rt::Rect place = slot->globalBounds();
+      EXPECT_TRUE(place.x >= tip.x && place.right() <= tip.right() && place.y >= tip.y &&
+                  place.bottom() <= tip.bottom())
+          << "a partner at " << place.x << ", " << place.y;
+    }
+    EXPECT_GT(partners, 0);
+  };
   player.hover("Left.PlayNameRec.1.PlayName");
   player.waitUntil("the tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
-  const rt::Rect tip = player.find("YazhuTips.tipBg")->globalBounds();
-  int partners = 0;
-  for (const auto& slot : player.findAll("kuangImage")) {
-    ++partners;
-    const rt::Rect place = slot->globalBounds();
-    EXPECT_TRUE(place.x >= tip.x && place.right() <= tip.right() && place.y >= tip.y && place.bottom() <= tip.bottom())
-        << "a partner at " << place.x << ", " << place.y;
-  }
-  EXPECT_GT(partners, 0);
+  expectThePartnersInTheTip();
   screenshot("crossserver-tip-large");
+
+  // The stake window has a tip of its own, over its two players.
+  player.click("Left.XiaZhuRec.0.xiazhu");
+  player.waitFor("Yazhu.OK");
+  player.hover("Yazhu.NeiRong.0.PlayLv");
+  player.waitUntil("the stake window's tip", [&] { return player.textOf("YazhuTips.PlayServer") == "1 服"; });
+  expectThePartnersInTheTip();
+  screenshot("crossserver-stake-tip-large");
 }
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPlaces) {
