@@ -166,17 +166,30 @@ TEST_P(CrossServerWarJourney, AReminderComesOnceItsMarkIsPassedAndAnElapsedTimeW
 TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   enterAtStage(3, {1920, 1080});
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  const auto expectThePartnersInTheTip = [&] {
+    const rt::Rect tip = player.find("YazhuTips.tipBg")->globalBounds();
+    int partners = 0;
+    for (const auto& slot : player.findAll("kuangImage")) {
+      ++partners;
+      const rt::Rect place = slot->globalBounds();
+      EXPECT_TRUE(place.x >= tip.x && place.right() <= tip.right() && place.y >= tip.y &&
+                  place.bottom() <= tip.bottom())
+          << "a partner at " << place.x << ", " << place.y;
+    }
+    EXPECT_GT(partners, 0);
+  };
   player.hover("Left.PlayNameRec.1.PlayName");
   player.waitUntil("the tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
-  const rt::Rect tip = player.find("YazhuTips.tipBg")->globalBounds();
-  int partners = 0;
-  for (const auto& slot : player.findAll("kuangImage")) {
-    ++partners;
-    const rt::Rect place = slot->globalBounds();
-    EXPECT_TRUE(place.x >= tip.x && place.right() <= tip.right() && place.y >= tip.y && place.bottom() <= tip.bottom())
-        << "a partner at " << place.x << ", " << place.y;
-  }
-  EXPECT_GT(partners, 0);
+  expectThePartnersInTheTip();
+  screenshot("crossserver-tip-large");
+
+  // The stake window has a tip of its own, over its two players.
+  player.click("Left.XiaZhuRec.0.xiazhu");
+  player.waitFor("Yazhu.OK");
+  player.hover("Yazhu.NeiRong.0.PlayLv");
+  player.waitUntil("the stake window's tip", [&] { return player.textOf("YazhuTips.PlayServer") == "1 服"; });
+  expectThePartnersInTheTip();
+  screenshot("crossserver-stake-tip-large");
 }
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPlaces) {
@@ -234,18 +247,28 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroad
   screenshot("crossserver-my-stakes-large");
 }
 
-TEST_P(CrossServerWarJourney, MyStakesStandClearOfTheBracketsBottomBar) {
+TEST_P(CrossServerWarJourney, MyStakesStandApartAndClearOfTheBracketsBottomBar) {
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width > 1250) restart();
     enterAtStage(3, screen);
     player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+    // Three stakes on the first three heats, none decided yet.
+    server.replaceNextReply(
+        kMyStakes, Player::head().u32(3).u32(1, 501, 10'000, 0, 0).u32(2, 503, 20'000, 0, 0).u32(3, 505, 30'000, 0, 0));
     player.click("Bottom.MyXiazhu");
-    player.waitForRequest(kMyStakes);
+    player.waitUntil("the third stake", [&] { return !player.textOf("yazhu.NeiRong.2.PlayName").empty(); });
     player.wait(std::chrono::milliseconds(700));
     const rt::Rect frame = player.find("yazhu")->parent()->getBounds(rt::stage());
     const rt::Rect bar = player.find("Bottom.MyXiazhu")->getBounds(rt::stage());
     EXPECT_LE(frame.bottom(), bar.y) << "the bracket's bottom bar shows below the window";
+    const auto rows = player.findAll("yazhu.NeiRong.rowBg");
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t n = 1; n < rows.size(); ++n) {
+      EXPECT_GE(rows[n]->getBounds(rt::stage()).y, rows[n - 1]->getBounds(rt::stage()).bottom())
+          << "stake " << n + 1 << " lies over the one before it";
+    }
+    screenshot(fmt::format("crossserver-my-stakes-{}x{}", screen.width, screen.height));
   }
 }
 

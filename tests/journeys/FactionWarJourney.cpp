@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -139,6 +141,46 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
   screenshot("faction-stake-large");
 }
 
+TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheChatBox) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's chat box spreads its tabs and input row across the entry there";
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterInState(1, screen);
+    openEntry();
+    player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+    ASSERT_TRUE(chatBoxShown());
+    // The chat box's small view and the button that opens it, which lie above the faction war's windows.
+    const rt::Rect chat = player.find("minchat.input.minBack")->getBounds(rt::stage());
+    const rt::Rect opener = player.find("minchat.maxchat")->getBounds(rt::stage());
+    const auto expectClear = [&](const std::vector<rt::Ref<rt::Node>>& controls) {
+      for (const auto& control : controls) {
+        ASSERT_TRUE(control);
+        const rt::Rect box = control->getBounds(rt::stage());
+        EXPECT_FALSE(box.intersects(chat) || box.intersects(opener))
+            << control->name() << " at " << box.x << ", " << box.y << " lies under the chat box";
+      }
+    };
+    std::vector<rt::Ref<rt::Node>> entry = player.findAll("Influence.xiazhu.orbtn");
+    for (const char* key : {"BaoMing.getBonusBtn", "BaoMing.UpdateBtn", "BaoMing.titletime", "BaoMing.textTime"}) {
+      entry.push_back(player.find(key));
+    }
+    expectClear(entry);
+    screenshot(fmt::format("faction-entry-{}x{}", screen.width, screen.height));
+
+    player.click("BaoMing.getBonusBtn");
+    player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+    player.click("Influence.xiazhu.0.orbtn");
+    player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+    std::vector<rt::Ref<rt::Node>> stakes{player.find("tishikuang.TXT.OK")};
+    for (const char* key : {"addLabel", "MinTelm", "field", "addTelm", "max"}) {
+      for (const char* row : {"1", "2"}) stakes.push_back(player.find(std::string("tishikuang.TXT.") + key + row));
+    }
+    expectClear(stakes);
+    screenshot(fmt::format("faction-stake-{}x{}", screen.width, screen.height));
+  }
+}
+
 // The ships keep their size where the chart is drawn smaller: each home leaves room inside the chart for its fleet's
 // spread of 100 and a ship's reach of 45 to each side and 81 up.
 TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
@@ -157,6 +199,37 @@ TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
     EXPECT_GE(home.y - 181 + 0.5, chart.y) << key;
     EXPECT_LE(home.y + 100 - 0.5, chart.bottom()) << key;
   }
+}
+
+TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
+  enterInState(1, {1920, 1080});
+  openEntry();
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  pushState(3);
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  player.click("BaoMing.getBonusBtn");
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
+  player.waitUntil("the ranking", [&] { return !player.textOf("LeftRankMax.Count.2.PlayName").empty(); });
+
+  const rt::Rect panel = player.find("LeftRankMax.bh")->getBounds(rt::stage());
+  const rt::Rect head = player.find("LeftRankMax.LeftUP.PlayName")->getBounds(rt::stage());
+  const auto rows = player.findAll("LeftRankMax.Count.rowBg");
+  ASSERT_GE(rows.size(), 3u);
+  double lastRow = 0;
+  for (const auto& row : rows) {
+    const rt::Rect box = row->getBounds(rt::stage());
+    EXPECT_TRUE(box.x >= panel.x && box.right() <= panel.right() && box.y >= head.bottom() &&
+                box.bottom() <= panel.bottom())
+        << "a row at " << box.x << ", " << box.y << " of a panel from " << panel.y << " to " << panel.bottom();
+    lastRow = std::max(lastRow, box.bottom());
+  }
+  const rt::Rect report = player.find("LeftRankMax.threat")->getBounds(rt::stage());
+  EXPECT_GE(report.y, lastRow) << "the report's button lies over the ranking";
+  EXPECT_LE(report.bottom(), panel.bottom());
+  screenshot("faction-kills-large");
 }
 
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
