@@ -27,6 +27,7 @@
 #include "ui/overlay/MaskHelper.h"
 #include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
+#include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -514,6 +515,11 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
     const rt::Rect shown = lines->globalBounds();
     EXPECT_FALSE(tip.intersects({shown.x - 84 - 5, shown.y, shown.width + 89, shown.height}));
   }
+  // So does the guide's arrow beside the task button, with its caption, which comes in the town with the tip still
+  // open; and so does the stage's go arrow.
+  const rt::Rect task = role()->displayList->get("0300").as<rt::Node>()->globalBounds();
+  EXPECT_FALSE(tip.intersects({task.x - 150, task.y, task.width + 150, task.height}));
+  EXPECT_FALSE(tip.intersects(SceneUtils::gameSceneInstance()->go->globalBounds()));
   EXPECT_TRUE(rt::Rect(0, 0, GetParam().width, GetParam().height).contains(tip));
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
 }
