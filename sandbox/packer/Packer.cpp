@@ -42,7 +42,8 @@ void planContent(Plan& plan, const std::string& content) {
     if (fs::exists(feature + "/manifest.txt")) planManifest(plan, feature + "/manifest.txt");
   }
   planLayouts(plan, featureFiles(content, "layouts", ".xml"));
-  planTables(plan, featureFiles(content, "sheets", ".csv"), featureFiles(content, "large", ".csv"));
+  planTables(plan, featureFiles(content, "sheets", ".csv"),
+             {featureFiles(content, "large", ".csv"), featureFiles(content, "screens", ".csv")});
 }
 
 std::string readIfThere(const std::string& path) { return fs::exists(path) ? readFile(path) : ""; }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "runtime/codec/Amf3.h"
+#include "sandbox/packer/Template.h"
 
 namespace sandbox {
 namespace {
@@ -87,18 +88,49 @@ Sheet& sheetNamed(std::vector<Sheet>& sheets, const std::string& name) {
   return found == sheets.end() ? sheets.emplace_back(name) : *found;
 }
 
-void planDesignTables(Plan& plan, std::vector<Sheet> sheets, const std::vector<std::string>& largeFiles) {
-  OutputFile file{"xml/tables.dat", container::Type::Data, {.group = 1, .use = kDataTablesUse, .title = "游戏数据"}};
-  file.placement.perScreen = file.placement.isEdition = !largeFiles.empty();
-  plan.addBytes({}, file, encodeTableSet(sheets));
-  if (largeFiles.empty()) return;
-
-  for (Sheet& large : readSheets(plan, largeFiles)) {
+/// Merges the cells of `more` into the sheets of the same name, where they replace the others.
+void replaceCells(std::vector<Sheet>& sheets, std::vector<Sheet> more) {
+  for (Sheet& own : more) {
     // Of two cells the first holds.
-    Sheet& usual = sheetNamed(sheets, large.name());
-    large.add(usual);
-    usual = std::move(large);
+    Sheet& usual = sheetNamed(sheets, own.name());
+    own.add(usual);
+    usual = std::move(own);
   }
+}
+
+/// The sheets of `screenFiles` as written for one design size, with {{W}} and {{H}}.
+std::vector<Sheet> sheetsForScreen(Plan& plan, const std::vector<std::string>& screenFiles, const Screen& screen) {
+  std::vector<Sheet> sheets;
+  for (const std::string& file : screenFiles) {
+    const Expansion text = Template(readFile(file), {file}, Template::Escape::None).expand(screen.variables());
+    sheetNamed(sheets, stemOf(file)).addCsv(text.text, file);
+  }
+  for (const Sheet& sheet : sheets) {
+    for (const std::string& clash : sheet.clashes()) plan.warn(clash);
+  }
+  return sheets;
+}
+
+void planDesignTables(Plan& plan, std::vector<Sheet> sheets, const TableSources& sources) {
+  OutputFile file{"xml/tables.dat", container::Type::Data, {.group = 1, .use = kDataTablesUse, .title = "游戏数据"}};
+  if (!sources.screenFiles.empty()) {
+    // A copy for each size, with the cells written for it.
+    const std::vector<Sheet> large = readSheets(plan, sources.largeFiles);
+    file.placement.perScreen = true;
+    for (const Screen& screen : Screen::choose(true)) {
+      std::vector<Sheet> own = sheets;
+      if (screen.isLarge()) replaceCells(own, large);
+      replaceCells(own, sheetsForScreen(plan, sources.screenFiles, screen));
+      file.placement.screen = screen;
+      plan.addBytes({}, file, encodeTableSet(own));
+    }
+    return;
+  }
+  file.placement.perScreen = file.placement.isEdition = !sources.largeFiles.empty();
+  plan.addBytes({}, file, encodeTableSet(sheets));
+  if (sources.largeFiles.empty()) return;
+
+  replaceCells(sheets, readSheets(plan, sources.largeFiles));
   file.placement.screen = Screen::editions().back();
   plan.addBytes({}, file, encodeTableSet(sheets));
 }
@@ -120,12 +152,12 @@ std::string encodeTableSet(const std::vector<Sheet>& sheets) {
   return container::deflate(std::string(rt::asText(rt::amf3::encode(std::move(set)))));
 }
 
-void planTables(Plan& plan, const std::vector<std::string>& csvFiles, const std::vector<std::string>& largeFiles) {
+void planTables(Plan& plan, const std::vector<std::string>& csvFiles, const TableSources& sources) {
   std::vector<Sheet> design, control;
   for (Sheet& sheet : readSheets(plan, csvFiles)) {
     (sheet.name().starts_with("LoadingControl_") ? control : design).push_back(std::move(sheet));
   }
-  planDesignTables(plan, std::move(design), largeFiles);
+  planDesignTables(plan, std::move(design), sources);
 
   sheetNamed(control, "LoadingControl_LoadingConfig");
   Sheet& groups = sheetNamed(control, "LoadingControl_LoadingGroups");

@@ -13,8 +13,15 @@ std::vector<Sheet> readSheets(Plan& plan, const std::vector<std::string>& files)
 /// Compressed AMF3: the sheets, each with an index sheet over all its columns.
 std::string encodeTableSet(const std::vector<Sheet>& sheets);
 
+/// The CSV files whose cells replace the others at some sizes.
+struct TableSources {
+  /// On the large screen.
+  std::vector<std::string> largeFiles;
+  /// At every size, each as its {{W}} and {{H}} make it: sheets that follow a layout's places.
+  std::vector<std::string> screenFiles;
+};
+
 /// Adds the design tables and the version-control table, which lists every other file: so it comes last.
-/// The cells of `largeFiles` replace the others on the large screen.
-void planTables(Plan& plan, const std::vector<std::string>& csvFiles, const std::vector<std::string>& largeFiles);
+void planTables(Plan& plan, const std::vector<std::string>& csvFiles, const TableSources& sources);
 
 }  // namespace sandbox

@@ -146,7 +146,6 @@ void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, co
   for (const auto& other : stage->parent()->children()) {
     if (other != stage && onScreen(other) && other->globalBounds().right() <= card.x) ++cardsBefore;
   }
-  if (cardsBefore >= 4) return;
   const rt::Rect marker = captain->globalBounds();
   const double middle = marker.x + marker.width / 2;
   EXPECT_TRUE(middle >= card.x && middle <= card.right())

@@ -55,6 +55,11 @@ class CaptainsRoad {
   };
   std::vector<Powers> powersSeen;
 
+  /// The chart's markers of the captain and the crew stand on the chapter's picture, not on the frame around it, and
+  /// the captain's over the card (a cell of the list) of the stage that the chart leads to, whose fight button is
+  /// given.
+  static void expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button);
+
   /// Whether each arrow that the guide shows must stand wholly on the screen before it is followed.
   bool expectsArrowsOnTheScreen = false;
 
@@ -64,10 +69,6 @@ class CaptainsRoad {
   static void expectTheArrowOnTheScreen();
   /// The chart's arrow of the present task points at that stage's fight button.
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
-  /// The chart's markers of the captain and the crew stand on the chapter's picture, not on the frame around it, and
-  /// the captain's over the first stages' card that the chart leads to.
-  static void expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button);
-
   Driver& player_;
   const rt::Ref<Overheard> heard_ = rt::make<Overheard>();
   std::size_t fightsSeen_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "CaptainsRoad.h"
@@ -12,8 +13,11 @@
 #include "modules/script/view/ScriptUIWin.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanelItem.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
 
@@ -172,6 +176,57 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   EXPECT_TRUE(search::byText("【第6话】")->isWithin(*CaptainsRoad::guidedStage()));
   follow("story");
   player.waitUntil("the sixth stage", [] { return CaptainsRoad::monsterAhead(); });
+}
+
+/// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's
+/// flag comes, wherever the chart's list lays that card at this size: before the list is full, once it is, and once
+/// the newest stage has pushed the first ones out of view.
+class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, ChartMarkerJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
+  // The palm island's stages, and the flag that each one's first clearance sets.
+  constexpr int kFirstPlot = 401;
+  constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469}, {200104, 464},
+                                                 {200105, 465}, {200106, 466}, {200107, 467}, {200108, 468}};
+  for (const int cleared : {2, 6, 8}) {
+    SCOPED_TRACE(fmt::format("{} stages cleared", cleared));
+    if (cleared != 2) restart();
+    server.prepare([&](sandbox::Player& captain) {
+      auto& voyage = captain.state<sandbox::Voyage>();
+      auto& flags = captain.state<sandbox::Character>().flags;
+      flags.insert(kFirstPlot);
+      for (int stage = 0; stage < cleared; ++stage) {
+        voyage.clears[kClearances[stage].first] = 1;
+        flags.insert(kClearances[stage].second);
+      }
+      voyage.clears[kClearances[0].first + cleared] = 0;
+    });
+    player.logIn(Scenario::MouseNewAccount, GetParam());
+    player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+    // The chart sails to the island of the captain's map and opens its stories.
+    player.click("worldmap");
+    player.waitUntil("the stories", [&] { return player.sees("goFight") || player.sees("storyMode.enter"); });
+    if (!player.sees("goFight")) player.click("storyMode.enter");
+    const std::string title = fmt::format("【第{}话】", cleared + 1);
+    player.waitForText(title);
+    player.wait(2s);  // the list glides to its newest stage
+    rt::Ref<rt::Node> cell = search::byText(title);
+    while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
+    ASSERT_TRUE(cell);
+    rt::Ref<rt::Node> button;
+    for (const auto& fight : player.findAll("goFight")) {
+      if (fight->isWithin(*cell)) button = fight;
+    }
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("1")) << "no marker";
+    CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
+    player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, cleared));
+  }
 }
 
 }  // namespace

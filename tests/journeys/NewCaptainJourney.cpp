@@ -101,6 +101,13 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   const auto partners = role()->allGeneralArray();
   EXPECT_EQ(std::ranges::count_if(partners, [](const auto& partner) { return partner->itemid == kCrabTaskPartner; }),
             1);
+  // She stands in the line-up, which has room for her, and fights from the next stage on: the formation that could
+  // place her opens only at a later level.
+  player.waitUntil("the partner in the line-up", [] {
+    return std::ranges::any_of(role()->allGeneralArray(), [](const auto& partner) {
+      return partner->itemid == kCrabTaskPartner && partner->lineupLocation > 0;
+    });
+  });
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");
   if (player.sees("tiptitle")) player.click("closeBtn");

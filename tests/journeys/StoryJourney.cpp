@@ -27,6 +27,7 @@
 #include "ui/overlay/MaskHelper.h"
 #include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
+#include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -481,6 +482,46 @@ TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonsters
   // The guide points at the tracer's first line from its left, with its arrow of 84 pixels.
   for (const auto& line : search::byKey("max.taskone")) EXPECT_LE(tip.right(), line->globalBounds().x - 84 - 5);
   screenshot("story-defeat-tips-large");
+}
+
+// On the mouse build's wide screens of middle height the next monster stands where the middle of a low tip would be.
+class NextMonsterAfterALostFight : public StoryJourney, public testing::WithParamInterface<rt::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Mouse, NextMonsterAfterALostFight, testing::Values(rt::Size{1136, 640}, rt::Size{1250, 650}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointerClear) {
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.logIn(Scenario::MouseVeteran, GetParam());
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  expectTheTipsOfALostFirstFight();
+  player.wait(1s);
+  const rt::Rect tip = player.find("poptipbg")->globalBounds();
+  int figures = 0;
+  for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
+    const auto name = node.as<TFImage>();
+    if (!name || name->text().empty()) continue;
+    ++figures;
+    const rt::Rect figure = name->parent()->globalBounds();
+    EXPECT_FALSE(tip.intersects(figure)) << name->text() << " at " << figure.x << "," << figure.y << " to "
+                                         << figure.right() << "," << figure.bottom() << " under the tip at " << tip.x
+                                         << "," << tip.y << " to " << tip.right() << "," << tip.bottom();
+  }
+  EXPECT_GT(figures, 1);
+  // The guide's pointer at the tracer's lines stands left of them, with its arrow of 84 pixels.
+  for (const auto& lines : search::byKey("max.taskone")) {
+    const rt::Rect shown = lines->globalBounds();
+    EXPECT_FALSE(tip.intersects({shown.x - 84 - 5, shown.y, shown.width + 89, shown.height}));
+  }
+  // So does the guide's arrow beside the task button, with its caption, which comes in the town with the tip still
+  // open; and so does the stage's go arrow.
+  const rt::Rect task = role()->displayList->get("0300").as<rt::Node>()->globalBounds();
+  EXPECT_FALSE(tip.intersects({task.x - 150, task.y, task.width + 150, task.height}));
+  EXPECT_FALSE(tip.intersects(SceneUtils::gameSceneInstance()->go->globalBounds()));
+  EXPECT_TRUE(rt::Rect(0, 0, GetParam().width, GetParam().height).contains(tip));
+  player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
 }
 
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {

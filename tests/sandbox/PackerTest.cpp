@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "res/container/BaseFileInfoVO.h"
 #include "res/version/LoadConfigDatHelper.h"
@@ -62,6 +64,24 @@ TEST_F(PackerTest, TheLargeScreenGetsDoubledArtAndItsOwnCells) {
   for (const auto& [screen, height] : {std::pair<std::string, int>{"960x640", 155}, {"1920x1080", 310}}) {
     const rt::Value tables = LoadConfigDatHelper::decode(packed("screensize/" + screen + "/xml/tables.dat"));
     EXPECT_TRUE(rt::deepEqual(tables["Look"]["1"], rt::ValueMap{{"ID", 1}, {"Name", "Anne"}, {"Height", height}}));
+  }
+}
+
+// A sheet that follows a layout's places is written for each size, and its cells come before the large screen's.
+TEST_F(PackerTest, EachScreenGetsTheCellsWrittenForItsSize) {
+  content.write("a/sheets/Look.csv", "ID,Name,Height\n1,Anne,155\n");
+  content.write("a/large/Look.csv", "ID,Height\n1,310\n");
+  content.write("a/screens/Look.csv", "# {{let half = W / 2}}\nID,Mark\n1,\"{{half}},{{H}}\"\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  for (const auto& [screen, mark, height] : {std::tuple<std::string, std::string, int>{"800x480", "400,480", 155},
+                                             {"1250x650", "625,650", 155},
+                                             {"1920x1080", "960,1080", 310}}) {
+    const rt::Value tables = LoadConfigDatHelper::decode(packed("screensize/" + screen + "/xml/tables.dat"));
+    const rt::Value row = tables["Look"]["1"];
+    EXPECT_EQ(rt::toText(row["Mark"]), mark) << screen;
+    EXPECT_EQ(rt::toText(row["Name"]), "Anne") << screen;
+    EXPECT_EQ(rt::toInt(row["Height"]), height) << screen;
   }
 }
 

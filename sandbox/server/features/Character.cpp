@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "sandbox/server/features/WorldMap.h"
 
@@ -251,7 +252,24 @@ Body Character::givePartner(const Player& player, int partnerTemplate, int quali
   constexpr int kGiven = 0, kHeldAlready = 2;
   const auto held = std::ranges::find(partners, partnerTemplate, &Partner::templateId);
   if (held != partners.end()) return partnerReward(kHeldAlready, *held);
-  return partnerReward(kGiven, addPartner(player, partnerTemplate, std::max(quality, 1)));
+  Partner& partner = addPartner(player, partnerTemplate, std::max(quality, 1));
+  lineUpIfThereIsRoom(player, partner);
+  return partnerReward(kGiven, partner);
+}
+
+void Character::lineUpIfThereIsRoom(const Player& player, Partner& partner) const {
+  // A partner who joins takes the first free place of the line-up while the rank lets another fight: a new captain
+  // meets the formation only at a later level. The reinforcement's place is not counted, and is not offered.
+  constexpr int kLastFightingSlot = 7;
+  std::set<int> taken;
+  for (const Partner& other : partners) {
+    if (other.slot >= 1 && other.slot <= kLastFightingSlot) taken.insert(other.slot);
+  }
+  const int cap = player.sheet("RankSystem_RankConfig").row(rank).number("Max_FightPartner");
+  if (std::ssize(taken) >= cap) return;
+  for (int slot = 1; slot <= kLastFightingSlot; ++slot) {
+    if (!taken.contains(slot)) return void(partner.slot = slot);
+  }
 }
 
 Body Character::push(const Player& player) const {

@@ -103,7 +103,7 @@ TEST_F(PlotTablesTest, TheRunnerFindsItsRowsInTheTables) {
   EXPECT_EQ(rt::toInt(plots->getMapChangeInfo(5)["BaseMap_ID"]), 4);
   std::vector<int> flags;
   for (const rt::Value& row : plots->getMapInitialization(2001)) flags.push_back(rt::toInt(row["Flag"]));
-  EXPECT_THAT(flags, testing::ElementsAre(-1, 401, 460, 463, 469));
+  EXPECT_THAT(flags, testing::ElementsAre(-1, 401, 460, 463, 469, 464, 465, 466, 467, 468));
   EXPECT_FALSE(plots->getBoxLevel(20).isNone());
 
   EXPECT_TRUE(plots->getBoxLevel(21).isNone()) << "most levels bring no tip";
