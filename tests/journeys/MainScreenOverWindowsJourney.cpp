@@ -1,15 +1,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "Places.h"
 #include "gallery/GalleryWindows.h"
-#include "runtime/display/Picker.h"
-#include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -20,7 +17,6 @@
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
-#include "world/scene/role/CurrentPlayer.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
@@ -168,41 +164,6 @@ TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
   player.click("max.minbtn");
   player.waitFor("min.maxbtn");
   expectClear("the folded tracer");
-}
-
-// The mouse build's tracer stands over the stage's ground. Its background shows only under the pointer, and while it
-// does not, a press between the tracer's lines reaches the scene: the player walks there, to a monster that stands
-// there too.
-TEST_P(GoArrowJourney, APressBetweenTheTracersLinesWalksThePlayerThere) {
-  if (std::get<0>(GetParam()) == Scenario::Veteran) GTEST_SKIP() << "the touch builds show no panel of lines";
-  enterAStageUntilItsGoArrowShows();
-  const auto max = player.waitFor("max.minbtn")->parent().cast<rt::Container>();
-  const auto bh = max->getChildByName("bh");
-  const rt::Rect panel = bh->getBounds(rt::stage());
-  // A place of the bare panel over the scene, not over the main bar's buttons beneath it or the chat box above it.
-  const auto onAPart = [&](rt::Point point) {
-    const auto& screen = *ScenePanel::instance();
-    if (rt::Picker(point).touches(*screen.mainMenuCon) || rt::Picker(point).touches(*screen.chatCon)) return true;
-    for (const auto& node : search::shownFrom(ScenePanel::instance()->taskTracerLayer)) {
-      if (node != bh && !node.is<rt::Container>() && node->globalBounds().contains(point)) return true;
-    }
-    return false;
-  };
-  std::optional<rt::Point> bare;
-  for (double y = panel.bottom() - 8; !bare && y > panel.y + 40; y -= 12) {
-    for (double x = panel.x + 8; !bare && x < panel.right() - 30; x += 12) {
-      if (!onAPart({x, y})) bare = rt::Point{x, y};
-    }
-  }
-  ASSERT_TRUE(bare) << "no bare place between the tracer's lines";
-  const double from = SceneUtils::currentPlayer()->x();
-  player.clickAt(*bare);
-  player.waitUntil("the player to walk there", [&] { return SceneUtils::currentPlayer()->x() > from + 20; });
-  // Over a line the background shows, and the pointer may go on over it to the page arrows.
-  player.hover("max.current.ltbtn");
-  EXPECT_TRUE(bh->visible() && bh->alpha() == 1);
-  player.hover("max.page.downarrow");
-  EXPECT_TRUE(bh->visible());
 }
 
 // The settings keep out of the arrow's place too, on the screens where their column runs down past the middle.

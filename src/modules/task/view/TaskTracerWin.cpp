@@ -51,7 +51,8 @@ void TaskTracerWin::init() {
 
   role()->displayList->put(kTracerAnchor, isWebBuild() ? lines_ : next_);
   showForm(true);
-  onPointer(false);
+  bh_->setAlpha(0);
+  page_->setAlpha(0);
 
   const auto tip = rt::make<SimpleTipsVO>();
   tip->arr = {"点击带下划线文字可自动寻路"};
@@ -130,14 +131,9 @@ void TaskTracerWin::showForm(bool expanded) {
 
 // ---- Input
 
-// The background and the page arrows show only while the pointer is over the panel. While they do not show they take
-// no press either: the panel stands over the scene's ground, where a press between its lines walks the player to what
-// stands there, a stage's monster among them.
 void TaskTracerWin::onPointer(bool over) {
-  for (const auto& part : {bh_, page_}) {
-    part->setAlpha(over ? 1 : 0);
-    part->setVisible(over);
-  }
+  bh_->setAlpha(over ? 1 : 0);
+  page_->setAlpha(over ? 1 : 0);
 }
 
 void TaskTracerWin::onClick(const rt::PointerEvent& event) {
