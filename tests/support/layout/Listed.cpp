@@ -138,6 +138,10 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    // The veteran's rank title, violet in its black ring, stands over a palm's trunk on the red-flame mountain's beach
+    // on the mouse build's 1136x640 screen, where the darkest ring reads 2.8:1 on the dark brown bark and the violet
+    // no more; a light ring would not stand out from the sand around it. Its place over the figure is the name's.
+    {"low contrast", "the scene:大副"},
     // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
     // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
     // window's opening brings lies under them there.
