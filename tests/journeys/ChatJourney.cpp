@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
@@ -21,6 +23,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -279,6 +282,50 @@ TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
 }
 
 PLAY_IN_BOTH_BUILDS(ChatJourney);
+
+/// The mouse build's chat box at each design size: its history, tabs and input row stand clear of the quick entries
+/// and of the ship above it, whose lines they would otherwise cover.
+class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt::Size> {
+ protected:
+  static std::vector<rt::Ref<rt::Node>> shownIn(const rt::Ref<rt::Node>& group) {
+    std::vector<rt::Ref<rt::Node>> pieces;
+    for (const auto& child : group.cast<rt::Container>()->children()) {
+      if (child->visible() && child->globalBounds().width > 0) pieces.push_back(child);
+    }
+    return pieces;
+  }
+};
+
+TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesNorTheShip) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  player.waitForText("有人一起去打海怪吗");
+  auto box = shownIn(player.waitFor("input.inputBack")->parent());
+  // The history, 250 by 165, whatever it holds: its lines fill it once the talk goes on.
+  box.push_back(rt::facade()
+                    .retrieveMediator(chat::ChatMediator::NAME)
+                    ->viewComponent()
+                    .cast<chat::ChatPanel>()
+                    ->chatWin()
+                    ->output(0));
+  // A screen 480 high has no room for the entries above the box, nor one 640 high for the ship.
+  std::vector<rt::Ref<rt::Node>> others;
+  if (screen.height > 480) others = shownIn(player.waitFor("scrambleSp")->parent());
+  if (screen.height != 640 && screen.height > 540) others.push_back(player.waitFor("seaship"));
+  for (const auto& mine : box) {
+    const rt::Rect at = mine->globalBounds();
+    for (const auto& other : others) {
+      const rt::Rect both = at.intersection(other->globalBounds());
+      EXPECT_FALSE(both.width >= 2 && both.height >= 2)
+          << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height
+          << " lies over " << search::pathOf(other) << " at " << screen.width << "x" << screen.height;
+    }
+  }
+  player.screenshot(fmt::format("chat-box-{}x{}", screen.width, screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MouseChatBoxPlaces, testing::ValuesIn(RectangleUtil::kDesignSizes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace kesra::test
