@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -284,7 +285,8 @@ TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
 PLAY_IN_BOTH_BUILDS(ChatJourney);
 
 /// The mouse build's chat box at each design size: its history, tabs and input row stand clear of the quick entries
-/// and of the ship above it, whose lines they would otherwise cover.
+/// and of the ship above it, and of the main bar's buttons below it, whose lines and pictures they would otherwise
+/// cover.
 class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
   static std::vector<rt::Ref<rt::Node>> shownIn(const rt::Ref<rt::Node>& group) {
@@ -296,7 +298,7 @@ class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt
   }
 };
 
-TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesNorTheShip) {
+TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   const rt::Size screen = GetParam();
   player.logIn(Scenario::MouseVeteran, screen);
   player.waitForText("有人一起去打海怪吗");
@@ -312,10 +314,24 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesNorTheShip) {
   std::vector<rt::Ref<rt::Node>> others;
   if (screen.height > 480) others = shownIn(player.waitFor("scrambleSp")->parent());
   if (screen.height != 640 && screen.height > 540) others.push_back(player.waitFor("seaship"));
+  // Nor one 960 wide or narrower for the bar's second row, which turns back beneath the box.
+  std::vector<rt::Ref<rt::Node>> buttons;
+  if (screen.width > 960) {
+    for (const auto& holder : shownIn(player.waitFor("corsairSp")->parent())) {
+      if (holder->name().ends_with("Sp")) std::ranges::copy(shownIn(holder), std::back_inserter(buttons));
+    }
+  }
+  const auto boxOf = [&](const rt::Ref<rt::Node>& other) {
+    rt::Rect box = other->globalBounds();
+    // A button's picture begins 7 below its top.
+    if (std::ranges::find(buttons, other) != buttons.end()) box = {box.x, box.y + 7, box.width, box.height - 7};
+    return box;
+  };
+  others.insert(others.end(), buttons.begin(), buttons.end());
   for (const auto& mine : box) {
     const rt::Rect at = mine->globalBounds();
     for (const auto& other : others) {
-      const rt::Rect both = at.intersection(other->globalBounds());
+      const rt::Rect both = at.intersection(boxOf(other));
       EXPECT_FALSE(both.width >= 2 && both.height >= 2)
           << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height
           << " lies over " << search::pathOf(other) << " at " << screen.width << "x" << screen.height;
