@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/activity/ActivityMessages.h"
 #include "data/model/partner/CompanionData.h"
@@ -16,6 +18,7 @@
 #include "support/driver/StageSearch.h"
 #include "ui/overlay/MaskHelper.h"
 #include "ui/overlay/TextBoxWnd2.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -460,6 +463,31 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
 }
 
 PLAY_IN_BOTH_BUILDS(ActivityWindowsJourney);
+
+/// The exciting window at each design size, as the mouse build greets with it.
+class ExcitingWindowSizes : public Journey, public testing::WithParamInterface<rt::Size> {};
+
+// The rows' page bar stands on the window's paper, below the band of rows that the viewport shows, not in the title's
+// band beside the close.
+TEST_P(ExcitingWindowSizes, TheRowsPagesStandOnThePaperBelowTheRows) {
+  player.keepActivities = true;
+  player.logIn(Scenario::MouseVeteran, GetParam());
+  player.waitForText("查看奖励");
+  rt::Ref<rt::Node> pages;
+  for (const auto& bar : player.findAll("pageBox")) {
+    if (bar->parent()->name() != "leftLabel") pages = bar;
+  }
+  ASSERT_TRUE(pages);
+  const rt::Rect bar = pages->globalBounds(), paper = player.find("paper")->globalBounds();
+  const rt::Rect rows = player.find("conText")->globalBounds();
+  EXPECT_TRUE(paper.contains(bar)) << "the pages at " << bar.x << "," << bar.y << " " << bar.width << "x" << bar.height
+                                   << ", the paper at " << paper.x << "," << paper.y << " " << paper.width << "x"
+                                   << paper.height;
+  EXPECT_GE(bar.y, rows.y + rows.height - 1) << "the rows end at " << rows.y + rows.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExcitingWindowSizes, testing::ValuesIn(RectangleUtil::kDesignSizes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace kesra::test

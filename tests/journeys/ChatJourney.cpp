@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -21,6 +24,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -279,6 +283,65 @@ TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
 }
 
 PLAY_IN_BOTH_BUILDS(ChatJourney);
+
+/// The mouse build's chat box at each design size: its history, tabs and input row stand clear of the quick entries
+/// and of the ship above it, and of the main bar's buttons below it, whose lines and pictures they would otherwise
+/// cover.
+class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt::Size> {
+ protected:
+  static std::vector<rt::Ref<rt::Node>> shownIn(const rt::Ref<rt::Node>& group) {
+    std::vector<rt::Ref<rt::Node>> pieces;
+    for (const auto& child : group.cast<rt::Container>()->children()) {
+      if (child->visible() && child->globalBounds().width > 0) pieces.push_back(child);
+    }
+    return pieces;
+  }
+};
+
+TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  player.waitForText("有人一起去打海怪吗");
+  auto box = shownIn(player.waitFor("input.inputBack")->parent());
+  // The history, 250 by 165, whatever it holds: its lines fill it once the talk goes on.
+  box.push_back(rt::facade()
+                    .retrieveMediator(chat::ChatMediator::NAME)
+                    ->viewComponent()
+                    .cast<chat::ChatPanel>()
+                    ->chatWin()
+                    ->output(0));
+  // A screen 480 high has no room for the entries above the box, nor one 640 high for the ship.
+  std::vector<rt::Ref<rt::Node>> others;
+  if (screen.height > 480) others = shownIn(player.waitFor("scrambleSp")->parent());
+  if (screen.height != 640 && screen.height > 540) others.push_back(player.waitFor("seaship"));
+  // Nor one 960 wide or narrower for the bar's second row, which turns back beneath the box.
+  std::vector<rt::Ref<rt::Node>> buttons;
+  if (screen.width > 960) {
+    for (const auto& holder : shownIn(player.waitFor("corsairSp")->parent())) {
+      if (holder->name().ends_with("Sp")) std::ranges::copy(shownIn(holder), std::back_inserter(buttons));
+    }
+  }
+  const auto boxOf = [&](const rt::Ref<rt::Node>& other) {
+    rt::Rect box = other->globalBounds();
+    // A button's picture begins 7 below its top.
+    if (std::ranges::find(buttons, other) != buttons.end()) box = {box.x, box.y + 7, box.width, box.height - 7};
+    return box;
+  };
+  others.insert(others.end(), buttons.begin(), buttons.end());
+  for (const auto& mine : box) {
+    const rt::Rect at = mine->globalBounds();
+    for (const auto& other : others) {
+      const rt::Rect both = at.intersection(boxOf(other));
+      EXPECT_FALSE(both.width >= 2 && both.height >= 2)
+          << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height
+          << " lies over " << search::pathOf(other) << " at " << screen.width << "x" << screen.height;
+    }
+  }
+  player.screenshot(fmt::format("chat-box-{}x{}", screen.width, screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MouseChatBoxPlaces, testing::ValuesIn(RectangleUtil::kDesignSizes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace kesra::test
