@@ -162,7 +162,6 @@ const std::initializer_list<Listed> kOpen = {
     {"list at half place", "WinInstance(com.quorin.swc.MyCrossServerYaZhu):yazhu.?"},
     {"list at half place", "WinInstance(com.quorin.swc.exchange):?"},
     {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
-    {"list at half place", "ship::ShipWin(ShipWin):shipSelect.?"},
 };
 
 // clang-format on
