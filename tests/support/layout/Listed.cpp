@@ -159,7 +159,6 @@ const std::initializer_list<Listed> kOpen = {
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.JiangWanRank.?"},
     {"list at half place", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.XuanWanRank.?"},
     {"list at half place", "WinInstance(com.quorin.swc.MyCrossServerYaZhu):yazhu.?"},
-    {"list at half place", "WinInstance(com.quorin.swc.exchange):?"},
     {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
 };
 
