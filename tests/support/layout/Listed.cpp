@@ -147,7 +147,6 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
-    {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattle):?.YazhuTips.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleHaixuan):haixuanzhanbao.?"},
     {"list at half place", "WinInstance(com.quorin.swc.CrossServerBattleRecruit):CrossServerBattleRecruit.?"},

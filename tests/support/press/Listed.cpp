@@ -58,6 +58,8 @@ constexpr Listed kOrdered[] = {
      "The chat's input stands empty until the player writes, and sending an empty input does nothing."},
     {"no answer", "WinInstance(com.quorin.swc.exchange):pageBox.leftarrow",
      "The traders' list opens at its start, and its back arrow leaves a list at its start where it is."},
+    {"no answer", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.pageBox_rec_1.leftpage",
+     "The common pool's four prizes fill its page: its arrows scroll it by a page, and it stays where it is at either end."},
     {"no answer", "WinInstance(com.quorin.swc.shop):shop.pageBox.leftarrow",
      "On the mouse build the goods fit the shop's view: its arrows scroll it by a view, and it stays where it is at either end."},
     {"no answer", "WinInstance(com.quorin.swc.shop):shop.pageBox.rightarrow",
