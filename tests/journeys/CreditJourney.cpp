@@ -26,23 +26,27 @@ class CreditJourney : public BothBuildsJourney {
   }
 };
 
-TEST_P(CreditJourney, ThePoolsPrizesStandInTheSameColumnsAfterAnArrowOnTheLargeScreen) {
+TEST_P(CreditJourney, ThePoolsStandSideBySideAndMoveByWholeColumnsOnTheLargeScreen) {
   player.logIn(GetParam(), {1920, 1080});
   clickInSecondBar(player, isTouch(), "CreditSP.Credit");
   player.waitForText("深海蓝晶");
   player.wait(std::chrono::milliseconds(800));
-  const auto column = [&](const char* name) { return search::byText(name)->globalBounds().x; };
-  EXPECT_NEAR(column("深海蓝晶"), column("朗姆酒"), 0.5);
-  // The special pool's arrow brings its last prize; its prizes move by whole columns. A filled list starts one pixel
-  // along its way, which is all that the other pool's row may stand apart.
+  const auto at = [&](const char* name) { return search::byText(name)->globalBounds(); };
+  // Both pools' lists start on one line, under their captions, where the large screen doubles their y.
+  EXPECT_NEAR(at("深海蓝晶").y, at("朗姆酒").y, 0.5);
+  const double first = at("深海蓝晶").x, second = at("礼金").x, top = at("深海蓝晶").y;
+  EXPECT_GT(at("沉船宝箱").y, top) << "a column holds two prizes";
+  // The special pool's arrow brings its last column; its prizes move by whole columns. A filled list starts one pixel
+  // along its way, which is all that they may stand apart from the columns of the opening.
   constexpr double kFirstPosition = 1;
   player.click("ShopChoujiang.Keng.pageBox_rec_0.rightpage");
   player.wait(std::chrono::milliseconds(1500));
-  EXPECT_NEAR(column("沉船宝箱"), column("朗姆酒"), kFirstPosition + 0.01) << "the first column";
-  EXPECT_NEAR(column("藏宝图"), column("力量贝壳"), kFirstPosition + 0.01) << "the last column";
+  EXPECT_NEAR(at("礼金").x, first, kFirstPosition + 0.01) << "the first column";
+  EXPECT_NEAR(at("藏宝图").x, second, kFirstPosition + 0.01) << "the last column";
+  EXPECT_NEAR(at("藏宝图").y, top, 0.5);
   player.click("ShopChoujiang.Keng.pageBox_rec_0.leftpage");
   player.wait(std::chrono::milliseconds(1500));
-  EXPECT_NEAR(column("深海蓝晶"), column("朗姆酒"), kFirstPosition + 0.01) << "and back";
+  EXPECT_NEAR(at("深海蓝晶").x, first, kFirstPosition + 0.01) << "and back";
 }
 
 TEST_P(CreditJourney, TheLotteryRaisesItsChanceDrawsAndTheShopSellsForPoints) {

@@ -1,6 +1,7 @@
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -9,6 +10,7 @@
 #include "sandbox/server/features/Draws.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/motion/ParaCurveHelp.h"
 
 namespace kesra::test {
 namespace {
@@ -146,6 +148,24 @@ TEST_P(MiniEventJourney, AJumpThrowsItsIconsAndARefusalGivesInputBack) {
   player.click("jumpWin.dingBtn");
   player.waitForRequest(kMiniDraw);
   EXPECT_THAT(server.received(kMiniDraw), Words(0, 0, kMiniJump));
+  // The icons fly out of the block, wherever the window's main panel stands in it.
+  const auto panel = player.find("jumpWin");
+  const auto thrown = [&] {
+    std::vector<rt::Ref<rt::Node>> icons;
+    const auto window = panel ? panel->parent() : nullptr;
+    for (int i = 0; window && i < window->numChildren(); ++i) {
+      const auto child = window->getChildAt(i);
+      if (child->name().empty() && !child.as<ParaCurveHelp>() && child.as<Graph>()) icons.push_back(child);
+    }
+    return icons;
+  };
+  player.waitUntil("the icons thrown", [&] { return !thrown().empty(); });
+  const rt::Point block = player.find("jumpWin.cubeBox")->localToGlobal({0, 0});
+  for (const auto& icon : thrown()) {
+    const rt::Point at = icon->localToGlobal({0, 0});
+    EXPECT_NEAR(at.x, block.x, 24);
+    EXPECT_NEAR(at.y, block.y, 24);
+  }
   player.wait(std::chrono::milliseconds(400));
   screenshot("jump-game");
   player.waitUntil(

@@ -148,13 +148,7 @@ const std::initializer_list<Listed> kOpen = {
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
-    {"list at half place", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?"},
-    {"list at half place", "WinInstance(com.quorin.swc.Credit):ShopChoujiang.Keng.?"},
-    {"list at half place", "WinInstance(com.quorin.swc.exchange):?"},
-    {"list at half place", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.?"},
     {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
-    {"list at half place", "guy::GuyListWin(GuyListWin):container.?"},
-    {"list at half place", "ship::ShipWin(ShipWin):shipSelect.?"},
 };
 
 // clang-format on

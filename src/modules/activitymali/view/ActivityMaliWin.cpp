@@ -282,14 +282,15 @@ void ActivityMaliWin::throwIcons(int box, int) {
   const Throw thrown = throwOf(box);
   const auto item = XMLHelper::getItemVO(thrown.item);
   if (!item || thrown.icons <= 0) return;
-  const auto start = widget<Graph>("jumpWin.cubeBox")->position();
+  // The icons fly in the window, from the block wherever its panel stands.
+  const auto block = widget<Graph>("jumpWin.cubeBox");
   waiting_.clear();
   iconsLoaded_ = 0;
   iconsToLoad_ = thrown.icons;
   for (int i = 0; i < thrown.icons; ++i) {
     const auto holder = rt::make<Graph>();
     addChild(holder);
-    holder->setPosition(start);
+    holder->setPosition(holder->parent()->globalToLocal(block->localToGlobal({0, 0})));
     if (thrown.each == 1) holder->setScale(0.5);
     const int total = i == thrown.icons - 1 ? thrown.icons * thrown.each : 0;
     AddGoodsIconHelper::getInstance()->addGoodsIcon(holder, rt::Value(GoodsVO::idTransformationGoods(thrown.item)),

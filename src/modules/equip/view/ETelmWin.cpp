@@ -84,7 +84,7 @@ void ETelmWin::init() {
   partnerSlots_ = widgets<Graph>("yingyong.labelpartner");
   partners_ = rt::make<PartnerStrip>(
       partnerSlots_,
-      PartnerStrip::TouchList{widget<Graph>("yingyong"), widget("yingyong.partnerList")->position(),
+      PartnerStrip::TouchList{widget<Graph>("yingyong.partnerList"),
                               isTouchBuild() ? widget<StateImage>("yingyong.pagePoint") : nullptr},
       rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &ETelmWin::choosePartner});
   pieceSlots_ = widgets<Graph>("yingyong.littleban");

@@ -79,11 +79,10 @@ void EquiptSteWin::takeWidgets() {
   partnerSlots_ = widgets<Graph>("labelpartner");
   // The mouse build's marks let presses through to the names, as the touch builds' do.
   for (const auto& slot : partnerSlots_) slot->getChildByName("inBattle")->setMouseEnabled(false);
-  partners_ =
-      rt::make<PartnerStrip>(partnerSlots_,
-                             PartnerStrip::TouchList{this, widget("partnerList")->position(),
-                                                     isTouchBuild() ? widget<StateImage>("pagePoint") : nullptr},
-                             rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &EquiptSteWin::onPartnerPicked});
+  partners_ = rt::make<PartnerStrip>(
+      partnerSlots_,
+      PartnerStrip::TouchList{widget<Graph>("partnerList"), isTouchBuild() ? widget<StateImage>("pagePoint") : nullptr},
+      rt::Callback<void(const rt::Ref<ExItemBaseVO>&)>{this, &EquiptSteWin::onPartnerPicked});
   equipSlots_ = widgets<Graph>("littleban");
   for (const auto& slot : equipSlots_) WorkshopLook::addFrame(slot->getChildByName("pagebg").cast<Graph>());
 }

@@ -46,7 +46,6 @@ void PartnerStrip::show(const PartnerList& partners) {
                                                          .xgap = kPartnerCellGap,
                                                          .ygap = 0});
       list_->setScrollBarType(1);
-      list_->setPosition(touchList_.at.x, touchList_.at.y);
       touchList_.parent->addChild(list_);
       list_->showPagePoint(touchList_.pagePoint);
     }

@@ -25,10 +25,9 @@ namespace kesra::equip {
 /// partner the player picks.
 class PartnerStrip : public rt::Object {
  public:
-  /// Where the touch builds' list goes.
+  /// Where the touch builds' list goes: at the top left of `parent`, a container that stands where the list belongs.
   struct TouchList {
     rt::Ref<Graph> parent;
-    rt::Point at;
     rt::Ref<StateImage> pagePoint;
   };
 

@@ -81,8 +81,10 @@ void SwapWin::initSkin() {
   const auto layout = skin();
   layout->setMode(true);
   const auto engine = FZObj::getInstance();
-  layout->setWinPos(
-      {(engine->stageWidth - layout->contentWidth()) / 2, (engine->stageHeight - layout->contentHeight()) / 2});
+  // The layout stands its first row at its root's origin, and its frame and the rest above it.
+  const rt::Point corner = layout->widget("bg")->position();
+  layout->setWinPos({(engine->stageWidth - layout->contentWidth()) / 2 - corner.x,
+                     (engine->stageHeight - layout->contentHeight()) / 2 - corner.y});
 }
 
 void SwapWin::onOpened() {
