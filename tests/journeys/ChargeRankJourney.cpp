@@ -172,6 +172,25 @@ TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
   screenshot("charge-rank-large");
 }
 
+TEST_P(ChargeRankJourney, OnALowScreenTheTouchWindowStandsInsideIt) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's lists keep their sizes, which no window 480 high holds";
+  offerTiers();
+  player.logIn(GetParam(), {800, 480});
+  clickMenu("chargerank.chargerank");
+  player.waitForText("海鸥薇拉1");
+  player.waitForText("100~499金币");
+  player.wait(std::chrono::milliseconds(1200));
+  const rt::Rect frame =
+      player.find("chargeRank_rec").cast<rt::Container>()->getChildByName("bg")->getBounds(rt::stage());
+  EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(frame))
+      << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
+  for (const char* key : {"chargeRank_rec.close", "leftbotom_rec.charge", "leftbotom_rec.refresh", "right_rec.getbonus",
+                          "right_rec.time"}) {
+    EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
+  }
+  screenshot("charge-rank-low");
+}
+
 TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' lists scroll by dragging, with no bar";
   offerTiers();

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <fmt/format.h>
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
@@ -17,6 +18,7 @@
 #include "modules/chat/view/components/text/SpriteRenderer.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -120,6 +122,30 @@ TEST_P(ChatJourney, APickedFaceStandsInTheInputBandBesideTheText) {
   ASSERT_TRUE(text);
   EXPECT_TRUE(band.contains(text->globalBounds().center())) << "the text's middle";
   screenshot("chat-input-face");
+}
+
+TEST_P(ChatJourney, OnANarrowScreenTheInputLineItsButtonsAndTheFacesStandOnIt) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's input row stands below its history, beside the tabs";
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    if (screen.width > 800) restart();
+    player.logIn(GetParam(), screen);
+    player.waitForText("有人一起去打海怪吗");
+    player.click("minchat.maxchat");
+    const rt::Rect onScreen(0, 0, screen.width, screen.height);
+    const auto standsOn = [&](const std::string& key) {
+      EXPECT_TRUE(onScreen.contains(player.find(key)->globalBounds())) << screen.width << ": " << key;
+    };
+    player.click(row("expression"));
+    for (const char* face : {"expression01", "expression05"}) standsOn(face);
+    player.click("expression05");
+    player.click(row("textInput"));
+    rt::stage()->textInput("出海");
+    for (const char* key : {"inputBack", "expression", "enter", "minbtn"}) standsOn(row(key));
+    const auto lines = server.countReceived(kChatWorldLine);
+    player.click(row("enter"));
+    player.waitUntil("the line sent", [&] { return server.countReceived(kChatWorldLine) > lines; });
+    screenshot(fmt::format("chat-narrow-{}", screen.width));
+  }
 }
 
 TEST_P(ChatJourney, EachChannelSpeaksOnItsOwnAndTheServerRefusalsShowAsHints) {

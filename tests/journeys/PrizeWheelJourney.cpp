@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "FoldedMenu.h"
@@ -158,6 +159,27 @@ TEST_P(PrizeWheelJourney, EachIconStandsInTheMiddleOfItsLight) {
     EXPECT_NEAR(icon.center().x, light.center().x, 4) << iconKey;
     EXPECT_NEAR(icon.center().y, light.center().y, 4) << iconKey;
   }
+}
+
+TEST_P(PrizeWheelJourney, OnALowScreenTheWheelAndTheWinnersEndInsideTheParchment) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build puts the icons in their places itself, and its wheel keeps its size";
+  openWheel("turnplateBtnSp.turnplateBtn", {800, 480});
+  player.waitForText("免费次数:1/3");
+  // The frame's rim is some 20 px deep; what the window holds ends above it, and above the screen's foot.
+  const rt::Rect frame = player.find("luckyWin.title")->globalBounds();
+  const double foot = std::min(frame.y + frame.height, 480.0) - 16;
+  for (const char* key : {"luckyWin.luckyTurnplate", "luckyWin.turnPlatefour", "luckyWin.turnPlatethree",
+                          "luckyWin.fourItemIcon", "luckyWin.txtBox"}) {
+    const rt::Rect box = player.find(key)->globalBounds();
+    EXPECT_LE(box.y + box.height, foot) << key;
+    EXPECT_GE(box.y, frame.y) << key;
+  }
+  // The smaller lights still hold their icons in their middles.
+  const rt::Rect light = player.find("luckyWin.turnPlatefour")->globalBounds();
+  const rt::Rect icon = player.find("luckyWin.fourItemIcon")->globalBounds();
+  EXPECT_NEAR(icon.center().x, light.center().x, 4);
+  EXPECT_NEAR(icon.center().y, light.center().y, 4);
+  screenshot("prize-wheel-low");
 }
 
 TEST_P(PrizeWheelJourney, TheLargeScreenShowsTheWheelTwiceAsLargeInTheMiddle) {
