@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/FZObj.h"
+#include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
@@ -13,12 +14,15 @@
 
 namespace kesra::test {
 
-/// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
-/// buttons at a time, so the fold is opened and dragged until the button stands in its window. `fold` is the button
-/// that opens the button's fold; `foldShown`, one of that fold's buttons, tells that it is open already.
+/// Clicks a button of the menu's second bar. The touch builds, and the mouse build on a narrow screen, fold that bar
+/// into a column that shows five of its buttons at a time, so the fold is opened and dragged until the button stands in
+/// its window. `fold` is the button that opens the button's fold; `foldShown`, one of that fold's buttons, tells that
+/// it is open already.
 inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei",
                              std::string_view foldShown = {}) {
-  if (!touch) return player.click(key);
+  if (!touch && !newmainmenu::foldsEventButtons()) return player.click(key);
+  // The mouse build's task tracer stands beside the folds, above their columns' lower buttons: the player folds it.
+  if (!touch && player.sees("max.minbtn")) player.click("max.minbtn");
   if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
   const bool folded = foldShown.empty() || !player.sees(foldShown);
   if (folded && !player.sees(key)) player.click(fold);

@@ -142,8 +142,8 @@ const std::initializer_list<Listed> kOpen = {
     // on the mouse build's large screen, where neither the violet nor the ring stands out from the brown bark.
     {"low contrast", "the scene:大副"},
     // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
-    // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
-    // window's opening brings lies under them there.
+    // above the chat box and the task tracer: in the town the exciting and welfare buttons, the two folds and the small
+    // buttons fill it right of the head, and the tip that the exciting window's opening brings lies under them there.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
