@@ -26,9 +26,12 @@ inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, s
   if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
   const bool folded = foldShown.empty() || !player.sees(foldShown);
   if (folded && !player.sees(key)) player.click(fold);
-  // The fold's window on a 650 pixel high screen; a wide view draws the bar twice as large.
+  // The fold's window, within its column's plate; a wide view draws the bar twice as large.
   const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
-  const double kTop = 110 * k, kBottom = 410 * k, kStep = 80 * k;
+  // A button that stands outside the folds needs no turning.
+  const std::string_view plateKey = fold == "riChangLei" ? "threeButtonView.bg" : "twoButtonView.bg";
+  const double plate = player.sees(plateKey) ? player.find(plateKey)->globalBounds().y : 72 * k;
+  const double kTop = plate + 38 * k, kBottom = plate + 338 * k, kStep = 80 * k;
   for (int turn = 0; turn < 12; ++turn) {
     const auto button = player.waitFor(key);
     const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});

@@ -141,9 +141,8 @@ const std::initializer_list<Listed> kOpen = {
     // The veteran's rank title, violet in its dark ring, stands over a palm's trunk on the red-flame mountain's beach
     // on the mouse build's large screen, where neither the violet nor the ring stands out from the brown bark.
     {"low contrast", "the scene:大副"},
-    // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
-    // above the chat box and the task tracer: in the town the exciting and welfare buttons, the two folds and the small
-    // buttons fill it right of the head, and the tip that the exciting window's opening brings lies under them there.
+    // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
+    // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
