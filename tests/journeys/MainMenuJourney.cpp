@@ -250,7 +250,7 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
   }
 }
 
-// There the mouse build's rows would lie under the player's head and the ship panel, or over the player's title.
+// On these screens the mouse build's rows would lie under the player's head and the ship panel, or over the title.
 TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEachTakesItsPress) {
   if (isTouch()) return;  // the touch builds fold them on every screen, and their menu tests turn to each
   server.prepare(runEveryEvent);

@@ -54,8 +54,7 @@ rt::Ref<ButtonGrid> FlagControl::makeSmallGrid() {
     const auto button = window_->part(slot.key);
     if (std::ranges::none_of(lists_, [&](const auto& list) { return list->contains(button); })) small->add(button);
   }
-  if (!events_) return small;
-  contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
+  if (events_) contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
   return small;
 }
 
