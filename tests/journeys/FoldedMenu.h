@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/FZObj.h"
+#include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Node.h"
 #include "support/driver/Driver.h"
@@ -13,18 +14,24 @@
 
 namespace kesra::test {
 
-/// Clicks a button of the menu's second bar. The touch builds fold that bar into a column that shows five of its
-/// buttons at a time, so the fold is opened and dragged until the button stands in its window. `fold` is the button
-/// that opens the button's fold; `foldShown`, one of that fold's buttons, tells that it is open already.
+/// Clicks a button of the menu's second bar. The touch builds, and the mouse build on a narrow screen, fold that bar
+/// into a column that shows five of its buttons at a time, so the fold is opened and dragged until the button stands in
+/// its window. `fold` is the button that opens the button's fold; `foldShown`, one of that fold's buttons, tells that
+/// it is open already.
 inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei",
                              std::string_view foldShown = {}) {
-  if (!touch) return player.click(key);
+  if (!touch && !newmainmenu::foldsEventButtons()) return player.click(key);
+  // The mouse build's task tracer stands beside the folds, above their columns' lower buttons: the player folds it.
+  if (!touch && player.sees("max.minbtn")) player.click("max.minbtn");
   if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
   const bool folded = foldShown.empty() || !player.sees(foldShown);
   if (folded && !player.sees(key)) player.click(fold);
-  // The fold's window on a 650 pixel high screen; a wide view draws the bar twice as large.
+  // The fold's window, within its column's plate; a wide view draws the bar twice as large.
   const double k = FZObj::getInstance()->stageWidth > 1600 ? 2 : 1;
-  const double kTop = 110 * k, kBottom = 410 * k, kStep = 80 * k;
+  // A button that stands outside the folds needs no turning.
+  const std::string_view plateKey = fold == "riChangLei" ? "threeButtonView.bg" : "twoButtonView.bg";
+  const double plate = player.sees(plateKey) ? player.find(plateKey)->globalBounds().y : 72 * k;
+  const double kTop = plate + 38 * k, kBottom = plate + 338 * k, kStep = 80 * k;
   for (int turn = 0; turn < 12; ++turn) {
     const auto button = player.waitFor(key);
     const rt::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});

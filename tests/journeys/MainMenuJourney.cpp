@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <ranges>
 
 #include "data/model/event/EventHelper.h"
@@ -225,7 +226,7 @@ TEST_P(MainMenuJourney, WithEveryWindowOfferedTheEventRowsLeaveTheTownsmensSigns
 }
 
 TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
-  if (!isTouch()) return;  // the mouse build has no menus
+  if (!isTouch()) return;  // the mouse build folds no menus on these screens
   server.prepare(runEveryEvent);
   for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{1250, 650}}) {
     player.logIn(GetParam(), screen);
@@ -249,8 +250,48 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
   }
 }
 
+// On these screens the mouse build's rows would lie under the player's head and the ship panel, or over the title.
+TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEachTakesItsPress) {
+  if (isTouch()) return;  // the touch builds fold them on every screen, and their menu tests turn to each
+  server.prepare(runEveryEvent);
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+    player.logIn(GetParam(), screen);
+    for (const char* key : {"activitySp.activity", "huoDongLei", "riChangLei", "SetSp.Set", "worldBossSp.worldBoss"}) {
+      EXPECT_TRUE(search::openPointOf(player.waitFor(key))) << key << " at " << screen.width << "x" << screen.height;
+    }
+    // The task tracer stands beside the columns, over their lower buttons, until the player folds it.
+    player.click("max.minbtn");
+    for (const auto& [opener, view] : {std::pair{"huoDongLei", "twoButtonView"}, {"riChangLei", "threeButtonView"}}) {
+      player.click(opener);
+      player.wait(1s);
+      const auto column = player.find(std::string(view) + ".bg")->parent();
+      // The buttons move into a holder of their own in the column, which scrolls them.
+      rt::Ref<rt::Container> buttons;
+      for (const auto& child : column.cast<rt::Container>()->children()) {
+        const auto holder = child.as<rt::Container>();
+        if (holder && (!buttons || holder->numChildren() > buttons->numChildren())) buttons = holder;
+      }
+      std::map<std::string, bool> pressed;
+      for (int turn = 0; turn <= buttons->numChildren(); ++turn) {
+        for (const auto& button : buttons->children()) {
+          if (button->visible()) pressed[button->name()] |= search::openPointOf(button).has_value();
+        }
+        const rt::Point grip = column->localToGlobal({45, 110});
+        player.dragFrom(grip, grip + rt::Point{0, -75});
+        player.wait(2s);
+      }
+      ASSERT_GE(pressed.size(), 5u) << view;
+      for (const auto& [name, reached] : pressed) {
+        EXPECT_TRUE(reached) << name << " in " << view << " at " << screen.width << "x" << screen.height;
+      }
+    }
+    player.screenshot(fmt::format("folded-events-mouse-{}x{}", screen.width, screen.height));
+    restart();
+  }
+}
+
 TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {
-  if (!isTouch()) return;  // the mouse build has no menus
+  if (!isTouch()) return;  // the mouse build's folds close alike, but at this size its panels cover the smith
   constexpr int kSmith = 10102;
   player.logIn(GetParam(), {800, 480});
   player.wait(1s);

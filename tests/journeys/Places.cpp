@@ -13,6 +13,7 @@
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
+#include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -70,13 +71,7 @@ void goTo(Driver& player, bool touch, Place place) {
       player.waitFor("jumpFight");
       return;
     case Place::Challenge:
-      if (touch && !player.sees("tiaoZhanBtnSp")) {
-        player.click("riChangLei");
-        player.wait(1s);
-        player.drag("iconpirate", rt::Point{0, -200});
-        player.wait(2s);
-      }
-      player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+      clickInSecondBar(player, touch, "tiaoZhanBtnSp.tiaoZhanBtn", "riChangLei");
       player.waitFor("neiRong.firstKill.lookFight");
       return;
     case Place::Workshop:
@@ -186,12 +181,15 @@ void openIdleFighting(Driver& player) {
 }
 
 void clickInDailyColumn(Driver& player, std::string_view key) {
+  if (player.sees("max.minbtn") && newmainmenu::foldsEventButtons()) player.click("max.minbtn");
   if (!player.sees(key) && !player.sees("threeButtonView")) player.click("riChangLei");
   player.wait(1s);
   for (int pull = 0; pull < 12; ++pull) {
     const auto button = player.find(key);
     if (button && search::openPointOf(button)) return player.click(button);
-    const rt::Point column = search::middleOf(player.waitFor("threeButtonView.bg"));
+    // Gripped near its top, above the task tracer that stands beside it on the smaller screens.
+    const auto bg = player.waitFor("threeButtonView.bg");
+    const rt::Point column = bg->localToGlobal({bg->width() / 2, std::min(bg->height() / 2, 110.0)});
     const bool isAbove = button && search::middleOf(button).y < column.y;
     player.dragFrom(column, {column.x, column.y + (isAbove ? 80 : -80)});
     player.wait(2s);

@@ -6,6 +6,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/MovieClip.h"
+#include "journeys/FoldedMenu.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/passingthrough/model/ChallengeTables.h"
 #include "modules/passingthrough/model/PassingThroughNote.h"
@@ -45,13 +46,7 @@ class StageChallengeJourney : public BothBuildsJourney {
   }
 
   void open() {
-    if (isTouch() && !player.sees("tiaoZhanBtnSp")) {
-      player.click("riChangLei");
-      player.wait(1s);
-      player.drag("iconpirate", rt::Point{0, -200});
-      player.wait(2s);
-    }
-    player.click("tiaoZhanBtnSp.tiaoZhanBtn");
+    clickInSecondBar(player, isTouch(), "tiaoZhanBtnSp.tiaoZhanBtn", "riChangLei");
     waitForPage();
   }
 

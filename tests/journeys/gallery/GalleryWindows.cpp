@@ -344,11 +344,7 @@ const std::array kTown{
            }},
     Window{"log-book",
            [](Driver& player, bool touch) {
-             if (touch) {
-               player.click("riChangLei");
-               player.wait(1s);
-             }
-             player.click("logBookBtnSp.logBookBtn");
+             clickInSecondBar(player, touch, "logBookBtnSp.logBookBtn", "riChangLei");
              player.waitForText("想要更多伙伴");
            }},
     Window{"guide",

@@ -142,9 +142,8 @@ const std::initializer_list<Listed> kOpen = {
     // on the mouse build's 1136x640 screen, where the darkest ring reads 2.8:1 on the dark brown bark and the violet
     // no more; a light ring would not stand out from the sand around it. Its place over the figure is the name's.
     {"low contrast", "the scene:大副"},
-    // The mouse build's screens less than 600 high leave the guide's tip window a band of its own only in a stage,
-    // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
-    // window's opening brings lies under them there.
+    // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
+    // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.

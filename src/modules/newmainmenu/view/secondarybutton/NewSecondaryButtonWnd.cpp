@@ -58,7 +58,7 @@ void NewSecondaryButtonWnd::updateCurrTime(double lastTime, int done, int result
 }
 
 std::string NewSecondaryButtonWnd::layoutKey(std::string_view key) const {
-  if (isWebBuild()) return std::string(key);
+  if (!foldsEventButtons()) return std::string(key);
   const std::string_view slot = key.substr(0, key.find('.'));
   for (const FoldingMenuKeys& keys : foldingMenuKeys()) {
     if (std::ranges::count(keys.members, slot, &MenuMember::key) > 0) {

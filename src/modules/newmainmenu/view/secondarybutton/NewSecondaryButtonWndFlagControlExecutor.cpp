@@ -33,17 +33,29 @@ FlagControl::NewSecondaryButtonWndFlagControlExecutor(const rt::Ref<NewSecondary
   window->on(rt::Press, {this, &FlagControl::onPress});
 }
 
-void FlagControl::start() { isWebBuild() ? makeGrids() : makeTouchLists(); }
+void FlagControl::start() {
+  foldsEventButtons() ? makeTouchLists() : makeGrids();
+  // The mouse build's small buttons have no places of their own, so they keep their grid beside the folded menus.
+  if (isWebBuild()) lists_.push_back(makeSmallGrid());
+}
 
 void FlagControl::makeGrids() {
   const auto events = rt::make<ButtonGrid>(window_->m_BasicBtnPoint, rt::Size{73, 74}, 10);
   for (const SecondarySlot& slot : eventSlots()) events->add(window_->part(slot.key));
   events->add(window_->part(kHolidaySlot));
-  const auto small = rt::make<ButtonGrid>(window_->m_BasicBtnPoint2, rt::Size{40, 48}, 4);
-  for (const SecondarySlot& slot : smallSlots()) small->add(window_->part(slot.key));
   events_ = events;
-  lists_ = {events, small};
-  contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
+  lists_ = {events};
+}
+
+rt::Ref<ButtonGrid> FlagControl::makeSmallGrid() {
+  const auto small = rt::make<ButtonGrid>(window_->m_BasicBtnPoint2, rt::Size{40, 48}, 4);
+  for (const SecondarySlot& slot : smallSlots()) {
+    // The gift packs' button stands in the activities menu where that folds.
+    const auto button = window_->part(slot.key);
+    if (std::ranges::none_of(lists_, [&](const auto& list) { return list->contains(button); })) small->add(button);
+  }
+  if (events_) contents_[static_cast<int>(FoldingMenuId::Rewards)] = small;
+  return small;
 }
 
 void FlagControl::makeTouchLists() {
@@ -158,7 +170,7 @@ void FlagControl::mirrorDrag() {
 void FlagControl::mobileMovieUpdate() {
   for (const FoldingMenuKeys& keys : foldingMenuKeys()) {
     const auto calls = [this](const MenuMember& member) { return wantsAttention(member); };
-    window_->showPart(keys.hint, isTouchBuild() && std::ranges::any_of(keys.members, calls));
+    window_->showPart(keys.hint, foldsEventButtons() && std::ranges::any_of(keys.members, calls));
   }
 }
 

@@ -15,7 +15,7 @@ class ButtonList;
 class NewSecondaryButtonWnd;
 
 /// Decides which of the secondary bar's buttons show, and moves them to their places: in two grids in the mouse build,
-/// in the folding menus in the touch builds.
+/// in the folding menus in the touch builds and on the mouse build's narrow screens.
 class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryButtonWnd> {
  public:
   explicit NewSecondaryButtonWndFlagControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window);
@@ -29,6 +29,8 @@ class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryBut
   void start();
   void makeGrids();
   void makeTouchLists();
+  /// The mouse build's grid of small buttons. Beside the grid of events, the rewards menu shows while any of them does.
+  rt::Ref<ButtonGrid> makeSmallGrid();
   /// These two are true when anything shows.
   bool gate(std::span<const SecondarySlot> slots, const rt::Ref<SceneButtonVO>& scene, int flag);
   bool gateHoliday(const rt::Ref<SceneButtonVO>& scene);

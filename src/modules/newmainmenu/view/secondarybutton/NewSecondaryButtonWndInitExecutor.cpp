@@ -118,7 +118,7 @@ void NewSecondaryButtonWndInitExecutor::gatherMenus() {
     window_->addChild(menu.root);
     addToRoot(*menu.root, menu.view, false);
     addToRoot(*menu.root, menu.panel, true);
-    if (isWebBuild() || !menu.view) continue;
+    if (!foldsEventButtons() || !menu.view) continue;
     menu.viewRoot = rt::make<Graph>();
     menu.view->addChild(menu.viewRoot);
   }

@@ -1,7 +1,9 @@
 #include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 
+#include "data/model/ClientConfigVO.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/vo/sheetvo/MenuSheets.h"
+#include "engine/FZObj.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -123,5 +125,10 @@ std::span<const SecondarySlot> smallSlots() { return kSmallSlots; }
 std::span<const SecondarySlot> fixedSlots() { return kFixedSlots; }
 
 std::span<const FoldingMenuKeys, 3> foldingMenuKeys() { return kFoldingMenus; }
+
+bool foldsEventButtons() {
+  constexpr double kNarrowestGrid = 1000;
+  return isTouchBuild() || FZObj::getInstance()->stageWidth < kNarrowestGrid;
+}
 
 }  // namespace kesra::newmainmenu
