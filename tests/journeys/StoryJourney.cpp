@@ -141,6 +141,34 @@ class StoryJourney : public Journey {
     EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
   }
 
+  /// The every-window veteran's first stage fight lost, and the advice's tip that follows it; gives the tip's place.
+  rt::Rect adviceOfALostFight(Scenario build, rt::Size screen) {
+    server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+    player.logIn(build, screen);
+    openPalmIsland();
+    fightFirstStage();
+    waitForStage();
+    expectTheTipsOfALostFirstFight();
+    player.wait(1s);
+    return player.find("poptipbg")->globalBounds();
+  }
+
+  /// No name over a figure of the scene, or with `wholeFigures` no figure with its name, lies under the tip; gives how
+  /// many there are.
+  static int expectTheFiguresClearOf(const rt::Rect& tip, bool wholeFigures) {
+    int figures = 0;
+    for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
+      const auto name = node.as<TFImage>();
+      if (!name || name->text().empty()) continue;
+      ++figures;
+      const rt::Rect box = wholeFigures ? name->parent()->globalBounds() : name->globalBounds();
+      EXPECT_FALSE(tip.intersects(box)) << name->text() << " at " << box.x << "," << box.y << " to " << box.right()
+                                        << "," << box.bottom() << " under the tip at " << tip.x << "," << tip.y
+                                        << " to " << tip.right() << "," << tip.bottom();
+    }
+    return figures;
+  }
+
   void leaveFight() {
     player.waitUntil(
         "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
@@ -461,24 +489,8 @@ TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdvice
 }
 
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonstersNamesAndTheTracersPointerClear) {
-  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
-  player.logIn(GetParam(), {1920, 1080});
-  openPalmIsland();
-  fightFirstStage();
-  waitForStage();
-  expectTheTipsOfALostFirstFight();
-  player.wait(1s);
-  const rt::Rect tip = player.find("poptipbg")->globalBounds();
-  int names = 0;
-  for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
-    const auto name = node.as<TFImage>();
-    if (!name || name->text().empty()) continue;
-    ++names;
-    const rt::Rect box = name->globalBounds();
-    EXPECT_FALSE(tip.intersects(box)) << name->text() << " at " << box.x << "," << box.y << " " << box.width << "x"
-                                      << box.height << " under the tip at " << tip.x << " to " << tip.right();
-  }
-  EXPECT_GT(names, 0);
+  const rt::Rect tip = adviceOfALostFight(GetParam(), {1920, 1080});
+  EXPECT_GT(expectTheFiguresClearOf(tip, false), 0);
   // The guide points at the tracer's first line from its left, with its arrow of 84 pixels.
   for (const auto& line : search::byKey("max.taskone")) EXPECT_LE(tip.right(), line->globalBounds().x - 84 - 5);
   screenshot("story-defeat-tips-large");
@@ -491,25 +503,8 @@ INSTANTIATE_TEST_SUITE_P(Mouse, NextMonsterAfterALostFight, testing::Values(rt::
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointerClear) {
-  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
-  player.logIn(Scenario::MouseVeteran, GetParam());
-  openPalmIsland();
-  fightFirstStage();
-  waitForStage();
-  expectTheTipsOfALostFirstFight();
-  player.wait(1s);
-  const rt::Rect tip = player.find("poptipbg")->globalBounds();
-  int figures = 0;
-  for (const auto& node : search::shownFrom(SceneUtils::sceneRole())) {
-    const auto name = node.as<TFImage>();
-    if (!name || name->text().empty()) continue;
-    ++figures;
-    const rt::Rect figure = name->parent()->globalBounds();
-    EXPECT_FALSE(tip.intersects(figure)) << name->text() << " at " << figure.x << "," << figure.y << " to "
-                                         << figure.right() << "," << figure.bottom() << " under the tip at " << tip.x
-                                         << "," << tip.y << " to " << tip.right() << "," << tip.bottom();
-  }
-  EXPECT_GT(figures, 1);
+  const rt::Rect tip = adviceOfALostFight(Scenario::MouseVeteran, GetParam());
+  EXPECT_GT(expectTheFiguresClearOf(tip, true), 1);
   // The guide's pointer at the tracer's lines stands left of them, with its arrow of 84 pixels.
   for (const auto& lines : search::byKey("max.taskone")) {
     const rt::Rect shown = lines->globalBounds();

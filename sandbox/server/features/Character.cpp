@@ -257,7 +257,7 @@ Body Character::givePartner(const Player& player, int partnerTemplate, int quali
   return partnerReward(kGiven, partner);
 }
 
-void Character::lineUpIfThereIsRoom(const Player& player, Partner& partner) const {
+void Character::lineUpIfThereIsRoom(const Player& player, Partner& partner) {
   // A partner who joins takes the first free place of the line-up while the rank lets another fight: a new captain
   // meets the formation only at a later level. The reinforcement's place is not counted, and is not offered.
   constexpr int kLastFightingSlot = 7;

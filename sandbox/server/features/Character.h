@@ -70,7 +70,7 @@ struct Character {
   /// Starts afresh as that main character, at level 1.
   void create(const Player& player, int mainTemplate, const std::string& chosenName);
   /// Puts the partner in the first free place of the line-up, while the rank lets another partner fight.
-  void lineUpIfThereIsRoom(const Player& player, Partner& partner) const;
+  void lineUpIfThereIsRoom(const Player& player, Partner& partner);
   Partner& addPartner(const Player& player, int partnerTemplate, int quality, int slot = 0);
   /// The stack that holds the item afterwards.
   Stack& addItem(int itemId, int count);
