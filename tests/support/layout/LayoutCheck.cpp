@@ -32,6 +32,7 @@
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
 #include "ui/utils/ScreenClass.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
@@ -856,6 +857,7 @@ void addSceneNames(const Scene& scene, const std::vector<std::pair<int, rt::Rect
   if (!screen) return;
   const auto map = screen->sceneMapWin();
   const auto isGround = [&](const Seen& seen) { return seen.window < 0 && seen.node->isWithin(*map); };
+  const rt::Ref<rt::Node> ground = map->gameScene ? rt::Ref<rt::Node>(map->gameScene) : rt::Ref<rt::Node>(map);
   const auto dimmed = [&](const Seen& seen) {
     return std::ranges::any_of(scene.windows,
                                [&](const Window& window) { return isModal(window) && window.first > seen.order; });
@@ -867,9 +869,11 @@ void addSceneNames(const Scene& scene, const std::vector<std::pair<int, rt::Rect
     if (text.find_first_not_of(" \n\t") == std::string::npos) continue;
     const rt::Rect whole = name->globalBounds(), ink = seen.box;
     if ((notes && overlaps(*notes, ink)) || ink.height < whole.height / 2 || ink.width < whole.width / 2) continue;
-    // What the ground itself draws over a name, as the leaves of the scene's foreground, lies behind it as it reads.
+    // What the ground itself draws over a name, as the leaves of the scene's foreground, lies behind it as it reads;
+    // what the map lays over its ground, as a stage's go arrow, hides it.
     const bool covered = std::ranges::any_of(covers, [&](const auto& cover) {
-      return cover.first > seen.order && overlaps(cover.second, ink) && !isGround(scene.nodes[size_t(cover.first)]);
+      return cover.first > seen.order && overlaps(cover.second, ink) &&
+             !scene.nodes[size_t(cover.first)].node->isWithin(*ground);
     });
     if (covered || dimmed(seen)) continue;
     measured.push_back({name, ink, fmt::format("the scene:{}", text), text});

@@ -20,6 +20,7 @@
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
 #include "ui/widgets/WidgetTest.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/screen/ScenePanel.h"
 
@@ -648,7 +649,8 @@ TEST_F(LayoutCheck, MeasuresTheTextsOfTheMainScreenWhereNoWindowLiesOverThem) {
 TEST_F(LayoutCheck, MeasuresTheNamesOverTheFiguresOnTheGround) {
   // The scene's ground: sand, a monster's name in its quality's green, and a leaf of the foreground over part of it.
   const auto ground = rt::make<Graph>();
-  screen->sceneMapWin()->addChild(ground);
+  ASSERT_TRUE(screen->sceneMapWin()->gameScene);
+  screen->sceneMapWin()->gameScene->addChild(ground);
   makeBlock(ground, {500, 400, 300, 100}, 0xEAD39D);
   const auto name = rt::make<TFImage>();
   name->tf()->setDefaultTextFormat({.size = 15, .color = 0x7CFF6B, .bold = true});
@@ -659,6 +661,12 @@ TEST_F(LayoutCheck, MeasuresTheNamesOverTheFiguresOnTheGround) {
   ground->addChild(name);
   makeBlock(ground, {650, 430, 20, 40}, 0x3E9844);
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at the scene:紫墨乌贼"));
+  // What the map lays over its ground, as a stage's go arrow, hides the name, which shows only faintly through the
+  // arrow's soft edge.
+  const auto arrow = makeBlock(screen->sceneMapWin(), {590, 435, 120, 30}, 0xF9C64E);
+  arrow->setAlpha(0.9);
+  EXPECT_THAT(found(), testing::IsEmpty());
+  arrow->detach();
   // An outline that stands out from the sand carries the letters.
   name->tf()->setFilters({rt::GlowFilter{.color = 0x2A1508, .alpha = 1, .blurX = 3, .blurY = 3, .strength = 8}});
   name->draw();
