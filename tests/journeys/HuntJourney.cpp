@@ -222,6 +222,24 @@ TEST_P(HuntJourney, NoBoxCoversTheCountsOfTheDraws) {
   }
 }
 
+TEST_P(HuntJourney, TheTokenAndItsCountStandOnTheDrawsStage) {
+  // Its icon once hung a third of its height below the stage, over the parchment of the lists of finds.
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(GetParam(), screen);
+    openHunt();
+    player.waitForText("碧波红鲷");
+    const rt::Rect stage = player.find("rightPersonalInfo.animationArena.stage")->globalBounds();
+    const auto icon = player.waitFor("rightPersonalInfo.animationArena.iconTBB");
+    player.waitUntil("the token's icon", [&] { return icon->height() > 0; });
+    for (const rt::Rect& shown :
+         {icon->globalBounds(), player.find("rightPersonalInfo.animationArena.tbbNumber")->globalBounds()}) {
+      EXPECT_TRUE(stage.contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
+                                         << " beside the stage to " << stage.bottom() << " at " << screen.width;
+    }
+    restart();
+  }
+}
+
 TEST_P(HuntJourney, TheCareerBarsLabelsStandAboveTodaysRow) {
   // The touch builds set the labels 48 below their bar, which once put them in the row of today's caption and count.
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
@@ -243,7 +261,7 @@ TEST_P(HuntJourney, TheCareerBarsLabelsStandAboveTodaysRow) {
 }
 
 TEST_P(HuntJourney, EachListOfFindsShowsItsTopLineWhole) {
-  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     player.logIn(GetParam(), screen);
     openHunt();
     player.click(button("tenceTB"));

@@ -200,6 +200,27 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
 }
 
+TEST_P(TimedEventJourney, TheWorldBossBoostsStandClearOfTheChatOnTheLowScreens) {
+  if (isTouch()) GTEST_SKIP() << "the mouse build's chat box";
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterWorldBoss();
+    const std::vector<rt::Rect> chat = chatParts();
+    ASSERT_FALSE(chat.empty()) << size.width;
+    for (const char* key : {"bossWin.qhAttack", "bossWin.intensifyCRI"}) {
+      const auto boost = player.waitFor(key);
+      const rt::Rect box = boost->globalBounds();
+      EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << key << " at " << size.height;
+      for (const rt::Rect& part : chat) {
+        EXPECT_FALSE(part.intersects(box)) << key << " under the chat at " << size.width << "x" << size.height;
+      }
+      EXPECT_TRUE(search::openPointOf(boost)) << key << " out of reach at " << size.width << "x" << size.height;
+    }
+    restart();
+  }
+}
+
 TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   openEvents(true, false, false);
   enterWorldBoss();
