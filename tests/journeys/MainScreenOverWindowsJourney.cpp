@@ -17,6 +17,7 @@
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/role/CurrentPlayer.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
@@ -173,6 +174,18 @@ TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
   EXPECT_FALSE(set.intersects(arrow)) << "the settings at " << set.x << "," << set.y << " " << set.width << "x"
                                       << set.height << ", the go arrow at " << arrow.x << "," << arrow.y;
   EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(set));
+}
+
+// The arrow is a picture that takes no press: a press on it falls on the beach behind it, which walks the captain on
+// towards it, as a press on the sand further down does.
+TEST_P(GoArrowJourney, APressOnTheArrowWalksTheCaptainOn) {
+  // On a taller screen the camera shows more of the sea, and the arrow, at the screen's middle, stands over the water.
+  if (std::get<1>(GetParam()).height > 650) GTEST_SKIP() << "the arrow stands over the sea";
+  const rt::Rect arrow = enterAStageUntilItsGoArrowShows();
+  const auto captain = SceneUtils::currentPlayer();
+  const double from = captain->x();
+  player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+  player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 100; });
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
