@@ -13,6 +13,9 @@
 #include "engine/display/Button.h"
 #include "mdata/DataStream.h"
 #include "modules/arena/model/ArenaMessages.h"
+#include "modules/fight/model/FightMsgAndDataProxy.h"
+#include "modules/fight/model/MsgBattleStartTeam.h"
+#include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/SceneLink.h"
 #include "runtime/core/Bytes.h"
 #include "runtime/core/Text.h"
@@ -23,6 +26,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/MarkupNames.h"
+#include "sandbox/server/features/Power.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -412,6 +416,23 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.click(threatOf("独眼杰克"));
   player.waitForRequest(kArenaChallenge);
   EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7014));
+  // The fight is against the challenger as his card shows him: his name, his portrait's captain in front, every
+  // fighter at his level, and the power of those fighters.
+  const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+  player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
+  const auto side = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
+  EXPECT_EQ(side->m_CharID, 7014);
+  EXPECT_EQ(side->m_CharName, "独眼杰克");
+  ASSERT_EQ(side->m_FighterList.size(), 5u);
+  EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1102) << "the card's portrait";
+  int power = 0;
+  for (const auto& fighter : side->m_FighterList) {
+    EXPECT_EQ(fighter.m_Level, 38) << fighter.m_PartnerID;
+    power += sandbox::partnerPower(server.player(),
+                                   {.templateId = fighter.m_PartnerID, .level = 38, .quality = fighter.m_Quality});
+  }
+  EXPECT_EQ(side->m_Power, power);
+  EXPECT_LT(side->m_Power, role()->fightTotal()) << "a challenger of a lower level";
   leaveFight();
   // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
   const auto rank = player.find("persInfo.mltyTxt").cast<rt::TextBox>();

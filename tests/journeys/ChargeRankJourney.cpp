@@ -7,6 +7,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ScrollBar.h"
 #include "engine/text/TextField.h"
+#include "runtime/core/Value.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Activities.h"
@@ -61,6 +62,8 @@ TEST_P(ChargeRankJourney, TheListTheTiersAClaimAndTheRefreshLock) {
   player.waitForText("海鸥薇拉1");
   const auto shown = player.texts();
   EXPECT_LT(std::ranges::find(shown, "海鸥薇拉1"), std::ranges::find(shown, "铁锚老汤2"));
+  // The captain's own sum is what he has recharged, as the VIP board counts it.
+  EXPECT_NE(std::ranges::find(shown, rt::toText(role()->vipExp())), shown.end()) << role()->vipExp();
   EXPECT_TRUE(asked(kChargeListRequest, {0, 0, 113, 0, 0}));
   EXPECT_TRUE(asked(kTierRequest, {0, role()->roleID()}));
   player.waitUntil("a tier to claim", [&] { return button("right_rec.getbonus")->mouseEnabled(); });

@@ -13,6 +13,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/list/ListPanel.h"
 #include "world/scene/actor/BaseRole.h"
 
 namespace kesra::test {
@@ -111,6 +112,20 @@ class FormationJourney : public BothBuildsJourney {
       EXPECT_TRUE(list.contains(rt::Rect{corner.x, corner.y, view->width(), view->height()}))
           << "the touch list's view inside its panel";
       EXPECT_LE(list.bottom() - (corner.y + view->height()), 20) << "its panel bare below the view's last row";
+      // The view ends on whole partners: three whole items, their portraits and names, and of the fourth, which
+      // the window waits for, no more than its top edge.
+      const rt::Rect shown{corner.x, corner.y, view->width(), view->height()};
+      int whole = 0;
+      for (const auto& item : view.cast<ListPanel>()->getCurrentShowItem()) {
+        const rt::Rect box = item->globalBounds();
+        if (box.bottom() <= shown.bottom() + 0.5) {
+          ++whole;
+        } else {
+          EXPECT_GT(box.y, shown.bottom() - 5)
+              << "an item cut at " << box.y << " to " << box.bottom() << " by the view's end at " << shown.bottom();
+        }
+      }
+      EXPECT_EQ(whole, 3);
     }
     for (const auto& name : player.findAll("name")) {
       const rt::Rect box = name->globalBounds();
@@ -163,6 +178,10 @@ class FormationJourney : public BothBuildsJourney {
 TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideTheWindow) {
   expectTheListTheFiguresAndTheSkillsInsideTheWindow({1920, 1080});
   screenshot("formation-large");
+}
+
+TEST_P(FormationJourney, TheUsualScreenKeepsThemInsideTheWindow) {
+  expectTheListTheFiguresAndTheSkillsInsideTheWindow({1250, 650});
 }
 
 TEST_P(FormationJourney, ASmallScreenKeepsThemInsideItsSmallerWindow) {

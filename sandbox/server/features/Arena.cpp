@@ -9,6 +9,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
+#include "sandbox/server/features/Power.h"
 
 namespace sandbox {
 namespace {
@@ -201,6 +202,47 @@ void pay(Player& player, Request& request, int price) {
   request.reply(Player::head().u32(1).append(money(player)));
 }
 
+/// The partners who sail beside a challenger's captain, the first four that are not his captain's look.
+constexpr int kCrewPool[] = {1101, 1102, 1104, 1105, 1106, 1107};
+/// Where the five stand: the front, two in the centre and two at the back.
+constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
+
+/// The challenger as his card shows him: his name, his captain's look at his level and colour, four partners of his
+/// level, and the power that their rows give them.
+Team challengerSide(Player& player, const Rival& r) {
+  Team side{.characterId = r.id, .name = nameOf(player, r), .vipLevel = 3};
+  std::vector<int> crew{r.look};
+  for (const int partner : kCrewPool) {
+    if (crew.size() < std::size(kCrewPlaces) && partner != r.look) crew.push_back(partner);
+  }
+  for (std::size_t i = 0; i < crew.size(); ++i) {
+    Fighter fighter = crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], r.level, r.quality);
+    // The fight's blows are written for a crew's full hit points, whatever its level.
+    const Fighter full = crewFighter(player, 0, crew[i], 1);
+    fighter.hpMax = fighter.hp = full.hpMax;
+    side.fighters.push_back(fighter);
+    side.power += partnerPower(player, {.templateId = crew[i], .level = r.level, .quality = r.quality});
+  }
+  return side;
+}
+
+/// A challenge is fought against the challenger's own side (another captain's, for someone off the ladder); the
+/// opening of the fight screen for a replay, with no opponent, shows the stored fight and pays nothing.
+void challenge(Player& player, Request& request) {
+  request.skipHead();
+  const int opponent = request.u32();
+  if (opponent == 0) {
+    longFight(player).pushTo(player);
+    return;
+  }
+  const Rival* r = rivalById(opponent);
+  player.state<ArenaChallenge>().rivalId = opponent;
+  FightRecord fight = longFight(player, r ? challengerSide(player, *r) : rivalTeam(player));
+  fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
+  player.announce("arenaChallenged");
+  fight.pushTo(player);
+}
+
 /// After a challenge: the player beats the rival, and where the rival stood above him the two change places; a
 /// cooldown starts.
 void challenged(Player& player) {
@@ -231,6 +273,7 @@ void clearCooldown(Player& player, Request& request) {
 
 const Feature kArena([](Routes& on) {
   on.request(10169, challengeList);
+  on.request(10171, challenge);
   on.request(10170, [](Player& player, Request& request) {
     player.state<Ladder>().skip = 2;
     pay(player, request, kSkipPrice);

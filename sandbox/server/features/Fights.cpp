@@ -24,7 +24,9 @@ enum Skill {
 };
 enum BuffType { kPoison = 1, kStun, kRegeneration, kRage, kShoved = 23 };
 
-Fighter crewFighter(const Player& player, int id, int partnerId, int position, int level = 76, int quality = 4) {
+}  // namespace
+
+Fighter crewFighter(const Player& player, int id, int partnerId, int position, int level, int quality) {
   return {.id = id,
           .partnerId = partnerId,
           .position = position,
@@ -34,6 +36,8 @@ Fighter crewFighter(const Player& player, int id, int partnerId, int position, i
           .level = level,
           .quality = quality};
 }
+
+namespace {
 
 /// The winners take turns, and each blow fells a loser. Before that the first loser gets one in.
 void writeRout(FightRecord& fight, const Team& winners, const Team& losers) {
@@ -49,17 +53,6 @@ void writeRout(FightRecord& fight, const Team& winners, const Team& losers) {
   }
 }
 
-void answerArena(Player& player, Request& request) {
-  request.skipHead();
-  FightRecord fight = longFight(player);
-  const int rival = request.u32();
-  const bool isReplay = rival == 0;
-  if (!isReplay) player.state<ArenaChallenge>().rivalId = rival;
-  if (!isReplay) fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
-  if (!isReplay) player.announce("arenaChallenged");
-  fight.pushTo(player);
-}
-
 void answerReplay(Player& player, Request& request) {
   request.skip(4);
   FightRecord fight = longFight(player);
@@ -68,7 +61,6 @@ void answerReplay(Player& player, Request& request) {
 }
 
 const Feature kFights([](Routes& on) {
-  on.request(10171, answerArena);
   on.request(10277, answerReplay);
   on.request(10354, answerReplay);
 });
@@ -139,7 +131,9 @@ FightRecord loss(Player& player, Team foes) {
   return fight;
 }
 
-FightRecord longFight(Player& player) {
+FightRecord longFight(Player& player) { return longFight(player, rivalTeam(player)); }
+
+FightRecord longFight(Player& player, Team foes) {
   enum { captain = 1, anchor, gunner, doctor, bomber };
   enum { brute = kFirstFoe, rival, gull, siren, sapper };
   constexpr int reinforcement = 0;  // The client puts its own id in.
@@ -153,7 +147,7 @@ FightRecord longFight(Player& player) {
                    crewFighter(player, anchor, 1101, 2), crewFighter(player, gunner, 1102, 4),
                    crewFighter(player, doctor, 1104, 5), crewFighter(player, bomber, 1105, 7)};
   crew.fighters[0].anger = 100;
-  FightRecord fight(crew, rivalTeam(player));
+  FightRecord fight(crew, std::move(foes));
   fight.id = 7'000'000'123;
 
   fight.round()

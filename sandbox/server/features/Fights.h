@@ -18,6 +18,9 @@ struct ArenaChallenge {
   int rivalId = 0;
 };
 
+/// A fighter of a crew: its hit points, rage and skill as its row and level give them.
+Fighter crewFighter(const Player& player, int id, int partnerId, int position, int level = 76, int quality = 4);
+
 /// Above the ids that the client gives to the reinforcements.
 inline constexpr int kFirstFoe = 101;
 
@@ -28,5 +31,7 @@ FightRecord loss(Player& player, Team foes);
 /// Three rounds against the rival, with every kind of turn and effect; the player's side wins. It has a line-up of its
 /// own.
 FightRecord longFight(Player& player);
+/// The same three rounds against another side of five fighters, `kFirstFoe` to `kFirstFoe` + 4, front first.
+FightRecord longFight(Player& player, Team foes);
 
 }  // namespace sandbox

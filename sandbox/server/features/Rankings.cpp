@@ -14,6 +14,10 @@ constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 21
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
 /// Where the player stands in each list of today.
 constexpr int kOwnPlace = 3;
+/// The two recharge rankings. Their sums are in tens of gold, and the player's own is what he has recharged: his VIP
+/// points, a point for each gold.
+constexpr int kRechargeRankings[] = {113, 124};
+constexpr std::int64_t kRechargeStep = 20;
 
 const char* const kNames[] = {"红胡子", "海鸥薇拉", "铁锚老汤", "黑帆", "浪里白条", "珊瑚", "独眼杰克", "风暴", "小满"};
 const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
@@ -24,7 +28,10 @@ Body place(Player& player, int list, int rank) {
   // The second and third consumption rankings have players and sums of their own.
   const int others = list == kSecondConsumption ? 3 : list == kThirdConsumption ? 6 : 0;
   const std::string name = own ? me.name : std::string(kNames[(rank + others) % 9]) + std::to_string(rank);
-  const std::int64_t value = list == 141                  ? 60 - rank
+  const bool recharge = std::ranges::find(kRechargeRankings, list) != std::end(kRechargeRankings);
+  const std::int64_t value = recharge
+                                 ? std::max<std::int64_t>(10, me.vipPoints / 10 + (kOwnPlace - rank) * kRechargeStep)
+                             : list == 141                ? 60 - rank
                              : list == kSecondConsumption ? 60000 - rank * 1200
                              : list == kThirdConsumption  ? 150000 - rank * 4000
                                                           : 100000 - rank * 1500;

@@ -25,8 +25,8 @@ constexpr Listed kOrdered[] = {
     {"texts overlap", "guy::GuyActionWin(GuyActionWin):?",
      "A guest's liking floats up from the middle of the screen over the seats, as the drink is judged."},
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
-     "The formation shows itself once four partners of its touch list are drawn, so the list's view holds part of a "
-     "fourth under three whole ones."},
+     "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
+     "pixel of a fourth under three whole ones."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the chat box",
      "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the task tracer layer",
