@@ -142,6 +142,11 @@ const std::initializer_list<Listed> kOpen = {
     // above the chat box and the task tracer: in the town the event buttons fill it, and the tip that the exciting
     // window's opening brings lies under them there.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
+    // In a fight on a screen less than 600 high, the chat box that the fight shows lies over the boss event's and the
+    // siege's button at the left of the fighters.
+    {"covered", "timedevent::BossWin by the chat box"},
+    {"covered", "timedevent::BossWin by the task tracer layer"},
+    {"covered", "timedevent::SiegeWin by the chat box"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
     {"list at half place", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?"},
