@@ -369,6 +369,25 @@ TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {
   }
 }
 
+// The challengers and the reward panel fill the small screens down to the log: the arena leaves the chat box out, and
+// the town shows it again.
+TEST_P(ArenaJourney, OnTheSmallScreensNoChatBoxLiesOverTheChallengersOrTheRewards) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openArena(screen);
+    if (isTouch()) {
+      EXPECT_FALSE(player.sees("minchat.maxchat"));
+      player.click("lookAward");
+    }
+    player.waitFor("wolBox.goldBox");
+    player.checkLayout();
+    player.click("getBack");
+    player.waitUntil("the town", [&] { return !player.sees("wolBox"); });
+    if (isTouch()) player.waitFor("minchat.maxchat");
+  }
+}
+
 TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build shows its challengers in slots";
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {

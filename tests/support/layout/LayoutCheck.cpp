@@ -601,8 +601,9 @@ bool anyPartOverlaps(const Seen& seen, const std::vector<rt::Rect>& boxes) {
   });
 }
 
-/// A layer beneath the windows that lies over a window's frame or shows bright above its modal shade, and the
-/// broadcast bar over what the player reads or presses on a window, the main screen's own bars and boards included.
+/// A layer beneath the windows that lies over a window's frame, or past it over its texts and controls, or shows bright
+/// above its modal shade, and the broadcast bar over what the player reads or presses on a window, the main screen's
+/// own bars and boards included.
 void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   for (const Underlayer& layer : scene.underlayers) {
     for (size_t index = 0; index < scene.windows.size(); ++index) {
@@ -616,13 +617,24 @@ void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Find
         if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
         continue;
       }
-      if (window.coverer || window.frame.isEmpty()) continue;
-      const auto over =
-          std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });
-      if (over != pieces.end()) {
-        addCovered(scene, window, layer, **over, fmt::format("lies over the frame {}", describe(window.frame)), found);
+      if (window.coverer) continue;
+      if (!window.frame.isEmpty()) {
+        const auto over =
+            std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });
+        if (over != pieces.end()) {
+          addCovered(scene, window, layer, **over, fmt::format("lies over the frame {}", describe(window.frame)),
+                     found);
+          continue;
+        }
+      }
+      // A screen that fills the stage sets rows of cards and buttons beside its panels, past the frame.
+      const auto boxes = readOrPressedIn(scene, texts, int(index));
+      const auto under = std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, boxes); });
+      if (under != pieces.end()) {
+        addCovered(scene, window, layer, **under, "lies over its texts or controls", found);
         continue;
       }
+      if (window.frame.isEmpty()) continue;
       const auto drawn = std::ranges::find_if(pieces, [](const Seen* seen) { return !backdropPartsOf(*seen).empty(); });
       if (isModal(window) && drawn != pieces.end()) {
         addCovered(scene, window, layer, **drawn, "shows above its modal shade", found);

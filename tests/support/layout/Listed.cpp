@@ -145,6 +145,11 @@ const std::initializer_list<Listed> kOpen = {
     // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
     // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
+    // In a fight on a screen less than 600 high, the chat box that the fight shows lies over the boss event's and the
+    // siege's button at the left of the fighters.
+    {"covered", "timedevent::BossWin by the chat box"},
+    {"covered", "timedevent::BossWin by the task tracer layer"},
+    {"covered", "timedevent::SiegeWin by the chat box"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
     {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},

@@ -495,6 +495,28 @@ TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
   }
 }
 
+TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsOverAControlOfAScreenWithoutAFrame) {
+  const struct {
+    const char* what;
+    rt::Rect plate;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"the chat box over a challenge button", {100, 340, 300, 60}, {"covered at BaseWin(probe) by the chat box"}},
+      {"the chat box over a name", {300, 150, 200, 40}, {"covered at BaseWin(probe) by the chat box"}},
+      {"the chat box beside both", {600, 340, 100, 60}, {}},
+  };
+  const auto win = openWindow(screen->basePopCon);
+  win->getChildByName("backdrop")->setVisible(false);
+  addText(win, "pyName", "海风号", {220, 40, 100, 30}, 0xFFFFFF);
+  addButton(win, "threat", {20, 250});
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto plate = makeBlock(screen->chatCon, tried.plate);
+    EXPECT_EQ(found(), tried.found);
+    plate->detach();
+  }
+}
+
 TEST_F(LayoutCheck, FindsAWindowUnderABroadcastBarThatTakesThePointer) {
   openWindow(screen->popCon);
   makeBlock(broadcast, {0, 350, 300, 60});
