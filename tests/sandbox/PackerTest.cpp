@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -15,6 +18,7 @@
 #include "sandbox/common/Sources.h"
 #include "sandbox/server/Folders.h"
 #include "support/AppTest.h"
+#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
 namespace {
@@ -234,6 +238,26 @@ TEST_F(PackerTest, ABadSourceIsNamedWithItsLine) {
 }
 
 TEST(Content, NoTwoFeaturesDisagree) { EXPECT_THAT(sandbox::findClashes(sandbox::kContentFolder), testing::IsEmpty()); }
+
+/// Outlined lettering lightens the top of its letters toward white. Dark ink with a lighter outline therefore fades
+/// into the outline and the parchment around it, whatever its own colour; such a label is drawn without an outline.
+TEST(Content, NoLabelLettersDarkInkInALighterOutline) {
+  const std::regex label(R"re(art="label [^"]*color=#([0-9a-fA-F]{6})[^"]*outline=#([0-9a-fA-F]{6}))re");
+  const auto lightness = [](const std::string& hex) {
+    return layout::contrast(std::uint32_t(std::stoul(hex, nullptr, 16)), 0);
+  };
+  std::vector<std::string> faded;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sandbox::kContentFolder)) {
+    if (entry.path().extension() != ".xml") continue;
+    std::stringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator found(source.begin(), source.end(), label), end; found != end; ++found) {
+      if (lightness((*found)[1]) < lightness((*found)[2])) faded.push_back(entry.path().filename().string());
+    }
+  }
+  EXPECT_THAT(faded, testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace kesra::test
