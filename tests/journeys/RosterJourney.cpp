@@ -476,6 +476,9 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   EXPECT_FALSE(player.sees("infopartner.ChangePartner"));
   EXPECT_FALSE(player.sees("myxinfobg.close"));
   EXPECT_EQ(text("infopartner.level"), "43");
+  const auto figure = player.waitFor("infopartner.aniGraph").cast<rt::Container>();
+  ASSERT_EQ(figure->numChildren(), 1);
+  EXPECT_EQ(figure->getChildAt(0).cast<BaseRole>()->partnerID(), 1004) << "his captain is the figure he shows in town";
   screenshot("roster-stroller");
   // A partner whose pieces come short of six.
   server.replaceNextReply(10186, Body()

@@ -7,6 +7,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Friends.h"
 
 namespace sandbox {
 namespace {
@@ -19,11 +20,17 @@ constexpr int kDone = 0, kNoPartner = 2, kOtherError = 3, kPoorFavour = 4;
 constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
 
 /// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
-/// The strollers come first, each with a crew of its own; the others share the six crews.
+/// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
+/// lists know leads with the figure that he shows there and in town.
 std::vector<Partner> partnersOf(int characterId) {
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
+  const Sailor* sailor = findSailor(characterId);
   std::vector<Partner> partners{
-      {.id = characterId * 10, .templateId = 1001 + n % 6, .level = 40 + 3 * n, .quality = 1 + n % 6, .skill = 2001},
+      {.id = characterId * 10,
+       .templateId = sailor ? sailor->look : 1001 + n % 6,
+       .level = 40 + 3 * n,
+       .quality = 1 + n % 6,
+       .skill = 2001},
       {.id = characterId * 10 + 1,
        .templateId = 1101 + n % 8,
        .level = 38 + 3 * n,
