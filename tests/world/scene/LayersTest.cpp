@@ -163,7 +163,7 @@ TEST_F(SceneLayersTest, AFormationWandersOnTheGroundAndLeavesNothingBehind) {
   advance(1s);
   const int clipsBefore = FZObj::getInstance()->mJuggler->length();
   const auto roles = scene->sceneRole();
-  const rt::Weak atTheEdge = roles->addMonster(6003, rt::Point{600, 805}, 100);
+  const rt::Weak atTheEdge = roles->addMonster(6003, rt::Point{600, 750}, 100);
   const rt::Weak inTheSea = roles->addMonster(6001, rt::Point{600, 500}, 100);
   const rt::Weak hemmedIn = roles->addMonster(6002, rt::Point{1200, 900}, 5000);
   ASSERT_EQ(atTheEdge->getMonsterInstanceList().size(), 3u);
