@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
