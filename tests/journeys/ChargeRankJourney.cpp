@@ -35,6 +35,15 @@ class ChargeRankJourney : public BothBuildsJourney {
     });
   }
   void clickMenu(std::string_view key) { clickInSecondBar(player, isTouch(), key); }
+  /// Logs in at that size, opens the ranking with its names and tiers drawn and gives its frame on the stage.
+  rt::Rect openedFrameAt(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    clickMenu("chargerank.chargerank");
+    player.waitForText("海鸥薇拉1");
+    player.waitForText("100~499金币");
+    player.wait(std::chrono::milliseconds(1200));
+    return player.find("chargeRank_rec").cast<rt::Container>()->getChildByName("bg")->getBounds(rt::stage());
+  }
   /// Logs in at that size (a fresh client past the first), opens the ranking and gives the list in that part of it.
   rt::Ref<ListPanel> openListIn(rt::Size screen, const char* shown, const char* partKey) {
     if (screen.width > 1250) restart();
@@ -120,13 +129,7 @@ TEST_P(ChargeRankJourney, TheSecondRankingStacksAndClosesOnItsEnd) {
 
 TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
   offerTiers();
-  player.logIn(GetParam(), {1920, 1080});
-  clickMenu("chargerank.chargerank");
-  player.waitForText("海鸥薇拉1");
-  player.waitForText("100~499金币");
-  player.wait(std::chrono::milliseconds(1200));
-  const rt::Rect frame =
-      player.find("chargeRank_rec").cast<rt::Container>()->getChildByName("bg")->getBounds(rt::stage());
+  const rt::Rect frame = openedFrameAt({1920, 1080});
   EXPECT_GE(frame.width, 1500) << "doubled across";
   EXPECT_GE(frame.y, 0);
   EXPECT_LE(frame.x + frame.width, 1920);
@@ -178,13 +181,7 @@ TEST_P(ChargeRankJourney, OnTheLargeScreenTheWindowAndItsListsAreLaidOutLarge) {
 TEST_P(ChargeRankJourney, OnALowScreenTheTouchWindowStandsInsideIt) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build's lists keep their sizes, which no window 480 high holds";
   offerTiers();
-  player.logIn(GetParam(), {800, 480});
-  clickMenu("chargerank.chargerank");
-  player.waitForText("海鸥薇拉1");
-  player.waitForText("100~499金币");
-  player.wait(std::chrono::milliseconds(1200));
-  const rt::Rect frame =
-      player.find("chargeRank_rec").cast<rt::Container>()->getChildByName("bg")->getBounds(rt::stage());
+  const rt::Rect frame = openedFrameAt({800, 480});
   EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(frame))
       << frame.x << "," << frame.y << " " << frame.width << "x" << frame.height;
   for (const char* key : {"chargeRank_rec.close", "leftbotom_rec.charge", "leftbotom_rec.refresh", "right_rec.getbonus",
