@@ -82,6 +82,14 @@ class FightJourney : public BothBuildsJourney {
     player.waitUntil("the fight to close", [] { return !view(); });
   }
 
+  /// The arena opens again after its fight; the player leaves it for the town.
+  void leaveArena() {
+    player.waitFor("challengePlayers");
+    player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+    player.click("getBack");
+    player.waitUntilGone("challengePlayers");
+  }
+
   void expectFinalHP() {
     const auto record = heard->last(FightNote::RECORD_RECEIVED).cast<MsgGameData>();
     for (const auto& [fighterID, hp] : record->m_FighterFinalHPList) {
@@ -297,6 +305,11 @@ TEST_P(FightJourney, AFightThatDoesNotTakePlaceLeavesTheWayOpenForTheNext) {
   EXPECT_FALSE(view());
   EXPECT_GT(heard->count(MainType::MENU_ALL_SHOW), 0u);
   EXPECT_EQ(role()->silver(), silver);
+  // The arena that the fight without a fight opened again still stands, and the main screen shows what the arena
+  // shows of it: on the touch builds no chat box over its challengers.
+  player.waitFor("challengePlayers");
+  player.checkLayout();
+  leaveArena();
 
   arrange([](Player& p) { return sandbox::shortWin(p, sandbox::monsterTeam(p, 6002)).body(); });
   startArenaFight();
@@ -422,6 +435,8 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     player.click("jumpFight");
     player.waitFor("returnPlay");
     leaveResult();
+    // A capture is asked for from the town.
+    leaveArena();
 
     const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
     rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});

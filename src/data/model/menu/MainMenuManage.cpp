@@ -36,6 +36,8 @@ void MainMenuManage::allHide(bool keepChat) {
 }
 
 void MainMenuManage::menuManage(int type) {
+  mode_ = type;
+  ++arrangements_;
   const rt::Ref<SceneButtonVO> row = type == kTownMode ? nullptr : XMLHelper::getSceneButtonVO(type);
   if (row) row->bgHideFlag = type == kWorldMapMode;
 

@@ -22,6 +22,10 @@ class MainMenuManage : public rt::Object {
   void allHide(bool keepChat = false);
   /// Shows what the scene-button row of that menu mode allows. Mode 0, the town, has no row.
   void menuManage(int type);
+  /// The menu mode applied last: the screen that the player is on, whatever has shown or hidden every part since.
+  int mode() const { return mode_; }
+  /// How many times a mode has been applied, so that a caller sees whether anybody did while it waited.
+  int arrangements() const { return arrangements_; }
 
   // True hides the button. A flag is cleared while its event is open or its reward can be claimed.
   bool onlineAward_flag = true;
@@ -67,6 +71,8 @@ class MainMenuManage : public rt::Object {
   void orderShip(const rt::Value& body);
 
   Order fun_;
+  int mode_ = 0;
+  int arrangements_ = 0;
   bool duihuan_flag_ = true;
   bool xuegao_flag_ = true;
 };

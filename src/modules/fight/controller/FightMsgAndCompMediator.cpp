@@ -4,6 +4,7 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
+#include "data/model/menu/MainMenuManage.h"
 #include "data/model/reward/BonusResult.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ShipSheets.h"
@@ -41,6 +42,7 @@
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/InfoText.h"
+#include "ui/utils/MenuManageVO.h"
 #include "ui/utils/SoundManager.h"
 #include "world/effect/AlphaOutSceneEffect.h"
 #include "world/effect/GlassSceneEffect.h"
@@ -372,13 +374,22 @@ void FightMsgAndCompMediator::onRelease(Outcome outcome) {
   m_MsgProxy->clear();
   if (m_FightMain) {
     closeView();
+    const int arranged = MainMenuManage::getInstance()->arrangements();
     if (outcome == Outcome::Over) {
       rt::guarded(start->releaseMsg, [&] { rt::sendNotification(start->releaseMsg, record); });
     }
+    if (MainMenuManage::getInstance()->arrangements() == arranged) restoreScreen();
     if (record) settle(*record);
   }
   if (const auto& tips = TipsVO::getInstance()->bagTipsWin) tips->unVisible();
   rt::sendNotification(FightNote::REFRESH_QUICK_TASK_BOARD);
+}
+
+/// The fight hid every part of the main screen but the chat, and one that did not take place showed every part again:
+/// unless the module that asked for the fight has shown a screen of its own, the screen that the fight came back to
+/// shows what its row shows.
+void FightMsgAndCompMediator::restoreScreen() {
+  rt::sendNotification(MainType::MENU_MANAGE, rt::make<MenuManageVO>(MainMenuManage::getInstance()->mode()));
 }
 
 void FightMsgAndCompMediator::closeView() {

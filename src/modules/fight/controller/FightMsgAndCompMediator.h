@@ -68,6 +68,7 @@ class FightMsgAndCompMediator : public rt::Mediator {
   void onRecordOverdue();
   void onRelease(Outcome outcome);
   void closeView();
+  void restoreScreen();
 
   rt::Ref<Sprite> fightLayer() const;
 
