@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "FoldedMenu.h"
@@ -25,6 +26,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/Power.h"
 #include "support/Overheard.h"
@@ -445,13 +447,32 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   ASSERT_EQ(side->m_FighterList.size(), 5u);
   EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1102) << "the card's portrait";
   int power = 0;
+  // Hit points as every fight of the world gives a crew of that level.
+  const auto fullHp = [&](const fight::MsgBattleStartPlayer& fighter) {
+    return sandbox::crewFighter(server.player(), 0, fighter.m_PartnerID, 1, fighter.m_Level).hpMax;
+  };
   for (const auto& fighter : side->m_FighterList) {
     EXPECT_EQ(fighter.m_Level, 38) << fighter.m_PartnerID;
+    EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
     power += sandbox::partnerPower(server.player(),
                                    {.templateId = fighter.m_PartnerID, .level = 38, .quality = fighter.m_Quality});
   }
   EXPECT_EQ(side->m_Power, power);
   EXPECT_LT(side->m_Power, role()->fightTotal()) << "a challenger of a lower level";
+  // The player's side is his formation: his partners in their places at their levels, with the head's power.
+  const auto own = proxy->m_GameData.m_MsgGameData->m_AttackerStartData;
+  EXPECT_EQ(own->m_CharID, sandbox::Player::kCharacterId);
+  EXPECT_EQ(own->m_Power, role()->fightTotal());
+  std::multiset<std::tuple<int, int, int>> formation, fought;
+  for (const auto& partner : server.player().state<sandbox::Character>().partners) {
+    if (partner.slot > 0) formation.emplace(partner.templateId, partner.slot, partner.level);
+  }
+  for (const auto& fighter : own->m_FighterList) {
+    fought.emplace(fighter.m_PartnerID, fighter.m_Position, fighter.m_Level);
+    EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
+  }
+  EXPECT_EQ(fought, formation);
+  EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();
   // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
   const auto rank = player.find("persInfo.mltyTxt").cast<rt::TextBox>();

@@ -24,6 +24,8 @@ constexpr int kCooldownPriceRow = 14;
 constexpr std::int64_t kBigFightId = (std::int64_t{1} << 32) + 77;
 /// Where the player stands when the arena first opens.
 constexpr int kFirstRank = 15;
+/// The results of the fight log.
+constexpr int kWon = 1, kLost = 2;
 
 struct Rival {
   int id, look, quality, faction, level, title;
@@ -216,11 +218,7 @@ Team challengerSide(Player& player, const Rival& r) {
     if (crew.size() < std::size(kCrewPlaces) && partner != r.look) crew.push_back(partner);
   }
   for (std::size_t i = 0; i < crew.size(); ++i) {
-    Fighter fighter = crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], r.level, r.quality);
-    // The fight's blows are written for a crew's full hit points, whatever its level.
-    const Fighter full = crewFighter(player, 0, crew[i], 1);
-    fighter.hpMax = fighter.hp = full.hpMax;
-    side.fighters.push_back(fighter);
+    side.fighters.push_back(crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], r.level, r.quality));
     side.power += partnerPower(player, {.templateId = crew[i], .level = r.level, .quality = r.quality});
   }
   return side;
@@ -236,29 +234,33 @@ void challenge(Player& player, Request& request) {
     return;
   }
   const Rival* r = rivalById(opponent);
-  player.state<ArenaChallenge>().rivalId = opponent;
-  FightRecord fight = longFight(player, r ? challengerSide(player, *r) : rivalTeam(player));
-  fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
+  FightRecord fight = sideAgainstSide(player, r ? challengerSide(player, *r) : rivalTeam(player));
+  player.state<ArenaChallenge>() = {.rivalId = opponent, .won = fight.attackersWon()};
+  if (fight.attackersWon()) {
+    fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
+  } else {
+    fight.grant(player, {.silver = 800, .experience = 120});
+  }
   player.announce("arenaChallenged");
   fight.pushTo(player);
 }
 
-/// After a challenge: the player beats the rival, and where the rival stood above him the two change places; a
-/// cooldown starts.
+/// After a challenge: where the player beat a rival who stood above him the two change places; a cooldown starts.
 void challenged(Player& player) {
   Ladder& ladder = player.state<Ladder>();
-  const Rival* beaten = rivalById(player.state<ArenaChallenge>().rivalId);
+  const ArenaChallenge& challenge = player.state<ArenaChallenge>();
+  const Rival* beaten = rivalById(challenge.rivalId);
   if (!beaten) return;
   const int before = ladder.rank(), theirs = ladder.rankOf(beaten->id);
-  if (theirs < before) std::swap(ladder.order.at(before - 1), ladder.order.at(theirs - 1));
+  if (challenge.won && theirs < before) std::swap(ladder.order.at(before - 1), ladder.order.at(theirs - 1));
   const int after = ladder.rank(), theirsAfter = ladder.rankOf(beaten->id);
   ladder.best = std::min(ladder.best, after);
   ladder.left = std::max(0, ladder.left - 1);
   ++ladder.fought;
   ladder.cooldownEnd = player.nowMs() + kCooldownMs;
-  ladder.ownLog.insert(ladder.ownLog.begin(),
-                       {Player::kCharacterId, 3, before, after, player.state<Character>().name, beaten->id,
-                        beaten->quality, theirs, theirsAfter, nameOf(player, *beaten), 1, 9004});
+  ladder.ownLog.insert(ladder.ownLog.begin(), {Player::kCharacterId, 3, before, after, player.state<Character>().name,
+                                               beaten->id, beaten->quality, theirs, theirsAfter,
+                                               nameOf(player, *beaten), challenge.won ? kWon : kLost, 9004});
   ladder.ownLog.resize(3);
 }
 

@@ -1,5 +1,7 @@
 #include "sandbox/server/features/Fights.h"
 
+#include <algorithm>
+
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Power.h"
@@ -128,6 +130,64 @@ FightRecord shortWin(Player& player, Team foes) {
 FightRecord loss(Player& player, Team foes) {
   FightRecord fight(playerTeam(player), std::move(foes));
   writeRout(fight, fight.defenders, fight.attackers);
+  return fight;
+}
+
+namespace {
+
+constexpr int kMostRounds = 20;
+constexpr int kFullRage = 100, kRagePerBlow = 25;
+/// `Skill_Type` of MonsterSystem_MonsterSkillTemp: 1 strikes up close, 2 and 3 from afar, 4 heals.
+constexpr int kCloseSkill = 1, kHealingSkill = 4;
+
+/// What a blow of a fighter of that level takes: a side of equal levels fells a foe in three.
+int blowOf(const Fighter& fighter) { return 150 + 40 * fighter.level; }
+
+struct Standing {
+  const Fighter* fighter;
+  bool attacker;
+  int rage;
+};
+
+}  // namespace
+
+FightRecord sideAgainstSide(Player& player, Team foes) {
+  FightRecord fight(playerTeam(player), std::move(foes));
+  // By place, front first, the attacker's fighter before the defender's at each place.
+  std::vector<Standing> order;
+  for (const Fighter& f : fight.attackers.fighters) order.push_back({&f, true, f.anger});
+  for (const Fighter& f : fight.defenders.fighters) order.push_back({&f, false, f.anger});
+  std::ranges::stable_sort(order, [](const Standing& a, const Standing& b) {
+    return a.fighter->position != b.fighter->position ? a.fighter->position < b.fighter->position
+                                                      : a.attacker && !b.attacker;
+  });
+  const Sheet& skills = player.sheet("MonsterSystem_MonsterSkillTemp");
+  const auto foremost = [&](const Team& side) -> const Fighter* {
+    const Fighter* first = nullptr;
+    for (const Fighter& f : side.fighters) {
+      if (fight.hpOf(f.id) > 0 && (!first || f.position < first->position)) first = &f;
+    }
+    return first;
+  };
+  for (int round = 0; round < kMostRounds && foremost(fight.attackers) && foremost(fight.defenders); ++round) {
+    fight.round();
+    for (Standing& turn : order) {
+      const Fighter& striker = *turn.fighter;
+      const Fighter* target = foremost(turn.attacker ? fight.defenders : fight.attackers);
+      if (fight.hpOf(striker.id) <= 0) continue;
+      if (!target) break;
+      const int skillType =
+          skills.has(std::to_string(striker.skill)) ? skills.row(striker.skill).number("Skill_Type") : kHealingSkill;
+      const bool usesSkill = turn.rage >= kFullRage && striker.monsterId == 0 && skillType != kHealingSkill;
+      const int damage = std::min(fight.hpOf(target->id), usesSkill ? blowOf(striker) * 3 / 2 : blowOf(striker));
+      turn.rage = usesSkill ? 0 : std::min(kFullRage, turn.rage + kRagePerBlow);
+      fight.attack({.user = striker.id,
+                    .skill = usesSkill ? striker.skill : kPlainAttack,
+                    .angerLeft = turn.rage,
+                    .close = !usesSkill || skillType == kCloseSkill},
+                   {{target->id, damage, usesSkill ? Blow::Critical : Blow::Hit}});
+    }
+  }
   return fight;
 }
 

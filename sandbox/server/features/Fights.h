@@ -16,6 +16,7 @@ Team rivalTeam(const Player& player);
 /// The rival whom the player challenged last in the arena: `player.state<ArenaChallenge>()`.
 struct ArenaChallenge {
   int rivalId = 0;
+  bool won = false;
 };
 
 /// A fighter of a crew: its hit points, rage and skill as its row and level give them.
@@ -33,5 +34,9 @@ FightRecord loss(Player& player, Team foes);
 FightRecord longFight(Player& player);
 /// The same three rounds against another side of five fighters, `kFirstFoe` to `kFirstFoe` + 4, front first.
 FightRecord longFight(Player& player, Team foes);
+/// The character's line-up against another captain's, fought out: the two sides take turns, each fighter strikes the
+/// foremost foe standing by its level, with its skill once its rage is full, until one side has fallen or the rounds
+/// run out, which the defenders hold.
+FightRecord sideAgainstSide(Player& player, Team foes);
 
 }  // namespace sandbox
