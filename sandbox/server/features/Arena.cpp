@@ -234,7 +234,8 @@ void challenge(Player& player, Request& request) {
     return;
   }
   const Rival* r = rivalById(opponent);
-  FightRecord fight = sideAgainstSide(player, r ? challengerSide(player, *r) : rivalTeam(player));
+  // Someone off the ladder is met in the stored three rounds, which show every kind of turn.
+  FightRecord fight = r ? sideAgainstSide(player, challengerSide(player, *r)) : longFight(player, rivalTeam(player));
   player.state<ArenaChallenge>() = {.rivalId = opponent, .won = fight.attackersWon()};
   if (fight.attackersWon()) {
     fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
