@@ -145,11 +145,6 @@ const std::initializer_list<Listed> kOpen = {
     // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
     // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
-    // In a fight on a screen less than 600 high, the chat box that the fight shows lies over the boss event's and the
-    // siege's button at the left of the fighters.
-    {"covered", "timedevent::BossWin by the chat box"},
-    {"covered", "timedevent::BossWin by the task tracer layer"},
-    {"covered", "timedevent::SiegeWin by the chat box"},
     // The touch builds' arena leaves the chat box out, but a fight that it starts shows the chat box, and one that
     // does not take place shows every part of the main screen again, so the small chat view stands over the arena's
     // challengers until the arena is opened anew.
