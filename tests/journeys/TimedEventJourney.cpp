@@ -98,6 +98,16 @@ class TimedEventJourney : public BothBuildsJourney {
     enterTheSiege();
   }
 
+  /// Into the island war from the daily board, as a member of the guild that attacks.
+  void enterTheIslandWar() {
+    player.wait(2s);
+    clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
+    player.waitFor("allActivity.everyActivity.textTime");
+    player.wait(1s);
+    player.click("allActivity.everyActivity.2.textName");
+    player.waitForText("岛屿争夺战");
+  }
+
   void enterWorldBoss() {
     clickInSecondBar(player, isTouch(), "worldBoss");
     player.waitForText("世界BOSS活动");
@@ -259,6 +269,44 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
       }
       restart();
     }
+  }
+}
+
+/// The veteran's violet name and rank title stand in a black ring, which carries them only over a backdrop light
+/// enough for it: standing on the tide line of each event's beach, they read against the sea behind them.
+TEST_P(TimedEventJourney, TheNamesOverThePlayerReadAgainstEachEventsSeaFromTheTideLine) {
+  enum class Event { WorldBoss, Siege, IslandWar };
+  struct Beach {
+    Event event;
+    void (*open)(Player&);
+  };
+  const Beach beaches[] = {
+      {Event::WorldBoss, [](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; }},
+      {Event::Siege, [](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; }},
+      {Event::IslandWar,
+       [](Player& p) {
+         p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+         p.state<sandbox::Events>().islandWar = true;
+       }},
+  };
+  for (const Beach& beach : beaches) {
+    SCOPED_TRACE(static_cast<int>(beach.event));
+    server.prepare(beach.open);
+    player.logIn(GetParam(), {1136, 640});
+    if (beach.event == Event::WorldBoss) enterWorldBoss();
+    if (beach.event == Event::Siege) enterTheSiege();
+    if (beach.event == Event::IslandWar) {
+      enterTheIslandWar();
+      waitForTheMap();
+    }
+    const auto self = SceneUtils::currentPlayer();
+    // Along the sand's upper edge, where the sea stands behind the title; the layout check reads each.
+    for (const double x : {140.0, 620.0, 960.0}) {
+      self->setX(x);
+      self->setY(770);
+      player.checkLayout();
+    }
+    restart();
   }
 }
 
@@ -432,12 +480,7 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
     character.guildName = "海狼帮";
   });
   openEvents(false, false, true);
-  player.wait(2s);
-  clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
-  player.waitFor("allActivity.everyActivity.textTime");
-  player.wait(1s);
-  player.click("allActivity.everyActivity.2.textName");
-  player.waitForText("岛屿争夺战");
+  enterTheIslandWar();
   EXPECT_TRUE(fight::islandWarSide().isAttack);
   player.waitForRequest(10239);
   player.waitUntil("the member ranking",

@@ -138,10 +138,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // The veteran's rank title, violet in its black ring, stands over a palm's trunk on the red-flame mountain's beach
-    // on the mouse build's 1136x640 screen, where the darkest ring reads 2.8:1 on the dark brown bark and the violet
-    // no more; a light ring would not stand out from the sand around it. Its place over the figure is the name's.
-    {"low contrast", "the scene:大副"},
     // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
     // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
