@@ -1,4 +1,8 @@
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -94,6 +98,16 @@ class TimedEventJourney : public BothBuildsJourney {
     enterTheSiege();
   }
 
+  /// Into the island war from the daily board, as a member of the guild that attacks.
+  void enterTheIslandWar() {
+    player.wait(2s);
+    clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
+    player.waitFor("allActivity.everyActivity.textTime");
+    player.wait(1s);
+    player.click("allActivity.everyActivity.2.textName");
+    player.waitForText("岛屿争夺战");
+  }
+
   void enterWorldBoss() {
     clickInSecondBar(player, isTouch(), "worldBoss");
     player.waitForText("世界BOSS活动");
@@ -122,13 +136,18 @@ class TimedEventJourney : public BothBuildsJourney {
     heard->listen({FightNote::PLAYBACK_END});
   }
 
+  /// The event window's ranking as it shows: full, or folded where the mouse build's smallest screen starts it so.
+  const char* shownRanking() {
+    return player.sees("bossWin.minDamgInfo.bg") ? "bossWin.minDamgInfo.bg" : "bossWin.damgInfo.bg";
+  }
+
   /// Once the fight is over and its chain tracker back, neither of the event window's panels touches the tracker.
   void expectTheRankingClearOfTheTracker(const char* event, rt::Size size) {
     fightToItsEnd();
     player.waitFor("bossWin.collTime.getOut");
     player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
     const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
-    for (const char* panel : {"bossWin.damgInfo.bg", "bossWin.collTime.bg"}) {
+    for (const char* panel : {shownRanking(), "bossWin.collTime.bg"}) {
       EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker))
           << event << " " << panel << " at " << size.width;
     }
@@ -200,22 +219,92 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
 }
 
-TEST_P(TimedEventJourney, TheWorldBossBoostsStandClearOfTheChatOnTheLowScreens) {
-  if (isTouch()) GTEST_SKIP() << "the mouse build's chat box";
+/// On the low screens the chat box reaches up the left side and, on the mouse build, its input row runs out to the
+/// right: each event's buttons, its plate and its ranking stand clear of it, inside the screen, and take their presses.
+TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOnTheLowScreens) {
+  struct Event {
+    const char* name;
+    bool siege;
+    std::vector<const char*> buttons, panels;
+  };
+  const Event events[] = {
+      {"world boss", false, {"bossWin.qhAttack", "bossWin.intensifyCRI"}, {"bossWin.headBg"}},
+      {"siege", true, {"bossWin.qhAttack"}, {"bossWin.scoreBg"}},
+  };
   for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
-    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
-    player.logIn(GetParam(), size);
-    enterWorldBoss();
-    const std::vector<rt::Rect> chat = chatParts();
-    ASSERT_FALSE(chat.empty()) << size.width;
-    for (const char* key : {"bossWin.qhAttack", "bossWin.intensifyCRI"}) {
-      const auto boost = player.waitFor(key);
-      const rt::Rect box = boost->globalBounds();
-      EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << key << " at " << size.height;
-      for (const rt::Rect& part : chat) {
-        EXPECT_FALSE(part.intersects(box)) << key << " under the chat at " << size.width << "x" << size.height;
+    for (const Event& event : events) {
+      const std::string at = fmt::format("{} at {}x{}", event.name, size.width, size.height);
+      if (event.siege) {
+        enterTheSiegeOn(size);
+        // The morale buff on offer brings its button.
+        server.push(30238, Body()
+                               .u32(Player::kSerial, Player::kCharacterId, 200001, 1001)
+                               .sized(Body().text("海风"))
+                               .u32(40, 1, 5, 0, 1, 0, 0, 99'999, 1, 3, 2'999));
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+        player.logIn(GetParam(), size);
+        enterWorldBoss();
       }
-      EXPECT_TRUE(search::openPointOf(boost)) << key << " out of reach at " << size.width << "x" << size.height;
+      const std::vector<rt::Rect> chat = chatParts();
+      ASSERT_FALSE(chat.empty()) << at;
+      std::vector<std::pair<std::string, rt::Ref<rt::Node>>> pieces;
+      for (const char* key : event.buttons) pieces.emplace_back(key, player.waitFor(key));
+      for (const char* key : event.panels) pieces.emplace_back(key, player.find(key));
+      // The ranking that shows, and the full one too where it starts folded.
+      pieces.emplace_back(shownRanking(), player.find(shownRanking()));
+      if (player.sees("bossWin.minDamgInfo.bg")) {
+        player.click("bossWin.minDamgInfo.maxButton");
+        pieces.emplace_back("bossWin.damgInfo.bg", player.waitFor("bossWin.damgInfo.bg"));
+      }
+      for (const auto& [key, piece] : pieces) {
+        const rt::Rect box = piece->globalBounds();
+        EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << key << " off the screen, " << at;
+        for (const rt::Rect& part : chat) {
+          EXPECT_FALSE(part.intersects(box)) << key << " under the chat, " << at;
+        }
+      }
+      for (const char* key : event.buttons) {
+        EXPECT_TRUE(search::openPointOf(player.find(key))) << key << " out of reach, " << at;
+      }
+      restart();
+    }
+  }
+}
+
+/// The veteran's violet name and rank title stand in a black ring, which carries them only over a backdrop light
+/// enough for it: standing on the tide line of each event's beach, they read against the sea behind them.
+TEST_P(TimedEventJourney, TheNamesOverThePlayerReadAgainstEachEventsSeaFromTheTideLine) {
+  enum class Event { WorldBoss, Siege, IslandWar };
+  struct Beach {
+    Event event;
+    void (*open)(Player&);
+  };
+  const Beach beaches[] = {
+      {Event::WorldBoss, [](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; }},
+      {Event::Siege, [](Player& p) { p.state<sandbox::Events>().siege = sandbox::Events::kOpen; }},
+      {Event::IslandWar,
+       [](Player& p) {
+         p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+         p.state<sandbox::Events>().islandWar = true;
+       }},
+  };
+  for (const Beach& beach : beaches) {
+    SCOPED_TRACE(static_cast<int>(beach.event));
+    server.prepare(beach.open);
+    player.logIn(GetParam(), {1136, 640});
+    if (beach.event == Event::WorldBoss) enterWorldBoss();
+    if (beach.event == Event::Siege) enterTheSiege();
+    if (beach.event == Event::IslandWar) {
+      enterTheIslandWar();
+      waitForTheMap();
+    }
+    const auto self = SceneUtils::currentPlayer();
+    // Along the sand's upper edge, where the sea stands behind the title; the layout check reads each.
+    for (const double x : {140.0, 620.0, 960.0}) {
+      self->setX(x);
+      self->setY(770);
+      player.checkLayout();
     }
     restart();
   }
@@ -391,12 +480,7 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
     character.guildName = "海狼帮";
   });
   openEvents(false, false, true);
-  player.wait(2s);
-  clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
-  player.waitFor("allActivity.everyActivity.textTime");
-  player.wait(1s);
-  player.click("allActivity.everyActivity.2.textName");
-  player.waitForText("岛屿争夺战");
+  enterTheIslandWar();
   EXPECT_TRUE(fight::islandWarSide().isAttack);
   player.waitForRequest(10239);
   player.waitUntil("the member ranking",
@@ -705,7 +789,8 @@ TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmal
     enterTheSiegeOn(size);
     const auto groups = SceneUtils::sceneRole()->getAllMonster();
     ASSERT_EQ(groups.size(), 2u) << size.width;
-    const rt::Rect ranking = player.find("bossWin.damgInfo.bg")->globalBounds();
+    const bool folded = std::string_view(shownRanking()) == "bossWin.minDamgInfo.bg";
+    const rt::Rect ranking = player.find(shownRanking())->globalBounds();
     EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(ranking)) << size.width;
     for (const auto& group : groups) {
       for (const auto& member : group->getMonsterInstanceList()) {
@@ -726,7 +811,7 @@ TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmal
     screenshot(fmt::format("event-siege-ranking-{}x{}", size.width, size.height));
     // Folded, the mouse build's ranking keeps the strip and still reads the player's damage in full.
     if (!isTouch()) {
-      player.click("bossWin.damgInfo.minButton");
+      if (!folded) player.click("bossWin.damgInfo.minButton");
       player.waitFor("bossWin.minDamgInfo.maxButton");
       const rt::Rect folded = player.find("bossWin.minDamgInfo.bg")->globalBounds();
       EXPECT_GE(folded.x, ranking.x) << size.width;

@@ -138,18 +138,9 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // The veteran's rank title, violet in its black ring, stands over a palm's trunk on the red-flame mountain's beach
-    // on the mouse build's 1136x640 screen, where the darkest ring reads 2.8:1 on the dark brown bark and the violet
-    // no more; a light ring would not stand out from the sand around it. Its place over the figure is the name's.
-    {"low contrast", "the scene:大副"},
     // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
     // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
-    // In a fight on a screen less than 600 high, the chat box that the fight shows lies over the boss event's and the
-    // siege's button at the left of the fighters.
-    {"covered", "timedevent::BossWin by the chat box"},
-    {"covered", "timedevent::BossWin by the task tracer layer"},
-    {"covered", "timedevent::SiegeWin by the chat box"},
     // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
     // past where it belongs: each moves to the top of a container of its own.
     {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
