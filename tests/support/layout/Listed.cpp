@@ -154,9 +154,6 @@ const std::initializer_list<Listed> kOpen = {
     // does not take place shows every part of the main screen again, so the small chat view stands over the arena's
     // challengers until the arena is opened anew.
     {"covered", "arena::ArenaWin(com.quorin.swc.Athletics) by the task tracer layer"},
-    // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
-    // past where it belongs: each moves to the top of a container of its own.
-    {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
 };
 
 // clang-format on
