@@ -142,8 +142,9 @@ const std::initializer_list<Listed> kOpen = {
     // on the mouse build's 1136x640 screen, where the darkest ring reads 2.8:1 on the dark brown bark and the violet
     // no more; a light ring would not stand out from the sand around it. Its place over the figure is the name's.
     {"low contrast", "the scene:大副"},
-    // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
-    // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
+    // On the mouse build's 1136x640 and 1250x650 screens the guide's tip stands below the veteran's three rows of
+    // events, right of a stage's next monster and left of the task tracer; a veteran who is offered every event has
+    // four or five rows, which reach over it there, and the gap below them is the monster's and the tracer pointer's.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
     // In a fight on a screen less than 600 high, the chat box that the fight shows lies over the boss event's and the
     // siege's button at the left of the fighters.
