@@ -207,10 +207,14 @@ INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
 class GuideTipJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
 
 TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
-  constexpr int kLevelTip = 5;
+  // The lost fight's first advice, the longest of the tips, and the level's, which leads on by a link.
+  constexpr int kLostFightTip = 1, kLevelTip = 5;
   const auto [build, screen] = GetParam();
   player.logIn(build, screen);
-  rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->showTip2(kLevelTip);
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  guide->showTip2(kLevelTip);
+  guide->showTip2(kLostFightTip);
+  guide->choosepPopTipIndex();
   const rt::Rect tip = player.waitFor("poptipbg")->globalBounds();
   player.wait(1s);
   for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
