@@ -20,6 +20,9 @@
 #include "ui/list/ListPanelItem.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
+#include "world/effect/GO.h"
+#include "world/scene/SceneMapWin.h"
+#include "world/scene/SceneUtils.h"
 
 namespace kesra::test {
 namespace {
@@ -74,6 +77,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   follow("1800");
   follow("story");
   player.waitUntil("the second stage", [] { return CaptainsRoad::monsterAhead(); });
+  // Between its crabs the guide has no step: the stage's go arrow points on, as after every fight that leaves one.
+  road.beatTheNextMonster();
+  player.waitUntil("the next crab", [] { return CaptainsRoad::monsterAhead(); });
+  const auto go = SceneUtils::gameSceneInstance()->go;
+  player.waitUntil("the go arrow", [&] { return go->isOnStage() && !search::shownFrom(go).empty(); });
   road.playTheStage();
   if (!CaptainsRoad::inTown()) player.click("gb");
   player.waitUntil("the town", CaptainsRoad::inTown);

@@ -7,6 +7,10 @@
 
 #include "Places.h"
 #include "gallery/GalleryWindows.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
+#include "modules/script/view/ScriptUIWin.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -189,6 +193,44 @@ TEST_P(GoArrowJourney, APressOnTheArrowWalksTheCaptainOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         [](const auto& info) {
+                           const rt::Size screen = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}",
+                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                                              screen.width, screen.height);
+                         });
+
+/// The guide's tip window lies beneath the main screen's layers, so it stands where none of the main menu's buttons
+/// reach: the veteran's three rows of events on the mouse build, the settings on the touch builds' smallest screen.
+class GuideTipJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+
+TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
+  // The lost fight's first advice, the longest of the tips, and the level's, which leads on by a link.
+  constexpr int kLostFightTip = 1, kLevelTip = 5;
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  guide->showTip2(kLevelTip);
+  guide->showTip2(kLostFightTip);
+  guide->choosepPopTipIndex();
+  const rt::Rect tip = player.waitFor("poptipbg")->globalBounds();
+  player.wait(1s);
+  for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+    const auto group = node.as<rt::Container>();
+    const auto text = node.as<rt::TextBox>();
+    if ((group && !group->children().empty()) || (text && text->text().empty())) continue;
+    const rt::Rect box = node->globalBounds(), both = box.intersection(tip);
+    EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+        << search::pathOf(node) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
+        << " lies over the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
+  }
+  player.screenshot(
+      fmt::format("guide-tip-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuideTipJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          [](const auto& info) {

@@ -208,6 +208,9 @@ TEST_P(TrainingJourney, OnTheLargeScreenThePageFitsItsFrameAndTheBoxHoldsTheGaug
                                     << frame.bottom();
   for (int point : {1, 10}) EXPECT_TRUE(ballOf(point) && inside(ballOf(point)->globalBounds(), *page)) << point;
   expectPointsFill(*page);
+  // In the middle of the parchment under the title, the strip's copy as the mouse build's own area.
+  const double below = page->y + page->height / 2 - (frame.y + frame.height / 2);
+  EXPECT_TRUE(below >= 0 && below <= 40) << "the page's middle stands " << below << " below the frame's";
   // The training box stands in its frame, which shows nothing else.
   const rt::Rect box = player.find("gaugeFrame")->globalBounds();
   const rt::Rect gauge{frame.x + 128, frame.y + 140, 127, 104};

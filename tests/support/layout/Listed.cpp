@@ -138,12 +138,10 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // The guide's tip window lies under pieces of the main screen where those reach its band: on the touch builds'
-    // 800x480 screen under the settings, and on the mouse build's 1136x640 one under the event rows' third row.
+    // On the mouse build's 1136x640 and 1250x650 screens the guide's tip stands below the veteran's three rows of
+    // events, right of a stage's next monster and left of the task tracer; a veteran who is offered every event has
+    // four or five rows, which reach over it there, and the gap below them is the monster's and the tracer pointer's.
     {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
-    // Lists whose templates stand at half their place on the large screen, or at a place that the list doubles
-    // past where it belongs: each moves to the top of a container of its own.
-    {"list at half place", "experience::ExperienceWin(ExperienceWin):?"},
 };
 
 // clang-format on

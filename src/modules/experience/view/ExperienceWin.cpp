@@ -76,7 +76,7 @@ void ExperienceWin::init() {
   setMode(true);
   counter_ = widget<TextField>("duNumber");
   close_ = widget<Button>("close");
-  pageArea_ = widget("ariesTenBalls");
+  pageArea_ = widget("pageBox.ariesTenBalls");
   area_ = areaOf(pageArea_);
   widget<TextField>("approach6")
       ->setHtmlText(
