@@ -19,6 +19,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
@@ -257,7 +258,11 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
 // On these screens the mouse build's rows would lie under the player's head and the ship panel, or over the title.
 TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEachTakesItsPress) {
   if (isTouch()) return;  // the touch builds fold them on every screen, and their menu tests turn to each
-  server.prepare(runEveryEvent);
+  // The mission chain's tracker card stands at the right edge too.
+  server.prepare([](sandbox::Player& p) {
+    runEveryEvent(p);
+    p.state<sandbox::Tasks>().putTheChainUnderWay();
+  });
   struct Fold {
     const char* opener;
     std::string view;
