@@ -21,8 +21,6 @@ namespace kesra::test {
 inline void clickInSecondBar(Driver& player, bool touch, std::string_view key, std::string_view fold = "huoDongLei",
                              std::string_view foldShown = {}) {
   if (!touch && !newmainmenu::foldsEventButtons()) return player.click(key);
-  // The mouse build's task tracer stands beside the folds, above their columns' lower buttons: the player folds it.
-  if (!touch && player.sees("max.minbtn")) player.click("max.minbtn");
   if (foldShown.empty() && fold == "huoDongLei") foldShown = "chargerank.chargerank";
   const bool folded = foldShown.empty() || !player.sees(foldShown);
   if (folded && !player.sees(key)) player.click(fold);

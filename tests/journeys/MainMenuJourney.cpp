@@ -4,11 +4,14 @@
 #include <iterator>
 #include <map>
 #include <ranges>
+#include <set>
 
+#include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "journeys/MainMenuJourney.h"
+#include "modules/task/model/TaskNote.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
@@ -16,6 +19,8 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Tasks.h"
+#include "support/Overheard.h"
 #include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -253,39 +258,84 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
 // On these screens the mouse build's rows would lie under the player's head and the ship panel, or over the title.
 TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEachTakesItsPress) {
   if (isTouch()) return;  // the touch builds fold them on every screen, and their menu tests turn to each
-  server.prepare(runEveryEvent);
+  // The mission chain's tracker card stands at the right edge too.
+  server.prepare([](sandbox::Player& p) {
+    runEveryEvent(p);
+    p.state<sandbox::Tasks>().putTheChainUnderWay();
+  });
+  struct Fold {
+    const char* opener;
+    std::string view;
+    /// A button that stands beside the task tracer's tab or lines where the column first shows, what it opens, and
+    /// that window's close.
+    const char* pressed;
+    const char* opens;
+    const char* close;
+  };
+  const Fold folds[] = {
+      {"huoDongLei", "twoButtonView", "serviveEnterSp.serviveEnter", MainType::ACTIVITY_RESURRECT, "blessWin.close"},
+      {"riChangLei", "threeButtonView", "logBookBtnSp.logBookBtn", MainType::LOG, "logBookWin.close"},
+  };
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+    const std::string size = fmt::format("{}x{}", screen.width, screen.height);
     player.logIn(GetParam(), screen);
     for (const char* key : {"activitySp.activity", "huoDongLei", "riChangLei", "SetSp.Set", "worldBossSp.worldBoss"}) {
-      EXPECT_TRUE(search::openPointOf(player.waitFor(key))) << key << " at " << screen.width << "x" << screen.height;
+      EXPECT_TRUE(search::openPointOf(player.waitFor(key))) << key << " at " << size;
     }
-    // The task tracer stands beside the columns, over their lower buttons, until the player folds it.
-    player.click("max.minbtn");
-    for (const auto& [opener, view] : {std::pair{"huoDongLei", "twoButtonView"}, {"riChangLei", "threeButtonView"}}) {
-      player.click(opener);
+    // The task tracer stands open beside the columns, and the chat box's input row below them: the player leaves both
+    // as they are.
+    ASSERT_TRUE(player.sees("max.minbtn")) << size;
+    const auto heard = rt::make<Overheard>();
+    heard->listen(MainType::SHOW);
+    for (const Fold& fold : folds) {
+      player.click(fold.opener);
       player.wait(1s);
-      const auto column = player.find(std::string(view) + ".bg")->parent();
-      // The buttons move into a holder of their own in the column, which scrolls them.
+      player.clickAt(search::middleOf(player.find(fold.pressed)));
+      player.waitFor(fold.close);
+      EXPECT_EQ(heard->count(MainType::SHOW, fold.opens), 1u) << fold.pressed << " at " << size;
+      EXPECT_EQ(heard->count(MainType::SHOW, task::TaskNote::TASK), 0u) << fold.pressed << " at " << size;
+      player.click(fold.close);
+      player.waitUntilGone(fold.close);
+      ASSERT_TRUE(player.sees("max.minbtn")) << fold.pressed << " folded the tracer at " << size;
+
+      if (!player.sees(fold.view + ".bg")) player.click(fold.opener);
+      player.wait(1s);
+      const auto column = player.find(fold.view + ".bg")->parent();
+      // The buttons move into a holder of their own in the column, which scrolls them and shows only its window.
       rt::Ref<rt::Container> buttons;
       for (const auto& child : column.cast<rt::Container>()->children()) {
         const auto holder = child.as<rt::Container>();
         if (holder && (!buttons || holder->numChildren() > buttons->numChildren())) buttons = holder;
       }
-      std::map<std::string, bool> pressed;
+      ASSERT_TRUE(buttons->mask()) << fold.view;
+      const rt::Rect window = buttons->mask()->globalBounds();
+      std::set<std::string> shown, missed, beneath;
       for (int turn = 0; turn <= buttons->numChildren(); ++turn) {
+        // Wherever the column shows, a press falls on it; on a button, at its middle and on its caption, on that one.
+        for (double y = window.y + 2; y < window.bottom(); y += 8) {
+          for (const double x : {window.x + 10, window.x + window.width / 2, window.right() - 10}) {
+            const auto target = rt::stage()->pointerTargetAt({x, y});
+            if (!target->isWithin(*column)) beneath.insert(search::pathOf(target));
+          }
+        }
         for (const auto& button : buttons->children()) {
-          if (button->visible()) pressed[button->name()] |= search::openPointOf(button).has_value();
+          const rt::Rect box = button->globalBounds();
+          for (const double down : {0.5, 0.85}) {
+            const rt::Point point{box.x + box.width / 2, box.y + box.height * down};
+            if (!button->visible() || !window.contains(point)) continue;
+            shown.insert(button->name());
+            if (!rt::stage()->pointerTargetAt(point)->isWithin(*button)) missed.insert(button->name());
+          }
         }
         const rt::Point grip = column->localToGlobal({45, 110});
         player.dragFrom(grip, grip + rt::Point{0, -75});
         player.wait(2s);
       }
-      ASSERT_GE(pressed.size(), 5u) << view;
-      for (const auto& [name, reached] : pressed) {
-        EXPECT_TRUE(reached) << name << " in " << view << " at " << screen.width << "x" << screen.height;
-      }
+      EXPECT_GE(shown.size(), 5u) << fold.view << " at " << size;
+      EXPECT_THAT(missed, testing::IsEmpty()) << fold.view << " at " << size;
+      EXPECT_THAT(beneath, testing::IsEmpty()) << "presses on " << fold.view << " at " << size;
     }
-    player.screenshot(fmt::format("folded-events-mouse-{}x{}", screen.width, screen.height));
+    player.screenshot(fmt::format("folded-events-mouse-{}", size));
     restart();
   }
 }

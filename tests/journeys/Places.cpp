@@ -13,7 +13,6 @@
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
-#include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -181,13 +180,12 @@ void openIdleFighting(Driver& player) {
 }
 
 void clickInDailyColumn(Driver& player, std::string_view key) {
-  if (player.sees("max.minbtn") && newmainmenu::foldsEventButtons()) player.click("max.minbtn");
   if (!player.sees(key) && !player.sees("threeButtonView")) player.click("riChangLei");
   player.wait(1s);
   for (int pull = 0; pull < 12; ++pull) {
     const auto button = player.find(key);
     if (button && search::openPointOf(button)) return player.click(button);
-    // Gripped near its top, above the task tracer that stands beside it on the smaller screens.
+    // Gripped near its top, which shows on every screen.
     const auto bg = player.waitFor("threeButtonView.bg");
     const rt::Point column = bg->localToGlobal({bg->width() / 2, std::min(bg->height() / 2, 110.0)});
     const bool isAbove = button && search::middleOf(button).y < column.y;

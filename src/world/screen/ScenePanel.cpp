@@ -4,6 +4,8 @@
 
 #include "data/model/event/SceneEvent.h"
 #include "runtime/core/App.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
 #include "ui/overlay/MaskHelper.h"
 #include "ui/overlay/WaitHelper.h"
@@ -19,6 +21,13 @@ constexpr rt::Size kMaskDesign{1250, 650};
 struct TheScenePanel {
   rt::Weak<ScenePanel> panel;
 };
+
+bool drawsAnything(const rt::Node& node) {
+  if (!node.visible()) return false;
+  const auto* container = dynamic_cast<const rt::Container*>(&node);
+  if (!container || (container->drawing() && container->drawing()->bounds())) return true;
+  return std::ranges::any_of(container->children(), [](const auto& child) { return drawsAnything(*child); });
+}
 
 }  // namespace
 
@@ -67,6 +76,20 @@ const rt::Ref<Graph>& ScenePanel::consumePanel() {
     popCon->addChild(consumePanel_);
   }
   return consumePanel_;
+}
+
+void ScenePanel::standMainMenuOverTracer(bool over) {
+  over = over && !drawsAnything(*worldMapCon) && !drawsAnything(*forcesWarCon);
+  if (over == (getChildIndex(taskTracerLayer) < getChildIndex(mainMenuCon))) return;
+  if (over) {
+    // Each lands at the main menu's place, which moves one up.
+    setChildIndex(taskTracerLayer, getChildIndex(mainMenuCon));
+    setChildIndex(chatCon, getChildIndex(mainMenuCon));
+  } else {
+    // Each lands at its neighbour's place, which moves one down: the chat box stays right above the tracer.
+    setChildIndex(taskTracerLayer, getChildIndex(forcesWarCon));
+    setChildIndex(chatCon, getChildIndex(taskTracerLayer));
+  }
 }
 
 void ScenePanel::onNpcAction(const SceneEvent& event) { npcAct_(rt::toInt(event.data)); }

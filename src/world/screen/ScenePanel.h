@@ -37,6 +37,12 @@ class ScenePanel : public Graph {
   /// Made on first use, on top of `popCon`.
   const rt::Ref<Graph>& consumePanel();
 
+  /// While `over`, and the world map's and the faction war's layers, which stand between them, show nothing, the task
+  /// tracer layer and the mouse build's chat box stand just below the main menu, where they otherwise stand above it:
+  /// a menu that unfolds down past them on a small screen then takes its own presses. What those two layers show keeps
+  /// its place under the tracer and the chat box.
+  void standMainMenuOverTracer(bool over);
+
   /// `act` gets the id of each NPC that the player has walked up to.
   void presetNpcAct(rt::Callback<void(int npcID)> act) { npcAct_ = std::move(act); }
 

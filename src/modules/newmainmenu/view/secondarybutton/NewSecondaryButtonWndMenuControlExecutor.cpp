@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/model/ClientConfigVO.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
 #include "runtime/display/Stage.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -24,6 +26,16 @@ bool isPointerInside(const FoldingMenu& menu) {
   return x > 0 && x < menu.view->width() && y > 0 && y < menu.view->height();
 }
 
+/// Open, and drawn: it and all that holds it are shown on the stage.
+bool isUnfolded(const FoldingMenu& menu) {
+  if (!menu.view || !menu.root || (menu.panel && menu.panel->visible())) return false;
+  rt::Ref<rt::Node> node = menu.view;
+  for (; node && node->visible(); node = node->parent()) {
+    if (node.get() == rt::stage().get()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MenuControl::NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window) : Executor(window) {
@@ -36,6 +48,14 @@ void MenuControl::start() {
   rt::stage()->on(rt::Press, {this, &MenuControl::onStagePress}, {.capture = true});
   rt::stage()->on(rt::Press, {this, &MenuControl::onStagePress});
   rt::stage()->on(rt::Click, {this, &MenuControl::onStageClick}, {.capture = true});
+  if (isWebBuild()) window_->on(rt::EnterFrame, {this, &MenuControl::keepUnfoldedMenuOnTop});
+}
+
+// On the mouse build's narrow screens the columns reach down past the task tracer and beside the chat box's input row,
+// which stand above the menus: while one shows, those stand beneath them.
+void MenuControl::keepUnfoldedMenuOnTop() {
+  const auto screen = ScenePanel::instance();
+  if (screen) screen->standMainMenuOverTracer(std::ranges::any_of(window_->menus, isUnfolded));
 }
 
 void MenuControl::open(const FoldingMenu& menu) {
@@ -75,6 +95,7 @@ void MenuControl::onStageClick(rt::PointerEvent& click) {
 void MenuControl::release() {
   Executor::release();
   rt::stage()->offAll(this);
+  if (const auto screen = ScenePanel::instance()) screen->standMainMenuOverTracer(false);
 }
 
 }  // namespace kesra::newmainmenu

@@ -9,7 +9,7 @@ class NewSecondaryButtonWnd;
 struct FoldingMenu;
 
 /// Opens and folds the secondary bar's menus. A press anywhere outside an open one folds it, and goes no further when
-/// it fell on the town.
+/// it fell on the town. In the mouse build an open menu stands above the task tracer and the chat box.
 class NewSecondaryButtonWndMenuControlExecutor : public Executor<NewSecondaryButtonWnd> {
  public:
   explicit NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window);
@@ -23,6 +23,7 @@ class NewSecondaryButtonWndMenuControlExecutor : public Executor<NewSecondaryBut
   void start();
   void onStagePress(rt::PointerEvent& press);
   void onStageClick(rt::PointerEvent& click);
+  void keepUnfoldedMenuOnTop();
 
   /// The press folded a menu and was kept from what lies beneath it; so is the click that follows it.
   bool swallowsClick_ = false;
