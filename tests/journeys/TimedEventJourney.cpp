@@ -200,7 +200,7 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
 }
 
-TEST_P(TimedEventJourney, TheWorldBossBoostsStandClearOfTheChatOnTheLowScreens) {
+TEST_P(TimedEventJourney, TheWorldBossBoostsAndRankingStandClearOfTheChatOnTheLowScreens) {
   if (isTouch()) GTEST_SKIP() << "the mouse build's chat box";
   for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
     server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
@@ -216,6 +216,15 @@ TEST_P(TimedEventJourney, TheWorldBossBoostsStandClearOfTheChatOnTheLowScreens) 
         EXPECT_FALSE(part.intersects(box)) << key << " under the chat at " << size.width << "x" << size.height;
       }
       EXPECT_TRUE(search::openPointOf(boost)) << key << " out of reach at " << size.width << "x" << size.height;
+    }
+    // The ranking at the right, its rows and its own line, ends above the chat's input row.
+    for (const auto& piece : search::shownFrom(player.waitFor("bossWin.damgInfo"))) {
+      const auto* holder = dynamic_cast<const rt::Container*>(piece.get());
+      if ((holder && holder->numChildren() > 0) || piece->width() == 0) continue;
+      for (const rt::Rect& part : chat) {
+        EXPECT_FALSE(part.intersects(piece->globalBounds()))
+            << search::pathOf(piece) << " under the chat at " << size.width << "x" << size.height;
+      }
     }
     restart();
   }
