@@ -336,10 +336,10 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
                     .cast<chat::ChatPanel>()
                     ->chatWin()
                     ->output(0));
-  // A screen 480 high has no room for the entries above the box, nor one 640 high for the ship.
+  // A screen 480 high has no room for the entries above the box.
   std::vector<rt::Ref<rt::Node>> others;
   if (screen.height > 480) others = shownIn(player.waitFor("scrambleSp")->parent());
-  if (screen.height != 640 && screen.height > 540) others.push_back(player.waitFor("seaship"));
+  others.push_back(player.waitFor("seaship"));
   // Nor one 960 wide or narrower for the bar's second row, which turns back beneath the box.
   std::vector<rt::Ref<rt::Node>> buttons;
   if (screen.width > 960) {

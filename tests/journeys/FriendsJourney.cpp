@@ -254,7 +254,7 @@ TEST_P(FriendsJourney, ThePrivateChatsMiddleHoldsTheConversationAndThePartnersCa
       << "of the paper's width at y " << line;
 }
 
-TEST_P(FriendsJourney, OnALowScreenThePrivateChatsSendStandsClearOfTheChainTracker) {
+TEST_P(FriendsJourney, OnALowScreenThePrivateChatStandsClearOfTheChainTracker) {
   server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam(), {800, 480});
   if (player.sees("max.minbtn")) player.click("max.minbtn");
@@ -265,6 +265,11 @@ TEST_P(FriendsJourney, OnALowScreenThePrivateChatsSendStandsClearOfTheChainTrack
   EXPECT_FALSE(tracker.intersects(send)) << "the tracker ends at " << tracker.bottom() << ", the send starts at "
                                          << send.y;
   EXPECT_TRUE(search::openPointOf(player.find("private.input.enter")));
+  // The mouse build's shorter input line leaves room for the whole window left of the tracker.
+  if (!isTouch()) {
+    const rt::Rect window = player.find("private.privateBg")->globalBounds();
+    EXPECT_LE(window.right(), tracker.x) << "the window ends at " << window.right();
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(FriendsJourney);
