@@ -177,10 +177,9 @@ TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
 }
 
 // The arrow is a picture that takes no press: a press on it falls on the beach behind it, which walks the captain on
-// towards it, as a press on the sand further down does.
+// towards it, as a press on the sand further down does. The camera keeps the captain at the screen's middle, where the
+// arrow stands, on every screen: the beach runs deep enough below him that the camera never stops at its foot.
 TEST_P(GoArrowJourney, APressOnTheArrowWalksTheCaptainOn) {
-  // On a taller screen the camera shows more of the sea, and the arrow, at the screen's middle, stands over the water.
-  if (std::get<1>(GetParam()).height > 650) GTEST_SKIP() << "the arrow stands over the sea";
   const rt::Rect arrow = enterAStageUntilItsGoArrowShows();
   const auto captain = SceneUtils::currentPlayer();
   const double from = captain->x();
