@@ -167,6 +167,20 @@ TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
   expectClear("the folded tracer");
 }
 
+// A stage leaves the task tracer out, whose panel, folded tab or next-task button would stand on the sand where the
+// monsters come and take the presses meant for them; the town shows it.
+TEST_P(GoArrowJourney, TheTaskTracerStandsAsideInAStage) {
+  const auto [build, screen] = GetParam();
+  const auto tracerShows = [&] {
+    return player.sees("max.minbtn") || player.sees("min.maxbtn") || player.sees("nextTaskButton");
+  };
+  player.logIn(build, screen);
+  player.waitUntil("the tracer in town", tracerShows);
+  goTo(player, build == Scenario::Veteran, Place::Stage);
+  player.wait(1s);
+  EXPECT_FALSE(tracerShows());
+}
+
 // The settings keep out of the arrow's place too, on the screens where their column runs down past the middle.
 TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
   const rt::Rect arrow = enterAStageUntilItsGoArrowShows(), set = player.waitFor("SetSp.Set")->globalBounds();
