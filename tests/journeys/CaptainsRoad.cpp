@@ -1,5 +1,7 @@
 #include "CaptainsRoad.h"
 
+#include "Places.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -37,6 +39,7 @@ namespace FightNote = fight::FightNote;
 
 constexpr const char* kPalmIsland = "2001";
 constexpr double kStride = 200;
+
 /// How far the guide's arrow sways from its place.
 constexpr double kSway = 12;
 
@@ -264,10 +267,9 @@ void CaptainsRoad::playTheStage() {
 void CaptainsRoad::beatTheNextMonster() {
   player_.waitUntil("a monster", monsterAhead);
   const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
-  // Step by step over the ground, which no window covers there.
+  // Step by step over the ground on the monster's line.
   const auto towardsIt = [&] {
-    const double x = std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x());
-    return SceneUtils::sceneRole()->localToGlobal({x, monster->y()});
+    return groundAt(std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x()), monster->y());
   };
   // The task tracer may stand over the monster; the player folds it first.
   if (player_.sees("max.minbtn")) player_.click("max.minbtn");

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "Places.h"
 #include "engine/FZObj.h"
 #include "modules/fight/model/FightNote.h"
 #include "runtime/display/Stage.h"
@@ -47,7 +48,7 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
     if (player.sees("max.minbtn")) player.click("max.minbtn");
     const auto before = server.countReceived(kFightRequest);
     for (int taps = 0; taps < 20 && server.countReceived(kFightRequest) == before; ++taps) {
-      player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+      player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
       player.wait(700ms);
     }
     player.waitFor("leftFighting");

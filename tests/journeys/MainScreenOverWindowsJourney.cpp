@@ -171,6 +171,20 @@ TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
   expectClear("the folded tracer");
 }
 
+// A stage leaves the task tracer out, whose panel, folded tab or next-task button would stand on the sand where the
+// monsters come and take the presses meant for them; the town shows it.
+TEST_P(GoArrowJourney, TheTaskTracerStandsAsideInAStage) {
+  const auto [build, screen] = GetParam();
+  const auto tracerShows = [&] {
+    return player.sees("max.minbtn") || player.sees("min.maxbtn") || player.sees("nextTaskButton");
+  };
+  player.logIn(build, screen);
+  player.waitUntil("the tracer in town", tracerShows);
+  goTo(player, build == Scenario::Veteran, Place::Stage);
+  player.wait(1s);
+  EXPECT_FALSE(tracerShows());
+}
+
 // The settings keep out of the arrow's place too, on the screens where their column runs down past the middle.
 TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
   const rt::Rect arrow = enterAStageUntilItsGoArrowShows(), set = player.waitFor("SetSp.Set")->globalBounds();
@@ -181,10 +195,9 @@ TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
 }
 
 // The arrow is a picture that takes no press: a press on it falls on the beach behind it, which walks the captain on
-// towards it, as a press on the sand further down does.
+// towards it, as a press on the sand further down does. The camera keeps the captain at the screen's middle, where the
+// arrow stands, on every screen: the beach runs deep enough below him that the camera never stops at its foot.
 TEST_P(GoArrowJourney, APressOnTheArrowWalksTheCaptainOn) {
-  // On a taller screen the camera shows more of the sea, and the arrow, at the screen's middle, stands over the water.
-  if (std::get<1>(GetParam()).height > 650) GTEST_SKIP() << "the arrow stands over the sea";
   const rt::Rect arrow = enterAStageUntilItsGoArrowShows();
   const auto captain = SceneUtils::currentPlayer();
   const double from = captain->x();

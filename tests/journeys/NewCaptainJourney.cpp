@@ -88,7 +88,7 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.waitUntilDrawn(wholeScreen());
   screenshot("captain-1-home");
 
-  // At home the chart again and the second stage, whose crabs make three with the first one's.
+  // At home the chart again and the second stage, the reef, whose three crabs are the ones that the crab task counts.
   playTheNextGuidedStage();
   EXPECT_EQ(role()->level(), 2);
 

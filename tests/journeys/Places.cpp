@@ -17,6 +17,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "support/driver/StageSearch.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -282,6 +283,19 @@ void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
     });
   }
   player.waitUntil("the townsman in sight", inSight);
+}
+
+rt::Point groundAt(double x, double y) {
+  const auto scene = SceneUtils::gameSceneInstance()->gameScene;
+  const auto onTheScene = [&](rt::Point at) {
+    for (rt::Ref<rt::Node> node = rt::stage()->pointerTargetAt(at); node; node = node->parent()) {
+      if (node == scene) return true;
+    }
+    return false;
+  };
+  rt::Point at = SceneUtils::sceneRole()->localToGlobal({x, y});
+  for (int step = 0; step < 12 && !onTheScene(at); ++step) at.y -= 20;
+  return at;
 }
 
 }  // namespace kesra::test

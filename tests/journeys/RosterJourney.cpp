@@ -475,7 +475,7 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   EXPECT_FALSE(player.sees("infopartner.layoff"));
   EXPECT_FALSE(player.sees("infopartner.ChangePartner"));
   EXPECT_FALSE(player.sees("myxinfobg.close"));
-  EXPECT_EQ(text("infopartner.level"), "43");
+  EXPECT_EQ(text("infopartner.level"), "30") << "his captain is at the level that the friend lists show";
   const auto figure = player.waitFor("infopartner.aniGraph").cast<rt::Container>();
   ASSERT_EQ(figure->numChildren(), 1);
   EXPECT_EQ(figure->getChildAt(0).cast<BaseRole>()->partnerID(), 1004) << "his captain is the figure he shows in town";
@@ -489,7 +489,7 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   choose(1);
   player.waitUntil("the short list", [&] { return server.countReceived(10186) > 1; });
   player.wait(500ms);
-  EXPECT_EQ(text("infopartner.level"), "41");
+  EXPECT_EQ(text("infopartner.level"), "28");
   if (isTouch()) {
     player.press("infopartner.fightcapacity");
     player.wait(600ms);

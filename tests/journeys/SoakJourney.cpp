@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/text/TextField.h"
 #include "modules/broadcast/view/BroadCastMediator.h"
@@ -142,7 +143,7 @@ class SoakJourney : public BothBuildsJourney {
     const double monster = SceneUtils::sceneRole()->getAllMonster().front()->x();
     for (int taps = 0; taps < 20 && !SceneUtils::gameSceneInstance()->isFightState; ++taps) {
       const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, monster);
-      player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
+      player.clickAt(groundAt(ahead, SceneUtils::currentPlayer()->y()));
       player.wait(700ms);
     }
   }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -124,7 +125,8 @@ class StoryJourney : public Journey {
     const auto before = server.countReceived(kStoryFightRequest);
     for (int taps = 0; taps < 20 && server.countReceived(kStoryFightRequest) == before; ++taps) {
       const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, kStoryPortalX);
-      player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
+      // Along the captain's own line, on which the monsters and the portal stand.
+      player.clickAt(groundAt(ahead, SceneUtils::currentPlayer()->y()));
       player.wait(700ms);
     }
     ASSERT_GT(server.countReceived(kStoryFightRequest), before) << "never reached the monster";

@@ -101,7 +101,8 @@ class WorldMapJourney : public BothBuildsJourney {
     if (player.sees("max.minbtn")) player.click("max.minbtn");
     for (int taps = 0; taps < 20 && !there(); ++taps) {
       const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, kPortalX);
-      player.clickAt(SceneUtils::sceneRole()->localToGlobal({ahead, 890}));
+      // Along the captain's own line, on which the monsters and the portal stand.
+      player.clickAt(groundAt(ahead, SceneUtils::currentPlayer()->y()));
       player.wait(700ms);
     }
     ASSERT_TRUE(there()) << "never reached " << what;

@@ -21,26 +21,28 @@ constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
 
 /// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
 /// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
-/// lists know leads with the figure that he shows there and in town.
+/// lists know leads with the figure that he shows there and in town, at the level that they show.
 std::vector<Partner> partnersOf(int characterId) {
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   const Sailor* sailor = findSailor(characterId);
+  // The captain is at the level that the friend lists give him; his partners follow a little below.
+  const int level = sailor ? sailor->level : 40 + 3 * n;
   std::vector<Partner> partners{
       {.id = characterId * 10,
        .templateId = sailor ? sailor->look : 1001 + n % 6,
-       .level = 40 + 3 * n,
+       .level = level,
        .quality = 1 + n % 6,
        .skill = 2001},
       {.id = characterId * 10 + 1,
        .templateId = 1101 + n % 8,
-       .level = 38 + 3 * n,
+       .level = std::max(1, level - 2),
        .quality = 2 + n % 5,
        .skill = 2004,
        .slot = 2},
       // The fifth stroller has the giant.
       {.id = characterId * 10 + 2,
        .templateId = n == 4 ? 1039 : 1106,
-       .level = 30 + n,
+       .level = std::max(1, level - 10 - 2 * n),
        .quality = 3,
        .skill = 2002,
        .slot = 5},

@@ -22,8 +22,9 @@ struct Tasks {
 
   explicit Tasks(const Player& player);
 
-  /// Counts the crabs among the foes of a won stage fight.
-  void countFelled(const Team& foes);
+  /// Counts the crabs among the foes of a won fight in a story stage, when the stage is the one that the task's
+  /// condition names.
+  void countFelled(const Player& player, int stageId, const Team& foes);
 
   /// Takes the chain back to its third mission, done and waiting for its reward, so that its tracker shows.
   void putTheChainUnderWay();

@@ -159,7 +159,7 @@ void fightMonster(Player& player, Request& request) {
   FightRecord fight = defeatsToCome > 0 ? loss(player, foes) : shortWin(player, foes);
   fight.stage(stage.number("Stage_ID"), flag, isInstance(stage));
   if (fight.attackersWon()) {
-    player.state<Tasks>().countFelled(foes);
+    player.state<Tasks>().countFelled(player, stage.number("Stage_ID"), foes);
     winFight(player, stage, monster, fight);
   } else {
     --defeatsToCome;

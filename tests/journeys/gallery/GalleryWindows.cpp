@@ -153,7 +153,7 @@ void walkAhead(Driver& player, const std::function<bool()>& there) {
   // On the small screens the task tracer covers the ground ahead; the player folds it.
   if (player.sees("max.minbtn")) player.click("max.minbtn");
   for (int taps = 0; taps < 20 && !there(); ++taps) {
-    player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+    player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
     player.wait(700ms);
   }
 }
@@ -308,7 +308,7 @@ const std::array kTown{
              // On the small screens the task tracer covers the ground ahead; the player folds it.
              if (player.sees("max.minbtn")) player.click("max.minbtn");
              for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
-               player.clickAt(SceneUtils::sceneRole()->localToGlobal({SceneUtils::currentPlayer()->x() + 200, 890}));
+               player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
                player.wait(700ms);
              }
              player.waitFor("leftFighting");

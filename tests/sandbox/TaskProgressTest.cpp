@@ -1,0 +1,37 @@
+#include "sandbox/server/Player.h"
+#include "sandbox/server/features/Tasks.h"
+#include "support/driver/ContentTest.h"
+
+namespace kesra::test {
+namespace {
+
+constexpr int kBeach = 200101, kReef = 200102;
+
+class TaskProgressTest : public ContentTest {
+ protected:
+  TaskProgressTest() {
+    loadContent();
+    connect();
+  }
+};
+
+// The crab task says "在礁石滩击败赤钳蟹": the crabs of the beach before it are no part of it.
+TEST_F(TaskProgressTest, OnlyTheCrabsOfTheStageThatTheTaskNamesCountTowardIt) {
+  sandbox::Player& peer = server.player();
+  auto& tasks = peer.state<sandbox::Tasks>();
+  auto& crabs = tasks.tasks[sandbox::Tasks::kCrabTask];
+  crabs = {.state = sandbox::Tasks::kInProgress};
+  const sandbox::Team twoCrabs{
+      .fighters = {{.id = 1, .monsterId = sandbox::Tasks::kCrab}, {.id = 2, .monsterId = sandbox::Tasks::kCrab}}};
+
+  tasks.countFelled(peer, kBeach, twoCrabs);
+  EXPECT_EQ(crabs.reached, 0) << "the beach's crabs";
+  tasks.countFelled(peer, kReef, twoCrabs);
+  EXPECT_EQ(crabs.reached, 2) << "the reef's crabs";
+  EXPECT_EQ(crabs.state, sandbox::Tasks::kInProgress);
+  tasks.countFelled(peer, kReef, twoCrabs);
+  EXPECT_EQ(crabs.state, sandbox::Tasks::kClaimable);
+}
+
+}  // namespace
+}  // namespace kesra::test
