@@ -17,10 +17,10 @@ namespace kesra {
 /// they read over a window's parchment, its names and its art as well as over the town.
 class TextBoxWnd2 : public Sprite {
  public:
-  /// Both are doubled on a stage 1920 wide.
+  /// Both are doubled on a stage 1920 wide. A batch whose lines, each as tall as its letters, need more grows below.
   static constexpr int TEXTWIDTH = 800;
   static constexpr int TEXTHEIGHT = 300;
-  /// The lines of one batch: whole lines of 18 px. The last reads "。。。。。" when more are given.
+  /// The lines of one batch: as many as 18 px lines fill the band. The last reads "。。。。。" when more are given.
   static constexpr std::size_t MOST_LINES = TEXTHEIGHT / 18;
 
   static rt::Ref<TextBoxWnd2> instance();
