@@ -7,6 +7,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Picture.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "ui/overlay/InfoTextLook.h"
@@ -15,8 +16,15 @@
 namespace kesra {
 namespace {
 
-constexpr int kLinePitch = 18;
 constexpr std::size_t kMostLines = TextBoxWnd2::MOST_LINES;
+/// Between the letters of one line and those of the next, so that their outlines do not run together; doubled on the
+/// large screen, as the letters are.
+constexpr int kLineGap = 4;
+/// The plate under the lines reaches this far past their letters. Dark enough that a quality colour, the red of a
+/// loss and the band's gold all read on it over the lightest parchment.
+constexpr int kPlateMarginX = 10, kPlateMarginY = 3;
+constexpr double kPlateRadius = 8;
+constexpr double kPlateAlpha = 0.8;
 
 // In thirtieths of a second.
 constexpr int kBasicTotalTime = 70;
@@ -56,6 +64,9 @@ void TextBoxWnd2::onMade() {
   Sprite::onMade();
   setMouseEnabled(false);
   setMouseChildren(false);
+  plate_ = rt::make<rt::Shape>();
+  plate_->setName("plate");
+  addChild(plate_);
   band_ = rt::make<rt::Picture>();
   addChild(band_);
 }
@@ -77,31 +88,65 @@ void TextBoxWnd2::displayText(const std::vector<std::string>& texts) {
   // On the large screen, whose notes stand twice as tall, the band keeps as far above the middle, at that scale, as
   // elsewhere: clear of the player who stands there.
   const int zoom = isFullHdScreen() ? 2 : 1;
+  // A batch taller than the room above it is kept on the screen.
   const auto root = rt::stage();
-  top_ = static_cast<int>(root->stageHeight() / 2 - (8 * count + 100) * zoom);
-  band_->setPosition((root->stageWidth() - band_->width()) / 2, top_);
+  const int highest = static_cast<int>(root->stageHeight() / 2 - (8 * count + 100) * zoom);
+  top_ = std::max(0, std::min(highest, static_cast<int>(root->stageHeight() - band_->height())));
+  const double left = (root->stageWidth() - band_->width()) / 2;
+  band_->setX(left);
+  plate_->setX(left);
+  placeAt(top_);
   root->addChild(this);
   setAlpha(0);
   on(rt::EnterFrame, {this, &TextBoxWnd2::step});
 }
 
 void TextBoxWnd2::drawLines() {
-  // The queued notes come lettered at twice their size on the large screen: their lines are spaced to match.
+  // The queued notes come lettered at twice their size on the large screen, and plain lines at the band's own: each
+  // line takes the height of its letters, so that neither runs into the next.
   const int zoom = isFullHdScreen() ? 2 : 1;
-  const auto pixels = rt::make<rt::Bitmap>(TEXTWIDTH * zoom, TEXTHEIGHT * zoom);
-  double bottom = 0;
-  double y = 0;
-  letters_.clear();
+  std::vector<rt::Ref<rt::TextBox>> laidOut;
+  double height = kPlateMarginY * zoom;
   for (const std::string& markup : lines_) {
-    const auto line = layOutBandLine(markup);
+    laidOut.push_back(layOutBandLine(markup));
+    height += std::ceil(lettersOf(*laidOut.back()).height) + kLineGap * zoom;
+  }
+  const auto pixels = rt::make<rt::Bitmap>(TEXTWIDTH * zoom, std::max(TEXTHEIGHT * zoom, static_cast<int>(height)));
+  double bottom = 0;
+  double y = kPlateMarginY * zoom;
+  letters_.clear();
+  for (const auto& line : laidOut) {
+    const rt::Rect own = lettersOf(*line);
     const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
-    pixels->draw(line, rt::Matrix::translation(x, y));
-    letters_.push_back(lettersOf(*line).translated({x, y}));
-    bottom = std::max(bottom, y + line->height() + kInfoTextOutline.blurY);
-    y += kLinePitch * zoom;
+    // The letters of the line begin at the top of its pitch.
+    const double top = y - own.y;
+    pixels->draw(line, rt::Matrix::translation(x, top));
+    letters_.push_back(own.translated({x, top}));
+    bottom = std::max(bottom, top + line->height() + kInfoTextOutline.blurY);
+    y += std::ceil(own.height) + kLineGap * zoom;
   }
   // The empty rows below would cost as much to blur and to fade as the text.
   band_->showRegion(pixels, pixels->rect().intersection({0, 0, pixels->rect().width, std::ceil(bottom)}));
+  drawPlate();
+}
+
+void TextBoxWnd2::drawPlate() {
+  const int zoom = isFullHdScreen() ? 2 : 1;
+  auto& plate = plate_->graphics();
+  plate.clear();
+  if (letters_.empty()) return;
+  rt::Rect all = letters_.front();
+  for (const rt::Rect& line : letters_) all = all.united(line);
+  const rt::Rect box = all.inflated(kPlateMarginX * zoom, kPlateMarginY * zoom);
+  plate.beginFill(0x000000, kPlateAlpha);
+  plate.drawRoundRect(std::floor(box.x), std::floor(box.y), std::ceil(box.width), std::ceil(box.height),
+                      kPlateRadius * zoom);
+  plate.endFill();
+}
+
+void TextBoxWnd2::placeAt(double y) {
+  band_->setY(y);
+  plate_->setY(y);
 }
 
 std::vector<rt::Rect> TextBoxWnd2::lineBoxes() const {
@@ -128,7 +173,7 @@ void TextBoxWnd2::step() {
   setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
   const double fade = std::max(0, kDisappearTotalTime - left) / static_cast<double>(kDisappearTotalTime);
   setAlpha(1 - fade * fade);
-  band_->setY(top_ - kDisappearTotalTime * fade);
+  placeAt(top_ - kDisappearTotalTime * fade);
 }
 
 }  // namespace kesra

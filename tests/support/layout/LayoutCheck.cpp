@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -773,6 +774,20 @@ std::optional<std::uint32_t> backdropIn(const Frame& frame, const rt::Rect& box)
 /// The colour in which the letters show, whatever colours, fades and layers lie between their format and the screen:
 /// of the pixels that they change, the one that stands out most from the backdrop. None when they change none, as
 /// when a panel hides them.
+/// The colour of the letters' own pixels, among `fill`, that stands out most from the backdrop.
+std::optional<std::uint32_t> fillIn(const Frame& without, const Frame& with, const std::vector<rt::Point>& fill,
+                                    std::uint32_t backdrop) {
+  std::optional<std::uint32_t> ink;
+  double best = 0;
+  for (const rt::Point& point : fill) {
+    const int x = int(std::floor(point.x * with.ratio)), y = int(std::floor(point.y * with.ratio));
+    if (x < 0 || y < 0 || x >= with.width || y >= with.height || with.at(x, y) == without.at(x, y)) continue;
+    const double standsOut = contrast(with.at(x, y), backdrop);
+    if (standsOut > best) best = standsOut, ink = with.at(x, y);
+  }
+  return ink;
+}
+
 std::optional<std::uint32_t> inkIn(const Frame& without, const Frame& with, const rt::Rect& box,
                                    std::uint32_t backdrop) {
   std::optional<std::uint32_t> ink;
@@ -814,6 +829,8 @@ struct Measured {
   rt::Rect ink;
   std::string path;
   std::string text;
+  /// Where the letters show in their own colours, when a thin outline around them is no part of how they read.
+  std::vector<rt::Point> fill{};
 };
 
 /// Whether the letters show well enough to be read and to be measured: not under the band of passing notes, not a
@@ -899,31 +916,68 @@ std::string plainText(const std::string& markup) {
   return box->text();
 }
 
+/// A line of the band laid out in the band's own letters and drawn alone, without its outline, with where its letters
+/// begin in its own coordinates.
+struct LoneLine {
+  rt::Ref<rt::Bitmap> pixels;
+  rt::Rect field;
+
+  explicit LoneLine(const std::string& markup) {
+    const auto line = rt::make<rt::TextBox>();
+    line->setDefaultTextFormat({.size = 18, .color = 0xFFD700, .bold = false});
+    line->setAutoSize(rt::AutoSize::Left);
+    line->setHtmlText(markup);
+    const int width = int(std::ceil(line->width())), height = int(std::ceil(line->height()));
+    if (width <= 0 || height <= 0) return;
+    pixels = rt::make<rt::Bitmap>(width, height);
+    pixels->draw(line);
+    field = inkOf(*line);
+  }
+
+  /// Calls `each(x, y, alpha)` for each pixel that the letters touch.
+  void forEachTouched(const std::function<void(int, int, std::uint32_t)>& each) const {
+    if (!pixels) return;
+    for (int y = 0; y < pixels->height(); ++y) {
+      for (int x = 0; x < pixels->width(); ++x) {
+        const std::uint32_t alpha = pixels->pixels()[size_t(y) * size_t(pixels->width()) + size_t(x)] >> 24;
+        if (alpha > 0) each(x, y, alpha);
+      }
+    }
+  }
+
+  /// Where a pixel of the line lies on the stage, its letters shown at `letters`.
+  rt::Point onStage(const rt::Rect& letters, double x, double y) const {
+    const double scale = field.width > 0 ? letters.width / field.width : 1;
+    return {letters.x + (x - field.x) * scale, letters.y + (y - field.y) * scale};
+  }
+};
+
 /// Where the strokes of a line of the band lie on the stage, its letters given as `letters`: the rows and columns of
 /// the line, laid out in the band's own letters and drawn alone without its outline, that its letters fill.
 std::optional<rt::Rect> strokesOf(const std::string& markup, const rt::Rect& letters) {
   constexpr std::uint32_t kFilled = 0x80;
-  const auto line = rt::make<rt::TextBox>();
-  line->setDefaultTextFormat({.size = 18, .color = 0xFFD700, .bold = false});
-  line->setAutoSize(rt::AutoSize::Left);
-  line->setHtmlText(markup);
-  const int width = int(std::ceil(line->width())), height = int(std::ceil(line->height()));
-  if (width <= 0 || height <= 0) return std::nullopt;
-  const auto pixels = rt::make<rt::Bitmap>(width, height);
-  pixels->draw(line);
-  int top = height, bottom = -1, left = width, right = -1;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if ((pixels->pixels()[size_t(y) * size_t(width) + size_t(x)] >> 24) < kFilled) continue;
-      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
-    }
-  }
+  const LoneLine line(markup);
+  constexpr int kNone = std::numeric_limits<int>::max();
+  int top = kNone, bottom = -1, left = kNone, right = -1;
+  line.forEachTouched([&](int x, int y, std::uint32_t alpha) {
+    if (alpha < kFilled) return;
+    top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+  });
   if (bottom < 0) return std::nullopt;
-  // The letters' box begins at the field's gutter and at its first line's left edge.
-  const rt::Rect field = inkOf(*line);
-  const double scale = field.width > 0 ? letters.width / field.width : 1;
-  return rt::Rect{letters.x + (left - field.x) * scale, letters.y + (top - field.y) * scale, (right + 1 - left) * scale,
-                  (bottom + 1 - top) * scale};
+  const rt::Point from = line.onStage(letters, left, top), to = line.onStage(letters, right + 1, bottom + 1);
+  return rt::Rect::fromEdges(from.x, from.y, to.x, to.y);
+}
+
+/// The middles of the pixels on the stage that the letters of a line of the band cover wholly, where they show in
+/// their own colours, inside the outline that the band draws around them.
+std::vector<rt::Point> fillOf(const std::string& markup, const rt::Rect& letters) {
+  constexpr std::uint32_t kWhole = 0xF0;
+  const LoneLine line(markup);
+  std::vector<rt::Point> fill;
+  line.forEachTouched([&](int x, int y, std::uint32_t alpha) {
+    if (alpha >= kWhole) fill.push_back(line.onStage(letters, x + 0.5, y + 0.5));
+  });
+  return fill;
 }
 
 /// The band of floating texts, judged as it holds between its blur-in and its fade, whenever it shows: a line that
@@ -966,13 +1020,13 @@ class HeldBand {
       const std::string text = plainText(band_->lines()[line]);
       const rt::Rect ink = boxes[line].intersection(screen);
       if (ink.isEmpty() || text.find_first_not_of(" \n\t") == std::string::npos || isCovered(ink)) continue;
-      measured.push_back({band_, ink, floatingPath(text), text});
+      measured.push_back({band_->letters(), ink, floatingPath(text), text, fillOf(band_->lines()[line], boxes[line])});
     }
   }
 
-  /// The lines whose letters lie over those of the line before them. The band spaces its lines by a pitch of its
-  /// own, tighter than the leading of their fields, so letters are told by their strokes, as the line draws them
-  /// without its outline.
+  /// The lines whose letters lie over those of the line before them, or so close under them that the outlines of the
+  /// two run together and they read as one. Letters are told by their strokes, as the line draws them without its
+  /// outline, since the band spaces its lines by a pitch of its own.
   void findOverlaps(Findings& found) const {
     if (!band_) return;
     const std::vector<rt::Rect> boxes = band_->lineBoxes();
@@ -982,7 +1036,7 @@ class HeldBand {
       const std::string& markup = band_->lines()[line];
       const std::optional<rt::Rect> strokes = strokesOf(markup, boxes[line]);
       if (!strokes) continue;
-      if (before && overlaps(*before, *strokes)) {
+      if (before && runTogether(*before, *strokes)) {
         found.push_back({std::string(kTextsOverlap), floatingPath(plainText(markup)),
                          fmt::format("\"{}\" at {} lies over \"{}\" at {}", plainText(markup), describe(*strokes),
                                      lower, describe(*before))});
@@ -994,6 +1048,11 @@ class HeldBand {
 
  private:
   static std::string floatingPath(const std::string& text) { return fmt::format("the floating texts:\"{}\"", text); }
+
+  static bool runTogether(const rt::Rect& upper, const rt::Rect& lower) {
+    const rt::Rect below = upper.intersection({lower.x, upper.y, lower.width, upper.height});
+    return below.width >= kLeastOverlap && lower.y < upper.bottom() + kLeastOverlap && lower.bottom() > upper.y;
+  }
 
   rt::Ref<TextBoxWnd2> band_;
   double alpha_ = 1;
@@ -1047,7 +1106,9 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   const Frame with = Frame::drawn();
   for (const Measured& text : measured) {
     const auto behind = backdropIn(without, text.ink);
-    const auto ink = behind ? inkIn(without, with, text.ink, *behind) : std::nullopt;
+    const auto ink = !behind             ? std::nullopt
+                     : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
+                                         : fillIn(without, with, text.fill, *behind);
     if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
     found.push_back({std::string(kLowContrast), text.path,
                      fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text.text, *ink, *behind,

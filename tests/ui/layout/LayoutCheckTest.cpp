@@ -801,30 +801,41 @@ TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
 
 TEST_F(LayoutCheck, MeasuresTheLinesOfTheBandOfFloatingTextsAsTheBandHolds) {
   const std::string ink = "<font color='#3a2410'>强化成功了</font>", large = "<font size='24'>强化成功了</font>";
+  const std::string gains = "<font color='#C77DFF'>怒涛杰克</font> 战斗力<font color='#12F019'>+24</font>";
   const struct {
     const char* what;
     std::uint32_t scene;
     std::vector<std::string> lines;
     int frames;
     std::vector<std::string> found;
+    bool bare = false;
   } cases[] = {
-      {"gold lines on parchment, ringed by the band's outline", kParchment, {"添加成功", "强化成功了"}, 20, {}},
+      {"gold lines on parchment, on the band's plate", kParchment, {"添加成功", "强化成功了"}, 20, {}},
       {"the same lines while they blur in", kParchment, {"添加成功", "强化成功了"}, 2, {}},
       {"the same lines as they fade out", kParchment, {"添加成功", "强化成功了"}, 70, {}},
+      {"a partner's gain over a window of white", 0xF2F2F2, {gains, "强化成功了"}, 20, {}},
+      {"gold lines on parchment, ringed by their outline alone",
+       kParchment,
+       {"添加成功", "强化成功了"},
+       20,
+       {"low contrast at the floating texts:\"添加成功\"", "low contrast at the floating texts:\"强化成功了\""},
+       true},
       {"a dark line on a dark scene", 0x2B2117, {ink}, 20, {"low contrast at the floating texts:\"强化成功了\""}},
       {"the same line while it fades out", 0x2B2117, {ink}, 60, {"low contrast at the floating texts:\"强化成功了\""}},
-      {"a line in letters taller than the band's pitch above another",
+      {"a line in letters taller than the band's own above another, on a pitch of their height",
        kParchment,
        {large, "添加成功"},
        20,
-       {"texts overlap at the floating texts:\"添加成功\""}},
+       {}},
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.what);
     const auto scene = makeBlock(root, {0, 0, 1250, 650}, tried.scene);
     TextBoxWnd2::instance()->displayText(tried.lines);
+    TextBoxWnd2::instance()->getChildByName("plate")->setVisible(!tried.bare);
     frames(tried.frames);
     EXPECT_EQ(found(), tried.found);
+    TextBoxWnd2::instance()->getChildByName("plate")->setVisible(true);
     scene->detach();
   }
 }

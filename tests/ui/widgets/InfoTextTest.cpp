@@ -89,15 +89,31 @@ TEST_F(InfoTextTest, TheBandBlursInHoldsAndRisesAsItFades) {
   EXPECT_FALSE(band->parent());
 }
 
-TEST_F(InfoTextTest, DoubledTextsGetADoubledPitch) {
-  FZObj::getInstance()->stageWidth = 1920;
-  showInfoTxt("一");
-  frames();
-  const double oneLine = band->height();
-  EXPECT_GT(oneLine, 36);
-  showInfoTxt("二");
-  frames();
-  EXPECT_EQ(band->height(), oneLine + 36);
+TEST_F(InfoTextTest, EachLineStandsClearOfTheNextOnAPlateUnderAllOfThem) {
+  const struct {
+    const char* what;
+    int stageWidth;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"two notes", 1250, {"<font color='#C77DFF'>怒涛杰克</font> 战斗力+24", "强化成功了"}},
+      {"notes doubled on the large screen",
+       1920,
+       {"<font size='36'>解锁成功</font>", "<font size='36'>强化成功了</font>"}},
+      {"a line in larger letters above a plain one", 1250, {"<font size='24'>合成成功！</font>", "购买成功"}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    FZObj::getInstance()->stageWidth = tried.stageWidth;
+    band->displayText(tried.lines);
+    frames();
+    const std::vector<rt::Rect> boxes = band->lineBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GE(boxes[1].y - boxes[0].bottom(), 4) << "room for the outlines between the letters";
+    const auto plate = band->getChildByName("plate");
+    ASSERT_TRUE(plate);
+    const rt::Rect under = plate->globalBounds();
+    for (const rt::Rect& line : boxes) EXPECT_TRUE(under.contains(line)) << "a line off its plate";
+  }
 }
 
 TEST_F(InfoTextTest, TheLargeScreensBandStandsAsFarAboveTheMiddleAtItsScale) {
@@ -113,8 +129,9 @@ TEST_F(InfoTextTest, PlainTextsKeepTheBandsOwnSizeOnTheLargeScreen) {
   FZObj::getInstance()->stageWidth = 1920;
   band->displayText({"你获得了："});
   frames();
-  EXPECT_GT(band->height(), 18);
-  EXPECT_LT(band->height(), 30) << "an 18 px line with its outline";
+  const double letters = band->lineBoxes().at(0).height;
+  EXPECT_GT(letters, 18);
+  EXPECT_LT(letters, 30) << "an 18 px line";
 }
 
 }  // namespace
