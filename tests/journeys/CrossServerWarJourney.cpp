@@ -401,6 +401,31 @@ TEST_P(CrossServerWarJourney, TheFinalRankingsPodiumShowsEachPlaqueWhole) {
   }
 }
 
+/// The tip of a figure on the podium stands at the finger or the pointer, below it or above it, and on no screen over
+/// the window's title or past the screen's top, wherever the figure is pressed.
+TEST_P(CrossServerWarJourney, AFiguresTipStandsClearOfTheFinalRankingsTitle) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    player.click("Bottom.MyHuoban");
+    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+    player.wait(std::chrono::milliseconds(700));
+    const rt::Rect frame = player.find("top")->parent()->getBounds(rt::stage());
+    const double ribbon = screen.height > 1000 ? 75 : 50;
+    for (int place = 0; place < 4; ++place) {
+      player.press(fmt::format("top.PlayTop.{}", place));
+      player.waitUntil("the figure's tip", [&] { return player.sees("YazhuTips.tipBg"); });
+      const rt::Rect tip = player.find("YazhuTips.tipBg")->getBounds(rt::stage());
+      EXPECT_GE(tip.y, frame.y + ribbon) << "place " << place << ": the tip at " << tip.x << "," << tip.y
+                                         << " over the title of a window from " << frame.y;
+      if (place == 0) screenshot(fmt::format("final-tip-{}x{}", screen.width, screen.height));
+      player.release();
+    }
+  }
+}
+
 TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReachesIt) {
   enterAtStage(2);
   player.waitFor("Rule.replskill");

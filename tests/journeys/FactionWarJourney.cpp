@@ -141,6 +141,22 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
   screenshot("faction-stake-large");
 }
 
+TEST_P(FactionWarJourney, OnTheLargeScreenTheEntryStandsClearOfTheChatBox) {
+  enterInState(1, {1920, 1080});
+  openEntry();
+  player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+  ASSERT_TRUE(chatBoxShown());
+  // The chat box lies above the faction war's windows at the screen's left: none of it covers the entry's frame,
+  // the sign-up panel at its foot included, though it shows above its shade.
+  for (const layout::Finding& finding : layout::inspect()) {
+    EXPECT_FALSE(finding.kind == layout::kCovered &&
+                 finding.path.starts_with("WinInstance(com.quorin.swc.InfluenceBattle)") &&
+                 finding.detail.find("lies over the frame") != std::string::npos)
+        << finding.path << ": " << finding.detail;
+  }
+  screenshot("faction-entry-large");
+}
+
 TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheChatBox) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build's chat box spreads its tabs and input row across the entry there";
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {

@@ -149,6 +149,28 @@ TEST_P(IdleFightJourney, TheTitleRibbonStandsBelowTheSeaChartsOnEveryScreen) {
   }
 }
 
+/// The window opens over the sea chart, whose 回港 stands in the screen's top right corner: the window's close never
+/// lies over it, and stays on the window's top edge.
+TEST_P(IdleFightJourney, TheCloseStandsClearOfTheChartsWayHomeOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    role()->VIPlevel = 4;
+    openStage();
+    const auto window = player.find("enterView.startBtn")->parent()->parent().cast<rt::Container>();
+    const rt::Rect frame = window->getChildByName("bg")->globalBounds();
+    const rt::Rect close = window->getChildByName("close")->globalBounds();
+    const rt::Rect home = player.find("gb")->globalBounds();
+    EXPECT_FALSE(close.intersects(home)) << "the close at " << close.x << "," << close.y << " over 回港 at " << home.x
+                                         << "," << home.y;
+    EXPECT_TRUE(frame.contains(close)) << "the close at " << close.x << "," << close.y;
+    EXPECT_LE(close.y, frame.y + 8);
+    screenshot(fmt::format("idle-close-{}x{}", screen.width, screen.height));
+  }
+}
+
 TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesAtOnce) {
   logIn();
   character().vigour = 10;

@@ -5,6 +5,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
@@ -179,6 +180,29 @@ TEST_P(MainMenuJourney, TheEventButtonsStandClearOfTheSettingsOnEveryScreen) {
       EXPECT_FALSE(player.find(key)->globalBounds().intersects(set)) << key << " at " << screen.width;
     }
     restart();
+  }
+}
+
+/// The map's name stands on its plate under the chart's button: the buttons around it leave it a margin, so that it
+/// reads as the chart's caption and not as one of theirs; a wider one on the screens 540 high or less, where the
+/// settings join the switch below it.
+TEST_P(MainMenuJourney, TheMapsNameStandsClearOfTheButtonsAroundItOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    const double margin = screen.height <= 540 ? 12 : 8;
+    const rt::Rect plate = player.find("current_MapName")->globalBounds().inflated(margin, margin);
+    for (const char* key :
+         {"SetSp.Set", "concealBtnSp.concealBtn", "riChangLeiSp.riChangLei", "huoDongLeiSp.huoDongLei",
+          "activitySp.activity", "GuoQingSp.GuoQing", "friendsBtnSp.friendsBtn", "homePageSp.homePage",
+          "luntanSp.luntan", "gmButtonSp.gmButton"}) {
+      if (!player.sees(key)) continue;
+      const rt::Rect button = player.find(key)->globalBounds();
+      EXPECT_FALSE(button.intersects(plate))
+          << key << " at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+    }
   }
 }
 

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "Places.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/event/SceneEvent.h"
 #include "data/model/menu/MainMenuManage.h"
@@ -17,6 +22,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
@@ -233,6 +239,45 @@ TEST_P(TownJourney, ANewLookTakesOverThePlace) {
   tapGround({700, 880});
   player.wait(2s);
   EXPECT_EQ(me()->x(), 700);
+}
+
+namespace {
+
+/// The title that a scene shows as it opens, wherever it is drawn.
+rt::Ref<rt::Node> sceneTitle(const rt::Ref<rt::Node>& node) {
+  if (node.as<SceneTitle>()) return node;
+  const auto holder = node.as<rt::Container>();
+  for (int n = 0; holder && n < holder->numChildren(); ++n) {
+    if (auto found = sceneTitle(holder->getChildAt(n))) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+/// A scene's title stands a third of the screen above its middle, in the band of the player's head: it stands clear
+/// of the head, the town's and a stage's alike, on the narrow screens too.
+TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    for (const Place place : {Place::Town, Place::Stage}) {
+      if (place == Place::Stage) goTo(player, isTouch(), place);
+      const auto title = sceneTitle(rt::stage());
+      ASSERT_TRUE(title);
+      player.waitUntil("the title", [&] { return title->width() > 0; });
+      const rt::Rect shown = title->getBounds(rt::stage());
+      for (const char* key : {"playerHead.board", "teamFighting.fightingFillBG"}) {
+        const rt::Rect head = player.find(key)->getBounds(rt::stage());
+        EXPECT_FALSE(shown.intersects(head)) << "the title at " << shown.x << "," << shown.y << " " << shown.width
+                                             << " wide under " << key << " to " << head.right();
+      }
+      EXPECT_GE(shown.x, 0);
+      EXPECT_LE(shown.right(), screen.width);
+    }
+  }
 }
 
 TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
