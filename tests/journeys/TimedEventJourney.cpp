@@ -221,6 +221,7 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
 
 /// On the low screens the chat box reaches up the left side and, on the mouse build, its input row runs out to the
 /// right: each event's buttons, its plate and its ranking stand clear of it, inside the screen, and take their presses.
+/// On the narrow screens the touch builds' boosts, in the screen's middle, keep off the ranking too.
 TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOnTheLowScreens) {
   struct Event {
     const char* name;
@@ -231,7 +232,7 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
       {"world boss", false, {"bossWin.qhAttack", "bossWin.intensifyCRI"}, {"bossWin.headBg"}},
       {"siege", true, {"bossWin.qhAttack"}, {"bossWin.scoreBg"}},
   };
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}}) {
     for (const Event& event : events) {
       const std::string at = fmt::format("{} at {}x{}", event.name, size.width, size.height);
       if (event.siege) {
@@ -264,7 +265,10 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
           EXPECT_FALSE(part.intersects(box)) << key << " under the chat, " << at;
         }
       }
+      // Nor do the buttons lie over the ranking, whose rows would show under them.
+      const rt::Rect ranking = player.find("bossWin.damgInfo.bg")->globalBounds();
       for (const char* key : event.buttons) {
+        EXPECT_FALSE(player.find(key)->globalBounds().intersects(ranking)) << key << " over the ranking, " << at;
         EXPECT_TRUE(search::openPointOf(player.find(key))) << key << " out of reach, " << at;
       }
       restart();
