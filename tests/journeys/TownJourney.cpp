@@ -259,7 +259,8 @@ rt::Ref<rt::Node> sceneTitle(const rt::Ref<rt::Node>& node) {
 /// of the head, the town's and a stage's alike, on the narrow screens too.
 TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
   bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+  for (const rt::Size screen :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);
