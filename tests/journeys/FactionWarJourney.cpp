@@ -158,7 +158,7 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheEntryStandsClearOfTheChatBox) {
 }
 
 TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheChatBox) {
-  if (!isTouch()) GTEST_SKIP() << "the mouse build's chat box spreads its tabs and input row across the entry there";
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's entry stands above its chat box there, as the next journey plays";
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width > 800) restart();
@@ -194,6 +194,36 @@ TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheCh
     }
     expectClear(stakes);
     screenshot(fmt::format("faction-stake-{}x{}", screen.width, screen.height));
+  }
+}
+
+// The mouse build's chat box and task tracer reach across the middle of a low screen: the entry and the stakes stand
+// above them, so that each press on the sign-up panel, the right end of 刷新报名 under the tracer's lines included,
+// reaches its button.
+TEST_P(FactionWarJourney, OnTheMouseBuildsLowScreensTheEntryTakesThePressesBeneathTheChatBoxAndTracer) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds lay the entry out clear of their chat box";
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterInState(1, screen);
+    openEntry();
+    player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+    ASSERT_TRUE(chatBoxShown());
+    player.click("BaoMing.getBonusBtn");
+    player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+    screenshot(fmt::format("faction-entry-mouse-{}x{}", screen.width, screen.height));
+    const rt::Rect refresh = player.find("BaoMing.UpdateBtn")->getBounds(rt::stage());
+    for (const double x : {refresh.x + 12, refresh.x + refresh.width / 2, refresh.right() - 12}) {
+      const auto before = server.countReceived(kFactionRefresh);
+      player.clickAt({x, refresh.y + refresh.height / 2});
+      player.waitUntil(fmt::format("a refresh from {}", x),
+                       [&] { return server.countReceived(kFactionRefresh) > before; });
+    }
+    player.click("Influence.xiazhu.0.orbtn");
+    player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+    player.click("tishikuang.TXT.addTelm1");
+    player.click("tishikuang.TXT.OK");
+    player.waitForRequest(kFactionStake);
   }
 }
 

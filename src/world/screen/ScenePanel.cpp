@@ -87,9 +87,17 @@ void ScenePanel::standMainMenuOverTracer(bool over) {
     setChildIndex(chatCon, getChildIndex(mainMenuCon));
   } else {
     // Each lands at its neighbour's place, which moves one down: the chat box stays right above the tracer.
-    setChildIndex(taskTracerLayer, getChildIndex(forcesWarCon));
+    setChildIndex(taskTracerLayer, getChildIndex(forcesWarOverChat_ ? worldMapCon : forcesWarCon));
     setChildIndex(chatCon, getChildIndex(taskTracerLayer));
   }
+}
+
+void ScenePanel::standForcesWarOverChat(bool over) {
+  if (over == forcesWarOverChat_) return;
+  forcesWarOverChat_ = over;
+  // Raised, it lands where the layer below the pop-up windows stood, which moves one down; lowered, at the place right
+  // above the world map's layer, and what stood there moves one up.
+  setChildIndex(forcesWarCon, over ? getChildIndex(popCon) - 1 : getChildIndex(worldMapCon) + 1);
 }
 
 void ScenePanel::onNpcAction(const SceneEvent& event) { npcAct_(rt::toInt(event.data)); }

@@ -42,6 +42,10 @@ class ScenePanel : public Graph {
   /// a menu that unfolds down past them on a small screen then takes its own presses. What those two layers show keeps
   /// its place under the tracer and the chat box.
   void standMainMenuOverTracer(bool over);
+  /// While `over`, the faction war's layer stands just below the pop-up windows, above the task tracer and the mouse
+  /// build's chat box, which otherwise lie over the middle of its windows on a low screen; then it returns to its place
+  /// right above the world map's layer.
+  void standForcesWarOverChat(bool over);
 
   /// `act` gets the id of each NPC that the player has walked up to.
   void presetNpcAct(rt::Callback<void(int npcID)> act) { npcAct_ = std::move(act); }
@@ -58,6 +62,7 @@ class ScenePanel : public Graph {
   rt::Ref<SceneMapWin> sceneMapWin_;
   rt::Ref<Graph> allMenuCon_, consumePanel_;
   double allMenuBaseX_ = 0;
+  bool forcesWarOverChat_ = false;
   rt::Callback<void(int)> npcAct_;
 };
 

@@ -1,7 +1,11 @@
 #include "modules/forceswar/view/ForcesWin.h"
 
+#include <algorithm>
+
+#include "data/model/ClientConfigVO.h"
 #include "runtime/tween/Tween.h"
 #include "ui/win/Win.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::forceswar {
 
@@ -12,6 +16,19 @@ void ForcesWin::onMade() {
   win_ = Core::win().get(layout_, {this, &ForcesWin::layoutBuilt});
   addChild(win_);
   if (look_.startsHidden) BaseWin::setVisible(false);
+  if (isWebBuild()) on(rt::EnterFrame, {this, &ForcesWin::keepOverChat});
+}
+
+// The mouse build's chat box and task tracer stand above the war's layer, and on a low screen its tabs, input row and
+// the tracer's lines lie over the sign-up panel and the stakes, and take their presses.
+void ForcesWin::keepOverChat() {
+  const auto screen = ScenePanel::instance();
+  const auto layer = parent();
+  if (!screen || !layer || layer.get() != screen->forcesWarCon.get()) return;
+  screen->standForcesWarOverChat(std::ranges::any_of(layer->children(), [](const auto& child) {
+    const auto* window = dynamic_cast<const ForcesWin*>(child.get());
+    return window && window->standsOpenInTheMiddle();
+  }));
 }
 
 void ForcesWin::setVisible(bool visible) {
@@ -29,6 +46,8 @@ void ForcesWin::setVisible(bool visible) {
   if (!look_.fades) return BaseWin::setVisible(false);
   if (!hidden) fadeOut();
 }
+
+bool ForcesWin::standsOpenInTheMiddle() const { return look_.centred && visible() && win_ && win_->visible(); }
 
 void ForcesWin::toFront() {
   if (const auto container = parent()) container->setChildIndex(this, container->numChildren() - 1);

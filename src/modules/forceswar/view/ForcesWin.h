@@ -12,7 +12,8 @@ class WinInstance;
 namespace kesra::forceswar {
 
 /// A window of the faction war over the one layout instance of its name. Showing it while hidden, or while shown but
-/// not yet built, opens the instance and then runs `openComplete`.
+/// not yet built, opens the instance and then runs `openComplete`. In the mouse build, while one of the war's windows
+/// stands open in the middle of the screen, the war's layer stands above the task tracer and the chat box.
 class ForcesWin : public BaseWin {
  public:
   struct Look {
@@ -35,6 +36,8 @@ class ForcesWin : public BaseWin {
   bool built() const { return built_; }
   /// Shown and not fading out.
   bool shown() const { return visible() && parent() && !fading_; }
+  /// Open in the middle of the screen: every window of the war but its fight.
+  bool standsOpenInTheMiddle() const;
 
  protected:
   void onMade() override;
@@ -46,6 +49,7 @@ class ForcesWin : public BaseWin {
   void opened();
   void fadeOut();
   void faded();
+  void keepOverChat();
 
   std::string_view layout_;
   Look look_;
