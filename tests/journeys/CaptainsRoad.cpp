@@ -271,8 +271,6 @@ void CaptainsRoad::beatTheNextMonster() {
   const auto towardsIt = [&] {
     return groundAt(std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x()), monster->y());
   };
-  // The task tracer may stand over the monster; the player folds it first.
-  if (player_.sees("max.minbtn")) player_.click("max.minbtn");
   player_.clickAtUntil(towardsIt, "the fight", [this] { return player_.sees("leftFighting"); });
   player_.waitUntil("the fight's power", [] { return platePower() > 0; });
   powersSeen.push_back({platePower(), role()->fightTotal()});

@@ -329,7 +329,8 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   player.logIn(Scenario::MouseVeteran, screen);
   player.waitForText("有人一起去打海怪吗");
   auto box = shownIn(player.waitFor("input.inputBack")->parent());
-  // The history, 250 by 165, whatever it holds: its lines fill it once the talk goes on.
+  // The history, 250 by 165 or what its backdrop holds on a low screen, whatever it holds: its lines fill it once the
+  // talk goes on.
   box.push_back(rt::facade()
                     .retrieveMediator(chat::ChatMediator::NAME)
                     ->viewComponent()
@@ -340,9 +341,9 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   std::vector<rt::Ref<rt::Node>> others;
   if (screen.height > 480) others = shownIn(player.waitFor("scrambleSp")->parent());
   others.push_back(player.waitFor("seaship"));
-  // Nor one 960 wide or narrower for the bar's second row, which turns back beneath the box.
+  // Nor for the history above the bar's second row, which turns back beneath the box.
   std::vector<rt::Ref<rt::Node>> buttons;
-  if (screen.width > 960) {
+  if (screen.height > 480) {
     for (const auto& holder : shownIn(player.waitFor("corsairSp")->parent())) {
       if (holder->name().ends_with("Sp")) std::ranges::copy(shownIn(holder), std::back_inserter(buttons));
     }

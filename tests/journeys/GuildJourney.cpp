@@ -25,6 +25,7 @@
 #include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/utils/Constrant.h"
 #include "world/scene/actor/NamePlate.h"
 
@@ -103,6 +104,14 @@ class GuildJourney : public BothBuildsJourney {
       }
     }
     return false;
+  }
+  /// Where the highlight clip beside that tab button draws its ring, 6 px inside the clip.
+  rt::Rect flashRing(std::string_view key) {
+    const auto button = player.find(std::string("joinguild.labenButten.") + std::string(key));
+    for (const auto& node : search::shownFrom(player.find("joinguild.labenButten"))) {
+      if (node.as<MovieClip>() && node->parent() != button) return node->globalBounds().inflated(-6, -6);
+    }
+    throw rt::Error("no highlight beside " + std::string(key));
   }
   /// The member count and maximum that the browser's row of that guild shows.
   std::string capacityOf(std::string_view guild) {
@@ -265,8 +274,13 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   }
   if (!isTouch()) player.hover("joinguild.leftListInfo.nameofguild");
 
-  // The bonuses wait to be claimed: their tab flashes.
+  // The bonuses wait to be claimed: their tab flashes, its ring close around the tab beside the window's close.
   EXPECT_TRUE(flashesBeside("guildbonus", isTouch() ? rt::Point{-50, -55} : rt::Point{0, 0}));
+  const rt::Rect ring = flashRing("guildbonus");
+  const rt::Rect bonusTab = player.find("joinguild.labenButten.guildbonus")->globalBounds();
+  EXPECT_TRUE(ring.contains(bonusTab));
+  EXPECT_LE(ring.right() - bonusTab.right(), isTouch() ? 4 : 12) << "the ring runs onto the window's frame";
+  EXPECT_LE(ring.bottom() - bonusTab.bottom(), 7);
 
   // The list of all guilds, seen from the home, offers neither joining nor founding; its close comes back home.
   player.click("joinguild.leftListInfo.listGuild");

@@ -44,8 +44,6 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
   }
 
   void walkIntoAFight() {
-    // On the small screens the task tracer covers the ground ahead; the player folds it.
-    if (player.sees("max.minbtn")) player.click("max.minbtn");
     const auto before = server.countReceived(kFightRequest);
     for (int taps = 0; taps < 20 && server.countReceived(kFightRequest) == before; ++taps) {
       player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));

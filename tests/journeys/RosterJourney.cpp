@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "Places.h"
@@ -228,6 +230,44 @@ TEST_P(RosterJourney, ASmallScreenDrawsEachPieceOfEquipmentInItsOwnSlot) {
   const std::vector<rt::Rect> drawn = pieces();
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     for (std::size_t j = i + 1; j < drawn.size(); ++j) EXPECT_FALSE(drawn[i].intersects(drawn[j])) << i << " and " << j;
+  }
+}
+
+// The glow and the counts keep one size on every screen, while the roster around them is drawn smaller.
+TEST_P(RosterJourney, OnEveryScreenTheReadinessRingsItsButtonAndTheCountsStayInTheirCells) {
+  giveItems();
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Roster);
+    player.waitFor("myxinfobg.close");
+    choose(5);  // 老舵手葛恩 reaches his next rank's level and favour
+    const auto readiness = player.waitFor("infopartner.compLevelup");
+    player.waitUntil("the glow's frames", [&] { return readiness->width() > 0; });
+    const rt::Rect glow = readiness->globalBounds();
+    const rt::Rect button = player.find("infopartner.lvstage")->globalBounds();
+    EXPECT_TRUE(glow.contains(button));
+    EXPECT_NEAR(glow.center().x, button.center().x, 2) << "centred across the button";
+    EXPECT_NEAR(glow.center().y, button.center().y, 2) << "and down it";
+    player.waitUntil("the potions' and the logs' counts", [&] {
+      int shown = 0;
+      for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
+        const auto count = node.as<rt::TextBox>();
+        if (count && count->name() != "page" && (count->text() == "8" || count->text() == "2")) ++shown;
+      }
+      return shown == 2;
+    });
+    // A cell's bounds take in its count; an empty cell of the layout's shows the size of them all.
+    const rt::Ref<rt::Node> empty = player.findAll("itembox.package").back();
+    for (const auto& node : search::shownFrom(player.find("itemTools.itembox"))) {
+      const auto count = node.as<rt::TextBox>();
+      if (!count || count->name() == "page") continue;
+      const rt::Point corner = count->parent()->parent()->globalBounds().topLeft();
+      const rt::Rect letters = count->globalBounds().inflated(-2, -2);
+      EXPECT_LE(letters.right(), corner.x + empty->width()) << count->text() << " stands past its cell's edge";
+      EXPECT_LE(letters.bottom(), corner.y + empty->height()) << count->text() << " stands past its cell's foot";
+    }
   }
 }
 

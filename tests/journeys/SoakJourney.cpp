@@ -137,9 +137,7 @@ class SoakJourney : public BothBuildsJourney {
   }
 
   void walkIntoFight() {
-    // The mouse build's task tracer stands over the ground at the screen's right; the player folds it first, and taps
-    // no further ahead than the monster.
-    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    // The player taps no further ahead than the monster.
     const double monster = SceneUtils::sceneRole()->getAllMonster().front()->x();
     for (int taps = 0; taps < 20 && !SceneUtils::gameSceneInstance()->isFightState; ++taps) {
       const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, monster);

@@ -121,7 +121,6 @@ class StoryJourney : public Journey {
   }
 
   void walkToTheMonster() {
-    if (player.sees("max.minbtn")) player.click("max.minbtn");
     const auto before = server.countReceived(kStoryFightRequest);
     for (int taps = 0; taps < 20 && server.countReceived(kStoryFightRequest) == before; ++taps) {
       const double ahead = std::min(SceneUtils::currentPlayer()->x() + 200, kStoryPortalX);

@@ -150,8 +150,6 @@ void fightAMonster(Driver& player) {
 
 /// Taps the ground ahead of the player in a stage until the test holds.
 void walkAhead(Driver& player, const std::function<bool()>& there) {
-  // On the small screens the task tracer covers the ground ahead; the player folds it.
-  if (player.sees("max.minbtn")) player.click("max.minbtn");
   for (int taps = 0; taps < 20 && !there(); ++taps) {
     player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
     player.wait(700ms);
@@ -305,8 +303,6 @@ const std::array kTown{
     Window{"stage-fight",
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Stage);
-             // On the small screens the task tracer covers the ground ahead; the player folds it.
-             if (player.sees("max.minbtn")) player.click("max.minbtn");
              for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
                player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
                player.wait(700ms);

@@ -1,5 +1,7 @@
 #include "modules/chat/view/ChatWin.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/model/ClientConfigVO.h"
@@ -176,10 +178,15 @@ void ChatWin::buildViews() {
   const auto holder = widget("maxchat.content").cast<rt::Container>();
   const auto views = rt::make<Graph>();
   holder->addChild(views);
+  rt::Size size{touchSize(780), touchSize(370)};
   if (web) {
     // The holder serves the touch builds' tall history too; the mouse build's narrow one lies on its own backdrop.
+    // It keeps its size where the backdrop holds it, and on a screen that leaves the backdrop less room it shrinks
+    // to what the backdrop holds inside its margins, left of the scroll arrows.
     const auto backdrop = widget("maxchat.diashy");
     views->setPosition(backdrop->x() - holder->x() + kBackdropMargin, backdrop->y() - holder->y() + kBackdropMargin);
+    const double room = widget("maxchat.arrow")->x() - backdrop->x() - 2 * kBackdropMargin;
+    size = {std::min(kWebHistory.width, room), std::min(kWebHistory.height, backdrop->height() - 2 * kBackdropMargin)};
   }
   outputArr_.clear();
   for (int tab = 0; tab < kTabCount; ++tab) {
@@ -188,7 +195,7 @@ void ChatWin::buildViews() {
     view->html = true;
     view->autoScroll = true;
     view->lineHeight = 28;
-    view->setSize(web ? 250 : touchSize(780), web ? 165 : touchSize(370));
+    view->setSize(size.width, size.height);
     view->setDefaultTextFormat(formatOf(kAllTab));
     view->setFilters(kOutline);
     view->setVisible(false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modules/chat/model/SmiliesData.h"
+#include "runtime/core/Geometry.h"
 #include "runtime/text/TextFormat.h"
 #include "ui/custom/BaseWin.h"
 
@@ -37,6 +38,8 @@ class ChatWin : public BaseWin {
   static constexpr char kLayout[] = "com.quorin.swc.Chat";
   static constexpr int kTabLines = 36, kTrimmed = 10, kHeldMax = 40, kScrolledLines = 7;
   static constexpr double kBackdropMargin = 3;
+  /// The mouse build's history, where its backdrop holds it.
+  static constexpr rt::Size kWebHistory{250, 165};
   // What the window raises.
   static constexpr int kSend = 1, kBuilt = 2, kLinkClicked = 4, kOpenMenu = 5, kToBar = 10, kNeedFaces = 11;
 
