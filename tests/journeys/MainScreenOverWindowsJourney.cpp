@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "Places.h"
+#include "engine/display/MovieClip.h"
 #include "gallery/GalleryWindows.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -20,11 +21,16 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/picture/TFImage.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
@@ -254,6 +260,20 @@ TEST_P(GoArrowJourney, EachPressOnTheArrowWalksTheCaptainOn) {
     for (double at = 0; at != captain->x() && !scene->isFightState;) {
       at = captain->x();
       player.wait(400ms);
+    }
+    // The groups stand on his line, clear of the menu's buttons at the screen's foot.
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& monster : group->getMonsterInstanceList()) {
+        const rt::Rect figure = monster->character()->unitMC->globalBounds();
+        for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+          const auto container = node.as<rt::Container>();
+          if (container && !container->children().empty()) continue;
+          const rt::Rect both = node->globalBounds().intersection(figure);
+          EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+              << monster->character()->playerName->text() << " at " << figure.x << "," << figure.y << " stands under "
+              << search::pathOf(node) << " after press " << press;
+        }
+      }
     }
     if (scene->isFightState) {
       player.waitFor("winOrLost", 90s);
