@@ -1,15 +1,19 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "Places.h"
+#include "engine/display/MovieClip.h"
 #include "gallery/GalleryWindows.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
+#include "runtime/display/Picture.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
@@ -17,11 +21,16 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/picture/TFImage.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
@@ -133,19 +142,44 @@ TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
 
 PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
 
+/// Where the arrow's pixels that are not wholly transparent stand on the stage, in the frame it shows now.
+rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& arrow) {
+  rt::Rect drawn;
+  for (const auto& node : search::shownFrom(arrow)) {
+    const auto picture = node.as<rt::Picture>();
+    if (!picture || !picture->bitmap()) continue;
+    const rt::Rect shown = picture->region();
+    int left = int(shown.width), top = int(shown.height), right = 0, bottom = 0;
+    for (int y = 0; y < int(shown.height); ++y) {
+      for (int x = 0; x < int(shown.width); ++x) {
+        if ((picture->bitmap()->getPixel32(int(shown.x) + x, int(shown.y) + y) >> 24) == 0) continue;
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (right <= left || bottom <= top) continue;
+    const rt::Point from = picture->localToGlobal({double(left), double(top)});
+    const rt::Point to = picture->localToGlobal({double(right), double(bottom)});
+    const rt::Rect box{from.x, from.y, to.x - from.x, to.y - from.y};
+    drawn = drawn.isEmpty() ? box : drawn.united(box);
+  }
+  return drawn;
+}
+
 /// A stage's go arrow stands at the screen's right edge, halfway down, until the player presses on. The task tracer's
 /// lines, its fold button and its folded tab keep clear of it, so that its word reads, at every size in both builds.
 class GoArrowJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
  protected:
-  /// Logs in, enters a stage and waits for its go arrow; gives the arrow's place on the screen.
+  /// Logs in, enters a stage and waits for its go arrow; gives where the arrow that the player sees stands on the
+  /// screen.
   rt::Rect enterAStageUntilItsGoArrowShows() {
     const auto [build, screen] = GetParam();
     player.logIn(build, screen);
     goTo(player, build == Scenario::Veteran, Place::Stage);
     const auto go = SceneUtils::gameSceneInstance()->go;
-    player.waitUntil("the go arrow",
-                     [&] { return go->isOnStage() && !search::shownFrom(go).empty() && go->width() > 0; });
-    return go->globalBounds();
+    rt::Rect drawn;
+    player.waitUntil("the go arrow", [&] { return go->isOnStage() && !(drawn = drawnBoxOf(go)).isEmpty(); });
+    return drawn;
   }
 };
 
@@ -195,14 +229,57 @@ TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
 }
 
 // The arrow is a picture that takes no press: a press on it falls on the beach behind it, which walks the captain on
-// towards it, as a press on the sand further down does. The camera keeps the captain at the screen's middle, where the
-// arrow stands, on every screen: the beach runs deep enough below him that the camera never stops at its foot.
-TEST_P(GoArrowJourney, APressOnTheArrowWalksTheCaptainOn) {
-  const rt::Rect arrow = enterAStageUntilItsGoArrowShows();
+// towards it, as a press on the sand further down does. The camera keeps the captain a little below the screen's
+// middle, where the arrow's frame stands, and the arrow is drawn low in its frame, on his feet's line: a press on what
+// the player sees walks him on along the sand, press after press, into the next group and on past it.
+TEST_P(GoArrowJourney, EachPressOnTheArrowWalksTheCaptainOn) {
+  enterAStageUntilItsGoArrowShows();
+  const auto scene = SceneUtils::gameSceneInstance();
   const auto captain = SceneUtils::currentPlayer();
-  const double from = captain->x();
-  player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
-  player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 100; });
+  const double line = captain->y();
+  for (int press = 1; press <= 4; ++press) {
+    rt::Rect drawn;
+    player.waitUntil(fmt::format("the arrow before press {}", press), [&] {
+      return player.sees("stageclear.box") || (!scene->isFightState && !(drawn = drawnBoxOf(scene->go)).isEmpty());
+    });
+    // On the largest screen each press walks a long way, and the stage's last group falls to the third.
+    if (player.sees("stageclear.box")) {
+      EXPECT_GT(press, 3) << "the stage was cleared";
+      break;
+    }
+    const rt::Point feet = captain->localToGlobal({0, 0});
+    const double from = captain->x();
+    player.clickAt({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
+    player.waitUntil(
+        fmt::format("press {} to walk the captain on, his feet at {},{} and the arrow drawn at {},{} {}x{}", press,
+                    feet.x, feet.y, drawn.x, drawn.y, drawn.width, drawn.height),
+        [&] { return captain->x() > from + 100 || scene->isFightState; });
+    EXPECT_GT(captain->x(), from + 20) << "press " << press;
+    EXPECT_LT(std::abs(captain->y() - line), 40) << "press " << press << " led him up or down the beach";
+    // He walks on until he stands, or until he meets a group, whose fight the player watches to its end.
+    for (double at = 0; at != captain->x() && !scene->isFightState;) {
+      at = captain->x();
+      player.wait(400ms);
+    }
+    // The groups stand on his line, clear of the menu's buttons at the screen's foot.
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& monster : group->getMonsterInstanceList()) {
+        const rt::Rect figure = monster->character()->unitMC->globalBounds();
+        for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+          const auto container = node.as<rt::Container>();
+          if (container && !container->children().empty()) continue;
+          const rt::Rect both = node->globalBounds().intersection(figure);
+          EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+              << monster->character()->playerName->text() << " at " << figure.x << "," << figure.y << " stands under "
+              << search::pathOf(node) << " after press " << press;
+        }
+      }
+    }
+    if (scene->isFightState) {
+      player.waitFor("winOrLost", 90s);
+      player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
