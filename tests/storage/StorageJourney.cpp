@@ -247,8 +247,10 @@ TEST_F(StorageJourney, TheLastServerOutlastsAKillWhileItIsReplaced) {
     player.openServerList();
     EXPECT_EQ(player.textOf("lastBtn"), sandbox::serverName(Scenario::Veteran));
   };
+  // The replacing server is one of the same deployment: a server of the web page's deployment brings assets of its
+  // own, which the kills would interrupt at other files than the login record.
   killAtEachChange(
-      "ValtekLoginInfo.db*", [&] { pick(Scenario::MouseVeteran); }, nextStart);
+      "ValtekLoginInfo.db*", [&] { pick(Scenario::NewAccount); }, nextStart);
 }
 
 TEST_F(StorageJourney, AFullOrReadOnlyDeviceIsAnnouncedOnceAndTheGameGoesOn) {
