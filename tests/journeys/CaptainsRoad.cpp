@@ -104,6 +104,32 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
   }
 }
 
+void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control) {
+  // The picture points with its tip, at its right end, or at its left where it is mirrored; it stands 5 px off its
+  // control and bobs 10 px to the right of there. As it bobs the tip comes to its own control.
+  constexpr double kGap = 5, kBob = 10;
+  const auto picture = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
+  const rt::Rect drawn = picture->globalBounds(), target = control->globalBounds();
+  const auto bobbing = picture->parent();
+  const double bob = bobbing->localToGlobal({0, 0}).x - bobbing->parent()->localToGlobal({0, 0}).x;
+  const double rest = (picture->scaleX() < 0 ? drawn.x : drawn.right()) - bob, middle = drawn.y + drawn.height / 2;
+  EXPECT_TRUE(rest - kGap <= target.right() && rest + kBob + kGap >= target.x && middle >= target.y &&
+              middle <= target.bottom())
+      << "the arrow at " << anchor << " points from " << rest << " to " << rest + kBob << "," << middle
+      << ", not at its control at " << target.x << "," << target.y << " " << target.width << "x" << target.height;
+  // Where it points in the middle of its bob, a press reaches no other control that the guide knows.
+  const rt::Point pointed{rest + kBob / 2, middle};
+  const auto reached = rt::stage()->pointerTargetAt(pointed);
+  if (!reached || reached->isWithin(*control)) return;
+  for (const std::string& key : role()->displayList->keys()) {
+    const auto other = role()->displayList->get(key).as<rt::Node>();
+    EXPECT_FALSE(other && other != control && reached->isWithin(*other))
+        << "the arrow at " << anchor << " points at " << pointed.x << "," << pointed.y << ", on " << key << " at "
+        << other->globalBounds().x << "," << other->globalBounds().y << "; its picture is " << drawn.width
+        << " wide, with its caption " << bobbing->globalBounds().width;
+  }
+}
+
 void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
   // The arrow's picture points with its tip, at its right end, or at its left where it is mirrored.
   const auto arrow = PlotHelper::getInstance()->guideArrow().cast<rt::Container>();
@@ -180,12 +206,7 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   const std::string anchor = guidedAnchor();
   if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   const auto control = role()->displayList->get(anchor).as<rt::Node>();
-  // The arrow's picture stands by its control, not a button further on: 5 px from it, and it bobs 10 px.
-  const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
-  const rt::Rect arrow = mediator->panel()->guide->arrowPicture()->globalBounds();
-  const rt::Rect target = control->globalBounds();
-  const double gap = std::max(arrow.x - target.right(), target.x - arrow.right());
-  EXPECT_LE(gap, 15) << "the arrow at " << anchor << " stands " << gap << " px from it";
+  expectTheTipOn(anchor, control);
   player_.click(control);
   return anchor;
 }

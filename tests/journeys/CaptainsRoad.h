@@ -67,6 +67,8 @@ class CaptainsRoad {
   void clickThroughThePlot();
   /// The guide's arrow and its caption stand wholly on the screen, where the player can read them.
   static void expectTheArrowOnTheScreen();
+  /// The tip of the guide's arrow at that anchor points at its control and at no other anchor's.
+  static void expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control);
   /// The chart's arrow of the present task points at that stage's fight button.
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
   Driver& player_;

@@ -2,6 +2,8 @@
 #include <chrono>
 
 #include "CaptainsRoad.h"
+#include "data/model/partner/CompanionData.h"
+#include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/partner/ItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
@@ -107,6 +109,17 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
     return std::ranges::any_of(role()->allGeneralArray(), [](const auto& partner) {
       return partner->itemid == kCrabTaskPartner && partner->lineupLocation > 0;
     });
+  });
+  // The head's power counts her at once, as the fight's plate will, and not only at the next change that sums the
+  // line-up again.
+  player.waitUntil("the head to count her power", [] {
+    int linedUp = 0, hers = 0;
+    for (const auto& partner : CompanionData::exItemBaseVOList()) {
+      if (partner->lineupLocation <= 0 || partner->lineupLocation == LineupSlot::kAid) continue;
+      linedUp += partner->power;
+      if (partner->itemid == kCrabTaskPartner) hers = partner->power;
+    }
+    return hers > 0 && role()->fightTotal() == linedUp;
   });
   if (player.sees("lqjl")) player.click("close");
   player.waitUntilGone("lqjl");

@@ -21,13 +21,7 @@ void sendPartners(Player& player, Request& request) {
   if (const int asked = request.u32(); isOtherPlayer(asked)) {
     return request.reply(Body().u32(Player::kSerial, asked).append(strollerPartners(player, asked)));
   }
-  const Character& character = player.state<Character>();
-  const auto& partners = character.partners;
-  Body body = Player::head().u32(0, character.learnedSkills.size());
-  for (const int skill : character.learnedSkills) body.u32(skill);
-  body.u32(partners.size());
-  for (const Partner& partner : partners) body.append(partner.record(player));
-  request.reply(body.u32(0));
+  request.reply(player.state<Character>().partnerList(player));
 }
 
 void sendEquipment(Player& player, Request& request) {
@@ -40,10 +34,7 @@ void sendEquipment(Player& player, Request& request) {
     return request.reply(Body().u32(Player::kSerial, strollerOf(partnerId), partnerId, 0).u64(0, 0).append(*pieces));
   }
   if (partner == partners.end()) return request.reply(Player::head().u32(partnerId, 1));
-  request.reply(Player::head()
-                    .u32(partnerId, 0)
-                    .u64(character.cooldownStart, character.cooldownLength)
-                    .append(partner->equipment()));
+  request.reply(character.equipmentOf(*partner));
 }
 
 void sendRechargeState(Player& player, Request& request) {

@@ -248,13 +248,28 @@ Body Character::partnerReward(int limitCode, const Partner& partner) const {
   return Body().u32(14, limitCode, partner.templateId, partner.quality).append(lineUpAndAll());
 }
 
-Body Character::givePartner(const Player& player, int partnerTemplate, int quality) {
+Body Character::givePartner(Player& player, int partnerTemplate, int quality) {
   constexpr int kGiven = 0, kHeldAlready = 2;
+  constexpr int kPartnerList = 20166, kEquipment = 20186;
   const auto held = std::ranges::find(partners, partnerTemplate, &Partner::templateId);
   if (held != partners.end()) return partnerReward(kHeldAlready, *held);
   Partner& partner = addPartner(player, partnerTemplate, std::max(quality, 1));
   lineUpIfThereIsRoom(player, partner);
+  player.push(kPartnerList, partnerList(player));
+  player.push(kEquipment, equipmentOf(partner));
   return partnerReward(kGiven, partner);
+}
+
+Body Character::partnerList(const Player& player) const {
+  Body body = Player::head().u32(0, learnedSkills.size());
+  for (const int skill : learnedSkills) body.u32(skill);
+  body.u32(partners.size());
+  for (const Partner& partner : partners) body.append(partner.record(player));
+  return body.u32(0);
+}
+
+Body Character::equipmentOf(const Partner& partner) const {
+  return Player::head().u32(partner.id, 0).u64(cooldownStart, cooldownLength).append(partner.equipment());
 }
 
 void Character::lineUpIfThereIsRoom(const Player& player, Partner& partner) {

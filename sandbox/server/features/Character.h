@@ -81,8 +81,13 @@ struct Character {
   /// all partners.
   Body partnerReward(int limitCode, const Partner& partner) const;
   /// Gives the partner at that quality, the lowest when none is named, and answers as a reward: a partner that the
-  /// character has already stays as it is, and the reward says so.
-  Body givePartner(const Player& player, int partnerTemplate, int quality);
+  /// character has already stays as it is, and the reward says so. A partner who joins is pushed at once, ahead of
+  /// the reply that carries the reward, with the partner list and her equipment, as they answer the client's asks
+  /// for them: the line-up's power counts her as soon as the reward is read.
+  Body givePartner(Player& player, int partnerTemplate, int quality);
+  /// The bodies of the partner list (reply 20166) and of a partner's equipment (reply 20186).
+  Body partnerList(const Player& player) const;
+  Body equipmentOf(const Partner& partner) const;
   /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
   void seeTheStory(const Player& player);
 

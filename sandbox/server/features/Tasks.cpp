@@ -39,8 +39,8 @@ void listTasks(Player& player, Request& request) {
   request.reply(Player::head().u32(listType, count).append(tasks).u32(board.doneToday, board.freeRefreshesUsed));
 }
 
-/// The reward entries of a task's reward text, booked to the character.
-Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
+/// Those entries of the reward text that are partners, or those that are not.
+Body rewardsOf(Player& player, const std::string& rewards, bool partners, int& entries) {
   Character& character = player.state<Character>();
   Body body;
   std::size_t at = 0;
@@ -52,6 +52,7 @@ Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
     if (colon == std::string::npos) continue;
     const int kind = std::stoi(entry.substr(0, colon));
     const int value = std::stoi(entry.substr(colon + 1));
+    if ((kind == kPartner) != partners) continue;
     ++entries;
     if (kind == kSilver) body.u32(kSilver, value).u64(character.silver += value);
     if (kind == kGiftGold) body.u32(kGiftGold, value).u64(character.giftGold += value);
@@ -71,6 +72,14 @@ Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
     }
     if (kind != kSilver && kind != kGiftGold && kind != kExperience && kind != kItem && kind != kPartner) --entries;
   }
+  return body;
+}
+
+/// The reward entries of a task's reward text, booked to the character. A partner joins first, so that the experience
+/// of the same reward is hers too, as the client books it to the line-up that the reward finds her in.
+Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
+  Body body;
+  for (const bool partners : {true, false}) body.append(rewardsOf(player, rewards, partners, entries));
   return body;
 }
 

@@ -425,7 +425,10 @@ void ScriptUIWin::placeArrow() {
   if (label_->parent() != content_) content_->addChild(label_);
   styleLabel();
 
-  // The arrow's own width counts once its picture faces the anchor and its label stands by it.
+  // The arrow's own width counts once its picture faces the anchor and its label stands by it, at rest and with this
+  // step's caption: the bob or the caption of the arrow shown before would widen it, and push its tip off the anchor.
+  content_->setX(0);
+  label_->setText(step->actText);
   const bool left = step->actDirec == 2;
   const double imageWidth = image_->bitmap() ? image_->width() : 0;
   image_->setScaleX(left ? 1 : -1);
@@ -433,7 +436,6 @@ void ScriptUIWin::placeArrow() {
   label_->setX(left ? 0 : 20 - imageWidth);
   arrow_->setX(left ? anchor->x() - arrow_->width() - 5 : anchor->x() + anchor->width() + arrow_->width() + 5);
   arrow_->setY(anchor->name() == "taskone" ? 20 : anchor->y() + (anchor->height() - image_->height()) / 2);
-  label_->setText(step->actText);
   parent->addChild(arrow_);
 
   anchorPoint_ = anchor->position();
