@@ -84,6 +84,15 @@ class CrossServerWarJourney : public BothBuildsJourney {
     }
   }
 
+  /// Logs in once the war is over and opens its final rankings on the given screen, until the podium has settled.
+  void openTheFinalRankings(rt::Size screen) {
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    player.click("Bottom.MyHuoban");
+    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+    player.wait(std::chrono::milliseconds(700));
+  }
+
   void pushStage(int stage) {
     server.player().state<sandbox::Events>().crossServerStage = stage;
     server.push(kStagePush, Body().u32(0, stage).u64(5'400'000));
@@ -386,11 +395,7 @@ TEST_P(CrossServerWarJourney, TheFinalRankingsPodiumShowsEachPlaqueWhole) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width > 800) restart();
-    enterAtStage(19, screen);
-    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
-    player.click("Bottom.MyHuoban");
-    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
-    player.wait(std::chrono::milliseconds(700));
+    openTheFinalRankings(screen);
     const auto steps = player.findAll("top.podium");
     ASSERT_EQ(steps.size(), kMetals.size());
     for (std::size_t place = 0; place < kMetals.size(); ++place) {
@@ -407,11 +412,7 @@ TEST_P(CrossServerWarJourney, AFiguresTipStandsClearOfTheFinalRankingsTitle) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width > 800) restart();
-    enterAtStage(19, screen);
-    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
-    player.click("Bottom.MyHuoban");
-    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
-    player.wait(std::chrono::milliseconds(700));
+    openTheFinalRankings(screen);
     const rt::Rect frame = player.find("top")->parent()->getBounds(rt::stage());
     const double ribbon = screen.height > 1000 ? 75 : 50;
     for (int place = 0; place < 4; ++place) {

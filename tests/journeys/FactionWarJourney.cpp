@@ -57,6 +57,13 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  /// Logs in while the sign-up runs and opens the entry on the given screen, until its countdown shows.
+  void enterAtTheCountdown(rt::Size screen) {
+    enterInState(1, screen);
+    openEntry();
+    player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+  }
+
   /// The button art draws a caption at 0.46 of its button's height, at most 26: the sign-up's captions, which the
   /// window writes, are as large as the stakes'.
   void expectCaptionsAsLargeAsTheStakes() {
@@ -142,9 +149,7 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox)
 }
 
 TEST_P(FactionWarJourney, OnTheLargeScreenTheEntryStandsClearOfTheChatBox) {
-  enterInState(1, {1920, 1080});
-  openEntry();
-  player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+  enterAtTheCountdown({1920, 1080});
   ASSERT_TRUE(chatBoxShown());
   // The chat box lies above the faction war's windows at the screen's left: none of it covers the entry's frame,
   // the sign-up panel at its foot included, though it shows above its shade.
@@ -162,9 +167,7 @@ TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheCh
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width > 800) restart();
-    enterInState(1, screen);
-    openEntry();
-    player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+    enterAtTheCountdown(screen);
     ASSERT_TRUE(chatBoxShown());
     // The chat box's small view and the button that opens it, which lie above the faction war's windows.
     const rt::Rect chat = player.find("minchat.input.minBack")->getBounds(rt::stage());
@@ -205,9 +208,7 @@ TEST_P(FactionWarJourney, OnTheMouseBuildsLowScreensTheEntryTakesThePressesBenea
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width > 800) restart();
-    enterInState(1, screen);
-    openEntry();
-    player.waitUntil("the countdown", [&] { return !player.textOf("BaoMing.titletime").empty(); });
+    enterAtTheCountdown(screen);
     ASSERT_TRUE(chatBoxShown());
     player.click("BaoMing.getBonusBtn");
     player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });

@@ -166,6 +166,12 @@ rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& arrow) {
   return drawn;
 }
 
+/// Names a case of a build and a screen size, as "Touch_800x480".
+std::string buildAndSizeName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  const auto [build, screen] = info.param;
+  return fmt::format("{}_{}x{}", build == Scenario::Veteran ? "Touch" : "Mouse", screen.width, screen.height);
+}
+
 /// A stage's go arrow stands at the screen's right edge, halfway down, until the player presses on. The task tracer's
 /// lines, its fold button and its folded tab keep clear of it, so that its word reads, at every size in both builds.
 class GoArrowJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
@@ -285,12 +291,7 @@ TEST_P(GoArrowJourney, EachPressOnTheArrowWalksTheCaptainOn) {
 INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
-                         [](const auto& info) {
-                           const rt::Size screen = std::get<1>(info.param);
-                           return fmt::format("{}_{}x{}",
-                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
-                                              screen.width, screen.height);
-                         });
+                         buildAndSizeName);
 
 /// The guide's tip window lies beneath the main screen's layers, so it stands where none of the main menu's buttons
 /// reach: the veteran's three rows of events on the mouse build, the settings on the touch builds' smallest screen.
@@ -323,12 +324,7 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
 INSTANTIATE_TEST_SUITE_P(, GuideTipJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
-                         [](const auto& info) {
-                           const rt::Size screen = std::get<1>(info.param);
-                           return fmt::format("{}_{}x{}",
-                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
-                                              screen.width, screen.height);
-                         });
+                         buildAndSizeName);
 
 }  // namespace
 }  // namespace kesra::test
