@@ -479,8 +479,6 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
                                  {1136, 640}, {1250, 650}, {1920, 1080}};
   for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
     const bool touch = build == Scenario::Veteran;
-    // A device runs one build: what the touch build downloaded, its layout index among it, is not the mouse build's.
-    rt::Storage::app().remove("assets");
     for (const rt::Size size : kSizes) {
       player.logIn(build, size);
       if (touch) player.click("riChangLei");

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "res/loading/StatusBarManager.h"
+#include "res/request/FileInfoVO.h"
 #include "runtime/core/Error.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Container.h"
@@ -169,8 +170,11 @@ TEST_F(StartupJourney, AnUpdatedAppDropsThePatchesOfItsPredecessor) {
   storage.write("assets/PlatConfig.xml", R"(<info sign_key="outdated"/>)");
   storage.write("assets/xml/loadConfig.dat", "outdated");
   storage.write("assets/images/downloaded.dat", "hides nothing");
+  const std::string downloadedForTheWebPage = std::string(FileInfoVO::kWebStorageFolder) + "assets/xml/loadConfig.dat";
+  storage.write(downloadedForTheWebPage, "outdated");
   player.logIn(Scenario::Veteran);
   EXPECT_FALSE(rt::Storage::app().exists("assets/version.xml"));
+  EXPECT_FALSE(rt::Storage::app().exists(downloadedForTheWebPage));
   EXPECT_EQ(stored("assets/images/downloaded.dat"), "hides nothing");
 }
 

@@ -51,6 +51,23 @@ TEST_F(FetchTest, AFileIsDownloadedOnceAndFoundLocallyAtTheNextStart) {
   EXPECT_THAT(server.targets(), ElementsAre("xml/a.xml.dat?ver=3&c=1"));
 }
 
+// One install can play servers of both deployments, whose asset servers hold other files under the same path.
+TEST_F(FetchTest, EachBuildPlaysTheCopiesItDownloadedAndKeepsThemApartFromTheOthers) {
+  server.put("xml/a.xml.dat", {files::xml("<touch/>"), files::xml("<web/>")});
+  const auto play = [&](int platform) {
+    restart();
+    startPipeline();
+    clientConfig()->platform = platform;
+    listFile("xml/a.xml.dat", {{"Version", "1"}});
+    return rootOf("xml/a.xml");
+  };
+  EXPECT_EQ(play(Platform::kAndroid), "touch");
+  EXPECT_EQ(play(Platform::kWeb), "web");
+  EXPECT_EQ(play(Platform::kAndroid), "touch");
+  EXPECT_EQ(play(Platform::kWeb), "web");
+  EXPECT_EQ(server.requests().size(), 2u) << "each copy is downloaded once";
+}
+
 TEST_F(FetchTest, StorageWinsOverThePackageAndADamagedCopyGivesWay) {
   const std::string cut = files::xml("<cut/>").substr(0, 30);
   ship("a.xml", files::xml("<shipped/>"));
@@ -130,7 +147,7 @@ TEST_F(FetchTest, TheWebBuildCachesFilesAndBackgroundBundlesByVersion) {
   const auto visit = [&](const char* version) {
     restart();
     startPipeline();
-    rt::Storage::app().remove("assets");
+    rt::Storage::app().remove(FileInfoVO::kWebStorageFolder);
     clientConfig()->platform = Platform::kWeb;
     SharedObjectHelper::openShared();
     listFile("a.xml.dat", {{"Version", version}});

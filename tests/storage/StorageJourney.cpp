@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "res/fetch/ValtekFileLoader.h"
+#include "res/request/FileInfoVO.h"
 #include "res/request/FileVO.h"
 #include "res/storage/SharedObjectHelper.h"
 #include "runtime/core/Log.h"
@@ -175,8 +176,9 @@ TEST_F(StorageJourney, APatchThatIsKilledIsCompletedByTheNextStart) {
 TEST_F(StorageJourney, ADownloadThatIsKilledIsWholeOrFetchedAgain) {
   // The mouse build keeps a download twice, as a file and in the key/value store. It opens that store only when the
   // page that hosts it makes its start call, which `logIn` plays here.
-  const std::string art = "assets/" + kRemoteFile + ".dat";
-  const rt::Bytes whole = rt::readFile(std::string(sandbox::kPackedFolder) + "/server/" + art);
+  const std::string served = "assets/" + kRemoteFile + ".dat";
+  const std::string art = std::string(FileInfoVO::kWebStorageFolder) + served;
+  const rt::Bytes whole = rt::readFile(std::string(sandbox::kPackedFolder) + "/server/" + served);
   const auto logIn = [&] {
     SharedObjectHelper::openShared();
     player.logIn(Scenario::MouseVeteran);
@@ -192,7 +194,7 @@ TEST_F(StorageJourney, ADownloadThatIsKilledIsWholeOrFetchedAgain) {
     PlayerSwitches::setSoundOn(false);
     frames();
   });
-  const std::map<std::string, rt::Bytes> earlier = filesIn("assets");
+  const std::map<std::string, rt::Bytes> earlier = filesIn(std::string(FileInfoVO::kWebStorageFolder));
 
   const auto logInAndFetch = [&] {
     logIn();
@@ -241,16 +243,16 @@ TEST_F(StorageJourney, TheLastServerOutlastsAKillWhileItIsReplaced) {
     player.openServerList();
     player.pickServer(scenario);
   };
+  // The replacing server is of the other deployment, whose asset server holds files of its own under the same paths
+  // as the first one's, the guide's tip among them.
   run([&] { pick(Scenario::Veteran); });
   const auto nextStart = [&] {
     player.launch();
     player.openServerList();
     EXPECT_EQ(player.textOf("lastBtn"), sandbox::serverName(Scenario::Veteran));
   };
-  // The replacing server is one of the same deployment: a server of the web page's deployment brings assets of its
-  // own, which the kills would interrupt at other files than the login record.
   killAtEachChange(
-      "ValtekLoginInfo.db*", [&] { pick(Scenario::NewAccount); }, nextStart);
+      "ValtekLoginInfo.db*", [&] { pick(Scenario::MouseVeteran); }, nextStart);
 }
 
 TEST_F(StorageJourney, AFullOrReadOnlyDeviceIsAnnouncedOnceAndTheGameGoesOn) {

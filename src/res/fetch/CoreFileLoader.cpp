@@ -49,14 +49,16 @@ void CoreFileLoader::dispose() {
   if (std::exchange(isUnderWay_, false)) FileLoaderManager::getInstance()->withdraw(this);
 }
 
-std::string CoreFileLoader::localPath() const { return std::string(FileInfoVO::kLocalRoot) + file_->assetPath(); }
+std::string CoreFileLoader::storedPath() const { return FileInfoVO::storedPath(packagedPath()); }
+
+std::string CoreFileLoader::packagedPath() const { return std::string(FileInfoVO::kLocalRoot) + file_->assetPath(); }
 
 std::string CoreFileLoader::pathKey() const { return file_->originalPath() + ".dat"; }
 
 std::optional<rt::Bytes> CoreFileLoader::readCopy() const {
   try {
-    if (source_ == Source::Storage) return rt::Storage::app().tryRead(localPath());
-    if (source_ == Source::Package) return rt::Storage::package().tryRead(localPath());
+    if (source_ == Source::Storage) return rt::Storage::app().tryRead(storedPath());
+    if (source_ == Source::Package) return rt::Storage::package().tryRead(packagedPath());
     if (!SharedObjectHelper::hasUrlFile(file_->address())) return std::nullopt;
     return SharedObjectHelper::readUrlFile(file_->address()).bytes();
   } catch (const rt::Error& error) {
@@ -108,9 +110,9 @@ void CoreFileLoader::onBytes(const rt::Bytes& bytes) {
 
 void CoreFileLoader::store(const rt::Bytes& bytes) const {
   try {
-    if (!rt::Storage::app().exists(localPath())) {
-      rt::Storage::app().write(localPath(), bytes);
-      ValtekDebug::log("save file: " + localPath());
+    if (!rt::Storage::app().exists(storedPath())) {
+      rt::Storage::app().write(storedPath(), bytes);
+      ValtekDebug::log("save file: " + storedPath());
     }
   } catch (const rt::IoError& error) {
     // A full disk costs only the next download.
@@ -139,7 +141,7 @@ void CoreFileLoader::onDamaged() {
 void CoreFileLoader::dropCopy() const {
   if (isWebBuild()) SharedObjectHelper::removeUrlFile(file_->address());
   try {
-    if (rt::Storage::app().isFile(localPath())) rt::Storage::app().remove(localPath());
+    if (rt::Storage::app().isFile(storedPath())) rt::Storage::app().remove(storedPath());
   } catch (const rt::IoError& error) {
     ValtekDebug::log(error.what());
   }

@@ -49,7 +49,9 @@ class CoreFileLoader : public rt::EventTarget, public IDataVO {
 
   static Source after(Source source) { return static_cast<Source>(static_cast<int>(source) + 1); }
 
-  std::string localPath() const;
+  /// Where the copy lies in the app's storage, which keeps each build's copies apart, and in the package.
+  std::string storedPath() const;
+  std::string packagedPath() const;
   std::string pathKey() const;
   std::optional<rt::Bytes> readCopy() const;
   void search();

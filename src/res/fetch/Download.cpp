@@ -13,7 +13,7 @@ namespace {
 rt::Bytes readLocalAddress(std::string_view address) {
   address = address.substr(0, address.find('?'));
   if (address.starts_with(ResVO::APP_STOREGE))
-    return rt::Storage::app().read(address.substr(ResVO::APP_STOREGE.size()));
+    return rt::Storage::app().read(FileInfoVO::storedPath(address.substr(ResVO::APP_STOREGE.size())));
   if (address.starts_with(ResVO::APP)) address.remove_prefix(ResVO::APP.size());
   return rt::Storage::package().read(address);
 }

@@ -1,5 +1,6 @@
 #include "res/request/FileInfoVO.h"
 
+#include "data/model/ClientConfigVO.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/utils/ValtekDebug.h"
 #include "res/container/BaseFileInfoVO.h"
@@ -19,6 +20,10 @@ std::string FileInfoVO::addExtensionStrToPath(std::string_view path) {
     if (rt::text::contains(path, mark)) return std::string(path);
   }
   return std::string(path) + ".dat";
+}
+
+std::string FileInfoVO::storedPath(std::string_view path) {
+  return isWebBuild() ? std::string(kWebStorageFolder) + std::string(path) : std::string(path);
 }
 
 std::string FileInfoVO::getScreenSize() { return std::string(SCREENSIZEDIC) + DisplayUtil::getScreenSizeStr() + "/"; }

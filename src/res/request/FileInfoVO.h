@@ -31,8 +31,16 @@ inline constexpr int kBundle = 11;
 class FileInfoVO : public BasicVO {
  public:
   static constexpr std::string_view SCREENSIZEDIC = "screensize/";
-  /// Where local copies lie, in the app's storage and in its package alike.
+  /// Where local copies lie: in the package, and in the app's storage for the touch builds.
   static constexpr std::string_view kLocalRoot = "assets/";
+  /// The folder of the app's storage that holds the web page's build's copies, at the paths where the touch builds
+  /// keep theirs. Its servers have an asset server of their own, whose files share their paths with the touch builds'
+  /// but not always their content: an install that plays servers of both keeps each one's copies apart, so that each
+  /// plays its own and neither is lost to the other.
+  static constexpr std::string_view kWebStorageFolder = "web/";
+
+  /// Where the running build keeps its copy of a file of the package's `path` in the app's storage.
+  static std::string storedPath(std::string_view path);
 
   /// Appends ".dat", unless the path holds the library extension, ".dat" or "config.xml" anywhere.
   static std::string addExtensionStrToPath(std::string_view path);

@@ -48,7 +48,8 @@ void FileLoader::request() {
 
 void FileLoader::onDownloaded(const rt::Bytes& bytes) {
   if (!BaseFileInfoVO::parse(bytes)) return onFailed();
-  isStored_ = rt::guarded("file sync", [&] { rt::Storage::app().write(row_.localPath(), bytes); });
+  isStored_ =
+      rt::guarded("file sync", [&] { rt::Storage::app().write(FileInfoVO::storedPath(row_.localPath()), bytes); });
   if (isStored_) FileVersionManager::getInstance()->updateFileObj(row_);
   finish();
 }

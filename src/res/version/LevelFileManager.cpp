@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/utils/ValtekDebug.h"
+#include "res/request/FileInfoVO.h"
 #include "res/request/ResVO.h"
 #include "res/version/FileLoader.h"
 #include "res/version/FileVersionManager.h"
@@ -23,13 +24,15 @@ void LevelFileManager::clear() {
 bool LevelFileManager::checkFileExit(const std::optional<LoadFilesVO>& file) {
   if (!file) return false;
   if (file->URL_Type == LoadFilesVO::kInPackage) return rt::Storage::package().isFile(file->localPath());
-  return file->URL_Type == LoadFilesVO::kInStorage && rt::Storage::app().isFile(file->localPath());
+  return file->URL_Type == LoadFilesVO::kInStorage &&
+         rt::Storage::app().isFile(FileInfoVO::storedPath(file->localPath()));
 }
 
 std::string LevelFileManager::getFilePrefix(const std::optional<LoadFilesVO>& file) {
   if (file) {
     const std::string path = file->localPath();
-    if (rt::Storage::app().isFile(path)) return std::string(ResVO::APP_STOREGE) + FileLoader::ASSETSULR();
+    if (rt::Storage::app().isFile(FileInfoVO::storedPath(path)))
+      return std::string(ResVO::APP_STOREGE) + FileLoader::ASSETSULR();
     if (rt::Storage::package().isFile(path)) return std::string(ResVO::APP) + FileLoader::ASSETSULR();
   }
   return ResVO::SERVER_URL();

@@ -7,6 +7,7 @@
 
 #include "res/native/PlatInfoManager.h"
 #include "res/native/ValtekANEManager.h"
+#include "res/request/FileInfoVO.h"
 #include "runtime/art/ArtClip.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/codec/Json.h"
@@ -31,19 +32,23 @@ constexpr std::string_view kPatchFailed = "无法完成资源更新，请检查�
 
 std::string megabytes(double bytes) { return rt::toText(std::floor(bytes / 1'048'576 * 10) / 10) + "m"; }
 
-/// Removes the private files, at or below `path`, that hide a file of the package. The version file stays.
-void uncoverPackage(const std::string& path) {
+/// Removes the private files, at or below `path` in the folder `folder`, that hide the package's file of their path.
+/// The version file stays.
+void uncoverPackage(std::string_view folder, const std::string& path) {
   const rt::Storage storage = rt::Storage::app();
-  if (storage.isDirectory(path)) {
-    for (const std::string& name : storage.list(path)) uncoverPackage(path + "/" + name);
-  } else if (path != VersionXMLParse::getXMLPath() && rt::Storage::package().isFile(path)) {
-    storage.remove(path);
+  const std::string stored = std::string(folder) + path;
+  if (storage.isDirectory(stored)) {
+    for (const std::string& name : storage.list(stored)) uncoverPackage(folder, path + "/" + name);
+  } else if (stored != VersionXMLParse::getXMLPath() && rt::Storage::package().isFile(path)) {
+    storage.remove(stored);
   }
 }
 
-/// What was patched into an earlier app is older than the files of this one.
+/// What was patched into an earlier app, or downloaded by it for either build, is older than the files of this one.
 void dropPredecessorsPatches() {
-  uncoverPackage("assets");
+  for (const std::string_view folder : {std::string_view(), FileInfoVO::kWebStorageFolder}) {
+    uncoverPackage(folder, "assets");
+  }
   // Last, so that the next start completes a clean-up that was cut short.
   rt::Storage::app().remove(VersionXMLParse::getXMLPath());
   VersionXMLParse::getInstance()->parseVersionXML();
