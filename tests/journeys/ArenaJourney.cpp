@@ -33,6 +33,9 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneTitle.h"
 
 namespace kesra::test {
 namespace {
@@ -341,6 +344,29 @@ TEST_P(ArenaJourney, ALargeScreenDrawsTheRewardPanelAndItsChestsLarger) {
   }
   EXPECT_GE(panel[1], 1.4 * panel[0]);
   EXPECT_GE(chest[1], 1.4 * chest[0]);
+}
+
+// The arena's title shows as the arena's scene is entered and fades; back from a challenge, whose fight covered the
+// arena's screen, the player sees it again as on entering.
+TEST_P(ArenaJourney, BackFromAChallengeTheArenaShowsItsTitleAgain) {
+  openArena({800, 480});
+  const auto title = [] {
+    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+      if (dynamic_cast<SceneTitle*>(node.get()) && node->alpha() > 0.9) return node->globalBounds();
+    }
+    return rt::Rect{};
+  };
+  player.wait(8s);
+  EXPECT_TRUE(title().isEmpty()) << "the title faded";
+  player.click(threatOf("独眼杰克"));
+  player.waitFor("jumpFight");
+  player.click("jumpFight");
+  leaveFight();
+  const rt::Rect shown = title();
+  EXPECT_FALSE(shown.isEmpty()) << "no title back from the fight";
+  EXPECT_TRUE(rt::Rect({0, 0, 800, 480}).contains(shown));
+  player.wait(8s);
+  EXPECT_TRUE(title().isEmpty()) << "the title faded again";
 }
 
 // The ranking's page arrows stand just under its rows, and its panel ends just under them: the touch builds' list of

@@ -38,6 +38,7 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/picture/TFImage.h"
+#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/RoleLife.h"
@@ -784,6 +785,34 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
     EXPECT_FALSE(fightView()) << size.width;
     screenshot(fmt::format("event-siege-chat-{}x{}", size.width, size.height));
     restart();
+  }
+}
+
+// Both groups of the wave stand in the band of the player's head, where the factions' scores stood on the small
+// screens over the names of the group left of him.
+TEST_P(TimedEventJourney, TheSiegesScoresLeaveTheMonstersNamesClearOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size size : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    if (!std::exchange(first, false)) restart();
+    enterTheSiegeOn(size);
+    const rt::Rect scores = player.find("bossWin.scoreBg")->globalBounds();
+    EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(scores));
+    int names = 0;
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        for (const auto& node : search::shownFrom(member)) {
+          const auto* plate = dynamic_cast<TFImage*>(node.get());
+          if (!plate || plate->tf()->text().empty()) continue;
+          ++names;
+          const rt::Rect name = node->globalBounds();
+          EXPECT_FALSE(name.intersects(scores))
+              << plate->tf()->text() << " at " << name.x << "," << name.y << " " << name.width << "x" << name.height
+              << " under the scores at " << scores.x << "," << scores.y << " " << scores.width << "x" << scores.height;
+        }
+      }
+    }
+    EXPECT_EQ(names, 3);
   }
 }
 

@@ -65,6 +65,8 @@ void GameScene::updateSeneById(int sceneID) {
   if (const auto& player = role_->currentPlayer()) alignCenterMove(middleOf(*player), 0);
 }
 
+void GameScene::playTitle() { front_->playTitle(); }
+
 void GameScene::alignCenterMove(rt::Point point, double speed) {
   background_->scenePointCenter(point, speed);
   front_->scenePointCenter(point, speed);

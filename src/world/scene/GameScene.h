@@ -38,6 +38,8 @@ class GameScene : public Sprite {
   void lockRoleToSceneCenter(int roleID = kOwnPlayer);
   /// The type is "bg", "front", "role", "fight" or "*".
   void layerVisible(bool visible, std::string_view type = "*");
+  /// Shows the title of the scene again, as on entering it, to fade once more.
+  void playTitle();
 
   /// The background's.
   double width() const override;

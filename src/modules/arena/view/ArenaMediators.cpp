@@ -9,6 +9,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ArenaSheets.h"
 #include "data/model/vo/sheetvo/MessageSheets.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
 #include "data/model/vo/sheetvo/VipSheets.h"
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
@@ -30,6 +31,7 @@
 #include "ui/utils/InfoText.h"
 #include "ui/utils/MenuManageVO.h"
 #include "world/effect/GO.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -213,7 +215,11 @@ void ArenaMediators::arenaScene() {
     roles->roleVisible(false, "*");
     roles->stopOSD();
   }
+  // A player back from a fight, whose screen covered the arena's, sees its title again as on entering it.
+  const auto& shown = scene->gameScene->sceneInfo();
+  const bool back = shown && shown->Scene_ID == ArenaNote::kArenaScene;
   scene->updateScene(ArenaNote::kArenaScene);
+  if (back) scene->gameScene->playTitle();
   scene->go->setVisible(false);
 }
 

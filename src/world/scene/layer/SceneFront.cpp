@@ -22,6 +22,8 @@ void SceneFront::Update(const SceneInfoVO& scene) {
 
 void SceneFront::init() { tiles_->init(); }
 
+void SceneFront::playTitle() { title_->playEffect(); }
+
 void SceneFront::sceneSize(double width, double height) { tiles_->sceneSize(width, height); }
 
 void SceneFront::scenePointCenter(rt::Point point, double speed) { tiles_->scenePointCenter(point, speed); }

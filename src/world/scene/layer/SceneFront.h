@@ -17,6 +17,8 @@ class SceneFront : public Sprite {
   void init();
   void sceneSize(double width, double height);
   void scenePointCenter(rt::Point point, double speed = 10);
+  /// Shows the scene's title again, to fade as on entering.
+  void playTitle();
 
   /// Of the tiles.
   double width() const override;
