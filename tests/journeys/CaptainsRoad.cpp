@@ -102,6 +102,21 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
           << name.height;
     }
   }
+  // Nor does a piece drawn after it, such as a button of the bar that it stands on, lie over its picture.
+  const rt::Rect drawn = picture->globalBounds();
+  const rt::Point middle{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+  bool after = false;
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    if (node == picture) after = true;
+    if (!after || node->isWithin(*picture->parent())) continue;
+    if (const auto group = node.as<rt::Container>(); group && !group->children().empty()) continue;
+    // A shade over the whole screen, or the window that holds the arrow's anchor, is no piece over the arrow.
+    const rt::Rect box = node->globalBounds();
+    if (box.contains(drawn) || !box.contains(middle)) continue;
+    ADD_FAILURE() << "the guide's arrow at " << guidedAnchor() << " (" << drawn.x << "," << drawn.y << " "
+                  << drawn.width << "x" << drawn.height << ") lies under " << search::pathOf(node) << " at " << box.x
+                  << "," << box.y << " " << box.width << "x" << box.height;
+  }
 }
 
 void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control) {

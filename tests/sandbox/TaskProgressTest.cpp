@@ -1,3 +1,6 @@
+#include "mdata/SwapNoteStr.h"
+#include "mdata/WireMessage.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/driver/ContentTest.h"
@@ -31,6 +34,21 @@ TEST_F(TaskProgressTest, OnlyTheCrabsOfTheStageThatTheTaskNamesCountTowardIt) {
   EXPECT_EQ(crabs.state, sandbox::Tasks::kInProgress);
   tasks.countFelled(peer, kReef, twoCrabs);
   EXPECT_EQ(crabs.state, sandbox::Tasks::kClaimable);
+}
+
+// Claiming the crab task leads the captain on to the next story task, which the tracer then shows, where it stayed
+// not yet open and the tracer and its next-task button had nothing.
+TEST_F(TaskProgressTest, AClaimedStoryTaskPutsTheNextOneUnderWay) {
+  constexpr int kNextStoryTask = 1003;
+  auto& tasks = server.player().state<sandbox::Tasks>().tasks;
+  tasks[sandbox::Tasks::kCrabTask] = {.state = sandbox::Tasks::kClaimable};
+  tasks[kNextStoryTask] = {.state = sandbox::Tasks::kNotAvailable};
+
+  constexpr int kClaim = 10058;
+  rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kClaim, 0, 0, sandbox::Tasks::kCrabTask));
+  settle();
+  EXPECT_EQ(tasks[sandbox::Tasks::kCrabTask].state, sandbox::Tasks::kClaimed);
+  EXPECT_EQ(tasks[kNextStoryTask].state, sandbox::Tasks::kInProgress);
 }
 
 }  // namespace

@@ -83,14 +83,18 @@ Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
   return body;
 }
 
-/// A claimed mission of the chain opens the next one in id order.
-void openNextInChain(Player& player, int taskId) {
+/// A claimed mission of the chain, or of the main story, puts the next one of its kind in id order under way, one
+/// that the board held as not yet open too.
+void openTheNextOfItsKind(Player& player, int taskId) {
   const Sheet& missions = player.sheet("MssionSystem_MissionTemp");
-  if (missions.row(std::to_string(taskId)).number("Mission_Type") != kChainMission) return;
+  const int type = missions.row(std::to_string(taskId)).number("Mission_Type");
+  if (type != kChainMission && type != kMain) return;
   for (int next = taskId + 1; next < taskId + 100; ++next) {
     const std::string key = std::to_string(next);
-    if (!missions.has(key) || missions.row(key).number("Mission_Type") != kChainMission) continue;
-    player.state<Tasks>().tasks.try_emplace(next, Tasks::Task{Tasks::kInProgress, 0, 0});
+    if (!missions.has(key) || missions.row(key).number("Mission_Type") != type) continue;
+    Tasks::Task& task =
+        player.state<Tasks>().tasks.try_emplace(next, Tasks::Task{Tasks::kInProgress, 0, 0}).first->second;
+    if (task.state == Tasks::kNotAvailable) task.state = Tasks::kInProgress;
     return;
   }
 }
@@ -104,7 +108,7 @@ void claimReward(Player& player, Request& request) {
     return request.reply(Player::head().u32(taskId, 1, 0, 0, board.doneToday));
   }
   task->second.state = Tasks::kClaimed;
-  openNextInChain(player, taskId);
+  openTheNextOfItsKind(player, taskId);
   int entries = 0;
   const std::string rewards =
       player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).text("Mission_FixBonus");
