@@ -132,6 +132,22 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
               middle <= target.bottom())
       << "the arrow at " << anchor << " points from " << rest << " to " << rest + kBob << "," << middle
       << ", not at its control at " << target.x << "," << target.y << " " << target.width << "x" << target.height;
+  // Nor does its tip, from rest to the end of its bob, stand on a single pixel of a control like its own beside it,
+  // such as the next button of a bar.
+  const double from = picture->scaleX() < 0 ? rest : rest - 1, to = from + kBob + 1;
+  const auto holder = control->parent();
+  for (const auto& beside :
+       holder && holder->parent() ? holder->parent()->children() : std::vector<rt::Ref<rt::Node>>{}) {
+    if (beside == holder || !onScreen(beside)) continue;
+    for (const auto& node : search::shownFrom(beside)) {
+      if (typeid(*node) != typeid(*control)) continue;
+      const rt::Rect box = node->globalBounds();
+      EXPECT_FALSE(from < box.right() && to > box.x && middle >= box.y && middle <= box.bottom())
+          << "the arrow at " << anchor << " points from " << from << " to " << to << "," << middle << ", onto "
+          << search::pathOf(node) << " at " << box.x << " to " << box.right() << " beside its control at " << target.x
+          << " to " << target.right();
+    }
+  }
   // Where it points in the middle of its bob, a press reaches no other control that the guide knows.
   const rt::Point pointed{rest + kBob / 2, middle};
   const auto reached = rt::stage()->pointerTargetAt(pointed);
@@ -343,6 +359,11 @@ int CaptainsRoad::platePower() {
 
 void CaptainsRoad::openTheBox() {
   const auto box = player_.waitFor("stageclear.box");
+  // The tip of a level that the stage's last fight brought stands over the box, until the player puts it away.
+  if (const auto tip = player_.find("poptip.closeBtn")) {
+    player_.click(tip);
+    player_.waitUntilGone("poptip");
+  }
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
   // A first clear may ask to go home; else the chart's close leads there.

@@ -538,25 +538,29 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTrac
   }
 }
 
-TEST_P(DailyPlayJourney, OnTheSmallScreenTheChainTrackerLeavesTheButtonsAtTheRightEdgeFree) {
+TEST_P(DailyPlayJourney, OnTheSmallScreensTheChainTrackerLeavesTheButtonsAtTheRightEdgeFree) {
   server.prepare([](Player& peer) {
     peer.state<sandbox::Tasks>().putTheChainUnderWay();
     auto& events = peer.state<sandbox::Events>();
     events.worldBoss = events.siege = sandbox::Events::kOpen;
     events.guildBoss = true;
   });
-  player.logIn(GetParam(), {800, 480});
-  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-  player.wait(1s);
-  const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
-  EXPECT_EQ(tracker.right(), 800) << "at the right edge";
-  // The settings, the event buttons beside them and the task button below them.
-  for (const char* key : {"Set", "guildBoss", "worldBoss", "buttonSiege", "nextTaskButton"}) {
-    const auto button = player.find(key);
-    if (!button || !button->isOnStage() || !button->visible()) continue;
-    const rt::Rect shown = button->globalBounds();
-    EXPECT_FALSE(shown.intersects(tracker)) << key << " at " << shown.x << "," << shown.y << " " << shown.width << "x"
-                                            << shown.height << " against " << tracker.x << "," << tracker.y;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width > 800) restart();
+    player.logIn(GetParam(), screen);
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    player.wait(1s);
+    const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
+    EXPECT_EQ(tracker.right(), screen.width) << "at the right edge";
+    // The settings, the event buttons beside them and the task button below them.
+    for (const char* key : {"Set", "guildBoss", "worldBoss", "buttonSiege", "nextTaskButton"}) {
+      const auto button = player.find(key);
+      if (!button || !button->isOnStage() || !button->visible()) continue;
+      const rt::Rect shown = button->globalBounds();
+      EXPECT_FALSE(shown.intersects(tracker)) << key << " at " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                              << shown.height << " against " << tracker.x << "," << tracker.y;
+    }
   }
 }
 

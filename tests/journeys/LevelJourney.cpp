@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/equip/model/EquipMessages.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/driver/Journey.h"
@@ -81,6 +84,55 @@ TEST_F(LevelJourney, TheFirstStagesAndATaskRaiseTheCaptainAndOpenTheFeaturesOfEa
   EXPECT_FALSE(role()->hasFlag(kTrainingFlag));
   openByItsButton("haoYouFriendsSp.haoYouFriends", "goodfriends.close");
   leave(player, Place::Friends);
+}
+
+/// A build and a screen size.
+class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<std::pair<Scenario, rt::Size>> {};
+
+INSTANTIATE_TEST_SUITE_P(, LevelTipJourney,
+                         testing::Values(std::pair{Scenario::NewAccount, rt::Size{1250, 650}},
+                                         std::pair{Scenario::NewAccount, rt::Size{1024, 768}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{1250, 650}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{1024, 768}}),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse",
+                                              info.param.second.width, info.param.second.height);
+                         });
+
+TEST_P(LevelTipJourney, TheTipOfTheLevelThatTheFirstClearBringsStandsOverTheStageClearAndTakesItsOwnPresses) {
+  const auto [build, screen] = GetParam();
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
+  player.logIn(build, screen);
+  if (build != Scenario::NewAccount) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  CaptainsRoad road(player);
+  road.openStageList();
+  road.enterStage("【第1话】");
+  player.waitUntil("the first monster", CaptainsRoad::monsterAhead, std::chrono::seconds(60));
+  while (!player.sees("stageclear.box")) {
+    road.beatTheNextMonster();
+    player.waitUntil("the next monster or the box",
+                     [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+  }
+  // The level comes with the last fight's record, and its tip at once, before the stage clear slides in over the
+  // beach and its box fades in.
+  const auto box = player.find("stageclear.box");
+  player.waitUntil("the box", [&] { return box->alpha() == 1; });
+  player.waitForText("等级奖励");
+  player.screenshot(fmt::format("level-tip-over-the-clear-{}-{}x{}", build == Scenario::NewAccount ? "touch" : "mouse",
+                                screen.width, screen.height));
+  const auto pressed = [](const rt::Ref<rt::Node>& node) {
+    return search::pathOf(rt::stage()->pointerTargetAt(search::middleOf(node)));
+  };
+  const auto close = player.find("poptip.closeBtn"), text = player.find("poptip.tipdes");
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(text))->isWithin(*player.find("poptip"))) << pressed(text);
+
+  player.click(close);
+  player.waitUntilGone("poptip");
+  EXPECT_TRUE(player.sees("stageclear.box")) << "the press on the tip's close opened the box beneath it";
+  road.openTheBox();
 }
 
 }  // namespace

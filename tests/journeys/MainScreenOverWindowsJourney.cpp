@@ -293,8 +293,9 @@ INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          buildAndSizeName);
 
-/// The guide's tip window lies beneath the main screen's layers, so it stands where none of the main menu's buttons
-/// reach: the veteran's three rows of events on the mouse build, the settings on the touch builds' smallest screen.
+/// The guide's tip window stands over the main screen's layers, where none of the main menu's buttons reach, so that it
+/// hides none of them: the veteran's three rows of events on the mouse build, the settings on the touch builds'
+/// smallest screen.
 class GuideTipJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
 
 TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {

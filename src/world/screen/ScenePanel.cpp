@@ -39,7 +39,7 @@ void ScenePanel::onMade() {
   // The mouse build's chat box lies under the pop-up windows: the windows are wide enough to meet it at the bottom
   // left, and there its tabs and input row would cover their controls.
   for (const auto& container : {mapCon_, basePopCon, fightCon, mainMenuCon, worldMapCon, forcesWarCon, taskTracerLayer,
-                                chatCon, popCon, npcCon, tipCon, maskLayer}) {
+                                chatCon, popCon, npcCon, guideTipCon, tipCon, maskLayer}) {
     addChild(container);
   }
   sceneMapWin();

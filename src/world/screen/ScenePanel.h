@@ -23,6 +23,7 @@ class ScenePanel : public Graph {
   const rt::Ref<Graph> popCon = rt::make<Graph>();           ///< The windows of most modules.
   const rt::Ref<Graph> chatCon = rt::make<Graph>();          ///< The mouse build's chat box.
   const rt::Ref<Graph> npcCon = rt::make<Graph>();
+  const rt::Ref<Graph> guideTipCon = rt::make<Graph>();  ///< The guide's tips, over every window.
   const rt::Ref<Graph> tipCon = rt::make<Graph>();
   const rt::Ref<Graph> maskLayer = rt::make<Graph>();  ///< The tutorial's cover.
 

@@ -29,6 +29,7 @@
 #include "world/scene/layer/SceneRole.h"
 #include "world/screen/BtnStateVO.h"
 #include "world/screen/SceneEventType.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::script {
 namespace {
@@ -103,10 +104,15 @@ void ScriptMediator::onInitScript(const rt::Notification& note) {
   panel_->on(ScriptEvent::SCRIPT_COMPLETE_EVENT, {this, &ScriptMediator::onCompleteFlag});
   panel_->on(ScriptEvent::SCRIPT_COMPLETE_EVENT, {this, &ScriptMediator::onCompleteRollBack});
 
+  // The guide's tips come when a level, a lost fight or a rank does, often with a window that opens at the same
+  // moment, as a stage's clear does with the level that its fight brings. They stand above the windows, so that
+  // the tip that shows is the topmost and its close takes its press; a press on the main bar puts them away.
+  const auto screen = ScenePanel::instance();
   if (const auto host = basePopCon_.lock()) {
-    host->addChild(panel_->guide);
+    if (!screen) host->addChild(panel_->guide);
     host->setVisible(true);
   }
+  if (screen) screen->guideTipCon->addChild(panel_->guide);
   panel_->guide->changeMap(role()->mapID());
 }
 
