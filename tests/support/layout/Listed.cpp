@@ -138,10 +138,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // On the mouse build's 1136x640 and 1250x650 screens the guide's tip stands below the veteran's three rows of
-    // events, right of a stage's next monster and left of the task tracer; a veteran who is offered every event has
-    // four or five rows, which reach over it there, and the gap below them is the monster's and the tracer pointer's.
-    {"covered", "script::ScriptUIWin(ScriptUIWin) by the main menu"},
 };
 
 // clang-format on
