@@ -556,7 +556,7 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
 
   player.click("Bottom.MyShenjia");
   player.waitUntil("the worth ranking", [&] { return player.sees("ShenJia.Top.ShenjiaCount"); });
-  EXPECT_EQ(player.textOf("ShenJia.Top.ShenjiaCount"), "950000 沙银");
+  EXPECT_EQ(player.textOf("ShenJia.Top.ShenjiaCount"), "960000 沙银");
   player.click("ShenJia.close");
 
   player.click("Bottom.MyHuoban");
@@ -567,6 +567,7 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.hover("top.PlayTop.0");
   player.waitUntil("the figure's tip", [&] { return player.textOf("YazhuTips.PlayLv").starts_with("Lv."); });
   EXPECT_EQ(server.countReceived(kPlayerView), views) << "a figure holds its player's view already";
+  EXPECT_EQ(player.textOf("YazhuTips.ShaYin"), "10000 沙银") << "the champion's worth, as the view gives it";
   // Each of the four stands on the podium step that names its place.
   const auto steps = player.findAll("top.podium");
   ASSERT_EQ(steps.size(), 4u);
@@ -590,6 +591,27 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   pushStage(20);
   player.waitUntilGone("Bottom.MyHuoban");
   EXPECT_FALSE(player.sees("ShenJia.close"));
+}
+
+// The final ranking stands over the bracket: its close covers the bracket's, or stands well apart from it.
+TEST_P(CrossServerWarJourney, TheFinalRankingsCloseCoversTheBracketsOrStandsApartFromIt) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}}) {
+    if (screen.width > 800) restart();
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    rt::Rect bracket;
+    for (const auto& close : player.findAll("close")) {
+      if (close->globalBounds().x > bracket.x) bracket = close->globalBounds();
+    }
+    player.click("Bottom.MyHuoban");
+    player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+    const rt::Rect own = player.find("top.gb")->globalBounds();
+    const bool covers = own.contains(rt::Point{bracket.x + bracket.width / 2, bracket.y + bracket.height / 2});
+    const bool apart = own.right() + own.width <= bracket.x;
+    EXPECT_TRUE(covers || apart) << screen.width << "x" << screen.height << ": the ranking's close at " << own.x << ","
+                                 << own.y << ", the bracket's at " << bracket.x << "," << bracket.y;
+  }
 }
 
 TEST_P(CrossServerWarJourney, TheWindowsThatNoControlOpensAndTheRemoval) {

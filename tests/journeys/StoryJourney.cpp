@@ -508,10 +508,10 @@ INSTANTIATE_TEST_SUITE_P(Mouse, NextMonsterAfterALostFight, testing::Values(rt::
 TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointerClear) {
   const rt::Rect tip = adviceOfALostFight(Scenario::MouseVeteran, GetParam());
   EXPECT_GT(expectTheFiguresClearOf(tip, true), 1);
-  // The guide's pointer at the tracer's lines stands left of them, with its arrow of 84 pixels.
+  // The guide's pointer at the tracer's lines stands left of them, its arrow 140 pixels wide with its caption.
   for (const auto& lines : search::byKey("max.taskone")) {
     const rt::Rect shown = lines->globalBounds();
-    EXPECT_FALSE(tip.intersects({shown.x - 84 - 5, shown.y, shown.width + 89, shown.height}));
+    EXPECT_FALSE(tip.intersects({shown.x - 140 - 5, shown.y - 20, shown.width + 145, shown.height + 20}));
   }
   // So does the guide's arrow beside the task button, with its caption, which comes in the town with the tip still
   // open; and so does the stage's go arrow.

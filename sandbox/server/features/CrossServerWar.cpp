@@ -56,7 +56,7 @@ struct Tournament {
       constexpr int kQualities[] = {2, 3, 4, 6};
       fighter.quality = kQualities[n % 4];
       fighter.name = kNames[n];
-      fighter.worth = (n * 7919) % 97 * 10'000;
+      fighter.worth = ((n * 7919) % 97 + 1) * 10'000;
       if (n == kOwnSlot) {
         fighter.roleId = Player::kCharacterId;
         fighter.name = own.name;
