@@ -257,11 +257,10 @@ bool chatBoxShown() {
 
 void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
   const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
-  // A sliver of him at the screen's edge is not yet in sight: a player walks on until he stands on the screen.
+  // A part of him at the screen's edge is not yet in sight: a player walks on until he stands wholly on the screen.
   const auto inSight = [&] {
     const rt::Rect box = townsman->globalBounds();
-    const double middle = box.x + box.width / 2;
-    return middle > 0 && middle < rt::stage()->size().width && search::openPointOf(townsman).has_value();
+    return box.x >= 0 && box.x + box.width <= rt::stage()->size().width && search::openPointOf(townsman).has_value();
   };
   const auto groundTowards = [&]() -> std::optional<rt::Point> {
     const rt::Rect box = townsman->globalBounds();
