@@ -21,7 +21,7 @@ struct Order {
   std::string target;
   std::string source;
   Placement placement;
-  int zoom = 1;
+  double zoom = 1;
 
   Art art() const {
     Art art = plan.studio().art(Call::parse(source), place);
@@ -97,6 +97,8 @@ void applyOption(Placement& placement, const std::string& word) {
     placement.perScreen = true;
   } else if (name == "@large" || name == "@doubled") {
     placement.perScreen = placement.isEdition = true;
+  } else if (name == "@figure") {
+    placement.perScreen = placement.isEdition = placement.byFigureSize = true;
   } else if (name == "@cache") {
     placement.cached = true;
   } else if (name == "@group") {
@@ -112,6 +114,7 @@ void applyOption(Placement& placement, const std::string& word) {
 
 std::vector<Screen> screensOf(const std::string& line) {
   const auto has = [&](const char* option) { return line.find(option) != std::string::npos; };
+  if (has("@figure")) return Screen::figureEditions();
   return has("@large") || has("@doubled") ? Screen::editions() : Screen::choose(has("@screens"));
 }
 
@@ -158,7 +161,8 @@ class ManifestReader {
     Placement placement{.screen = screen};
     const auto options = std::ranges::stable_partition(words, [](const auto& word) { return word[0] != '@'; });
     for (const std::string& option : options) applyOption(placement, option);
-    const int zoom = screen.isLarge() && std::ranges::count(options, "@doubled") > 0 ? 2 : 1;
+    const auto has = [&](const char* option) { return std::ranges::count(options, option) > 0; };
+    const double zoom = has("@figure") ? screen.figureZoom() : screen.isLarge() && has("@doubled") ? 2 : 1;
     words.erase(options.begin(), options.end());
     if (words.size() < 3) throw std::runtime_error("a verb, a target and a source are expected");
     const auto verb = kVerbs.find(words[0]);

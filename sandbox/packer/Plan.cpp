@@ -15,9 +15,17 @@ std::string withScreenFolder(const OutputFile& file, const Screen& screen) {
 
 std::string withScreenFolder(const OutputFile& file) { return withScreenFolder(file, file.placement.screen); }
 
+/// What the copies of one edition share.
+double editionOf(const Placement& placement, const Screen& screen) {
+  return placement.byFigureSize ? screen.figureZoom() : screen.isLarge();
+}
+
 /// A clip's copy for one screen, for all screens as large (or as small), or for every screen.
 std::string clipKey(const std::string& path, const Placement& placement) {
   if (!placement.perScreen) return path;
+  if (placement.isEdition && placement.byFigureSize) {
+    return fmt::format("{} figures at {}", path, placement.screen.figureZoom());
+  }
   if (placement.isEdition) return path + (placement.screen.isLarge() ? " large" : " small");
   return path + " " + placement.screen.name();
 }
@@ -37,6 +45,13 @@ std::vector<Screen> Screen::choose(bool all) {
 }
 
 std::vector<Screen> Screen::editions() { return {Screen{}, choose(true).back()}; }
+
+std::vector<Screen> Screen::figureEditions() { return {Screen{}, {800, 480}, choose(true).back()}; }
+
+double Screen::figureZoom() const {
+  constexpr int kLowScreen = 600;
+  return isLarge() ? 2 : height < kLowScreen ? 0.75 : 1;
+}
 
 std::string Screen::name() const { return fmt::format("{}x{}", width, height); }
 
@@ -59,7 +74,9 @@ std::vector<std::string> OutputFile::locations() const {
   if (!placement.isEdition) return {root + withScreenFolder(*this)};
   std::vector<std::string> copies;
   for (const Screen& screen : Screen::choose(true)) {
-    if (screen.isLarge() == placement.screen.isLarge()) copies.push_back(root + withScreenFolder(*this, screen));
+    if (editionOf(placement, screen) == editionOf(placement, placement.screen)) {
+      copies.push_back(root + withScreenFolder(*this, screen));
+    }
   }
   return copies;
 }
@@ -110,6 +127,7 @@ void Plan::addTexture(const Place& place, const std::string& name, const Art& ar
 
 const Art& Plan::clip(const std::string& path, const Screen& screen) const {
   for (const Placement& copy : {Placement{.perScreen = true, .screen = screen},
+                                Placement{.perScreen = true, .screen = screen, .isEdition = true, .byFigureSize = true},
                                 Placement{.perScreen = true, .screen = screen, .isEdition = true}, Placement{}}) {
     if (const auto found = clips_.find(clipKey(path, copy)); found != clips_.end()) return found->second;
   }

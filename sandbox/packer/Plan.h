@@ -20,8 +20,13 @@ struct Screen {
   static std::vector<Screen> choose(bool all);
   /// The usual one, standing for all that are not large, and the large one.
   static std::vector<Screen> editions();
+  /// The usual one, a low one standing for all lower than 600, and the large one: the sizes of figures.
+  static std::vector<Screen> figureEditions();
   /// Whether the client expects art of double size.
   bool isLarge() const { return height > 1000; }
+  /// Pixels to a unit of a figure's drawing, and of what is drawn around it: double on the large screen, and three
+  /// quarters on a screen lower than 600, where a figure of the usual size and its name take a third of the height.
+  double figureZoom() const;
   std::string name() const;
   /// W, H and screen ("1250x650").
   Variables variables() const;
@@ -39,6 +44,8 @@ struct Placement {
   Screen screen;
   /// The copy for `screen` also serves the other sizes that are as large, or as small.
   bool isEdition = false;
+  /// The copies of an edition are those whose figures have one size: the low screens have their own.
+  bool byFigureSize = false;
   bool cached = false;
   /// The loading group that fetches it at the start, and the slot that it then fills (Files_Type).
   int group = 0;

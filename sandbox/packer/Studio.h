@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,12 +22,12 @@ struct Frame {
   Variables variables;
   /// What tells it from the art's other frames in an atlas.
   std::string suffix = {};
-  /// Pixels to a unit of the drawing.
-  int zoom = 1;
+  /// Pixels to a unit of the drawing; the sizes are rounded to whole pixels.
+  double zoom = 1;
 
   int width() const { return pixels("w"); }
   int height() const { return pixels("h"); }
-  int pixels(std::string_view parameter) const { return number(parameter) * zoom; }
+  int pixels(std::string_view parameter) const { return static_cast<int>(std::lround(number(parameter) * zoom)); }
   int number(std::string_view parameter) const;
   const std::string& text(std::string_view parameter) const;
 };

@@ -257,7 +257,11 @@ bool chatBoxShown() {
 
 void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
   const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
-  const auto inSight = [&] { return search::openPointOf(townsman).has_value(); };
+  // A part of him at the screen's edge is not yet in sight: a player walks on until he stands wholly on the screen.
+  const auto inSight = [&] {
+    const rt::Rect box = townsman->globalBounds();
+    return box.x >= 0 && box.x + box.width <= rt::stage()->size().width && search::openPointOf(townsman).has_value();
+  };
   const auto groundTowards = [&]() -> std::optional<rt::Point> {
     const rt::Rect box = townsman->globalBounds();
     const double width = rt::stage()->size().width, towards = box.x < 0 ? 1 : -1, edge = box.x < 0 ? 0 : width;

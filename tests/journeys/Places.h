@@ -49,7 +49,7 @@ void leave(Driver& player, Place place);
 bool chatBoxShown();
 /// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
 /// does: a press on the open ground nearest to him, below the main screen's pieces, and again once the walk ends,
-/// until a press reaches him.
+/// until he stands on the screen and a press reaches him.
 void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman);
 /// Where on the screen to press for the scene's point (x, y) of the role layer: that point, or a little above it where
 /// a box of the main screen, such as the chat at the foot of the large screen, lies over it.

@@ -71,6 +71,26 @@ TEST_F(PackerTest, TheLargeScreenGetsDoubledArtAndItsOwnCells) {
   }
 }
 
+// A figure, and what is drawn around it, is doubled on the large screen and drawn at three quarters on the screens
+// lower than 600, which share one copy.
+TEST_F(PackerTest, FiguresHaveOneSizeForTheLowScreensAndAnotherForTheLargeOne) {
+  content.write("a/manifest.txt", "clip hero dot actions=wait:2 offsetX=-10 offsetY=-20 @figure\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  for (const auto& [screen, width, offsetY] : {std::tuple<std::string, int, int>{"800x480", 15, -15},
+                                               {"960x540", 15, -15},
+                                               {"960x640", 20, -20},
+                                               {"1250x650", 20, -20},
+                                               {"1920x1080", 40, -40}}) {
+    const auto bundle =
+        BaseFileInfoVO::parse(packed("screensize/" + screen + "/hero.valtek.dat")).cast<ValtekGroupFileInfoVO>();
+    const rt::Xml xml = rt::Xml::parse(rt::zlib::inflate(bundle->fileList.at(0).cast<ValtekFileInfoVO>()->fileBa));
+    const rt::Xml atlas = xml.child("TextureAtlas");
+    EXPECT_EQ(atlas.integer("offsetY"), offsetY) << screen;
+    EXPECT_EQ(atlas.children().at(0).integer("frameWidth"), width) << screen;
+  }
+}
+
 // A sheet that follows a layout's places is written for each size, and its cells come before the large screen's.
 TEST_F(PackerTest, EachScreenGetsTheCellsWrittenForItsSize) {
   content.write("a/sheets/Look.csv", "ID,Name,Height\n1,Anne,155\n");

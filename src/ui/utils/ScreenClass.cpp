@@ -12,6 +12,12 @@ bool isLargeScreen() {
   return std::min(engine->stageWidth, engine->stageHeight) > XMLHelper::WIDTH;
 }
 
+double figureScale() {
+  constexpr double kLowScreen = 600;
+  if (isLargeScreen()) return 2;
+  return FZObj::getInstance()->stageHeight < kLowScreen ? 0.75 : 1;
+}
+
 bool isFullHdScreen() { return FZObj::getInstance()->stageWidth == 1920; }
 
 bool isWideScreen() { return FZObj::getInstance()->stageWidth > 1600; }

@@ -111,9 +111,9 @@ void LineupWin::showCounter() { number_->setText(std::to_string(fightNum_) + "/"
 
 rt::Ref<BaseRole> LineupWin::makeFigure(const ExItemBaseVO& partner) const {
   const auto figure = rt::make<BaseRole>(partner.imageID ? partner.imageID : partner.itemid);
-  // The figures' pictures are drawn for the screen, twice their size on the large one; the board follows its screen's
-  // layout, smaller on a low screen, and the figures that stand on it follow the board.
-  const double onBoard = scale() / (isLargeScreen() ? 2 : 1);
+  // The figures' pictures are drawn for the screen, twice their size on the large one and smaller on a low one; the
+  // board follows its screen's layout, and the figures that stand on it follow the board.
+  const double onBoard = scale() / figureScale();
   figure->setScale(onBoard * (isTouchBuild() && partner.itemid == kSmallTemplate ? kSmallScale : 1));
   return figure;
 }

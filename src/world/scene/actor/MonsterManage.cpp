@@ -10,6 +10,7 @@
 #include "runtime/core/App.h"
 #include "runtime/display/Picture.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/utils/UnitVO.h"
 #include "world/scene/actor/ROLESHADOW.h"
 #include "world/scene/actor/UnitGraph.h"
@@ -50,7 +51,11 @@ void MonsterManage::initActorGraph(const rt::Ref<UnitGraph>& graphic) const {
   if (graphic->getChildByName(ROLESHADOW::NAME)) return;
   const auto shadow = DisplayHelper::getShadow();
   shadow->setName(std::string(ROLESHADOW::NAME));
-  shadow->setPosition(-66, -28);
+  // One shadow picture serves every screen; where the figures are drawn smaller, on a low screen, it shrinks with
+  // them about their feet.
+  const double smaller = std::min(figureScale(), 1.0);
+  shadow->setScale(smaller);
+  shadow->setPosition(-66 * smaller, -28 * smaller);
   graphic->addBottomShadow(shadow);
 }
 
