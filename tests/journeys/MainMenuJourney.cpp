@@ -306,6 +306,9 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
     for (const char* key : {"activitySp.activity", "huoDongLei", "riChangLei", "SetSp.Set", "worldBossSp.worldBoss"}) {
       EXPECT_TRUE(search::openPointOf(player.waitFor(key))) << key << " at " << size;
     }
+    // A press on the middle of the next task's button reaches it, not the chain tracker's card beside it.
+    const auto next = player.waitFor("nextTaskButton");
+    EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(next))->isWithin(*next)) << "nextTaskButton at " << size;
     // The task tracer stands open beside the columns, and the chat box's input row below them: the player leaves both
     // as they are.
     ASSERT_TRUE(player.sees("max.minbtn")) << size;
