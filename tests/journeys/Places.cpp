@@ -257,7 +257,14 @@ bool chatBoxShown() {
 
 void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
   const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
-  const auto inSight = [&] { return search::openPointOf(townsman).has_value(); };
+  // In sight once a press on his middle reaches him: a sliver between the main screen's panels may take a press,
+  // but it is not where a player looks for him.
+  const auto inSight = [&] {
+    const rt::Point middle = search::middleOf(townsman);
+    const rt::Size screen = rt::stage()->size();
+    return middle.x >= 0 && middle.y >= 0 && middle.x < screen.width && middle.y < screen.height &&
+           rt::stage()->pointerTargetAt(middle)->isWithin(*townsman);
+  };
   const auto groundTowards = [&]() -> std::optional<rt::Point> {
     const rt::Rect box = townsman->globalBounds();
     const double width = rt::stage()->size().width, towards = box.x < 0 ? 1 : -1, edge = box.x < 0 ? 0 : width;
