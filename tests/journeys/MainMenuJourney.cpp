@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <ranges>
@@ -362,6 +363,38 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
     player.screenshot(fmt::format("folded-events-mouse-{}", size));
     restart();
   }
+}
+
+// A swipe that ends between two rows leaves the fold turning on to the nearer one, so that no button rests half
+// outside its window, its caption cut.
+TEST_P(MainMenuJourney, ADraggedFoldComesToRestOnWholeButtons) {
+  server.prepare(runEveryEvent);
+  player.logIn(GetParam(), {960, 640});
+  player.click("huoDongLei");
+  player.wait(1s);
+  const auto column = player.find("twoButtonView.bg")->parent();
+  rt::Ref<rt::Container> buttons;
+  for (const auto& child : column.cast<rt::Container>()->children()) {
+    const auto holder = child.as<rt::Container>();
+    if (holder && (!buttons || holder->numChildren() > buttons->numChildren())) buttons = holder;
+  }
+  ASSERT_TRUE(buttons->mask());
+  constexpr double kRow = 75;
+  const rt::Point grip = column->localToGlobal({45, 110});
+  for (const double by : {-100.0, 40.0, -130.0}) {
+    player.dragFrom(grip, grip + rt::Point{0, by});
+    player.wait(3s);
+    int shown = 0;
+    for (const auto& button : buttons->children()) {
+      if (!button->visible()) continue;
+      ++shown;
+      const double off = std::fmod(button->y(), kRow);
+      EXPECT_LT(std::min(std::abs(off), kRow - std::abs(off)), 1)
+          << button->name() << " rests at " << button->y() << " after a swipe by " << by;
+    }
+    EXPECT_GT(shown, 5) << "the fold is a ring";
+  }
+  player.screenshot("fold-at-rest");
 }
 
 TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {
