@@ -28,6 +28,7 @@
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/NPC.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 
@@ -361,6 +362,37 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
       EXPECT_THAT(beneath, testing::IsEmpty()) << "presses on " << fold.view << " at " << size;
     }
     player.screenshot(fmt::format("folded-events-mouse-{}", size));
+    restart();
+  }
+}
+
+// While a fold shows, the chat box stands beneath the main menu only where a column meets it: elsewhere the ship panel
+// and the quick entries would stand over its lines. The task tracer, which the columns pass, always does.
+TEST_P(MainMenuJourney, AnOpenFoldLeavesTheChatBoxAboveTheShipWhereNoColumnMeetsIt) {
+  if (isTouch()) return;  // the touch builds' chat box lies with the tracer
+  server.prepare(runEveryEvent);
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{960, 540}, rt::Size{800, 480}}) {
+    const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+    player.logIn(GetParam(), screen);
+    const auto panel = ScenePanel::instance();
+    const auto above = [&](const rt::Ref<Graph>& layer) {
+      return panel->getChildIndex(layer) > panel->getChildIndex(panel->mainMenuCon);
+    };
+    player.click("huoDongLei");
+    player.wait(500ms);
+    const rt::Rect column = player.find("twoButtonView.bg")->globalBounds();
+    bool meets = false;
+    for (const auto& piece : search::shownFrom(player.find("input.inputBack")->parent())) {
+      meets = meets || (!piece.as<rt::Container>() && piece->globalBounds().intersects(column));
+    }
+    EXPECT_EQ(meets, screen.height <= 480) << size;
+    EXPECT_EQ(above(panel->chatCon), !meets) << size;
+    EXPECT_FALSE(above(panel->taskTracerLayer)) << size;
+    player.clickAt({screen.width / 2.0, 24});
+    player.wait(500ms);
+    EXPECT_FALSE(player.sees("twoButtonView.bg")) << size;
+    EXPECT_TRUE(above(panel->chatCon)) << "folded at " << size;
+    EXPECT_TRUE(above(panel->taskTracerLayer)) << "folded at " << size;
     restart();
   }
 }
