@@ -382,8 +382,8 @@ TEST_P(MainMenuJourney, AnOpenFoldLeavesTheChatBoxAboveTheShipWhereNoColumnMeets
     player.wait(500ms);
     const rt::Rect column = player.find("twoButtonView.bg")->globalBounds();
     bool meets = false;
-    for (const auto& piece : search::shownFrom(player.find("input.inputBack")->parent())) {
-      meets = meets || (!piece.as<rt::Container>() && piece->globalBounds().intersects(column));
+    for (const auto& shown : search::shownFrom(player.find("input.inputBack")->parent())) {
+      meets = meets || (!shown.as<rt::Container>() && shown->globalBounds().intersects(column));
     }
     EXPECT_EQ(meets, screen.height <= 480) << size;
     EXPECT_EQ(above(panel->chatCon), !meets) << size;

@@ -320,11 +320,11 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   // frame, not against it.
   if (build == Scenario::MouseVeteran) {
     const rt::Rect near{tip.x - 3, tip.y - 3, tip.width + 6, tip.height + 6};
-    for (const auto& piece : search::shownFrom(player.waitFor("input.inputBack")->parent())) {
-      if (piece.as<rt::Container>()) continue;
-      const rt::Rect box = piece->globalBounds(), both = box.intersection(near);
+    for (const auto& shown : search::shownFrom(player.waitFor("input.inputBack")->parent())) {
+      if (shown.as<rt::Container>()) continue;
+      const rt::Rect box = shown->globalBounds(), both = box.intersection(near);
       EXPECT_FALSE(both.width > 0 && both.height > 0)
-          << search::pathOf(piece) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
+          << search::pathOf(shown) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
           << " stands against the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
     }
   }
