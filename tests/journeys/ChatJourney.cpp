@@ -327,29 +327,30 @@ class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt
 TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   const rt::Size screen = GetParam();
   player.logIn(Scenario::MouseVeteran, screen);
-  player.waitForText("有人一起去打海怪吗");
+  player.waitFor("taskTracer.max.taskone");
+  player.wait(2s);
   auto box = shownIn(player.waitFor("input.inputBack")->parent());
   // The history, 250 by 165 or what its backdrop holds on a low screen, whatever it holds: its lines fill it once the
-  // talk goes on.
-  box.push_back(rt::facade()
-                    .retrieveMediator(chat::ChatMediator::NAME)
-                    ->viewComponent()
-                    .cast<chat::ChatPanel>()
-                    ->chatWin()
-                    ->output(0));
-  // A screen 480 high has no room for the entries above the box.
-  std::vector<rt::Ref<rt::Node>> others;
-  if (screen.height > 480) others = shownIn(player.waitFor("scrambleSp")->parent());
+  // talk goes on. A screen 480 high has no room for it beside the quick entries: there the box starts folded to its
+  // input row, and the history lies over them only when the player unfolds it.
+  const auto chat =
+      rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  EXPECT_EQ(chat->maximised(), screen.height > 480);
+  if (chat->maximised()) box.push_back(chat->output(0));
+  std::vector<rt::Ref<rt::Node>> others = shownIn(player.waitFor("scrambleSp")->parent());
   others.push_back(player.waitFor("seaship"));
-  // Nor for the history above the bar's second row, which turns back beneath the box.
+  // The task tracer's lines, where they can run to. A screen 480 high leaves no band for the input row clear of them
+  // and of the bar's second row, and the tracer can stand no higher there than the windows' frames allow.
+  const auto tracer = player.waitFor("taskTracer.max.taskone");
+  if (screen.height > 480) others.push_back(tracer);
   std::vector<rt::Ref<rt::Node>> buttons;
-  if (screen.height > 480) {
-    for (const auto& holder : shownIn(player.waitFor("corsairSp")->parent())) {
-      if (holder->name().ends_with("Sp")) std::ranges::copy(shownIn(holder), std::back_inserter(buttons));
-    }
+  for (const auto& holder : shownIn(player.waitFor("corsairSp")->parent())) {
+    if (holder->name().ends_with("Sp")) std::ranges::copy(shownIn(holder), std::back_inserter(buttons));
   }
   const auto boxOf = [&](const rt::Ref<rt::Node>& other) {
     rt::Rect box = other->globalBounds();
+    // The tracer's lines show through a window 140 high, whatever they hold.
+    if (other == tracer) box.height = 140;
     // A button's picture begins 7 below its top.
     if (std::ranges::find(buttons, other) != buttons.end()) box = {box.x, box.y + 7, box.width, box.height - 7};
     return box;
@@ -358,13 +359,26 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   for (const auto& mine : box) {
     const rt::Rect at = mine->globalBounds();
     for (const auto& other : others) {
-      const rt::Rect both = at.intersection(boxOf(other));
+      const rt::Rect under = boxOf(other);
+      const rt::Rect both = at.intersection(under);
       EXPECT_FALSE(both.width >= 2 && both.height >= 2)
           << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height
-          << " lies over " << search::pathOf(other) << " at " << screen.width << "x" << screen.height;
+          << " lies over " << search::pathOf(other) << " at " << under.x << "," << under.y << " " << under.width << "x"
+          << under.height << " on " << screen.width << "x" << screen.height;
     }
   }
   player.screenshot(fmt::format("chat-box-{}x{}", screen.width, screen.height));
+  // Folded, the box is its input row alone; unfolded, the history shows with its tabs beside it.
+  if (!chat->maximised()) {
+    EXPECT_FALSE(player.sees("input.comprehensive"));
+    player.click("input.maxbtn");
+    EXPECT_TRUE(chat->maximised());
+    EXPECT_TRUE(player.sees("input.comprehensive"));
+    EXPECT_TRUE(chat->output(0)->visible());
+  }
+  player.click("input.minbtn");
+  EXPECT_FALSE(player.sees("input.comprehensive"));
+  EXPECT_FALSE(chat->maximised());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MouseChatBoxPlaces, testing::ValuesIn(RectangleUtil::kDesignSizes),

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <ranges>
@@ -27,6 +28,7 @@
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/NPC.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 
@@ -365,6 +367,69 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
     player.screenshot(fmt::format("folded-events-mouse-{}", size));
     restart();
   }
+}
+
+// While a fold shows, the chat box stands beneath the main menu only where a column meets it: elsewhere the ship panel
+// and the quick entries would stand over its lines. The task tracer, which the columns pass, always does.
+TEST_P(MainMenuJourney, AnOpenFoldLeavesTheChatBoxAboveTheShipWhereNoColumnMeetsIt) {
+  if (isTouch()) return;  // the touch builds' chat box lies with the tracer
+  server.prepare(runEveryEvent);
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{960, 540}, rt::Size{800, 480}}) {
+    const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+    player.logIn(GetParam(), screen);
+    const auto panel = ScenePanel::instance();
+    const auto above = [&](const rt::Ref<Graph>& layer) {
+      return panel->getChildIndex(layer) > panel->getChildIndex(panel->mainMenuCon);
+    };
+    player.click("huoDongLei");
+    player.wait(500ms);
+    const rt::Rect column = player.find("twoButtonView.bg")->globalBounds();
+    bool meets = false;
+    for (const auto& shown : search::shownFrom(player.find("input.inputBack")->parent())) {
+      meets = meets || (!shown.as<rt::Container>() && shown->globalBounds().intersects(column));
+    }
+    EXPECT_EQ(meets, screen.height <= 480) << size;
+    EXPECT_EQ(above(panel->chatCon), !meets) << size;
+    EXPECT_FALSE(above(panel->taskTracerLayer)) << size;
+    player.clickAt({screen.width / 2.0, 24});
+    player.wait(500ms);
+    EXPECT_FALSE(player.sees("twoButtonView.bg")) << size;
+    EXPECT_TRUE(above(panel->chatCon)) << "folded at " << size;
+    EXPECT_TRUE(above(panel->taskTracerLayer)) << "folded at " << size;
+    restart();
+  }
+}
+
+// A swipe that ends between two rows leaves the fold turning on to the nearer one, so that no button rests half
+// outside its window, its caption cut.
+TEST_P(MainMenuJourney, ADraggedFoldComesToRestOnWholeButtons) {
+  server.prepare(runEveryEvent);
+  player.logIn(GetParam(), {960, 640});
+  player.click("huoDongLei");
+  player.wait(1s);
+  const auto column = player.find("twoButtonView.bg")->parent();
+  rt::Ref<rt::Container> buttons;
+  for (const auto& child : column.cast<rt::Container>()->children()) {
+    const auto holder = child.as<rt::Container>();
+    if (holder && (!buttons || holder->numChildren() > buttons->numChildren())) buttons = holder;
+  }
+  ASSERT_TRUE(buttons->mask());
+  constexpr double kRow = 75;
+  const rt::Point grip = column->localToGlobal({45, 110});
+  for (const double by : {-100.0, 40.0, -130.0}) {
+    player.dragFrom(grip, grip + rt::Point{0, by});
+    player.wait(3s);
+    int shown = 0;
+    for (const auto& button : buttons->children()) {
+      if (!button->visible()) continue;
+      ++shown;
+      const double off = std::fmod(button->y(), kRow);
+      EXPECT_LT(std::min(std::abs(off), kRow - std::abs(off)), 1)
+          << button->name() << " rests at " << button->y() << " after a swipe by " << by;
+    }
+    EXPECT_GT(shown, 5) << "the fold is a ring";
+  }
+  player.screenshot("fold-at-rest");
 }
 
 TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {

@@ -318,6 +318,18 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
         << search::pathOf(node) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
         << " lies over the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
   }
+  // The mouse build's chat box lies above it, at its foot or its left: its tabs and input row stand clear of the tip's
+  // frame, not against it.
+  if (build == Scenario::MouseVeteran) {
+    const rt::Rect near{tip.x - 3, tip.y - 3, tip.width + 6, tip.height + 6};
+    for (const auto& shown : search::shownFrom(player.waitFor("input.inputBack")->parent())) {
+      if (shown.as<rt::Container>()) continue;
+      const rt::Rect box = shown->globalBounds(), both = box.intersection(near);
+      EXPECT_FALSE(both.width > 0 && both.height > 0)
+          << search::pathOf(shown) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
+          << " stands against the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
+    }
+  }
   player.screenshot(
       fmt::format("guide-tip-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height));
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "FoldedMenu.h"
 #include "data/model/activity/ErnieMessages.h"
@@ -162,17 +163,29 @@ TEST_P(PrizeWheelJourney, EachIconStandsInTheMiddleOfItsLight) {
 }
 
 TEST_P(PrizeWheelJourney, OnALowScreenTheWheelAndTheWinnersEndInsideTheParchment) {
-  if (!isTouch()) GTEST_SKIP() << "the mouse build puts the icons in their places itself, and its wheel keeps its size";
   openWheel("turnplateBtnSp.turnplateBtn", {800, 480});
   player.waitForText("免费次数:1/3");
-  // The frame's rim is some 20 px deep; what the window holds ends above it, and above the screen's foot.
+  // The frame is as high as the screen, and its rim some 20 px deep; what the window holds ends above it. The mouse
+  // build's icons stand where it puts them itself, the lowest a little into the rim: there the wheel and the lights
+  // end as little below them as holds them.
   const rt::Rect frame = player.find("luckyWin.title")->globalBounds();
-  const double foot = std::min(frame.y + frame.height, 480.0) - 16;
+  EXPECT_GE(frame.y, 0);
+  EXPECT_LE(frame.y + frame.height, 480);
+  const rt::Rect lowest = player.find("luckyWin.fourItemIcon")->globalBounds();
+  const double foot = frame.y + frame.height - 16;
+  const double wheelFoot = isTouch() ? foot : std::max(foot, lowest.y + lowest.height + 3);
   for (const char* key : {"luckyWin.luckyTurnplate", "luckyWin.turnPlatefour", "luckyWin.turnPlatethree",
                           "luckyWin.fourItemIcon", "luckyWin.txtBox"}) {
     const rt::Rect box = player.find(key)->globalBounds();
-    EXPECT_LE(box.y + box.height, foot) << key;
+    EXPECT_LE(box.y + box.height, std::string_view(key) == "luckyWin.txtBox" ? foot : wheelFoot) << key;
     EXPECT_GE(box.y, frame.y) << key;
+  }
+  // The wheel holds every icon.
+  const rt::Rect disc = player.find("luckyWin.luckyTurnplate")->globalBounds();
+  for (const char* key : {"luckyWin.fourItemIcon", "luckyWin.tenItemIcon"}) {
+    const rt::Rect icon = player.find(key)->globalBounds();
+    EXPECT_GE(icon.y, disc.y) << key;
+    EXPECT_LE(icon.y + icon.height, disc.y + disc.height) << key;
   }
   // The smaller lights still hold their icons in their middles.
   const rt::Rect light = player.find("luckyWin.turnPlatefour")->globalBounds();

@@ -61,6 +61,8 @@ class MouseScrollbar : public rt::Object {
   void showBar(bool visible);
   /// Ends the coasting.
   void clearMovement() { movement_ = 0; }
+  /// Neither held nor coasting.
+  bool atRest() const { return !isPressed_ && movement_ == 0; }
   void onMouseDown();
   /// Stops for good.
   void release();

@@ -78,18 +78,25 @@ const rt::Ref<Graph>& ScenePanel::consumePanel() {
   return consumePanel_;
 }
 
-void ScenePanel::standMainMenuOverTracer(bool over) {
+void ScenePanel::standMainMenuOverTracer(bool over, bool overChat) {
   over = over && !drawsAnything(*worldMapCon) && !drawsAnything(*forcesWarCon);
-  if (over == (getChildIndex(taskTracerLayer) < getChildIndex(mainMenuCon))) return;
-  if (over) {
-    // Each lands at the main menu's place, which moves one up.
-    setChildIndex(taskTracerLayer, getChildIndex(mainMenuCon));
-    setChildIndex(chatCon, getChildIndex(mainMenuCon));
-  } else {
-    // Each lands at its neighbour's place, which moves one down: the chat box stays right above the tracer.
-    setChildIndex(taskTracerLayer, getChildIndex(forcesWarOverChat_ ? worldMapCon : forcesWarCon));
-    setChildIndex(chatCon, getChildIndex(taskTracerLayer));
-  }
+  overChat = over && overChat;
+  const auto below = [&](const rt::Ref<Graph>& layer) { return getChildIndex(layer) < getChildIndex(mainMenuCon); };
+  if (over == below(taskTracerLayer) && overChat == below(chatCon)) return;
+  const auto standAbove = [&](const rt::Ref<Graph>& layer, const rt::Ref<Graph>& under) {
+    const int from = getChildIndex(layer), to = getChildIndex(under);
+    setChildIndex(layer, from < to ? to : to + 1);
+  };
+  const auto standBelow = [&](const rt::Ref<Graph>& layer, const rt::Ref<Graph>& upper) {
+    const int from = getChildIndex(layer), to = getChildIndex(upper);
+    setChildIndex(layer, from < to ? to - 1 : to);
+  };
+  // Back in their places first, the chat box right above the tracer, which stands above the faction war's layer
+  // unless that one stands over the chat box.
+  standAbove(taskTracerLayer, forcesWarOverChat_ ? worldMapCon : forcesWarCon);
+  standAbove(chatCon, taskTracerLayer);
+  if (over) standBelow(taskTracerLayer, mainMenuCon);
+  if (overChat) standBelow(chatCon, mainMenuCon);
 }
 
 void ScenePanel::standForcesWarOverChat(bool over) {

@@ -131,6 +131,9 @@ void ChatWin::init() {
   maxButton_->on(rt::Click, {this, &ChatWin::maximise});
   minButton_->on(rt::Click, {this, &ChatWin::minimise});
 
+  // The mouse build's box starts with its history shown, unless the layout folds it at this screen size, where the
+  // history would lie over the main screen's entries: then it starts at its input row, and the player unfolds it.
+  const bool folded = web && !fullView_->visible();
   if (web) {
     fullView_->setVisible(true);
     minView_->setVisible(false);
@@ -158,6 +161,7 @@ void ChatWin::init() {
     }
   }
   chooseTab(kAllTab);
+  if (folded) minimise();
   outputMessageArr_.assign(kTabCount, {});
   chatArr_.clear();
   if (SmiliesData::getInstance()->smiliesIsInit) addExpresssion();
@@ -417,6 +421,7 @@ void ChatWin::maximise() {
   if (maximised()) return;
   fullView_->setVisible(true);
   if (minView_) minView_->setVisible(false);
+  showTabs(true);
   minButton_->setVisible(true);
   maxButton_->setVisible(false);
   if (minHolder_) minHolder_->setVisible(false);
@@ -428,9 +433,17 @@ void ChatWin::minimise() {
   if (!maximised()) return;
   fullView_->setVisible(false);
   if (minView_) minView_->setVisible(true);
+  showTabs(false);
   minButton_->setVisible(false);
   maxButton_->setVisible(true);
   if (minHolder_) minHolder_->setVisible(true);
+}
+
+void ChatWin::showTabs(bool shown) {
+  // The mouse build's tabs stand beside its history, outside the full view, and choose what the history shows: its
+  // folded box is the input row alone. The touch builds' lie inside the full view.
+  if (!isWebBuild()) return;
+  for (const auto& tab : tabs_) tab->setVisible(shown);
 }
 
 void ChatWin::onPointerMove(const rt::Event& event) {

@@ -94,6 +94,7 @@ class ChatWin : public BaseWin {
   void onFace(const rt::Event& event);
   void maximise();
   void minimise();
+  void showTabs(bool shown);
   void onPointerMove(const rt::Event& event);
   void onRollOver();
   void onRollOut();

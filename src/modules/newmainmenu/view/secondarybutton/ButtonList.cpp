@@ -18,6 +18,8 @@ constexpr double kColumnWidth = 90, kColumnTop = 6;
 constexpr int kColumnHeight = 363;
 /// Five buttons fit.
 constexpr int kLongestStillColumn = 375;
+/// How far a column turns in a frame as it comes to rest on a whole row.
+constexpr int kSettleStep = 6;
 
 MouseScrollbarOptions columnScrolling() {
   const double k = wideScale();
@@ -104,9 +106,21 @@ bool ButtonColumn::step(bool snap) {
   for (const auto& button : buttons_) {
     if (button->visible() && button->parent() != viewRoot_) viewRoot_->addChild(button);
   }
+  settle();
   const bool moving = ButtonList::step(snap);
   scroller_->setMaxPixel(shownCount() * rowHeight_);
   return moving;
+}
+
+void ButtonColumn::settle() {
+  // Once a swipe has coasted out, the ring turns on to the nearer whole row, so that no button rests cut by the
+  // window's edges.
+  if (!scroller_->atRest() || rowHeight_ <= 0 || scroller_->maxPixel() <= kLongestStillColumn * wideScale()) return;
+  const int value = scroller_->value();
+  const int past = ((value % rowHeight_) + rowHeight_) % rowHeight_;
+  if (past == 0) return;
+  const int way = past < rowHeight_ - past ? -past : rowHeight_ - past;
+  scroller_->setValue(value + std::clamp(way, -kSettleStep, kSettleStep));
 }
 
 rt::Point ButtonColumn::placeOf(int n) const {

@@ -79,6 +79,8 @@ class ButtonColumn : public ButtonList {
   rt::Point placeOf(int n) const override;
 
  private:
+  void settle();
+
   rt::Ref<rt::Container> viewRoot_;
   rt::Ref<MouseScrollbar> scroller_;
   int rowHeight_;

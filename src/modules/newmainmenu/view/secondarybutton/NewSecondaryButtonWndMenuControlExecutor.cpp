@@ -5,6 +5,7 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
@@ -36,6 +37,23 @@ bool isUnfolded(const FoldingMenu& menu) {
   return false;
 }
 
+/// Where an unfolded menu shows: its plate, which holds the window of its column.
+rt::Rect shownArea(const FoldingMenu& menu) {
+  const auto plate = menu.view->getChildByName("bg");
+  return (plate ? plate : rt::Ref<rt::Node>(menu.view))->globalBounds();
+}
+
+/// Whether anything that `node` draws lies in `area`.
+bool drawsIn(const rt::Ref<rt::Node>& node, const rt::Rect& area) {
+  if (!node->visible() || node->alpha() <= 0) return false;
+  const auto group = node.as<rt::Container>();
+  if (!group || group->children().empty()) {
+    const rt::Rect both = node->globalBounds().intersection(area);
+    return both.width > 0 && both.height > 0;
+  }
+  return std::ranges::any_of(group->children(), [&](const auto& child) { return drawsIn(child, area); });
+}
+
 }  // namespace
 
 MenuControl::NewSecondaryButtonWndMenuControlExecutor(const rt::Ref<NewSecondaryButtonWnd>& window) : Executor(window) {
@@ -52,10 +70,18 @@ void MenuControl::start() {
 }
 
 // On the mouse build's narrow screens the columns reach down past the task tracer and beside the chat box's input row,
-// which stand above the menus: while one shows, those stand beneath them.
+// which stand above the menus: while one shows, the tracer stands beneath them, and so does the chat box where a column
+// meets it. Elsewhere the box keeps its lines above the rest of the menu, the ship panel and the quick entries.
 void MenuControl::keepUnfoldedMenuOnTop() {
   const auto screen = ScenePanel::instance();
-  if (screen) screen->standMainMenuOverTracer(std::ranges::any_of(window_->menus, isUnfolded));
+  if (!screen) return;
+  bool unfolded = false, meetsChat = false;
+  for (const FoldingMenu& menu : window_->menus) {
+    if (!isUnfolded(menu)) continue;
+    unfolded = true;
+    meetsChat = meetsChat || drawsIn(screen->chatCon, shownArea(menu));
+  }
+  screen->standMainMenuOverTracer(unfolded, meetsChat);
 }
 
 void MenuControl::open(const FoldingMenu& menu) {
@@ -95,7 +121,7 @@ void MenuControl::onStageClick(rt::PointerEvent& click) {
 void MenuControl::release() {
   Executor::release();
   rt::stage()->offAll(this);
-  if (const auto screen = ScenePanel::instance()) screen->standMainMenuOverTracer(false);
+  if (const auto screen = ScenePanel::instance()) screen->standMainMenuOverTracer(false, false);
 }
 
 }  // namespace kesra::newmainmenu
