@@ -221,6 +221,38 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   player.waitFor("teamSetting.close");
 }
 
+TEST_P(TreasureHuntJourney, TheHuntShrinksTheChatBoxWhileItsWindowsShowAndLeavesItAsItWas) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds keep their chat box as it stands";
+  // The box is large while its minimise button shows.
+  const auto chatIsLarge = [this] { return player.sees("input.minbtn"); };
+  openMap();
+  EXPECT_FALSE(chatIsLarge());
+  // Handed over from the map to the team window and to the effects and back, the hunt stays open.
+  player.click("seteam");
+  player.waitFor("teamSetting.close");
+  player.wait(200ms);
+  EXPECT_FALSE(chatIsLarge());
+  player.click("buffRec");
+  player.click("xiaoGuo");
+  player.waitFor("lieBiaoBUFF.close");
+  player.click("lieBiaoBUFF.close");
+  player.waitFor("teamSetting.close");
+  player.wait(200ms);
+  EXPECT_FALSE(chatIsLarge());
+  player.click("teamSetting.close");
+  player.waitUntil("the chat box large again", chatIsLarge);
+
+  // A box that the player made small stays small.
+  player.click("input.minbtn");
+  player.waitUntil("the chat box small", [&] { return !chatIsLarge(); });
+  clickHuntButton();
+  player.waitFor("tuanDuiTanBao.close");
+  player.click("tuanDuiTanBao.close");
+  player.waitUntilGone("tuanDuiTanBao.close");
+  player.wait(200ms);
+  EXPECT_FALSE(chatIsLarge());
+}
+
 TEST_P(TreasureHuntJourney, TheMouseBuildsRewardButtonStandsClearOfTheTeamsClock) {
   if (isTouch()) GTEST_SKIP() << "the touch builds move the button to the place's explore button";
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {

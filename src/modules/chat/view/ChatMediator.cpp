@@ -1,5 +1,7 @@
 #include "modules/chat/view/ChatMediator.h"
 
+#include <utility>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -379,7 +381,13 @@ void ChatMediator::onAntiAddiction(const rt::Notification& note) {
 }
 
 void ChatMediator::onChangeWin(const rt::Notification& note) {
-  if (isWebBuild() && panel_->loadChatWinTF()) panel_->chatWin()->changWin(note.type);
+  if (!isWebBuild() || !panel_->loadChatWinTF()) return;
+  const auto window = panel_->chatWin();
+  // A window that shrinks the box while it is open grows it back on closing, but one that the player had made small
+  // before stays small.
+  if (note.type == "min" && window->maximised()) shrunkForAWindow_ = true;
+  if (note.type == "max" && !std::exchange(shrunkForAWindow_, false)) return;
+  window->changWin(note.type);
 }
 
 }  // namespace kesra::chat

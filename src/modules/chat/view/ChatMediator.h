@@ -94,6 +94,8 @@ class ChatMediator : public rt::Mediator {
   int perid_ = 0;
   std::string personName_;
   rt::Ref<PriChatInfoVO> currentPerson_;
+  /// Another window's opening made the box small, and its closing is to make it large again.
+  bool shrunkForAWindow_ = false;
   std::vector<Conversation> personObjArr_;
   std::vector<std::string> filterCharacter_;
   /// Row 1 of the chat's configuration, taken when the box is built.

@@ -10,6 +10,7 @@
 #include "modules/explore/view/ExploreMapWin.h"
 #include "modules/explore/view/ExplorePanel.h"
 #include "modules/explore/view/ExploreTeamWin.h"
+#include "runtime/core/Timer.h"
 #include "runtime/mvc/Notification.h"
 #include "ui/utils/ConstString.h"
 #include "ui/utils/InfoText.h"
@@ -36,6 +37,7 @@ void setMoney(double silver, double gold, double giftGold) {
 }
 
 constexpr int kSuccess = 0;
+constexpr char kChatChangeWin[] = "ChatChangeWin";
 
 }  // namespace
 
@@ -71,11 +73,23 @@ void ExploreMediator::showMap() {
     currentVip = vip;
     requestTeams();
   }
-  rt::sendNotification("ChatChangeWin", {}, "min");
+  rt::sendNotification(kChatChangeWin, {}, "min");
+  chatShrunk_ = true;
   open(panel_->mapWin(), ExploreNote::MAP_LAYOUT);
 }
 
+void ExploreMediator::onWindowShownOrHidden() {
+  if (chatShrunk_) rt::after(rt::Millis{0}, {this, &ExploreMediator::restoreChatOnceLeft});
+}
+
+void ExploreMediator::restoreChatOnceLeft() {
+  if (!chatShrunk_ || panel_->anyShown()) return;
+  chatShrunk_ = false;
+  rt::sendNotification(kChatChangeWin, {}, "max");
+}
+
 void ExploreMediator::open(const rt::Ref<BaseWin>& window, const std::string& layout, std::string_view sharedArt) {
+  window->on(Graph::SHOW_ACTION, {this, &ExploreMediator::onWindowShownOrHidden});
   if (window->dic) {
     if (const auto map = window.as<ExploreMapWin>()) return map->show();
     if (const auto team = window.as<ExploreTeamWin>()) return team->show();

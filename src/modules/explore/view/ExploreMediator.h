@@ -46,9 +46,14 @@ class ExploreMediator : public BasicMediator {
   void open(const rt::Ref<BaseWin>& window, const std::string& layout, std::string_view sharedArt = {});
   void requestTeams();
   void redrawMap();
+  /// The hunt's windows hand over to one another within a turn, so whether the player left them all is judged after it.
+  void onWindowShownOrHidden();
+  void restoreChatOnceLeft();
 
   const rt::Ref<ExplorePanel> panel_;
   std::set<std::string> building_;
+  /// The map's opening shrank the chat box, which the last of the hunt's windows to close grows back.
+  bool chatShrunk_ = false;
 };
 
 }  // namespace kesra::explore

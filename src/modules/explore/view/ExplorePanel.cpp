@@ -23,4 +23,8 @@ rt::Ref<ExploreMapWin> ExplorePanel::mapWin() { return madeIn(*this, mapWin_); }
 rt::Ref<ExploreTeamWin> ExplorePanel::teamWin() { return madeIn(*this, teamWin_); }
 rt::Ref<ExploreBuffWin> ExplorePanel::buffWin() { return madeIn(*this, buffWin_); }
 
+bool ExplorePanel::anyShown() const {
+  return (mapWin_ && mapWin_->visible()) || (teamWin_ && teamWin_->visible()) || (buffWin_ && buffWin_->visible());
+}
+
 }  // namespace kesra::explore

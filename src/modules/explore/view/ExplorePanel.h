@@ -17,6 +17,8 @@ class ExplorePanel : public Graph {
   /// Without making them.
   const rt::Ref<ExploreMapWin>& existingMapWin() const { return mapWin_; }
   const rt::Ref<ExploreTeamWin>& existingTeamWin() const { return teamWin_; }
+  /// Whether any of the three shows.
+  bool anyShown() const;
 
  private:
   rt::Ref<ExploreMapWin> mapWin_;
