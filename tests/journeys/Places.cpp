@@ -257,15 +257,10 @@ bool chatBoxShown() {
 
 void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
   const rt::Ref<rt::Node> scene = SceneUtils::gameSceneInstance();
-  // In sight once he stands wholly on the screen and a press on his middle reaches him: a part of him at the
-  // screen's edge, or a sliver between the main screen's panels, may take a press, but it is not where a player
-  // looks for him.
+  // A part of him at the screen's edge is not yet in sight: a player walks on until he stands wholly on the screen.
   const auto inSight = [&] {
     const rt::Rect box = townsman->globalBounds();
-    const rt::Point middle = search::middleOf(townsman);
-    const rt::Size screen = rt::stage()->size();
-    return box.x >= 0 && box.x + box.width <= screen.width && middle.y >= 0 && middle.y < screen.height &&
-           rt::stage()->pointerTargetAt(middle)->isWithin(*townsman);
+    return box.x >= 0 && box.x + box.width <= rt::stage()->size().width && search::openPointOf(townsman).has_value();
   };
   const auto groundTowards = [&]() -> std::optional<rt::Point> {
     const rt::Rect box = townsman->globalBounds();
