@@ -177,7 +177,9 @@ class TimedEventJourney : public BothBuildsJourney {
   /// view.
   std::vector<rt::Rect> chatParts() {
     std::vector<rt::Rect> parts;
-    for (const auto& node : search::shownFrom(player.find("maxchat")->parent())) {
+    // The box may start folded to its input row on a low screen, where its history is not yet made.
+    const rt::Ref<rt::Node> history = player.find("maxchat");
+    for (const auto& node : search::shownFrom((history ? history : player.find("minchat"))->parent())) {
       const auto* holder = dynamic_cast<const rt::Container*>(node.get());
       if ((!holder || holder->numChildren() == 0) && node->width() > 0) parts.push_back(node->globalBounds());
     }
