@@ -420,19 +420,15 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.
   const auto expectNamesClear = [&](const char* fight) {
-    std::vector<rt::Ref<FighterDisplayer>> fighters;
-    for (int fighterID = 1; fighterID <= 200; ++fighterID) {
-      const auto fighter = view()->m_FightMapRoot->findFighter(fighterID);
-      if (fighter && fighter->visible()) fighters.push_back(fighter);
-    }
+    const auto shown = fighters();
     int names = 0;
-    for (const auto& named : fighters) {
+    for (const auto& named : shown) {
       for (const auto& child : named->children()) {
         const auto label = child.as<TextField>();
         if (!label || !label->visible() || label->text().empty()) continue;
         ++names;
         const rt::Rect name = label->globalBounds();
-        for (const auto& other : fighters) {
+        for (const auto& other : shown) {
           if (other == named) continue;
           // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it.
           const rt::Rect body = other->partnerLayer()->globalBounds();
