@@ -496,6 +496,13 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
         EXPECT_FALSE(figure.intersects(history->globalBounds())) << "fighter " << fighter->fighterID();
       }
     }
+    if (folds) {
+      // The box that the player opens and closes again during the fight folds to its button once more.
+      player.click("minchat.maxchat");
+      player.click(player.waitFor("maxchat.input.minbtn"));
+      player.waitUntilGone("maxchat.input.minbtn");
+      EXPECT_EQ(chatAsShown(), folded) << "closed again during the fight";
+    }
     player.click("jumpFight");
     player.waitFor("returnPlay");
     leaveResult();
