@@ -8,6 +8,9 @@
 #include "data/model/role/SceneDataVO.h"
 #include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
@@ -24,6 +27,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -98,6 +102,26 @@ class FightJourney : public BothBuildsJourney {
   }
 
   static rt::Ref<FightMain> view() { return rt::facade().retrieveMediator<FightMsgAndCompMediator>()->fightMain(); }
+
+  /// The fighters on show.
+  static std::vector<rt::Ref<FighterDisplayer>> fighters() {
+    std::vector<rt::Ref<FighterDisplayer>> shown;
+    for (int fighterID = 1; fighterID <= 200; ++fighterID) {
+      const auto fighter = view()->m_FightMapRoot->findFighter(fighterID);
+      if (fighter && fighter->visible()) shown.push_back(fighter);
+    }
+    return shown;
+  }
+
+  static rt::Ref<chat::ChatWin> chatBox() {
+    return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  }
+
+  /// What the player sees of the chat box: the touch builds' small view, the box at all, its full view.
+  std::tuple<bool, bool, bool> chatAsShown() const {
+    const auto box = chatBox();
+    return {player.sees("minchat.input.minBack"), box && box->isShowing(), box && box->maximised()};
+  }
 
   /// Made anew with each app.
   rt::Ref<Overheard> heard = rt::make<Overheard>();
@@ -396,19 +420,15 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.
   const auto expectNamesClear = [&](const char* fight) {
-    std::vector<rt::Ref<FighterDisplayer>> fighters;
-    for (int fighterID = 1; fighterID <= 200; ++fighterID) {
-      const auto fighter = view()->m_FightMapRoot->findFighter(fighterID);
-      if (fighter && fighter->visible()) fighters.push_back(fighter);
-    }
+    const auto shown = fighters();
     int names = 0;
-    for (const auto& named : fighters) {
+    for (const auto& named : shown) {
       for (const auto& child : named->children()) {
         const auto label = child.as<TextField>();
         if (!label || !label->visible() || label->text().empty()) continue;
         ++names;
         const rt::Rect name = label->globalBounds();
-        for (const auto& other : fighters) {
+        for (const auto& other : shown) {
           if (other == named) continue;
           // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it.
           const rt::Rect body = other->partnerLayer()->globalBounds();
@@ -443,6 +463,68 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
     player.wait(2s);
     expectNamesClear("a capture");
+  }
+}
+
+// On the touch builds' screens less than 600 high the chat's small view reaches over the left team's figures; there
+// it folds to its button while a fight is shown, and comes back as it was when the fight ends, or when one does not
+// take place. At the other sizes, and in the mouse build, the box stays as it was.
+TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    const bool folds = isTouch() && screen.height < 600;
+    if (!std::exchange(first, false)) {
+      restart();
+      heard = rt::make<Overheard>();
+    }
+    player.logIn(GetParam(), screen);
+    listen();
+    player.waitUntil("the chat box", [] { return chatBox() && chatBox()->isShowing(); });
+    const auto before = chatAsShown();
+    EXPECT_EQ(std::get<0>(before), isTouch());
+
+    startArenaFight();
+    player.wait(2s);
+    const auto during = chatAsShown();
+    const auto folded = std::tuple{false, true, false};
+    EXPECT_EQ(during, folds ? folded : before);
+    EXPECT_EQ(player.sees("minchat.maxchat"), isTouch()) << "the chat's button";
+    if (const auto history = player.find("minchat.input.minBack"); history && folds) {
+      for (const auto& fighter : fighters()) {
+        const rt::Rect figure = fighter->partnerLayer()->globalBounds();
+        EXPECT_FALSE(figure.intersects(history->globalBounds())) << "fighter " << fighter->fighterID();
+      }
+    }
+    if (folds) {
+      // The box that the player opens and closes again during the fight folds to its button once more.
+      player.click("minchat.maxchat");
+      player.click(player.waitFor("maxchat.input.minbtn"));
+      player.waitUntilGone("maxchat.input.minbtn");
+      EXPECT_EQ(chatAsShown(), folded) << "closed again during the fight";
+    }
+    player.click("jumpFight");
+    player.waitFor("returnPlay");
+    leaveResult();
+    leaveArena();
+    player.waitUntil("the chat box back", [] { return chatBox()->isShowing(); });
+    EXPECT_EQ(chatAsShown(), before) << "after the fight";
+
+    // A box opened in full before a fight that is refused opens again once the fight has gone.
+    player.waitUntil("the town's transition", [] { return rt::stage()->mouseChildren(); });
+    if (isTouch()) {
+      player.click("minchat.maxchat");
+      player.waitFor("maxchat.input.minbtn");
+    }
+    const auto opened = chatAsShown();
+    const std::size_t refused = heard->count(MainType::RETURN_FIGHT_BOSS_ERROR);
+    server.replaceNextReply(kBossFight, Player::head().u32(2));
+    rt::sendNotification(MainType::START_FIGHT_BOSS);
+    ASSERT_TRUE(view());
+    EXPECT_EQ(chatBox()->maximised(), folds ? false : std::get<2>(opened));
+    waitToHear(MainType::RETURN_FIGHT_BOSS_ERROR, refused + 1);
+    player.waitUntil("the chat box back", [] { return chatBox()->isShowing(); });
+    EXPECT_EQ(chatAsShown(), opened) << "after a refused fight";
   }
 }
 

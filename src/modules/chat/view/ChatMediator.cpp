@@ -14,6 +14,7 @@
 #include "mdata/WireMessage.h"
 #include "modules/chat/model/ChatNotices.h"
 #include "modules/chat/view/ChatPanel.h"
+#include "modules/fight/model/FightNote.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "res/animation/AnimationManager.h"
 #include "runtime/core/Lookup.h"
@@ -59,6 +60,7 @@ ChatMediator::ChatMediator(const rt::Ref<ChatPanel>& panel) : Mediator(NAME, pan
   listen(MainType::ANTI_ADDICTION_DATA, {this, &ChatMediator::onAntiAddiction});
   listen(kChangeWin, {this, &ChatMediator::onChangeWin});
   listen(kIsCurrentPriChat, {this, &ChatMediator::onCurrentPriChat});
+  listen(fight::FightNote::VIEW_SHOWN, {this, &ChatMediator::onFightShown});
   panel_->on(ChatEvent::CHAT_ACTION_EVENT, {this, &ChatMediator::onAction});
 }
 
@@ -82,6 +84,7 @@ void ChatMediator::showModule(const rt::Notification& note) {
   if (panel_->loadChatWinTF()) return panel_->showChat();
   panel_->loadPriWin()->requestLayout(PriChatWin::kLayout, "privateChat");
   panel_->loadChatWin()->requestLayout(ChatWin::kLayout, "chat");
+  panel_->chatWin()->setFightShown(fightShown_);
   perid_ = role()->roleID;
   personName_ = role()->roleName;
   filterCharacter_.clear();
@@ -378,6 +381,11 @@ void ChatMediator::onSkill(const rt::Notification& note) {
 
 void ChatMediator::onAntiAddiction(const rt::Notification& note) {
   panel_->pubChatErr(kHintLine, rt::toText(note.body));
+}
+
+void ChatMediator::onFightShown(const rt::Notification& note) {
+  fightShown_ = static_cast<bool>(note.body);
+  if (panel_->loadChatWinTF()) panel_->chatWin()->setFightShown(fightShown_);
 }
 
 void ChatMediator::onChangeWin(const rt::Notification& note) {

@@ -88,6 +88,7 @@ class ChatMediator : public rt::Mediator {
   void onSkill(const rt::Notification& note);
   void onAntiAddiction(const rt::Notification& note);
   void onChangeWin(const rt::Notification& note);
+  void onFightShown(const rt::Notification& note);
   void onCurrentPriChat(const rt::Notification& note);
 
   rt::Ref<ChatPanel> panel_;
@@ -101,6 +102,8 @@ class ChatMediator : public rt::Mediator {
   /// Row 1 of the chat's configuration, taken when the box is built.
   rt::Value maxLimit_;
   std::vector<HeldLine> heldWorld_, heldGroup_;
+  /// Whether a fight is shown, for a box that is built during one.
+  bool fightShown_ = false;
 };
 
 }  // namespace kesra::chat

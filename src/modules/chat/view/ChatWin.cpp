@@ -103,6 +103,8 @@ void ChatWin::init() {
   maxButton_ = web ? row("maxbtn") : widget("minchat.maxchat");
   minView_ = web ? widget("minchat") : rt::Ref<rt::Node>();
   minHolder_ = web ? rt::Ref<rt::Node>() : widget("minchat.input");
+  // The screens on which the small view would lie over the fighters say so in the layout.
+  foldsInFights_ = !web && dic->find("minchat.foldsInFights");
 
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
@@ -164,6 +166,7 @@ void ChatWin::init() {
   if (folded) minimise();
   outputMessageArr_.assign(kTabCount, {});
   chatArr_.clear();
+  if (fightShown_) fold();
   if (SmiliesData::getInstance()->smiliesIsInit) addExpresssion();
   raise(kBuilt);
 }
@@ -436,7 +439,30 @@ void ChatWin::minimise() {
   showTabs(false);
   minButton_->setVisible(false);
   maxButton_->setVisible(true);
-  if (minHolder_) minHolder_->setVisible(true);
+  if (minHolder_) minHolder_->setVisible(!foldedForFight());
+}
+
+bool ChatWin::foldedForFight() const { return fightShown_ && foldsInFights_; }
+
+void ChatWin::setFightShown(bool shown) {
+  if (shown == fightShown_) return;
+  fightShown_ = shown;
+  if (isInit()) shown ? fold() : unfold();
+}
+
+void ChatWin::fold() {
+  maximisedBeforeFight_ = false;
+  if (!foldsInFights_) return;
+  maximisedBeforeFight_ = maximised();
+  minimise();
+  minHolder_->setVisible(false);
+}
+
+void ChatWin::unfold() {
+  if (!foldsInFights_) return;
+  // The player may have opened the box during the fight; then it stays open.
+  if (!maximised()) minHolder_->setVisible(true);
+  if (std::exchange(maximisedBeforeFight_, false)) maximise();
 }
 
 void ChatWin::showTabs(bool shown) {

@@ -58,10 +58,16 @@ class ChatWin : public BaseWin {
   void enterClick();
   void showInterface();
   void closeInterface();
+  /// While a fight is shown, on the screens whose layout sets the box to fold then, the box stands minimised with its
+  /// small view folded away, leaving only its button over the fighters; after the fight it comes back as it was. It
+  /// may be told before the layout arrives.
+  void setFightShown(bool shown);
 
   int channelType() const { return channelType_; }
   int currentChannelType() const { return currentChannelType_; }
   bool maximised() const;
+  /// Whether the small view is folded to the button for a fight.
+  bool foldedForFight() const;
   const rt::Ref<RichTextField>& output(int tab) const { return outputArr_.at(static_cast<std::size_t>(tab)); }
   const rt::Ref<RichTextField>& inputRich() const { return inputRich_; }
   const rt::Ref<RichTextField>& minInputRich() const { return minInputRich_; }
@@ -95,6 +101,8 @@ class ChatWin : public BaseWin {
   void maximise();
   void minimise();
   void showTabs(bool shown);
+  void fold();
+  void unfold();
   void onPointerMove(const rt::Event& event);
   void onRollOver();
   void onRollOut();
@@ -115,6 +123,7 @@ class ChatWin : public BaseWin {
   rt::Ref<RichTextField> inputRich_, minInputRich_;
   bool expressionSpVisible_ = false;
   bool pointerInside_ = false;
+  bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;

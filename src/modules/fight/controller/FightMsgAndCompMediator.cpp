@@ -180,6 +180,7 @@ void FightMsgAndCompMediator::start(const rt::Ref<FightStart>& record) {
   postionPointLoadComplete = false;
   requestBattlefieldLayout();
   rt::sendNotification(MainType::MENU_ALL_HIDE, rt::ValueMap{{"chatShow", true}});
+  rt::sendNotification(FightNote::VIEW_SHOWN, true);
   m_FightMain->m_Loading->initLoading();
   // The server answers each start with a record or a refusal. Without either the player would look at a fight that
   // never begins, with the menus hidden and no way back; so the wait lasts as long as a connect may take.
@@ -401,6 +402,8 @@ void FightMsgAndCompMediator::closeView() {
   view->m_FightMapRoot->release();
   AutoAddListener::destoryObj(view);
   GameResXMLManager::instance()->release();
+  // Before the module that asked is told, which may start the next fight at once.
+  rt::sendNotification(FightNote::VIEW_SHOWN, false);
 }
 
 }  // namespace kesra::fight

@@ -44,6 +44,8 @@ inline constexpr char SHOW_ISLAND_BUFFER[] = "showIslandBuffer";            ///<
 inline constexpr char PLAYBACK_END[] = "onFightMoviePlayAllEnd";
 inline constexpr char PLAY_FIGHT_RESEE[] = "PLAY_FIGHT_RESEE";
 inline constexpr char REFRESH_QUICK_TASK_BOARD[] = "refreshQuickTaskBoard";
+/// Body: true when a fight's view comes over the screen, false when it has gone, whether the fight took place or not.
+inline constexpr char VIEW_SHOWN[] = "fightViewShown";
 
 // Within the module.
 inline constexpr char NO_FIGHT_DATA[] = "noFightData";
