@@ -466,14 +466,14 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   }
 }
 
-// On the touch builds' screens less than 600 high the chat's small view reaches over the left team's figures; there
-// it folds to its button while a fight is shown, and comes back as it was when the fight ends, or when one does not
-// take place. At the other sizes, and in the mouse build, the box stays as it was.
+// The touch builds' small chat view reaches over the left team's figures; it folds to its button while a fight is
+// shown, and comes back as it was when the fight ends, or when one does not take place. In the mouse build the box
+// stays as it was.
 TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    const bool folds = isTouch() && screen.height < 600;
+    const bool folds = isTouch();
     if (!std::exchange(first, false)) {
       restart();
       heard = rt::make<Overheard>();
