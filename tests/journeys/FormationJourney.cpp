@@ -24,8 +24,9 @@ using sandbox::Player;
 constexpr int kFormationSet = 10167;
 constexpr int kSeal = 1039, kHelmsman = 1103, kTorch = 1105, kRobin = 1102, kAnchor = 1101;
 
-/// The veteran, of rank 6, may field five: the captain in front, 铁锚巴洛 and 红雀米娅 in the centre, 船医露珂 and
-/// 火药桶托比 at the rear, and 老舵手葛恩 in the aid slot. 海狼格雷 and 小海豹波波 (white: rear or aid) wait.
+/// The veteran, of rank 6, may field five: the captain in front, 铁锚巴洛 and 红雀米娅 in the centre (slots 2 and 4),
+/// 船医露珂 and 火药桶托比 at the rear (5 and 7), and 老舵手葛恩 in the aid slot. 海狼格雷 and 小海豹波波 (white: rear
+/// or aid) wait.
 class FormationJourney : public BothBuildsJourney {
  protected:
   void openFormation() {
@@ -201,6 +202,29 @@ TEST_P(FormationJourney, TheFiguresStandOverTheBoardsPlaces) {
     EXPECT_GT(i, window->getChildIndex(board)) << "a figure under the places";
   }
   EXPECT_EQ(figures, 6) << "the five who fight and the aid";
+  // Each figure stands on its own place, and that place shows beside its feet: the veteran's line-up does not crowd
+  // its figures onto two lines of the board, where the figures in front hid the places of those behind them.
+  int standing = 0;
+  for (int slot = 1; slot <= 8; ++slot) {
+    const rt::Rect plate = place(slot)->globalBounds();
+    int own = -1;
+    for (int i = 0; i < window->numChildren(); ++i) {
+      const auto figure = window->getChildAt(i).as<BaseRole>();
+      if (!figure || !plate.contains(figure->localToGlobal({0, 0}))) continue;
+      EXPECT_EQ(own, -1) << "two figures on place " << slot;
+      own = i;
+    }
+    if (own < 0) continue;
+    ++standing;
+    double hidden = 0;
+    for (int i = own + 1; i < window->numChildren(); ++i) {
+      const auto figure = window->getChildAt(i).as<BaseRole>();
+      const rt::Rect both = figure ? plate.intersection(figure->globalBounds()) : rt::Rect{};
+      if (!both.isEmpty()) hidden += both.width * both.height / (plate.width * plate.height);
+    }
+    EXPECT_LT(hidden, 2.0 / 3) << "place " << slot << " behind the figures in front of its own";
+  }
+  EXPECT_EQ(standing, 6) << "a figure beside the places";
 }
 
 // The board of a low screen is drawn smaller: the figures on it follow, each as tall beside its place as on the usual
@@ -253,7 +277,7 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
   player.hover("aidplace");
   player.wait(300ms);
   screenshot("formation-carried");
-  drop(7);
+  drop(6);
   player.waitForText("出阵人数已满！");
   EXPECT_EQ(slotOf(kSeal), 0);
 
@@ -264,8 +288,8 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
   EXPECT_EQ(counter(), "5/5");
 
   lift(8);
-  drop(6);
-  EXPECT_EQ(slotOf(kSeal), 6);
+  drop(7);
+  EXPECT_EQ(slotOf(kSeal), 7);
   EXPECT_EQ(slotOf(kTorch), 0) << "replaced at the cap";
   EXPECT_EQ(counter(), "5/5");
 
@@ -294,7 +318,7 @@ TEST_P(FormationJourney, PartnersArePlacedUnderTheRowRulesAndTheCap) {
 
   openFormation();
   EXPECT_EQ(counter(), "5/5") << "the board as it was left";
-  EXPECT_EQ(slotOf(kSeal), 6);
+  EXPECT_EQ(slotOf(kSeal), 7);
   server.replaceNextReply(kFormationSet, Player::head().u32(4, 0));
   closeFormation();
   player.waitForText("出阵伙伴溢出");

@@ -241,6 +241,32 @@ TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
   screenshot("friends-large");
 }
 
+// The touch list shows five rows and the mouse build ten fixed ones: at each screen the rows fill the list's panel.
+TEST_P(FriendsJourney, TheRowsFillTheListsPanelAtEachScreen) {
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    if (screen.width != 960) restart();
+    player.logIn(GetParam(), screen);
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    openFriends();
+    player.waitForText("红胡子安妮");
+    const rt::Rect panel = player.find("plist.listBg")->globalBounds();
+    double lowest = panel.y;
+    int rows = 0;
+    for (const auto& row : player.findAll("playerchoosetbtn")) {
+      bool drawn = row->isOnStage();
+      for (rt::Ref<rt::Node> up = row; drawn && up; up = up->parent()) drawn = up->visible();
+      const rt::Rect box = row->globalBounds();
+      if (!drawn || !panel.intersects(box)) continue;
+      ++rows;
+      EXPECT_TRUE(panel.contains(box)) << "a row past the panel";
+      lowest = std::max(lowest, box.bottom());
+    }
+    EXPECT_EQ(rows, isTouch() ? 5 : 10);
+    EXPECT_LE(panel.bottom() - lowest, 0.08 * panel.height) << "the panel bare below its last row";
+  }
+}
+
 TEST_P(FriendsJourney, ThePrivateChatsMiddleHoldsTheConversationAndThePartnersCardSideBySide) {
   enterTown();
   openPrivateChatWithTheFirstFriend();

@@ -96,10 +96,12 @@ void Character::becomeVeteran(const Player& player) {
   vigour = 86, vigourMax = 120;
   cooldownStart = player.nowMs(), cooldownLength = 5 * 60'000;
 
+  // The centre and the rear each field two, on the places of the board's far and near lines, so that no figure
+  // stands before another's place.
   addPartner(player, 1101, 5, 2);
-  addPartner(player, 1102, 4, 3);
+  addPartner(player, 1102, 4, 4);
   addPartner(player, 1104, 4, 5);
-  addPartner(player, 1105, 3, 6);
+  addPartner(player, 1105, 3, 7);
   addPartner(player, 1103, 2, 8);
   // An orange one at the top rank, and a small white one: every quality is there.
   addPartner(player, 1040, 6);
