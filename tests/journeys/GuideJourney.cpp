@@ -149,15 +149,17 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the fourth stage", [] { return CaptainsRoad::monsterAhead(); });
   road.playTheStage();
 
-  // Its clearance sends the captain home at the fourth level, whose tip leads to the newest stage: the fifth, whose
-  // card the chart's arrow stands on.
+  // Its clearance brings the fourth level, whose tip stands over the box until the captain puts it away to open the
+  // box, and sends the captain home, where the chart leads to the newest stage: the fifth, whose card the chart's
+  // arrow stands on.
   ASSERT_TRUE(CaptainsRoad::inTown());
   EXPECT_EQ(role()->level(), 4);
-  player.waitFor("tiptitle");
-  screenshot("5-home");
+  EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3, 4}));
   // The town takes presses once it has come in.
   player.waitUntil("the town's presses", [] { return rt::stage()->mouseChildren(); });
-  player.click("graphImg5");
+  player.wait(1s);
+  screenshot("5-home");
+  follow("1800");
   player.waitUntil("the fifth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
   const auto fifth = search::byText("【第5话】");
   ASSERT_TRUE(fifth);

@@ -67,9 +67,9 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
   void openBox(std::string_view prefix = "") {
     player.waitFor("stageclear.box");
     player.wait(2600ms);
-    // The tip of the level that the last fight brought stands over the box until the player puts it away.
-    if (const auto tip = player.find("poptip.closeBtn")) {
-      player.click(tip);
+    // The tip of a level that the stage's last fight brought stands over the box, until the player puts it away.
+    if (player.sees("poptip.closeBtn")) {
+      player.click("poptip.closeBtn");
       player.waitUntilGone("poptip");
     }
     player.click("stageclear.box");
