@@ -54,6 +54,17 @@ TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {
   }
 }
 
+// The workshop names the first of a piece's stats that it has, and the piece's tip the last: a piece with two would
+// show one of them in the workshop and the other in its tip.
+TEST_F(WorldDataTest, EveryPieceOfEquipmentHasOneBaseStat) {
+  for (const auto& piece : sheet("Equipmentystem_Equipment").rows()) {
+    int stats = 0;
+    for (const char* stat : {"Phy_Atc", "Phy_Def", "Dex_Atc", "Dex_Def", "HP", "Speed"})
+      stats += piece.number(stat) != 0;
+    EXPECT_LE(stats, 1) << piece.text("Equipment_Name") << " (" << piece.key << ")";
+  }
+}
+
 TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere) {
   std::set<std::string> monsters;
   for (const auto& monster : sheet("MonsterSystem_BattleMonsterTemp").rows())
