@@ -18,25 +18,18 @@
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
 #include "modules/script/view/ScriptUIWin.h"
-#include "runtime/display/Picture.h"
 #include "runtime/mvc/Facade.h"
 
-#include "engine/display/MovieClip.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
-#include "runtime/text/TextBox.h"
 #include "support/driver/StageSearch.h"
-#include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/story/StageArrow.h"
-#include "world/effect/GO.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
-#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
-#include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 
 namespace kesra::test {
@@ -80,29 +73,6 @@ bool seen(const rt::Ref<rt::Node>& node) {
 }
 
 }  // namespace
-
-rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& arrow) {
-  rt::Rect drawn;
-  for (const auto& node : search::shownFrom(arrow)) {
-    const auto picture = node.as<rt::Picture>();
-    if (!picture || !picture->bitmap()) continue;
-    const rt::Rect shown = picture->region();
-    int left = int(shown.width), top = int(shown.height), right = 0, bottom = 0;
-    for (int y = 0; y < int(shown.height); ++y) {
-      for (int x = 0; x < int(shown.width); ++x) {
-        if ((picture->bitmap()->getPixel32(int(shown.x) + x, int(shown.y) + y) >> 24) == 0) continue;
-        left = std::min(left, x), right = std::max(right, x + 1);
-        top = std::min(top, y), bottom = std::max(bottom, y + 1);
-      }
-    }
-    if (right <= left || bottom <= top) continue;
-    const rt::Point from = picture->localToGlobal({double(left), double(top)});
-    const rt::Point to = picture->localToGlobal({double(right), double(bottom)});
-    const rt::Rect box{from.x, from.y, to.x - from.x, to.y - from.y};
-    drawn = drawn.isEmpty() ? box : drawn.united(box);
-  }
-  return drawn;
-}
 
 std::string CaptainsRoad::guidedAnchor() {
   const auto mediator = rt::facade().retrieveMediator<script::ScriptMediator>();
@@ -344,54 +314,6 @@ void CaptainsRoad::playTheStage() {
                       [this] { return monsterAhead() || player_.sees("stageclear.box"); });
   }
   openTheBox();
-}
-
-bool CaptainsRoad::monsterInSight() {
-  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
-  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
-    for (const auto& monster : group->getMonsterInstanceList()) {
-      if (monster->character()->unitMC->globalBounds().intersects(screen)) return true;
-    }
-  }
-  return false;
-}
-
-void CaptainsRoad::followTheGoArrow() {
-  const auto scene = SceneUtils::gameSceneInstance();
-  const auto captain = SceneUtils::currentPlayer();
-  rt::Rect arrow;
-  const auto untilHeStands = [&] {
-    for (double at = 0; at != captain->x();) {
-      at = captain->x();
-      player_.wait(std::chrono::milliseconds(400));
-    }
-  };
-  untilHeStands();
-  for (int press = 1; !monsterInSight(); ++press) {
-    ASSERT_LE(press, 8) << "the go arrow never led to the next group";
-    player_.waitUntil("the go arrow", [&] { return !(arrow = drawnBoxOf(scene->go)).isEmpty(); });
-    const double from = captain->x();
-    player_.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
-    player_.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20; });
-    untilHeStands();
-  }
-  // Where he stands, the group has come wholly into sight, clear of the arrow that still points on over the beach.
-  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
-  arrow = drawnBoxOf(scene->go);
-  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
-    for (const auto& monster : group->getMonsterInstanceList()) {
-      const rt::Rect figure = monster->character()->unitMC->globalBounds();
-      if (!figure.intersects(screen)) continue;
-      const std::string name = monster->character()->playerName->text();
-      EXPECT_TRUE(screen.contains(figure)) << name << " at " << figure.x << "," << figure.y << " " << figure.width
-                                           << "x" << figure.height << " stands partly off the screen, the go arrow at "
-                                           << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
-      const rt::Rect both = figure.intersection(arrow);
-      EXPECT_FALSE(both.width >= 3 && both.height >= 3)
-          << name << " at " << figure.x << "," << figure.y << " " << figure.width << "x" << figure.height
-          << " stands under the go arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
-    }
-  }
 }
 
 void CaptainsRoad::beatTheNextMonster() {

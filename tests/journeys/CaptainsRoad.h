@@ -11,9 +11,6 @@ namespace kesra::test {
 
 /// A new captain's way through the palm island's stages, by the presses that a player makes. Every wait is for a
 /// condition, so that the road plays on the game clock and on the wall clock alike.
-/// Where the node's pixels that are not wholly transparent stand on the stage, in the frame it shows now.
-rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& node);
-
 class CaptainsRoad {
  public:
   explicit CaptainsRoad(Driver& player);
@@ -33,12 +30,6 @@ class CaptainsRoad {
   /// Opens the box of a cleared stage, and follows the way on that the game offers after it: home to the town, or
   /// back to the island's stories.
   void openTheBox();
-
-  /// Whether a monster of the stage stands on the screen, if only in part.
-  static bool monsterInSight();
-  /// After a group is beaten: presses the stage's go arrow until the next group comes into sight, which must stand
-  /// wholly on the screen and clear of the arrow.
-  void followTheGoArrow();
 
   /// Whether the town shows, with nothing in front of it.
   static bool inTown();

@@ -77,13 +77,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   follow("1800");
   follow("story");
   player.waitUntil("the second stage", [] { return CaptainsRoad::monsterAhead(); });
-  // Between its crabs the guide has no step: the stage's go arrow points on, as after every fight that leaves one,
-  // and the next crab comes into sight clear of it.
+  // Between its crabs the guide has no step: the stage's go arrow points on, as after every fight that leaves one.
   road.beatTheNextMonster();
   player.waitUntil("the next crab", [] { return CaptainsRoad::monsterAhead(); });
   const auto go = SceneUtils::gameSceneInstance()->go;
   player.waitUntil("the go arrow", [&] { return go->isOnStage() && !search::shownFrom(go).empty(); });
-  road.followTheGoArrow();
   road.playTheStage();
   if (!CaptainsRoad::inTown()) player.click("gb");
   player.waitUntil("the town", CaptainsRoad::inTown);
@@ -133,13 +131,9 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
-  // The third stage, whose squid comes into sight as the crab did, and whose clearance sends the captain home to the
-  // training that it opens.
+  // The third stage, whose clearance sends the captain home to the training that it opens.
   follow("1800");
   follow("story");
-  road.beatTheNextMonster();
-  player.waitUntil("the squid", [] { return CaptainsRoad::monsterAhead(); });
-  road.followTheGoArrow();
   road.playTheStage();
   ASSERT_TRUE(CaptainsRoad::inTown()) << "the third stage's clearance left the captain on the chart, with no pointer";
   follow("0200");

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "CaptainsRoad.h"
 #include "Places.h"
 #include "engine/display/MovieClip.h"
 #include "gallery/GalleryWindows.h"
@@ -142,6 +141,30 @@ TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
 }
 
 PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
+
+/// Where the arrow's pixels that are not wholly transparent stand on the stage, in the frame it shows now.
+rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& arrow) {
+  rt::Rect drawn;
+  for (const auto& node : search::shownFrom(arrow)) {
+    const auto picture = node.as<rt::Picture>();
+    if (!picture || !picture->bitmap()) continue;
+    const rt::Rect shown = picture->region();
+    int left = int(shown.width), top = int(shown.height), right = 0, bottom = 0;
+    for (int y = 0; y < int(shown.height); ++y) {
+      for (int x = 0; x < int(shown.width); ++x) {
+        if ((picture->bitmap()->getPixel32(int(shown.x) + x, int(shown.y) + y) >> 24) == 0) continue;
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (right <= left || bottom <= top) continue;
+    const rt::Point from = picture->localToGlobal({double(left), double(top)});
+    const rt::Point to = picture->localToGlobal({double(right), double(bottom)});
+    const rt::Rect box{from.x, from.y, to.x - from.x, to.y - from.y};
+    drawn = drawn.isEmpty() ? box : drawn.united(box);
+  }
+  return drawn;
+}
 
 /// Names a case of a build and a screen size, as "Touch_800x480".
 std::string buildAndSizeName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
