@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -143,6 +144,13 @@ int taskStage(const Player& player, int taskId) {
   return routes.row(route).number("Routing_Value");
 }
 
+/// How many of its monster a task's condition asks for: the count after the colon of "kind:count".
+int conditionCount(const Player& player, int taskId) {
+  const std::string condition = player.sheet("MssionSystem_MissionTemp").row(taskId).text("Mission_CompleteCondition");
+  const std::size_t colon = condition.find(':');
+  return colon == std::string::npos ? 1 : std::max(1, std::atoi(condition.c_str() + colon + 1));
+}
+
 /// The newest story stage open to the character: the one that its clears have reached.
 int latestStage(Player& player) {
   int latest = 0;
@@ -186,11 +194,15 @@ Tasks::Tasks(const Player& player) {
 }
 
 void Tasks::countFelled(const Player& player, int stageId, const Team& foes) {
-  const auto crabs = tasks.find(kCrabTask);
-  if (crabs == tasks.end() || crabs->second.state != kInProgress) return;
-  if (stageId != taskStage(player, kCrabTask)) return;
-  crabs->second.reached += int(std::ranges::count(foes.fighters, kCrab, &Fighter::monsterId));
-  if (crabs->second.reached >= kCrabTarget) crabs->second.state = kClaimable;
+  // The story tasks that are won in fights, and the monster that each counts.
+  constexpr std::pair<int, int> kFelling[] = {{kCrabTask, kCrab}, {kSquidTask, kSquid}};
+  for (const auto& [taskId, monster] : kFelling) {
+    const auto task = tasks.find(taskId);
+    if (task == tasks.end() || task->second.state != kInProgress) continue;
+    if (stageId != taskStage(player, taskId)) continue;
+    task->second.reached += int(std::ranges::count(foes.fighters, monster, &Fighter::monsterId));
+    if (task->second.reached >= conditionCount(player, taskId)) task->second.state = kClaimable;
+  }
 }
 
 void Tasks::putTheChainUnderWay() {

@@ -17,13 +17,15 @@ struct Tasks {
   enum State { kNotAvailable = 1, kAvailable, kInProgress, kClaimable, kClaimed };
   /// The task that counts the red crabs felled in stage fights, and that monster.
   static constexpr int kCrabTask = 1002;
-  static constexpr int kCrabTarget = 3;
   static constexpr int kCrab = 5001;
+  /// The story task after it, which counts the purple squids of the ink pools.
+  static constexpr int kSquidTask = 1003;
+  static constexpr int kSquid = 5003;
 
   explicit Tasks(const Player& player);
 
-  /// Counts the crabs among the foes of a won fight in a story stage, when the stage is the one that the task's
-  /// condition names.
+  /// Counts the monsters that a task under way asks for among the foes of a won fight in a story stage, when the stage
+  /// is the one that the task's condition names; at the condition's count the task waits to be claimed.
   void countFelled(const Player& player, int stageId, const Team& foes);
 
   /// Takes the chain back to its third mission, done and waiting for its reward, so that its tracker shows.
