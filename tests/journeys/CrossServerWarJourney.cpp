@@ -17,6 +17,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/layout/LayoutCheck.h"
+#include "ui/overlay/TextBoxWnd2.h"
 
 #include "FoldedMenu.h"
 
@@ -344,6 +345,35 @@ TEST_P(CrossServerWarJourney, TheCloseButtonsOfAMatchReportAndTheWorthRankingSta
   player.click("Bottom.MyShenjia");
   player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
   expectOnThePaper("ShenJia");
+}
+
+/// A note that the bracket's buttons give ("暂无排行" before the worth ranking) passes over the screen's upper middle
+/// and rises as it fades, more faintly with each step: the next fight's time, the upload and its cooldown stand below
+/// its way, where it never lies over their letters.
+TEST_P(CrossServerWarJourney, TheNotesOfTheBracketPassAboveItsCountdowns) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (!std::exchange(first, false)) restart();
+    enterAtStage(3, screen);
+    player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
+    const rt::Rect upload = player.find("Mid.wenzi1.Update")->globalBounds();
+    player.press("Mid.wenzi1.Update");
+    player.waitUntil("the cooldown", [&] { return player.sees("Mid.wenzi1.Daojishi"); });
+    player.click("Bottom.MyShenjia");
+    player.waitForText("暂无排行");
+    // The plate under the note's lines, from where it holds up to where its fade has lifted it.
+    constexpr double kFadeRise = 35;
+    rt::Rect way = TextBoxWnd2::instance()->getChildByName("plate")->globalBounds();
+    way = rt::Rect::fromEdges(way.x, way.y - kFadeRise, way.right(), way.bottom());
+    for (const auto& [key, box] :
+         {std::pair<const char*, rt::Rect>{"the next fight's time", player.find("Mid.wenzi1.NextTime")->globalBounds()},
+          {"the upload", upload},
+          {"its cooldown", player.find("Mid.wenzi1.Daojishi")->globalBounds()}}) {
+      EXPECT_FALSE(way.intersects(box)) << "the note's way, " << way.y << " to " << way.bottom() << ", over " << key
+                                        << " at " << box.y;
+    }
+  }
 }
 
 TEST_P(CrossServerWarJourney, OnTheSmallestScreenTheBracketsNamesAreLetteredLargeEnoughToRead) {

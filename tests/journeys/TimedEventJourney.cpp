@@ -279,6 +279,27 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
   }
 }
 
+/// On the smallest screen the touch builds' first view of the event, centred on the player's feet, and the mouse
+/// build's, centred on the player's middle, leave different sand free: the boss stands on what both leave, clear of
+/// the window's plate, boosts, box and ranking, of the player's head and of the chat, and inside the screen.
+TEST_P(TimedEventJourney, TheWorldBossStandsInTheOpenOnTheSmallestScreen) {
+  const rt::Size size{800, 480};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+  player.logIn(GetParam(), size);
+  enterWorldBoss();
+  const rt::Rect boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0)->globalBounds();
+  EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(boss));
+  std::vector<std::pair<std::string, rt::Rect>> pieces;
+  for (const char* key : {"bossWin.headBg", "bossWin.qhAttack", "bossWin.intensifyCRI", "bossWin.collTime.bg",
+                          "bossWin.damgInfo.bg", "playerHead.board", "teamFighting.fightingFillBG"}) {
+    pieces.emplace_back(key, player.waitFor(key)->globalBounds());
+  }
+  for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+  for (const auto& [key, box] : pieces) {
+    EXPECT_FALSE(boss.intersects(box)) << "the boss under " << key;
+  }
+}
+
 /// The veteran's violet name and rank title stand in a black ring, which carries them only over a backdrop light
 /// enough for it: standing on the tide line of each event's beach, they read against the sea behind them.
 TEST_P(TimedEventJourney, TheNamesOverThePlayerReadAgainstEachEventsSeaFromTheTideLine) {

@@ -9,6 +9,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
+#include "engine/display/MovieClip.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Town.h"
@@ -278,6 +279,27 @@ TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
       EXPECT_GE(shown.x, 0);
       EXPECT_LE(shown.right(), screen.width);
     }
+  }
+}
+
+/// The captain stands about a fifth of the screen tall, on the low screen's smaller figure too, his name centred on
+/// his hat.
+TEST_P(TownJourney, TheCaptainStandsAFifthOfTheScreenTallWithHisNameOnHisHat) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    const auto captain = SceneUtils::currentPlayer();
+    const auto figure = captain->character();
+    ASSERT_TRUE(figure->playerName && figure->unitMC);
+    player.waitUntil("the captain's name", [&] { return figure->playerName->width() > 0; });
+    const rt::Rect name = figure->playerName->globalBounds(), drawn = figure->unitMC->globalBounds();
+    EXPECT_NEAR(drawn.height / screen.height, 0.2, 0.03) << "the captain is " << drawn.height << " tall";
+    const double gap = drawn.y - name.bottom();
+    EXPECT_GE(gap, 0) << "the name lies on his face";
+    EXPECT_LE(gap, 12) << "the name stands " << gap << " px over his hat";
+    EXPECT_NEAR(name.x + name.width / 2, captain->localToGlobal({}).x, 4) << "the name beside his hat";
   }
 }
 

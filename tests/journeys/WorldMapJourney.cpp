@@ -413,6 +413,26 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   screenshot("worldmap-large-stages");
 }
 
+/// The chart is drawn for a screen wider than most: its compass rose comes in from its corner as far as keeps it whole.
+TEST_P(WorldMapJourney, TheChartsCompassStandsWholeOnEveryScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    openChart(screen);
+    const rt::Rect rose = player.find("stronghold.compass")->globalBounds();
+    EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(rose))
+        << screen.width << "x" << screen.height << ": the compass at " << rose.x << "," << rose.y << " " << rose.width
+        << "x" << rose.height;
+    // Its ring, below the north's letter, lies beside the islands, not over them.
+    const double scale = rose.width / 176;
+    const rt::Rect ring{rose.x + 20 * scale, rose.y + 52 * scale, 136 * scale, 136 * scale};
+    for (const int mapID : {1, kPalmIsland, kVolcano}) {
+      EXPECT_FALSE(ring.intersects(island(mapID)->globalBounds()))
+          << screen.width << "x" << screen.height << " " << mapID;
+    }
+    restart();
+  }
+}
+
 TEST_P(WorldMapJourney, AnIslandsEntranceLeavesTheWayHomeFreeOnEveryScreen) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     if (screen.width > 800) restart();

@@ -1,4 +1,5 @@
 #include "ResTest.h"
+#include "res/request/FileInfoVO.h"
 #include "res/version/FileVersionManager.h"
 #include "res/version/LevelFileManager.h"
 #include "res/version/LoadConfigDatHelper.h"
@@ -29,7 +30,8 @@ class FileSyncTest : public ResTest, public INetWatcher {
     return std::string(rt::asText(LoadConfigDatHelper::encode(table)));
   }
   static std::string heldVersionOf(const char* path) {
-    const rt::Value status = LoadConfigDatHelper::decode(rt::Storage::app().read(FileVersionManager::kLocalStatusPath));
+    const rt::Value status =
+        LoadConfigDatHelper::decode(rt::Storage::app().read(FileVersionManager::localStatusPath()));
     return rt::toText(status[LoadingControl::kFiles][path]["Version"]);
   }
 
@@ -88,6 +90,24 @@ TEST_F(FileSyncTest, FetchesWhatTheLevelLacksAndRecordsOnlyWhatArrived) {
   versions->compareServerWithLocal(5, {});
   answerDialog(false);
   EXPECT_TRUE(host.hasQuit);
+}
+
+// One install can play servers of both deployments: each build records what it holds itself, so that what one has
+// fetched does not pass for the other's.
+TEST_F(FileSyncTest, EachBuildKeepsItsOwnStatusOfWhatItHolds) {
+  ship("xml/loadConfig.dat", tableOf({row("changed.dat", 99)}));
+  server.put("xml/loadConfig.dat", {tableOf({row("changed.dat", 99, "2")})});
+  server.put("changed.dat", {"touch", "web"});
+  for (const int platform : {Platform::kAndroid, Platform::kWeb}) {
+    clientConfig()->platform = platform;
+    fetchTable();
+    versions->compareServerWithLocal(5, {this, [this] { story.push_back("synced"); }});
+    answerDialog(true);
+    EXPECT_EQ(heldVersionOf("changed.dat"), "2") << platform;
+  }
+  EXPECT_THAT(story, ElementsAre("table", "synced", "table", "synced"));
+  EXPECT_EQ(rt::Storage::app().readText("assets/changed.dat"), "touch");
+  EXPECT_EQ(rt::Storage::app().readText(std::string(FileInfoVO::kWebStorageFolder) + "assets/changed.dat"), "web");
 }
 
 TEST_F(FileSyncTest, AnUnreachableTableIsGivenUpAndAnOldAppIsSentToTheDownloadPage) {

@@ -7,6 +7,7 @@
 #include "res/fetch/Download.h"
 #include "res/loading/LoadingBarManager.h"
 #include "res/native/ValtekANEManager.h"
+#include "res/request/FileInfoVO.h"
 #include "res/request/ResVO.h"
 #include "res/util/DisplayUtil.h"
 #include "res/version/FileLoader.h"
@@ -37,8 +38,9 @@ bool isPlainName(const std::string& name) {
 const rt::Value& appRowOf(const rt::Value& table) { return table[LoadingControl::kAppVersion]["1"]; }
 std::string appVersionOf(const rt::Value& table) { return rt::toText(appRowOf(table)["AppVersion"]); }
 
-/// The file whose presence says that this install may use the table.
+/// The name of the file whose presence says that this install may use the table, and where it lies.
 std::string markerOf(const rt::Value& table) { return appVersionOf(table) + ".txt"; }
+std::string markerPathOf(const rt::Value& table) { return FileInfoVO::storedPath(markerOf(table)); }
 
 /// None when the bytes are no table.
 rt::Value tableFrom(const std::optional<rt::Bytes>& file) {
@@ -53,8 +55,8 @@ rt::Value tableFrom(const std::optional<rt::Bytes>& file) {
 rt::Value storedTable(std::string_view path) { return tableFrom(rt::Storage::app().tryRead(path)); }
 
 void createLocalStatus(const rt::Value& table) {
-  rt::Storage::app().write(FileVersionManager::kLocalStatusPath, LoadConfigDatHelper::encode(table));
-  if (isPlainName(markerOf(table))) rt::Storage::app().writeText(markerOf(table), appVersionOf(table));
+  rt::Storage::app().write(FileVersionManager::localStatusPath(), LoadConfigDatHelper::encode(table));
+  if (isPlainName(markerOf(table))) rt::Storage::app().writeText(markerPathOf(table), appVersionOf(table));
 }
 
 void showTableProgress(double loaded, double total) {
@@ -65,8 +67,14 @@ void showTableProgress(double loaded, double total) {
 
 rt::Ref<FileVersionManager> FileVersionManager::getInstance() { return &rt::instance<FileVersionManager>(); }
 
+// Each build holds its own copies (see FileInfoVO::storedPath), and its servers have a table of their own: the status
+// that records what one holds, the tables that it fetched and the app's marker are its own too.
+std::string FileVersionManager::localStatusPath() { return FileInfoVO::storedPath("currentLocal/loadConfig.dat"); }
+
+std::string FileVersionManager::tablePath() const { return FileInfoVO::storedPath(version_ + "/loadConfig.dat"); }
+
 void FileVersionManager::initCurrentLocalVer() {
-  if (storedTable(kLocalStatusPath)) return;
+  if (storedTable(localStatusPath())) return;
   const rt::Value shipped = tableFrom(rt::Storage::package().tryRead(FileLoader::ASSETSULR() + "xml/loadConfig.dat"));
   createsLocalStatus_ = !shipped;
   if (shipped) createLocalStatus(shipped);
@@ -96,7 +104,7 @@ void FileVersionManager::onTableDownloaded(const rt::Bytes& bytes) {
     if (std::exchange(createsLocalStatus_, false)) createLocalStatus(table_);
     rt::Storage::app().write(tablePath(), bytes);
   });
-  if (!isPlainName(markerOf(table_)) || !rt::Storage::app().exists(markerOf(table_))) return showAppAlert();
+  if (!isPlainName(markerOf(table_)) || !rt::Storage::app().exists(markerPathOf(table_))) return showAppAlert();
   answerTable();
 }
 
@@ -128,7 +136,7 @@ void FileVersionManager::leaveForDownloadPage() {
 
 void FileVersionManager::compareServerWithLocal(int level, rt::Callback<> callback) {
   if (isComparing_) return;
-  localStatus_ = storedTable(kLocalStatusPath);
+  localStatus_ = storedTable(localStatusPath());
   list_ = missingFiles(level);
   isComparing_ = true;
   comparisonCallback_ = std::move(callback);
@@ -193,7 +201,7 @@ void FileVersionManager::updateVersion(const std::optional<LoadFilesVO>& file) {
 }
 
 void FileVersionManager::saveLocalVersionStatus() const {
-  if (localStatus_) rt::Storage::app().write(kLocalStatusPath, LoadConfigDatHelper::encode(localStatus_));
+  if (localStatus_) rt::Storage::app().write(localStatusPath(), LoadConfigDatHelper::encode(localStatus_));
 }
 
 }  // namespace kesra

@@ -17,7 +17,8 @@ class FileVersionManager : public rt::Object {
  public:
   using TableCallback = rt::Callback<void(const rt::Value& table)>;
 
-  static constexpr std::string_view kLocalStatusPath = "currentLocal/loadConfig.dat";
+  /// The local status, in the running build's own part of the app's storage, beside the copies that it records.
+  static std::string localStatusPath();
   static constexpr int kMostAttempts = 4;
 
   static rt::Ref<FileVersionManager> getInstance();
@@ -38,7 +39,7 @@ class FileVersionManager : public rt::Object {
   void saveLocalVersionStatus() const;
 
  private:
-  std::string tablePath() const { return version_ + "/loadConfig.dat"; }
+  std::string tablePath() const;
   void requestTable();
   void onTableDownloaded(const rt::Bytes& bytes);
   void onTableFailed();
