@@ -66,6 +66,7 @@ void PartnerInheritWnd::init() {
   carriedId_ = giverId_ = receiverId_ = 0;
   m_centre_recinheritStart = Comp::getComp<Graph>(dic, "centre.inheritStart");
   m_centre_recinheritEnd = Comp::getComp<Graph>(dic, "centre.inheritEnd");
+  figureHolder_ = Comp::getComp<Graph>(dic, "centre.figures");
   updatePlayerList();
   heads_ = Comp::getComps<Graph>(dic, "headbox.alonehead");
   for (const auto& slot : heads_) {
@@ -179,6 +180,7 @@ rt::Ref<MovieClipLoader> PartnerInheritWnd::makeFigure(const MsgFORMATIONPARTNER
   const auto figure = registry->getMovieClipPlayer(key);
   if (figure) {
     figure->setCurrPlayingMov("wait");
+    figure->setScale(figureHolder_ ? figureHolder_->scaleX() : 1);
     figure->setMouseEnabled(false);
     figure->setMouseChildren(false);
   }

@@ -61,6 +61,8 @@ class PartnerInheritWnd : public BaseWin, public IAutoBound {
   int carriedId_ = 0, giverId_ = 0, receiverId_ = 0;
   rt::Ref<MovieClipLoader> carried_, giver_, receiver_;
   rt::Ref<Graph> m_centre_recinheritStart, m_centre_recinheritEnd;
+  /// Empty; the figures are drawn at its scale, which the layout sets for each screen.
+  rt::Ref<Graph> figureHolder_;
   std::vector<rt::Ref<Graph>> heads_;
   bool hooked_ = false;
 };
