@@ -85,6 +85,33 @@ TEST_P(WindowFigureJourney, AFigureFillsItsFrameAtEverySizeAsOnTheUsualScreen) {
   }
 }
 
+// The giver's figure stands on its pedestal where it stands on the usual screen, at every size at which the window is
+// drawn: its feet follow the window's size, not only its doubling on the large screen.
+class InheritanceFigureJourney : public Journey {};
+
+TEST_F(InheritanceFigureJourney, TheGiverStandsOnHisPedestalAtEverySize) {
+  constexpr rt::Size kScreens[] = {{1250, 650}, {800, 480}, {960, 540}, {1920, 1080}};
+  std::vector<double> depths;
+  for (const rt::Size screen : kScreens) {
+    if (!depths.empty()) restart();
+    player.logIn(Scenario::Veteran, screen);
+    galleryWindow("inheritance").open(player, true);
+    player.wait(2s);
+    const auto pedestal = player.find("centre.leftPedestal");
+    rt::Ref<rt::Node> giver;
+    for (const auto& node : search::shownFrom(pedestal->parent())) {
+      if (!giver && node.as<MovieClipLoader>()) giver = node;
+    }
+    ASSERT_TRUE(giver) << "no figure on the giver's stand at " << screen.width << "x" << screen.height;
+    const rt::Rect plate = pedestal->globalBounds();
+    depths.push_back((giver->localToGlobal({0, 0}).y - plate.y) / plate.height);
+  }
+  for (std::size_t n = 1; n < depths.size(); ++n) {
+    EXPECT_NEAR(depths[n], depths[0], 0.1)
+        << "the feet's depth into the pedestal at " << kScreens[n].width << "x" << kScreens[n].height;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, WindowFigureJourney,
                          testing::Values("partners", "aura", "stage-challenge", "inheritance", "cross-server-final",
                                          "partner-recharge"),

@@ -52,6 +52,8 @@ class PartnerInheritWnd : public BaseWin, public IAutoBound {
   void drop(bool giver);
   rt::Ref<MsgFORMATIONPARTNER> shown(int id) const;
   rt::Ref<MovieClipLoader> makeFigure(const MsgFORMATIONPARTNER& partner) const;
+  /// One of the window's own offsets at the size at which its layout is drawn on this screen.
+  double scaled(double offset) const;
   rt::Point pointer() const;
   void destroyFigure(rt::Ref<MovieClipLoader>& figure);
 
