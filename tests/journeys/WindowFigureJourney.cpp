@@ -85,38 +85,76 @@ TEST_P(WindowFigureJourney, AFigureFillsItsFrameAtEverySizeAsOnTheUsualScreen) {
   }
 }
 
-// The giver's figure stands on its pedestal where it stands on the usual screen, at every size at which the window is
-// drawn: its feet follow the window's size, not only its doubling on the large screen.
-class InheritanceFigureJourney : public Journey {};
-
-TEST_F(InheritanceFigureJourney, TheGiverStandsOnHisPedestalAtEverySize) {
-  constexpr rt::Size kScreens[] = {{1250, 650}, {800, 480}, {960, 540}, {1920, 1080}};
-  std::vector<double> depths;
-  for (const rt::Size screen : kScreens) {
-    if (!depths.empty()) restart();
-    player.logIn(Scenario::Veteran, screen);
-    galleryWindow("inheritance").open(player, true);
-    player.wait(2s);
-    const auto pedestal = player.find("centre.leftPedestal");
-    rt::Ref<rt::Node> giver;
-    for (const auto& node : search::shownFrom(pedestal->parent())) {
-      if (!giver && node.as<MovieClipLoader>()) giver = node;
-    }
-    ASSERT_TRUE(giver) << "no figure on the giver's stand at " << screen.width << "x" << screen.height;
-    const rt::Rect plate = pedestal->globalBounds();
-    depths.push_back((giver->localToGlobal({0, 0}).y - plate.y) / plate.height);
-  }
-  for (std::size_t n = 1; n < depths.size(); ++n) {
-    EXPECT_NEAR(depths[n], depths[0], 0.1)
-        << "the feet's depth into the pedestal at " << kScreens[n].width << "x" << kScreens[n].height;
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(, WindowFigureJourney,
                          testing::Values("partners", "aura", "stage-challenge", "inheritance", "cross-server-final",
                                          "partner-recharge"),
                          [](const auto& window) {
                            std::string name(window.param);
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+/// A window whose figures stand at points of its own, and the plate that they stand on.
+struct Stand {
+  std::string_view window;
+  std::string_view plate;
+};
+
+/// The figures stand on their plate where they stand on the usual screen, on the screens where the window is drawn
+/// smaller: their points follow the window's size. (The large screen has points of its own, where the stage's scene is
+/// also wider.)
+class FigurePlaceJourney : public Journey, public testing::WithParamInterface<Stand> {
+ protected:
+  FigurePlaceJourney() : window_(galleryWindow(GetParam().window)) {
+    server.prepare([this](sandbox::Player& peer) {
+      if (window_.world) window_.world(peer);
+    });
+  }
+
+  /// The feet of the figures beside the plate, from its left and top, as shares of its width and height; by x.
+  std::vector<rt::Point> feetOnThePlate() {
+    const auto plate = player.find(GetParam().plate);
+    const rt::Rect box = plate->globalBounds();
+    std::vector<rt::Point> feet;
+    for (const auto& node : search::shownFrom(plate->parent())) {
+      if (!node.as<MovieClipLoader>()) continue;
+      const rt::Point at = node->localToGlobal({0, 0});
+      feet.push_back({(at.x - box.x) / box.width, (at.y - box.y) / box.height});
+    }
+    std::ranges::sort(feet, {}, &rt::Point::x);
+    return feet;
+  }
+
+  const gallery::Window& window_;
+};
+
+TEST_P(FigurePlaceJourney, TheFiguresStandOnTheirPlateAsOnTheUsualScreen) {
+  constexpr rt::Size kScreens[] = {{1250, 650}, {800, 480}, {960, 540}};
+  std::vector<std::vector<rt::Point>> feet;
+  for (const rt::Size screen : kScreens) {
+    if (!feet.empty()) restart();
+    player.logIn(Scenario::Veteran, screen);
+    window_.open(player, true);
+    player.wait(2s);
+    feet.push_back(feetOnThePlate());
+    ASSERT_FALSE(feet.back().empty()) << "no figure at " << screen.width << "x" << screen.height;
+  }
+  for (std::size_t n = 1; n < feet.size(); ++n) {
+    ASSERT_EQ(feet[n].size(), feet[0].size());
+    for (std::size_t k = 0; k < feet[n].size(); ++k) {
+      EXPECT_NEAR(feet[n][k].x, feet[0][k].x, 0.1)
+          << kScreens[n].width << "x" << kScreens[n].height << ", figure " << k;
+      EXPECT_NEAR(feet[n][k].y, feet[0][k].y, 0.1)
+          << kScreens[n].width << "x" << kScreens[n].height << ", figure " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FigurePlaceJourney,
+                         testing::Values(Stand{"inheritance", "centre.leftPedestal"},
+                                         Stand{"stage-challenge", "neiRong.background"}),
+                         [](const auto& stand) {
+                           std::string name(stand.param.window);
                            std::erase(name, '-');
                            return name;
                          });
