@@ -56,7 +56,10 @@ double Screen::figureZoom() const {
 std::string Screen::name() const { return fmt::format("{}x{}", width, height); }
 
 Variables Screen::variables() const {
-  return {{"W", std::to_string(width)}, {"H", std::to_string(height)}, {"screen", name()}};
+  return {{"W", std::to_string(width)},
+          {"H", std::to_string(height)},
+          {"screen", name()},
+          {"figure", fmt::format("{}", figureZoom())}};
 }
 
 OutputFile OutputFile::requestedAs(const std::string& path, container::Type type, const Placement& placement) {

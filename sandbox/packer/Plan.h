@@ -28,7 +28,7 @@ struct Screen {
   /// quarters on a screen lower than 600, where a figure of the usual size and its name take a third of the height.
   double figureZoom() const;
   std::string name() const;
-  /// W, H and screen ("1250x650").
+  /// W, H, screen ("1250x650") and figure, the figures' zoom.
   Variables variables() const;
 };
 

@@ -17,6 +17,19 @@
 #include "ui/mhelper/ModuleDataFileVO.h"
 
 namespace kesra {
+namespace {
+
+/// A container that holds a figure may say the scale at which it is drawn: the figures' art has a size for each
+/// screen, and a window that is drawn smaller or larger there than the figures gives them the size that fills its
+/// plates.
+rt::Ref<Graph> held(const rt::Ref<Graph>& container, const ItemObjDataVO& item) {
+  constexpr double kLargest = 8;
+  const double scale = item.xml.number("scale", 1);
+  if (scale > 0 && scale <= kLargest) container->setScale(scale);
+  return container;
+}
+
+}  // namespace
 
 rt::Ref<LayoutDic> DisplayUIHelper::initComponent(const rt::Ref<ModuleDataFileVO>& files) {
   files_ = files;
@@ -66,9 +79,9 @@ rt::Ref<rt::Node> DisplayUIHelper::makeWidget(const ItemObjDataVO& item, int cop
                   TextField::createTxtFormat(item.xml), item.createFilters());
   };
 
-  if (item.t == "rec") return createGraphCon(at, item.key);
+  if (item.t == "rec") return held(createGraphCon(at, item.key), item);
   if (item.t == "text") return createText(item, at, item.key);
-  if (item.t == "blank") return createBlank(item, at, item.key);
+  if (item.t == "blank") return held(createBlank(item, at, item.key), item);
   if (item.t == "btn") return button(createButton);
   if (item.t == "tbtn") return button(createToggleButton);
   if (item.t == "pgb") return web ? createLoading(item, files, at) : createTextureLoading(item, files, at);

@@ -28,9 +28,6 @@ namespace Comp = CompHelper;
 constexpr char kChoose[] = "compChoose";
 constexpr double kCarriedLeft = 165, kStandDrop = 170, kChooseLeft = 90, kChooseUp = 35;
 
-/// The window's own offsets, doubled on the large screen as its layout is.
-double scaled(double offset) { return isLargeScreen() ? 2 * offset : offset; }
-
 std::string head(int i, std::string_view part = {}) {
   std::string key = "headbox.alonehead." + std::to_string(i);
   if (!part.empty()) key += "." + std::string(part);
@@ -66,6 +63,7 @@ void PartnerInheritWnd::init() {
   carriedId_ = giverId_ = receiverId_ = 0;
   m_centre_recinheritStart = Comp::getComp<Graph>(dic, "centre.inheritStart");
   m_centre_recinheritEnd = Comp::getComp<Graph>(dic, "centre.inheritEnd");
+  figureHolder_ = Comp::getComp<Graph>(dic, "centre.figures");
   updatePlayerList();
   heads_ = Comp::getComps<Graph>(dic, "headbox.alonehead");
   for (const auto& slot : heads_) {
@@ -179,10 +177,18 @@ rt::Ref<MovieClipLoader> PartnerInheritWnd::makeFigure(const MsgFORMATIONPARTNER
   const auto figure = registry->getMovieClipPlayer(key);
   if (figure) {
     figure->setCurrPlayingMov("wait");
+    figure->setScale(figureHolder_ ? figureHolder_->scaleX() : 1);
     figure->setMouseEnabled(false);
     figure->setMouseChildren(false);
   }
   return figure;
+}
+
+double PartnerInheritWnd::scaled(double offset) const {
+  // The layout draws the figures' holder at the window's size against the figures' own, so the window's size on this
+  // screen, by which its offsets are drawn as its layout is, is the holder's scale times the figures'.
+  const double window = figureHolder_ ? figureHolder_->scaleX() * figureScale() : isLargeScreen() ? 2 : 1;
+  return window * offset;
 }
 
 void PartnerInheritWnd::destroyFigure(rt::Ref<MovieClipLoader>& figure) {

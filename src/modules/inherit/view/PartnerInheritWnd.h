@@ -52,6 +52,8 @@ class PartnerInheritWnd : public BaseWin, public IAutoBound {
   void drop(bool giver);
   rt::Ref<MsgFORMATIONPARTNER> shown(int id) const;
   rt::Ref<MovieClipLoader> makeFigure(const MsgFORMATIONPARTNER& partner) const;
+  /// One of the window's own offsets at the size at which its layout is drawn on this screen.
+  double scaled(double offset) const;
   rt::Point pointer() const;
   void destroyFigure(rt::Ref<MovieClipLoader>& figure);
 
@@ -61,6 +63,8 @@ class PartnerInheritWnd : public BaseWin, public IAutoBound {
   int carriedId_ = 0, giverId_ = 0, receiverId_ = 0;
   rt::Ref<MovieClipLoader> carried_, giver_, receiver_;
   rt::Ref<Graph> m_centre_recinheritStart, m_centre_recinheritEnd;
+  /// Empty; the figures are drawn at its scale, which the layout sets for each screen.
+  rt::Ref<Graph> figureHolder_;
   std::vector<rt::Ref<Graph>> heads_;
   bool hooked_ = false;
 };

@@ -72,7 +72,7 @@ class PassingThroughWnd : public BaseWin {
   rt::Ref<Graph> m_neiRong_weaponTiaoZhuan;
   rt::Ref<TextField> m_neiRong_lookWeapon;
   rt::Ref<rt::Node> m_neiRong_cqDiTiao, m_neiRong_diaoLuoBox;
-  rt::Ref<Graph> m_neiRong_aniGraphRole;  ///< Nothing draws into it.
+  rt::Ref<Graph> m_neiRong_aniGraphRole;  ///< Nothing draws into it; its scale is the stage figures'.
   rt::Ref<Button> m_close;
 
  protected:

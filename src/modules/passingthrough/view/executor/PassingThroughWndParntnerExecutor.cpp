@@ -52,7 +52,10 @@ void PassingThroughWndParntnerExecutor::setCurrStagePartner(const PassingThrough
 void PassingThroughWndParntnerExecutor::walkIn(const rt::Ref<MovieClipLoader>& figure, double standX) {
   const double y = 300 + 1.5 * h_;
   window_->m_neiRong->addChildAt(figure, 1);  // Just above the background.
-  figure->setScaleX(-1);
+  // The layout draws the stage's figures at the scale of its figure container on each screen.
+  const auto holder = window_->m_neiRong_aniGraphRole;
+  figure->setScale(holder ? holder->scaleX() : 1);
+  figure->setScaleX(-figure->scaleX());
   figure->setPosition(700 + 8 * h_, y);
   figure->setCurrPlayingMov(kMoveClip);
   figures_.push_back(figure);
