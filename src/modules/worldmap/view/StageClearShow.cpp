@@ -99,6 +99,8 @@ void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
 
   DisplayHelper::toggleEnableComponent(scene, false);
   showTouchChat(false);
+  // The level that the last fight brought shows its tip with the clear, over it.
+  ScenePanel::instance()->standGuideTipsOverWindows(true);
   later(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
 }
 
@@ -248,6 +250,7 @@ void StageClearShow::finish() {
   timers_.clear();
   if (const auto dim = std::exchange(dim_, nullptr)) dim->detach();
   showTouchChat(true);
+  ScenePanel::instance()->standGuideTipsOverWindows(false);
   applyRewards();
   record_.reset();
 
