@@ -112,11 +112,7 @@ TEST_P(ActivityWindowsJourney, TheLoginOpensTheExcitingWindowWhoseFirstCloseLets
   player.wait(std::chrono::milliseconds(700));
   screenshot("exciting");
 
-  // The guide's tip of the rank that the veteran may take stands over the window, until the player puts it away.
-  if (player.sees("poptip.closeBtn")) {
-    player.click("poptip.closeBtn");
-    player.waitUntilGone("poptip");
-  }
+  // The guide's tip of the rank that the veteran may take waits beneath the window.
   // The first claimable activity of the first group.
   player.clickText("领取");
   player.waitForRequest(kClaimRequest);

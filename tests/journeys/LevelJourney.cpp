@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -87,7 +89,44 @@ TEST_F(LevelJourney, TheFirstStagesAndATaskRaiseTheCaptainAndOpenTheFeaturesOfEa
 }
 
 /// A build and a screen size.
-class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<std::pair<Scenario, rt::Size>> {};
+class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<std::pair<Scenario, rt::Size>> {
+ protected:
+  /// Plays the first stage to its clear, whose box has faded in under the tip of the level that it brought.
+  void clearTheFirstStageUnderTheTip() {
+    const auto [build, screen] = GetParam();
+    server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
+    player.logIn(build, screen);
+    if (build != Scenario::NewAccount) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+    road_.emplace(player);
+    road_->openStageList();
+    road_->enterStage("【第1话】");
+    player.waitUntil("the first monster", CaptainsRoad::monsterAhead, std::chrono::seconds(60));
+    while (!player.sees("stageclear.box")) {
+      road_->beatTheNextMonster();
+      player.waitUntil("the next monster or the box",
+                       [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+    }
+    // The level comes with the last fight's record, and its tip at once, before the stage clear slides in over the
+    // beach and its box fades in.
+    const auto box = player.find("stageclear.box");
+    player.waitUntil("the box", [&] { return box->alpha() == 1; });
+    player.waitForText("等级奖励");
+  }
+
+  std::string named(std::string_view what) const {
+    const auto [build, screen] = GetParam();
+    return fmt::format("{}-{}-{}x{}", what, build == Scenario::NewAccount ? "touch" : "mouse", screen.width,
+                       screen.height);
+  }
+
+  static std::string pressed(const rt::Ref<rt::Node>& node) {
+    return search::pathOf(rt::stage()->pointerTargetAt(search::middleOf(node)));
+  }
+
+  std::optional<CaptainsRoad> road_;
+};
 
 INSTANTIATE_TEST_SUITE_P(, LevelTipJourney,
                          testing::Values(std::pair{Scenario::NewAccount, rt::Size{1250, 650}},
@@ -100,31 +139,8 @@ INSTANTIATE_TEST_SUITE_P(, LevelTipJourney,
                          });
 
 TEST_P(LevelTipJourney, TheTipOfTheLevelThatTheFirstClearBringsStandsOverTheStageClearAndTakesItsOwnPresses) {
-  const auto [build, screen] = GetParam();
-  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
-  player.logIn(build, screen);
-  if (build != Scenario::NewAccount) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
-  CaptainsRoad road(player);
-  road.openStageList();
-  road.enterStage("【第1话】");
-  player.waitUntil("the first monster", CaptainsRoad::monsterAhead, std::chrono::seconds(60));
-  while (!player.sees("stageclear.box")) {
-    road.beatTheNextMonster();
-    player.waitUntil("the next monster or the box",
-                     [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
-  }
-  // The level comes with the last fight's record, and its tip at once, before the stage clear slides in over the
-  // beach and its box fades in.
-  const auto box = player.find("stageclear.box");
-  player.waitUntil("the box", [&] { return box->alpha() == 1; });
-  player.waitForText("等级奖励");
-  player.screenshot(fmt::format("level-tip-over-the-clear-{}-{}x{}", build == Scenario::NewAccount ? "touch" : "mouse",
-                                screen.width, screen.height));
-  const auto pressed = [](const rt::Ref<rt::Node>& node) {
-    return search::pathOf(rt::stage()->pointerTargetAt(search::middleOf(node)));
-  };
+  clearTheFirstStageUnderTheTip();
+  player.screenshot(named("level-tip-over-the-clear"));
   const auto close = player.find("poptip.closeBtn"), text = player.find("poptip.tipdes");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(text))->isWithin(*player.find("poptip"))) << pressed(text);
@@ -132,7 +148,30 @@ TEST_P(LevelTipJourney, TheTipOfTheLevelThatTheFirstClearBringsStandsOverTheStag
   player.click(close);
   player.waitUntilGone("poptip");
   EXPECT_TRUE(player.sees("stageclear.box")) << "the press on the tip's close opened the box beneath it";
-  road.openTheBox();
+  road_->openTheBox();
+}
+
+TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageOverTheStageClearShowsTheChartAtThatStage) {
+  clearTheFirstStageUnderTheTip();
+  const auto link = player.find("poptip.graphImg5");
+  ASSERT_TRUE(link) << "the level's tip shows no link";
+  EXPECT_THAT(player.textOf("poptip.graphImg5"), testing::HasSubstr("最新关卡"));
+  player.click(link);
+
+  // The chart comes with the newest stage under its arrow, and no box or shade of the clear is left over it.
+  player.waitUntil(
+      "the newest stage on the chart", [] { return bool(CaptainsRoad::guidedStage()); }, std::chrono::seconds(60));
+  player.wait(1s);
+  player.screenshot(named("level-tip-link-over-the-clear"));
+  EXPECT_FALSE(player.sees("stageclear.box"));
+  EXPECT_FALSE(player.sees("poptip"));
+  const auto stage = CaptainsRoad::guidedStage();
+  ASSERT_TRUE(stage);
+  EXPECT_TRUE(player.seesText("【第2话】"));
+  for (const auto& button : player.findAll("goFight")) {
+    if (!button->isWithin(*stage)) continue;
+    EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(button))->isWithin(*button)) << pressed(button);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <tuple>
 
 #include "Places.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MyMap.h"
+#include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "gallery/GalleryWindows.h"
 #include "modules/script/view/ScriptMediator.h"
@@ -332,6 +335,40 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   }
   player.screenshot(
       fmt::format("guide-tip-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height));
+}
+
+TEST_P(GuideTipJourney, ATipThatComesWhileAWindowIsOpenWaitsBeneathItAndShowsWhenItCloses) {
+  // The advice to change the skill, which the training tree's second point brings while the tree is open.
+  constexpr int kSkillTip = 6;
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  guide->showTip2(kSkillTip);
+  const auto tip = player.waitFor("poptip");
+  player.wait(1s);
+  const rt::Rect frame = player.find("poptipbg")->globalBounds();
+  const auto reaches = [](const rt::Ref<rt::Node>& node) {
+    const auto target = rt::stage()->pointerTargetAt(search::middleOf(node));
+    return target && target->isWithin(*node);
+  };
+  // The points, the arrows and the close of the tree that lie where the tip's frame is each take their press.
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    if (node->isWithin(*tip) || !(node->name() == "ball" || node.as<Button>())) continue;
+    if (!frame.contains(search::middleOf(node))) continue;
+    EXPECT_TRUE(reaches(node)) << search::pathOf(node) << " lies under the tip: a press there reaches "
+                               << search::pathOf(rt::stage()->pointerTargetAt(search::middleOf(node)));
+  }
+  EXPECT_FALSE(reaches(player.find("poptip.closeBtn"))) << "the tip stands over the tree";
+
+  // Closed, the tree leaves the tip over the town, where its close takes the press.
+  player.click(role()->displayList->get("0203").as<rt::Node>());
+  player.waitUntilGone("duNumber");
+  player.wait(1s);
+  EXPECT_TRUE(reaches(player.find("poptip.closeBtn")));
+  player.click("poptip.closeBtn");
+  player.waitUntilGone("poptip");
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuideTipJourney,

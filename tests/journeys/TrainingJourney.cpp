@@ -134,11 +134,7 @@ TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 100000; });
   openTree();
   for (int point = 1; point <= 10; ++point) {
-    // The second stage brings the guide's advice to choose a skill, over the tree, until the player puts it away.
-    if (player.sees("poptip.closeBtn")) {
-      player.click("poptip.closeBtn");
-      player.waitUntilGone("poptip");
-    }
+    // The second stage brings the guide's advice to choose a skill, which waits beneath the tree.
     player.click(ballOf(point));
     player.waitUntil("the point", [point] { return role()->practiceNum() == point; });
     player.wait(500ms);

@@ -39,7 +39,7 @@ void ScenePanel::onMade() {
   // The mouse build's chat box lies under the pop-up windows: the windows are wide enough to meet it at the bottom
   // left, and there its tabs and input row would cover their controls.
   for (const auto& container : {mapCon_, basePopCon, fightCon, mainMenuCon, worldMapCon, forcesWarCon, taskTracerLayer,
-                                chatCon, popCon, npcCon, guideTipCon, tipCon, maskLayer}) {
+                                chatCon, guideTipCon, popCon, npcCon, tipCon, maskLayer}) {
     addChild(container);
   }
   sceneMapWin();
@@ -105,6 +105,12 @@ void ScenePanel::standForcesWarOverChat(bool over) {
   // Raised, it lands where the layer below the pop-up windows stood, which moves one down; lowered, at the place right
   // above the world map's layer, and what stood there moves one up.
   setChildIndex(forcesWarCon, over ? getChildIndex(popCon) - 1 : getChildIndex(worldMapCon) + 1);
+}
+
+void ScenePanel::standGuideTipsOverWindows(bool over) {
+  const rt::Ref<Graph>& upper = over ? tipCon : popCon;
+  const int from = getChildIndex(guideTipCon), to = getChildIndex(upper);
+  setChildIndex(guideTipCon, from < to ? to - 1 : to);
 }
 
 void ScenePanel::onNpcAction(const SceneEvent& event) { npcAct_(rt::toInt(event.data)); }

@@ -105,8 +105,9 @@ void ScriptMediator::onInitScript(const rt::Notification& note) {
   panel_->on(ScriptEvent::SCRIPT_COMPLETE_EVENT, {this, &ScriptMediator::onCompleteRollBack});
 
   // The guide's tips come when a level, a lost fight or a rank does, often with a window that opens at the same
-  // moment, as a stage's clear does with the level that its fight brings. They stand above the windows, so that
-  // the tip that shows is the topmost and its close takes its press; a press on the main bar puts them away.
+  // moment or whose own action brings them. They stand over the main screen and beneath the pop-up windows, which
+  // keep their controls, and over a stage's clear, which comes with the tip of its level; a press on the main bar
+  // puts them away.
   const auto screen = ScenePanel::instance();
   if (const auto host = basePopCon_.lock()) {
     if (!screen) host->addChild(panel_->guide);

@@ -88,6 +88,9 @@ void StageClearShow::onBuilt() {
 
 void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
   record_ = record;
+  standing_ = true;
+  boxOpened_ = false;
+  timers_.clear();
   const auto scene = SceneUtils::gameSceneInstance();
   const auto player = SceneUtils::currentPlayer();
   scene->go->setVisible(false);
@@ -96,10 +99,29 @@ void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
 
   DisplayHelper::toggleEnableComponent(scene, false);
   showTouchChat(false);
-  rt::after(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
+  // The level that the last fight brought shows its tip with the clear, over it.
+  ScenePanel::instance()->standGuideTipsOverWindows(true);
+  later(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
+}
+
+void StageClearShow::later(rt::Millis delay, rt::Callback<> task) {
+  timers_.push_back(rt::after(delay, std::move(task)));
+}
+
+void StageClearShow::closeAtOnce() {
+  if (!standing_) return;
+  for (const rt::TimerId& timer : std::exchange(timers_, {})) rt::cancel(timer);
+  if (!boxOpened_) {
+    if (box_) box_->off(rt::Click, {this, &StageClearShow::onBoxClick});
+    recordOpenedStages();
+  }
+  DisplayHelper::toggleEnableComponent(SceneUtils::gameSceneInstance(), true);
+  finish();
 }
 
 void StageClearShow::onOpen() {
+  // Closed at once while its layout was being built.
+  if (!standing_) return stageclearWin_->setVisible(false);
   DisplayHelper::toggleEnableComponent(SceneUtils::gameSceneInstance(), true);
   const auto popCon = ScenePanel::instance()->popCon;
   dim_ = EffectHelper::sceneEffect()->colorScene(0x333333, {.alpha = 0.3, .inTime = 0.7s, .holder = popCon});
@@ -114,7 +136,7 @@ void StageClearShow::onOpen() {
     slot.text->setVisible(false);
   }
   playEntrance();
-  rt::after(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
+  later(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
 }
 
 /// The window, the banner and the box, each after the other.
@@ -125,7 +147,7 @@ void StageClearShow::playEntrance() {
 
   banner_->setVisible(false);
   banner_->setX(kBannerStartX);
-  rt::after(500ms, {this, [this] { banner_->setVisible(true); }});
+  later(500ms, {this, [this] { banner_->setVisible(true); }});
   rt::tween(banner_, 1s, {.x = bannerX_}, {.ease = rt::ease::elasticOut, .delay = 0.5s});
 
   box_->setAlpha(0);
@@ -136,9 +158,16 @@ void StageClearShow::onBoxClick() {
   box_->off(rt::Click, {this, &StageClearShow::onBoxClick});
   box_->selectState(kBoxOpen);
   box_->setButtonMode(false);
-  rt::after(100ms, {this, &StageClearShow::showRewards});
-  rt::after(500ms, {this, [this] { box_->setVisible(false); }});
-  rt::after(4000ms, {this, &StageClearShow::finish});
+  boxOpened_ = true;
+  later(100ms, {this, &StageClearShow::showRewards});
+  later(500ms, {this, [this] { box_->setVisible(false); }});
+  later(4000ms, {this, &StageClearShow::finish});
+}
+
+void StageClearShow::recordOpenedStages() const {
+  for (const auto& bonus : record_->m_StageBonusList) {
+    if (bonus->bonusType == BonusType::kStage) WorldmapUtils::addStage(bonus->dataBonus);
+  }
 }
 
 std::vector<StageClearShow::Reward> StageClearShow::listRewards() const {
@@ -164,9 +193,7 @@ std::vector<StageClearShow::Reward> StageClearShow::listRewards() const {
 void StageClearShow::showRewards() {
   DisplayHelper::toggleEnableComponent(SceneUtils::gameSceneInstance(), true);
   PlotHelper::getInstance()->hideOrShowGuide(1);
-  for (const auto& bonus : record_->m_StageBonusList) {
-    if (bonus->bonusType == BonusType::kStage) WorldmapUtils::addStage(bonus->dataBonus);
-  }
+  recordOpenedStages();
 
   const std::vector<Reward> rewards = listRewards();
   const int shown = static_cast<int>(std::min(rewards.size(), slots_.size()));
@@ -219,8 +246,11 @@ void StageClearShow::flyOut(const rt::Ref<rt::Node>& piece, rt::Point place) con
 }
 
 void StageClearShow::finish() {
-  std::exchange(dim_, nullptr)->detach();
+  standing_ = false;
+  timers_.clear();
+  if (const auto dim = std::exchange(dim_, nullptr)) dim->detach();
   showTouchChat(true);
+  ScenePanel::instance()->standGuideTipsOverWindows(false);
   applyRewards();
   record_.reset();
 

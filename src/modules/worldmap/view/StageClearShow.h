@@ -4,6 +4,7 @@
 
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
+#include "runtime/core/Timer.h"
 
 namespace rt {
 class Node;
@@ -30,6 +31,10 @@ class StageClearShow : public rt::Object {
 
   /// Takes the record of the fight that cleared the stage.
   void start(const rt::Ref<fight::MsgGameData>& record);
+  /// Closes a clear that stands, at once and as its own close would: the stages that it opens are recorded, its
+  /// rewards applied, and the way back to the map is taken. A route that leaves the stage for the chart does so, or
+  /// the chart would open under the clear's shade and box.
+  void closeAtOnce();
 
  protected:
   void onMade() override;
@@ -45,7 +50,10 @@ class StageClearShow : public rt::Object {
   void onOpen();
   void playEntrance();
   void onBoxClick();
+  /// Runs the task later, unless the clear is closed at once before.
+  void later(rt::Millis delay, rt::Callback<> task);
 
+  void recordOpenedStages() const;
   std::vector<Reward> listRewards() const;
   void showRewards();
   void fillSlot(const Slot& slot, const Reward& reward) const;
@@ -63,6 +71,9 @@ class StageClearShow : public rt::Object {
   rt::Rect firstIcon_, firstText_;
 
   rt::Ref<fight::MsgGameData> record_;
+  /// From the start of a clear to its close.
+  bool standing_ = false, boxOpened_ = false;
+  std::vector<rt::TimerId> timers_;
 };
 
 }  // namespace kesra::worldmap

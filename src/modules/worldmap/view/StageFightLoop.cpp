@@ -115,6 +115,8 @@ int announceSpoils(const fight::MsgGameData& record) {
 
 StageFightLoop::StageFightLoop() : clearShow_(rt::make<StageClearShow>()) {}
 
+void StageFightLoop::leaveTheClear() { clearShow_->closeAtOnce(); }
+
 void StageFightLoop::backStageMonsterScene() {
   StageUtils::placeMonster();
   WorldmapUtils::showStageAids();

@@ -34,6 +34,9 @@ class StageFightLoop : public rt::Object {
   void onReplay();
   void onFightOver(const rt::Notification& note);
 
+  /// The stage is left for the chart: a clear that still stands closes as its own close would.
+  void leaveTheClear();
+
  private:
   using Record = rt::Ref<fight::MsgGameData>;
 

@@ -72,6 +72,8 @@ void WorldmapMediator::onRegister() {
   const auto hub = EventHelper::getInstance();
   hub->on(SceneEvent::HIT_MONSTER, {loop_, &StageFightLoop::fightHandler});
   hub->on(SceneMapWin::SEND_CURRENT_STAGE_TG, {this, &WorldmapMediator::SendCurrentStageTg});
+  // The chart takes the stage's place, so the clear of the stage does not stay over it.
+  window_->whenShown({loop_, &StageFightLoop::leaveTheClear});
 }
 
 void WorldmapMediator::onShow(const rt::Notification& note) {

@@ -94,6 +94,7 @@ void WorldmapWin::setVisible(bool visible) {
   BaseWin::setVisible(visible);
   MenuManageVO::sendMenuManageAndPushToHistory(MenuType::kWorldMap, visible);
   if (visible) showOpenSea();
+  if (visible && whenShown_) whenShown_();
   // However the chart is left, for the town or for a stage, the chain tracker that it hid stands at the screen's edge
   // again.
   if (!visible) rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);

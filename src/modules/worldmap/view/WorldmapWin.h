@@ -42,6 +42,8 @@ class WorldmapWin : public BaseWin {
   /// Brings the ship to the map's island and opens `view` there; a town's island leads home.
   void enterMap(int mapID, ShipMove move = ShipMove::Sail, View view = View::EntranceStory);
   void updateLineMapData();
+  /// `act` runs each time the window comes into sight, before its views are switched.
+  void whenShown(rt::Callback<> act) { whenShown_ = std::move(act); }
 
   void init() override;
   void setVisible(bool visible) override;
@@ -65,6 +67,7 @@ class WorldmapWin : public BaseWin {
 
   rt::Ref<WinInstance> layout_;
   std::deque<Pending> pending_;
+  rt::Callback<> whenShown_;
 };
 
 }  // namespace kesra::worldmap
