@@ -237,6 +237,22 @@ TEST_P(GoArrowJourney, TheSettingsLeaveTheStagesGoArrowClear) {
   EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(set));
 }
 
+// The chain tracker's card stands on the same edge, between the settings and the arrow, so that 前进 reads whole.
+TEST_P(GoArrowJourney, TheChainTrackerLeavesTheStagesGoArrowClear) {
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  const rt::Rect arrow = enterAStageUntilItsGoArrowShows();
+  player.waitUntil("the tracker in the stage", [&] { return player.seesText("强化一次武器"); });
+  const rt::Rect card = player.waitFor("RightBtnicon")->globalBounds();
+  const rt::Rect set = player.waitFor("SetSp.Set")->globalBounds();
+  const auto describe = [](const rt::Rect& box) {
+    return fmt::format("{},{} {}x{}", box.x, box.y, box.width, box.height);
+  };
+  EXPECT_FALSE(card.intersects(arrow)) << "the card at " << describe(card) << ", the go arrow at " << describe(arrow);
+  EXPECT_FALSE(card.intersects(set)) << "the card at " << describe(card) << ", the settings at " << describe(set);
+  const rt::Size screen = std::get<1>(GetParam());
+  EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(card)) << describe(card);
+}
+
 // The arrow is a picture that takes no press: a press on it falls on the beach behind it, which walks the captain on
 // towards it, as a press on the sand further down does. The camera keeps the captain a little below the screen's
 // middle, where the arrow's frame stands, and the arrow is drawn low in its frame, on his feet's line: a press on what

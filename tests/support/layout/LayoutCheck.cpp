@@ -60,6 +60,8 @@ struct Window {
   std::string id;
   int first = 0, last = 0;  ///< The orders of its nodes.
   rt::Rect frame;
+  /// The pieces that the frame is made of: its largest and those that adjoin it.
+  std::vector<rt::Ref<rt::Node>> framePieces;
   bool coverer = false;  ///< Lies in a layer that belongs under the windows.
   bool shaded = false;   ///< Lies under the modal shade of a window above it, out of the player's attention.
 };
@@ -264,14 +266,14 @@ std::vector<rt::Rect> backdropPartsOf(const Seen& seen) {
 void findFrames(Scene& scene) {
   constexpr double kLeastShare = 0.5, kSidePanelShare = 0.15;
   std::vector<rt::Rect> spans(scene.windows.size()), largest(scene.windows.size());
-  std::vector<std::vector<rt::Rect>> pieces(scene.windows.size());
+  std::vector<std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>> pieces(scene.windows.size());
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0) continue;
     for (const rt::Rect& box : backdropPartsOf(seen)) {
       if (box.isEmpty()) continue;
       const size_t window = size_t(seen.window);
       spans[window] = spans[window].united(box);
-      pieces[window].push_back(box);
+      pieces[window].emplace_back(box, seen.node);
       if (areaOf(box) > areaOf(largest[window])) largest[window] = box;
     }
   }
@@ -279,13 +281,19 @@ void findFrames(Scene& scene) {
     Window& window = scene.windows[i];
     window.coverer = isWithinAny(*window.win, scene.underlayers);
     rt::Rect frame = largest[i];
+    std::vector<rt::Ref<rt::Node>> made;
     for (int pass = 0; pass < 2; ++pass) {
-      for (const rt::Rect& piece : pieces[i]) {
+      for (const auto& [piece, node] : pieces[i]) {
         const bool adjoins = piece.intersects(frame.inflated(kFrameLeeway, kFrameLeeway));
-        if (adjoins && areaOf(piece) >= kSidePanelShare * areaOf(largest[i])) frame = frame.united(piece);
+        if (!adjoins || areaOf(piece) < kSidePanelShare * areaOf(largest[i])) continue;
+        frame = frame.united(piece);
+        if (std::ranges::find(made, node) == made.end()) made.push_back(node);
       }
     }
-    if (areaOf(largest[i]) >= kLeastShare * areaOf(spans[i])) window.frame = frame;
+    if (areaOf(largest[i]) >= kLeastShare * areaOf(spans[i])) {
+      window.frame = frame;
+      window.framePieces = std::move(made);
+    }
   }
   for (const Window& above : scene.windows) {
     if (!above.win->mode() || above.win->modeAlpha() <= 0) continue;
@@ -822,6 +830,102 @@ std::vector<std::pair<int, rt::Rect>> coversOf(const Scene& scene) {
   return covers;
 }
 
+/// What of a layer beneath a window shows through the window's frame. The player sees a button or a line of it there
+/// when the frame lets a sixth or more of it through, over as many pixels as a small glyph has and over most of where
+/// the window draws over it; the antialiased rim of an opaque frame lets some through too, but only along its edge.
+constexpr double kThroughShare = 0.15;
+constexpr int kThroughPixels = 24, kDistinct = 48;
+
+/// The largest difference of the two colours in a channel, and that channel's shift.
+std::pair<int, int> largestStep(std::uint32_t a, std::uint32_t b) {
+  std::pair<int, int> largest{0, 0};
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int step = std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+    if (step > largest.first) largest = {step, shift};
+  }
+  return largest;
+}
+
+/// The four pictures of the screen that tell how much of the layer the window's frame lets through: as it shows,
+/// without the layer, without the frame's pieces, and without both. Where the frame draws a share a of a pixel over the
+/// layer's colour L or the ground's colour G beneath, the screen shows a share 1 - a of each, so the frame lets through
+/// (shown - without the layer) / (L - G) of what the layer draws; a close or a ribbon over the frame, drawn in all
+/// four, takes its share from both alike.
+struct ThroughFrames {
+  const Frame& shown;
+  const Frame& withoutLayer;
+  const Frame& withoutWindow;
+  const Frame& withoutBoth;
+
+  bool showsThrough(const rt::Rect& box) const {
+    int drawnOver = 0, seen = 0;
+    shown.forEachIn(box, [&](int x, int y) {
+      const std::uint32_t layer = withoutWindow.at(x, y), ground = withoutBoth.at(x, y);
+      const auto [distinct, channel] = largestStep(layer, ground);
+      if (distinct < kDistinct) return;
+      const std::uint32_t both = shown.at(x, y), windowOnly = withoutLayer.at(x, y);
+      if (both == layer && windowOnly == ground) return;  // the frame draws nothing here
+      ++drawnOver;
+      const int passed = std::abs(int(both >> channel & 0xFF) - int(windowOnly >> channel & 0xFF));
+      if (passed >= kThroughShare * distinct) ++seen;
+    });
+    return seen >= kThroughPixels && 2 * seen >= drawnOver;
+  }
+};
+
+/// Draws the screen with the nodes left out.
+Frame drawnWithout(const std::vector<rt::Ref<rt::Node>>& nodes) {
+  // Not the nodes' own overrides: a window's would follow the window stack or tell its mediator.
+  for (const auto& node : nodes) node->rt::Node::setVisible(false);
+  Frame frame = Frame::drawn();
+  for (const auto& node : nodes) node->rt::Node::setVisible(true);
+  return frame;
+}
+
+/// A layer beneath the windows whose buttons and lines show through a window's see-through frame, as through a plate
+/// of tinted glass: the player sees them inside the window, over it as much as under it. Judged by the pixels, drawn
+/// as they are, without the layer and without the frame, where the layer's texts and controls lie under the frame.
+void findLayersShowingThrough(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
+  std::optional<Frame> shown;
+  std::vector<std::optional<Frame>> withoutLayer(scene.underlayers.size());
+  for (const Window& window : scene.windows) {
+    if (window.coverer || window.shaded || window.frame.isEmpty()) continue;
+    std::optional<Frame> withoutWindow;
+    for (size_t layer = 0; layer < scene.underlayers.size(); ++layer) {
+      const Underlayer& under = scene.underlayers[layer];
+      if (under.overWindows) continue;
+      std::optional<Frame> withoutBoth;
+      const auto through = [&](int below) -> std::optional<rt::Rect> {
+        for (const rt::Rect& box : readOrPressedIn(scene, texts, below)) {
+          if (!overlaps(box, window.frame)) continue;
+          if (!shown) shown = Frame::drawn();
+          if (!withoutLayer[layer]) withoutLayer[layer] = drawnWithout({under.node});
+          if (!withoutWindow) withoutWindow = drawnWithout(window.framePieces);
+          if (!withoutBoth) {
+            std::vector<rt::Ref<rt::Node>> both = window.framePieces;
+            both.push_back(under.node);
+            withoutBoth = drawnWithout(both);
+          }
+          const ThroughFrames frames{*shown, *withoutLayer[layer], *withoutWindow, *withoutBoth};
+          if (frames.showsThrough(box.intersection(window.frame))) return box;
+        }
+        return std::nullopt;
+      };
+      for (size_t below = 0; below < scene.windows.size(); ++below) {
+        const Window& part = scene.windows[below];
+        if (!part.coverer || part.last >= window.first || !part.win->isWithin(*under.node)) continue;
+        if (const auto box = through(int(below))) {
+          found.push_back(
+              {std::string(kCovered), fmt::format("{} by {}", window.id, under.name),
+               fmt::format("{} at {} shows through the frame {}", part.id, describe(*box), describe(window.frame))});
+          break;
+        }
+      }
+    }
+  }
+  if (shown) rt::stage()->render();
+}
+
 /// A text whose colour is measured against what lies behind it, where it shows: the node that draws it, hidden to see
 /// what lies behind, where its letters show and what they read.
 struct Measured {
@@ -1164,6 +1268,7 @@ std::vector<Finding> inspect() {
   findStrays(scene, found);
   findWindowsOffScreen(scene, found);
   findCoveredWindows(scene, texts, found);
+  findLayersShowingThrough(scene, texts, found);
   findCutRows(scene, found);
   findHalfPlacedLists(scene, found);
   findFaintTexts(scene, texts, found);

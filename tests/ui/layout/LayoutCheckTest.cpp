@@ -612,6 +612,30 @@ TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, FindsTheMainScreensButtonsShowingThroughASeeThroughFrame) {
+  // A light button of the main bar at the screen's foot, under the lower edge of a window's frame.
+  const auto bar = rt::make<BaseWin>("bar");
+  bar->init();
+  screen->mainMenuCon->addChild(bar);
+  const auto light = Texture::fromBitmapData(rt::make<rt::Bitmap>(60, 30, false, 0xFFFFF3D0));
+  rt::make<Button>(TextureList{light}, "", bar, 150, 380);
+  const auto backdrop = openWindow(screen->popCon)->getChildByName("backdrop");
+  const struct {
+    const char* what;
+    double alpha;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a solid frame hides it", 1, {}},
+      {"a plate of tinted glass lets it show", 0.72, {"covered at BaseWin(probe) by the main menu"}},
+      {"a frame that lets a tenth through hides it to the eye", 0.9, {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    backdrop->setAlpha(tried.alpha);
+    EXPECT_EQ(found(), tried.found);
+  }
+}
+
 TEST_F(LayoutCheck, FindsAWindowUnderTheChainTrackerOfTheMainScreen) {
   openWindow(screen->popCon);
   const auto tracker = rt::make<BaseWin>("com.quorin.swc.PirateWays");
