@@ -298,6 +298,7 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
   for (const std::string_view stage : {"礁石滩", "墨染潮池", "椰林伏击"}) {
     SCOPED_TRACE(stage);
     road.openStageList();
+    player.wait(1500ms);  // until the list stands still
     // The list opens at the last stage reached; the first ones lie pages to the left.
     for (int pages = 0; pages < 3 && !player.seesText(stage) && player.sees("allRound.leftarrow"); ++pages) {
       player.click("allRound.leftarrow");
