@@ -23,6 +23,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/story/StageArrow.h"
 #include "world/scene/GameScene.h"
@@ -179,6 +180,12 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
     EXPECT_TRUE(reached && reached->isWithin(*button))
         << "a press on the stage's arrow over its fight button goes to " << search::pathOf(reached);
   }
+  // Nor does it hide the controls of another card: the layout check judges what it lies over, as on every window.
+  std::vector<layout::Finding> others;
+  for (layout::Finding& finding : layout::inspect()) {
+    if (finding.kind != layout::kUnderPointer) others.push_back(std::move(finding));
+  }
+  layout::check(others);
 }
 
 void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button) {

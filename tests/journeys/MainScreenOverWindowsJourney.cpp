@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
@@ -16,7 +17,6 @@
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
-#include "runtime/display/Picture.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
@@ -145,30 +145,6 @@ TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
 
 PLAY_IN_BOTH_BUILDS(ChainTrackerJourney);
 
-/// Where the arrow's pixels that are not wholly transparent stand on the stage, in the frame it shows now.
-rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& arrow) {
-  rt::Rect drawn;
-  for (const auto& node : search::shownFrom(arrow)) {
-    const auto picture = node.as<rt::Picture>();
-    if (!picture || !picture->bitmap()) continue;
-    const rt::Rect shown = picture->region();
-    int left = int(shown.width), top = int(shown.height), right = 0, bottom = 0;
-    for (int y = 0; y < int(shown.height); ++y) {
-      for (int x = 0; x < int(shown.width); ++x) {
-        if ((picture->bitmap()->getPixel32(int(shown.x) + x, int(shown.y) + y) >> 24) == 0) continue;
-        left = std::min(left, x), right = std::max(right, x + 1);
-        top = std::min(top, y), bottom = std::max(bottom, y + 1);
-      }
-    }
-    if (right <= left || bottom <= top) continue;
-    const rt::Point from = picture->localToGlobal({double(left), double(top)});
-    const rt::Point to = picture->localToGlobal({double(right), double(bottom)});
-    const rt::Rect box{from.x, from.y, to.x - from.x, to.y - from.y};
-    drawn = drawn.isEmpty() ? box : drawn.united(box);
-  }
-  return drawn;
-}
-
 /// Names a case of a build and a screen size, as "Touch_800x480".
 std::string buildAndSizeName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
   const auto [build, screen] = info.param;
@@ -187,7 +163,7 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
     goTo(player, build == Scenario::Veteran, Place::Stage);
     const auto go = SceneUtils::gameSceneInstance()->go;
     rt::Rect drawn;
-    player.waitUntil("the go arrow", [&] { return go->isOnStage() && !(drawn = drawnBoxOf(go)).isEmpty(); });
+    player.waitUntil("the go arrow", [&] { return go->isOnStage() && !(drawn = search::drawnBoxOf(go)).isEmpty(); });
     return drawn;
   }
 };
@@ -265,7 +241,8 @@ TEST_P(GoArrowJourney, EachPressOnTheArrowWalksTheCaptainOn) {
   for (int press = 1; press <= 4; ++press) {
     rt::Rect drawn;
     player.waitUntil(fmt::format("the arrow before press {}", press), [&] {
-      return player.sees("stageclear.box") || (!scene->isFightState && !(drawn = drawnBoxOf(scene->go)).isEmpty());
+      return player.sees("stageclear.box") ||
+             (!scene->isFightState && !(drawn = search::drawnBoxOf(scene->go)).isEmpty());
     });
     // On the largest screen each press walks a long way, and the stage's last group falls to the third.
     if (player.sees("stageclear.box")) {
@@ -304,6 +281,75 @@ TEST_P(GoArrowJourney, EachPressOnTheArrowWalksTheCaptainOn) {
       player.waitFor("winOrLost", 90s);
       player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
     }
+  }
+}
+
+/// Where the stage's monsters are drawn on the screen, their names with them; empty for those wholly off it.
+std::vector<std::pair<std::string, rt::Rect>> groupsInSight() {
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  std::vector<std::pair<std::string, rt::Rect>> seen;
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    for (const auto& monster : group->getMonsterInstanceList()) {
+      const auto figure = monster->character();
+      const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+      if (drawn.intersects(screen)) seen.emplace_back(figure->playerName->text(), drawn);
+    }
+  }
+  return seen;
+}
+
+// On the palm island's stages of two groups, the second waits beyond the screen's right edge once the first has
+// fallen, where the arrow points. The player presses the arrow until it comes into sight; where the captain then
+// stands, it stands wholly on the screen and clear of the arrow, rather than half under it past the edge.
+TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  CaptainsRoad road(player);
+  const rt::Rect whole{0, 0, double(screen.width), double(screen.height)};
+  const auto scene = SceneUtils::gameSceneInstance();
+  const auto captain = SceneUtils::currentPlayer();
+  const auto untilHeStands = [&] {
+    for (double at = 0; at != captain->x();) {
+      at = captain->x();
+      player.wait(400ms);
+    }
+  };
+  for (const std::string_view stage : {"礁石滩", "墨染潮池", "椰林伏击"}) {
+    SCOPED_TRACE(stage);
+    road.openStageList();
+    player.wait(1500ms);  // until the list stands still
+    // The list opens at the last stage reached; the first ones lie pages to the left.
+    for (int pages = 0; pages < 3 && !player.seesText(stage) && player.sees("allRound.leftarrow"); ++pages) {
+      player.click("allRound.leftarrow");
+      player.wait(1s);
+    }
+    road.enterStage(stage);
+    road.beatTheNextMonster();
+    player.waitUntil("the next group", CaptainsRoad::monsterAhead);
+    untilHeStands();
+    for (const auto& [name, drawn] : groupsInSight()) {
+      ADD_FAILURE() << name << " shows at " << drawn.x << "," << drawn.y << " before the captain has walked on";
+    }
+    rt::Rect arrow;
+    for (int press = 1; groupsInSight().empty(); ++press) {
+      ASSERT_LE(press, 8) << "the arrow never led to the next group";
+      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
+      const double from = captain->x();
+      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
+      untilHeStands();
+    }
+    ASSERT_FALSE(scene->isFightState) << "the captain walked into the group before it came into sight";
+    arrow = search::drawnBoxOf(scene->go);
+    for (const auto& [name, drawn] : groupsInSight()) {
+      EXPECT_TRUE(whole.contains(drawn)) << name << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                                         << drawn.height << " stands partly off the screen";
+      const rt::Rect both = drawn.intersection(arrow);
+      EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+          << name << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
+          << " stands under the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
+    }
+    road.playTheStage();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/core/Text.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/common/Sources.h"
@@ -133,6 +134,29 @@ std::optional<rt::Point> openPointOf(const rt::Ref<rt::Node>& node) {
 rt::Point middleOf(const rt::Ref<rt::Node>& node) {
   const rt::Rect box = node->globalBounds();
   return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& node) {
+  rt::Rect drawn;
+  for (const auto& part : shownFrom(node)) {
+    const auto picture = part.as<rt::Picture>();
+    if (!picture || !picture->bitmap()) continue;
+    const rt::Rect region = picture->region();
+    int left = int(region.width), top = int(region.height), right = 0, bottom = 0;
+    for (int y = 0; y < int(region.height); ++y) {
+      for (int x = 0; x < int(region.width); ++x) {
+        if ((picture->bitmap()->getPixel32(int(region.x) + x, int(region.y) + y) >> 24) == 0) continue;
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (right <= left || bottom <= top) continue;
+    const rt::Point from = picture->localToGlobal({double(left), double(top)});
+    const rt::Point to = picture->localToGlobal({double(right), double(bottom)});
+    const rt::Rect box{from.x, from.y, to.x - from.x, to.y - from.y};
+    drawn = drawn.isEmpty() ? box : drawn.united(box);
+  }
+  return drawn;
 }
 
 std::string pathOf(const rt::Ref<rt::Node>& node) {

@@ -23,6 +23,9 @@ std::vector<std::string> textsIn(const rt::Ref<rt::Node>& root);
 /// A point, as near the node's middle as can be, at which nothing keeps a press from it.
 std::optional<rt::Point> openPointOf(const rt::Ref<rt::Node>& node);
 rt::Point middleOf(const rt::Ref<rt::Node>& node);
+/// Where the node's pixels that are not wholly transparent stand on the stage, in the frame it shows now; empty while
+/// it draws none.
+rt::Rect drawnBoxOf(const rt::Ref<rt::Node>& node);
 
 /// The share of the span from `from` to `to` along the row at height `y` that the shown leaves below `root` cover,
 /// leaving out those in `skipped` (a window's own background, say) and those that reach past both ends: what a

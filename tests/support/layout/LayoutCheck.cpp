@@ -32,6 +32,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
+#include "ui/story/StageArrow.h"
 #include "ui/utils/ScreenClass.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -478,6 +479,46 @@ bool isCarried(const Window& window, const Seen& seen) {
   const auto* group = dynamic_cast<const rt::Container*>(part.get());
   if (!addedToTheWindow() || part->mouseEnabled() || (group && group->mouseChildren())) return false;
   return part->globalBounds().contains(rt::stage()->pointerPosition());
+}
+
+/// A control that a pointer lies over, where the pointer stands on another one: a stage card's pointer reaches past
+/// its card over the card beside it. The pointer takes no presses, so a press still reaches the control; the player
+/// no longer sees it, nor reads its caption under the pointer's label.
+void findControlsUnderPointers(const Scene& scene, Findings& found) {
+  constexpr double kMostHidden = 0.25;
+  for (const Seen& pointer : scene.nodes) {
+    if (pointer.window < 0 || pointer.box.isEmpty() || !pointer.node.is<StageArrow>()) continue;
+    const auto carrier = pointer.node->parent();
+    // What the pointer draws: its picture, and its label's letters.
+    std::vector<rt::Rect> drawn;
+    for (const Seen& piece : scene.nodes) {
+      if (piece.box.isEmpty() || !piece.node->isWithin(*pointer.node) || !isPiece(*piece.node)) continue;
+      const auto text = piece.node.as<rt::TextBox>();
+      drawn.push_back(text ? globalRect(*text, inkOf(*text)).intersection(piece.box) : piece.box);
+    }
+    rt::Rect reach;
+    for (const rt::Rect& part : drawn) reach = reach.isEmpty() ? part : reach.united(part);
+    for (const Seen& control : scene.nodes) {
+      if (control.window != pointer.window || control.box.isEmpty() || !isEnabledControl(*control.node)) continue;
+      if (carrier && control.node->isWithin(*carrier)) continue;
+      // A pointer that crosses a corner of a large control, such as a whole card that takes presses, hides little
+      // of it; one behind a panel drawn over it hides nothing that shows.
+      const rt::Rect under = reach.intersection(control.box);
+      if (!overlaps(under, control.box) || areaOf(under) < kMostHidden * areaOf(control.box)) continue;
+      bool hidden = false;
+      for (int order = control.order + 1; order < pointer.order && !hidden; ++order) {
+        const Seen& between = scene.nodes[size_t(order)];
+        hidden = isPiece(*between.node) && !between.node.as<rt::TextBox>() && !between.node->isWithin(*control.node) &&
+                 between.box.contains(under);
+      }
+      if (hidden) continue;
+      const Window& window = scene.windows[size_t(control.window)];
+      found.push_back({std::string(kUnderPointer), pathIn(window, control.node),
+                       fmt::format("its box {} lies under {} at {}, which points at {}", describe(control.box),
+                                   pathIn(window, pointer.node), describe(reach),
+                                   carrier ? pathIn(window, carrier) : std::string("nothing"))});
+    }
+  }
 }
 
 /// A piece that lies half outside its window's frame or reaches far out of it. Ribbons and close buttons that sit
@@ -1265,6 +1306,7 @@ std::vector<Finding> inspect() {
   findOverlappingTexts(scene, texts, found);
   HeldBand().findOverlaps(found);
   findCoveredControls(scene, found);
+  findControlsUnderPointers(scene, found);
   findStrays(scene, found);
   findWindowsOffScreen(scene, found);
   findCoveredWindows(scene, texts, found);

@@ -10,7 +10,8 @@
 
 /// What a player would call wrong with the windows on the screen: cut or crowded texts, controls that cannot be
 /// pressed, pieces outside their window, windows that run off the screen, windows under a layer that belongs beneath
-/// them, cut list rows and text that cannot be read against what lies behind it.
+/// them, cut list rows, text that cannot be read against what lies behind it, and a pointer that hides a control other
+/// than the one that it points at.
 namespace kesra::test::layout {
 
 /// What is wrong, and where: the kind, the window and the node's path within it, and the measures.
@@ -32,6 +33,7 @@ inline constexpr std::string_view kCovered = "covered";
 inline constexpr std::string_view kRowCut = "row cut";
 inline constexpr std::string_view kHalfPlaced = "list at half place";
 inline constexpr std::string_view kLowContrast = "low contrast";
+inline constexpr std::string_view kUnderPointer = "under a pointer";
 
 /// A finding that the check lets pass: the kind, the path, and why.
 struct Listed {
