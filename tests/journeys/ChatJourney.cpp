@@ -35,6 +35,7 @@
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 namespace {
@@ -383,6 +384,17 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
     EXPECT_TRUE(chat->maximised());
     EXPECT_TRUE(player.sees("input.comprehensive"));
     EXPECT_TRUE(chat->output(0)->visible());
+    // The history unfolded there lies over the quick entries. A menu unfolded over the box raises the main menu over
+    // it, the quick entries with it: the history folds away meanwhile, rather than lie beneath them, and comes back
+    // when the menu folds.
+    player.click("huoDongLei");
+    const auto layers = ScenePanel::instance();
+    EXPECT_LT(layers->getChildIndex(layers->chatCon), layers->getChildIndex(layers->mainMenuCon));
+    EXPECT_FALSE(chat->maximised()) << "the history beneath the quick entries";
+    // The column lies over its own button; a press on the open ground folds it.
+    player.clickAt({320, 200});
+    EXPECT_GT(layers->getChildIndex(layers->chatCon), layers->getChildIndex(layers->mainMenuCon));
+    EXPECT_TRUE(chat->maximised());
   }
   player.click("input.minbtn");
   EXPECT_FALSE(player.sees("input.comprehensive"));

@@ -107,6 +107,7 @@ void ChatWin::init() {
   // in the layout; the mouse build's says where its button then stands.
   const auto foldPlace = dic->find(web ? "input.foldsInFights" : "minchat.foldsInFights");
   foldsInFights_ = bool(foldPlace);
+  foldsUnderMenus_ = web && dic->find("input.foldsUnderMenus");
   if (web) {
     rowPlace_ = {maxButton_->x(), maxButton_->y()};
     fightPlace_ = foldPlace ? rt::Point{foldPlace->x(), foldPlace->y()} : rowPlace_;
@@ -460,6 +461,16 @@ void ChatWin::setFightShown(bool shown) {
   if (shown == fightShown_) return;
   fightShown_ = shown;
   if (isInit()) shown ? fold() : unfold();
+}
+
+void ChatWin::setUnderMainMenu(bool under) {
+  if (!isInit() || !foldsUnderMenus_) return;
+  if (!under) {
+    if (std::exchange(maximisedBeforeMenu_, false)) maximise();
+    return;
+  }
+  maximisedBeforeMenu_ = maximised();
+  minimise();
 }
 
 void ChatWin::fold() {

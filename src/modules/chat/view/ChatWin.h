@@ -63,6 +63,10 @@ class ChatWin : public BaseWin {
   /// to the place that the layout gives; after the fight it comes back as it was. It may be told before the layout
   /// arrives.
   void setFightShown(bool shown);
+  /// While a menu unfolded over the mouse build's box raises the main menu above it, on the screens whose layout says
+  /// so, where the history lies over the quick entries, the box folds to its input row, beneath the menu; it unfolds
+  /// again when the menu folds, if it was unfolded before.
+  void setUnderMainMenu(bool under);
 
   int channelType() const { return channelType_; }
   int currentChannelType() const { return currentChannelType_; }
@@ -128,6 +132,7 @@ class ChatWin : public BaseWin {
   bool expressionSpVisible_ = false;
   bool pointerInside_ = false;
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
+  bool foldsUnderMenus_ = false, maximisedBeforeMenu_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;
