@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <fmt/format.h>
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
+#include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "modules/broadcast/view/BroadCastMediator.h"
 #include "modules/broadcast/view/BroadCastPanel.h"
@@ -27,6 +29,13 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/utils/RectangleUtil.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 namespace {
@@ -339,18 +348,18 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   if (chat->maximised()) box.push_back(chat->output(0));
   std::vector<rt::Ref<rt::Node>> others = shownIn(player.waitFor("scrambleSp")->parent());
   others.push_back(player.waitFor("seaship"));
-  // The task tracer's lines, where they can run to. A screen 480 high leaves no band for the input row clear of them
-  // and of the bar's second row, and the tracer can stand no higher there than the windows' frames allow.
+  // The task tracer's lines, where they can run to: on a screen 480 high its window is shorter, so that they end above
+  // the input row, which finds no band clear of them and of the bar's second row there.
   const auto tracer = player.waitFor("taskTracer.max.taskone");
-  if (screen.height > 480) others.push_back(tracer);
+  others.push_back(tracer);
   std::vector<rt::Ref<rt::Node>> buttons;
   for (const auto& holder : shownIn(player.waitFor("corsairSp")->parent())) {
     if (holder->name().ends_with("Sp")) std::ranges::copy(shownIn(holder), std::back_inserter(buttons));
   }
   const auto boxOf = [&](const rt::Ref<rt::Node>& other) {
     rt::Rect box = other->globalBounds();
-    // The tracer's lines show through a window 140 high, whatever they hold.
-    if (other == tracer) box.height = 140;
+    // The tracer's lines show through its window, whatever they hold.
+    if (other == tracer) box.height = tracer->scrollRect().value_or(rt::Rect{}).height;
     // A button's picture begins 7 below its top.
     if (std::ranges::find(buttons, other) != buttons.end()) box = {box.x, box.y + 7, box.width, box.height - 7};
     return box;
@@ -375,10 +384,49 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
     EXPECT_TRUE(chat->maximised());
     EXPECT_TRUE(player.sees("input.comprehensive"));
     EXPECT_TRUE(chat->output(0)->visible());
+    // The history unfolded there lies over the quick entries. A menu unfolded over the box raises the main menu over
+    // it, the quick entries with it: the history folds away meanwhile, rather than lie beneath them, and comes back
+    // when the menu folds.
+    player.click("huoDongLei");
+    const auto layers = ScenePanel::instance();
+    EXPECT_LT(layers->getChildIndex(layers->chatCon), layers->getChildIndex(layers->mainMenuCon));
+    EXPECT_FALSE(chat->maximised()) << "the history beneath the quick entries";
+    // The column lies over its own button; a press on the open ground folds it.
+    player.clickAt({320, 200});
+    EXPECT_GT(layers->getChildIndex(layers->chatCon), layers->getChildIndex(layers->mainMenuCon));
+    EXPECT_TRUE(chat->maximised());
   }
   player.click("input.minbtn");
   EXPECT_FALSE(player.sees("input.comprehensive"));
   EXPECT_FALSE(chat->maximised());
+}
+
+// In a stage the bar stands further right than in the town, and the beach between the captain and the first monster,
+// where the captain walks to meet it, lies open: the tabs and the input row stand clear of it.
+TEST_P(MouseChatBoxPlaces, InAStageTheRowsStandClearOfTheBeachBetweenTheCaptainAndTheMonster) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  goTo(player, false, Place::Stage);
+  player.wait(1s);
+  const rt::Rect captain = SceneUtils::currentPlayer()->character()->unitMC->globalBounds();
+  std::optional<rt::Rect> monster;
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    for (const auto& one : group->getMonsterInstanceList()) {
+      const rt::Rect figure = one->character()->unitMC->globalBounds();
+      if (!monster || figure.x < monster->x) monster = figure;
+    }
+  }
+  ASSERT_TRUE(monster);
+  const double top = std::min(captain.y, monster->y);
+  const rt::Rect beach{captain.right(), top, monster->x - captain.right(),
+                       std::max(captain.bottom(), monster->bottom()) - top};
+  for (const auto& mine : shownIn(player.waitFor("input.inputBack")->parent())) {
+    const rt::Rect at = mine->globalBounds();
+    EXPECT_FALSE(at.intersects(beach)) << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width
+                                       << "x" << at.height << " on the beach " << beach.x << "," << beach.y << " "
+                                       << beach.width << "x" << beach.height << " on " << screen.width << "x"
+                                       << screen.height;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, MouseChatBoxPlaces, testing::ValuesIn(RectangleUtil::kDesignSizes),

@@ -11,6 +11,7 @@
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
@@ -121,6 +122,17 @@ class FightJourney : public BothBuildsJourney {
   std::tuple<bool, bool, bool> chatAsShown() const {
     const auto box = chatBox();
     return {player.sees("minchat.input.minBack"), box && box->isShowing(), box && box->maximised()};
+  }
+
+  /// What shows of the mouse build's box: its input row and tabs, and its history where it is unfolded.
+  static std::vector<rt::Ref<rt::Node>> mouseChatPieces() {
+    std::vector<rt::Ref<rt::Node>> pieces;
+    const auto box = chatBox();
+    for (const auto& child : box->widget("input").cast<rt::Container>()->children()) {
+      if (child->visible() && child->globalBounds().width > 0) pieces.push_back(child);
+    }
+    if (box->maximised()) pieces.push_back(box->output(box->currentChannelType()));
+    return pieces;
   }
 
   /// Made anew with each app.
@@ -467,13 +479,27 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
 }
 
 // The touch builds' small chat view reaches over the left team's figures; it folds to its button while a fight is
-// shown, and comes back as it was when the fight ends, or when one does not take place. In the mouse build the box
-// stays as it was.
+// shown, and comes back as it was when the fight ends, or when one does not take place. So does the mouse build's box
+// on the screens less than 600 high, whose input row and tabs reach the fighters, the skip button and the result's
+// lines; there its button stands clear of them all. On the higher screens the mouse build's box stays as it was.
 TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    const bool folds = isTouch();
+    const bool folds = isTouch() || screen.height < 600;
+    // The mouse build's box shows the same pieces at the same places after the fight as before it.
+    const auto placesOf = [](const std::vector<rt::Ref<rt::Node>>& pieces) {
+      std::vector<std::pair<std::string, rt::Rect>> places;
+      for (const auto& piece : pieces) places.emplace_back(piece->name(), piece->globalBounds());
+      return places;
+    };
+    const auto expectClear = [&](const rt::Ref<rt::Node>& other, std::string_view what) {
+      if (isTouch() || !folds || !other) return;
+      for (const auto& piece : mouseChatPieces()) {
+        EXPECT_FALSE(piece->globalBounds().intersects(other->globalBounds()))
+            << "the chat's " << piece->name() << " over " << what;
+      }
+    };
     if (!std::exchange(first, false)) {
       restart();
       heard = rt::make<Overheard>();
@@ -483,6 +509,7 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     player.waitUntil("the chat box", [] { return chatBox() && chatBox()->isShowing(); });
     const auto before = chatAsShown();
     EXPECT_EQ(std::get<0>(before), isTouch());
+    const auto placesBefore = isTouch() ? decltype(placesOf({})){} : placesOf(mouseChatPieces());
 
     startArenaFight();
     player.wait(2s);
@@ -490,6 +517,10 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     const auto folded = std::tuple{false, true, false};
     EXPECT_EQ(during, folds ? folded : before);
     EXPECT_EQ(player.sees("minchat.maxchat"), isTouch()) << "the chat's button";
+    for (const auto& fighter : fighters()) {
+      expectClear(fighter->partnerLayer(), fmt::format("fighter {}", fighter->fighterID()));
+    }
+    expectClear(player.waitFor("jumpFight"), "the skip button");
     if (const auto history = player.find("minchat.input.minBack"); history && folds) {
       for (const auto& fighter : fighters()) {
         const rt::Rect figure = fighter->partnerLayer()->globalBounds();
@@ -498,17 +529,22 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     }
     if (folds) {
       // The box that the player opens and closes again during the fight folds to its button once more.
-      player.click("minchat.maxchat");
-      player.click(player.waitFor("maxchat.input.minbtn"));
-      player.waitUntilGone("maxchat.input.minbtn");
+      player.click(isTouch() ? "minchat.maxchat" : "input.maxbtn");
+      const std::string close = isTouch() ? "maxchat.input.minbtn" : "input.minbtn";
+      player.click(player.waitFor(close));
+      player.waitUntilGone(close);
       EXPECT_EQ(chatAsShown(), folded) << "closed again during the fight";
     }
     player.click("jumpFight");
     player.waitFor("returnPlay");
+    expectClear(player.waitFor("goon"), "the result's line");
     leaveResult();
     leaveArena();
     player.waitUntil("the chat box back", [] { return chatBox()->isShowing(); });
     EXPECT_EQ(chatAsShown(), before) << "after the fight";
+    if (!isTouch()) {
+      EXPECT_EQ(placesOf(mouseChatPieces()), placesBefore) << "after the fight";
+    }
 
     // A box opened in full before a fight that is refused opens again once the fight has gone.
     player.waitUntil("the town's transition", [] { return rt::stage()->mouseChildren(); });

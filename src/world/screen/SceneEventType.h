@@ -17,6 +17,8 @@ inline constexpr char INIT_SCRIPT[] = "initScript";  ///< Type: MainType::SCENE.
 inline constexpr char NPC_ACT[] = "NPC_ACT";                      ///< Body: the NPC's id.
 inline constexpr char RETURN_CITY[] = "returncity";               ///< Back to the home town.
 inline constexpr char CALL_OTHER_PLAYERS[] = "callOtherPlayers";  ///< Body: a tapped player's record, or none.
+/// Body: whether the mouse build's chat box now stands below the main menu, which a menu unfolded over it raises.
+inline constexpr char CHAT_UNDER_MAIN_MENU[] = "chatUnderMainMenu";
 
 // The capture game.
 inline constexpr char REFRESH_SELF_IDENTITY[] = "refreshSelfIdentity";

@@ -7,9 +7,11 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "ui/overlay/MaskHelper.h"
 #include "ui/overlay/WaitHelper.h"
 #include "world/scene/SceneMapWin.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra {
 namespace {
@@ -82,7 +84,8 @@ void ScenePanel::standMainMenuOverTracer(bool over, bool overChat) {
   over = over && !drawsAnything(*worldMapCon) && !drawsAnything(*forcesWarCon);
   overChat = over && overChat;
   const auto below = [&](const rt::Ref<Graph>& layer) { return getChildIndex(layer) < getChildIndex(mainMenuCon); };
-  if (over == below(taskTracerLayer) && overChat == below(chatCon)) return;
+  const bool chatWasBelow = below(chatCon);
+  if (over == below(taskTracerLayer) && overChat == chatWasBelow) return;
   const auto standAbove = [&](const rt::Ref<Graph>& layer, const rt::Ref<Graph>& under) {
     const int from = getChildIndex(layer), to = getChildIndex(under);
     setChildIndex(layer, from < to ? to : to + 1);
@@ -97,6 +100,7 @@ void ScenePanel::standMainMenuOverTracer(bool over, bool overChat) {
   standAbove(chatCon, taskTracerLayer);
   if (over) standBelow(taskTracerLayer, mainMenuCon);
   if (overChat) standBelow(chatCon, mainMenuCon);
+  if (overChat != chatWasBelow) rt::sendNotification(SceneEventType::CHAT_UNDER_MAIN_MENU, overChat);
 }
 
 void ScenePanel::standForcesWarOverChat(bool over) {

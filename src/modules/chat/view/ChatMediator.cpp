@@ -22,6 +22,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/Markup.h"
 #include "ui/utils/MenuManageVO.h"
+#include "world/screen/SceneEventType.h"
 
 namespace kesra::chat {
 namespace {
@@ -61,6 +62,7 @@ ChatMediator::ChatMediator(const rt::Ref<ChatPanel>& panel) : Mediator(NAME, pan
   listen(kChangeWin, {this, &ChatMediator::onChangeWin});
   listen(kIsCurrentPriChat, {this, &ChatMediator::onCurrentPriChat});
   listen(fight::FightNote::VIEW_SHOWN, {this, &ChatMediator::onFightShown});
+  listen(SceneEventType::CHAT_UNDER_MAIN_MENU, {this, &ChatMediator::onUnderMainMenu});
   panel_->on(ChatEvent::CHAT_ACTION_EVENT, {this, &ChatMediator::onAction});
 }
 
@@ -386,6 +388,10 @@ void ChatMediator::onAntiAddiction(const rt::Notification& note) {
 void ChatMediator::onFightShown(const rt::Notification& note) {
   fightShown_ = static_cast<bool>(note.body);
   if (panel_->loadChatWinTF()) panel_->chatWin()->setFightShown(fightShown_);
+}
+
+void ChatMediator::onUnderMainMenu(const rt::Notification& note) {
+  if (panel_->loadChatWinTF()) panel_->chatWin()->setUnderMainMenu(static_cast<bool>(note.body));
 }
 
 void ChatMediator::onChangeWin(const rt::Notification& note) {

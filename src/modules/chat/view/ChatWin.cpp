@@ -103,8 +103,15 @@ void ChatWin::init() {
   maxButton_ = web ? row("maxbtn") : widget("minchat.maxchat");
   minView_ = web ? widget("minchat") : rt::Ref<rt::Node>();
   minHolder_ = web ? rt::Ref<rt::Node>() : widget("minchat.input");
-  // The screens on which the small view would lie over the fighters say so in the layout.
-  foldsInFights_ = !web && dic->find("minchat.foldsInFights");
+  // The screens on which the small view, or the mouse build's input row and tabs, would lie over the fighters say so
+  // in the layout; the mouse build's says where its button then stands.
+  const auto foldPlace = dic->find(web ? "input.foldsInFights" : "minchat.foldsInFights");
+  foldsInFights_ = bool(foldPlace);
+  foldsUnderMenus_ = web && dic->find("input.foldsUnderMenus");
+  if (web) {
+    rowPlace_ = {maxButton_->x(), maxButton_->y()};
+    fightPlace_ = foldPlace ? rt::Point{foldPlace->x(), foldPlace->y()} : rowPlace_;
+  }
 
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
@@ -303,6 +310,8 @@ void ChatWin::send() {
 void ChatWin::enterClick() {
   const auto stage = this->stage();
   if (!stage) return;
+  // Folded to its button for a fight, the box has no input to type into.
+  if (foldedToButton() && isWebBuild()) return;
   const auto focus = stage->focus();
   if (focus != inputRich_->textfield().as<rt::Node>()) {
     stage->setFocus(inputRich_->textfield());
@@ -425,6 +434,7 @@ void ChatWin::maximise() {
   fullView_->setVisible(true);
   if (minView_) minView_->setVisible(false);
   showTabs(true);
+  showFoldedRow(true);
   minButton_->setVisible(true);
   maxButton_->setVisible(false);
   if (minHolder_) minHolder_->setVisible(false);
@@ -440,9 +450,12 @@ void ChatWin::minimise() {
   minButton_->setVisible(false);
   maxButton_->setVisible(true);
   if (minHolder_) minHolder_->setVisible(!foldedForFight());
+  showFoldedRow(!foldedForFight());
 }
 
 bool ChatWin::foldedForFight() const { return fightShown_ && foldsInFights_; }
+
+bool ChatWin::foldedToButton() const { return foldedForFight() && !maximised(); }
 
 void ChatWin::setFightShown(bool shown) {
   if (shown == fightShown_) return;
@@ -450,18 +463,32 @@ void ChatWin::setFightShown(bool shown) {
   if (isInit()) shown ? fold() : unfold();
 }
 
+void ChatWin::setUnderMainMenu(bool under) {
+  if (!isInit() || !foldsUnderMenus_) return;
+  if (!under) {
+    if (std::exchange(maximisedBeforeMenu_, false)) maximise();
+    return;
+  }
+  maximisedBeforeMenu_ = maximised();
+  minimise();
+}
+
 void ChatWin::fold() {
   maximisedBeforeFight_ = false;
   if (!foldsInFights_) return;
   maximisedBeforeFight_ = maximised();
   minimise();
-  minHolder_->setVisible(false);
+  if (minHolder_) minHolder_->setVisible(false);
+  showFoldedRow(false);
 }
 
 void ChatWin::unfold() {
   if (!foldsInFights_) return;
   // The player may have opened the box during the fight; then it stays open.
-  if (!maximised()) minHolder_->setVisible(true);
+  if (!maximised()) {
+    if (minHolder_) minHolder_->setVisible(true);
+    showFoldedRow(true);
+  }
   if (std::exchange(maximisedBeforeFight_, false)) maximise();
 }
 
@@ -470,6 +497,18 @@ void ChatWin::showTabs(bool shown) {
   // folded box is the input row alone. The touch builds' lie inside the full view.
   if (!isWebBuild()) return;
   for (const auto& tab : tabs_) tab->setVisible(shown);
+}
+
+void ChatWin::showFoldedRow(bool shown) {
+  // The mouse build's folded box is its input row; folded for a fight it is the maximise button alone, moved to where
+  // it lies over no fighter and no text of the fight.
+  if (!isWebBuild()) return;
+  for (const auto* key : {"currentCH", "inputBack", "textInput", "expression", "enter"}) row(key)->setVisible(shown);
+  if (!shown) {
+    channels_->setVisible(false);
+    smilies_->setVisible(false);
+  }
+  maxButton_->setPosition(shown ? rowPlace_ : fightPlace_);
 }
 
 void ChatWin::onPointerMove(const rt::Event& event) {
@@ -487,7 +526,7 @@ void ChatWin::onPointerMove(const rt::Event& event) {
 void ChatWin::onRollOver() {
   upArrow_->setVisible(true);
   downArrow_->setVisible(true);
-  if (expressionSpVisible_) smilies_->setVisible(true);
+  if (expressionSpVisible_ && !foldedToButton()) smilies_->setVisible(true);
   backdrop_->setAlpha(1);
 }
 

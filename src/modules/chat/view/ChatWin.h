@@ -59,15 +59,22 @@ class ChatWin : public BaseWin {
   void showInterface();
   void closeInterface();
   /// While a fight is shown, on the screens whose layout sets the box to fold then, the box stands minimised with its
-  /// small view folded away, leaving only its button over the fighters; after the fight it comes back as it was. It
-  /// may be told before the layout arrives.
+  /// small view (on the mouse build its input row) folded away, leaving only its button, which the mouse build moves
+  /// to the place that the layout gives; after the fight it comes back as it was. It may be told before the layout
+  /// arrives.
   void setFightShown(bool shown);
+  /// While a menu unfolded over the mouse build's box raises the main menu above it, on the screens whose layout says
+  /// so, where the history lies over the quick entries, the box folds to its input row, beneath the menu; it unfolds
+  /// again when the menu folds, if it was unfolded before.
+  void setUnderMainMenu(bool under);
 
   int channelType() const { return channelType_; }
   int currentChannelType() const { return currentChannelType_; }
   bool maximised() const;
-  /// Whether the small view is folded to the button for a fight.
+  /// Whether the box folds to its button while the fight is shown.
   bool foldedForFight() const;
+  /// Whether the box shows only its button, folded for a fight and not opened again.
+  bool foldedToButton() const;
   const rt::Ref<RichTextField>& output(int tab) const { return outputArr_.at(static_cast<std::size_t>(tab)); }
   const rt::Ref<RichTextField>& inputRich() const { return inputRich_; }
   const rt::Ref<RichTextField>& minInputRich() const { return minInputRich_; }
@@ -101,6 +108,7 @@ class ChatWin : public BaseWin {
   void maximise();
   void minimise();
   void showTabs(bool shown);
+  void showFoldedRow(bool shown);
   void fold();
   void unfold();
   void onPointerMove(const rt::Event& event);
@@ -124,11 +132,14 @@ class ChatWin : public BaseWin {
   bool expressionSpVisible_ = false;
   bool pointerInside_ = false;
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
+  bool foldsUnderMenus_ = false, maximisedBeforeMenu_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;
   rt::Ref<rt::Node> fullView_, minView_, channels_, smilies_, backdrop_, upArrow_, downArrow_, maxButton_, minButton_;
   rt::Ref<rt::Node> minHolder_, inputRow_;
+  /// The mouse build's maximise button: its place in the input row, and its place while the box is folded for a fight.
+  rt::Point rowPlace_, fightPlace_;
 };
 
 }  // namespace kesra::chat

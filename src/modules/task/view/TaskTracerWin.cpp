@@ -42,6 +42,8 @@ void TaskTracerWin::init() {
   lines_ = widget<rt::Container>("max.taskone");
   rightTab_->setVisible(false);
   lines_->removeChildren();
+  // The lines show in the backdrop, below the tabs, as far down as the layout lets it reach at this screen size.
+  window_.height = bh_->height() - lines_->y();
   lines_->setScrollRect(window_);
 
   on(rt::Click, {this, &TaskTracerWin::onClick});
