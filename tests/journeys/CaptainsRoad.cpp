@@ -5,23 +5,28 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/StateImage.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
+#include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "runtime/mvc/Facade.h"
+#include "ui/custom/BaseWin.h"
 
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/story/PlotHelper.h"
@@ -73,6 +78,58 @@ bool seen(const rt::Ref<rt::Node>& node) {
   return part.width * part.height >= 0.75 * whole.width * whole.height;
 }
 
+/// Whether a player takes the node for something to press: a button, a state image of a bar, or a node that listens
+/// for the press, which takes presses itself. The scene's ground and figures are none.
+bool pressable(const rt::Ref<rt::Node>& node) {
+  if (!node->mouseEnabled()) return false;
+  for (auto up = node->parent(); up; up = up->parent()) {
+    if (!up->mouseChildren()) return false;
+  }
+  if (const auto scene = SceneUtils::gameScene(); scene && node->isWithin(*scene)) return false;
+  if (node.is<Button>() || node.is<StateImage>()) return true;
+  // A group that listens, such as the task tracer, is judged by the pieces that it shows.
+  if (const auto group = node.as<rt::Container>(); group && !group->children().empty()) return false;
+  return node->hasListener(rt::Press) || node->hasListener(rt::Release) || node->hasListener(rt::Click) ||
+         node->hasListener(rt::DoubleClick);
+}
+
+bool inside(const rt::Ref<rt::Node>& node, auto isIt) {
+  for (auto up = node->parent(); up; up = up->parent()) {
+    if (isIt(up)) return true;
+  }
+  return false;
+}
+
+/// Whether the arrow beside its control stands over that neighbour as the game places it: the buttons of a bar that
+/// stand closer than the arrow with its caption, 120 px wide, is long. The main bar steps its buttons 66 px apart in
+/// the mouse build, and in the touch builds as far as its layout's ship and mail, 76 px, where a step of twice the
+/// arrow would leave no room for its seventeen buttons; the mouse build's small buttons stand in a grid of 40 px
+/// steps. In either the arrow, which stands 5 px beside its button, lies over the next one or two.
+bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
+  const auto mainBar = [](const rt::Ref<rt::Node>& node) { return bool(node.as<newmainmenu::NewMainButtonWnd>()); };
+  if (inside(control, mainBar) && inside(neighbour, mainBar)) return true;
+  static constexpr std::string_view kSmallButtons[] = {"concealBtnSp", "taskPanelSp", "friendsBtnSp", "giftBagBtnSp",
+                                                       "homePageSp",   "luntanSp",    "gmButtonSp"};
+  const auto small = [](const rt::Ref<rt::Node>& node) {
+    return node && std::ranges::count(kSmallButtons, node->key()) > 0;
+  };
+  return isWebBuild() && small(control->parent()) && small(neighbour->parent());
+}
+
+/// The mouse build's arrows over a neighbour that are not mended yet, by the anchor and the key of the neighbour's
+/// holder. The grid of event buttons starts 70 px right of the exciting button's place and grows leftwards to the head,
+/// so that on the screens up to 1250 wide its first cell reaches into the band of the chart's arrow; on the narrow
+/// screens the menus' folds and the settings stand in the chart's row, or beside the small buttons.
+constexpr std::pair<std::string_view, std::string_view> kNotMendedInTheMouseBuild[] = {
+    {"1800", "activitySp"}, {"1800", "SetSp"}, {"1800", "huoDongLeiSp"}, {"0300", "huoDongLeiSp"}};
+
+bool notMendedYet(const std::string& anchor, const rt::Ref<rt::Node>& neighbour) {
+  const auto holder = neighbour->parent();
+  return isWebBuild() && holder &&
+         std::ranges::count(kNotMendedInTheMouseBuild,
+                            std::pair<std::string_view, std::string_view>{anchor, holder->key()}) > 0;
+}
+
 }  // namespace
 
 std::string CaptainsRoad::guidedAnchor() {
@@ -120,6 +177,58 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
   }
 }
 
+void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control) {
+  // The arrow's picture and its caption, from rest to the end of the bob: what of the screen the arrow hides.
+  constexpr double kBob = 10, kEdge = 3;
+  const auto picture = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
+  const auto bobbing = picture->parent();
+  const double bob = bobbing->localToGlobal({0, 0}).x - bobbing->parent()->localToGlobal({0, 0}).x;
+  std::vector<rt::Rect> hidden;
+  const auto atRest = [&](rt::Rect box) {
+    box.x -= bob;
+    box.width += kBob;
+    hidden.push_back(box.inflated(-kEdge, -kEdge));
+  };
+  atRest(picture->globalBounds());
+  for (const auto& part : bobbing.cast<rt::Container>()->children()) {
+    const auto caption = part.as<rt::TextBox>();
+    if (!caption || caption->text().empty() || !caption->visible()) continue;
+    const rt::Rect field = caption->globalBounds();
+    const double wide = std::min(field.width, caption->textWidth()),
+                 high = std::min(field.height, caption->textHeight());
+    atRest({field.x + (field.width - wide) / 2, field.y + 2, wide, high});
+  }
+  // Nothing that the player would press lies under that but the arrow's own control, what holds it, and the panels
+  // that hold the arrow whole. A mask, which dims all of the screen but the control, is no control.
+  // What the shade of the control's window darkens, beneath it, takes no press while the window is open.
+  const auto inArrow = [&](const rt::Rect& box) {
+    return std::ranges::any_of(hidden, [&](const rt::Rect& part) {
+      const rt::Rect both = part.intersection(box);
+      return both.width > kEdge && both.height > kEdge;
+    });
+  };
+  rt::Ref<rt::Node> shaded;
+  for (auto up = control->parent(); up && !shaded; up = up->parent()) {
+    if (const auto window = up.as<BaseWin>(); window && window->mode()) shaded = window;
+  }
+  const double panel = rt::stage()->stageWidth() * rt::stage()->stageHeight() / 8;
+  std::vector<rt::Ref<rt::Node>> covered;
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    if (node == shaded) shaded = nullptr;
+    if (shaded || !pressable(node)) continue;
+    if (node->isWithin(*bobbing) || node == control || node->isWithin(*control) || control->isWithin(*node)) continue;
+    const rt::Rect at = node->globalBounds();
+    if (!inArrow(at) || at.width * at.height > panel || placedOverByTheBar(control, node)) continue;
+    if (notMendedYet(anchor, node)) continue;
+    if (std::ranges::any_of(covered, [&](const auto& seen) { return node->isWithin(*seen); })) continue;
+    covered.push_back(node);
+    ADD_FAILURE() << "the guide's arrow at " << anchor << " (" << hidden.front().x << "," << hidden.front().y << " "
+                  << hidden.front().width << "x" << hidden.front().height << ") lies over " << search::pathOf(node)
+                  << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height << ", beside its control at "
+                  << control->globalBounds().x << "," << control->globalBounds().y;
+  }
+}
+
 void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control) {
   // The picture points with its tip, at its right end, or at its left where it is mirrored; it stands 5 px off its
   // control and bobs 10 px to the right of there. As it bobs the tip comes to its own control.
@@ -141,7 +250,7 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
        holder && holder->parent() ? holder->parent()->children() : std::vector<rt::Ref<rt::Node>>{}) {
     if (beside == holder || !onScreen(beside)) continue;
     for (const auto& node : search::shownFrom(beside)) {
-      if (typeid(*node) != typeid(*control)) continue;
+      if (typeid(*node) != typeid(*control) || placedOverByTheBar(control, node)) continue;
       const rt::Rect box = node->globalBounds();
       EXPECT_FALSE(from < box.right() && to > box.x && middle >= box.y && middle <= box.bottom())
           << "the arrow at " << anchor << " points from " << from << " to " << to << "," << middle << ", onto "
@@ -242,9 +351,13 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
     return "";
   }
   const std::string anchor = guidedAnchor();
-  if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   const auto control = role()->displayList->get(anchor).as<rt::Node>();
+  // The arrow is judged as the player finds it, before the mouse heads for the control: the hover tip of what was
+  // pressed before has gone, and so has the control's own, which would lie over its arrow.
+  if (isWebBuild()) rt::stage()->pointerMove({0, 0});
+  if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   expectTheTipOn(anchor, control);
+  expectTheArrowOverNoOtherControl(anchor, control);
   player_.click(control);
   return anchor;
 }
@@ -367,10 +480,7 @@ int CaptainsRoad::platePower() {
 void CaptainsRoad::openTheBox() {
   const auto box = player_.waitFor("stageclear.box");
   // The tip of a level that the stage's last fight brought stands over the box, until the player puts it away.
-  if (const auto tip = player_.find("poptip.closeBtn")) {
-    player_.click(tip);
-    player_.waitUntilGone("poptip");
-  }
+  putAwayTheGuidesTip(player_);
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
   // A first clear may ask to go home; else the chart's close leads there.

@@ -69,6 +69,8 @@ class CaptainsRoad {
   static void expectTheArrowOnTheScreen();
   /// The tip of the guide's arrow at that anchor points at its control and at no other anchor's.
   static void expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control);
+  /// Nothing that takes presses lies under the guide's arrow at that anchor, or under its caption, but its control.
+  static void expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control);
   /// The chart's arrow of the present task points at that stage's fight button.
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
   Driver& player_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,13 +38,18 @@ bool tipQueued(int tip) {
   return std::ranges::any_of(guide->tipQueue(), [tip](const auto& queued) { return queued->popID == tip; });
 }
 
-/// From the first screen after the creation, the guide points at what a new captain does next, on every screen.
-class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size> {
+/// From the first screen after the creation, the guide points at what a new captain does next, on every screen of
+/// both builds, and its arrows hide nothing that they do not point at.
+class GuideJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
  protected:
   GuideJourney() { road.expectsArrowsOnTheScreen = true; }
 
+  static bool isTouch() { return std::get<0>(GetParam()) == Scenario::NewAccount; }
+  static rt::Size screen() { return std::get<1>(GetParam()); }
+
   void screenshot(std::string_view name) {
-    player.screenshot(fmt::format("guide-{}x{}-{}", GetParam().width, GetParam().height, name));
+    player.screenshot(
+        fmt::format("guide-{}-{}x{}-{}", isTouch() ? "touch" : "mouse", screen().width, screen().height, name));
   }
 
   /// Presses what the guide points at, which must be that.
@@ -51,11 +58,20 @@ class GuideJourney : public Journey, public testing::WithParamInterface<rt::Size
   CaptainsRoad road{player};
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, GuideJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+/// Names a case of a build and a screen size, as "Touch_800x480".
+std::string guideCaseName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  const auto& [build, screen] = info.param;
+  return fmt::format("{}_{}x{}", build == Scenario::NewAccount ? "Touch" : "Mouse", screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, GuideJourney,
+                         testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseNewAccount),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         guideCaseName);
 
 TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
-  player.logIn(Scenario::NewAccount, GetParam());
+  player.logIn(std::get<0>(GetParam()), screen());
+  if (!isTouch()) player.hover("startMC");
   player.click("startGame");
   player.waitForTown();
   // The guide hears of each level before this does.

@@ -68,10 +68,7 @@ class MainRoadJourney : public Journey, public testing::WithParamInterface<rt::S
     player.waitFor("stageclear.box");
     player.wait(2600ms);
     // The tip of a level that the stage's last fight brought stands over the box, until the player puts it away.
-    if (player.sees("poptip.closeBtn")) {
-      player.click("poptip.closeBtn");
-      player.waitUntilGone("poptip");
-    }
+    putAwayTheGuidesTip(player);
     player.click("stageclear.box");
     player.waitForText("沙银 X");
     player.wait(1200ms);

@@ -250,6 +250,12 @@ void leave(Driver& player, Place place) {
   player.waitUntil("the town to take input", [] { return rt::stage()->mouseChildren(); });
 }
 
+void putAwayTheGuidesTip(Driver& player) {
+  if (!player.sees("poptip.closeBtn")) return;
+  player.click("poptip.closeBtn");
+  player.waitUntilGone("poptip");
+}
+
 bool chatBoxShown() {
   const auto panel = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
   return panel && panel->chatWin() && panel->chatWin()->isShowing();

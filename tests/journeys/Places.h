@@ -45,6 +45,8 @@ void clickInDailyColumn(Driver& player, std::string_view key);
 void choosePartner(Driver& player, bool touch, int k);
 /// Back to the town, from the chart, the fight or a window.
 void leave(Driver& player, Place place);
+/// Puts away the guide's tip, if it shows, as a player does to reach what it stands over.
+void putAwayTheGuidesTip(Driver& player);
 /// Whether the main screen shows the chat box.
 bool chatBoxShown();
 /// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
