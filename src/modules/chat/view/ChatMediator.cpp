@@ -61,6 +61,8 @@ ChatMediator::ChatMediator(const rt::Ref<ChatPanel>& panel) : Mediator(NAME, pan
   listen(kChangeWin, {this, &ChatMediator::onChangeWin});
   listen(kIsCurrentPriChat, {this, &ChatMediator::onCurrentPriChat});
   listen(fight::FightNote::VIEW_SHOWN, {this, &ChatMediator::onFightShown});
+  listen(fight::FightNote::PLAYBACK_END, {this, [this] { showFightResult(true); }});
+  listen(fight::FightNote::PLAY_FIGHT_RESEE, {this, [this] { showFightResult(false); }});
   panel_->on(ChatEvent::CHAT_ACTION_EVENT, {this, &ChatMediator::onAction});
 }
 
@@ -386,6 +388,10 @@ void ChatMediator::onAntiAddiction(const rt::Notification& note) {
 void ChatMediator::onFightShown(const rt::Notification& note) {
   fightShown_ = static_cast<bool>(note.body);
   if (panel_->loadChatWinTF()) panel_->chatWin()->setFightShown(fightShown_);
+}
+
+void ChatMediator::showFightResult(bool shown) {
+  if (panel_->loadChatWinTF()) panel_->chatWin()->setFightResultShown(shown);
 }
 
 void ChatMediator::onChangeWin(const rt::Notification& note) {

@@ -89,6 +89,7 @@ class ChatMediator : public rt::Mediator {
   void onAntiAddiction(const rt::Notification& note);
   void onChangeWin(const rt::Notification& note);
   void onFightShown(const rt::Notification& note);
+  void showFightResult(bool shown);
   void onCurrentPriChat(const rt::Notification& note);
 
   rt::Ref<ChatPanel> panel_;

@@ -104,7 +104,13 @@ void ChatWin::init() {
   minView_ = web ? widget("minchat") : rt::Ref<rt::Node>();
   minHolder_ = web ? rt::Ref<rt::Node>() : widget("minchat.input");
   // The screens on which the small view would lie over the fighters say so in the layout.
-  foldsInFights_ = !web && dic->find("minchat.foldsInFights");
+  // The screens on which the small view would lie over the fighters say so in the layout, and where its button
+  // stands then, beside the fighters.
+  if (const auto place = web ? rt::Ref<rt::Node>() : dic->find("minchat.foldsInFights")) {
+    foldsInFights_ = true;
+    buttonPlace_ = {maxButton_->x(), maxButton_->y()};
+    fightPlace_ = {place->x(), place->y()};
+  }
 
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
@@ -438,7 +444,7 @@ void ChatWin::minimise() {
   if (minView_) minView_->setVisible(true);
   showTabs(false);
   minButton_->setVisible(false);
-  maxButton_->setVisible(true);
+  maxButton_->setVisible(!resultShown_);
   if (minHolder_) minHolder_->setVisible(!foldedForFight());
 }
 
@@ -450,19 +456,37 @@ void ChatWin::setFightShown(bool shown) {
   if (isInit()) shown ? fold() : unfold();
 }
 
+void ChatWin::setFightResultShown(bool shown) {
+  if (!foldedForFight() || shown == resultShown_) return;
+  resultShown_ = shown;
+  // The result takes the next press anywhere, and its band reaches over the button's place on the smaller screens:
+  // the box goes out of sight until the result goes, and a box that the player opened in the fight opens again
+  // after it.
+  if (shown && maximised()) {
+    openedInFight_ = true;
+    minimise();
+  }
+  maxButton_->setVisible(!shown && !maximised());
+}
+
 void ChatWin::fold() {
-  maximisedBeforeFight_ = false;
+  maximisedBeforeFight_ = openedInFight_ = resultShown_ = false;
   if (!foldsInFights_) return;
   maximisedBeforeFight_ = maximised();
   minimise();
   minHolder_->setVisible(false);
+  maxButton_->setPosition(fightPlace_.x, fightPlace_.y);
 }
 
 void ChatWin::unfold() {
   if (!foldsInFights_) return;
+  resultShown_ = false;
+  maxButton_->setPosition(buttonPlace_.x, buttonPlace_.y);
+  maxButton_->setVisible(!maximised());
   // The player may have opened the box during the fight; then it stays open.
   if (!maximised()) minHolder_->setVisible(true);
-  if (std::exchange(maximisedBeforeFight_, false)) maximise();
+  const bool opened = std::exchange(openedInFight_, false);
+  if (std::exchange(maximisedBeforeFight_, false) || opened) maximise();
 }
 
 void ChatWin::showTabs(bool shown) {

@@ -59,9 +59,11 @@ class ChatWin : public BaseWin {
   void showInterface();
   void closeInterface();
   /// While a fight is shown, on the screens whose layout sets the box to fold then, the box stands minimised with its
-  /// small view folded away, leaving only its button over the fighters; after the fight it comes back as it was. It
-  /// may be told before the layout arrives.
+  /// small view folded away, leaving only its button, at the place that the layout gives it beside the fighters;
+  /// after the fight it comes back as it was. It may be told before the layout arrives.
   void setFightShown(bool shown);
+  /// While the folded box's fight shows its result, the button is out of sight too.
+  void setFightResultShown(bool shown);
 
   int channelType() const { return channelType_; }
   int currentChannelType() const { return currentChannelType_; }
@@ -124,6 +126,8 @@ class ChatWin : public BaseWin {
   bool expressionSpVisible_ = false;
   bool pointerInside_ = false;
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
+  bool resultShown_ = false, openedInFight_ = false;
+  rt::Point buttonPlace_, fightPlace_;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;
