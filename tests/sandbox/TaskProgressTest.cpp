@@ -51,5 +51,22 @@ TEST_F(TaskProgressTest, AClaimedStoryTaskPutsTheNextOneUnderWay) {
   EXPECT_EQ(tasks[kNextStoryTask].state, sandbox::Tasks::kInProgress);
 }
 
+// The next story task sends the captain to the tavern for news ("找港口酒馆打听消息"): coming into the tavern does
+// it, where nothing the player could do finished it and the tracer showed it at 0/1 for good. Only while it is
+// under way.
+TEST_F(TaskProgressTest, TheStoryTaskOfTheTavernsNewsIsDoneOnComingIntoTheTavern) {
+  constexpr int kTavernOffers = 10215;
+  auto& news = server.player().state<sandbox::Tasks>().tasks[sandbox::Tasks::kTavernNewsTask];
+  for (const int state : {sandbox::Tasks::kNotAvailable, sandbox::Tasks::kClaimed, sandbox::Tasks::kInProgress}) {
+    SCOPED_TRACE(state);
+    news = {.state = state};
+    rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kTavernOffers, 0, 0));
+    settle();
+    const bool underWay = state == sandbox::Tasks::kInProgress;
+    EXPECT_EQ(news.state, underWay ? sandbox::Tasks::kClaimable : state);
+    EXPECT_EQ(news.reached, underWay ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace kesra::test

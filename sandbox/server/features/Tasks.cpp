@@ -193,6 +193,13 @@ void Tasks::countFelled(const Player& player, int stageId, const Team& foes) {
   if (crabs->second.reached >= kCrabTarget) crabs->second.state = kClaimable;
 }
 
+void Tasks::enteredTheTavern() {
+  const auto news = tasks.find(kTavernNewsTask);
+  if (news == tasks.end() || news->second.state != kInProgress) return;
+  news->second.reached = 1;
+  news->second.state = kClaimable;
+}
+
 void Tasks::putTheChainUnderWay() {
   constexpr int kFirst = 5901, kCurrent = 5903, kLast = 6001;
   tasks.erase(kLast);

@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 
 namespace sandbox {
 namespace {
@@ -34,6 +35,8 @@ int stateOf(const Character& character, const Row& offer) {
 }
 
 void listStates(Player& player, Request& request) {
+  // The tavern asks for its offers as the captain comes in.
+  player.state<Tasks>().enteredTheTavern();
   const Character& character = player.state<Character>();
   const auto& offers = player.sheet("RecruitSystem_PartnerShop").rows();
   Body body = Player::head().u32(0, offers.size());
