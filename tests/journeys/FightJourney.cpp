@@ -510,6 +510,11 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     const auto before = chatAsShown();
     EXPECT_EQ(std::get<0>(before), isTouch());
     const auto placesBefore = isTouch() ? decltype(placesOf({})){} : placesOf(mouseChatPieces());
+    const auto buttonAt = [this] {
+      const auto button = player.find("minchat.maxchat");
+      return button ? button->globalBounds() : rt::Rect{};
+    };
+    const rt::Rect buttonBefore = buttonAt();
 
     startArenaFight();
     player.wait(2s);
@@ -521,10 +526,13 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
       expectClear(fighter->partnerLayer(), fmt::format("fighter {}", fighter->fighterID()));
     }
     expectClear(player.waitFor("jumpFight"), "the skip button");
-    if (const auto history = player.find("minchat.input.minBack"); history && folds) {
+    if (folds && isTouch()) {
+      // The button that stays of the box lies over no fighter.
+      const auto button = player.find("minchat.maxchat");
+      ASSERT_TRUE(button);
       for (const auto& fighter : fighters()) {
         const rt::Rect figure = fighter->partnerLayer()->globalBounds();
-        EXPECT_FALSE(figure.intersects(history->globalBounds())) << "fighter " << fighter->fighterID();
+        EXPECT_FALSE(figure.intersects(button->globalBounds())) << "the button on fighter " << fighter->fighterID();
       }
     }
     if (folds) {
@@ -538,6 +546,10 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     player.click("jumpFight");
     player.waitFor("returnPlay");
     expectClear(player.waitFor("goon"), "the result's line");
+    // The result takes the next press anywhere; the box's button goes with it.
+    if (folds) {
+      EXPECT_FALSE(player.sees("minchat.maxchat")) << "the chat's button over the result";
+    }
     leaveResult();
     leaveArena();
     player.waitUntil("the chat box back", [] { return chatBox()->isShowing(); });
@@ -545,6 +557,7 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     if (!isTouch()) {
       EXPECT_EQ(placesOf(mouseChatPieces()), placesBefore) << "after the fight";
     }
+    EXPECT_EQ(buttonAt(), buttonBefore) << "the chat's button after the fight";
 
     // A box opened in full before a fight that is refused opens again once the fight has gone.
     player.waitUntil("the town's transition", [] { return rt::stage()->mouseChildren(); });

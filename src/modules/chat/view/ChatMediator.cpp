@@ -63,6 +63,8 @@ ChatMediator::ChatMediator(const rt::Ref<ChatPanel>& panel) : Mediator(NAME, pan
   listen(kIsCurrentPriChat, {this, &ChatMediator::onCurrentPriChat});
   listen(fight::FightNote::VIEW_SHOWN, {this, &ChatMediator::onFightShown});
   listen(SceneEventType::CHAT_UNDER_MAIN_MENU, {this, &ChatMediator::onUnderMainMenu});
+  listen(fight::FightNote::PLAYBACK_END, {this, [this] { showFightResult(true); }});
+  listen(fight::FightNote::PLAY_FIGHT_RESEE, {this, [this] { showFightResult(false); }});
   panel_->on(ChatEvent::CHAT_ACTION_EVENT, {this, &ChatMediator::onAction});
 }
 
@@ -392,6 +394,10 @@ void ChatMediator::onFightShown(const rt::Notification& note) {
 
 void ChatMediator::onUnderMainMenu(const rt::Notification& note) {
   if (panel_->loadChatWinTF()) panel_->chatWin()->setUnderMainMenu(static_cast<bool>(note.body));
+}
+
+void ChatMediator::showFightResult(bool shown) {
+  if (panel_->loadChatWinTF()) panel_->chatWin()->setFightResultShown(shown);
 }
 
 void ChatMediator::onChangeWin(const rt::Notification& note) {

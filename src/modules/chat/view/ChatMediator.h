@@ -90,6 +90,7 @@ class ChatMediator : public rt::Mediator {
   void onChangeWin(const rt::Notification& note);
   void onFightShown(const rt::Notification& note);
   void onUnderMainMenu(const rt::Notification& note);
+  void showFightResult(bool shown);
   void onCurrentPriChat(const rt::Notification& note);
 
   rt::Ref<ChatPanel> panel_;

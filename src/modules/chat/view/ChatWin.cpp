@@ -104,11 +104,11 @@ void ChatWin::init() {
   minView_ = web ? widget("minchat") : rt::Ref<rt::Node>();
   minHolder_ = web ? rt::Ref<rt::Node>() : widget("minchat.input");
   // The screens on which the small view, or the mouse build's input row and tabs, would lie over the fighters say so
-  // in the layout; the mouse build's says where its button then stands.
+  // in the layout, and where the box's button then stands, clear of the fighters.
   const auto foldPlace = dic->find(web ? "input.foldsInFights" : "minchat.foldsInFights");
   foldsInFights_ = bool(foldPlace);
   foldsUnderMenus_ = web && dic->find("input.foldsUnderMenus");
-  if (web) {
+  {
     rowPlace_ = {maxButton_->x(), maxButton_->y()};
     fightPlace_ = foldPlace ? rt::Point{foldPlace->x(), foldPlace->y()} : rowPlace_;
   }
@@ -448,7 +448,7 @@ void ChatWin::minimise() {
   if (minView_) minView_->setVisible(true);
   showTabs(false);
   minButton_->setVisible(false);
-  maxButton_->setVisible(true);
+  maxButton_->setVisible(!resultShown_);
   if (minHolder_) minHolder_->setVisible(!foldedForFight());
   showFoldedRow(!foldedForFight());
 }
@@ -473,8 +473,21 @@ void ChatWin::setUnderMainMenu(bool under) {
   minimise();
 }
 
+void ChatWin::setFightResultShown(bool shown) {
+  if (!foldedForFight() || shown == resultShown_) return;
+  resultShown_ = shown;
+  // The result takes the next press anywhere, and its band reaches over the button's place on the smaller screens:
+  // the box goes out of sight until the result goes, and a box that the player opened in the fight opens again
+  // after it.
+  if (shown && maximised()) {
+    openedInFight_ = true;
+    minimise();
+  }
+  maxButton_->setVisible(!shown && !maximised());
+}
+
 void ChatWin::fold() {
-  maximisedBeforeFight_ = false;
+  maximisedBeforeFight_ = openedInFight_ = resultShown_ = false;
   if (!foldsInFights_) return;
   maximisedBeforeFight_ = maximised();
   minimise();
@@ -484,12 +497,16 @@ void ChatWin::fold() {
 
 void ChatWin::unfold() {
   if (!foldsInFights_) return;
+  resultShown_ = false;
+  maxButton_->setPosition(rowPlace_);
+  maxButton_->setVisible(!maximised());
   // The player may have opened the box during the fight; then it stays open.
   if (!maximised()) {
     if (minHolder_) minHolder_->setVisible(true);
     showFoldedRow(true);
   }
-  if (std::exchange(maximisedBeforeFight_, false)) maximise();
+  const bool opened = std::exchange(openedInFight_, false);
+  if (std::exchange(maximisedBeforeFight_, false) || opened) maximise();
 }
 
 void ChatWin::showTabs(bool shown) {
@@ -500,15 +517,15 @@ void ChatWin::showTabs(bool shown) {
 }
 
 void ChatWin::showFoldedRow(bool shown) {
-  // The mouse build's folded box is its input row; folded for a fight it is the maximise button alone, moved to where
-  // it lies over no fighter and no text of the fight.
+  // Folded for a fight the box is its maximise button alone, moved to where it lies over no fighter and no text of
+  // the fight; the mouse build's folded box is otherwise its input row.
+  maxButton_->setPosition(shown ? rowPlace_ : fightPlace_);
   if (!isWebBuild()) return;
   for (const auto* key : {"currentCH", "inputBack", "textInput", "expression", "enter"}) row(key)->setVisible(shown);
   if (!shown) {
     channels_->setVisible(false);
     smilies_->setVisible(false);
   }
-  maxButton_->setPosition(shown ? rowPlace_ : fightPlace_);
 }
 
 void ChatWin::onPointerMove(const rt::Event& event) {

@@ -59,10 +59,12 @@ class ChatWin : public BaseWin {
   void showInterface();
   void closeInterface();
   /// While a fight is shown, on the screens whose layout sets the box to fold then, the box stands minimised with its
-  /// small view (on the mouse build its input row) folded away, leaving only its button, which the mouse build moves
-  /// to the place that the layout gives; after the fight it comes back as it was. It may be told before the layout
+  /// small view (on the mouse build its input row) folded away, leaving only its button, at the place that the layout
+  /// gives it, clear of the fighters; after the fight it comes back as it was. It may be told before the layout
   /// arrives.
   void setFightShown(bool shown);
+  /// While the folded box's fight shows its result, the button is out of sight too.
+  void setFightResultShown(bool shown);
   /// While a menu unfolded over the mouse build's box raises the main menu above it, on the screens whose layout says
   /// so, where the history lies over the quick entries, the box folds to its input row, beneath the menu; it unfolds
   /// again when the menu folds, if it was unfolded before.
@@ -133,6 +135,7 @@ class ChatWin : public BaseWin {
   bool pointerInside_ = false;
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
   bool foldsUnderMenus_ = false, maximisedBeforeMenu_ = false;
+  bool resultShown_ = false, openedInFight_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;
