@@ -3,6 +3,7 @@
 #include "data/model/ClientConfigVO.h"
 #include "engine/display/Component.h"
 #include "engine/utils/ValtekDebug.h"
+#include "res/storage/OldWebCopies.h"
 #include "res/storage/SharedObjectHelper.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
@@ -57,6 +58,7 @@ void Kesra_Pro::initInforMation(const rt::Xml& config, ResourceVO::UserInfo user
   } catch (const rt::Error& error) {
     ValtekDebug::log(error.what());
   }
+  moveOldWebCopies();
 }
 
 void Kesra_Pro::initLoadConfig(rt::Value table) { resources()->LOAD_CONFIG_DATA = std::move(table); }

@@ -4,6 +4,7 @@
 #include "res/fetch/FileLoaderManager.h"
 #include "res/fetch/ValtekFileLoader.h"
 #include "res/storage/Cookie.h"
+#include "res/storage/OldWebCopies.h"
 #include "res/storage/SharedObjectHelper.h"
 
 namespace kesra::test {
@@ -66,6 +67,41 @@ TEST_F(FetchTest, EachBuildPlaysTheCopiesItDownloadedAndKeepsThemApartFromTheOth
   EXPECT_EQ(play(Platform::kAndroid), "touch");
   EXPECT_EQ(play(Platform::kWeb), "web");
   EXPECT_EQ(server.requests().size(), 2u) << "each copy is downloaded once";
+}
+
+// Before the web page's build had a folder of its own it kept its downloads where the touch builds keep theirs. At its
+// next start it takes along what its cache holds as its own server sent it, and leaves the touch builds' copies.
+TEST_F(FetchTest, TheWebBuildMovesItsOldCopiesOutOfTheTouchBuildsFolder) {
+  server.put("xml/touch.xml.dat", {files::xml("<web/>")});
+  storage.write("assets/xml/web.xml.dat", files::xml("<web/>"));
+  storage.write("assets/xml/touch.xml.dat", files::xml("<touch/>"));
+  storage.write("assets/xml/alone.xml.dat", files::xml("<touch/>"));
+  storage.write("assets/shipped.dat", files::xml("<patched/>"));
+  ship("shipped.dat", files::xml("<shipped/>"));
+  clientConfig()->platform = Platform::kWeb;
+  SharedObjectHelper::openShared();
+  for (const char* path : {"xml/web.xml.dat", "xml/touch.xml.dat", "shipped.dat"}) {
+    SharedObjectHelper::writeUrlFile(ResVO::SERVER_URL() + path + "?ver=1", rt::toBytes(files::xml("<web/>")));
+  }
+  SharedObjectHelper::writeUrlFile(ResVO::SERVER_URL() + "shipped.dat?ver=1", rt::toBytes(files::xml("<patched/>")));
+
+  moveOldWebCopies();
+  EXPECT_FALSE(rt::Storage::app().exists("assets/xml/web.xml.dat"));
+  EXPECT_EQ(rt::Storage::app().read("web/assets/xml/web.xml.dat"), rt::toBytes(files::xml("<web/>")));
+  for (const char* kept : {"assets/xml/touch.xml.dat", "assets/xml/alone.xml.dat", "assets/shipped.dat"}) {
+    EXPECT_TRUE(rt::Storage::app().exists(kept)) << kept;
+  }
+  EXPECT_EQ(rootOf("xml/web.xml"), "web");
+  EXPECT_EQ(rootOf("xml/touch.xml"), "web") << "from the web build's own server";
+
+  // Once is enough: what lies there later is the touch builds'.
+  storage.write("assets/xml/web.xml.dat", files::xml("<touch/>"));
+  SharedObjectHelper::writeUrlFile(ResVO::SERVER_URL() + "xml/web.xml.dat?ver=1", rt::toBytes(files::xml("<touch/>")));
+  moveOldWebCopies();
+  EXPECT_TRUE(rt::Storage::app().exists("assets/xml/web.xml.dat"));
+  clientConfig()->platform = Platform::kAndroid;
+  moveOldWebCopies();
+  EXPECT_EQ(rootOf("xml/touch.xml"), "touch");
 }
 
 TEST_F(FetchTest, StorageWinsOverThePackageAndADamagedCopyGivesWay) {
