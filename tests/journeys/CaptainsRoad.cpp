@@ -117,16 +117,20 @@ bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node
 
 /// The mouse build's arrows over a neighbour that are not mended yet, by the anchor and the key of the neighbour's
 /// holder. The grid of event buttons starts 70 px right of the exciting button's place and grows leftwards to the head,
-/// so that on the screens up to 1250 wide its first cell reaches into the band of the chart's arrow; on the narrow low
-/// screens the menus' folds and the settings stand in the chart's row.
-constexpr std::pair<std::string_view, std::string_view> kNotMendedInTheMouseBuild[] = {
-    {"1800", "activitySp"}, {"1800", "SetSp"}, {"1800", "huoDongLeiSp"}};
+/// so that on the screens up to 1250 wide its first cell reaches into the band of the chart's arrow; on the smallest
+/// screen the menus' folds and the settings stand in the chart's row, which the head leaves no room to move.
+struct NotMended {
+  std::string_view anchor, holder;
+  double upToWidth;
+};
+constexpr NotMended kNotMendedInTheMouseBuild[] = {
+    {"1800", "activitySp", 1250}, {"1800", "SetSp", 800}, {"1800", "huoDongLeiSp", 800}};
 
 bool notMendedYet(const std::string& anchor, const rt::Ref<rt::Node>& neighbour) {
   const auto holder = neighbour->parent();
-  return isWebBuild() && holder &&
-         std::ranges::count(kNotMendedInTheMouseBuild,
-                            std::pair<std::string_view, std::string_view>{anchor, holder->key()}) > 0;
+  return isWebBuild() && holder && std::ranges::any_of(kNotMendedInTheMouseBuild, [&](const NotMended& flaw) {
+           return flaw.anchor == anchor && flaw.holder == holder->key() && rt::stage()->stageWidth() <= flaw.upToWidth;
+         });
 }
 
 }  // namespace
