@@ -99,6 +99,17 @@ bool inside(const rt::Ref<rt::Node>& node, auto isIt) {
   return false;
 }
 
+/// Whether both stand in the mouse build's grid of small buttons, 40 px apart and 2 px between, where the tip of the
+/// arrow beside one, 5 px off it as it bobs 10 px to and fro, comes to the next one too.
+bool inTheSmallGrid(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
+  static constexpr std::string_view kSmallButtons[] = {"concealBtnSp", "taskPanelSp", "friendsBtnSp", "giftBagBtnSp",
+                                                       "homePageSp",   "luntanSp",    "gmButtonSp"};
+  const auto small = [](const rt::Ref<rt::Node>& node) {
+    return node && std::ranges::count(kSmallButtons, node->key()) > 0;
+  };
+  return isWebBuild() && small(control->parent()) && small(neighbour->parent());
+}
+
 /// Whether the arrow beside its control stands over that neighbour as the game places it: the buttons of a bar that
 /// stand closer than the arrow with its caption, 120 px wide, is long. The main bar steps its buttons 66 px apart in
 /// the mouse build, and in the touch builds as far as its layout's ship and mail, 76 px, where a step of twice the
@@ -106,13 +117,7 @@ bool inside(const rt::Ref<rt::Node>& node, auto isIt) {
 /// steps. In either the arrow, which stands 5 px beside its button, lies over the next one or two.
 bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
   const auto mainBar = [](const rt::Ref<rt::Node>& node) { return bool(node.as<newmainmenu::NewMainButtonWnd>()); };
-  if (inside(control, mainBar) && inside(neighbour, mainBar)) return true;
-  static constexpr std::string_view kSmallButtons[] = {"concealBtnSp", "taskPanelSp", "friendsBtnSp", "giftBagBtnSp",
-                                                       "homePageSp",   "luntanSp",    "gmButtonSp"};
-  const auto small = [](const rt::Ref<rt::Node>& node) {
-    return node && std::ranges::count(kSmallButtons, node->key()) > 0;
-  };
-  return isWebBuild() && small(control->parent()) && small(neighbour->parent());
+  return (inside(control, mainBar) && inside(neighbour, mainBar)) || inTheSmallGrid(control, neighbour);
 }
 
 /// The mouse build's arrows over a neighbour that are not mended yet, by the anchor and the key of the neighbour's
@@ -253,7 +258,7 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
        holder && holder->parent() ? holder->parent()->children() : std::vector<rt::Ref<rt::Node>>{}) {
     if (beside == holder || !onScreen(beside)) continue;
     for (const auto& node : search::shownFrom(beside)) {
-      if (typeid(*node) != typeid(*control) || placedOverByTheBar(control, node)) continue;
+      if (typeid(*node) != typeid(*control) || inTheSmallGrid(control, node)) continue;
       const rt::Rect box = node->globalBounds();
       EXPECT_FALSE(from < box.right() && to > box.x && middle >= box.y && middle <= box.bottom())
           << "the arrow at " << anchor << " points from " << from << " to " << to << "," << middle << ", onto "
