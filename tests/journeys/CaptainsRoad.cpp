@@ -100,14 +100,9 @@ bool inside(const rt::Ref<rt::Node>& node, auto isIt) {
   return false;
 }
 
-/// Whether the arrow beside its control stands over that neighbour as the game places it: the buttons of a bar that
-/// stand closer than the arrow with its caption, 120 px wide, is long. The main bar steps its buttons 66 px apart in
-/// the mouse build, and in the touch builds as far as its layout's ship and mail, 76 px, where a step of twice the
-/// arrow would leave no room for its seventeen buttons; the mouse build's small buttons stand in a grid of 40 px
-/// steps. In either the arrow, which stands 5 px beside its button, lies over the next one or two.
-bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
-  const auto mainBar = [](const rt::Ref<rt::Node>& node) { return bool(node.as<newmainmenu::NewMainButtonWnd>()); };
-  if (inside(control, mainBar) && inside(neighbour, mainBar)) return true;
+/// Whether both stand in the mouse build's grid of small buttons, 40 px apart and 2 px between, where the tip of the
+/// arrow beside one, 5 px off it as it bobs 10 px to and fro, comes to the next one too.
+bool inTheSmallGrid(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
   static constexpr std::string_view kSmallButtons[] = {"concealBtnSp", "taskPanelSp", "friendsBtnSp", "giftBagBtnSp",
                                                        "homePageSp",   "luntanSp",    "gmButtonSp"};
   const auto small = [](const rt::Ref<rt::Node>& node) {
@@ -116,18 +111,32 @@ bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node
   return isWebBuild() && small(control->parent()) && small(neighbour->parent());
 }
 
+/// Whether the arrow beside its control stands over that neighbour as the game places it: the buttons of a bar that
+/// stand closer than the arrow with its caption, 120 px wide, is long. The main bar steps its buttons 66 px apart in
+/// the mouse build, and in the touch builds as far as its layout's ship and mail, 76 px, where a step of twice the
+/// arrow would leave no room for its seventeen buttons; the mouse build's small buttons stand in a grid of 40 px
+/// steps. In either the arrow, which stands 5 px beside its button, lies over the next one or two.
+bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
+  const auto mainBar = [](const rt::Ref<rt::Node>& node) { return bool(node.as<newmainmenu::NewMainButtonWnd>()); };
+  return (inside(control, mainBar) && inside(neighbour, mainBar)) || inTheSmallGrid(control, neighbour);
+}
+
 /// The mouse build's arrows over a neighbour that are not mended yet, by the anchor and the key of the neighbour's
 /// holder. The grid of event buttons starts 70 px right of the exciting button's place and grows leftwards to the head,
-/// so that on the screens up to 1250 wide its first cell reaches into the band of the chart's arrow; on the narrow
-/// screens the menus' folds and the settings stand in the chart's row, or beside the small buttons.
-constexpr std::pair<std::string_view, std::string_view> kNotMendedInTheMouseBuild[] = {
-    {"1800", "activitySp"}, {"1800", "SetSp"}, {"1800", "huoDongLeiSp"}, {"0300", "huoDongLeiSp"}};
+/// so that on the screens up to 1250 wide its first cell reaches into the band of the chart's arrow; on the smallest
+/// screen the menus' folds and the settings stand in the chart's row, which the head leaves no room to move.
+struct NotMended {
+  std::string_view anchor, holder;
+  double upToWidth;
+};
+constexpr NotMended kNotMendedInTheMouseBuild[] = {
+    {"1800", "activitySp", 1250}, {"1800", "SetSp", 800}, {"1800", "huoDongLeiSp", 800}};
 
 bool notMendedYet(const std::string& anchor, const rt::Ref<rt::Node>& neighbour) {
   const auto holder = neighbour->parent();
-  return isWebBuild() && holder &&
-         std::ranges::count(kNotMendedInTheMouseBuild,
-                            std::pair<std::string_view, std::string_view>{anchor, holder->key()}) > 0;
+  return isWebBuild() && holder && std::ranges::any_of(kNotMendedInTheMouseBuild, [&](const NotMended& flaw) {
+           return flaw.anchor == anchor && flaw.holder == holder->key() && rt::stage()->stageWidth() <= flaw.upToWidth;
+         });
 }
 
 }  // namespace
@@ -250,7 +259,7 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
        holder && holder->parent() ? holder->parent()->children() : std::vector<rt::Ref<rt::Node>>{}) {
     if (beside == holder || !onScreen(beside)) continue;
     for (const auto& node : search::shownFrom(beside)) {
-      if (typeid(*node) != typeid(*control) || placedOverByTheBar(control, node)) continue;
+      if (typeid(*node) != typeid(*control) || inTheSmallGrid(control, node)) continue;
       const rt::Rect box = node->globalBounds();
       EXPECT_FALSE(from < box.right() && to > box.x && middle >= box.y && middle <= box.bottom())
           << "the arrow at " << anchor << " points from " << from << " to " << to << "," << middle << ", onto "
