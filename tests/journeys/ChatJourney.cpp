@@ -380,6 +380,11 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   // Folded, the box is its input row alone; unfolded, the history shows with its tabs beside it.
   if (!chat->maximised()) {
     EXPECT_FALSE(player.sees("input.comprehensive"));
+    // Nor is the pointer where the folded history would stand over the box: its scroll arrows and backdrop stay away.
+    const rt::Rect history = chat->widget("maxchat.diashy")->globalBounds();
+    rt::stage()->pointerMove({history.x + history.width / 2, history.y + history.height / 2});
+    player.wait(100ms);
+    EXPECT_FALSE(chat->widget("maxchat.arrow.cuparrow")->visible()) << "the arrows of the folded history";
     player.click("input.maxbtn");
     EXPECT_TRUE(chat->maximised());
     EXPECT_TRUE(player.sees("input.comprehensive"));

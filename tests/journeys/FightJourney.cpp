@@ -479,14 +479,13 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
 }
 
 // The touch builds' small chat view reaches over the left team's figures; it folds to its button while a fight is
-// shown, and comes back as it was when the fight ends, or when one does not take place. So does the mouse build's box
-// on the screens less than 600 high, whose input row and tabs reach the fighters, the skip button and the result's
-// lines; there its button stands clear of them all. On the higher screens the mouse build's box stays as it was.
+// shown, and comes back as it was when the fight ends, or when one does not take place. So does the mouse build's box,
+// whose input row and tabs reach the fighters, the skip button and the result's lines; its button stands clear of them
+// all.
 TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    const bool folds = isTouch() || screen.height < 600;
     // The mouse build's box shows the same pieces at the same places after the fight as before it.
     const auto placesOf = [](const std::vector<rt::Ref<rt::Node>>& pieces) {
       std::vector<std::pair<std::string, rt::Rect>> places;
@@ -494,7 +493,7 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
       return places;
     };
     const auto expectClear = [&](const rt::Ref<rt::Node>& other, std::string_view what) {
-      if (isTouch() || !folds || !other) return;
+      if (isTouch() || !other) return;
       for (const auto& piece : mouseChatPieces()) {
         EXPECT_FALSE(piece->globalBounds().intersects(other->globalBounds()))
             << "the chat's " << piece->name() << " over " << what;
@@ -520,13 +519,20 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     player.wait(2s);
     const auto during = chatAsShown();
     const auto folded = std::tuple{false, true, false};
-    EXPECT_EQ(during, folds ? folded : before);
+    EXPECT_EQ(during, folded);
     EXPECT_EQ(player.sees("minchat.maxchat"), isTouch()) << "the chat's button";
     for (const auto& fighter : fighters()) {
       expectClear(fighter->partnerLayer(), fmt::format("fighter {}", fighter->fighterID()));
+      expectClear(fighter->m_HPLayer, fmt::format("the health bar of fighter {}", fighter->fighterID()));
     }
     expectClear(player.waitFor("jumpFight"), "the skip button");
-    if (folds && isTouch()) {
+    if (const auto history = player.find("minchat.input.minBack"); history) {
+      for (const auto& fighter : fighters()) {
+        const rt::Rect figure = fighter->partnerLayer()->globalBounds();
+        EXPECT_FALSE(figure.intersects(history->globalBounds())) << "fighter " << fighter->fighterID();
+      }
+    }
+    if (isTouch()) {
       // The button that stays of the box lies over no fighter.
       const auto button = player.find("minchat.maxchat");
       ASSERT_TRUE(button);
@@ -535,21 +541,17 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
         EXPECT_FALSE(figure.intersects(button->globalBounds())) << "the button on fighter " << fighter->fighterID();
       }
     }
-    if (folds) {
-      // The box that the player opens and closes again during the fight folds to its button once more.
-      player.click(isTouch() ? "minchat.maxchat" : "input.maxbtn");
-      const std::string close = isTouch() ? "maxchat.input.minbtn" : "input.minbtn";
-      player.click(player.waitFor(close));
-      player.waitUntilGone(close);
-      EXPECT_EQ(chatAsShown(), folded) << "closed again during the fight";
-    }
+    // The box that the player opens and closes again during the fight folds to its button once more.
+    player.click(isTouch() ? "minchat.maxchat" : "input.maxbtn");
+    const std::string close = isTouch() ? "maxchat.input.minbtn" : "input.minbtn";
+    player.click(player.waitFor(close));
+    player.waitUntilGone(close);
+    EXPECT_EQ(chatAsShown(), folded) << "closed again during the fight";
     player.click("jumpFight");
     player.waitFor("returnPlay");
     expectClear(player.waitFor("goon"), "the result's line");
     // The result takes the next press anywhere; the box's button goes with it.
-    if (folds) {
-      EXPECT_FALSE(player.sees("minchat.maxchat")) << "the chat's button over the result";
-    }
+    EXPECT_FALSE(player.sees("minchat.maxchat")) << "the chat's button over the result";
     leaveResult();
     leaveArena();
     player.waitUntil("the chat box back", [] { return chatBox()->isShowing(); });
@@ -570,7 +572,7 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
     server.replaceNextReply(kBossFight, Player::head().u32(2));
     rt::sendNotification(MainType::START_FIGHT_BOSS);
     ASSERT_TRUE(view());
-    EXPECT_EQ(chatBox()->maximised(), folds ? false : std::get<2>(opened));
+    EXPECT_FALSE(chatBox()->maximised());
     waitToHear(MainType::RETURN_FIGHT_BOSS_ERROR, refused + 1);
     player.waitUntil("the chat box back", [] { return chatBox()->isShowing(); });
     EXPECT_EQ(chatAsShown(), opened) << "after a refused fight";

@@ -534,7 +534,10 @@ void ChatWin::onPointerMove(const rt::Event& event) {
   const auto over = [&](const rt::Ref<rt::Node>& part) {
     return part && part->isOnStage() && part->visible() && part->globalBounds().contains(at);
   };
-  const bool inside = isShowing() && (over(backdrop_) || over(inputRow_) || over(smilies_));
+  // A group's bounds hold its hidden pieces too: the folded history counts only while it shows, and the box folded to
+  // its button for a fight is that button alone.
+  const bool inside = isShowing() && ((maximised() && over(backdrop_)) ||
+                                      over(foldedToButton() ? maxButton_ : inputRow_) || over(smilies_));
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
   inside ? onRollOver() : onRollOut();
