@@ -18,6 +18,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/ClickStartManager.h"
 #include "ui/overlay/MaskHelper.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/overlay/WaitHelper.h"
 #include "ui/picture/ControlledAnimationSprite.h"
 #include "ui/picture/LoadingSprite.h"
@@ -63,6 +64,34 @@ TEST_F(ShowsTest, TheNewPowerIsStoredAtTheEndOfItsShow) {
   modelHooks().showPowerRise(400);
   player.wait(1600ms);
   EXPECT_EQ(role()->fightTotal(), 400) << "a clip without frames loses nothing";
+}
+
+// The rise comes with its floating lines, a strengthening's "强化成功了" and the partner's gain, which rise as they
+// fade while the show plays: the show stands above them, whose letters it would otherwise cover.
+TEST_F(ShowsTest, ThePowerShowStandsClearOfTheFloatingLinesOfItsRise) {
+  ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
+  featureHooks().isPlayerHeadVisible = [] { return true; };
+  DisplayHelper::showInfoTxt({"强化成功了", "金沙卢卡 战斗力<font color='#12F019'>+6</font>"});
+  modelHooks().showPowerRise(60);
+  const auto band = TextBoxWnd2::instance();
+  int seenTogether = 0;
+  for (auto waited = 0ms; waited < 3500ms; waited += 50ms) {
+    player.wait(50ms);
+    if (!band->parent() || band->alpha() == 0) continue;
+    const rt::Rect lines = band->letters()->globalBounds().united(band->getChildByName("plate")->globalBounds());
+    for (const auto& child : rt::stage()->children()) {
+      const auto show = child.as<PowerMCHelp>();
+      if (!show) continue;
+      for (const auto& box : show->children()) {
+        if (!box->visible() || box.cast<rt::Container>()->numChildren() == 0) continue;
+        ++seenTogether;
+        const rt::Rect clip = box->globalBounds();
+        EXPECT_FALSE(clip.intersects(lines)) << "a clip at " << clip.y << "+" << clip.height << " over the lines at "
+                                             << lines.y << "+" << lines.height << " after " << waited.count() << " ms";
+      }
+    }
+  }
+  EXPECT_GT(seenTogether, 0) << "the show never played while the lines were up";
 }
 
 TEST_F(ShowsTest, AShowThatEndsAfterANewerOneLeavesTheNewerTotal) {
