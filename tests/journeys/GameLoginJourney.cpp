@@ -62,8 +62,9 @@ TEST_F(GameLoginJourney, TheVeteranArrivesWithAllHisBelongings) {
   EXPECT_EQ(XMLHelper::getRoleIdentity()->identity(), GetIdentityVO::kFree);
 
   const auto screen = ScenePanel::instance();
-  EXPECT_EQ(screen->getChildIndex(screen->popCon), 11)
-      << "above the scene's two layers, the chat box and the confirm box";
+  EXPECT_EQ(screen->getChildIndex(screen->popCon), 12)
+      << "above the scene's two layers, the chat box, the confirm box and the guide's tips";
+  EXPECT_EQ(screen->getChildIndex(screen->guideTipCon), 11) << "the guide's tips wait beneath the windows";
   EXPECT_LT(screen->getChildIndex(screen->chatCon), screen->getChildIndex(AlertBox::instance()))
       << "a window's confirm box is never under the chat box";
   for (const auto& [type, count] : census()) EXPECT_THAT(type, testing::Not(testing::HasSubstr("login::Login")));
