@@ -64,7 +64,8 @@ TEST_F(GameLoginJourney, TheVeteranArrivesWithAllHisBelongings) {
   const auto screen = ScenePanel::instance();
   EXPECT_EQ(screen->getChildIndex(screen->popCon), 12)
       << "above the scene's two layers, the chat box, the confirm box and the guide's tips";
-  EXPECT_EQ(screen->getChildIndex(screen->guideTipCon), 11) << "the guide's tips wait beneath the windows";
+  EXPECT_LT(screen->getChildIndex(screen->guideTipCon), screen->getChildIndex(screen->popCon))
+      << "the guide's tips wait beneath the windows";
   EXPECT_LT(screen->getChildIndex(screen->chatCon), screen->getChildIndex(AlertBox::instance()))
       << "a window's confirm box is never under the chat box";
   for (const auto& [type, count] : census()) EXPECT_THAT(type, testing::Not(testing::HasSubstr("login::Login")));

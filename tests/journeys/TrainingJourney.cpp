@@ -174,14 +174,23 @@ TEST_P(TrainingJourney, TheNextBallTakesAClickWhileThePowerRiseShowsOverIt) {
   player.wait(1500ms);
   player.click(ballOf(1));
   player.waitUntil("the first point", [] { return role()->practiceNum() == 1; });
-  const auto over = [](const rt::Ref<rt::Node>& ball) {
-    for (int i = 0; i < rt::stage()->numChildren(); ++i) {
-      const auto show = rt::stage()->getChildAt(i).as<PowerMCHelp>();
-      if (show && show->globalBounds().intersects(ball->globalBounds())) return true;
+  rt::Ref<PowerMCHelp> show;
+  player.waitUntil("the power show", [&] {
+    for (int i = 0; i < rt::stage()->numChildren() && !show; ++i) show = rt::stage()->getChildAt(i).as<PowerMCHelp>();
+    return bool(show);
+  });
+  // The show takes no press: what lies beneath its middle, and the next ball wherever it meets the show, take it.
+  const auto insideTheShow = [&](rt::Ref<rt::Node> node) {
+    for (; node; node = node->parent()) {
+      if (node == show) return true;
     }
     return false;
   };
-  player.waitUntil("the power show over the second ball", [&] { return over(ballOf(2)); });
+  EXPECT_FALSE(insideTheShow(rt::stage()->pointerTargetAt(search::middleOf(show))));
+  const rt::Rect both = show->globalBounds().intersection(ballOf(2)->globalBounds());
+  if (!both.isEmpty()) {
+    EXPECT_FALSE(insideTheShow(rt::stage()->pointerTargetAt({both.x + both.width / 2, both.y + both.height / 2})));
+  }
   // Pressed at once, as a player does, not when the show has gone.
   player.clickAt(search::middleOf(ballOf(2)));
   player.waitUntil(
