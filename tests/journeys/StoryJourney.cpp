@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
@@ -646,6 +647,34 @@ TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPr
   player.click("returnbtn");
   player.waitUntilGone("allRound.leftarrow");
   EXPECT_FALSE(player.sees("returnbtn"));
+}
+
+// Below 600 high the chat's small view lies over the captain's legs where a stage starts him: there it folds to its
+// button for the whole stage, its walks between the fights too, and comes back in the town. A higher screen keeps it.
+TEST_F(StoryJourney, TheChatsSmallViewFoldsAwayForAStageOfTheSmallScreens) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    const bool folds = screen.height < 600;
+    player.logIn(Scenario::Veteran, screen);
+    player.waitForTown();
+    player.waitFor("minchat.input.minBack");
+    openPalmIsland();
+    fightFirstStage();
+    waitForStage();
+    EXPECT_EQ(player.sees("minchat.input.minBack"), !folds) << "as the stage starts";
+    EXPECT_TRUE(player.sees("minchat.maxchat"));
+    if (!folds) continue;
+    CaptainsRoad road{player};
+    road.beatTheNextMonster();
+    EXPECT_FALSE(player.sees("minchat.input.minBack")) << "on the stage after its fight";
+    player.waitFor("stageclear.box");
+    road.openTheBox();
+    player.waitUntil(
+        "the town", [] { return CaptainsRoad::inTown(); }, 60s);
+    player.waitFor("minchat.input.minBack");
+  }
 }
 
 TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {

@@ -57,7 +57,8 @@ class WorkshopJourney : public BothBuildsJourney {
   std::vector<rt::Ref<rt::Node>> portraitsInTheirBand() const {
     const rt::Rect band = player.find("partnerBand")->globalBounds();
     std::vector<rt::Ref<rt::Node>> shown;
-    for (const auto& portrait : shownCopies("iconImg")) {
+    // The mouse build shows a partner by its name alone.
+    for (const auto& portrait : shownCopies(isTouch() ? "iconImg" : "package")) {
       const rt::Rect box = portrait->globalBounds();
       if (box.x + box.width > band.x + band.width) continue;
       EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
@@ -108,16 +109,20 @@ class WorkshopJourney : public BothBuildsJourney {
   }
 
   /// The partner's box above its name holds a head in the touch builds, its portrait; the mouse build loads none
-  /// there, and its box is a plain slot, with no figure in it that would read as a portrait gone missing.
+  /// there and draws no box, which would read as a portrait gone missing: the band shows the name alone.
   void expectAHeadOnlyWhereAPortraitLoads() {
     player.wait(std::chrono::milliseconds(500));
     const rt::Rect box = topmostShown("iconImg")->globalBounds();
-    EXPECT_GT(box.width, 40);
     if (isTouch()) {
+      EXPECT_GT(box.width, 40);
       EXPECT_LT(player.plainShare(box), 0.75) << "an empty box";
-    } else {
-      EXPECT_GT(player.plainShare(box.inflated(-box.width / 5, -box.height / 5)), 0.9) << "a figure in the box";
+      return;
     }
+    EXPECT_EQ(box.width * box.height, 0) << "a box drawn where no portrait comes";
+    const rt::Rect band = player.find("partnerBand")->globalBounds();
+    const rt::Rect name = topmostShown("package")->globalBounds();
+    const rt::Rect above{name.x, band.y + 4, name.width, name.y - band.y - 8};
+    EXPECT_GT(player.plainShare(above), 0.9) << "something drawn above the name";
   }
 
   static rt::Ref<EquipVO> storedPiece(int partnerId, int equipId) {
@@ -163,7 +168,9 @@ TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBe
   for (const auto& portrait : portraitsInTheirBand()) {
     const rt::Rect box = portrait->globalBounds();
     const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
-    EXPECT_NEAR(name.y, box.y + box.height, 6) << box.x << "," << box.y;
+    if (isTouch()) {
+      EXPECT_NEAR(name.y, box.y + box.height, 6) << box.x << "," << box.y;
+    }
     for (const auto& dot : dots) EXPECT_FALSE(dot.intersects(name)) << "a page dot on the name at " << name.x;
   }
 }
@@ -347,9 +354,11 @@ TEST_P(WorkshopJourney, ALargeScreenLaysTheShellWindowOutAsTheWorkshop) {
     if (box.x + box.width > band.x + band.width) continue;  // scrolled out of the touch builds' list
     EXPECT_TRUE(band.contains(box)) << box.x << "," << box.y;
     EXPECT_FALSE(box.intersects(firstPiece));
-    // The name stands just below its portrait.
+    // The name stands just below its portrait; the mouse build draws no portrait there.
     const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
-    EXPECT_NEAR(name.y, box.y + box.height, 12) << box.x << "," << box.y;
+    if (isTouch()) {
+      EXPECT_NEAR(name.y, box.y + box.height, 12) << box.x << "," << box.y;
+    }
   }
   expectIconsInsideTheirRows("bagbox");
   // A stack's icon stands in the middle of its cell's slot, which a cell wider than its slot holds in its middle.

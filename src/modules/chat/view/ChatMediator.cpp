@@ -4,6 +4,7 @@
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
+#include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
 #include "data/model/social/FriendsListVO.h"
@@ -85,10 +86,16 @@ void ChatMediator::showModule(const rt::Notification& note) {
     return;
   }
   if (note.type != MainType::CHAT) return;
-  if (panel_->loadChatWinTF()) return panel_->showChat();
+  // Every screen that the main menus are arranged for shows the box again, a stage's too.
+  const bool onStage = MainMenuManage::getInstance()->mode() == MenuType::kStage;
+  if (panel_->loadChatWinTF()) {
+    panel_->chatWin()->setStageShown(onStage);
+    return panel_->showChat();
+  }
   panel_->loadPriWin()->requestLayout(PriChatWin::kLayout, "privateChat");
   panel_->loadChatWin()->requestLayout(ChatWin::kLayout, "chat");
   panel_->chatWin()->setFightShown(fightShown_);
+  panel_->chatWin()->setStageShown(onStage);
   perid_ = role()->roleID;
   personName_ = role()->roleName;
   filterCharacter_.clear();

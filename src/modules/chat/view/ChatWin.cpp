@@ -108,6 +108,7 @@ void ChatWin::init() {
   const auto foldPlace = dic->find(web ? "input.foldsInFights" : "minchat.foldsInFights");
   foldsInFights_ = bool(foldPlace);
   foldsUnderMenus_ = web && dic->find("input.foldsUnderMenus");
+  foldsOnStages_ = !web && dic->find("minchat.foldsOnStages");
   {
     rowPlace_ = {maxButton_->x(), maxButton_->y()};
     fightPlace_ = foldPlace ? rt::Point{foldPlace->x(), foldPlace->y()} : rowPlace_;
@@ -173,7 +174,8 @@ void ChatWin::init() {
   if (folded) minimise();
   outputMessageArr_.assign(kTabCount, {});
   chatArr_.clear();
-  if (fightShown_) fold();
+  folded_ = foldsNow();
+  if (folded_) fold();
   if (SmiliesData::getInstance()->smiliesIsInit) addExpresssion();
   raise(kBuilt);
 }
@@ -453,14 +455,26 @@ void ChatWin::minimise() {
   showFoldedRow(!foldedForFight());
 }
 
-bool ChatWin::foldedForFight() const { return fightShown_ && foldsInFights_; }
+bool ChatWin::foldedForFight() const { return folded_ && foldsInFights_; }
 
 bool ChatWin::foldedToButton() const { return foldedForFight() && !maximised(); }
 
 void ChatWin::setFightShown(bool shown) {
-  if (shown == fightShown_) return;
   fightShown_ = shown;
-  if (isInit()) shown ? fold() : unfold();
+  refold();
+}
+
+void ChatWin::setStageShown(bool shown) {
+  stageShown_ = shown;
+  refold();
+}
+
+bool ChatWin::foldsNow() const { return fightShown_ || (stageShown_ && foldsOnStages_); }
+
+void ChatWin::refold() {
+  if (!isInit() || foldsNow() == folded_) return;
+  folded_ = !folded_;
+  folded_ ? fold() : unfold();
 }
 
 void ChatWin::setUnderMainMenu(bool under) {

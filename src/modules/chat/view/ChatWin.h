@@ -63,6 +63,9 @@ class ChatWin : public BaseWin {
   /// gives it, clear of the fighters; after the fight it comes back as it was. It may be told before the layout
   /// arrives.
   void setFightShown(bool shown);
+  /// While a stage is played, on the screens whose layout says so, the box folds as in a fight, from the stage's start
+  /// to its end, the fights in it included. It may be told before the layout arrives.
+  void setStageShown(bool shown);
   /// While the folded box's fight shows its result, the button is out of sight too.
   void setFightResultShown(bool shown);
   /// While a menu unfolded over the mouse build's box raises the main menu above it, on the screens whose layout says
@@ -133,7 +136,12 @@ class ChatWin : public BaseWin {
   rt::Ref<RichTextField> inputRich_, minInputRich_;
   bool expressionSpVisible_ = false;
   bool pointerInside_ = false;
+  /// Whether the box is folded as in a fight: a fight shows, or a stage on a screen that folds the box on stages.
+  bool foldsNow() const;
+  void refold();
+
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
+  bool stageShown_ = false, foldsOnStages_ = false, folded_ = false;
   bool foldsUnderMenus_ = false, maximisedBeforeMenu_ = false;
   bool resultShown_ = false, openedInFight_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
