@@ -34,6 +34,7 @@
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
@@ -405,6 +406,70 @@ TEST_P(NewCaptainsFirstMinutes, FindsTheMaskedButtonWhereTheBarHasMovedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainsFirstMinutes, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
                          [](const auto& info) { return std::to_string(rt::toInt(info.param.width)); });
+
+/// A new captain's first plot, before the first stage, plays over the chapter's stage list in both builds.
+class FirstPlotOverTheStageList : public StoryJourney,
+                                  public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  static rt::Point middle() {
+    const rt::Size screen = std::get<1>(GetParam());
+    return {screen.width / 2.0, screen.height * 0.46};
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
+                         testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseVeteran),
+                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480})),
+                         [](const auto& info) {
+                           const Scenario build = std::get<0>(info.param);
+                           const rt::Size screen = std::get<1>(info.param);
+                           return fmt::format("{}{}x{}", build == Scenario::NewAccount ? "Touch" : "Mouse",
+                                              rt::toInt(screen.width), rt::toInt(screen.height));
+                         });
+
+// The list stays bright and takes the whole width beneath the plot, whose window draws no shade of its own: the first
+// plot tells its start on the chapter's picture and with the heads, and puts no figure on the list's parchment.
+TEST_P(FirstPlotOverTheStageList, PutsNoFigureOnTheBrightParchment) {
+  const Scenario build = std::get<0>(GetParam());
+  const rt::Size screen = std::get<1>(GetParam());
+  if (build == Scenario::NewAccount) {
+    player.logIn(build, screen);
+    player.click("startGame");
+    player.waitForTown();
+    player.click("worldmap");
+    player.waitForText("当前任务关卡");
+  } else {
+    unflag({kPalmBeachPlot});
+    player.logIn(build, screen);
+    openPalmIsland();
+  }
+  fightFirstStage();
+  waitForPlot();
+  const rt::Rect list = search::drawnBoxOf(player.waitFor("fightExt"));
+  ASSERT_FALSE(list.isEmpty());
+  const auto expectNoFigureOnTheList = [&](const char* when) {
+    for (const auto& node : search::shownFrom(plotWin())) {
+      if (!node.is<BaseRole>()) continue;
+      const rt::Rect box = search::drawnBoxOf(node);
+      EXPECT_FALSE(box.intersects(list)) << node->name() << " " << when << " stands on the stage list at " << box.x
+                                         << "," << box.y << " " << box.width << "x" << box.height;
+    }
+  };
+  player.waitForText("起锚");
+  player.wait(600ms);  // the figures' poses have arrived
+  expectNoFigureOnTheList("at the first line");
+  player.screenshot(
+      fmt::format("story-plot-list-{}{}", build == Scenario::NewAccount ? "touch" : "mouse", rt::toInt(screen.height)));
+  player.clickAt(middle());
+  player.clickAt(middle());
+  player.waitForText("前方有雾");
+  player.clickAt(middle());
+  player.clickAt(middle());
+  player.wait(1200ms);
+  expectNoFigureOnTheList("after the helmsman's line");
+  playPlot();
+  EXPECT_TRUE(role()->hasFlag(kPalmBeachPlot));
+}
 
 /// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.
 class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterface<Scenario> {
