@@ -225,6 +225,27 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPla
   }
 }
 
+TEST_P(CrossServerWarJourney, OnTheLargeScreenTheChampionsPortraitFillsItsPlace) {
+  // The panel and its crown are drawn larger on the large screen; the champion's portrait, of one size as its art
+  // is drawn, must follow its place, where it filled half of it.
+  {
+    enterAtStage(19, {1920, 1080});
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    const rt::Ref<rt::Node> holder = player.find("Mid.guanjunImage");
+    const rt::Ref<rt::Container> place = holder->parent();
+    rt::Ref<rt::Node> portrait;
+    player.waitUntil("the portrait", [&] {
+      const int above = place->getChildIndex(holder) + 1;
+      portrait = above < place->numChildren() ? place->getChildAt(above) : nullptr;
+      return portrait && portrait->width() > 0;
+    });
+    const rt::Rect box = holder->getBounds(rt::stage());
+    const rt::Rect shown = portrait->getBounds(rt::stage());
+    EXPECT_NEAR(shown.width, box.width, 2) << "a portrait of " << shown.width << " in a place of " << box.width;
+    EXPECT_NEAR(shown.height, box.height, 2);
+  }
+}
+
 TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroadcastStrip) {
   enterAtStage(3, {1920, 1080});
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });

@@ -28,6 +28,9 @@ constexpr const char* kRewardBoxes[] = {"gjbouns", "2bouns", "4bouns", "8bouns",
 constexpr const char* kTitles[] = {"changci32", "changci16", "changci8", "changci4", "banjuesai", "juesai"};
 constexpr int kFinal = 31, kLeftSemi = 29, kRightSemi = 30;
 constexpr std::size_t kBlocks[] = {16, 8, 4, 2};
+/// The side of a partner's big portrait as its art is drawn; the layout's champion place is that side at the panel's
+/// scale, and the portrait is drawn at the place's size.
+constexpr double kPortraitSide = 92;
 
 /// The title of the stage's round, if any.
 const char* titleOf(int stage) {
@@ -134,7 +137,8 @@ void MidPanel::updateChampion(const rt::Ref<PointRecord>& final) {
   }
   setDataOf(report_, rt::Value(final));
   if (const auto partner = XMLHelper::getPartnerObj(champion->BC->monsterId)) {
-    IconHelper::setIcon(ConfigVO::getRoleBigIconPath() + partner->Partner_Icon64 + ".png", picture_);
+    IconHelper::setIcon(ConfigVO::getRoleBigIconPath() + partner->Partner_Icon64 + ".png", picture_, {},
+                        picture_->width() / kPortraitSide);
   }
   champion->BC->roleName = prefixedName(champion->sid, champion->BC->roleName);
   championName_->setHtmlText(nameInQuality(champion->BC->quality, champion->BC->roleName));
