@@ -17,6 +17,7 @@
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
