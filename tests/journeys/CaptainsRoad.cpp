@@ -122,15 +122,13 @@ bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node
 }
 
 /// The mouse build's arrows over a neighbour that are not mended yet, by the anchor and the key of the neighbour's
-/// holder. The grid of event buttons starts 70 px right of the exciting button's place and grows leftwards to the head,
-/// so that on the screens up to 1250 wide its first cell reaches into the band of the chart's arrow; on the smallest
-/// screen the menus' folds and the settings stand in the chart's row, which the head leaves no room to move.
+/// holder. On the smallest screen the menus' folds and the settings stand in the chart's row, which the head leaves no
+/// room to move, and the guide's tip takes the band below it.
 struct NotMended {
   std::string_view anchor, holder;
   double upToWidth;
 };
-constexpr NotMended kNotMendedInTheMouseBuild[] = {
-    {"1800", "activitySp", 1250}, {"1800", "SetSp", 800}, {"1800", "huoDongLeiSp", 800}};
+constexpr NotMended kNotMendedInTheMouseBuild[] = {{"1800", "SetSp", 800}, {"1800", "huoDongLeiSp", 800}};
 
 bool notMendedYet(const std::string& anchor, const rt::Ref<rt::Node>& neighbour) {
   const auto holder = neighbour->parent();
