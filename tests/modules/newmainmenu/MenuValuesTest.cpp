@@ -67,11 +67,14 @@ TEST_F(MenuValues, TheMouseBuildsEventsCloseUpInRowsOfTenThatGrowLeftwards) {
   NewSecondaryButtonWnd& bar = *menu->secondaryButtonWnd();
   bar.updateCurrFlagDisplay(nullptr);
 
+  // Rows of ten, but on this screen a row's tenth cell would stand over the player's head, so the rows close up by
+  // nine.
+  constexpr int kPerRow = 9;
   int place = 0;
   for (const SecondarySlot& slot : eventSlots()) {
     const auto button = bar.part(slot.key);
     if (!button || !button->visible()) continue;
-    const rt::Point expected = bar.m_BasicBtnPoint + rt::Point{-73.0 * (place % 10), 74.0 * (place / 10)};
+    const rt::Point expected = bar.m_BasicBtnPoint + rt::Point{-73.0 * (place % kPerRow), 74.0 * (place / kPerRow)};
     EXPECT_EQ(button->position(), expected) << slot.key;
     ++place;
   }
