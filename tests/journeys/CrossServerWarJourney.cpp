@@ -60,6 +60,18 @@ class CrossServerWarJourney : public BothBuildsJourney {
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
+  /// The portrait that a window puts just above its holder, once it has come.
+  rt::Ref<rt::Node> portraitOver(const rt::Ref<rt::Node>& holder) {
+    const rt::Ref<rt::Container> place = holder->parent();
+    rt::Ref<rt::Node> portrait;
+    player.waitUntil("the portrait", [&] {
+      const int above = place->getChildIndex(holder) + 1;
+      portrait = above < place->numChildren() ? place->getChildAt(above) : nullptr;
+      return portrait && portrait->width() > 0;
+    });
+    return portrait;
+  }
+
   /// Every piece of a half's dark bracket ends on another piece or on a name box: no line stops in the air.
   void expectTheLinesMeet(const std::string& side) {
     std::vector<rt::Rect> pieces, names;
@@ -208,15 +220,8 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPla
   player.click("Left.XiaZhuRec.0.xiazhu");
   player.waitFor("Yazhu.OK");
   for (const auto& holder : player.findAll("Yazhu.NeiRong.playerImage")) {
-    // The portrait lies just above its holder.
-    const rt::Ref<rt::Container> place = holder->parent();
-    rt::Ref<rt::Node> portrait;
-    player.waitUntil("the portrait", [&] {
-      const int above = place->getChildIndex(holder) + 1;
-      portrait = above < place->numChildren() ? place->getChildAt(above) : nullptr;
-      return portrait && portrait->width() > 0;
-    });
-    const rt::Rect card = place->getChildByName("playerImageBg")->getBounds(rt::stage());
+    const rt::Ref<rt::Node> portrait = portraitOver(holder);
+    const rt::Rect card = holder->parent()->getChildByName("playerImageBg")->getBounds(rt::stage());
     const rt::Rect shown = portrait->getBounds(rt::stage());
     EXPECT_GE(shown.height, card.height * 0.55) << "a portrait of " << shown.height << " in a place of " << card.height;
     EXPECT_TRUE(shown.x >= card.x && shown.right() <= card.right() && shown.y >= card.y &&
@@ -232,13 +237,7 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheChampionsPortraitFillsItsPlace)
     enterAtStage(19, {1920, 1080});
     player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
     const rt::Ref<rt::Node> holder = player.find("Mid.guanjunImage");
-    const rt::Ref<rt::Container> place = holder->parent();
-    rt::Ref<rt::Node> portrait;
-    player.waitUntil("the portrait", [&] {
-      const int above = place->getChildIndex(holder) + 1;
-      portrait = above < place->numChildren() ? place->getChildAt(above) : nullptr;
-      return portrait && portrait->width() > 0;
-    });
+    const rt::Ref<rt::Node> portrait = portraitOver(holder);
     const rt::Rect box = holder->getBounds(rt::stage());
     const rt::Rect shown = portrait->getBounds(rt::stage());
     EXPECT_NEAR(shown.width, box.width, 2) << "a portrait of " << shown.width << " in a place of " << box.width;
