@@ -1,5 +1,7 @@
 #include "sandbox/common/Sources.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,7 +22,9 @@ std::string readFile(const std::string& path) {
 
 void writeFile(const std::string& path, std::string_view bytes) {
   fs::create_directories(fs::absolute(path).parent_path());
-  const std::string draft = path + ".draft";
+  // Each writer its own draft, so that two processes writing the same file, as journeys that run side by side and
+  // save a picture of one name, never rename each other's.
+  const std::string draft = path + "." + std::to_string(::getpid()) + ".draft";
   std::ofstream out(draft, std::ios::binary);
   out.write(bytes.data(), std::ssize(bytes));
   out.close();
