@@ -121,22 +121,6 @@ bool placedOverByTheBar(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node
   return (inside(control, mainBar) && inside(neighbour, mainBar)) || inTheSmallGrid(control, neighbour);
 }
 
-/// The mouse build's arrows over a neighbour that are not mended yet, by the anchor and the key of the neighbour's
-/// holder. On the smallest screen the menus' folds and the settings stand in the chart's row, which the head leaves no
-/// room to move, and the guide's tip takes the band below it.
-struct NotMended {
-  std::string_view anchor, holder;
-  double upToWidth;
-};
-constexpr NotMended kNotMendedInTheMouseBuild[] = {{"1800", "SetSp", 800}, {"1800", "huoDongLeiSp", 800}};
-
-bool notMendedYet(const std::string& anchor, const rt::Ref<rt::Node>& neighbour) {
-  const auto holder = neighbour->parent();
-  return isWebBuild() && holder && std::ranges::any_of(kNotMendedInTheMouseBuild, [&](const NotMended& flaw) {
-           return flaw.anchor == anchor && flaw.holder == holder->key() && rt::stage()->stageWidth() <= flaw.upToWidth;
-         });
-}
-
 }  // namespace
 
 std::string CaptainsRoad::guidedAnchor() {
@@ -226,7 +210,6 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
     if (node->isWithin(*bobbing) || node == control || node->isWithin(*control) || control->isWithin(*node)) continue;
     const rt::Rect at = node->globalBounds();
     if (!inArrow(at) || at.width * at.height > panel || placedOverByTheBar(control, node)) continue;
-    if (notMendedYet(anchor, node)) continue;
     if (std::ranges::any_of(covered, [&](const auto& seen) { return node->isWithin(*seen); })) continue;
     covered.push_back(node);
     ADD_FAILURE() << "the guide's arrow at " << anchor << " (" << hidden.front().x << "," << hidden.front().y << " "
