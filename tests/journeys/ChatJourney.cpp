@@ -482,19 +482,33 @@ TEST_P(MouseChatBoxPlaces, AtAStagesStartTheBoxLiesOverNeitherTheCaptainNorTheFi
   expectTheBoxClearOfTheFigures("stage");
 }
 
-// The new captain's first stage puts its crabs nearer to him than the veteran's stages do.
+// The new captain's first stage puts its crabs nearer to him than the veteran's stages do. Back in the town, the
+// history stands where it stood before.
 TEST_P(MouseChatBoxPlaces, AtTheFirstStagesStartTheBoxLiesOverNeitherTheCaptainNorTheCrabs) {
   server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
   player.logIn(Scenario::MouseNewAccount, GetParam());
   player.hover("startMC");
   player.click("startGame");
   player.waitForTown();
+  player.waitFor("input.inputBack");
+  const auto history =
+      rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin()->widget(
+          "maxchat.diashy");
+  const rt::Rect inTown = history->globalBounds();
   CaptainsRoad road{player};
   road.openStageList();
   road.enterStage("【第1话】");
   player.waitUntil("the first monster", CaptainsRoad::monsterAhead, 60s);
   player.wait(1s);
   expectTheBoxClearOfTheFigures("first-stage");
+  while (!player.sees("stageclear.box")) {
+    road.beatTheNextMonster();
+    player.waitUntil("the next monster or the box",
+                     [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+  }
+  road.openTheBox();
+  player.waitUntil("the town", [] { return CaptainsRoad::inTown(); }, 60s);
+  EXPECT_EQ(history->globalBounds(), inTown);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MouseChatBoxPlaces, testing::ValuesIn(RectangleUtil::kDesignSizes),
