@@ -326,12 +326,14 @@ PLAY_IN_BOTH_BUILDS(ChatJourney);
 /// cover.
 class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
+  static rt::Ref<chat::ChatWin> chatBox() {
+    return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  }
   /// The box's shown pieces, its history's backdrop while it shows, stand a pixel apart from the captain and from
   /// every monster of the stage at least: touching a figure reads as lying on it.
   void expectTheBoxClearOfTheFigures(std::string_view picture) {
     const rt::Size screen = GetParam();
-    const auto chat =
-        rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+    const auto chat = chatBox();
     auto box = shownIn(player.waitFor("input.inputBack")->parent());
     if (chat->maximised()) box.push_back(chat->widget("maxchat.diashy"));
     std::vector<std::pair<std::string, rt::Rect>> figures{
@@ -491,9 +493,7 @@ TEST_P(MouseChatBoxPlaces, AtTheFirstStagesStartTheBoxLiesOverNeitherTheCaptainN
   player.click("startGame");
   player.waitForTown();
   player.waitFor("input.inputBack");
-  const auto history =
-      rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin()->widget(
-          "maxchat.diashy");
+  const auto history = chatBox()->widget("maxchat.diashy");
   const rt::Rect inTown = history->globalBounds();
   CaptainsRoad road{player};
   road.openStageList();
@@ -507,7 +507,8 @@ TEST_P(MouseChatBoxPlaces, AtTheFirstStagesStartTheBoxLiesOverNeitherTheCaptainN
                      [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
   }
   road.openTheBox();
-  player.waitUntil("the town", [] { return CaptainsRoad::inTown(); }, 60s);
+  player.waitUntil(
+      "the town", [] { return CaptainsRoad::inTown(); }, 60s);
   EXPECT_EQ(history->globalBounds(), inTown);
 }
 
