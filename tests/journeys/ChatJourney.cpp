@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <fmt/format.h>
+#include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -25,6 +26,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -324,6 +326,36 @@ PLAY_IN_BOTH_BUILDS(ChatJourney);
 /// cover.
 class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
+  static rt::Ref<chat::ChatWin> chatBox() {
+    return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  }
+  /// The box's shown pieces, its history's backdrop while it shows, stand a pixel apart from the captain and from
+  /// every monster of the stage at least: touching a figure reads as lying on it.
+  void expectTheBoxClearOfTheFigures(std::string_view picture) {
+    const rt::Size screen = GetParam();
+    const auto chat = chatBox();
+    auto box = shownIn(player.waitFor("input.inputBack")->parent());
+    if (chat->maximised()) box.push_back(chat->widget("maxchat.diashy"));
+    std::vector<std::pair<std::string, rt::Rect>> figures{
+        {"the captain", SceneUtils::currentPlayer()->character()->unitMC->globalBounds()}};
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& one : group->getMonsterInstanceList()) {
+        figures.emplace_back("a monster", one->character()->unitMC->globalBounds());
+      }
+    }
+    player.screenshot(fmt::format("chat-box-{}-{}x{}", picture, screen.width, screen.height));
+    for (const auto& mine : box) {
+      const rt::Rect at = mine->globalBounds();
+      const rt::Rect near{at.x - 1, at.y - 1, at.width + 2, at.height + 2};
+      for (const auto& [who, figure] : figures) {
+        EXPECT_FALSE(near.intersects(figure))
+            << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height << " on "
+            << who << " at " << figure.x << "," << figure.y << " " << figure.width << "x" << figure.height << " on "
+            << screen.width << "x" << screen.height;
+      }
+    }
+  }
+
   static std::vector<rt::Ref<rt::Node>> shownIn(const rt::Ref<rt::Node>& group) {
     std::vector<rt::Ref<rt::Node>> pieces;
     for (const auto& child : group.cast<rt::Container>()->children()) {
@@ -365,17 +397,20 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
     return box;
   };
   others.insert(others.end(), buttons.begin(), buttons.end());
-  for (const auto& mine : box) {
-    const rt::Rect at = mine->globalBounds();
-    for (const auto& other : others) {
-      const rt::Rect under = boxOf(other);
-      const rt::Rect both = at.intersection(under);
-      EXPECT_FALSE(both.width >= 2 && both.height >= 2)
-          << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height
-          << " lies over " << search::pathOf(other) << " at " << under.x << "," << under.y << " " << under.width << "x"
-          << under.height << " on " << screen.width << "x" << screen.height;
+  const auto expectClear = [&](const std::vector<rt::Ref<rt::Node>>& pieces) {
+    for (const auto& mine : pieces) {
+      const rt::Rect at = mine->globalBounds();
+      for (const auto& other : others) {
+        const rt::Rect under = boxOf(other);
+        const rt::Rect both = at.intersection(under);
+        EXPECT_FALSE(both.width >= 2 && both.height >= 2)
+            << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width << "x" << at.height
+            << " lies over " << search::pathOf(other) << " at " << under.x << "," << under.y << " " << under.width
+            << "x" << under.height << " on " << screen.width << "x" << screen.height;
+      }
     }
-  }
+  };
+  expectClear(box);
   player.screenshot(fmt::format("chat-box-{}x{}", screen.width, screen.height));
   // Folded, the box is its input row alone; unfolded, the history shows with its tabs beside it.
   if (!chat->maximised()) {
@@ -389,9 +424,14 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
     EXPECT_TRUE(chat->maximised());
     EXPECT_TRUE(player.sees("input.comprehensive"));
     EXPECT_TRUE(chat->output(0)->visible());
-    // The history unfolded there lies over the quick entries. A menu unfolded over the box raises the main menu over
-    // it, the quick entries with it: the history folds away meanwhile, rather than lie beneath them, and comes back
-    // when the menu folds.
+    // Unfolded, the history and its tabs lie over none of them either.
+    player.screenshot(fmt::format("chat-box-unfolded-{}x{}", screen.width, screen.height));
+    auto unfolded = shownIn(player.waitFor("input.inputBack")->parent());
+    unfolded.push_back(chat->output(0));
+    unfolded.push_back(chat->widget("maxchat.diashy"));
+    expectClear(unfolded);
+    // A menu unfolded over the box raises the main menu over it, the quick entries with it: the history folds away
+    // meanwhile, rather than lie beneath them, and comes back when the menu folds.
     player.click("huoDongLei");
     const auto layers = ScenePanel::instance();
     EXPECT_LT(layers->getChildIndex(layers->chatCon), layers->getChildIndex(layers->mainMenuCon));
@@ -432,6 +472,44 @@ TEST_P(MouseChatBoxPlaces, InAStageTheRowsStandClearOfTheBeachBetweenTheCaptainA
                                        << beach.width << "x" << beach.height << " on " << screen.width << "x"
                                        << screen.height;
   }
+}
+
+// Where a stage starts him, the captain stands at the left above the bar, and the first group stands ahead of him: the
+// box, its history too where it shows, lies over neither, nor touches them.
+TEST_P(MouseChatBoxPlaces, AtAStagesStartTheBoxLiesOverNeitherTheCaptainNorTheFirstGroup) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  goTo(player, false, Place::Stage);
+  player.wait(1s);
+  expectTheBoxClearOfTheFigures("stage");
+}
+
+// The new captain's first stage puts its crabs nearer to him than the veteran's stages do. Back in the town, the
+// history stands where it stood before.
+TEST_P(MouseChatBoxPlaces, AtTheFirstStagesStartTheBoxLiesOverNeitherTheCaptainNorTheCrabs) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
+  player.logIn(Scenario::MouseNewAccount, GetParam());
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  player.waitFor("input.inputBack");
+  const auto history = chatBox()->widget("maxchat.diashy");
+  const rt::Rect inTown = history->globalBounds();
+  CaptainsRoad road{player};
+  road.openStageList();
+  road.enterStage("【第1话】");
+  player.waitUntil("the first monster", CaptainsRoad::monsterAhead, 60s);
+  player.wait(1s);
+  expectTheBoxClearOfTheFigures("first-stage");
+  while (!player.sees("stageclear.box")) {
+    road.beatTheNextMonster();
+    player.waitUntil("the next monster or the box",
+                     [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+  }
+  road.openTheBox();
+  player.waitUntil(
+      "the town", [] { return CaptainsRoad::inTown(); }, 60s);
+  EXPECT_EQ(history->globalBounds(), inTown);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MouseChatBoxPlaces, testing::ValuesIn(RectangleUtil::kDesignSizes),

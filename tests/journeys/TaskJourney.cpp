@@ -14,6 +14,7 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -268,6 +269,23 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
     EXPECT_LE(box.bottom(), icon.bottom() + 0.5) << "the count";
   }
   screenshot("task-window-large");
+}
+
+// The strip of news runs at the foot of the screen 480 high, under the window's middle: the mouse build's frame ends
+// above it, its title and close on the screen.
+TEST_P(TaskJourney, OnTheSmallestScreenTheWindowEndsAboveTheStripOfNews) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' frame reaches down to the screen's foot there";
+  enterTown({800, 480});
+  openTasks();
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.wait(1s);
+  const rt::Rect strip = player.find("sysProclamation")->globalBounds();
+  const rt::Rect frame = player.find("taskWin.bg")->globalBounds();
+  screenshot("task-window-news-800x480");
+  EXPECT_LE(frame.bottom(), strip.y) << "the frame from " << frame.y << " to " << frame.bottom() << ", the strip from "
+                                     << strip.y;
+  expectOnStage("taskWin", {800, 480});
 }
 
 TEST_P(TaskJourney, ARewardShowsItsTipWhileThePointerRestsOrTheFingerHolds) {

@@ -117,7 +117,7 @@ void ChatWin::init() {
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
       web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "minchat.input", "minchat.maxchat"}
-          : std::vector<std::string_view>{"input", "smilies", "maxchat.arrow", "maxchat.diashy"};
+          : std::vector<std::string_view>{"input", "smilies", "maxchat.arrow", "maxchat.diashy", "maxchat.onStages"};
   for (const auto key : others) {
     if (const auto copy = dic->find(key)) copy->setVisible(false);
   }
@@ -160,6 +160,15 @@ void ChatWin::init() {
     upArrow_->on(rt::Click, {this, [this] { scrollLines(-kScrolledLines); }});
     downArrow_->on(rt::Click, {this, [this] { scrollLines(kScrolledLines); }});
     rt::stage()->on(rt::Move, {this, &ChatWin::onPointerMove});
+    townHistory_ = {backdrop_->x(), backdrop_->y(), backdrop_->width(), backdrop_->height()};
+    fullViewY_ = fullView_->y();
+    downArrowY_ = downArrow_->y();
+    if (const auto place = dic->find("maxchat.onStages")) {
+      place->setVisible(false);
+      if (place->y() != townHistory_.y || place->height() != townHistory_.height) {
+        stageHistory_ = rt::Rect{place->x(), place->y(), place->width(), place->height()};
+      }
+    }
   } else {
     fullView_->setVisible(false);
     maxButton_->setVisible(true);
@@ -176,6 +185,7 @@ void ChatWin::init() {
   chatArr_.clear();
   folded_ = foldsNow();
   if (folded_) fold();
+  placeHistory();
   if (SmiliesData::getInstance()->smiliesIsInit) addExpresssion();
   raise(kBuilt);
 }
@@ -203,6 +213,7 @@ void ChatWin::buildViews() {
     views->setPosition(backdrop->x() - holder->x() + kBackdropMargin, backdrop->y() - holder->y() + kBackdropMargin);
     const double room = widget("maxchat.arrow")->x() - backdrop->x() - 2 * kBackdropMargin;
     size = {std::min(kWebHistory.width, room), std::min(kWebHistory.height, backdrop->height() - 2 * kBackdropMargin)};
+    historyWidth_ = size.width;
   }
   outputArr_.clear();
   for (int tab = 0; tab < kTabCount; ++tab) {
@@ -467,6 +478,21 @@ void ChatWin::setFightShown(bool shown) {
 void ChatWin::setStageShown(bool shown) {
   stageShown_ = shown;
   refold();
+  placeHistory();
+}
+
+void ChatWin::placeHistory() {
+  if (!isInit() || !isWebBuild() || !stageHistory_) return;
+  // The backdrop, its arrows and the views move together with the full view; a place of another height stretches
+  // the backdrop, takes the lower arrow with its foot and holds the views inside its margins.
+  const rt::Rect place = stageShown_ ? *stageHistory_ : townHistory_;
+  fullView_->setY(fullViewY_ + place.y - townHistory_.y);
+  backdrop_->setHeight(place.height);
+  downArrow_->setY(downArrowY_ + place.height - townHistory_.height);
+  for (const auto& view : outputArr_) {
+    view->setSize(historyWidth_, std::min(kWebHistory.height, place.height - 2 * kBackdropMargin));
+    view->textfield()->setScrollV(view->textfield()->maxScrollV());
+  }
 }
 
 bool ChatWin::foldsNow() const { return fightShown_ || (stageShown_ && foldsOnStages_); }
@@ -548,10 +574,16 @@ void ChatWin::onPointerMove(const rt::Event& event) {
   const auto over = [&](const rt::Ref<rt::Node>& part) {
     return part && part->isOnStage() && part->visible() && part->globalBounds().contains(at);
   };
-  // A group's bounds hold its hidden pieces too: the folded history counts only while it shows, and the box folded to
-  // its button for a fight is that button alone.
+  // A group's bounds hold its hidden pieces too: the folded history counts only while it shows, the input row is what
+  // shows of it (the folded box's tabs and closed list of channels are away), and the box folded to its button for a
+  // fight is that button alone.
+  const auto overRow = [&] {
+    const auto row = inputRow_.as<rt::Container>();
+    if (!row) return over(inputRow_);
+    return over(inputRow_) && std::ranges::any_of(row->children(), over);
+  };
   const bool inside = isShowing() && ((maximised() && over(backdrop_)) ||
-                                      over(foldedToButton() ? maxButton_ : inputRow_) || over(smilies_));
+                                      (foldedToButton() ? over(maxButton_) : overRow()) || over(smilies_));
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
   inside ? onRollOver() : onRollOut();

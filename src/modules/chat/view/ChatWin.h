@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -139,6 +140,8 @@ class ChatWin : public BaseWin {
   /// Whether the box is folded as in a fight: a fight shows, or a stage on a screen that folds the box on stages.
   bool foldsNow() const;
   void refold();
+  /// The mouse build's history stands in its stage place while a stage shows, where the layout gives one.
+  void placeHistory();
 
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
   bool stageShown_ = false, foldsOnStages_ = false, folded_ = false;
@@ -151,6 +154,11 @@ class ChatWin : public BaseWin {
   rt::Ref<rt::Node> minHolder_, inputRow_;
   /// The mouse build's maximise button: its place in the input row, and its place while the box is folded for a fight.
   rt::Point rowPlace_, fightPlace_;
+  /// The mouse build's history: its backdrop in the town, where the full view and the lower arrow stood then, the
+  /// views' width, and the backdrop's place in a stage.
+  rt::Rect townHistory_;
+  double fullViewY_ = 0, downArrowY_ = 0, historyWidth_ = 0;
+  std::optional<rt::Rect> stageHistory_;
 };
 
 }  // namespace kesra::chat

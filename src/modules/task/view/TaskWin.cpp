@@ -106,6 +106,8 @@ void TaskWin::findWidgets() {
     amounts_.push_back({text, mark, text->position(), mark ? mark->position() : rt::Point{}});
   }
   slots_ = widgets("right.jiangli.zealot");
+  // The band that a low screen keeps clear for the strip of news below the frame shows nothing and takes no press.
+  if (const auto band = dic->find("newsBand")) band->setVisible(false);
 
   condition_->setStyleSheet(rt::StyleSheet(Constrant::getInstance()->UNDERLINE));
   condition_->setMouseEnabled(true);
