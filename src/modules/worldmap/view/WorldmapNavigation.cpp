@@ -42,7 +42,11 @@ std::optional<View> viewOf(int entrance) {
 
 void openEntrance(int mapID, int entrance, const Done& done) {
   state()->chapterData = searchMap(mapID);
-  if (const auto view = viewOf(entrance)) {
+  const auto view = viewOf(entrance);
+  // The guide hears the entrance's press first, and may have opened the stories with its pointer on them already;
+  // opened again, the list would be built anew without it.
+  const bool shown = view == View::Story && StoryPanelProxy::getInstance()->visible();
+  if (view && !shown) {
     window()->hide(View::All);
     window()->show(*view);
   }
