@@ -260,14 +260,35 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
 
 /// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own
 /// button, with no guide's arrow on it, and by the island's and its entrance's own presses.
-class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  void claimTheCrabsAndOpenTheChartByItsButton();
+};
+
+/// The same where the pictures, the files and the replies come when they come.
+class ChartPointerOnTheWallClock : public ChartPointerJourney {
+ protected:
+  ChartPointerOnTheWallClock() { runOnWallClock(); }
+};
 
 INSTANTIATE_TEST_SUITE_P(Each, ChartPointerJourney,
                          testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseNewAccount),
                                           testing::Values(rt::Size{1250, 650}, rt::Size{800, 480})),
                          guideCaseName);
+INSTANTIATE_TEST_SUITE_P(Each, ChartPointerOnTheWallClock,
+                         testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseNewAccount),
+                                          testing::Values(rt::Size{1250, 650})),
+                         guideCaseName);
 
 TEST_P(ChartPointerJourney, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButton) {
+  claimTheCrabsAndOpenTheChartByItsButton();
+}
+
+TEST_P(ChartPointerOnTheWallClock, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButton) {
+  claimTheCrabsAndOpenTheChartByItsButton();
+}
+
+void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   static constexpr int kIslandGuide = 444, kFirstStage = 200101, kSquidStage = 200103;
   server.prepare([](sandbox::Player& captain) {
     // Every other guide has played, so that nothing points at the chart's button.
