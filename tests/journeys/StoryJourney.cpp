@@ -410,6 +410,13 @@ TEST_P(NewCaptainsFirstMinutes, FindsTheMaskedButtonWhereTheBarHasMovedIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainsFirstMinutes, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
                          [](const auto& info) { return std::to_string(rt::toInt(info.param.width)); });
 
+/// Names a case of a build and a screen size, as "Touch1250x650".
+std::string buildAndScreenName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  const auto [build, screen] = info.param;
+  const bool touch = build == Scenario::NewAccount || build == Scenario::Veteran;
+  return fmt::format("{}{}x{}", touch ? "Touch" : "Mouse", rt::toInt(screen.width), rt::toInt(screen.height));
+}
+
 /// A new captain's first plot, before the first stage, plays over the chapter's stage list in both builds.
 class FirstPlotOverTheStageList : public StoryJourney,
                                   public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
@@ -423,12 +430,7 @@ class FirstPlotOverTheStageList : public StoryJourney,
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
                          testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{1250, 650}, rt::Size{800, 480})),
-                         [](const auto& info) {
-                           const Scenario build = std::get<0>(info.param);
-                           const rt::Size screen = std::get<1>(info.param);
-                           return fmt::format("{}{}x{}", build == Scenario::NewAccount ? "Touch" : "Mouse",
-                                              rt::toInt(screen.width), rt::toInt(screen.height));
-                         });
+                         buildAndScreenName);
 
 // The list stays bright and takes the whole width beneath the plot, whose window draws no shade of its own: the first
 // plot tells its start on the chapter's picture and with the heads, and puts no figure on the list's parchment.
@@ -489,12 +491,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TownPlotJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{1250, 650}, rt::Size{800, 480},
                                                           rt::Size{1920, 1080})),
-                         [](const auto& info) {
-                           const Scenario build = std::get<0>(info.param);
-                           const rt::Size screen = std::get<1>(info.param);
-                           return fmt::format("{}{}x{}", build == Scenario::Veteran ? "Touch" : "Mouse",
-                                              rt::toInt(screen.width), rt::toInt(screen.height));
-                         });
+                         buildAndScreenName);
 
 TEST_P(TownPlotJourney, TheCaptainAndTheHelmsmanStandOnTheTownsGround) {
   const auto [build, screen] = GetParam();
