@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "CaptainsRoad.h"
+#include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -16,6 +18,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
@@ -253,6 +256,104 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
     CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
     player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, cleared));
   }
+}
+
+/// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own
+/// button, with no guide's arrow on it, and by the island's and its entrance's own presses.
+class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  void claimTheCrabsAndOpenTheChartByItsButton();
+};
+
+/// The same where the pictures, the files and the replies come when they come.
+class ChartPointerOnTheWallClock : public ChartPointerJourney {
+ protected:
+  ChartPointerOnTheWallClock() { runOnWallClock(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, ChartPointerJourney,
+                         testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseNewAccount),
+                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480})),
+                         guideCaseName);
+INSTANTIATE_TEST_SUITE_P(Each, ChartPointerOnTheWallClock,
+                         testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseNewAccount),
+                                          testing::Values(rt::Size{1250, 650})),
+                         guideCaseName);
+
+TEST_P(ChartPointerJourney, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButton) {
+  claimTheCrabsAndOpenTheChartByItsButton();
+}
+
+TEST_P(ChartPointerOnTheWallClock, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButton) {
+  claimTheCrabsAndOpenTheChartByItsButton();
+}
+
+void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
+  static constexpr int kIslandGuide = 444, kFirstStage = 200101, kSquidStage = 200103;
+  server.prepare([](sandbox::Player& captain) {
+    // Every other guide has played, so that nothing points at the chart's button.
+    auto& character = captain.state<sandbox::Character>();
+    character.seeTheStory(captain);
+    character.flags.erase(kIslandGuide);
+    auto& voyage = captain.state<sandbox::Voyage>();
+    for (int stage = kFirstStage; stage < kSquidStage; ++stage) voyage.clears[stage] = 1;
+    voyage.clears[kSquidStage] = 0;
+    captain.state<sandbox::Tasks>().tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimable;
+  });
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  if (build != Scenario::NewAccount) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+
+  // The crabs' task is claimed, which puts the squids' under way.
+  const auto anchor = [](const char* key) { return role()->displayList->get(key).as<rt::Node>(); };
+  player.waitUntil("the task button", [&] { return bool(anchor("0300")); });
+  player.clickAtUntil([&] { return search::middleOf(anchor("0300")); }, "the tasks", [&] { return player.sees("lqjl"); });
+  player.click("lqjl");
+  player.waitUntil("the squids' task under way", [] {
+    return std::ranges::any_of(role()->mssionVOlist(), [](const MssionVO& mission) {
+      return mission.mssionID == sandbox::Tasks::kSquidTask && mission.mssionState == sandbox::Tasks::kInProgress;
+    });
+  });
+  if (player.sees("lqjl")) player.click("close");
+  player.waitUntilGone("lqjl");
+  player.waitUntil("the partner's show", [] { return !PlotHelper::getInstance()->guideHeldByShow; });
+  putAwayTheGuidesTip(player);
+  ASSERT_NE(CaptainsRoad::guidedAnchor(), "1800") << "a guide's arrow leads to the chart";
+
+  // The chart by its button, the island, and its entrance, whose stories the guide points to.
+  const auto chart = player.waitFor("worldmap");
+  player.clickAtUntil([&] { return search::middleOf(chart); }, "the chart", [&] { return player.sees("wmapline"); });
+  const auto island = [&] { return player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"); };
+  player.waitUntil("the palm island", [&] { return island() && island()->visible(); });
+  player.click(island());
+  player.waitFor("storyMode.enter");
+  player.waitUntil("the entrance's pointer", [] { return CaptainsRoad::guidedAnchor() == "1901"; });
+  player.wait(1s);
+  player.screenshot(fmt::format("chart-pointer-{}-{}x{}-entrance", build == Scenario::NewAccount ? "touch" : "mouse",
+                                screen.width, screen.height));
+  CaptainsRoad road(player);
+  road.expectsArrowsOnTheScreen = true;
+  EXPECT_EQ(road.pressWhatTheGuidePointsAt(), "1901");
+
+  player.waitUntil("the squids' stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  player.wait(2s);  // the list glides to its newest stage
+  player.screenshot(fmt::format("chart-pointer-{}-{}x{}", build == Scenario::NewAccount ? "touch" : "mouse",
+                                screen.width, screen.height));
+  const auto stage = CaptainsRoad::guidedStage();
+  ASSERT_TRUE(stage) << "the pointer went as the list settled";
+  const auto title = search::byText("墨染潮池");
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(title->isWithin(*stage)) << "the pointer stands on another stage's card";
+  rt::Ref<rt::Node> fight;
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*stage)) fight = button;
+  }
+  ASSERT_TRUE(fight);
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
+  player.click(fight);
+  player.waitUntil("the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));
 }
 
 }  // namespace

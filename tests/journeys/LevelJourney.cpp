@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "CaptainsRoad.h"
 #include "Places.h"
@@ -11,6 +13,7 @@
 #include "sandbox/server/features/Tasks.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -172,6 +175,42 @@ TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageOverTheStageClearShowsTheChar
     if (!button->isWithin(*stage)) continue;
     EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(button))->isWithin(*button)) << pressed(button);
   }
+}
+
+/// Every build at every screen size.
+class LevelTipPlaceJourney : public LevelTipJourney {};
+
+std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
+  std::vector<std::pair<Scenario, rt::Size>> cases;
+  for (const Scenario build : {Scenario::NewAccount, Scenario::MouseNewAccount}) {
+    for (const rt::Size& screen : RectangleUtil::kDesignSizes) cases.emplace_back(build, screen);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelTipPlaceJourney, testing::ValuesIn(everyBuildAndSize()), [](const auto& info) {
+  return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse", info.param.second.width,
+                     info.param.second.height);
+});
+
+TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelStandsClearOfTheClearsTitleAndBox) {
+  clearTheFirstStageUnderTheTip();
+  player.wait(1s);  // the title's spring settles
+  player.screenshot(named("level-tip-beside-the-clear"));
+  const rt::Rect tip = player.find("poptip.poptipbg")->globalBounds();
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  EXPECT_TRUE(screen.contains(tip)) << "the tip runs off the screen";
+  for (const char* key : {"stageclear.clear", "stageclear.box"}) {
+    const rt::Rect under = player.find(key)->globalBounds();
+    EXPECT_FALSE(tip.intersects(under)) << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x"
+                                        << tip.height << " lies over " << key << " at " << under.x << "," << under.y
+                                        << " " << under.width << "x" << under.height;
+  }
+  // The box takes the press on its middle, and the tip's close its own.
+  const auto box = player.find("stageclear.box"), close = player.find("poptip.closeBtn");
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(box))->isWithin(*box)) << pressed(box);
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
+  road_->openTheBox();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <set>
+#include <string>
+
 #include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/MainType.h"
@@ -407,6 +410,13 @@ TEST_P(NewCaptainsFirstMinutes, FindsTheMaskedButtonWhereTheBarHasMovedIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainsFirstMinutes, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
                          [](const auto& info) { return std::to_string(rt::toInt(info.param.width)); });
 
+/// Names a case of a build and a screen size, as "Touch1250x650".
+std::string buildAndScreenName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  const auto [build, screen] = info.param;
+  const bool touch = build == Scenario::NewAccount || build == Scenario::Veteran;
+  return fmt::format("{}{}x{}", touch ? "Touch" : "Mouse", rt::toInt(screen.width), rt::toInt(screen.height));
+}
+
 /// A new captain's first plot, before the first stage, plays over the chapter's stage list in both builds.
 class FirstPlotOverTheStageList : public StoryJourney,
                                   public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
@@ -420,12 +430,7 @@ class FirstPlotOverTheStageList : public StoryJourney,
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
                          testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{1250, 650}, rt::Size{800, 480})),
-                         [](const auto& info) {
-                           const Scenario build = std::get<0>(info.param);
-                           const rt::Size screen = std::get<1>(info.param);
-                           return fmt::format("{}{}x{}", build == Scenario::NewAccount ? "Touch" : "Mouse",
-                                              rt::toInt(screen.width), rt::toInt(screen.height));
-                         });
+                         buildAndScreenName);
 
 // The list stays bright and takes the whole width beneath the plot, whose window draws no shade of its own: the first
 // plot tells its start on the chapter's picture and with the heads, and puts no figure on the list's parchment.
@@ -469,6 +474,66 @@ TEST_P(FirstPlotOverTheStageList, PutsNoFigureOnTheBrightParchment) {
   expectNoFigureOnTheList("after the helmsman's line");
   playPlot();
   EXPECT_TRUE(role()->hasFlag(kPalmBeachPlot));
+}
+
+/// The smith's guide plays the helmsman's word in the town: the captain and the helmsman stand on the town's ground, in
+/// both builds, on the small, the usual and the large screen.
+class TownPlotJourney : public StoryJourney, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  std::string named(std::string_view when) const {
+    const auto [build, screen] = GetParam();
+    return fmt::format("story-town-plot-{}-{}x{}-{}", build == Scenario::Veteran ? "touch" : "mouse",
+                       rt::toInt(screen.width), rt::toInt(screen.height), when);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TownPlotJourney,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480},
+                                                          rt::Size{1920, 1080})),
+                         buildAndScreenName);
+
+TEST_P(TownPlotJourney, TheCaptainAndTheHelmsmanStandOnTheTownsGround) {
+  const auto [build, screen] = GetParam();
+  unflag({kSmithGuide, kHelmsmanPlot});
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+    visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
+  });
+  player.logIn(build, screen);
+  player.waitForTown();
+  std::vector<MssionVO> missions(role()->mssionVOlist().begin(), role()->mssionVOlist().end());
+  missions.push_back({kSmithTask, sandbox::Tasks::kAvailable, {}});
+  role()->mssionVOlist = missions;
+  waitForPlot();
+  // Whole on the screen, above the dialog's band and clear of the heads, from his call to the end of his walk.
+  const rt::Rect onScreen{0, 0, screen.width, screen.height};
+  std::set<std::string> faults;
+  const auto lookAtTheFigures = [&] {
+    const rt::Rect band = search::drawnBoxOf(player.find("talkbg"));
+    for (const auto& node : search::shownFrom(plotWin())) {
+      if (!node.is<BaseRole>()) continue;
+      const rt::Rect box = search::drawnBoxOf(node);
+      if (!onScreen.contains(box)) faults.insert("a figure runs off the screen");
+      if (box.intersects(band)) faults.insert("a figure stands under the dialog's band");
+      for (const char* head : {"leftpng", "rightpng"}) {
+        const rt::Rect face = search::drawnBoxOf(player.find(head));
+        if (!face.isEmpty() && box.intersects(face)) faults.insert(std::string("a figure stands under ") + head);
+      }
+    }
+  };
+  player.waitForText("别急着出海");
+  player.wait(300ms);  // the figures' poses have arrived
+  player.screenshot(named("word"));
+  player.waitUntil(
+      "the plot's end",
+      [&] {
+        if (!plotWin()->isPlaying()) return true;
+        lookAtTheFigures();
+        return false;
+      },
+      30s);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 /// What the veteran meets in both builds: the mouse build pages the tips and closes its exciting activities instead.

@@ -135,8 +135,22 @@ void StageClearShow::onOpen() {
     slot.icon->setVisible(false);
     slot.text->setVisible(false);
   }
+  leaveTheTipsRoom();
   playEntrance();
   later(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
+}
+
+void StageClearShow::leaveTheTipsRoom() const {
+  const auto& stand = PlotHelper::getInstance()->standTipsWithin;
+  if (!stand) return;
+  constexpr double kGap = 8;
+  // Where the window, the banner and the box stand once they have come in.
+  const rt::Rect title = banner_->globalBounds(), box = box_->globalBounds();
+  const auto engine = FZObj::getInstance();
+  const double top = title.bottom() + kGap, bottom = engine->stageHeight - kGap;
+  const double right = engine->stageWidth - box.right() - 2 * kGap, left = box.x - 2 * kGap;
+  stand(right >= left ? rt::Rect::fromEdges(box.right() + kGap, top, box.right() + kGap + right, bottom)
+                      : rt::Rect::fromEdges(kGap, top, kGap + left, bottom));
 }
 
 /// The window, the banner and the box, each after the other.
@@ -251,6 +265,7 @@ void StageClearShow::finish() {
   if (const auto dim = std::exchange(dim_, nullptr)) dim->detach();
   showTouchChat(true);
   ScenePanel::instance()->standGuideTipsOverWindows(false);
+  if (const auto& stand = PlotHelper::getInstance()->standTipsWithin) stand(std::nullopt);
   applyRewards();
   record_.reset();
 

@@ -40,9 +40,13 @@ std::optional<View> viewOf(int entrance) {
   }
 }
 
-void openEntrance(int mapID, int entrance, const Done& done) {
+void openEntrance(int mapID, int entrance, const Done& done, bool sameMap = false) {
   state()->chapterData = searchMap(mapID);
-  if (const auto view = viewOf(entrance)) {
+  const auto view = viewOf(entrance);
+  // The guide hears the entrance's press first, and may have opened this map's stories with its pointer on them
+  // already; opened again, the list would be built anew without it.
+  const bool shown = sameMap && view == View::Story && StoryPanelProxy::getInstance()->visible();
+  if (view && !shown) {
     window()->hide(View::All);
     window()->show(*view);
   }
@@ -50,11 +54,12 @@ void openEntrance(int mapID, int entrance, const Done& done) {
 }
 
 void arriveOnMap(int mapID, int entrance, const Done& done) {
+  const bool sameMap = role()->mapID() == mapID;
   // The new map id wakes its listeners (a guide may show the stories at once), so the chapter comes first.
   if (state()->chapterData) {
     state()->chapterData = searchMap(mapID);
     role()->mapID = mapID;
-    return openEntrance(mapID, entrance, done);
+    return openEntrance(mapID, entrance, done, sameMap);
   }
   role()->mapID = mapID;
   updataLineMap({state(), [=] { openEntrance(mapID, entrance, done); }});
