@@ -146,6 +146,7 @@ class WorldMapJourney : public BothBuildsJourney {
   }
 
   void expectEnemyTipsOnTheScreen(rt::Size screen);
+  void expectNoCaptainThroughTheClear(rt::Size screen);
 
   /// Before the player has walked on, every monster stands whole on the screen left of the arrow that urges the player
   /// on, its name with it; after, the next ones wait beyond the screen's right edge, where the arrow points.
@@ -642,6 +643,48 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWit
   const auto [least, most] = std::ranges::minmax(sides);
   EXPECT_LT(most / least, 1.25) << "the coin, the experience, the goods and the gift money drawn " << least << " to "
                                 << most << " high";
+}
+
+// The captain stands where the clear's rewards come out of the box: none of him shows through its backdrop.
+void WorldMapJourney::expectNoCaptainThroughTheClear(rt::Size screen) {
+  enterFirstStage(kVolcano, screen);
+  for (int fight = 0; fight < 2; ++fight) fightMonster();
+  openBox();
+  player.wait(1200ms);
+  const auto captain = SceneUtils::currentPlayer();
+  // Within the backdrop's rounded edge.
+  const rt::Rect under =
+      captain->globalBounds().intersection(player.waitFor("stageclear.backdrop")->globalBounds().inflated(-16, -16));
+  ASSERT_FALSE(under.isEmpty()) << "the captain stands clear of the window";
+  const auto drawn = [] {
+    rt::stage()->render();
+    const auto screen = rt::stage()->screen();
+    return std::vector<std::uint32_t>(screen->pixels().begin(), screen->pixels().end());
+  };
+  player.screenshot(fmt::format("stage-clear-rewards-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  const std::vector<std::uint32_t> shown = drawn();
+  captain->rt::Node::setVisible(false);
+  const std::vector<std::uint32_t> without = drawn();
+  captain->rt::Node::setVisible(true);
+  const auto bitmap = rt::stage()->screen();
+  const double ratio = bitmap->width() / rt::stage()->stageWidth();
+  int through = 0;
+  for (int y = int(under.y * ratio); y < int(under.bottom() * ratio); ++y) {
+    for (int x = int(under.x * ratio); x < int(under.right() * ratio); ++x) {
+      const size_t at = size_t(y) * size_t(bitmap->width()) + size_t(x);
+      if ((shown[at] & 0xFFFFFF) != (without[at] & 0xFFFFFF)) ++through;
+    }
+  }
+  EXPECT_EQ(through, 0) << "pixels of the captain show through the backdrop in " << under.x << "," << under.y << " "
+                        << under.width << "x" << under.height;
+}
+
+TEST_P(WorldMapJourney, TheCaptainShowsNowhereThroughTheStageClearUnderItsRewards) {
+  expectNoCaptainThroughTheClear({960, 640});
+}
+
+TEST_P(WorldMapJourney, TheCaptainShowsNowhereThroughTheStageClearOfTheUsualScreen) {
+  expectNoCaptainThroughTheClear({1250, 650});
 }
 
 class NewcomersVoyage : public WorldMapJourney {};

@@ -20,11 +20,11 @@ constexpr std::size_t kMostLines = TextBoxWnd2::MOST_LINES;
 /// Between the letters of one line and those of the next, so that their outlines do not run together; doubled on the
 /// large screen, as the letters are.
 constexpr int kLineGap = 4;
-/// The plate under the lines reaches this far past their letters. Dark enough that a quality colour, the red of a
-/// loss and the band's gold all read on it over the lightest parchment.
+/// The plate under the lines reaches this far past their letters. Solid, so that a quality colour, the red of a loss
+/// and the band's gold all read on it, and the rows of a window beneath do not read on through it.
 constexpr int kPlateMarginX = 10, kPlateMarginY = 3;
 constexpr double kPlateRadius = 8;
-constexpr double kPlateAlpha = 0.8;
+constexpr double kPlateAlpha = 1;
 
 // In thirtieths of a second.
 constexpr int kBasicTotalTime = 70;

@@ -116,6 +116,35 @@ TEST_F(InfoTextTest, EachLineStandsClearOfTheNextOnAPlateUnderAllOfThem) {
   }
 }
 
+// A reward's lines stand over a window's rows, whose own figures would otherwise read on through them ("12000000").
+TEST_F(InfoTextTest, NothingOfTheWindowBeneathShowsThroughThePlate) {
+  const auto rows = makeBlock(rt::stage(), {300, 180, 650, 120}, 0xF2E2C0);
+  makeBlock(rows, {0, 0, 650, 12}, 0x3A2A10);
+  makeBlock(rows, {0, 40, 650, 12}, 0xFFD700);
+  band->displayText({"你获得了：", "沙银：12000", "历练值：150"});
+  advance(1s);
+  const rt::Rect plate = band->getChildByName("plate")->globalBounds().inflated(-8, -8);
+  ASSERT_TRUE(plate.intersects(rows->globalBounds()));
+  const auto drawn = [] {
+    rt::stage()->render();
+    const auto& pixels = rt::stage()->screen()->pixels();
+    return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+  };
+  const std::vector<std::uint32_t> over = drawn();
+  rows->setVisible(false);
+  const std::vector<std::uint32_t> bare = drawn();
+  const int width = rt::stage()->screen()->width();
+  const double ratio = width / rt::stage()->stageWidth();
+  int through = 0;
+  for (int y = int(plate.y * ratio); y < int(plate.bottom() * ratio); ++y) {
+    for (int x = int(plate.x * ratio); x < int(plate.right() * ratio); ++x) {
+      const size_t at = size_t(y) * size_t(width) + size_t(x);
+      through += (over[at] & 0xFFFFFF) != (bare[at] & 0xFFFFFF);
+    }
+  }
+  EXPECT_EQ(through, 0) << "pixels of the rows show through the plate";
+}
+
 TEST_F(InfoTextTest, TheLargeScreensBandStandsAsFarAboveTheMiddleAtItsScale) {
   rt::stage()->resize({1920, 1080});
   FZObj::getInstance()->stageWidth = 1920;
