@@ -280,9 +280,8 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
 }
 
 /// Both builds' first view of the event centres the player's middle, so that at every size the boss and the player
-/// stand alike in both: each wholly on the screen, neither under the window's plate, boosts, box or ranking (but for
-/// the player's shoulder on the smallest screen), the player's head or the chat, and each of the window's controls
-/// whole on the screen.
+/// stand alike in both: each wholly on the screen, neither under the window's plate, boosts, box or ranking, the
+/// player's head or the chat, and each of the window's controls whole on the screen.
 TEST_P(TimedEventJourney, TheWorldBossAndThePlayerStandInTheOpenOnEveryScreen) {
   for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                               rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
@@ -309,12 +308,11 @@ TEST_P(TimedEventJourney, TheWorldBossAndThePlayerStandInTheOpenOnEveryScreen) {
     for (const auto& [who, figure] : figures) {
       EXPECT_TRUE(screen.contains(figure)) << who << " off the screen " << at;
       for (const auto& [key, box] : pieces) {
-        // The ranking lets presses through; on the smallest screen its left end reaches the player's shoulder.
-        if (who == std::string_view("the player") && key == shownRanking() && size.height < 500) continue;
         EXPECT_FALSE(figure.intersects(box)) << who << " under " << key << " " << at;
       }
     }
     EXPECT_FALSE(figures[0].second.intersects(figures[1].second)) << "the boss on the player " << at;
+    screenshot(fmt::format("world-boss-{}x{}", size.width, size.height));
     restart();
   }
 }
