@@ -279,24 +279,41 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
   }
 }
 
-/// On the smallest screen the touch builds' first view of the event, centred on the player's feet, and the mouse
-/// build's, centred on the player's middle, leave different sand free: the boss stands on what both leave, clear of
-/// the window's plate, boosts, box and ranking, of the player's head and of the chat, and inside the screen.
-TEST_P(TimedEventJourney, TheWorldBossStandsInTheOpenOnTheSmallestScreen) {
-  const rt::Size size{800, 480};
-  server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
-  player.logIn(GetParam(), size);
-  enterWorldBoss();
-  const rt::Rect boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0)->globalBounds();
-  EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(boss));
-  std::vector<std::pair<std::string, rt::Rect>> pieces;
-  for (const char* key : {"bossWin.headBg", "bossWin.qhAttack", "bossWin.intensifyCRI", "bossWin.collTime.bg",
-                          "bossWin.damgInfo.bg", "playerHead.board", "teamFighting.fightingFillBG"}) {
-    pieces.emplace_back(key, player.waitFor(key)->globalBounds());
-  }
-  for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
-  for (const auto& [key, box] : pieces) {
-    EXPECT_FALSE(boss.intersects(box)) << "the boss under " << key;
+/// Both builds' first view of the event centres the player's middle, so that at every size the boss and the player
+/// stand alike in both: each wholly on the screen, neither under the window's plate, boosts, box or ranking, the
+/// player's head or the chat, and each of the window's controls whole on the screen.
+TEST_P(TimedEventJourney, TheWorldBossAndThePlayerStandInTheOpenOnEveryScreen) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                              rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterWorldBoss();
+    const rt::Rect screen{0, 0, size.width, size.height};
+    const std::pair<const char*, rt::Rect> figures[] = {
+        {"the boss", SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0)->globalBounds()},
+        {"the player", SceneUtils::currentPlayer()->globalBounds()}};
+    std::vector<std::pair<std::string, rt::Rect>> pieces;
+    for (const char* key :
+         {"bossWin.headBg", "bossWin.qhAttack", "bossWin.intensifyCRI", "bossWin.collTime.bg",
+          "bossWin.collTime.getOut", shownRanking(), "playerHead.board", "teamFighting.fightingFillBG"}) {
+      pieces.emplace_back(key, player.waitFor(key)->globalBounds());
+    }
+    for (const auto& [key, box] : pieces) {
+      if (key.starts_with("bossWin.")) {
+        EXPECT_TRUE(screen.contains(box)) << key << " off the screen " << at;
+      }
+    }
+    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+    for (const auto& [who, figure] : figures) {
+      EXPECT_TRUE(screen.contains(figure)) << who << " off the screen " << at;
+      for (const auto& [key, box] : pieces) {
+        EXPECT_FALSE(figure.intersects(box)) << who << " under " << key << " " << at;
+      }
+    }
+    EXPECT_FALSE(figures[0].second.intersects(figures[1].second)) << "the boss on the player " << at;
+    screenshot(fmt::format("world-boss-{}x{}", size.width, size.height));
+    restart();
   }
 }
 

@@ -1,5 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <optional>
 #include <utility>
 
 #include "Places.h"
@@ -15,6 +20,7 @@
 #include "sandbox/server/features/Town.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
 #include "ui/picture/TFImage.h"
 #include "ui/utils/PlayerSwitches.h"
@@ -32,6 +38,7 @@
 #include "world/scene/role/TransferMC.h"
 #include "world/screen/BtnStateVO.h"
 #include "world/screen/SceneEventType.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 namespace {
@@ -44,8 +51,9 @@ constexpr int kShoreScene = 101;
 
 class TownJourney : public BothBuildsJourney {
  protected:
-  void enterQuietTown() {
+  void enterQuietTown(std::optional<rt::Size> screen = {}) {
     server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
+    if (screen) return player.logIn(GetParam(), *screen);
     player.logIn(GetParam());
   }
 
@@ -254,7 +262,82 @@ rt::Ref<rt::Node> sceneTitle(const rt::Ref<rt::Node>& node) {
   return nullptr;
 }
 
+bool isGold(std::uint32_t colour) {
+  const auto near = [](std::uint32_t value, std::uint32_t wanted) { return std::abs(int(value) - int(wanted)) < 20; };
+  return near(colour >> 16 & 0xff, 0xf0) && near(colour >> 8 & 0xff, 0xc2) && near(colour & 0xff, 0x4e);
+}
+
+/// The shops' painted signs as the town shows them with nothing drawn over it: each a gold ring around a dark disc,
+/// with the cord above it, on the screen. The large screen's quay is drawn half as large again.
+std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
+  const auto scene = SceneUtils::gameScene();
+  const auto panel = ScenePanel::instance();
+  const std::vector<rt::Ref<rt::Node>> over{panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon, panel->popCon,
+                                            panel->guideTipCon, panel->npcCon,          panel->tipCon};
+  for (const auto& layer : over) layer->setVisible(false);
+  scene->layerVisible(false, "role");
+  scene->layerVisible(false, "front");
+  const std::vector<std::uint32_t> pixels = player.pixelsIn({0, 0, screen.width, screen.height});
+  for (const auto& layer : over) layer->setVisible(true);
+  scene->layerVisible(true, "role");
+  scene->layerVisible(true, "front");
+
+  const double scale = screen.width == 1920 ? 1.5 : 1;
+  const int w = screen.width, h = screen.height, radius = int(26.5 * scale);
+  const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && isGold(pixels[y * w + x]); };
+  std::vector<rt::Rect> signs;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (at(x, y)) continue;
+      int ring = 0;
+      for (int n = 0; n < 12; ++n) {
+        const double turn = n * std::numbers::pi / 6;
+        ring += at(x + int(std::lround(radius * std::cos(turn))), y + int(std::lround(radius * std::sin(turn))));
+      }
+      const rt::Rect box{x - 29 * scale, y - 40 * scale, 58 * scale, 69 * scale};
+      if (ring >= 9 && std::ranges::none_of(signs, [&](const rt::Rect& sign) { return sign.intersects(box); })) {
+        signs.push_back(box);
+      }
+    }
+  }
+  return signs;
+}
+
 }  // namespace
+
+/// Where the player comes into the town, no piece of the main screen lies over a shop's painted sign, at every size in
+/// both builds.
+TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    player.wait(1s);
+    const auto panel = ScenePanel::instance();
+    std::vector<rt::Ref<rt::Node>> pieces;
+    for (const auto& layer : {panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon}) {
+      for (const auto& node : search::shownFrom(layer)) {
+        const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+        if ((!holder || holder->numChildren() == 0) && node->width() > 0) pieces.push_back(node);
+      }
+    }
+    ASSERT_FALSE(pieces.empty()) << at;
+    const std::vector<rt::Rect> signs = paintedSigns(player, screen);
+    // Where the screen leaves room, the jeweller's shell at least hangs in the first view.
+    if (screen.height >= 640) {
+      EXPECT_FALSE(signs.empty()) << at;
+    }
+    for (const rt::Rect& sign : signs) {
+      for (const auto& piece : pieces) {
+        EXPECT_FALSE(piece->globalBounds().intersects(sign))
+            << search::pathOf(piece) << " over the sign at " << sign.x << "," << sign.y << " " << at;
+      }
+    }
+    player.screenshot(fmt::format("town-signs-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  }
+}
 
 /// A scene's title stands a third of the screen above its middle, in the band of the player's head: it stands clear
 /// of the head, the town's and a stage's alike, on the narrow screens too.

@@ -62,7 +62,7 @@ void GameScene::updateSeneById(int sceneID) {
   front_->init();
   role_->init();
   move_->init();
-  if (const auto& player = role_->currentPlayer()) alignCenterMove(middleOf(*player), 0);
+  if (const auto& player = role_->currentPlayer()) centreOn(*player);
 }
 
 void GameScene::playTitle() { front_->playTitle(); }
@@ -73,6 +73,8 @@ void GameScene::alignCenterMove(rt::Point point, double speed) {
   role_->scenePointCenter(point, speed);
   move_->scenePointCenter(point, speed);
 }
+
+void GameScene::centreOn(const BaseObject& character) { alignCenterMove(middleOf(character), 0); }
 
 void GameScene::lockRoleToSceneCenter(int roleID) {
   rt::Ref<BaseObject> character = role_->currentPlayer();

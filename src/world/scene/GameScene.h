@@ -34,6 +34,9 @@ class GameScene : public Sprite {
   void updateSeneById(int sceneID);
   /// Centres the camera at once, whatever the speed.
   void alignCenterMove(rt::Point point, double speed = 10);
+  /// Centres the camera at once on a character's middle, the point that following it keeps in the centre too, so that
+  /// a map entered and a map walked show the same view.
+  void centreOn(const BaseObject& character);
   /// Has the camera follow the own player, or the other player of that id.
   void lockRoleToSceneCenter(int roleID = kOwnPlayer);
   /// The type is "bg", "front", "role", "fight" or "*".

@@ -174,7 +174,7 @@ void SceneMapWin::changePartner() {
   if (earlier) {
     figure->initPoint(start);
     figure->setPoint(place);
-    gameScene->alignCenterMove(place - rt::Point{0, figure->height() / 2});
+    gameScene->centreOn(*figure);
   }
   if (SceneUtils::mapType(SceneUtils::currentMapID()) > SceneUtils::kTownMap) {
     for (const auto& group : roles()->getAllMonster()) group->replaceEnemy(earlier, figure);
@@ -188,7 +188,7 @@ void SceneMapWin::initRoleInfo(bool atRandom) {
   if (!figure) return;
   figure->initPoint(startPoint());
   figure->setPoint(spotIn(entranceOf(gameScene->sceneInfo()).area, atRandom));
-  gameScene->alignCenterMove(figure->position(), 0);
+  gameScene->centreOn(*figure);
 }
 
 rt::Point SceneMapWin::startPoint() const { return pointOfCell(entranceOf(gameScene->sceneInfo()).start); }
@@ -232,7 +232,7 @@ void SceneMapWin::updateScene(int sceneID) {
   if (const auto figure = player()) {
     figure->dirct(Facing::kRight);
     figure->initPoint();
-    gameScene->alignCenterMove(figure->position(), 0);
+    gameScene->centreOn(*figure);
   }
   const rt::Point fallback{gameScene->width() - 140, std::trunc(gameScene->height() / 2) + 100};
   transferMC->setPoint(next ? pointOfCell(next->transfer) : fallback);

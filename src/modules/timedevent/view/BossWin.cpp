@@ -231,7 +231,7 @@ void BossWin::onBoss(int, int, int) {
   if (const auto player = SceneUtils::currentPlayer()) {
     player->stopMove();
     player->initPoint();
-    if (const auto scene = SceneUtils::gameScene()) scene->alignCenterMove(player->getPoint(), 0);
+    if (const auto scene = SceneUtils::gameScene()) scene->centreOn(*player);
   }
   raise(Action::kFight, activityType);
 }

@@ -187,7 +187,7 @@ void SiegeWin::onGroup(int, int, int backID) {
   if (const auto player = SceneUtils::currentPlayer()) {
     player->stopMove();
     player->initPoint();
-    if (const auto scene = SceneUtils::gameScene()) scene->alignCenterMove(player->getPoint(), 0);
+    if (const auto scene = SceneUtils::gameScene()) scene->centreOn(*player);
   }
   rt::ValueMap fight;
   fight.set("monsterID", backID);
