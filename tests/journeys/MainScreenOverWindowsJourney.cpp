@@ -27,6 +27,8 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/picture/TFImage.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
@@ -435,6 +437,55 @@ TEST_P(GoArrowJourney, TheArrowLeadsToTheGroupFromUpOrDownTheBeach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         buildAndSizeName);
+
+/// While the captain follows a route by himself the plate "自动寻路中" shows across the screen, above him, and leaves
+/// his name and title clear wherever the camera holds him in the town, at every size in both builds.
+class RoutePlateJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+
+TEST_P(RoutePlateJourney, ThePlateCoversNoneOfTheCaptainsTitleWhileHeWalks) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  player.wait(2s);  // until the town has come in and takes presses
+  const auto tips = TipsVO::getInstance()->bagTipsWin;
+  const auto captain = SceneUtils::currentPlayer();
+  int looks = 0;
+  const auto expectTheTitleClear = [&](std::string_view where) {
+    const rt::Rect drawn = search::drawnBoxOf(player.waitFor("autoWay"));
+    for (const auto& node : search::shownFrom(captain->character())) {
+      const auto text = node.as<rt::TextBox>();
+      if (!node.as<TFImage>() && !(text && !text->text().empty())) continue;
+      const rt::Rect title = node->globalBounds(), both = title.intersection(drawn);
+      ++looks;
+      EXPECT_FALSE(both.width >= 2 && both.height >= 2)
+          << "the plate at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height << " lies over "
+          << search::pathOf(node) << " at " << title.x << "," << title.y << " " << title.width << "x" << title.height
+          << ", the captain " << where;
+    }
+  };
+  // A route sets off from where he stands.
+  tips->showAutoWay(1);
+  expectTheTitleClear("at his start");
+  // Along the town's ground from one end to the other, at its back and at its front, as a route leads him.
+  for (const rt::Point to : {rt::Point{300, 800}, {1200, 805}, {2200, 795}, {2200, 1010}, {1200, 1010}, {300, 1010}}) {
+    // Towards it, by a tap on the ground a step ahead of him on the screen.
+    const rt::Point from = captain->position(), step = (to - from) * (240 / std::max(1.0, rt::distance(to, from)));
+    player.clickAt(SceneUtils::sceneRole()->localToGlobal(from + step));
+    // A press puts the plate away; the route shows it again as he walks on.
+    tips->showAutoWay(1);
+    for (double x = -1, y = -1; x != captain->x() || y != captain->y();) {
+      x = captain->x(), y = captain->y();
+      expectTheTitleClear(fmt::format("walking to {},{}", to.x, to.y));
+      player.wait(250ms);
+    }
+  }
+  EXPECT_GT(looks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoutePlateJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          buildAndSizeName);
