@@ -4,6 +4,7 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/PartnerData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "res/animation/MovieClipLoader.h"
@@ -12,6 +13,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -153,6 +155,21 @@ TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
   player.wait(1s);
   EXPECT_EQ(PartnerData::stored()->getIndexByID(5005), -1) << "火药桶托比 is gone";
   EXPECT_FALSE(CompanionData::getExItemBaseVOByID(5005));
+  // The first partner is picked in its place: its row is lit, the panel shows it and its skill tree is drawn.
+  const auto picked = player.findAll("labelpartner.package").at(0);
+  EXPECT_TRUE(picked.cast<ToggleButton>()->isSelected());
+  // Its gold name reads on the lit row, sampled right of the name and below the row's mark.
+  const rt::Rect row = picked->globalBounds();
+  const std::uint32_t behind = player.pixelAt({row.x + row.width * 0.9, row.y + row.height * 0.8});
+  const std::uint32_t gold =
+      XMLHelper::getColorByQualityByPartner(PartnerData::stored()->getFormationPartnerByID(5002)->m_Quality);
+  EXPECT_GE(layout::contrast(gold, behind), 3) << std::hex << gold << " on " << behind;
+  EXPECT_EQ(text("myskill.infopartner.levelnum"), "78") << "铁锚巴洛";
+  EXPECT_NE(text("myskill.infopartner.life"), "");
+  EXPECT_TRUE(std::ranges::any_of(player.findAll("myskill.nameskill"), [](const auto& name) {
+    return !name.template cast<rt::TextBox>()->text().empty();
+  })) << "the skill tree names its skills";
+  screenshot("partner-skill-after-dismissal");
   player.click("myskill.close");
   player.waitUntilGone("myskill.close");
 }
