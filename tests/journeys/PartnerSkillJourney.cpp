@@ -266,7 +266,12 @@ TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses
   EXPECT_EQ(text("centre.inhtext"), "");
   EXPECT_EQ(text("centre.rightRole_Level"), "LV.0");
   EXPECT_TRUE(player.waitFor("centre.smriti").cast<Button>()->disabled());
-  onto(6, "centre.rightPedestal");  // 小海豹波波
+  // 小海豹波波, put down by a press on the pedestal's lower rim
+  player.press(player.findAll("headbox.alonehead").at(6));
+  player.release();
+  const rt::Rect pedestal = player.find("centre.rightPedestal")->globalBounds();
+  player.clickAt({pedestal.x + pedestal.width / 2, pedestal.y + pedestal.height - 4});
+  player.wait(300ms);
   EXPECT_EQ(text("centre.inhtext"), "小海豹波波");
   EXPECT_EQ(text("centre.rightRole_Level"), "LV.66");
   EXPECT_EQ(text("centre.lagetext"), "红雀米娅") << "the giver keeps its stand";
