@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Places.h"
+
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/PartnerData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "res/animation/MovieClipLoader.h"
@@ -12,6 +15,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -153,6 +157,21 @@ TEST_P(PartnerSkillJourney, RankUpDismissalAndTheirTexts) {
   player.wait(1s);
   EXPECT_EQ(PartnerData::stored()->getIndexByID(5005), -1) << "火药桶托比 is gone";
   EXPECT_FALSE(CompanionData::getExItemBaseVOByID(5005));
+  // The first partner is picked in its place: its row is lit, the panel shows it and its skill tree is drawn.
+  const auto picked = player.findAll("labelpartner.package").at(0);
+  EXPECT_TRUE(picked.cast<ToggleButton>()->isSelected());
+  // Its gold name reads on the lit row, sampled right of the name and below the row's mark.
+  const rt::Rect row = picked->globalBounds();
+  const std::uint32_t behind = player.pixelAt({row.x + row.width * 0.9, row.y + row.height * 0.8});
+  const std::uint32_t gold =
+      XMLHelper::getColorByQualityByPartner(PartnerData::stored()->getFormationPartnerByID(5002)->m_Quality);
+  EXPECT_GE(layout::contrast(gold, behind), 3) << std::hex << gold << " on " << behind;
+  EXPECT_EQ(text("myskill.infopartner.levelnum"), "78") << "铁锚巴洛";
+  EXPECT_NE(text("myskill.infopartner.life"), "");
+  EXPECT_TRUE(std::ranges::any_of(player.findAll("myskill.nameskill"), [](const auto& name) {
+    return !name.template cast<rt::TextBox>()->text().empty();
+  })) << "the skill tree names its skills";
+  screenshot("partner-skill-after-dismissal");
   player.click("myskill.close");
   player.waitUntilGone("myskill.close");
 }
@@ -231,6 +250,51 @@ TEST_P(PartnerSkillJourney, ExperienceIsInheritedOncePerGiver) {
   player.wait(500ms);
   EXPECT_EQ(text("myskill.infopartner.levelnum"), std::to_string(CompanionData::getExItemBaseVOByID(5006)->level));
   EXPECT_LT(role()->fightTotal(), power) << "铁锚巴洛 stands in the line-up and gave its experience away";
+}
+
+/// As a player on the small screen meets it: the roster's partner stands on the giver's stand, an heir picked up by a
+/// press on its head and put down by a press on the other stand joins it, each on its own pedestal, and the two
+/// inherit.
+TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses) {
+  player.logIn(GetParam(), {960, 640});
+  goTo(player, isTouch(), Place::Roster);
+  choosePartner(player, isTouch(), 2);  // 红雀米娅
+  player.click("infopartner.inheritance");
+  player.waitFor("centre.smriti");
+  player.waitUntil("红雀米娅 on the giver's stand", [&] { return text("centre.lagetext") == "红雀米娅"; });
+  EXPECT_EQ(text("centre.leftRole_Level"), "LV.76");
+  EXPECT_EQ(text("centre.inhtext"), "");
+  EXPECT_EQ(text("centre.rightRole_Level"), "LV.0");
+  EXPECT_TRUE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+  // 小海豹波波, put down by a press on the pedestal's lower rim
+  player.press(player.findAll("headbox.alonehead").at(6));
+  player.release();
+  const rt::Rect pedestal = player.find("centre.rightPedestal")->globalBounds();
+  player.clickAt({pedestal.x + pedestal.width / 2, pedestal.y + pedestal.height - 4});
+  player.wait(300ms);
+  EXPECT_EQ(text("centre.inhtext"), "小海豹波波");
+  EXPECT_EQ(text("centre.rightRole_Level"), "LV.66");
+  EXPECT_EQ(text("centre.lagetext"), "红雀米娅") << "the giver keeps its stand";
+  EXPECT_FALSE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+  const auto figures = standingFigures();
+  ASSERT_EQ(figures.size(), 2u) << "nothing is carried any more";
+  for (int i = 0; i < 2; ++i) {
+    const rt::Rect base = player.find(i == 0 ? "centre.leftPedestal" : "centre.rightPedestal")->globalBounds();
+    EXPECT_GE(figures[i].y + figures[i].height, base.y) << i << ": the feet stand on its own pedestal";
+    EXPECT_LE(figures[i].y + figures[i].height, base.y + base.height) << i;
+    EXPECT_GE(figures[i].center().x, base.x) << i;
+    EXPECT_LE(figures[i].center().x, base.x + base.width) << i;
+  }
+  screenshot("inheritance-small");
+  player.click("centre.smriti");
+  player.waitForRequest(kGiveExpRequest);
+  EXPECT_THAT(server.received(kGiveExpRequest), Words(0, Player::kCharacterId, 5003, 5008));
+  player.waitForText("传承成功!Lv.66~~Lv.");
+  player.waitUntil("both stands emptied", [&] { return text("centre.lagetext").empty(); });
+  EXPECT_EQ(text("centre.inhtext"), "");
+  EXPECT_TRUE(standingFigures().empty());
+  EXPECT_EQ(PartnerData::stored()->getFormationPartnerByID(5003)->m_bInherit, 1) << "红雀米娅 has given";
+  screenshot("inheritance-small-done");
 }
 
 TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTheWindow) {

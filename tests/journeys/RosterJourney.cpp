@@ -10,6 +10,7 @@
 #include "data/model/partner/LayOut.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/tips/TipDataVO.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
@@ -22,6 +23,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/SceneUtils.h"
@@ -405,6 +407,11 @@ TEST_P(RosterJourney, TheWalkingImageIsBoughtAndItsPartnerStays) {
   const rt::Point middle = question->parent()->globalBounds().center();
   EXPECT_NEAR(middle.x, 625, 10) << "the question stands in the middle of the screen, over the roster";
   EXPECT_NEAR(middle.y, 325, 10);
+  // The name in its quality colour reads on what lies behind the question, clear of its letters at its foot.
+  const rt::Rect box = question->globalBounds();
+  const std::uint32_t behind = player.pixelAt({box.x + 6, box.y + box.height - 6});
+  const std::uint32_t name = XMLHelper::getColorByQualityByPartner(LayOut::getInstance()->personQuality);
+  EXPECT_GE(layout::contrast(name, behind), 3) << std::hex << name << " on " << behind;
   player.click(player.find("tipContent")->parent()->parent().cast<rt::Container>()->getChildByName("trueBTN"));
   player.waitUntil("the dismissal", [&] { return !CompanionData::getExItemBaseVOByID(kRosterFirstPartner + 4); });
   EXPECT_THAT(server.received(kRosterDismiss), Words(0, Player::kCharacterId, kRosterFirstPartner + 4));

@@ -152,7 +152,12 @@ void PartnerSkillWnd::updatePartnerList() {
       if (partner && partner->m_PartnerID != mainTemplate) m_CurrPartnerList.push_back(partner);
     }
   }
-  if (selectedId_ == 0 && !m_CurrPartnerList.empty()) selectedId_ = m_CurrPartnerList.front()->m_ID;
+  // At opening, and once the picked partner has left the list (dismissed, or gone from a new list), the first partner
+  // is the picked one, so that the panel and the skill tree always show somebody.
+  if (!m_CurrPartnerList.empty() && (selectedId_ == 0 || selectedIndex() < 0)) {
+    selectedId_ = m_CurrPartnerList.front()->m_ID;
+    givenUpId_ = 0;
+  }
   const int count = static_cast<int>(m_CurrPartnerList.size());
   m_CurrPageMax = count == 0 || rows_ == 0 ? 0 : (count - 1) / rows_;
   // A dismissal can take the page shown away with its last partner; the list then shows the last page that is left.
