@@ -509,6 +509,9 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.wait(1500ms);
   EXPECT_EQ(player.textOf("persInfo.mltyTxt"), "14") << "the new rank, once it has flashed";
   screenshot("arena-cooldown");
+  // The app stalls past a minute, as when a fight's pictures load: the timer drops the ticks it missed, and the
+  // question still asks for the minutes that the server has left.
+  if (!onWallClock()) host.nowMs += 61000;
 
   player.click(threatOf("海鸥薇拉"));
   player.waitForText("挑战冷却中");

@@ -181,6 +181,9 @@ TEST_P(MailJourney, AnEventMailShowsItsTemplateAndItsItemsAndIsCollected) {
   openMailbox();
   openMailTitled("仓库分配");
   player.waitForText("公会仓库为您分配了以下物品");
+  // Every item that the warehouse hands out comes in some number.
+  player.waitForText("深海蓝晶 × 2");
+  for (const std::string& text : player.texts()) EXPECT_EQ(text.find("× 0"), std::string::npos) << text;
   player.waitUntil("the item icons", [&] { return player.findAll("icon").size() >= 2; });
   player.wait(1s);
   screenshot("mail-event");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -41,6 +43,18 @@ TEST_P(ShopJourney, TheShopAsksItsActivitiesOneByOneAndBuysThroughTheDialog) {
   openShop();
   // The timed activities of the table, each asked after the answer before.
   EXPECT_GE(server.countReceived(kShopTimeRequest), 3u);
+  // The tab shown first fills its page down each column and on into the last, where three offers stood in two.
+  const rt::Rect shelf = player.find("shop.box.shelf")->globalBounds();
+  double right = 0;
+  int shown = 0;
+  for (const auto& name : player.findAll("itemname")) {
+    const rt::Rect box = name->globalBounds();
+    if (!name->visible() || box.x > shelf.x + shelf.width) continue;
+    ++shown;
+    right = std::max(right, box.x);
+  }
+  EXPECT_EQ(shown, 7);
+  EXPECT_GT(right, shelf.x + shelf.width * 3 / 4) << "an offer in the page's last column";
   screenshot("shop");
 
   player.click(enterOf("朗姆酒"));

@@ -307,6 +307,28 @@ TEST_F(MailWindowTest, TheMouseBuildsStripMovesWhileMoreThanSevenAttachmentsLieA
   player.waitUntil("the first item again", [&] { return firstCount() == "1"; });
 }
 
+TEST_F(MailWindowTest, AnItemSentWithoutACountShowsItsIconButNoCount) {
+  start();
+  open();
+  player.clickText("明早出海吗？");
+  player.waitForText("船长，明早一起去打海怪吧！");
+  server.push(20047, wholeMail(0, "海风", "两件", {{8, 2001, 0, 0}, {8, 2003, 0, 2}}));
+  const auto slot =
+      window()->dic->sub("mailPanel")->sub("inboxpanel")->sub("adjunct")->sub("item")->get<Graph>("listitem");
+  player.waitUntil("the icons", [&] { return static_cast<bool>(slot->getChildByName("icon")); });
+  const auto label = slot->getChildByName("txt").cast<TextField>();
+  EXPECT_FALSE(label->visible()) << label->text();
+  int shown = 0;
+  for (const auto& node : player.findAll("txt")) {
+    const auto count = node.cast<TextField>();
+    if (count->visible()) {
+      ++shown;
+      EXPECT_EQ(rt::text::trimmed(count->text()), "2");
+    }
+  }
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(MailWindowTest, TheTouchStripGivesEveryDrawnItemItsCountAndTip) {
   start(Scenario::Veteran);
   open();

@@ -220,6 +220,7 @@ void ArenaWin::initNowPlayerData(const rt::ValueMap& data) {
   startRewardClock();
   if (!pvpTimer_) pvpTimer_ = rt::make<rt::Timer>(1000ms, rt::Callback<>{this, &ArenaWin::onCooldownTick});
   pvpTmpNum_ = 0;
+  pvpSince_ = rt::elapsedMs();
   if (pvpDown_ > 1000) {
     pvpTimer_->stop();
     area()->get("textNum")->setVisible(false);
@@ -241,7 +242,8 @@ void ArenaWin::showChallengesLeft() {
 }
 
 void ArenaWin::onCooldownTick() {
-  ++pvpTmpNum_;
+  // The first tick comes at once and counts one second, as each tick after it does.
+  pvpTmpNum_ = static_cast<int>((rt::elapsedMs() - pvpSince_) / 1000) + 1;
   if (pvpTmpNum_ * 1000.0 > pvpDown_) {
     pvpTmpNum_ = 0;
     pvpTimer_->stop();

@@ -138,6 +138,9 @@ class ArenaWin : public BaseWin {
   int lastCost_ = 0;
   double pvpDown_ = 0;
   int pvpTmpNum_ = 0;
+  /// When the cooldown arrived, on the app's clock: the seconds counted are those elapsed since, so that ticks
+  /// dropped while the app stalled (a fight loading) do not leave the question asking for minutes already gone.
+  double pvpSince_ = 0;
   rt::Ref<rt::Timer> pvpTimer_;
   int allowButton_ = 1;
   bool jumpTipFollows_ = true;
