@@ -78,6 +78,13 @@ bool seen(const rt::Ref<rt::Node>& node) {
   return part.width * part.height >= 0.75 * whole.width * whole.height;
 }
 
+/// Whether the node is a slot that the player reads beside the guide's arrow, though it takes no press: a task's
+/// rewards beside its claim, and the workshop's piece picked beside the arrow that picks it.
+bool readBesideTheArrow(const rt::Ref<rt::Node>& node) {
+  const auto up = node->parent();
+  return node->name() == "zealot" || (node->name() == "slot" && up && up->name() == "bagbox1");
+}
+
 /// Whether a player takes the node for something to press: a button, a state image of a bar, or a node that listens
 /// for the press, which takes presses itself. The scene's ground and figures are none.
 bool pressable(const rt::Ref<rt::Node>& node) {
@@ -206,7 +213,7 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
   std::vector<rt::Ref<rt::Node>> covered;
   for (const auto& node : search::shownFrom(rt::stage())) {
     if (node == shaded) shaded = nullptr;
-    if (shaded || !pressable(node)) continue;
+    if (shaded || !(pressable(node) || readBesideTheArrow(node))) continue;
     if (node->isWithin(*bobbing) || node == control || node->isWithin(*control) || control->isWithin(*node)) continue;
     const rt::Rect at = node->globalBounds();
     if (!inArrow(at) || at.width * at.height > panel || placedOverByTheBar(control, node)) continue;

@@ -890,5 +890,48 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   EXPECT_TRUE(reported(kPalmBeachPlot));
 }
 
+// The advice's two lines, and a tip's link below its text, end a little above the foot of the tip's paper.
+class TipOnItsPaper : public StoryJourney,
+                      public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TipOnItsPaper,
+                         testing::Values(std::tuple{Scenario::Veteran, rt::Size{800, 480}},
+                                         std::tuple{Scenario::Veteran, rt::Size{960, 640}},
+                                         std::tuple{Scenario::Veteran, rt::Size{1920, 1080}},
+                                         std::tuple{Scenario::MouseVeteran, rt::Size{1024, 768}}),
+                         [](const auto& info) {
+                           const rt::Size size = std::get<1>(info.param);
+                           return fmt::format("{}{}x{}", std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                                              size.width, size.height);
+                         });
+
+TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
+  const auto& [build, screen] = GetParam();
+  const rt::Rect tip = adviceOfALostFight(build, screen);
+  // The frame rims its paper by 20 at the sides and the foot and by 44 at the top, twice that on the large screen.
+  const double k = tip.width > 600 ? 2 : 1;
+  const rt::Rect paper{tip.x + 20 * k, tip.y + 44 * k, tip.width - 40 * k, tip.height - 64 * k};
+  const auto textFoot = [this] {
+    const auto text = player.find("tipdes").as<TextField>();
+    const rt::Rect shown = text->globalBounds();
+    return shown.y + text->textHeight() * shown.height / text->height();
+  };
+  // The skill's advice has no link: little of the paper stays bare below its lines and its icon.
+  ASSERT_EQ(player.textOf("tiptitle"), "切换【旋风斩】");
+  const double lowest = std::max(textFoot(), player.find("tip")->globalBounds().bottom());
+  EXPECT_LE(lowest, paper.bottom());
+  EXPECT_LE(paper.bottom() - lowest, 40 * k) << "bare paper from " << lowest << " to " << paper.bottom();
+  // The task tip's link stands below its two lines, on the paper.
+  guide()->showTip2(4);
+  guide()->choosepPopTipIndex();
+  ASSERT_EQ(player.textOf("tiptitle"), "接受任务");
+  const rt::Rect link = player.find("graphImg3")->globalBounds();
+  EXPECT_TRUE(paper.contains(link)) << "the link at " << link.x << "," << link.y << " to " << link.right() << ","
+                                    << link.bottom();
+  EXPECT_LE(textFoot(), link.y);
+  player.screenshot(fmt::format("story-tip-paper-{}x{}-{}", screen.width, screen.height,
+                                build == Scenario::Veteran ? "touch" : "mouse"));
+}
+
 }  // namespace
 }  // namespace kesra::test
