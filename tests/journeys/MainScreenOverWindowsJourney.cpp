@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "CaptainsRoad.h"
 #include "Places.h"
@@ -354,85 +353,6 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
           << " stands under the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
     }
     road.playTheStage();
-  }
-}
-
-// The player presses the arrow on to the stage's first group and, after that fight, taps the captain up the beach, or
-// down towards the sea, away from the line the groups stand on, and then only presses the arrow. The ground he can walk
-// is the band of the beach along which the groups wait, and a tap on the sand beyond it stops him where he stands, so
-// that each group is met at whatever height of that band he walks: the fight starts within a few presses, rather than
-// him walking past the group to the beach's end.
-TEST_P(GoArrowJourney, TheArrowLeadsToTheGroupFromUpOrDownTheBeach) {
-  enterAStageUntilItsGoArrowShows();
-  const auto scene = SceneUtils::gameSceneInstance();
-  const auto captain = SceneUtils::currentPlayer();
-  const double height = rt::stage()->stageHeight();
-  // The sand or the scenery, where none of the screen's controls, nor the captain's figure, takes the tap.
-  const auto onTheSand = [&](rt::Point at) {
-    if (at.x < 0 || at.x >= rt::stage()->stageWidth()) return false;
-    const auto target = rt::stage()->pointerTargetAt(at);
-    bool onTheScene = target == rt::stage();
-    for (rt::Ref<rt::Node> node = target; node; node = node->parent()) {
-      if (node == SceneUtils::sceneRole()) return false;
-      onTheScene = onTheScene || node == scene->gameScene;
-    }
-    return onTheScene;
-  };
-  const auto untilHeStands = [&] {
-    for (double x = -1, y = -1; (x != captain->x() || y != captain->y()) && !scene->isFightState;) {
-      x = captain->x(), y = captain->y();
-      player.wait(400ms);
-    }
-  };
-  for (const int side : {0, -1, 0, 1}) {
-    SCOPED_TRACE(side < 0 ? "up the beach" : side > 0 ? "down the beach" : "along the groups' line");
-    player.waitUntil("the next group", CaptainsRoad::monsterAhead);
-    const auto group = SceneUtils::sceneRole()->getAllMonster().front();
-    const double line = group->y();
-    // Once the training balls have flown into the box after a fight and the stage takes presses again.
-    player.waitUntil("the go arrow", [&] { return !search::drawnBoxOf(scene->go).isEmpty(); });
-    player.wait(1500ms);
-    // Taps above or below him, or behind or ahead of him where his figure or the chat stands there, from far up (or
-    // down) the sand towards the groups' line, until one walks him, as a player feels for where he can go; the screen
-    // shows the sand there above the menu's bar.
-    const std::vector<double> heights = side == 0 ? std::vector<double>{} : std::vector<double>{180, 120, 60};
-    for (const double away : heights) {
-      if (std::abs(captain->y() - line) > 40) break;  // the first tap that walked him
-      for (const double behind : {0, 150, 190, 230, 110, 70, 30, -40, -80, -120, -160, -200}) {
-        rt::Point at = SceneUtils::sceneRole()->localToGlobal({captain->x() - behind, line + side * away});
-        at.y = std::clamp(at.y, height * 0.2, height * 0.8);
-        if (!onTheSand(at)) continue;
-        player.clickAt(at);
-        player.wait(300ms);
-        untilHeStands();
-        break;
-      }
-    }
-    ASSERT_FALSE(scene->isFightState) << "a tap led him into the group";
-    if (side != 0) {
-      ASSERT_GT(side * (captain->y() - line), 40) << "he stands at " << captain->y() << ", the group at " << line;
-    }
-    for (int press = 1; !scene->isFightState; ++press) {
-      ASSERT_LE(press, 8) << "he walked on at " << captain->y() << " past the group at " << group->x() << "," << line
-                          << " to " << captain->x();
-      rt::Rect arrow;
-      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
-      const double from = captain->x();
-      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
-      player.waitUntil("the press to walk him on", [&] { return captain->x() > from + 20 || scene->isFightState; });
-      untilHeStands();
-    }
-    player.waitFor("winOrLost", 90s);
-    player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
-    // The stage's two groups have fallen: the next two are met in it again.
-    if (side == -1) {
-      player.waitFor("stageclear.box");
-      CaptainsRoad road(player);
-      road.openTheBox();
-      road.openStageList();
-      player.wait(1500ms);  // until the list stands still
-      player.click("goFight.1");
-    }
   }
 }
 

@@ -58,7 +58,7 @@ class StageChallengeJourney : public BothBuildsJourney {
   void walkToTheOpponent() {
     player.click("neiRong.tiaoZhanBtn");
     player.wait(3s);
-    player.clickAt(SceneUtils::sceneRole()->localToGlobal({760, 1000}));
+    player.clickAt(SceneUtils::sceneRole()->localToGlobal({760, 900}));
   }
 
   void watchFight() {
