@@ -9,6 +9,7 @@
 #include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
+#include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
@@ -640,6 +641,13 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   EXPECT_EQ(storedPiece(kCaptain, kCutlass)->stoneList.at(1).hasStone, 1);
   player.wait(600ms);
   screenshot("workshop-shells");
+  // The shell set into its round socket is a disc: no corner of a square tile stands out over the socket's rim.
+  const auto set = player.waitFor("yingyong.rgpartdown.showtip.1").cast<rt::Container>()->getChildByName("icon");
+  ASSERT_TRUE(set.as<Image>() && set.as<Image>()->bitmapData());
+  const auto picture = set.as<Image>()->bitmapData();
+  const int side = picture->width();
+  EXPECT_EQ(picture->getPixel32(side / 2, side / 2) >> 24, 0xFFu);
+  EXPECT_EQ(picture->getPixel32(side * 7 / 48, side * 7 / 48) >> 24, 0u) << "a square corner";
 
   player.click("yingyong.rgpartdown.showtip.0");
   player.waitForText("拆除成功");
