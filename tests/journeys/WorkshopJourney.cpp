@@ -9,6 +9,9 @@
 #include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
+#include "data/model/tips/TipDataVO.h"
+#include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
@@ -492,6 +495,31 @@ TEST_P(WorkshopJourney, AnOldPieceHandsItsQualityAndLevelOn) {
   EXPECT_THAT(server.received(kInheritRequest), Words(0, 0, kBosun, kBosunsCutlass, kCaptain, kCutlass, 0));
   EXPECT_EQ(storedPiece(kCaptain, kCutlass)->quality, 5);
   EXPECT_EQ(storedPiece(kBosun, kBosunsCutlass)->quality, 1);
+}
+
+/// A piece picked on the strengthen tab stays the pick on the others: the inherit tab's old box takes it, and it
+/// leaves that box for the refine tab.
+TEST_P(WorkshopJourney, ThePiecePickedGoesAlongToTheOtherTabs) {
+  player.logIn(GetParam());
+  player.click("intensify");
+  player.click("littleban.0");
+  player.waitForText("水手弯刀");
+  const auto inherit = player.waitFor("qiangh").cast<rt::Container>()->parent()->getChildByName("jicheng");
+  ASSERT_TRUE(inherit);
+  // A box that holds a piece carries the piece's tip.
+  const auto holds = [&](const char* box) {
+    const auto found = inherit.cast<rt::Container>()->getChildByName(box).as<Graph>();
+    return found && found->obj().as<TipDataVO>() != nullptr;
+  };
+  player.click("symbolblue.1");
+  player.wait(300ms);
+  EXPECT_TRUE(holds("lefticon")) << "the old box stayed empty";
+  EXPECT_FALSE(holds("righticon"));
+  screenshot("workshop-inherit-carried");
+  player.click("symbolblue.2");
+  player.wait(300ms);
+  EXPECT_FALSE(holds("lefticon"));
+  EXPECT_TRUE(player.waitFor("xilia.yuanshux")->visible());
 }
 
 TEST_P(WorkshopJourney, RefinedPropertiesAndAWeaponSkillAreRolledKeptAndReplaced) {
