@@ -359,6 +359,27 @@ TEST_P(TreasureJourney, TheWorkshopRaisesConvertsAndAdvances) {
   EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(9130), 2);
 }
 
+/// A tab change drops the picked treasure, and its place shows no pick either: the new tab's view waits for one.
+TEST_P(TreasureJourney, ATabChangeDropsThePickAndItsHighlight) {
+  openTreasures();
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  const auto cutlass = placeNamed("海盗弯刀·1星");
+  player.click(cutlass);
+  player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt") == "精炼石数量：4/3"; });
+  const auto toggle = cutlass.cast<rt::Container>()->getChildByName("package").as<ToggleButton>();
+  ASSERT_TRUE(toggle);
+  EXPECT_TRUE(toggle->isSelected());
+  for (const int tab : {2, 1}) {
+    player.click(player.findAll("labelBtn").at(tab));
+    player.wait(600ms);
+    EXPECT_FALSE(toggle->isSelected()) << "tab " << tab;
+  }
+  EXPECT_TRUE(player.waitFor("zhuanHuanLable.zhButton").cast<Button>()->disabled());
+  screenshot("workshop-tab-change");
+}
+
 /// The workshop lists what the partner wears now, also a treasure put on after the workshop was last open.
 TEST_P(TreasureJourney, TheWorkshopListsATreasurePutOnAMomentBefore) {
   openTreasures();

@@ -8,7 +8,10 @@
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/ExItemBaseVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/tips/TipDataVO.h"
 #include "data/model/vo/sheetvo/ItemSheets.h"
+#include "engine/display/Graph.h"
+#include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
@@ -493,6 +496,31 @@ TEST_P(WorkshopJourney, AnOldPieceHandsItsQualityAndLevelOn) {
   EXPECT_EQ(storedPiece(kBosun, kBosunsCutlass)->quality, 1);
 }
 
+/// A piece picked on the strengthen tab stays the pick on the others: the inherit tab's old box takes it, and it
+/// leaves that box for the refine tab.
+TEST_P(WorkshopJourney, ThePiecePickedGoesAlongToTheOtherTabs) {
+  player.logIn(GetParam());
+  player.click("intensify");
+  player.click("littleban.0");
+  player.waitForText("水手弯刀");
+  const auto inherit = player.waitFor("qiangh").cast<rt::Container>()->parent()->getChildByName("jicheng");
+  ASSERT_TRUE(inherit);
+  // A box that holds a piece carries the piece's tip.
+  const auto holds = [&](const char* box) {
+    const auto found = inherit.cast<rt::Container>()->getChildByName(box).as<Graph>();
+    return found && found->obj().as<TipDataVO>() != nullptr;
+  };
+  player.click("symbolblue.1");
+  player.wait(300ms);
+  EXPECT_TRUE(holds("lefticon")) << "the old box stayed empty";
+  EXPECT_FALSE(holds("righticon"));
+  screenshot("workshop-inherit-carried");
+  player.click("symbolblue.2");
+  player.wait(300ms);
+  EXPECT_FALSE(holds("lefticon"));
+  EXPECT_TRUE(player.waitFor("xilia.yuanshux")->visible());
+}
+
 TEST_P(WorkshopJourney, RefinedPropertiesAndAWeaponSkillAreRolledKeptAndReplaced) {
   player.logIn(GetParam());
   player.click("intensify");
@@ -640,6 +668,13 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   EXPECT_EQ(storedPiece(kCaptain, kCutlass)->stoneList.at(1).hasStone, 1);
   player.wait(600ms);
   screenshot("workshop-shells");
+  // The shell set into its round socket is a disc: no corner of a square tile stands out over the socket's rim.
+  const auto set = player.waitFor("yingyong.rgpartdown.showtip.1").cast<rt::Container>()->getChildByName("icon");
+  ASSERT_TRUE(set.as<Image>() && set.as<Image>()->bitmapData());
+  const auto picture = set.as<Image>()->bitmapData();
+  const int side = picture->width();
+  EXPECT_EQ(picture->getPixel32(side / 2, side / 2) >> 24, 0xFFu);
+  EXPECT_EQ(picture->getPixel32(side * 7 / 48, side * 7 / 48) >> 24, 0u) << "a square corner";
 
   player.click("yingyong.rgpartdown.showtip.0");
   player.waitForText("拆除成功");

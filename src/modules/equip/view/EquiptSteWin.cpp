@@ -266,7 +266,11 @@ void EquiptSteWin::switchTab(int tab) {
   currentTab_ = tab;
   for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setVisible(int(i) == tab);
   if (tab != kInherit) inherit_->emptyBoxes();
-  if (currentEquipVO_) showOnTab(currentEquipVO_);
+  if (!currentEquipVO_) return;
+  // The piece picked on another tab comes along: the inherit tab takes it into a box, as a click would.
+  if (tab != kInherit) return showOnTab(currentEquipVO_);
+  if (!inherit_->choose(currentEquipVO_)) currentEquipVO_ = nullptr;
+  strengthen_->drawCost();
 }
 
 void EquiptSteWin::resetDisplays(bool dropPiece) {

@@ -100,7 +100,8 @@ void AssistantWin::resetView(int tab) {
   if (tab < kLevelUp || tab > kAdvance) return;
   hideTip();
   currentTreasureVO_ = nullptr;
-  if (isWebBuild()) unselectTreasures();
+  // The touch list's cells too: a highlight left on a dropped treasure reads as a pick that the empty view denies.
+  unselectTreasures();
   auto& shown = view(tab);
   for (auto& place : shown.places) emptyPlace(place);
   shown.cost->setText("");
