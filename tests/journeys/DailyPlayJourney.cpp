@@ -46,6 +46,16 @@ class DailyPlayJourney : public BothBuildsJourney {
       tasks[3005] = {T::kNotAvailable, 0, 0};
     });
   }
+  /// Logs in with the chain's third mission to claim and opens the guide from the tracker.
+  void openTheGuideWithTheChainUnderWay() {
+    server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+    player.logIn(GetParam());
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    if (!isTouch()) player.click("minbtn");
+    player.click("RightBtnicon");
+    player.waitFor("Bouns.Receivedbtn");
+    player.wait(1s);
+  }
   /// The requests of that id since the login, as words.
   std::vector<std::vector<std::int64_t>> sent(int id) const {
     std::vector<std::vector<std::int64_t>> bodies;
@@ -591,13 +601,7 @@ TEST_P(DailyPlayJourney, OnEveryScreenTheGuidesRewardIconsStandInTheMiddleOfThei
 // What a claim pays, the guide shows before it: each of a mission's rewards in a slot of its own, with its icon and its
 // count, for every mission of the chain.
 TEST_P(DailyPlayJourney, TheGuideShowsEveryRewardOfEachMissionWithItsIconAndCount) {
-  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
-  player.logIn(GetParam());
-  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-  if (!isTouch()) player.click("minbtn");
-  player.click("RightBtnicon");
-  player.waitFor("Bouns.Receivedbtn");
-  player.wait(1s);
+  openTheGuideWithTheChainUnderWay();
   const auto expectEveryRewardShown = [&](const rt::Value& mission) {
     SCOPED_TRACE(rt::toText(mission["Mission_Name"]));
     const auto rewards = rt::text::split(rt::toText(mission["Mission_FixBonus"]), ";");
@@ -645,13 +649,7 @@ TEST_P(DailyPlayJourney, TheGuideShowsEveryRewardOfEachMissionWithItsIconAndCoun
 }
 
 TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
-  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
-  player.logIn(GetParam());
-  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-  if (!isTouch()) player.click("minbtn");
-  player.click("RightBtnicon");
-  player.waitFor("Bouns.Receivedbtn");
-  player.wait(1s);
+  openTheGuideWithTheChainUnderWay();
   // Eight missions, the third the current: the list stands with it on top.
   for (const char* row : {"强化武器(已完成)", "海上试炮(未完成)", "黄金岛(未完成)"})
     EXPECT_TRUE(player.seesText(row)) << row;

@@ -82,17 +82,22 @@ class MainScreenOverWindowsJourney
     });
   }
 
+  /// Picks the gallery's window of that name; false when the build does not have it.
+  bool takeTheWindow(std::string_view name, bool touch) {
+    window_ = windowNamed(name);
+    EXPECT_TRUE(window_) << name;
+    if (!window_) return false;
+    return !((window_->builds == gallery::Builds::Touch && !touch) ||
+             (window_->builds == gallery::Builds::Mouse && touch));
+  }
+
   const gallery::Window* window_ = nullptr;
 };
 
 TEST_P(MainScreenOverWindowsJourney, NothingOfTheMainScreenLiesOverTheWindow) {
   const auto [name, build, screen] = GetParam();
-  window_ = windowNamed(name);
-  ASSERT_TRUE(window_) << name;
   const bool touch = build == Scenario::Veteran;
-  if ((window_->builds == gallery::Builds::Touch && !touch) || (window_->builds == gallery::Builds::Mouse && touch)) {
-    GTEST_SKIP() << "not in this build";
-  }
+  if (!takeTheWindow(name, touch)) GTEST_SKIP() << "not in this build";
   player.keepActivities = window_->greeted;
   player.logIn(build, screen);
   player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
@@ -131,12 +136,8 @@ class ChainCardUnderWindowsJourney : public MainScreenOverWindowsJourney {};
 
 TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
   const auto [name, build, screen] = GetParam();
-  window_ = windowNamed(name);
-  ASSERT_TRUE(window_) << name;
   const bool touch = build == Scenario::Veteran;
-  if ((window_->builds == gallery::Builds::Touch && !touch) || (window_->builds == gallery::Builds::Mouse && touch)) {
-    GTEST_SKIP() << "not in this build";
-  }
+  if (!takeTheWindow(name, touch)) GTEST_SKIP() << "not in this build";
   player.logIn(build, screen);
   player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
   const auto card = player.waitFor("RightBtnicon");
@@ -152,8 +153,8 @@ TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
   };
   EXPECT_TRUE(card->isOnStage() && shown(card)) << "the window put the card away";
   player.checkLayout();
-  player.screenshot(fmt::format("card-under-{}-{}-{}x{}", name, touch ? "touch" : "mouse", screen.width,
-                                screen.height));
+  player.screenshot(
+      fmt::format("card-under-{}-{}-{}x{}", name, touch ? "touch" : "mouse", screen.width, screen.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChainCardUnderWindowsJourney,
