@@ -8,6 +8,7 @@
 #include "data/model/MainType.h"
 #include "data/model/daily/DailyEventStates.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
@@ -21,6 +22,7 @@
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -43,6 +45,16 @@ class DailyPlayJourney : public BothBuildsJourney {
       tasks[3004] = {T::kClaimed, 2, 0};
       tasks[3005] = {T::kNotAvailable, 0, 0};
     });
+  }
+  /// Logs in with the chain's third mission to claim and opens the guide from the tracker.
+  void openTheGuideWithTheChainUnderWay() {
+    server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+    player.logIn(GetParam());
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    if (!isTouch()) player.click("minbtn");
+    player.click("RightBtnicon");
+    player.waitFor("Bouns.Receivedbtn");
+    player.wait(1s);
   }
   /// The requests of that id since the login, as words.
   std::vector<std::vector<std::int64_t>> sent(int id) const {
@@ -575,8 +587,8 @@ TEST_P(DailyPlayJourney, OnEveryScreenTheGuidesRewardIconsStandInTheMiddleOfThei
     player.click("RightBtnicon");
     player.waitFor("Bouns.Receivedbtn");
     player.wait(1s);
-    // The silver and the potions; the first reward is of a kind that shows nothing.
-    for (const std::string slot : {"Bouns.recItem.1", "Bouns.recItem.2"}) {
+    // The silver, the potions and the gift gold.
+    for (const std::string slot : {"Bouns.recItem.0", "Bouns.recItem.1", "Bouns.recItem.2"}) {
       const auto icon = player.find(slot + ".iconItem").cast<rt::Container>();
       ASSERT_TRUE(icon && icon->numChildren() > 0) << slot;
       const rt::Rect shown = icon->getChildAt(0)->globalBounds(), around = player.find(slot + ".slot")->globalBounds();
@@ -586,22 +598,67 @@ TEST_P(DailyPlayJourney, OnEveryScreenTheGuidesRewardIconsStandInTheMiddleOfThei
   }
 }
 
+// What a claim pays, the guide shows before it: each of a mission's rewards in a slot of its own, with its icon and its
+// count, for every mission of the chain.
+TEST_P(DailyPlayJourney, TheGuideShowsEveryRewardOfEachMissionWithItsIconAndCount) {
+  openTheGuideWithTheChainUnderWay();
+  const auto expectEveryRewardShown = [&](const rt::Value& mission) {
+    SCOPED_TRACE(rt::toText(mission["Mission_Name"]));
+    const auto rewards = rt::text::split(rt::toText(mission["Mission_FixBonus"]), ";");
+    EXPECT_LE(rewards.size(), 3u) << "more rewards than the guide's slots";
+    for (size_t slot = 0; slot < 3; ++slot) {
+      const std::string key = fmt::format("Bouns.recItem.{}", slot);
+      const auto icon = player.find(key + ".iconItem").cast<rt::Container>();
+      const std::string count = player.textOf(key + ".num");
+      if (slot >= rewards.size()) {
+        EXPECT_TRUE(count.empty() && icon->numChildren() == 0) << key << " holds no reward";
+        continue;
+      }
+      const auto kind = rt::text::split(rewards[slot], ":");
+      const auto values = rt::text::split(kind.at(1), ",");
+      EXPECT_GT(icon->numChildren(), 0) << key << " shows no icon for " << rewards[slot];
+      EXPECT_EQ(count, kind[0] == "8" ? values.at(2) : kind[1]) << key;
+    }
+  };
+  const XMLHelper::Rows chain = XMLHelper::getWarcraftMissionVO();
+  ASSERT_FALSE(chain.empty());
+  // The list stands with the current mission on top; the first ones lie above it, reached by dragging it back, and
+  // the last below it, reached by dragging it on to its end.
+  const rt::Point top = player.find("Bouns.Receivedbtn")->localToGlobal({0, 0});
+  const rt::Point high{top.x - 330, top.y - 250}, low{top.x - 330, top.y};
+  std::set<int> seen;
+  for (const int drag : {0, 1, 2}) {
+    if (drag == 1) player.dragFrom(high, low);
+    if (drag == 2) player.dragFrom({low.x, low.y - 80}, {high.x, high.y - 80});
+    player.wait(1s);
+    for (const auto& mission : chain) {
+      const auto row = search::byText(rt::toText(mission["Mission_Name"]) + "(");
+      if (!row || !search::openPointOf(row)) continue;
+      player.clickAt(search::middleOf(row));
+      player.waitUntil("the mission's target",
+                       [&] { return player.textOf("targetDes.wenben") == rt::toText(mission["Mission_Desc"]); });
+      expectEveryRewardShown(mission);
+      seen.insert(rt::toInt(mission["Mission_Id"]));
+    }
+  }
+  for (const auto& mission : chain) {
+    EXPECT_TRUE(seen.contains(rt::toInt(mission["Mission_Id"])))
+        << rt::toText(mission["Mission_Name"]) << ": its row was never reached";
+  }
+  screenshot("chain-guide-rewards");
+}
+
 TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
-  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
-  player.logIn(GetParam());
-  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-  if (!isTouch()) player.click("minbtn");
-  player.click("RightBtnicon");
-  player.waitFor("Bouns.Receivedbtn");
-  player.wait(1s);
+  openTheGuideWithTheChainUnderWay();
   // Eight missions, the third the current: the list stands with it on top.
   for (const char* row : {"强化武器(已完成)", "海上试炮(未完成)", "黄金岛(未完成)"})
     EXPECT_TRUE(player.seesText(row)) << row;
   EXPECT_FALSE(player.seesText("初探暗礁"));
   EXPECT_EQ(player.textOf("targetDes.wenben"), "刀要磨得快，炮要擦得亮。");
   EXPECT_FALSE(player.find("Bouns.Receivedbtn").cast<Button>()->disabled());
-  EXPECT_EQ(player.textOf("Bouns.recItem.1.num"), "500");
-  EXPECT_EQ(player.textOf("Bouns.recItem.2.num"), "3");
+  EXPECT_EQ(player.textOf("Bouns.recItem.0.num"), "500");
+  EXPECT_EQ(player.textOf("Bouns.recItem.1.num"), "3");
+  EXPECT_EQ(player.textOf("Bouns.recItem.2.num"), "20");
   screenshot("chain-guide");
 
   // A mission after the current one: its rewards, and no claim.
@@ -620,7 +677,7 @@ TEST_P(DailyPlayJourney, TheChainTrackerOpensTheGuideWhichClaimsAndMovesOn) {
 
   // The claim goes out as the task module's, and the next list moves the chain on.
   player.click("Bouns.Receivedbtn");
-  EXPECT_THAT(server.received(kClaim), Words(0, 0, 5903, -1, 1, 50, -1, 1, 500, -1, 3, 2001, 1, 3, -1, 1, 20));
+  EXPECT_THAT(server.received(kClaim), Words(0, 0, 5903, -1, 1, 500, -1, 3, 2001, 1, 3, -1, 1, 20));
   player.waitUntil("the next mission", [&] { return player.seesText("在礁石滩试炮"); });
   EXPECT_TRUE(player.seesText("海上试炮(未完成)"));
   EXPECT_EQ(player.textOf("targetDes.wenben"), "新装的火炮还没试过，找片海域试一试。");

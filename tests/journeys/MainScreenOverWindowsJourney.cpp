@@ -84,17 +84,22 @@ class MainScreenOverWindowsJourney
     });
   }
 
+  /// Picks the gallery's window of that name; false when the build does not have it.
+  bool takeTheWindow(std::string_view name, bool touch) {
+    window_ = windowNamed(name);
+    EXPECT_TRUE(window_) << name;
+    if (!window_) return false;
+    return !((window_->builds == gallery::Builds::Touch && !touch) ||
+             (window_->builds == gallery::Builds::Mouse && touch));
+  }
+
   const gallery::Window* window_ = nullptr;
 };
 
 TEST_P(MainScreenOverWindowsJourney, NothingOfTheMainScreenLiesOverTheWindow) {
   const auto [name, build, screen] = GetParam();
-  window_ = windowNamed(name);
-  ASSERT_TRUE(window_) << name;
   const bool touch = build == Scenario::Veteran;
-  if ((window_->builds == gallery::Builds::Touch && !touch) || (window_->builds == gallery::Builds::Mouse && touch)) {
-    GTEST_SKIP() << "not in this build";
-  }
+  if (!takeTheWindow(name, touch)) GTEST_SKIP() << "not in this build";
   player.keepActivities = window_->greeted;
   player.logIn(build, screen);
   player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
@@ -108,21 +113,57 @@ TEST_P(MainScreenOverWindowsJourney, NothingOfTheMainScreenLiesOverTheWindow) {
   player.screenshot(fmt::format("news-over-{}", name));
 }
 
+/// Names a case of a window, a build and a screen size, as "privatechat_Touch_800x480".
+std::string windowBuildAndSizeName(
+    const testing::TestParamInfo<std::tuple<std::string_view, Scenario, rt::Size>>& info) {
+  const auto [name, build, screen] = info.param;
+  std::string id;
+  for (const char c : name) {
+    if (c != '-') id += c;
+  }
+  return fmt::format("{}_{}_{}x{}", id, build == Scenario::Veteran ? "Touch" : "Mouse", screen.width, screen.height);
+}
+
 INSTANTIATE_TEST_SUITE_P(, MainScreenOverWindowsJourney,
                          testing::Combine(testing::ValuesIn(kWindows),
                                           testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{1250, 650})),
-                         [](const auto& info) {
-                           const std::string_view name = std::get<0>(info.param);
-                           const bool touch = std::get<1>(info.param) == Scenario::Veteran;
-                           const rt::Size screen = std::get<2>(info.param);
-                           std::string id;
-                           for (const char c : name) {
-                             if (c != '-') id += c;
-                           }
-                           return fmt::format("{}_{}_{}x{}", id, touch ? "Touch" : "Mouse", screen.width,
-                                              screen.height);
-                         });
+                         windowBuildAndSizeName);
+
+/// Windows that the chain tracker's card stood over at the right edge of the small screens: the screens that take the
+/// scene's place, the chat's full view with its shade, and its private talk, whose 加好友 ends by the edge.
+constexpr std::string_view kWindowsByTheCard[] = {"stage-list", "idle-fighting", "chat", "private-chat"};
+
+class ChainCardUnderWindowsJourney : public MainScreenOverWindowsJourney {};
+
+TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
+  const auto [name, build, screen] = GetParam();
+  const bool touch = build == Scenario::Veteran;
+  if (!takeTheWindow(name, touch)) GTEST_SKIP() << "not in this build";
+  player.logIn(build, screen);
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  const auto card = player.waitFor("RightBtnicon");
+  window_->open(player, touch);
+  settle();
+  player.wait(1s);
+  // The window leaves the card where it stood, beneath it: the check judges the card against the window.
+  const auto shown = [](rt::Ref<rt::Node> node) {
+    for (; node; node = node->parent()) {
+      if (!node->visible()) return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(card->isOnStage() && shown(card)) << "the window put the card away";
+  player.checkLayout();
+  player.screenshot(
+      fmt::format("card-under-{}-{}-{}x{}", name, touch ? "touch" : "mouse", screen.width, screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChainCardUnderWindowsJourney,
+                         testing::Combine(testing::ValuesIn(kWindowsByTheCard),
+                                          testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::Values(rt::Size{800, 480}, rt::Size{960, 640})),
+                         windowBuildAndSizeName);
 
 using ChainTrackerJourney = BothBuildsJourney;
 

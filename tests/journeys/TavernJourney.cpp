@@ -376,7 +376,7 @@ TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
 }  // namespace
 
 // The tavern puts the chain tracker away when it opens; a drink may advance a task, and the chain list that the
-// tracer's refresh brings back shows the tracker again, over the tavern, as every chain list does.
+// tracer's refresh brings back shows the tracker again, beneath the tavern, which covers it until the player leaves.
 TEST_P(TavernJourney, TheChainTrackerLeavesWithTheTavernAndTheNextChainListBringsItBack) {
   server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   enterTavern();

@@ -73,6 +73,9 @@ struct Underlayer {
   rt::Ref<rt::Node> node;
   std::string_view name;
   bool overWindows = false;  ///< Shows over whatever window is open, taking no input, so covering one is no fault.
+  /// A piece of the main screen that is built as a window: it belongs under the main screen's own layers too, such as
+  /// the chat's full view and its private talk, as well as under the windows.
+  bool piece = false;
 };
 
 struct Scene {
@@ -197,7 +200,7 @@ constexpr std::pair<std::string_view, std::string_view> kMainScreenWindows[] = {
 void addMainScreenWindows(Scene& scene) {
   for (const Window& window : scene.windows) {
     for (const auto& [layout, name] : kMainScreenWindows) {
-      if (window.win->winName() == layout) scene.underlayers.push_back({window.win, name});
+      if (window.win->winName() == layout) scene.underlayers.push_back({window.win, name, false, true});
     }
   }
 }
@@ -667,7 +670,7 @@ void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Find
         if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
         continue;
       }
-      if (window.coverer) continue;
+      if (window.coverer && (!layer.piece || window.win == layer.node)) continue;
       if (!window.frame.isEmpty()) {
         const auto over =
             std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, {window.frame}); });

@@ -112,12 +112,6 @@ constexpr Listed kOrdered[] = {
     {"row cut", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?",
      "The idle fighting's rounds scroll freely, a round 83 to 139 high in a view 330 high on the mouse build and 134 to "
      "234 high in one 386 high on the touch builds, so the round under the last whole one shows in part."},
-    {"covered", "guy::GuyListWin(GuyListWin) by the chain tracker",
-     "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
-     "every chain list does, over the tavern."},
-    {"covered", "guy::GuyActionWin(GuyActionWin) by the chain tracker",
-     "The tavern puts the chain tracker away when it opens; the chain list that follows a drink shows it again, as "
-     "every chain list does, over the tavern."},
     {"off the screen", "inherit::PartnerInheritWnd(PartnerInheritWnd)",
      "The partner carried to a stand follows the pointer 165 to its left (330 on the large screen), so it stands past "
      "the screen's left edge while one of the first heads is picked up; the window itself stands inside every screen."},

@@ -3,6 +3,7 @@
 #include "modules/warcraft/view/FuliWin.h"
 #include "modules/warcraft/view/WarcraftSmallWin.h"
 #include "modules/warcraft/view/WarcraftWin.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::warcraft {
 
@@ -20,7 +21,20 @@ const rt::Ref<Window>& made(rt::Ref<Window>& window, WarcraftPanel& panel) {
 }  // namespace
 
 const rt::Ref<WarcraftWin>& WarcraftPanel::warcraftWin() { return made(warcraftWin_, *this); }
-const rt::Ref<WarcraftSmallWin>& WarcraftPanel::smallWin() { return made(smallWin_, *this); }
+// The tracker is a piece of the main screen, not a window that the player opens: it stands in a holder at the foot of
+// the screens that take the scene's place, so that the chart and its stage list, idle fighting and the tavern cover
+// it, as do the chat box and every window above them. The holder keeps its place there while the tracker, hidden
+// and shown again, leaves it and comes back.
+const rt::Ref<WarcraftSmallWin>& WarcraftPanel::smallWin() {
+  const auto screen = ScenePanel::instance();
+  if (smallWin_ || !screen) return made(smallWin_, *this);
+  const auto holder = rt::make<Graph>();
+  screen->basePopCon->addChildAt(holder, 0);
+  smallWin_ = rt::make<WarcraftSmallWin>();
+  holder->addChild(smallWin_);
+  return smallWin_;
+}
+
 const rt::Ref<FuliWin>& WarcraftPanel::fuliWin() { return made(fuliWin_, *this); }
 
 bool WarcraftPanel::hasInit(bool tracker) {
