@@ -4,6 +4,7 @@
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/mvc/Notification.h"
+#include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 
@@ -100,6 +101,9 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   // A partner view goes to the roster of that player.
   player.clickText("等级排行");
   player.waitForText("海鸥薇拉1");
+  // The player's own row gives the level his head and sheet give.
+  const int level = server.player().state<sandbox::Character>().level;
+  EXPECT_EQ(viewOf("怒涛杰克")->parent()->getChildByName("playlevel").cast<TextField>()->text(), std::to_string(level));
   const auto asked = server.countReceived(kRankListRequest);
   player.click(viewOf("怒涛杰克"));
   player.wait(std::chrono::milliseconds(300));
@@ -111,7 +115,7 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   // That player's partners show, and closing them brings the list back where it stood.
   player.waitFor("otherPLBG.close");
   EXPECT_FALSE(player.sees("shuoming"));
-  if (!isTouch()) expectCentredByItsOwnFrame({1250, 650});
+  expectCentredByItsOwnFrame({1250, 650});
   player.click("otherPLBG.close");
   player.waitFor("shuoming");
   player.waitForText("海鸥薇拉1");
@@ -149,8 +153,7 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
 
 }  // namespace
 
-TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddleInTheMouseBuild) {
-  if (isTouch()) GTEST_SKIP() << "the touch builds centre the roster by the frame it was built with";
+TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddle) {
   openRanking({1920, 1080});
   player.waitForText("海鸥薇拉1");
   player.click(viewOf("海鸥薇拉1"));

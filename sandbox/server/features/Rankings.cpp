@@ -35,6 +35,8 @@ Body place(Player& player, int list, int rank) {
                              : list == kSecondConsumption ? 60000 - rank * 1200
                              : list == kThirdConsumption  ? 150000 - rank * 4000
                                                           : 100000 - rank * 1500;
+  // The others stand a level apart around the player, who has his own.
+  const int level = std::max(1, me.level + kOwnPlace - rank);
   const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
   return Body()
       .sized(Body().text(name))
@@ -42,7 +44,7 @@ Body place(Player& player, int list, int rank) {
       .u64(value)
       .u32(rank, rank % 4)
       .sized(Body().text(kGuilds[rank % 5]))
-      .u32(90 - rank, partner, 1 + rank % 5, own ? Player::kCharacterId : 7000 + rank);
+      .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : 7000 + rank);
 }
 
 void sendList(Player& player, Request& request) {
