@@ -25,6 +25,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Figure.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -991,6 +992,46 @@ bool isMeasurable(const rt::TextBox& box, const rt::Rect& ink, const rt::Rect& w
   return box.type() != rt::TextType::Input || box.selection().empty();
 }
 
+/// A text that picks a word out of its line in a colour of its own, as markup does, reads by that word's letters as
+/// much as by the rest: each stretch of one colour on a line is measured on its own, against what lies under it, so
+/// that the darker letters beside it cannot carry it. A text of one colour, or one scrolled along, stays whole.
+std::vector<Measured> colourRunsOf(const Measured& text) {
+  const auto box = text.node.as<rt::TextBox>();
+  if (!box || box->scrollV() != 1 || box->length() < 2) return {text};
+  const std::u16string units = rt::text::toUtf16(box->text());
+  if (int(units.size()) != box->length()) return {text};
+  struct Stretch {
+    std::uint32_t color;
+    int line, begin, end;
+    rt::Rect local;
+  };
+  std::vector<Stretch> stretches;
+  for (int index = 0; index < box->length(); ++index) {
+    const std::optional<rt::Rect> letter = box->getCharBoundaries(index);
+    if (!letter || letter->width <= 0 || units[size_t(index)] == u' ') continue;
+    const std::uint32_t color = box->getTextFormat(index, index + 1).color.value_or(box->textColor());
+    const int line = box->getLineIndexOfChar(index);
+    if (!stretches.empty() && stretches.back().color == color && stretches.back().line == line) {
+      stretches.back().end = index + 1;
+      stretches.back().local = stretches.back().local.united(*letter);
+    } else {
+      stretches.push_back({color, line, index, index + 1, *letter});
+    }
+  }
+  const bool oneColour = std::ranges::all_of(
+      stretches, [&](const Stretch& stretch) { return stretch.color == stretches.front().color; });
+  if (stretches.empty() || oneColour) return {text};
+  std::vector<Measured> runs;
+  for (const Stretch& stretch : stretches) {
+    const rt::Rect ink = globalRect(*box, stretch.local).intersection(text.ink);
+    if (ink.isEmpty()) continue;
+    runs.push_back({text.node, ink, text.path,
+                    rt::text::fromUtf16(std::u16string_view(units).substr(size_t(stretch.begin),
+                                                                         size_t(stretch.end - stretch.begin)))});
+  }
+  return runs;
+}
+
 /// The texts of the main screen's own layers, such as the task tracer's lines and the chat's, where no window lies
 /// over them and no modal shade dims them.
 void addMainScreenTexts(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
@@ -1241,7 +1282,8 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     const Window& window = scene.windows[size_t(text.seen->window)];
     if (window.shaded || isCovered(text) || !isMeasurable(*text.box, text.ink, text.whole, notes)) continue;
     if (isHidden(text)) continue;
-    measured.push_back({text.box, text.ink, pathIn(window, text.box), text.box->text()});
+    for (Measured& run : colourRunsOf({text.box, text.ink, pathIn(window, text.box), text.box->text()}))
+      measured.push_back(std::move(run));
   }
   addMainScreenTexts(scene, covers, notes, measured);
   addSceneNames(scene, covers, notes, measured);

@@ -136,6 +136,7 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
 };
 
 // clang-format on

@@ -366,6 +366,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
        },
        {}},
+      {"a word in orange on parchment in a line of ink",
+       [](auto&, auto& win) {
+         addText(win, "line", "", {10, 10, 300, 30})
+             ->setHtmlText("提高主角<font color='#FF8C00'>战斗力</font>");
+       },
+       {"low contrast at BaseWin(probe):line"}},
+      {"a word in dark red on parchment in a line of ink",
+       [](auto&, auto& win) {
+         addText(win, "line", "", {10, 10, 300, 30})
+             ->setHtmlText("提高主角<font color='#8B1A1A'>战斗力</font>");
+       },
+       {}},
       {"white with a dark ring too faint to carry it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)
