@@ -309,7 +309,8 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   // The crabs' task is claimed, which puts the squids' under way.
   const auto anchor = [](const char* key) { return role()->displayList->get(key).as<rt::Node>(); };
   player.waitUntil("the task button", [&] { return bool(anchor("0300")); });
-  player.clickAtUntil([&] { return search::middleOf(anchor("0300")); }, "the tasks", [&] { return player.sees("lqjl"); });
+  player.clickAtUntil([&] { return search::middleOf(anchor("0300")); }, "the tasks",
+                      [&] { return player.sees("lqjl"); });
   player.click("lqjl");
   player.waitUntil("the squids' task under way", [] {
     return std::ranges::any_of(role()->mssionVOlist(), [](const MssionVO& mission) {
@@ -353,7 +354,8 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   ASSERT_TRUE(fight);
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
   player.click(fight);
-  player.waitUntil("the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));
+  player.waitUntil(
+      "the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));
 }
 
 }  // namespace

@@ -891,8 +891,7 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
 }
 
 // The advice's two lines, and a tip's link below its text, end a little above the foot of the tip's paper.
-class TipOnItsPaper : public StoryJourney,
-                      public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+class TipOnItsPaper : public StoryJourney, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
 
 INSTANTIATE_TEST_SUITE_P(Screens, TipOnItsPaper,
                          testing::Values(std::tuple{Scenario::Veteran, rt::Size{800, 480}},
@@ -901,7 +900,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, TipOnItsPaper,
                                          std::tuple{Scenario::MouseVeteran, rt::Size{1024, 768}}),
                          [](const auto& info) {
                            const rt::Size size = std::get<1>(info.param);
-                           return fmt::format("{}{}x{}", std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                           return fmt::format("{}{}x{}",
+                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
                                               size.width, size.height);
                          });
 

@@ -661,7 +661,8 @@ void WorldMapJourney::expectNoCaptainThroughTheClear(rt::Size screen) {
     const auto screen = rt::stage()->screen();
     return std::vector<std::uint32_t>(screen->pixels().begin(), screen->pixels().end());
   };
-  player.screenshot(fmt::format("stage-clear-rewards-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  player.screenshot(
+      fmt::format("stage-clear-rewards-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   const std::vector<std::uint32_t> shown = drawn();
   captain->rt::Node::setVisible(false);
   const std::vector<std::uint32_t> without = drawn();

@@ -22,10 +22,10 @@
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/display/VScrollBar.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Figure.h"
-#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -1018,8 +1018,8 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
       stretches.push_back({color, line, index, index + 1, *letter});
     }
   }
-  const bool oneColour = std::ranges::all_of(
-      stretches, [&](const Stretch& stretch) { return stretch.color == stretches.front().color; });
+  const bool oneColour =
+      std::ranges::all_of(stretches, [&](const Stretch& stretch) { return stretch.color == stretches.front().color; });
   if (stretches.empty() || oneColour) return {text};
   std::vector<Measured> runs;
   for (const Stretch& stretch : stretches) {
@@ -1027,7 +1027,7 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
     if (ink.isEmpty()) continue;
     runs.push_back({text.node, ink, text.path,
                     rt::text::fromUtf16(std::u16string_view(units).substr(size_t(stretch.begin),
-                                                                         size_t(stretch.end - stretch.begin)))});
+                                                                          size_t(stretch.end - stretch.begin)))});
   }
   return runs;
 }

@@ -368,14 +368,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {}},
       {"a word in orange on parchment in a line of ink",
        [](auto&, auto& win) {
-         addText(win, "line", "", {10, 10, 300, 30})
-             ->setHtmlText("提高主角<font color='#FF8C00'>战斗力</font>");
+         addText(win, "line", "", {10, 10, 300, 30})->setHtmlText("提高主角<font color='#FF8C00'>战斗力</font>");
        },
        {"low contrast at BaseWin(probe):line"}},
       {"a word in dark red on parchment in a line of ink",
        [](auto&, auto& win) {
-         addText(win, "line", "", {10, 10, 300, 30})
-             ->setHtmlText("提高主角<font color='#8B1A1A'>战斗力</font>");
+         addText(win, "line", "", {10, 10, 300, 30})->setHtmlText("提高主角<font color='#8B1A1A'>战斗力</font>");
        },
        {}},
       {"white with a dark ring too faint to carry it",
