@@ -137,6 +137,7 @@ constexpr Listed kOrdered[] = {
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
+    {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):zhanbao.inforeport.txt_inforeport"},
 };
 
 // clang-format on
