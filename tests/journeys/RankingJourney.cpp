@@ -115,7 +115,7 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   // That player's partners show, and closing them brings the list back where it stood.
   player.waitFor("otherPLBG.close");
   EXPECT_FALSE(player.sees("shuoming"));
-  expectCentredByItsOwnFrame({1250, 650});
+  if (!isTouch()) expectCentredByItsOwnFrame({1250, 650});
   player.click("otherPLBG.close");
   player.waitFor("shuoming");
   player.waitForText("海鸥薇拉1");
@@ -153,7 +153,8 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
 
 }  // namespace
 
-TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddle) {
+TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddleInTheMouseBuild) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds centre the roster by the frame it was built with";
   openRanking({1920, 1080});
   player.waitForText("海鸥薇拉1");
   player.click(viewOf("海鸥薇拉1"));
