@@ -16,6 +16,7 @@
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "modules/equip/model/EquipNote.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
