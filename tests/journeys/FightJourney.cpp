@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "CaptainsRoad.h"
 
 #include "data/model/MainType.h"
@@ -72,7 +74,7 @@ class FightJourney : public BothBuildsJourney {
 
   /// Logs in at that screen size, on a fresh client past the first size, and starts an arena fight.
   void startArenaFightAt(rt::Size screen) {
-    if (screen.width > 1250) {
+    if (std::exchange(startedAtASize_, true)) {
       restart();
       heard = rt::make<Overheard>();
     }
@@ -137,6 +139,9 @@ class FightJourney : public BothBuildsJourney {
 
   /// Made anew with each app.
   rt::Ref<Overheard> heard = rt::make<Overheard>();
+
+ private:
+  bool startedAtASize_ = false;
 };
 
 PLAY_IN_BOTH_BUILDS(FightJourney);
@@ -580,7 +585,7 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
 }
 
 TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
-  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     startArenaFightAt(screen);
     player.click("jumpFight");
@@ -591,6 +596,12 @@ TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
     const double middle = (boxes.front()->globalBounds().x + boxes.back()->globalBounds().right()) / 2;
     const rt::Rect panel = player.find("blackFillHalf2")->globalBounds();
     EXPECT_NEAR(middle, panel.x + panel.width / 2, 2);
+    // On a screen hardly wider than the panel its shade spans the stage: no fighter stands bright beside it.
+    screenshot(fmt::format("result-items-{}", screen.width));
+    if (screen.width < 900) {
+      EXPECT_LE(panel.x, 0);
+      EXPECT_GE(panel.right(), screen.width);
+    }
     // The large screen doubles the panel, and the pictures with it.
     const double scale = screen.width > 1600 ? 2 : 1;
     EXPECT_NEAR(player.find("iconItem")->globalBounds().width, 48 * scale, 1);
