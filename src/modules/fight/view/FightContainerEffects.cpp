@@ -25,6 +25,8 @@ namespace {
 constexpr int m_QuackQueue[] = {-13, 13, -12, 12, -8, 8, -4, 4, 0, 0, 0, 0, 0, 0};
 constexpr rt::ColorTransform kInverted{-1, -1, -1, 1, 255, 255, 255, 0};
 constexpr double kBannerWidthWhileLoading = 137;
+/// A skill's name fills the lower part of its burst, twice as large where the burst is drawn twice its size.
+constexpr double kBannerTextSize = 20;
 
 // The frames of the counters' sheet.
 constexpr int kComboDigits = 0, kDamageDigits = 10, kComboWord = 20, kDamageWord = 21;
@@ -59,6 +61,7 @@ rt::Ref<Sprite> makeSkillBanner(const std::string& skillName, bool bRight) {
   }
   const auto text = rt::make<TextField>();
   text->setAutoSize(rt::AutoSize::Center);
+  text->setDefaultTextFormat({.size = kBannerTextSize * (isLargeScreen() ? 2 : 1), .bold = true});
   text->setText(skillName);
   text->setTextColor(0xFFFFFF);
   text->setFilters({rt::GlowFilter{.color = 0, .blurX = 2, .blurY = 2, .strength = 20}});

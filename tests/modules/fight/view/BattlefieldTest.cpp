@@ -2,6 +2,7 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
+#include "engine/text/TextField.h"
 #include "modules/fight/model/SkillRow.h"
 #include "modules/fight/playback/FightFlowLogicEvent.h"
 #include "modules/fight/view/BattleShips.h"
@@ -54,6 +55,29 @@ TEST_F(BattlefieldTest, FightersTakeTheirSlots) {
     frames();
     EXPECT_EQ(layer("fighters")->children().back(), fighter(mover));
   }
+}
+
+/// The first shown text of that content under the node.
+rt::Ref<TextField> textUnder(const rt::Ref<rt::Node>& node, std::string_view content) {
+  if (const auto text = node.as<TextField>(); text && text->visible() && text->text() == content) return text;
+  const auto holder = node.as<rt::Container>();
+  for (int i = 0; holder && i < holder->numChildren(); ++i) {
+    if (auto found = textUnder(holder->getChildAt(i), content)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(BattlefieldTest, ASkillsNameOnItsBurstIsWhiteAndLargeEnoughToRead) {
+  takeTheField();
+  field->playSkillNameEffect(2003, 1, false);
+  const auto name = textUnder(field, "怒潮");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->textColor(), 0xFFFFFFu);
+  // Two letters of a small default size read as a smudge on the red burst.
+  EXPECT_GE(name->height(), 22);
+  EXPECT_GE(name->width(), 40);
+  const rt::Rect burst = name->parent()->globalBounds();
+  EXPECT_TRUE(burst.contains(name->globalBounds())) << "the name runs off its burst";
 }
 
 TEST_F(BattlefieldTest, PlatesSlideInFromTheAttackersEdgeAndEndOnTime) {
