@@ -464,10 +464,12 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     EXPECT_GE(names, 10) << fight;
   };
 
-  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     startArenaFightAt(screen);
     player.wait(2s);
+    screenshot(fmt::format("names-{}x{}", screen.width, screen.height));
     expectNamesClear("the arena");
     player.click("jumpFight");
     player.waitFor("returnPlay");
