@@ -397,6 +397,26 @@ TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {
   }
 }
 
+// The ranking stands in the middle of the screen, its close clear of the touch builds' 排名奖励 button beneath it.
+TEST_P(ArenaJourney, TheRankingStandsInTheMiddleItsCloseClearOfTheRewardsButton) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openArena(screen);
+    // The mouse build draws the rewards in the window, with no button for them.
+    const rt::Rect rewards = isTouch() ? player.find("lookAward")->globalBounds() : rt::Rect{};
+    player.click("lookRec");
+    player.waitForText("1/2");
+    const rt::Rect panel = player.find("heroRking.bg")->globalBounds();
+    const rt::Rect close = player.find("heroRking.close")->globalBounds();
+    EXPECT_FALSE(close.intersects(rewards)) << "the close at " << close.x << ", the rewards at " << rewards.x;
+    // 800 wide leaves no room for it between the player's head and the button.
+    if (screen.width > 800) {
+      EXPECT_LT(std::abs(panel.x + panel.width / 2 - screen.width / 2.0), 40) << "the panel at " << panel.x;
+    }
+  }
+}
+
 // The challengers and the reward panel fill the small screens down to the log: the arena leaves the chat box out, and
 // the town shows it again.
 TEST_P(ArenaJourney, OnTheSmallScreensNoChatBoxLiesOverTheChallengersOrTheRewards) {

@@ -302,6 +302,24 @@ TEST_P(CrossServerWarJourney, MyStakesStandApartAndClearOfTheBracketsBottomBar) 
   }
 }
 
+// 冠军奖励 answers a press held on it, or the pointer resting on it, with the champion's rewards.
+TEST_P(CrossServerWarJourney, TheChampionsRewardsShowInTheTipOfTheirButton) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    enterAtStage(1, screen);
+    player.waitFor("Rule.replskill");
+    player.wait(std::chrono::milliseconds(700));
+    if (isTouch()) {
+      player.press("Rule.replskill");
+    } else {
+      player.hover("Rule.replskill");
+    }
+    player.waitUntil("the rewards' tip", [&] { return player.seesText("500000"); });
+    if (isTouch()) player.release();
+  }
+}
+
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheRecruitmentIsLargeAndHoldsItsOffers) {
   enterAtStage(2, {1920, 1080});
   player.waitFor("Rule.replskill");

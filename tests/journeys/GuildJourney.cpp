@@ -149,7 +149,7 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   enterTown();
   const int bonusAsked = server.countReceived(10333);
   openGuild();
-  player.waitForText("船会1");
+  player.waitForText("黑潮会");
   EXPECT_EQ(server.countReceived(10333), bonusAsked + 1);
   ASSERT_GE(firstIndexOf(10268), 0);
   EXPECT_LT(firstIndexOf(10268), firstIndexOf(10102));
@@ -170,26 +170,26 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->text(), "1/1");
     player.drag("notguild.guiMemberList.mercenaryList.3.guildName", rt::Point{0, -200});
-    player.waitForText("船会12");
+    player.waitForText("珊瑚会");
     // The highest levels have their maximum too.
-    EXPECT_THAT(capacityOf("船会10"), testing::EndsWith("/80"));
-    EXPECT_THAT(capacityOf("船会11"), testing::EndsWith("/90"));
+    EXPECT_THAT(capacityOf("暗礁会"), testing::EndsWith("/80"));
+    EXPECT_THAT(capacityOf("风暴会"), testing::EndsWith("/90"));
   } else {
     EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/110");
     // The highest levels have their maximum too.
-    EXPECT_THAT(capacityOf("船会10"), testing::EndsWith("/80"));
+    EXPECT_THAT(capacityOf("暗礁会"), testing::EndsWith("/80"));
     for (int page = 1; page < 6; ++page) {
       player.click("notguild.guiMemberList.pageBox.rightarrow");
       player.wait(300ms);
     }
     EXPECT_EQ(asked(10102).back(), (GuildWords{0, 51, 100}));
-    player.waitForText("船会51");
+    player.waitForText("狂澜团");
     EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "6/110");
     player.click("notguild.guiMemberList.pageBox.leftarrow");
     player.wait(500ms);
     EXPECT_EQ(asked(10102).back(), (GuildWords{0, 1, 50}));
-    player.waitForText("船会41");
-    EXPECT_THAT(capacityOf("船会47"), testing::EndsWith("/90"));
+    player.waitForText("青鳞帮");
+    EXPECT_THAT(capacityOf("银鲨团"), testing::EndsWith("/90"));
   }
 
   // An empty search asks the list again; a name searches.
@@ -197,10 +197,10 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   player.click("notguild.search.searchGuild");
   player.wait(500ms);
   EXPECT_GT(server.countReceived(10102), listsBefore);
-  player.type("notguild.search.txtGDName", "船会8");
+  player.type("notguild.search.txtGDName", "星海盟");
   player.click("notguild.search.searchGuild");
   player.waitForRequest(10212);
-  player.waitForText("船会88");
+  player.waitForText("星海盟");
 
   // Applying marks the row. The touch list keeps its place: back to its top.
   if (isTouch()) {
@@ -284,7 +284,7 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
 
   // The list of all guilds, seen from the home, offers neither joining nor founding; its close comes back home.
   player.click("joinguild.leftListInfo.listGuild");
-  player.waitForText("船会1");
+  player.waitForText("黑潮会");
   EXPECT_FALSE(player.sees("notguild.creatbtn"));
   EXPECT_FALSE(player.sees("notguild.guiMemberList.mercenaryList.0.join"));
   EXPECT_FALSE(player.sees("notguild.guiMemberList.mercenaryList.0.applyFor"));
@@ -611,7 +611,7 @@ TEST_P(GuildJourney, RefusalsKeepTheRecordAndLateRepliesFindNoWindow) {
 TEST_P(GuildJourney, AJoinOrALeaveByThePushSetsTheMarkAndTellsTheChat) {
   enterTown();
   openGuild();
-  player.waitForText("船会1");
+  player.waitForText("黑潮会");
   // The guild takes the player in while the window is open.
   server.player().state<sandbox::Character>().guildId = GuildWorld::kOwnGuild;
   server.player().state<sandbox::Character>().guildName = "海狼帮";

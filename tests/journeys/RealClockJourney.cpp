@@ -708,6 +708,9 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
   player.waitUntil("the day's draws", [&] { return player.textOf("ShopChoujiang.Txt.FFCiShuTxt") == "4"; });
   player.waitUntilDrawn(wholeScreen());
   screenshot("real-credit");
+  // A draw shows its prize as soon as its reply comes.
+  player.click("ShopChoujiang.Top.choujiang");
+  player.waitForText("你获得了：", std::chrono::seconds(3));
   player.click("close");
   player.waitUntilGone("ShopChoujiang.Top.choujiang");
 

@@ -94,7 +94,9 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   EXPECT_EQ(server.countReceived(kChapterProgress), 3);
   EXPECT_THAT(server.received(kStageClears), Words(0, 300203));
   EXPECT_THAT(opponents(), testing::ElementsAre(rt::Point{300, 300}, rt::Point{460, 300}));
-  EXPECT_FALSE(player.sees("bestKill.lookFight"));
+  // Before the player has cleared it, the best clear is a rival's, named with its replay.
+  player.waitFor("bestKill.lookFight");
+  EXPECT_EQ(player.textOf("bestKill.nameText"), "白帆罗兰");
   // The chapter's three drops, and no picture of the chapter before in the fourth slot.
   int drops = 0;
   for (const auto& slot : player.findAll("neiRong.itemIcon")) {
@@ -113,7 +115,7 @@ TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   EXPECT_EQ(role()->mapID(), 1);
 
   player.click("tiaozhan.2");
-  player.waitFor("bestKill.lookFight");
+  player.waitUntil("the player's best clear", [&] { return player.textOf("bestKill.nameText") == role()->roleName(); });
   EXPECT_FALSE(player.sees("neiRong.tiaoZhanBtn"));
   const double before = purse();
   player.click("resetBtn");

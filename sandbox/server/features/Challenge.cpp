@@ -55,14 +55,14 @@ Body clearBy(int characterId, const std::string& name, int quality, int stageId)
       .u64(kTrialFights + stageId);
 }
 
-/// A rival has been everywhere first; the best clear is the player's once there is one.
+/// A rival has been everywhere first and another holds the best clear; it is the player's once he has cleared it.
 void describeClears(Player& player, Request& request) {
   request.skip(4);
   const int stageId = request.u32();
   const auto& stages = player.state<Challenge>().stages;
   const bool isCleared = stages.contains(stageId) && stages.at(stageId).clears > 0;
-  const Body best =
-      isCleared ? clearBy(Player::kCharacterId, player.state<Character>().name, 4, stageId) : Body().u32(0);
+  const Body best = isCleared ? clearBy(Player::kCharacterId, player.state<Character>().name, 4, stageId)
+                              : clearBy(200002, "白帆罗兰", 4, stageId);
   request.reply(Body().u32(Player::kSerial, stageId).append(best).append(clearBy(200001, "红胡子安妮", 5, stageId)));
 }
 

@@ -238,7 +238,7 @@ void sendIslandRanking(Player& player, Request& request) {
   // The player's own guild leads. Each guild has a quality of the colour table, so that no name is left in the
   // table's black on the war's dark plates.
   const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
-  const std::string names[] = {"海狼帮", "船会88", markedOr(player, "<i>斜体</i>", "怒涛会"), "船会7"};
+  const std::string names[] = {"海狼帮", guildName(88), markedOr(player, "<i>斜体</i>", "怒涛会"), guildName(7)};
   for (int i = 0; i < 4; ++i) reply.u32(ids[i]).sized(Body().text(names[i])).u32(i + 1, i % 4, 900 - 100 * i);
   request.reply(reply);
 }

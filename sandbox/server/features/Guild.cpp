@@ -2,6 +2,7 @@
 // veteran as he is), the chief of a guild with applicants, or a plain member (post 1). The guild's members have been
 // away for every length of the offline table; its warehouse holds more goods than a page and a touch grid line.
 #include <algorithm>
+#include <iterator>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -17,8 +18,31 @@ constexpr int kSilverReward = 1;
 GuildWorld& world(Player& player) { return player.state<GuildWorld>(); }
 Character& me(Player& player) { return player.state<Character>(); }
 
-std::string guildName(int n) { return n == GuildWorld::kOwnGuild ? "海狼帮" : "船会" + std::to_string(n); }
-std::string chiefName(int n) { return n % 97 == 5 ? "" : "船长" + std::to_string(n); }
+}  // namespace
+
+// Every guild of the list has a name of its own: a word, a kind of crew and, past the first round of them, a sea.
+std::string guildName(int n) {
+  if (n == GuildWorld::kOwnGuild) return "海狼帮";
+  static constexpr const char* kWords[] = {"黑潮", "赤帆", "银鲨", "铁锚", "金沙", "碧波", "狂澜", "孤星",
+                                           "白鸥", "暗礁", "风暴", "珊瑚", "远航", "苍鲸", "夜枭", "烈焰",
+                                           "寒霜", "雷鸣", "青鳞", "血月", "潮声", "星海"};
+  static constexpr const char* kCrews[] = {"会", "帮", "团", "盟", "舰队", "商会", "船队", "联盟", "水师", "号"};
+  static constexpr const char* kSeas[] = {"", "东海", "南洋", "西岸", "北境"};
+  constexpr int kWordCount = std::size(kWords), kCrewCount = std::size(kCrews);
+  const int i = (n - 1) % (kWordCount * kCrewCount * int(std::size(kSeas)));
+  return std::string(kSeas[i / (kWordCount * kCrewCount)]) + kWords[i % kWordCount] + kCrews[i / kWordCount % kCrewCount];
+}
+
+std::string chiefName(int n) {
+  if (n == 1000) return "";
+  static constexpr const char* kMarks[] = {"红胡子", "铁钩", "黑心", "疯狗", "银牙", "刀疤",
+                                           "老练", "飞鱼", "烈酒", "大胆", "快刀"};
+  static constexpr const char* kNames[] = {"杰克", "安娜", "罗洛", "莫里", "奥托", "薇拉", "汉斯", "卡尔", "莉娜", "德雷"};
+  const int i = (n - 1) % int(std::size(kMarks) * std::size(kNames));
+  return std::string(kMarks[i % std::size(kMarks)]) + kNames[i / std::size(kMarks)];
+}
+
+namespace {
 
 Body summary(int id, int figure, const std::string& name, int level, int quality, int faction) {
   return Body().u32(id, figure).sized(Body().text(name)).u32(level, 0, quality, 0, faction, 0, 0);
@@ -138,7 +162,7 @@ void create(Player& player, Request& request) {
   request.skip(8);
   const std::string name = request.text(64);
   Character& character = me(player);
-  const int result = name == "船会1" ? 6 : character.guildId != 0 ? 5 : 0;
+  const int result = name == guildName(1) ? 6 : character.guildId != 0 ? 5 : 0;
   if (result == 0) {
     character.guildId = 5000;
     character.guildName = name;
@@ -290,7 +314,7 @@ void summon(Player& player, Request& request) {
 }
 
 void sendIsland(Player&, Request& request) {
-  request.reply(Player::head().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").u32(88).text(32, "船会88").u32(3));
+  request.reply(Player::head().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").u32(88).text(32, guildName(88)).u32(3));
 }
 
 void sendBonusFlags(Player& player, Request& request) {

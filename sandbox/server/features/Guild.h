@@ -59,4 +59,9 @@ struct GuildWorld {
   bool created = false;
 };
 
+/// The name of guild n of the list (from 1), each its own, and of its chief; one chief far down the list has left his
+/// guild without one.
+std::string guildName(int n);
+std::string chiefName(int n);
+
 }  // namespace sandbox
