@@ -1,5 +1,10 @@
 #include "data/model/MainType.h"
 #include "journeys/FoldedMenu.h"
+#include "modules/broadcast/view/BroadCastMediator.h"
+#include "modules/broadcast/view/BroadCastPanel.h"
+#include "modules/broadcast/view/BroadCastWin.h"
+#include "engine/text/TextField.h"
+#include "ui/utils/RectangleUtil.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -98,7 +103,7 @@ TEST_P(BroadcastJourney, TheBarPassesBelowAnOpenFriendsWindow) {
   screenshot("broadcast-bar-friends");
 }
 
-TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarShrinksAndHides) {
+TEST_P(BroadcastJourney, WhenTheLastNoteHasPassedTheBarHides) {
   player.logIn(GetParam());
   // The second note comes while the first runs, as it shrinks, and once the bar is gone.
   for (const int gapMs : {11'000, 12'000, 12'250, 13'000}) {
@@ -136,6 +141,42 @@ TEST_P(BroadcastJourney, AWarEnteredWhileANoteRunsKeepsNoPlateOnTheScreen) {
     EXPECT_EQ(stale, 0u) << atMs;
     player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
                         [this] { return !player.sees("bossWin.collTime.getOut"); });
+  }
+}
+
+// As the note scrolls out to the left, the plate draws in behind it: no stretch of it right of the note grows empty,
+// none of the note is cut, and once the note has gone the plate has gone with it, at every size.
+TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    restart();
+    player.logIn(GetParam(), screen);
+    theBarWhileTheBossNotePasses();
+    const auto bar = rt::facade()
+                         .retrieveMediator(broadcast::BroadCastMediator::NAME)
+                         ->viewComponent()
+                         .cast<broadcast::BroadCastPanel>()
+                         ->win();
+    const auto text = bar->noticeText();
+    const auto clip = text->parent();
+    const double width = text->textWidth();
+    std::optional<double> firstEmpty;
+    int frames = 0;
+    for (; text->x() > -width && bar->bar()->visible() && frames < 60 * 30; ++frames) {
+      player.wait(16ms);
+      if (!clip->visible()) continue;
+      const rt::Rect plate = bar->plate()->globalBounds();
+      const rt::Rect window = clip->globalBounds();
+      const double shownEnd = std::min(window.right(), text->globalBounds().x + width);
+      EXPECT_GE(plate.right() + 0.5, shownEnd) << "the plate cuts the note at " << screen.width << "x" << screen.height;
+      const double empty = plate.right() - std::max(shownEnd, window.x);
+      if (!firstEmpty) firstEmpty = empty;
+      if (frames == 480) screenshot(fmt::format("broadcast-drawing-in-{}x{}", screen.width, screen.height));
+      ASSERT_LE(empty, *firstEmpty + 1) << "an empty plate right of the note at " << screen.width << "x"
+                                        << screen.height << ", the note at " << text->x();
+    }
+    player.wait(32ms);
+    EXPECT_FALSE(player.sees("sysProclamation")) << "the plate stays once its note has gone at " << screen.width << "x"
+                                                 << screen.height;
   }
 }
 

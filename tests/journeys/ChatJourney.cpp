@@ -22,6 +22,7 @@
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -30,6 +31,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
@@ -320,6 +322,72 @@ TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
 }
 
 PLAY_IN_BOTH_BUILDS(ChatJourney);
+
+/// The touch builds' full view at each design size: its history and input row stand on their dark glass, through
+/// which nothing of the town reads on, and the input is a band that a player sees to type in.
+class TouchChatFullView : public Journey, public testing::WithParamInterface<rt::Size> {
+ protected:
+  static std::uint32_t pixelAt(double x, double y) {
+    return rt::stage()->screen()->getPixel(rt::toInt(x), rt::toInt(y)) & 0xFFFFFF;
+  }
+  static double lightOf(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
+};
+
+TEST_P(TouchChatFullView, TheTownShowsThroughNeitherTheHistoryNorTheInputRowAndTheInputHasABand) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::Veteran, screen);
+  player.waitForText("有人一起去打海怪吗");
+  player.click("minchat.maxchat");
+  player.wait(1s);
+  const auto chat =
+      rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  const rt::Rect onScreen{0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)};
+  const rt::Rect history = chat->output(0)->globalBounds().intersection(onScreen);
+  const rt::Rect row = chat->widget("maxchat.input")->globalBounds().intersection(onScreen);
+  const auto full = chat->widget("maxchat");
+  // The same screen with the full view and without it: wherever its letters and buttons do not draw, the backdrop
+  // leaves a quarter of the light, and the town's brightest spots read no more than dimly.
+  std::vector<std::uint32_t> shown, bare;
+  const auto grab = [&](std::vector<std::uint32_t>& into) {
+    rt::stage()->render();
+    for (const rt::Rect& area : {history, row}) {
+      for (double y = area.y + 2; y < area.bottom() - 2; y += 3) {
+        for (double x = area.x + 2; x < area.right() - 2; x += 3) into.push_back(pixelAt(x, y));
+      }
+    }
+  };
+  grab(shown);
+  full->setVisible(false);
+  grab(bare);
+  full->setVisible(true);
+  ASSERT_EQ(shown.size(), bare.size());
+  std::size_t lit = 0, measured = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (lightOf(bare[i]) < 120) continue;
+    ++measured;
+    if (lightOf(shown[i]) > 0.4 * lightOf(bare[i])) ++lit;
+  }
+  ASSERT_GT(measured, 100u);
+  EXPECT_LT(static_cast<double>(lit) / static_cast<double>(measured), 0.1)
+      << lit << " of " << measured << " points of the town read on through the chat at " << screen.width << "x"
+      << screen.height;
+  // The input's band: its rim stands out from the glass around it.
+  rt::stage()->render();
+  const rt::Rect band = chat->widget("maxchat.input.inputBack")->globalBounds();
+  double rim = 0, around = 0;
+  int count = 0;
+  for (double x = band.x + 12; x < band.right() - 12; x += 4, ++count) {
+    rim += layout::contrast(pixelAt(x, band.y + 1), pixelAt(x, band.y - 3)) +
+           layout::contrast(pixelAt(x, band.bottom() - 2), pixelAt(x, band.bottom() + 2));
+    around += 2;
+  }
+  ASSERT_GT(count, 10);
+  EXPECT_GE(rim / around, 3) << "the input's band on the chat's glass at " << screen.width << "x" << screen.height;
+  player.screenshot(fmt::format("chat-full-view-{}x{}", screen.width, screen.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TouchChatFullView, testing::ValuesIn(RectangleUtil::kDesignSizes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 /// The mouse build's chat box at each design size: its history, tabs and input row stand clear of the quick entries
 /// and of the ship above it, and of the main bar's buttons below it, whose lines and pictures they would otherwise

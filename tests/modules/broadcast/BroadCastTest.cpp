@@ -63,7 +63,6 @@ TEST_F(BroadCastTest, NotesBeforeTheLayoutShowInOrderEachGrowingWaitingAndScroll
   EXPECT_TRUE(bar()->queue().empty());
   player.wait(1000ms);
   EXPECT_FALSE(bar()->bar()->visible());
-  EXPECT_NEAR(bar()->bar()->width(), BroadCastWin::kShrunk, 1);
 
   post("again");
   player.wait(100ms);

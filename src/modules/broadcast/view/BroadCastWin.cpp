@@ -1,5 +1,6 @@
 #include "modules/broadcast/view/BroadCastWin.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/utils/XMLHelper.h"
@@ -15,7 +16,7 @@
 namespace kesra::broadcast {
 namespace {
 
-constexpr auto kGrow = std::chrono::milliseconds(500), kShrink = std::chrono::milliseconds(800);
+constexpr auto kGrow = std::chrono::milliseconds(500);
 constexpr auto kPause = std::chrono::milliseconds(3000);
 
 }  // namespace
@@ -37,11 +38,7 @@ void BroadCastWin::init() {
   extraWidth_ = engine->stageWidth == 1920 ? kWideExtra : 0;
   background_ = widget<rt::Node>("sysProclamation");
   background_->setVisible(true);
-  if (const auto grid = background_.as<DelScaleBitmap>()) {
-    grid->setSize(kBarWidth + extraWidth_, grid->height());
-  } else {
-    background_->setWidth(kBarWidth + extraWidth_);
-  }
+  setPlateWidth(kBarWidth + extraWidth_);
   if (stage() && stage()->stageWidth() <= 1250) {
     const auto parent = this->parent();
     const rt::Point onStage{(engine->stageWidth - width()) / 2, 0};
@@ -68,9 +65,18 @@ void BroadCastWin::showNote() {
   expand();
 }
 
+void BroadCastWin::setPlateWidth(double width) {
+  if (const auto grid = background_.as<DelScaleBitmap>()) {
+    grid->setSize(width, grid->height());
+  } else {
+    background_->setWidth(width);
+  }
+}
+
 void BroadCastWin::expand() {
   over_ = false;
   holder_->setVisible(false);
+  setPlateWidth(kBarWidth + extraWidth_);
   bar_->setWidth(kNarrow);
   bar_->setX((kBarWidth - kNarrow) / 2);
   rt::tween(bar_, kGrow, {.x = 0, .width = kBarWidth + extraWidth_},
@@ -87,7 +93,20 @@ void BroadCastWin::expanded() {
 
 void BroadCastWin::scroll() {
   rt::tween(text_, rt::Seconds(scrollSeconds(textWidth_)), {.x = -textWidth_},
-            {.ease = rt::ease::linear, .onComplete = {this, &BroadCastWin::scrolled}});
+            {.ease = rt::ease::linear,
+             .onUpdate = {this, &BroadCastWin::followText},
+             .onComplete = {this, &BroadCastWin::scrolled}});
+}
+
+void BroadCastWin::followText() {
+  // The plate draws in behind its note as the note scrolls out: its right end comes in evenly from the full width to
+  // just past the window's left edge, and never over the note's own end, so that no empty plate lies across the
+  // screen once the note has gone.
+  const double full = kBarWidth + extraWidth_;
+  const double done = std::clamp((kTextX - text_->x()) / (kTextX + textWidth_), 0.0, 1.0);
+  const double shown = std::min(kClipWidth + extraWidth_, text_->x() + textWidth_);
+  const double end = std::max(full + (kHolderX + kTextX - full) * done, kHolderX + std::max(shown, 0.0) + kTextX);
+  setPlateWidth(std::min(full, end));
 }
 
 void BroadCastWin::scrolled() {
@@ -97,11 +116,9 @@ void BroadCastWin::scrolled() {
 }
 
 void BroadCastWin::contract() {
+  // The plate has drawn in behind the last note: with it gone, the bar goes.
   holder_->setVisible(false);
-  rt::tween(bar_, kShrink, {.x = (kBarWidth - kNarrow) / 2, .width = kShrunk},
-            {.onComplete = {this, &BroadCastWin::contracted}});
+  bar_->setVisible(false);
 }
-
-void BroadCastWin::contracted() { bar_->setVisible(false); }
 
 }  // namespace kesra::broadcast

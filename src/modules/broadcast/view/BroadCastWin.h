@@ -13,11 +13,12 @@ class TextField;
 namespace kesra::broadcast {
 
 /// The announcement strip: it grows from a narrow middle, shows a note at the left of its window, waits, scrolls it
-/// out to the left and takes the next; with none left it shrinks and hides. It takes no pointer input.
+/// out to the left, its plate drawing in behind it, and takes the next; with none left it hides. It takes no pointer
+/// input.
 class BroadCastWin : public BaseWin {
  public:
   static constexpr char kLayout[] = "com.quorin.swc.Proclamation";
-  static constexpr double kBarWidth = 570, kNarrow = 117, kShrunk = 180, kTextX = 20, kHolderX = 55;
+  static constexpr double kBarWidth = 570, kNarrow = 117, kTextX = 20, kHolderX = 55;
   static constexpr double kClipWidth = 495, kWideExtra = 700;
 
   BroadCastWin();
@@ -33,14 +34,17 @@ class BroadCastWin : public BaseWin {
   bool over() const { return over_; }
   const rt::Ref<Graph>& bar() const { return bar_; }
   const rt::Ref<TextField>& noticeText() const { return text_; }
+  /// The plate under the note.
+  const rt::Ref<rt::Node>& plate() const { return background_; }
 
  private:
   void expand();
   void expanded();
   void scroll();
+  void followText();
   void scrolled();
   void contract();
-  void contracted();
+  void setPlateWidth(double width);
 
   std::deque<std::string> notes_;
   bool over_ = true;
