@@ -1,16 +1,16 @@
 #include "data/model/MainType.h"
+#include "engine/text/TextField.h"
 #include "journeys/FoldedMenu.h"
 #include "modules/broadcast/view/BroadCastMediator.h"
 #include "modules/broadcast/view/BroadCastPanel.h"
 #include "modules/broadcast/view/BroadCastWin.h"
-#include "engine/text/TextField.h"
-#include "ui/utils/RectangleUtil.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -175,8 +175,8 @@ TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
                                         << screen.height << ", the note at " << text->x();
     }
     player.wait(32ms);
-    EXPECT_FALSE(player.sees("sysProclamation")) << "the plate stays once its note has gone at " << screen.width << "x"
-                                                 << screen.height;
+    EXPECT_FALSE(player.sees("sysProclamation"))
+        << "the plate stays once its note has gone at " << screen.width << "x" << screen.height;
   }
 }
 

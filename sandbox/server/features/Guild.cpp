@@ -30,14 +30,16 @@ std::string guildName(int n) {
   static constexpr const char* kSeas[] = {"", "东海", "南洋", "西岸", "北境"};
   constexpr int kWordCount = std::size(kWords), kCrewCount = std::size(kCrews);
   const int i = (n - 1) % (kWordCount * kCrewCount * int(std::size(kSeas)));
-  return std::string(kSeas[i / (kWordCount * kCrewCount)]) + kWords[i % kWordCount] + kCrews[i / kWordCount % kCrewCount];
+  return std::string(kSeas[i / (kWordCount * kCrewCount)]) + kWords[i % kWordCount] +
+         kCrews[i / kWordCount % kCrewCount];
 }
 
 std::string chiefName(int n) {
   if (n == 1000) return "";
   static constexpr const char* kMarks[] = {"红胡子", "铁钩", "黑心", "疯狗", "银牙", "刀疤",
-                                           "老练", "飞鱼", "烈酒", "大胆", "快刀"};
-  static constexpr const char* kNames[] = {"杰克", "安娜", "罗洛", "莫里", "奥托", "薇拉", "汉斯", "卡尔", "莉娜", "德雷"};
+                                           "老练",   "飞鱼", "烈酒", "大胆", "快刀"};
+  static constexpr const char* kNames[] = {"杰克", "安娜", "罗洛", "莫里", "奥托",
+                                           "薇拉", "汉斯", "卡尔", "莉娜", "德雷"};
   const int i = (n - 1) % int(std::size(kMarks) * std::size(kNames));
   return std::string(kMarks[i % std::size(kMarks)]) + kNames[i / std::size(kMarks)];
 }
@@ -314,7 +316,8 @@ void summon(Player& player, Request& request) {
 }
 
 void sendIsland(Player&, Request& request) {
-  request.reply(Player::head().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").u32(88).text(32, guildName(88)).u32(3));
+  request.reply(
+      Player::head().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").u32(88).text(32, guildName(88)).u32(3));
 }
 
 void sendBonusFlags(Player& player, Request& request) {
