@@ -1,13 +1,13 @@
 #include "data/model/MainType.h"
 #include "journeys/BroadcastPlate.h"
 #include "journeys/FoldedMenu.h"
-#include "ui/utils/RectangleUtil.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -159,8 +159,8 @@ TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
       player.wait(16ms);
     }
     player.wait(32ms);
-    EXPECT_FALSE(player.sees("sysProclamation")) << "the plate stays once its note has gone at " << screen.width << "x"
-                                                 << screen.height;
+    EXPECT_FALSE(player.sees("sysProclamation"))
+        << "the plate stays once its note has gone at " << screen.width << "x" << screen.height;
   }
 }
 
