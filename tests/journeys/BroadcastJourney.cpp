@@ -1,9 +1,6 @@
 #include "data/model/MainType.h"
-#include "engine/text/TextField.h"
+#include "journeys/BroadcastPlate.h"
 #include "journeys/FoldedMenu.h"
-#include "modules/broadcast/view/BroadCastMediator.h"
-#include "modules/broadcast/view/BroadCastPanel.h"
-#include "modules/broadcast/view/BroadCastWin.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -151,28 +148,15 @@ TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
     restart();
     player.logIn(GetParam(), screen);
     theBarWhileTheBossNotePasses();
-    const auto bar = rt::facade()
-                         .retrieveMediator(broadcast::BroadCastMediator::NAME)
-                         ->viewComponent()
-                         .cast<broadcast::BroadCastPanel>()
-                         ->win();
-    const auto text = bar->noticeText();
-    const auto clip = text->parent();
-    const double width = text->textWidth();
     std::optional<double> firstEmpty;
     int frames = 0;
-    for (; text->x() > -width && bar->bar()->visible() && frames < 60 * 30; ++frames) {
-      player.wait(16ms);
-      if (!clip->visible()) continue;
-      const rt::Rect plate = bar->plate()->globalBounds();
-      const rt::Rect window = clip->globalBounds();
-      const double shownEnd = std::min(window.right(), text->globalBounds().x + width);
-      EXPECT_GE(plate.right() + 0.5, shownEnd) << "the plate cuts the note at " << screen.width << "x" << screen.height;
-      const double empty = plate.right() - std::max(shownEnd, window.x);
-      if (!firstEmpty) firstEmpty = empty;
+    for (auto seen = PlateBesideItsNote::now(); seen && frames < 60 * 30; seen = PlateBesideItsNote::now(), ++frames) {
+      if (!firstEmpty) firstEmpty = seen->emptyRight;
+      EXPECT_LT(seen->cut, 0.5) << "the plate cuts the note at " << screen.width << "x" << screen.height;
+      ASSERT_LE(seen->emptyRight, *firstEmpty + 1)
+          << "an empty plate right of the note at " << screen.width << "x" << screen.height;
       if (frames == 480) screenshot(fmt::format("broadcast-drawing-in-{}x{}", screen.width, screen.height));
-      ASSERT_LE(empty, *firstEmpty + 1) << "an empty plate right of the note at " << screen.width << "x"
-                                        << screen.height << ", the note at " << text->x();
+      player.wait(16ms);
     }
     player.wait(32ms);
     EXPECT_FALSE(player.sees("sysProclamation"))

@@ -36,6 +36,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
@@ -492,7 +493,12 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
     EXPECT_TRUE(chat->maximised());
     EXPECT_TRUE(player.sees("input.comprehensive"));
     EXPECT_TRUE(chat->output(0)->visible());
-    // Unfolded, the history and its tabs lie over none of them either.
+    // Unfolded, the history and its tabs lie over none of them either, nor over the exciting and welfare buttons,
+    // which stand below the head's end there, nor over the scene's title while it shows.
+    for (const char* key : {"activitySp", "GuoQingSP"}) others.push_back(player.waitFor(key));
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      if (node.as<SceneTitle>() && node->globalBounds().width > 0) others.push_back(node);
+    }
     player.screenshot(fmt::format("chat-box-unfolded-{}x{}", screen.width, screen.height));
     auto unfolded = shownIn(player.waitFor("input.inputBack")->parent());
     unfolded.push_back(chat->output(0));
@@ -550,6 +556,18 @@ TEST_P(MouseChatBoxPlaces, AtAStagesStartTheBoxLiesOverNeitherTheCaptainNorTheFi
   goTo(player, false, Place::Stage);
   player.wait(1s);
   expectTheBoxClearOfTheFigures("stage");
+  // Where the box starts folded, the history that the player unfolds stands clear of them too, below the stage's
+  // title.
+  if (chatBox()->maximised()) return;
+  player.click("input.maxbtn");
+  expectTheBoxClearOfTheFigures("stage-unfolded");
+  const rt::Rect history = chatBox()->widget("maxchat.diashy")->globalBounds();
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    if (!node.as<SceneTitle>()) continue;
+    const rt::Rect title = node->globalBounds();
+    EXPECT_FALSE(title.width > 0 && history.intersects(title))
+        << "the history at " << history.y << " on the stage's title to " << title.bottom();
+  }
 }
 
 // The new captain's first stage puts its crabs nearer to him than the veteran's stages do. Back in the town, the

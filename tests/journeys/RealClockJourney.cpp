@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
@@ -333,9 +334,23 @@ TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
 TEST_P(RealClockJourney, TheBroadcastBar) {
   player.logIn(GetParam());
   watchTheBar();
-  // Both notes pass, and the bar shrinks and goes, leaving no plate behind.
+  // Both notes pass, the plate drawing in behind each as it scrolls out, and the bar goes with the last, leaving no
+  // plate behind.
+  std::optional<double> firstEmpty;
+  std::string note;
   player.waitUntil(
-      "the bar has gone", [&] { return !player.sees("sysProclamation"); }, 60s);
+      "the bar has gone",
+      [&] {
+        const auto seen = PlateBesideItsNote::now();
+        if (seen) {
+          if (!firstEmpty || seen->note != note) firstEmpty = seen->emptyRight;
+          note = seen->note;
+          EXPECT_LT(seen->cut, 0.5) << "the plate cuts the note";
+          EXPECT_LE(seen->emptyRight, *firstEmpty + 1) << "an empty plate right of the note";
+        }
+        return !player.sees("sysProclamation");
+      },
+      60s);
   player.wait(2s);
   EXPECT_FALSE(player.sees("sysProclamation"));
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/text/TextField.h"
+#include "modules/broadcast/view/BroadCastMediator.h"
+#include "modules/broadcast/view/BroadCastPanel.h"
+#include "modules/broadcast/view/BroadCastWin.h"
+#include "runtime/mvc/Facade.h"
+
+namespace kesra::test {
+
+/// The announcement strip as a player reads it while a note shows in its window: how far its plate runs on, empty,
+/// right of what shows of the note, and how far it falls short of it (a cut note). None while no note shows.
+struct PlateBesideItsNote {
+  std::string note;
+  double emptyRight = 0, cut = 0;
+
+  static std::optional<PlateBesideItsNote> now() {
+    const auto bar = rt::facade()
+                         .retrieveMediator(broadcast::BroadCastMediator::NAME)
+                         ->viewComponent()
+                         .cast<broadcast::BroadCastPanel>()
+                         ->win();
+    if (!bar->isInit() || !bar->bar()->visible()) return std::nullopt;
+    const auto text = bar->noticeText();
+    const auto window = text->parent();
+    if (!window->visible()) return std::nullopt;
+    const rt::Rect clip = window->globalBounds(), plate = bar->plate()->globalBounds();
+    const double noteEnd = std::min(clip.right(), text->globalBounds().x + text->textWidth());
+    if (noteEnd <= clip.x) return std::nullopt;
+    return PlateBesideItsNote{text->text(), plate.right() - noteEnd, std::max(0.0, noteEnd - plate.right())};
+  }
+};
+
+}  // namespace kesra::test
