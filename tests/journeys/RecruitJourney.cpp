@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Stage.h"
@@ -44,13 +47,41 @@ TEST_P(RecruitJourney, APartnerJoinsAndTheShortPricesShowRed) {
   const auto partners = CompanionData::exItemBaseVOList().size();
   player.click("wenben_rec_0.enter");
   player.waitForRequest(kRecruitRequest);
-  EXPECT_THAT(server.received(kRecruitRequest), Words(0, role()->roleID(), 1106, 0));
+  EXPECT_THAT(server.received(kRecruitRequest), Words(0, role()->roleID(), 1047, 0));
   player.waitForText("你获得了：");
   player.waitUntil("the partner joined", [&] { return CompanionData::exItemBaseVOList().size() == partners + 1; });
   player.waitUntil("the offer closed", [&] { return !player.find("wenben_rec_0.enter")->mouseEnabled(); });
 
   player.click("wenben_rec_2.enter");
   player.waitForText("金币不足！");
+}
+
+// Each offer recruits the partner whose figure stands above it, his name at his feet.
+TEST_P(RecruitJourney, EachOfferRecruitsThePartnerNamedAtTheFeetOfTheFigureAboveIt) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openRecruit(90, screen);
+    const auto figures = player.findAll("NewCrossServerBattleRecruit.HuoBan");
+    const auto names = player.findAll("NewCrossServerBattleRecruit.figureName");
+    ASSERT_EQ(figures.size(), 3u);
+    ASSERT_EQ(names.size(), 3u);
+    const std::vector<std::string> partners = {"赤鹫船长", "寒刃剑客", "海妖歌者"};
+    const int partnerIds[] = {1047, 1048, 1049};
+    for (int offer = 0; offer < 3; ++offer) {
+      const rt::Rect figure = figures[offer]->getBounds(rt::stage());
+      const rt::Rect name = names[offer]->getBounds(rt::stage());
+      EXPECT_EQ(names[offer].cast<rt::TextBox>()->text(), partners[offer]);
+      const double middle = name.x + name.width / 2;
+      EXPECT_TRUE(middle > figure.x && middle < figure.right()) << partners[offer] << " under his figure";
+      EXPECT_LT(std::abs(name.y - figure.bottom()), 40) << partners[offer] << " at his feet";
+      const rt::Rect button = player.find("wenben_rec_" + std::to_string(offer) + ".enter")->getBounds(rt::stage());
+      EXPECT_TRUE(button.x + button.width / 2 > figure.x && button.x + button.width / 2 < figure.right())
+          << "the offer under " << partners[offer];
+      const rt::Value row = XMLHelper::findDataByKey("RecruitSystem_RecruitShop", {"Location_ID"}, {offer + 1});
+      EXPECT_EQ(rt::toInt(row["Partner_ID"]), partnerIds[offer]) << "offer " << offer + 1 << " recruits whom it shows";
+    }
+  }
 }
 
 TEST_P(RecruitJourney, OnTheLargeScreenTheWindowIsLargerAndItsFiguresStandInside) {

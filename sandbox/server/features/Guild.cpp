@@ -40,8 +40,9 @@ std::string chiefName(int n) {
                                            "老练",   "飞鱼", "烈酒", "大胆", "快刀"};
   static constexpr const char* kNames[] = {"杰克", "安娜", "罗洛", "莫里", "奥托",
                                            "薇拉", "汉斯", "卡尔", "莉娜", "德雷"};
+  // Eleven marks and ten names: guild after guild changes both, and no two of a hundred and ten are alike.
   const int i = (n - 1) % int(std::size(kMarks) * std::size(kNames));
-  return std::string(kMarks[i % std::size(kMarks)]) + kNames[i / std::size(kMarks)];
+  return std::string(kMarks[i % std::size(kMarks)]) + kNames[i % std::size(kNames)];
 }
 
 namespace {
