@@ -168,9 +168,8 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the fourth stage", [] { return CaptainsRoad::monsterAhead(); });
   road.playTheStage();
 
-  // Its clearance brings the fourth level, whose tip stands over the box until the captain puts it away to open the
-  // box, and sends the captain home, where the chart leads to the newest stage: the fifth, whose card the chart's
-  // arrow stands on.
+  // Its clearance brings the fourth level, whose tip waits for the clear's end, and sends the captain home, where the
+  // chart leads to the newest stage: the fifth, whose card the chart's arrow stands on.
   ASSERT_TRUE(CaptainsRoad::inTown());
   EXPECT_EQ(role()->level(), 4);
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3, 4}));
@@ -263,6 +262,7 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
 class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
  protected:
   void claimTheCrabsAndOpenTheChartByItsButton();
+  void walkToTheChartByTheTaskButton();
 };
 
 /// The same where the pictures, the files and the replies come when they come.
@@ -286,6 +286,42 @@ TEST_P(ChartPointerJourney, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButt
 
 TEST_P(ChartPointerOnTheWallClock, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButton) {
   claimTheCrabsAndOpenTheChartByItsButton();
+}
+
+TEST_P(ChartPointerJourney, TheTaskButtonsWalkPointsAtTheStageThatLeadsToTheCrabsStage) {
+  walkToTheChartByTheTaskButton();
+}
+
+TEST_P(ChartPointerOnTheWallClock, TheTaskButtonsWalkPointsAtTheStageThatLeadsToTheCrabsStage) {
+  walkToTheChartByTheTaskButton();
+}
+
+// A new captain's first task is the crabs' of the second stage, which the first stage's clear opens: the walk that the
+// tracer's task button starts ends on the chart's stories with the pointer on the first.
+void ChartPointerJourney::walkToTheChartByTheTaskButton() {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  if (build != Scenario::NewAccount) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  player.click(player.waitFor("taskTracer.nextTaskButton"));
+  player.waitUntil(
+      "the stories' pointer", [] { return bool(CaptainsRoad::guidedStage()); }, std::chrono::seconds(60));
+  player.wait(2s);  // the list settles
+  player.screenshot(fmt::format("chart-pointer-{}-{}x{}-walk", build == Scenario::NewAccount ? "touch" : "mouse",
+                                screen.width, screen.height));
+  const auto stage = CaptainsRoad::guidedStage();
+  ASSERT_TRUE(stage) << "the pointer went as the list settled";
+  const auto title = search::byText("初登浅滩");
+  ASSERT_TRUE(title);
+  EXPECT_TRUE(title->isWithin(*stage)) << "the pointer stands on another stage's card";
+  rt::Ref<rt::Node> fight;
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*stage)) fight = button;
+  }
+  ASSERT_TRUE(fight);
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
 }
 
 void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
