@@ -370,6 +370,18 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   player.wait(1s);
   player.screenshot(fmt::format("chart-pointer-{}-{}x{}-entrance", build == Scenario::NewAccount ? "touch" : "mouse",
                                 screen.width, screen.height));
+  {
+    // The arrow comes to the button from the left, past the cards of the partners whom the chapter offers: it hides
+    // none of them, their prices neither.
+    const auto picture = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
+    const rt::Rect arrow = search::drawnBoxOf(picture->parent());
+    for (const auto& card : player.findAll("storyMode.comCard")) {
+      const rt::Rect under = card->globalBounds();
+      EXPECT_FALSE(arrow.intersects(under)) << "the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x"
+                                            << arrow.height << " lies over a partner's card at " << under.x << ","
+                                            << under.y << " " << under.width << "x" << under.height;
+    }
+  }
   CaptainsRoad road(player);
   road.expectsArrowsOnTheScreen = true;
   EXPECT_EQ(road.pressWhatTheGuidePointsAt(), "1901");
