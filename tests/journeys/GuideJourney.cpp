@@ -263,6 +263,9 @@ class ChartPointerJourney : public Journey, public testing::WithParamInterface<s
  protected:
   void claimTheCrabsAndOpenTheChartByItsButton();
   void walkToTheChartByTheTaskButton();
+  /// Once the list has glided to it, the chart's pointer stands on the card of the stage of that title, whose fight
+  /// button takes the press on its middle; gives that button.
+  rt::Ref<rt::Node> expectThePointerOnTheStage(std::string_view title, std::string_view picture);
 };
 
 /// The same where the pictures, the files and the replies come when they come.
@@ -308,20 +311,30 @@ void ChartPointerJourney::walkToTheChartByTheTaskButton() {
   player.click(player.waitFor("taskTracer.nextTaskButton"));
   player.waitUntil(
       "the stories' pointer", [] { return bool(CaptainsRoad::guidedStage()); }, std::chrono::seconds(60));
-  player.wait(2s);  // the list settles
-  player.screenshot(fmt::format("chart-pointer-{}-{}x{}-walk", build == Scenario::NewAccount ? "touch" : "mouse",
-                                screen.width, screen.height));
+  expectThePointerOnTheStage("初登浅滩", "walk");
+}
+
+rt::Ref<rt::Node> ChartPointerJourney::expectThePointerOnTheStage(std::string_view title, std::string_view picture) {
+  const auto [build, screen] = GetParam();
+  player.wait(2s);  // the list glides to the stage
+  player.screenshot(fmt::format("chart-pointer-{}-{}x{}{}{}", build == Scenario::NewAccount ? "touch" : "mouse",
+                                screen.width, screen.height, picture.empty() ? "" : "-", picture));
   const auto stage = CaptainsRoad::guidedStage();
-  ASSERT_TRUE(stage) << "the pointer went as the list settled";
-  const auto title = search::byText("初登浅滩");
-  ASSERT_TRUE(title);
-  EXPECT_TRUE(title->isWithin(*stage)) << "the pointer stands on another stage's card";
+  if (!stage) {
+    ADD_FAILURE() << "the pointer went as the list settled";
+    return nullptr;
+  }
+  const auto card = search::byText(title);
+  EXPECT_TRUE(card && card->isWithin(*stage)) << "the pointer stands on another stage's card than " << title;
   rt::Ref<rt::Node> fight;
   for (const auto& button : player.findAll("goFight")) {
     if (button->isWithin(*stage)) fight = button;
   }
-  ASSERT_TRUE(fight);
-  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
+  EXPECT_TRUE(fight) << "no fight button on the stage that the chart points at";
+  if (fight) {
+    EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
+  }
+  return fight;
 }
 
 void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
@@ -387,20 +400,8 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   EXPECT_EQ(road.pressWhatTheGuidePointsAt(), "1901");
 
   player.waitUntil("the squids' stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
-  player.wait(2s);  // the list glides to its newest stage
-  player.screenshot(fmt::format("chart-pointer-{}-{}x{}", build == Scenario::NewAccount ? "touch" : "mouse",
-                                screen.width, screen.height));
-  const auto stage = CaptainsRoad::guidedStage();
-  ASSERT_TRUE(stage) << "the pointer went as the list settled";
-  const auto title = search::byText("墨染潮池");
-  ASSERT_TRUE(title);
-  EXPECT_TRUE(title->isWithin(*stage)) << "the pointer stands on another stage's card";
-  rt::Ref<rt::Node> fight;
-  for (const auto& button : player.findAll("goFight")) {
-    if (button->isWithin(*stage)) fight = button;
-  }
+  const auto fight = expectThePointerOnTheStage("墨染潮池", "");
   ASSERT_TRUE(fight);
-  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
   player.click(fight);
   player.waitUntil(
       "the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));
