@@ -476,8 +476,6 @@ int CaptainsRoad::platePower() {
 
 void CaptainsRoad::openTheBox() {
   const auto box = player_.waitFor("stageclear.box");
-  // The tip of a level that the stage's last fight brought stands over the box, until the player puts it away.
-  putAwayTheGuidesTip(player_);
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
   // A first clear may ask to go home; else the chart's close leads there.

@@ -168,9 +168,8 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the fourth stage", [] { return CaptainsRoad::monsterAhead(); });
   road.playTheStage();
 
-  // Its clearance brings the fourth level, whose tip stands over the box until the captain puts it away to open the
-  // box, and sends the captain home, where the chart leads to the newest stage: the fifth, whose card the chart's
-  // arrow stands on.
+  // Its clearance brings the fourth level, whose tip waits for the clear's end, and sends the captain home, where the
+  // chart leads to the newest stage: the fifth, whose card the chart's arrow stands on.
   ASSERT_TRUE(CaptainsRoad::inTown());
   EXPECT_EQ(role()->level(), 4);
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3, 4}));
@@ -263,6 +262,10 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
 class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
  protected:
   void claimTheCrabsAndOpenTheChartByItsButton();
+  void walkToTheChartByTheTaskButton();
+  /// Once the list has glided to it, the chart's pointer stands on the card of the stage of that title, whose fight
+  /// button takes the press on its middle; gives that button.
+  rt::Ref<rt::Node> expectThePointerOnTheStage(std::string_view title, std::string_view picture);
 };
 
 /// The same where the pictures, the files and the replies come when they come.
@@ -286,6 +289,52 @@ TEST_P(ChartPointerJourney, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButt
 
 TEST_P(ChartPointerOnTheWallClock, TheSquidsStageShowsItsPointerOnAChartOpenedByItsButton) {
   claimTheCrabsAndOpenTheChartByItsButton();
+}
+
+TEST_P(ChartPointerJourney, TheTaskButtonsWalkPointsAtTheStageThatLeadsToTheCrabsStage) {
+  walkToTheChartByTheTaskButton();
+}
+
+TEST_P(ChartPointerOnTheWallClock, TheTaskButtonsWalkPointsAtTheStageThatLeadsToTheCrabsStage) {
+  walkToTheChartByTheTaskButton();
+}
+
+// A new captain's first task is the crabs' of the second stage, which the first stage's clear opens: the walk that the
+// tracer's task button starts ends on the chart's stories with the pointer on the first.
+void ChartPointerJourney::walkToTheChartByTheTaskButton() {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  if (build != Scenario::NewAccount) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  player.click(player.waitFor("taskTracer.nextTaskButton"));
+  player.waitUntil(
+      "the stories' pointer", [] { return bool(CaptainsRoad::guidedStage()); }, std::chrono::seconds(60));
+  expectThePointerOnTheStage("初登浅滩", "walk");
+}
+
+rt::Ref<rt::Node> ChartPointerJourney::expectThePointerOnTheStage(std::string_view title, std::string_view picture) {
+  const auto [build, screen] = GetParam();
+  player.wait(2s);  // the list glides to the stage
+  player.screenshot(fmt::format("chart-pointer-{}-{}x{}{}{}", build == Scenario::NewAccount ? "touch" : "mouse",
+                                screen.width, screen.height, picture.empty() ? "" : "-", picture));
+  const auto stage = CaptainsRoad::guidedStage();
+  if (!stage) {
+    ADD_FAILURE() << "the pointer went as the list settled";
+    return nullptr;
+  }
+  const auto card = search::byText(title);
+  EXPECT_TRUE(card && card->isWithin(*stage)) << "the pointer stands on another stage's card than " << title;
+  rt::Ref<rt::Node> fight;
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*stage)) fight = button;
+  }
+  EXPECT_TRUE(fight) << "no fight button on the stage that the chart points at";
+  if (fight) {
+    EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
+  }
+  return fight;
 }
 
 void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
@@ -334,25 +383,25 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   player.wait(1s);
   player.screenshot(fmt::format("chart-pointer-{}-{}x{}-entrance", build == Scenario::NewAccount ? "touch" : "mouse",
                                 screen.width, screen.height));
+  {
+    // The arrow comes to the button from the left, past the cards of the partners whom the chapter offers: it hides
+    // none of them, their prices neither.
+    const auto picture = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
+    const rt::Rect arrow = search::drawnBoxOf(picture->parent());
+    for (const auto& card : player.findAll("storyMode.comCard")) {
+      const rt::Rect under = card->globalBounds();
+      EXPECT_FALSE(arrow.intersects(under)) << "the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x"
+                                            << arrow.height << " lies over a partner's card at " << under.x << ","
+                                            << under.y << " " << under.width << "x" << under.height;
+    }
+  }
   CaptainsRoad road(player);
   road.expectsArrowsOnTheScreen = true;
   EXPECT_EQ(road.pressWhatTheGuidePointsAt(), "1901");
 
   player.waitUntil("the squids' stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
-  player.wait(2s);  // the list glides to its newest stage
-  player.screenshot(fmt::format("chart-pointer-{}-{}x{}", build == Scenario::NewAccount ? "touch" : "mouse",
-                                screen.width, screen.height));
-  const auto stage = CaptainsRoad::guidedStage();
-  ASSERT_TRUE(stage) << "the pointer went as the list settled";
-  const auto title = search::byText("墨染潮池");
-  ASSERT_TRUE(title);
-  EXPECT_TRUE(title->isWithin(*stage)) << "the pointer stands on another stage's card";
-  rt::Ref<rt::Node> fight;
-  for (const auto& button : player.findAll("goFight")) {
-    if (button->isWithin(*stage)) fight = button;
-  }
+  const auto fight = expectThePointerOnTheStage("墨染潮池", "");
   ASSERT_TRUE(fight);
-  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
   player.click(fight);
   player.waitUntil(
       "the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,7 +9,11 @@
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "modules/equip/model/EquipMessages.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
+#include "modules/script/view/ScriptUIWin.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/driver/Journey.h"
@@ -20,6 +25,7 @@ namespace {
 
 constexpr int kLevelUpPush = 30037;
 constexpr int kWorkshopFlag = 8, kTrainingFlag = 9, kFriendsFlag = 10;
+constexpr int kLevelTip = 5;
 
 /// A new captain rises by the experience table as the stages and the tasks give experience.
 class LevelJourney : public Journey {
@@ -94,8 +100,9 @@ TEST_F(LevelJourney, TheFirstStagesAndATaskRaiseTheCaptainAndOpenTheFeaturesOfEa
 /// A build and a screen size.
 class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<std::pair<Scenario, rt::Size>> {
  protected:
-  /// Plays the first stage to its clear, whose box has faded in under the tip of the level that it brought.
-  void clearTheFirstStageUnderTheTip() {
+  /// Plays the first stage to its clear, whose box has faded in; the last fight's record brought the second level,
+  /// whose tip the guide has queued.
+  void clearTheFirstStage() {
     const auto [build, screen] = GetParam();
     server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().seeTheStory(visitor); });
     player.logIn(build, screen);
@@ -108,14 +115,48 @@ class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<
     player.waitUntil("the first monster", CaptainsRoad::monsterAhead, std::chrono::seconds(60));
     while (!player.sees("stageclear.box")) {
       road_->beatTheNextMonster();
-      player.waitUntil("the next monster or the box",
-                       [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+      player.waitUntil("the next monster or the box", [this] {
+        tipOverTheClear_ = tipOverTheClear_ || (player.sees("stageclear") && player.sees("poptip.poptipbg"));
+        return CaptainsRoad::monsterAhead() || player.sees("stageclear.box");
+      });
     }
-    // The level comes with the last fight's record, and its tip at once, before the stage clear slides in over the
-    // beach and its box fades in.
     const auto box = player.find("stageclear.box");
-    player.waitUntil("the box", [&] { return box->alpha() == 1; });
-    player.waitForText("等级奖励");
+    player.waitUntil("the box", [&] {
+      tipOverTheClear_ = tipOverTheClear_ || player.sees("poptip.poptipbg");
+      return box->alpha() == 1;
+    });
+    player.waitUntil("the level's tip in the guide's queue", [] { return levelTipQueued(); });
+  }
+
+  /// Opens the box and watches its rewards fly off, until the clear has gone.
+  void openTheBoxAndWatchTheRewards() {
+    const auto box = player.find("stageclear.box");
+    player.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
+                        [this] { return player.seesText("沙银 X"); });
+    player.wait(1200ms);  // out of the box to their row
+    tipOverTheClear_ = tipOverTheClear_ || player.sees("poptip.poptipbg");
+    player.screenshot(named("level-tip-rewards"));
+    player.waitUntil(
+        "the clear's end",
+        [this] {
+          tipOverTheClear_ = tipOverTheClear_ || (player.sees("stageclear") && player.sees("poptip.poptipbg"));
+          return !player.sees("stageclear");
+        },
+        std::chrono::seconds(30));
+  }
+
+  /// Goes home as the first clear asks, to the town where the tip of the level shows.
+  void goHomeToTheTip() {
+    player.waitUntil("the way on", [this] { return player.sees("returnbtn") || player.sees("gb"); });
+    player.click(player.sees("returnbtn") ? "returnbtn" : "gb");
+    player.waitUntil("the town", CaptainsRoad::inTown, std::chrono::seconds(60));
+    player.waitUntil("the level's tip", [this] { return player.sees("poptip.poptipbg"); });
+    player.wait(1s);
+  }
+
+  static bool levelTipQueued() {
+    const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+    return std::ranges::any_of(guide->tipQueue(), [](const auto& tip) { return tip->popID == kLevelTip; });
   }
 
   std::string named(std::string_view what) const {
@@ -129,6 +170,8 @@ class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<
   }
 
   std::optional<CaptainsRoad> road_;
+  /// Whether the tip showed at any moment while the clear stood.
+  bool tipOverTheClear_ = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(, LevelTipJourney,
@@ -141,32 +184,33 @@ INSTANTIATE_TEST_SUITE_P(, LevelTipJourney,
                                               info.param.second.width, info.param.second.height);
                          });
 
-TEST_P(LevelTipJourney, TheTipOfTheLevelThatTheFirstClearBringsStandsOverTheStageClearAndTakesItsOwnPresses) {
-  clearTheFirstStageUnderTheTip();
-  player.screenshot(named("level-tip-over-the-clear"));
+TEST_P(LevelTipJourney, TheTipOfTheLevelThatTheFirstClearBringsShowsAtHomeAndTakesItsOwnPresses) {
+  clearTheFirstStage();
+  openTheBoxAndWatchTheRewards();
+  goHomeToTheTip();
+  player.screenshot(named("level-tip-at-home"));
   const auto close = player.find("poptip.closeBtn"), text = player.find("poptip.tipdes");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(text))->isWithin(*player.find("poptip"))) << pressed(text);
-
   player.click(close);
   player.waitUntilGone("poptip");
-  EXPECT_TRUE(player.sees("stageclear.box")) << "the press on the tip's close opened the box beneath it";
-  road_->openTheBox();
+  EXPECT_TRUE(CaptainsRoad::inTown());
 }
 
-TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageOverTheStageClearShowsTheChartAtThatStage) {
-  clearTheFirstStageUnderTheTip();
+TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageShowsTheChartAtThatStage) {
+  clearTheFirstStage();
+  openTheBoxAndWatchTheRewards();
+  goHomeToTheTip();
   const auto link = player.find("poptip.graphImg5");
   ASSERT_TRUE(link) << "the level's tip shows no link";
   EXPECT_THAT(player.textOf("poptip.graphImg5"), testing::HasSubstr("最新关卡"));
   player.click(link);
 
-  // The chart comes with the newest stage under its arrow, and no box or shade of the clear is left over it.
+  // The chart comes with the newest stage under its arrow.
   player.waitUntil(
       "the newest stage on the chart", [] { return bool(CaptainsRoad::guidedStage()); }, std::chrono::seconds(60));
   player.wait(1s);
-  player.screenshot(named("level-tip-link-over-the-clear"));
-  EXPECT_FALSE(player.sees("stageclear.box"));
+  player.screenshot(named("level-tip-link"));
   EXPECT_FALSE(player.sees("poptip"));
   const auto stage = CaptainsRoad::guidedStage();
   ASSERT_TRUE(stage);
@@ -193,24 +237,25 @@ INSTANTIATE_TEST_SUITE_P(, LevelTipPlaceJourney, testing::ValuesIn(everyBuildAnd
                      info.param.second.height);
 });
 
-TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelStandsClearOfTheClearsTitleAndBox) {
-  clearTheFirstStageUnderTheTip();
+// Beside the clear's backdrop, 760 of the design's pixels wide, no screen leaves room for the tip but the largest, and
+// there the main screen's buttons stand: the tip waits for the clear's end, its box and rewards wholly in sight.
+TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewards) {
+  clearTheFirstStage();
   player.wait(1s);  // the title's spring settles
   player.screenshot(named("level-tip-beside-the-clear"));
+  EXPECT_FALSE(player.sees("poptip.poptipbg")) << "the level's tip stands over the clear";
+  // The box takes the press on its middle.
+  const auto box = player.find("stageclear.box");
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(box))->isWithin(*box)) << pressed(box);
+  openTheBoxAndWatchTheRewards();
+  EXPECT_FALSE(tipOverTheClear_) << "the level's tip showed while the clear stood";
+  goHomeToTheTip();
+  player.screenshot(named("level-tip-after-the-clear"));
   const rt::Rect tip = player.find("poptip.poptipbg")->globalBounds();
   const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
   EXPECT_TRUE(screen.contains(tip)) << "the tip runs off the screen";
-  for (const char* key : {"stageclear.clear", "stageclear.box"}) {
-    const rt::Rect under = player.find(key)->globalBounds();
-    EXPECT_FALSE(tip.intersects(under)) << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x"
-                                        << tip.height << " lies over " << key << " at " << under.x << "," << under.y
-                                        << " " << under.width << "x" << under.height;
-  }
-  // The box takes the press on its middle, and the tip's close its own.
-  const auto box = player.find("stageclear.box"), close = player.find("poptip.closeBtn");
-  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(box))->isWithin(*box)) << pressed(box);
+  const auto close = player.find("poptip.closeBtn");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
-  road_->openTheBox();
 }
 
 }  // namespace

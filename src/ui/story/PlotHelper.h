@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -64,10 +62,10 @@ class PlotHelper : public rt::Object {
   /// While the show of a partner who joins darkens the screen, the guide that it hid stays hidden: a tip that comes
   /// then waits for the show to end, rather than opening beneath its caption.
   bool guideHeldByShow = false;
-  /// While a window that brings a tip of its own stands, as a stage's clear does with the level that its last fight
-  /// brought, the guide's tips stand within the room on the stage that it leaves beside its title and its box; with
-  /// none they stand in their own place again.
-  rt::Callback<void(std::optional<rt::Rect> room)> standTipsWithin;
+  /// While a stage's clear stands, the guide's tips wait for its end: its box, its rewards and the main screen's buttons
+  /// around it leave no place on the smaller screens where a tip, such as that of the level its last fight brought,
+  /// would hide none of them. True holds them, false lets them show.
+  rt::Callback<void(bool held)> holdTips;
   rt::Callback<void(int chapterId)> initChapterPlotInfo;
 
   // Checkpoints. True means that the continuation runs when the plot is over, which with plots off is at once. False

@@ -111,12 +111,6 @@ void ScenePanel::standForcesWarOverChat(bool over) {
   setChildIndex(forcesWarCon, over ? getChildIndex(popCon) - 1 : getChildIndex(worldMapCon) + 1);
 }
 
-void ScenePanel::standGuideTipsOverWindows(bool over) {
-  const rt::Ref<Graph>& upper = over ? tipCon : popCon;
-  const int from = getChildIndex(guideTipCon), to = getChildIndex(upper);
-  setChildIndex(guideTipCon, from < to ? to - 1 : to);
-}
-
 void ScenePanel::onNpcAction(const SceneEvent& event) { npcAct_(rt::toInt(event.data)); }
 
 // The guide draws its cover over the design's area; stretched over the whole stage, it leaves no press past its edges

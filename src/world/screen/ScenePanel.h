@@ -21,8 +21,8 @@ class ScenePanel : public Graph {
   rt::Ref<Graph> forcesWarCon = rt::make<Graph>();
   const rt::Ref<Graph> taskTracerLayer = rt::make<Graph>();  ///< In the touch builds also the chat box.
   const rt::Ref<Graph> chatCon = rt::make<Graph>();          ///< The mouse build's chat box.
-  /// The guide's tips: over the main screen and just beneath the pop-up windows, or over every window while a show
-  /// stands that brings a tip of its own (see `standGuideTipsOverWindows`).
+  /// The guide's tips: over the main screen and just beneath the pop-up windows, so that a window opened over a tip,
+  /// or one whose own action brings one, keeps all its controls; the tip shows again when the window closes.
   const rt::Ref<Graph> guideTipCon = rt::make<Graph>();
   const rt::Ref<Graph> popCon = rt::make<Graph>();  ///< The windows of most modules.
   const rt::Ref<Graph> npcCon = rt::make<Graph>();
@@ -49,11 +49,6 @@ class ScenePanel : public Graph {
   /// build's chat box, which otherwise lie over the middle of its windows on a low screen; then it returns to its place
   /// right above the world map's layer.
   void standForcesWarOverChat(bool over);
-  /// While `over`, the guide's tips stand over the pop-up windows and the NPC dialog, as they must over a stage's
-  /// clear, which comes with the tip of the level that its last fight brought, and whose box the tip then lies over
-  /// until it is put away. Otherwise they stand just beneath the pop-up windows, so that a window opened over a tip,
-  /// or one whose own action brings one, keeps all its controls; the tip shows again when the window closes.
-  void standGuideTipsOverWindows(bool over);
 
   /// `act` gets the id of each NPC that the player has walked up to.
   void presetNpcAct(rt::Callback<void(int npcID)> act) { npcAct_ = std::move(act); }

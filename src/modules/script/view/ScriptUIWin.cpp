@@ -111,10 +111,8 @@ void ScriptUIWin::init() {
   tipWindow_->setVisible(false);
   setVisible(false);
 
-  tipHome_ = tipWindow_->position();
-  glowHome_ = warRectg_->position();
   PlotHelper::getInstance()->hideOrShowGuide = {this, &ScriptUIWin::hideOrShowGuide};
-  PlotHelper::getInstance()->standTipsWithin = {this, &ScriptUIWin::standTipsWithin};
+  PlotHelper::getInstance()->holdTips = {this, &ScriptUIWin::holdTips};
   if (mapID_ == 0 && role()->mapID() != 0) changeMap(role()->mapID());
   if (const auto field = links_[5]->numChildren() > 0 ? links_[5]->getChildAt(0) : nullptr) {
     role()->displayList->put(kTipAnchor, field);
@@ -169,44 +167,17 @@ void ScriptUIWin::hideOrShowGuide(int show) {
   const bool shown = show != 0;
   if (shown && PlotHelper::getInstance()->guideHeldByShow) return;
   if (arrow_) arrow_->setVisible(shown);
-  if (tipWindow_) tipWindow_->setVisible(shown && !queue_.empty());
-  if (warRectg_) warRectg_->setVisible(shown);
+  if (tipWindow_) tipWindow_->setVisible(shown && !queue_.empty() && !tipsHeld_);
+  if (warRectg_) warRectg_->setVisible(shown && !tipsHeld_);
   if (glow_) glow_->setVisible(shown);
 }
 
-void ScriptUIWin::standTipsWithin(std::optional<rt::Rect> room) {
+void ScriptUIWin::holdTips(bool held) {
+  tipsHeld_ = held;
   if (!tipWindow_) return;
-  tipWindow_->setScale(1);
-  tipWindow_->setPosition(tipHome_);
-  warRectg_->setPosition(glowHome_);
-  if (!room) return;
-  const auto close = widget("poptip.closeBtn");
-  const auto middle = [](const rt::Ref<rt::Node>& node) {
-    const rt::Rect box = node->globalBounds();
-    return rt::Point{box.x + box.width / 2, box.y + box.height / 2};
-  };
-  const rt::Point closeAtHome = middle(close);
-  // The glow that rings the close reaches past the tip's top and right edges, the farthest as it pulses, at about
-  // eight tenths of the close's width from its middle.
-  const rt::Rect home = tipWindow_->globalBounds();
-  const double reach = std::max(warRectg_->globalBounds().width / 2, close->globalBounds().width * 0.8);
-  const double inside = home.right() - closeAtHome.x, below = closeAtHome.y - home.y;
-  // Drawn smaller where the room is narrower than the tip, as on the smallest screen, in its middle, and still
-  // wholly on the stage, the glow too, which keeps its size.
-  const double scale = std::min(1.0, (room->width - std::max(0.0, reach - inside)) / home.width);
-  tipWindow_->setScale(scale);
-  const double over = std::max(0.0, reach - inside * scale), above = std::max(0.0, reach - below * scale);
-  const rt::Rect tip = tipWindow_->globalBounds();
-  const double width = FZObj::getInstance()->stageWidth;
-  const double x =
-      std::max(0.0, std::min(room->x + std::max(0.0, (room->width - over - tip.width) / 2), width - over - tip.width));
-  const auto parent = tipWindow_->parent();
-  const rt::Point from = parent->globalToLocal({tip.x, tip.y}), to = parent->globalToLocal({x, room->y + above});
-  tipWindow_->setPosition({tipWindow_->x() + to.x - from.x, tipWindow_->y() + to.y - from.y});
-  // The glow goes with the close that it rings.
-  const auto glowParent = warRectg_->parent();
-  const rt::Point was = glowParent->globalToLocal(closeAtHome), is = glowParent->globalToLocal(middle(close));
-  warRectg_->setPosition({glowHome_.x + is.x - was.x, glowHome_.y + is.y - was.y});
+  const bool shown = !held && !queue_.empty() && !PlotHelper::getInstance()->guideHeldByShow;
+  tipWindow_->setVisible(shown);
+  warRectg_->setVisible(shown);
 }
 
 // ---- Scripts
@@ -678,7 +649,7 @@ void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
   if (queue_.empty()) return;
   tipPageManager();
   setVisible(true);
-  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow);
+  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow && !tipsHeld_);
 }
 
 void ScriptUIWin::showTip2(int tipId) {
@@ -696,7 +667,7 @@ void ScriptUIWin::showTip2(int tipId) {
   backPage_->setVisible(isWebBuild() && queue_.size() > 1);
   nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
   setVisible(true);
-  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow);
+  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow && !tipsHeld_);
 
   if (tipId == kSelectSkillTip && !isFirstSkill && role()->practiceNum() == 2) {
     isFirstSkill = true;

@@ -38,8 +38,9 @@ class ScriptUIWin : public BasePopWin {
   void initBitmap(const rt::Ref<rt::Bitmap>& image);
   /// 0 hides the arrow, the tip window and their effects; anything else shows them.
   void hideOrShowGuide(int show = 1);
-  /// Moves the tip, with the glow that rings its close, into that room of the stage, or back to its own place.
-  void standTipsWithin(std::optional<rt::Rect> room);
+  /// While held, the tip window and the glow that rings its close stay hidden, and tips that come are queued; let go,
+  /// the queue's tip shows, unless a partner's show still holds the guide.
+  void holdTips(bool held);
   void changeMap(int mapId);
 
   void showGuide(const rt::Ref<ScriptActVO>& step);
@@ -117,8 +118,7 @@ class ScriptUIWin : public BasePopWin {
   // Layout
   rt::Ref<rt::Container> tipWindow_;
   rt::Ref<rt::Node> backPage_, nextPage_, warRectg_;
-  /// Where the layout puts the tip and its glow.
-  rt::Point tipHome_, glowHome_;
+  bool tipsHeld_ = false;
   rt::Ref<StateImage> tipIcon_;
   rt::Ref<TextField> tipDesc_, tipTitle_;
   std::vector<rt::Ref<rt::Container>> links_;

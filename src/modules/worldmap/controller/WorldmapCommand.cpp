@@ -43,8 +43,11 @@ rt::Ref<rt::Node> focusStage(int stageID) {
   const auto list = StoryPanelProxy::getInstance();
   // An earlier route's card must not stay raised above this one.
   for (const auto& cell : list->LP()->getAllItem()) cell->sort = 0;
-  list->goTo(stageID);
-  const auto card = list->getItemByStageID(stageID);
+  // A task's stage that is not open yet, as the crabs' second stage is to a new captain, lies past the newest open
+  // one, which the route leads to instead.
+  const int shown = list->getItemByStageID(stageID) ? stageID : list->newestStageID();
+  list->goTo(shown);
+  const auto card = list->getItemByStageID(shown);
   if (!card) return nullptr;
   list->isShowGui = false;
   card->sort = kRoutedCardRank;

@@ -99,8 +99,8 @@ void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
 
   DisplayHelper::toggleEnableComponent(scene, false);
   showTouchChat(false);
-  // The level that the last fight brought shows its tip with the clear, over it.
-  ScenePanel::instance()->standGuideTipsOverWindows(true);
+  // A tip that comes while the clear stands, as that of the level the last fight brought does, waits for its end.
+  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(true);
   later(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
 }
 
@@ -135,22 +135,8 @@ void StageClearShow::onOpen() {
     slot.icon->setVisible(false);
     slot.text->setVisible(false);
   }
-  leaveTheTipsRoom();
   playEntrance();
   later(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
-}
-
-void StageClearShow::leaveTheTipsRoom() const {
-  const auto& stand = PlotHelper::getInstance()->standTipsWithin;
-  if (!stand) return;
-  constexpr double kGap = 8;
-  // Where the window, the banner and the box stand once they have come in.
-  const rt::Rect title = banner_->globalBounds(), box = box_->globalBounds();
-  const auto engine = FZObj::getInstance();
-  const double top = title.bottom() + kGap, bottom = engine->stageHeight - kGap;
-  const double right = engine->stageWidth - box.right() - 2 * kGap, left = box.x - 2 * kGap;
-  stand(right >= left ? rt::Rect::fromEdges(box.right() + kGap, top, box.right() + kGap + right, bottom)
-                      : rt::Rect::fromEdges(kGap, top, kGap + left, bottom));
 }
 
 /// The window, the banner and the box, each after the other.
@@ -264,8 +250,6 @@ void StageClearShow::finish() {
   timers_.clear();
   if (const auto dim = std::exchange(dim_, nullptr)) dim->detach();
   showTouchChat(true);
-  ScenePanel::instance()->standGuideTipsOverWindows(false);
-  if (const auto& stand = PlotHelper::getInstance()->standTipsWithin) stand(std::nullopt);
   applyRewards();
   record_.reset();
 
@@ -278,6 +262,7 @@ void StageClearShow::finish() {
   }
   scene->ll->show(false);
   stageclearWin_->setVisible(false);
+  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(false);
 }
 
 /// The silver and the experience are in the fight's totals already.

@@ -49,8 +49,6 @@ class StageClearShow : public rt::Object {
   void onBuilt();
   void onOpen();
   void playEntrance();
-  /// The guide's tips stand beside the box below the title, on the side of it that leaves the more room.
-  void leaveTheTipsRoom() const;
   void onBoxClick();
   /// Runs the task later, unless the clear is closed at once before.
   void later(rt::Millis delay, rt::Callback<> task);

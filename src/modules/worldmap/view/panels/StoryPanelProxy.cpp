@@ -142,6 +142,12 @@ rt::Ref<ListPanelItem> StoryPanelProxy::getItemByStageID(int stageID) const {
   return nullptr;
 }
 
+int StoryPanelProxy::newestStageID() const {
+  int newest = 0;
+  for (const auto& cell : list_->getAllItem()) newest = std::max(newest, cell->getData().unbox<StageSlot>().stageID);
+  return newest;
+}
+
 void StoryPanelProxy::onFight(int stageID) {
   if (!mayEnterStage(stageID)) return;
   const auto enter = [stageID] {

@@ -30,6 +30,8 @@ class StoryPanelProxy : public BaseProxy {
   void guideTo(int stageID, int rank, int sideType = 0);
   /// Empty for a stage that is not listed.
   rt::Ref<ListPanelItem> getItemByStageID(int stageID) const;
+  /// The newest stage that the list shows a card for; 0 while it shows none.
+  int newestStageID() const;
   const rt::Ref<ListPanel>& LP() const { return list_; }
 
  private:
