@@ -270,6 +270,19 @@ bool isGold(std::uint32_t colour) {
   return near(colour >> 16 & 0xff, 0xf0) && near(colour >> 8 & 0xff, 0xc2) && near(colour & 0xff, 0x4e);
 }
 
+/// The pieces of the main screen that stand over the town: every shown leaf of the menus, the tracer and the chat.
+std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
+  const auto panel = ScenePanel::instance();
+  std::vector<rt::Ref<rt::Node>> pieces;
+  for (const auto& layer : {panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon}) {
+    for (const auto& node : search::shownFrom(layer)) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) pieces.push_back(node);
+    }
+  }
+  return pieces;
+}
+
 /// The shops' painted signs as the town shows them with nothing drawn over it: each a gold ring around a dark disc,
 /// with the cord above it, on the screen. The large screen's quay is drawn half as large again.
 std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
@@ -318,14 +331,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     player.wait(1s);
-    const auto panel = ScenePanel::instance();
-    std::vector<rt::Ref<rt::Node>> pieces;
-    for (const auto& layer : {panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon}) {
-      for (const auto& node : search::shownFrom(layer)) {
-        const auto* holder = dynamic_cast<const rt::Container*>(node.get());
-        if ((!holder || holder->numChildren() == 0) && node->width() > 0) pieces.push_back(node);
-      }
-    }
+    const std::vector<rt::Ref<rt::Node>> pieces = mainScreenPieces();
     ASSERT_FALSE(pieces.empty()) << at;
     const std::vector<rt::Rect> signs = paintedSigns(player, screen);
     // Where the screen leaves room, the jeweller's shell at least hangs in the first view.
@@ -341,23 +347,6 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     player.screenshot(fmt::format("town-signs-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
 }
-
-namespace {
-
-/// The pieces of the main screen that stand over the town: every shown leaf of the menus, the tracer and the chat.
-std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
-  const auto panel = ScenePanel::instance();
-  std::vector<rt::Ref<rt::Node>> pieces;
-  for (const auto& layer : {panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon}) {
-    for (const auto& node : search::shownFrom(layer)) {
-      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
-      if ((!holder || holder->numChildren() == 0) && node->width() > 0) pieces.push_back(node);
-    }
-  }
-  return pieces;
-}
-
-}  // namespace
 
 /// Walked up to by a route from the town's home point, as the tracer and the guide walk the player, each townsman
 /// stands in the open: no piece of the main screen lies over his figure or the sign of his trade over his head, at
