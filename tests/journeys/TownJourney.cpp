@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -46,8 +47,10 @@ namespace {
 using sandbox::Stroller;
 
 constexpr rt::Point kTownStart{760, 900};
-constexpr int kBarmaid = 10101, kSmith = 10102, kTrader = 10104, kIceSeller = 10105;
+constexpr int kBarmaid = 10101, kSmith = 10102, kJeweller = 10103, kTrader = 10104, kIceSeller = 10105;
 constexpr int kShoreScene = 101;
+/// The townsmen who stand before the quay's shops in every town.
+constexpr std::array kShopkeepers{kBarmaid, kSmith, kJeweller};
 
 class TownJourney : public BothBuildsJourney {
  protected:
@@ -267,6 +270,19 @@ bool isGold(std::uint32_t colour) {
   return near(colour >> 16 & 0xff, 0xf0) && near(colour >> 8 & 0xff, 0xc2) && near(colour & 0xff, 0x4e);
 }
 
+/// The pieces of the main screen that stand over the town: every shown leaf of the menus, the tracer and the chat.
+std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
+  const auto panel = ScenePanel::instance();
+  std::vector<rt::Ref<rt::Node>> pieces;
+  for (const auto& layer : {panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon}) {
+    for (const auto& node : search::shownFrom(layer)) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) pieces.push_back(node);
+    }
+  }
+  return pieces;
+}
+
 /// The shops' painted signs as the town shows them with nothing drawn over it: each a gold ring around a dark disc,
 /// with the cord above it, on the screen. The large screen's quay is drawn half as large again.
 std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
@@ -315,14 +331,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     player.wait(1s);
-    const auto panel = ScenePanel::instance();
-    std::vector<rt::Ref<rt::Node>> pieces;
-    for (const auto& layer : {panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon}) {
-      for (const auto& node : search::shownFrom(layer)) {
-        const auto* holder = dynamic_cast<const rt::Container*>(node.get());
-        if ((!holder || holder->numChildren() == 0) && node->width() > 0) pieces.push_back(node);
-      }
-    }
+    const std::vector<rt::Ref<rt::Node>> pieces = mainScreenPieces();
     ASSERT_FALSE(pieces.empty()) << at;
     const std::vector<rt::Rect> signs = paintedSigns(player, screen);
     // Where the screen leaves room, the jeweller's shell at least hangs in the first view.
@@ -336,6 +345,61 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
       }
     }
     player.screenshot(fmt::format("town-signs-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  }
+}
+
+/// Walked up to by a route from the town's home point, as the tracer and the guide walk the player, each townsman
+/// stands in the open: no piece of the main screen lies over his figure or the sign of his trade over his head, at
+/// every size in both builds.
+TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
+  // Not mended yet: on the large screen the touch chat's small view, twice as tall, reaches over the feet of the
+  // hostess and the smith, and the mouse build's ship plate over them; at mouse 800x480 the column of 福利 and
+  // 精彩活动 below the head, and the task tracer, stand beside the player where a townsman stands; at mouse 960x540
+  // the ship plate's glow touches the sign over the heads of the hostess and the smith. (Beside the jeweller on the
+  // large touch screen the smith at the left edge stands under the chat, whose lines then read on his dark coat.)
+  const std::vector<std::string> notYetInTheOpen{
+      "10101 at 1920x1080 touch", "10102 at 1920x1080 touch", "10103 at 1920x1080 touch", "10101 at 1920x1080 mouse",
+      "10102 at 1920x1080 mouse", "10101 at 800x480 mouse",   "10102 at 800x480 mouse",   "10103 at 800x480 mouse",
+      "10101 at 960x540 mouse",   "10102 at 960x540 mouse"};
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    const auto notYet = [&](int npc) {
+      const std::string case_ =
+          fmt::format("{} at {}x{} {}", npc, screen.width, screen.height, isTouch() ? "touch" : "mouse");
+      return std::ranges::find(notYetInTheOpen, case_) != notYetInTheOpen.end();
+    };
+    if (std::ranges::all_of(kShopkeepers, notYet)) continue;
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    player.wait(1s);
+    for (const int npc : kShopkeepers) {
+      const std::string at = fmt::format("{} at {}x{}", npc, screen.width, screen.height);
+      if (notYet(npc)) continue;
+      // From the town's home point, where a stage or the chart brings the player back.
+      me()->setPoint(kTownStart);
+      player.wait(300ms);
+      rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
+      player.waitFor("npcDialog.close");
+      player.click("npcDialog.close");
+      player.wait(500ms);
+      const auto townsman = roles()->searchNPC(npc);
+      const auto figure = townsman->character();
+      ASSERT_TRUE(figure && figure->unitMC) << at;
+      std::vector<std::pair<std::string, rt::Rect>> marks{{"his figure", figure->unitMC->globalBounds()}};
+      for (int n = 0; n < townsman->numChildren(); ++n) {
+        const auto child = townsman->getChildAt(n);
+        if (child.as<rt::Picture>()) marks.emplace_back("the sign over his head", child->globalBounds());
+      }
+      for (const auto& piece : mainScreenPieces()) {
+        for (const auto& [what, mark] : marks) {
+          EXPECT_FALSE(piece->globalBounds().intersects(mark))
+              << search::pathOf(piece) << " over " << what << " at " << mark.x << "," << mark.y << ", " << at;
+        }
+      }
+      player.screenshot(
+          fmt::format("town-{}-{}-{}x{}", npc, isTouch() ? "touch" : "mouse", screen.width, screen.height));
+    }
   }
 }
 

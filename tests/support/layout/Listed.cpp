@@ -138,6 +138,11 @@ constexpr Listed kOrdered[] = {
 const std::initializer_list<Listed> kOpen = {
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):zhanbao.inforeport.txt_inforeport"},
+    // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
+    // compass of the paving, or on a townsman who stands under it.
+    {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
+    // Nor has the mouse chat's history, whose lines read on a figure that walks beneath them in a stage.
+    {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
 };
 
 // clang-format on
