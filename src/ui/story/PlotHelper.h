@@ -62,9 +62,9 @@ class PlotHelper : public rt::Object {
   /// While the show of a partner who joins darkens the screen, the guide that it hid stays hidden: a tip that comes
   /// then waits for the show to end, rather than opening beneath its caption.
   bool guideHeldByShow = false;
-  /// While a stage's clear stands, the guide's tips wait for its end: its box, its rewards and the main screen's buttons
-  /// around it leave no place on the smaller screens where a tip, such as that of the level its last fight brought,
-  /// would hide none of them. True holds them, false lets them show.
+  /// While a stage's clear stands, the guide's tips wait for its end: its box, its rewards and the main screen's
+  /// buttons around it leave no place on the smaller screens where a tip, such as that of the level its last fight
+  /// brought, would hide none of them. True holds them, false lets them show.
   rt::Callback<void(bool held)> holdTips;
   rt::Callback<void(int chapterId)> initChapterPlotInfo;
 
