@@ -357,10 +357,9 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
   // 精彩活动 below the head, and the task tracer, stand beside the player where a townsman stands; at mouse 960x540
   // the ship plate's glow touches the sign over the heads of the hostess and the smith. (Beside the jeweller on the
   // large touch screen the smith at the left edge stands under the chat, whose lines then read on his dark coat.)
-  const std::vector<std::string> notYetInTheOpen{
-      "10101 at 1920x1080 touch", "10102 at 1920x1080 touch", "10103 at 1920x1080 touch", "10101 at 1920x1080 mouse",
-      "10102 at 1920x1080 mouse", "10101 at 800x480 mouse",   "10102 at 800x480 mouse",   "10103 at 800x480 mouse",
-      "10101 at 960x540 mouse",   "10102 at 960x540 mouse"};
+  const std::vector<std::string> notYetInTheOpen{"10101 at 1920x1080 touch", "10102 at 1920x1080 touch",
+                                                 "10103 at 1920x1080 touch", "10101 at 1920x1080 mouse",
+                                                 "10102 at 1920x1080 mouse", "10103 at 800x480 mouse"};
   bool first = true;
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                                 rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
