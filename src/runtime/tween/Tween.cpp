@@ -61,6 +61,13 @@ void Tween::finish() {
   options_.onComplete();
 }
 
+void Tween::catchUp() {
+  const double nowMs = elapsedMs();
+  if (!active_ || nowMs < startMs_ || durationMs_ <= 0) return;
+  if (!begun_) begin();
+  if (active_) apply(options_.ease(std::min(1.0, (nowMs - startMs_) / durationMs_)), false);
+}
+
 void Tween::step(double nowMs) {
   if (!active_ || nowMs < startMs_) return;
   if (nowMs >= startMs_ + durationMs_) return finish();

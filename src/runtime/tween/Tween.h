@@ -62,6 +62,9 @@ class Tween : public Object {
   void kill();
   /// Jumps to the end and completes now.
   void finish();
+  /// Takes its values up to the present moment, which may lie between two frames, and never beyond its end, without
+  /// completing: a tween that replaces it then goes on from where it really stands.
+  void catchUp();
 
  private:
   friend class TweenClock;

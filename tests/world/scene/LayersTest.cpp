@@ -2,6 +2,7 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/FZObj.h"
+#include "runtime/core/Timer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/ContentTest.h"
@@ -130,6 +131,17 @@ TEST_F(SceneLayersTest, ATriggerIsQuietWhileBothStandStill) {
     EXPECT_EQ(continuous, fired) << x;
   }
   EXPECT_EQ(once, 1);
+}
+
+// A monster that chases re-aims its walk on every poll of its trigger, which falls between two frames: it keeps its
+// pace all the same, rather than losing what it had walked since the last frame at each re-aim.
+TEST_F(SceneLayersTest, AWalkReAimedBetweenFramesKeepsItsPace) {
+  const auto runner = standAt({100, 300});
+  const auto reAim = rt::every(40ms, {this, [&] { runner->move({2100, 300}, {}, 250); }});
+  runner->move({2100, 300}, {}, 250);
+  advance(2s);
+  reAim->stop();
+  EXPECT_NEAR(runner->x(), 600, 25);
 }
 
 TEST_F(SceneLayersTest, FiguresAreDrawnBySortThenByTheirFeetThenByName) {

@@ -36,7 +36,12 @@ void BaseObject::clear() {
 
 void BaseObject::move(rt::Point point, rt::Callback<> onComplete, std::optional<double> speed) {
   const double pixelsPerSecond = speed.value_or(kObjectSpeed) * (isFullHdScreen() ? 2 : 1);
-  if (walk_) walk_->kill();
+  // A walk re-aimed between two frames, as a chasing monster's is on every poll, goes on from where it has got to by
+  // now, so that it keeps its pace.
+  if (walk_) {
+    walk_->catchUp();
+    walk_->kill();
+  }
   walk_ = rt::tween(this, rt::Seconds(rt::distance(position(), point) / pixelsPerSecond), {.x = point.x, .y = point.y},
                     {.ease = rt::ease::linear, .onComplete = std::move(onComplete)});
 }
