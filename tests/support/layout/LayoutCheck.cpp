@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -992,6 +994,14 @@ bool isMeasurable(const rt::TextBox& box, const rt::Rect& ink, const rt::Rect& w
   return box.type() != rt::TextType::Input || box.selection().empty();
 }
 
+/// A punctuation mark, of the ASCII range or the wide forms that Chinese lines are set in.
+bool isPunctuation(char16_t unit) {
+  if (unit < 0x80) return std::ispunct(int(unit)) != 0;
+  return (unit >= 0x3000 && unit <= 0x303F) || (unit >= 0xFF01 && unit <= 0xFF0F) ||
+         (unit >= 0xFF1A && unit <= 0xFF20) || (unit >= 0xFF3B && unit <= 0xFF40) ||
+         (unit >= 0xFF5B && unit <= 0xFF65) || (unit >= 0x2010 && unit <= 0x2027);
+}
+
 /// A text that picks a word out of its line in a colour of its own, as markup does, reads by that word's letters as
 /// much as by the rest: each stretch of one colour on a line is measured on its own, against what lies under it, so
 /// that the darker letters beside it cannot carry it. A text of one colour, or one scrolled along, stays whole.
@@ -1023,6 +1033,10 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
   if (stretches.empty() || oneColour) return {text};
   std::vector<Measured> runs;
   for (const Stretch& stretch : stretches) {
+    // A comma or a stop alone in a colour of its own is read by the words beside it, and its thin strokes at a small
+    // size never show in their full colour.
+    const auto marks = std::u16string_view(units).substr(size_t(stretch.begin), size_t(stretch.end - stretch.begin));
+    if (std::ranges::all_of(marks, [](char16_t unit) { return unit == u' ' || isPunctuation(unit); })) continue;
     const rt::Rect ink = globalRect(*box, stretch.local).intersection(text.ink);
     if (ink.isEmpty()) continue;
     runs.push_back({text.node, ink, text.path,
@@ -1248,9 +1262,49 @@ class HeldBand {
   rt::Filters filters_;
 };
 
+/// A glow or a shadow no broader than this, in stage units, is a thin outline around the letters: a stroke of a pixel
+/// or two that the eye reads the letters inside of, not a halo that lies under them as a plate.
+constexpr double kThinOutline = 3;
+
+bool isThinOutline(const rt::Filter& filter) {
+  const auto thin = [](const auto& ring) {
+    return !ring.inner && !ring.knockout && ring.blurX <= kThinOutline && ring.blurY <= kThinOutline;
+  };
+  if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) return thin(*glow);
+  if (const auto* shadow = std::get_if<rt::DropShadowFilter>(&filter)) return !shadow->hideObject && thin(*shadow);
+  return false;
+}
+
+/// The measured texts drawn without the thin outlines around their letters while it lives, so that the letters show in
+/// their own colour: an outline a pixel or two wide frames them but does not carry them on a backdrop too near their
+/// colour, where a broad glow or shadow does.
+class WithoutThinOutlines {
+ public:
+  explicit WithoutThinOutlines(const std::vector<Measured>& measured) {
+    for (const Measured& text : measured) {
+      const rt::Filters& filters = text.node->filters();
+      if (!text.node.as<rt::TextBox>() || std::ranges::none_of(filters, isThinOutline)) continue;
+      if (std::ranges::any_of(saved_, [&](const auto& kept) { return kept.first == text.node; })) continue;
+      saved_.emplace_back(text.node, filters);
+      rt::Filters kept;
+      std::ranges::copy_if(filters, std::back_inserter(kept), [](const rt::Filter& f) { return !isThinOutline(f); });
+      text.node->setFilters(std::move(kept));
+    }
+  }
+  WithoutThinOutlines(const WithoutThinOutlines&) = delete;
+  WithoutThinOutlines& operator=(const WithoutThinOutlines&) = delete;
+  ~WithoutThinOutlines() {
+    for (auto& [node, filters] : saved_) node->setFilters(std::move(filters));
+  }
+
+ private:
+  std::vector<std::pair<rt::Ref<rt::Node>, rt::Filters>> saved_;
+};
+
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
-/// glow or a shadow around the letters is part of how they show: where it stands out from the backdrop it carries
-/// them, and where it is too faint to, they are judged as the fill shows.
+/// broad glow or shadow around the letters is part of how they show: where it stands out from the backdrop it carries
+/// them, and where it is too faint to, they are judged as the fill shows. A thin outline does not carry them: the
+/// letters are drawn without it and judged by their own colour.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   const std::optional<rt::Rect> notes = passingNotes();
   const auto covers = coversOf(scene);
@@ -1293,7 +1347,10 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Measured& text : measured) text.node->setVisible(false);
   const Frame without = Frame::drawn();
   for (const Measured& text : measured) text.node->setVisible(true);
-  const Frame with = Frame::drawn();
+  const Frame with = [&] {
+    const WithoutThinOutlines letters(measured);
+    return Frame::drawn();
+  }();
   for (const Measured& text : measured) {
     const auto behind = backdropIn(without, text.ink);
     const auto ink = !behind             ? std::nullopt

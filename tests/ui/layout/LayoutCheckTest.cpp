@@ -371,9 +371,28 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addText(win, "line", "", {10, 10, 300, 30})->setHtmlText("提高主角<font color='#FF8C00'>战斗力</font>");
        },
        {"low contrast at BaseWin(probe):line"}},
+      {"a comma in a colour of its own between words in ink, which the words beside it carry",
+       [](auto&, auto& win) {
+         addText(win, "line", "", {10, 10, 300, 30})
+             ->setHtmlText("海风号<font color='#FFF3D0'>，</font>启航<font color='#FFF3D0'>！</font>");
+       },
+       {}},
       {"a word in dark red on parchment in a line of ink",
        [](auto&, auto& win) {
          addText(win, "line", "", {10, 10, 300, 30})->setHtmlText("提高主角<font color='#8B1A1A'>战斗力</font>");
+       },
+       {}},
+      {"white in a thin dark outline, which frames the letters but does not carry them",
+       [](auto&, auto& win) {
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
+       },
+       {"low contrast at BaseWin(probe):name"}},
+      {"a name in ochre in a thin dark outline on a dark row",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x3A2A1C);
+         addText(win, "name", "海风号", {10, 10, 200, 30}, 0xE8A33C)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
        },
        {}},
       {"white with a dark ring too faint to carry it",
