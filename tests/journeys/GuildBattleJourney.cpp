@@ -24,6 +24,7 @@
 #include "sandbox/server/features/Guild.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/utils/MenuManageVO.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
@@ -278,6 +279,37 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
   ASSERT_TRUE(fighter);
   EXPECT_GE(fighter->defaultTextFormat().size.value_or(0), 22) << "the fighters' lines are read at the screen's size";
   screenshot("guildbattle-report-large");
+}
+
+TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) {
+      restart();
+      heard = rt::make<Overheard>();  // the last app's went with it
+    }
+    logInAtPhase(1, screen);
+    enterTheWar();
+    waitForTurn(1);
+    player.waitFor("zhanbao.close_zhanbao");
+    player.wait(600ms);
+    // Nothing of the battle's window that is drawn after the report lies over it: not the fighters' box, the turn's
+    // title or the waiting plate.
+    const auto report = player.find("zhanbao");
+    ASSERT_TRUE(report);
+    const rt::Rect paper = search::drawnBoxOf(player.find("zhanbao.bg"));
+    const search::Nodes drawn = search::shownFrom(window());
+    const auto at = std::find(drawn.begin(), drawn.end(), report);
+    ASSERT_NE(at, drawn.end());
+    std::vector<std::string> over;
+    for (auto later = at + 1; later != drawn.end(); ++later) {
+      if ((*later)->parent() != window()) continue;
+      const rt::Rect box = search::drawnBoxOf(*later);
+      if (box.width > 0 && box.height > 0 && box.intersects(paper)) over.push_back(search::pathOf(*later));
+    }
+    EXPECT_THAT(over, testing::IsEmpty()) << "drawn over the report";
+    screenshot(fmt::format("guildbattle-report-on-top-{}", screen.width));
+  }
 }
 
 TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowKeepsItsTitleBelowTheGuilds) {

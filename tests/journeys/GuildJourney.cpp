@@ -336,8 +336,25 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
     EXPECT_EQ(head->numChildren(), 2);
     player.click("joinguild.transferTIP.choose.cancelBtn");
     EXPECT_EQ(head->numChildren(), 1);
+    // A drag on the dialog's list stays in the dialog: the member list beneath keeps its place, and the last row of
+    // the dialog can still be picked.
+    tab("member");
+    const std::string firstMember = "joinguild.infoMember.memberList.0.member";
+    const auto member = player.waitFor(firstMember);
+    const std::string firstName = player.textOf(firstMember);
     player.click("joinguild.leftListInfo.transferGuild");
-    player.click(player.waitFor("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox"));
+    const std::string rows = "joinguild.transferTIP.nochoose.allPlayer.playerList.";
+    player.waitFor(rows + "7.nameText");
+    const double memberTop = member->globalBounds().y;
+    player.drag(rows + "6.devoteText", rt::Point{0, -190});
+    player.wait(800ms);
+    EXPECT_EQ(member->globalBounds().y, memberTop) << "the drag scrolled the member list under the dialog";
+    EXPECT_EQ(player.textOf(firstMember), firstName) << "the drag scrolled the member list under the dialog";
+    const std::string last = player.textOf(rows + "7.nameText");
+    ASSERT_FALSE(last.empty());
+    player.click(rows + "7.insidebox");
+    EXPECT_EQ(player.textOf("joinguild.transferTIP.choose.playerName"), last);
+    player.click(player.waitFor(rows + "0.insidebox"));
   }
   letTextsFade();
   screenshot("guild-transfer");

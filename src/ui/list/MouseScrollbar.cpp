@@ -24,7 +24,7 @@ MouseScrollbar::MouseScrollbar(const rt::Ref<rt::Container>& container, MouseScr
       mask_(rt::make<rt::Shape>()) {}
 
 void MouseScrollbar::onMade() {
-  if (options_.hearStagePresses) rt::stage()->on(rt::Press, {this, &MouseScrollbar::onMouseDown});
+  if (options_.hearStagePresses) rt::stage()->on(rt::Press, {this, &MouseScrollbar::onStagePress});
   rt::stage()->on(rt::Release, {this, &MouseScrollbar::onMouseUp});
   container_->on(rt::EnterFrame, {this, &MouseScrollbar::onFrame});
 
@@ -67,6 +67,16 @@ void MouseScrollbar::showBar(bool visible) { thumb_->setVisible(visible); }
 
 rt::Point MouseScrollbar::pointer() const {
   return {std::trunc(container_->mouseX()), std::trunc(container_->mouseY())};
+}
+
+void MouseScrollbar::onStagePress(const rt::PointerEvent& event) {
+  // A press on a window that stands over the list belongs to that window: it clears the last drag, and drags nothing
+  // beneath. A press that met no node at all finds nothing over the list.
+  const auto target = event.target().as<rt::Node>();
+  const bool covered = target && container_ && target.get() != rt::stage().get() && !target->isWithin(*container_);
+  if (!covered) return onMouseDown();
+  hasDragged_ = false;
+  isPressed_ = false;
 }
 
 void MouseScrollbar::onMouseDown() {

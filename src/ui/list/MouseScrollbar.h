@@ -5,6 +5,7 @@
 
 namespace rt {
 class Container;
+class PointerEvent;
 class Shape;
 }  // namespace rt
 
@@ -71,6 +72,7 @@ class MouseScrollbar : public rt::Object {
   void onMade() override;
 
  private:
+  void onStagePress(const rt::PointerEvent& event);
   rt::Point pointer() const;
   double along(rt::Point point) const { return options_.horizontal ? point.x : point.y; }
   void onMouseUp() { isPressed_ = false; }
