@@ -311,6 +311,13 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
     }
   };
   expectOnTheChart();
+  // The panel's arrows fold and unfold the ranking, and only that: the stars wait for the round's end.
+  player.click("LeftRankMax.minbtn");
+  EXPECT_FALSE(player.sees("LeftRankMax.Count"));
+  player.click("LeftRankMax.maxbtn");
+  EXPECT_TRUE(player.sees("LeftRankMax.minbtn"));
+  EXPECT_FALSE(player.sees("InfluenceStar.close"));
+  EXPECT_EQ(server.countReceived(10346), 0);
   player.wait(std::chrono::milliseconds(2500));
   expectOnTheChart();
   screenshot("faction-mid-round");
