@@ -311,12 +311,22 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
     }
   };
   expectOnTheChart();
+  // The panel's arrows fold and unfold the ranking, and only that: the stars wait for the round's end.
+  player.click("LeftRankMax.minbtn");
+  EXPECT_FALSE(player.sees("LeftRankMax.Count"));
+  player.click("LeftRankMax.maxbtn");
+  EXPECT_TRUE(player.sees("LeftRankMax.minbtn"));
+  EXPECT_FALSE(player.sees("InfluenceStar.close"));
+  EXPECT_EQ(server.countReceived(10346), 0);
   player.wait(std::chrono::milliseconds(2500));
   expectOnTheChart();
   screenshot("faction-mid-round");
   player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
   EXPECT_EQ(player.textOf("Right.InfluenceCount.Count.0.Counttext"), "30 人");
-  EXPECT_EQ(player.textOf("LeftRankMax.Count.2.PlayName"), "独眼杰克");
+  // The ranking stands the most kills first, as the server ranks it.
+  EXPECT_EQ(player.textOf("LeftRankMax.Count.0.PlayName"), "独眼杰克");
+  EXPECT_EQ(player.textOf("LeftRankMax.Count.1.PlayName"), "红胡子");
+  EXPECT_EQ(player.textOf("LeftRankMax.Count.2.PlayName"), "海妖");
   // Of ten ships to a sprite, 25 down to 12: one sprite sank, and the two others sailed home.
   const auto& attack = view->map()->fleet(1)->engagements().front();
   EXPECT_EQ(attack.groups.begin()->second->start, 15);

@@ -18,6 +18,7 @@
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/FightContainer.h"
+#include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FightTipsWnd.h"
 #include "modules/fight/view/FighterDisplayer.h"
@@ -587,7 +588,7 @@ TEST_P(FightJourney, TheChatsSmallViewLiesOverNoFighter) {
 }
 
 TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     startArenaFightAt(screen);
     player.click("jumpFight");
@@ -598,11 +599,19 @@ TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
     const double middle = (boxes.front()->globalBounds().x + boxes.back()->globalBounds().right()) / 2;
     const rt::Rect panel = player.find("blackFillHalf2")->globalBounds();
     EXPECT_NEAR(middle, panel.x + panel.width / 2, 2);
-    // On a screen hardly wider than the panel its shade spans the stage: no fighter stands bright beside it.
+    // At every size the shade spans the stage from side to side and down to its foot, the loss's as the win's: no
+    // fighter stands bright beside it or under it. The reward row stands in its middle.
     screenshot(fmt::format("result-items-{}", screen.width));
-    if (screen.width < 900) {
-      EXPECT_LE(panel.x, 0);
-      EXPECT_GE(panel.right(), screen.width);
+    const auto& window = view()->m_FightGUI;
+    for (const auto& band : {window->m_blackFillHalf, window->m_blackFillHalf2}) {
+      const rt::Rect shade = band->globalBounds();
+      EXPECT_LE(shade.x, 0) << band->name();
+      EXPECT_GE(shade.right(), screen.width) << band->name();
+      EXPECT_NEAR(shade.bottom(), screen.height, 1) << band->name();
+    }
+    const auto amounts = player.findAll("txtSilver");
+    for (const auto& amount : amounts) {
+      EXPECT_NEAR(amount->globalBounds().center().x, screen.width / 2.0, screen.width > 1600 ? 120 : 60);
     }
     // The large screen doubles the panel, and the pictures with it.
     const double scale = screen.width > 1600 ? 2 : 1;

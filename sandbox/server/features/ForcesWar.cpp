@@ -107,8 +107,9 @@ void sendRound(Player& player, Request& request) {
     reply.u32(war.round, kRoundMs, 2 + war.round);
     reply.u32(3).u32(1, 40 - war.round, 2, 36, 3, 30);
     reply.u32(3).u32(1, 35 - war.round, 2, 30, 3, 28);
-    reply.u32(3).append(person(301, "红胡子", 4, 2)).u32(12).append(person(302, "海妖", 3, 1)).u32(7);
-    reply.append(person(303, "独眼杰克", 2, 3)).u32(105);
+    // The kill ranking, the most kills first: the client lists it in the order it comes.
+    reply.u32(3).append(person(303, "独眼杰克", 2, 3)).u32(105).append(person(301, "红胡子", 4, 2)).u32(12);
+    reply.append(person(302, "海妖", 3, 1)).u32(7);
     reply.u32(3);
     for (const int faction : {1, 2, 3}) reply.append(fleet(faction, war.round));
   }

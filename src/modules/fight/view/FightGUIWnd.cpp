@@ -165,7 +165,7 @@ void FightGUIWnd::setUIVisible(bool shown) {
     setFightPowerNum(leftDigits_, m_Msg->m_LeftStartData->m_Power);
     setFightPowerNum(rightDigits_, m_Msg->m_RightStartData->m_Power);
     if (m_winOrLost) m_winOrLost->selectState(isWon() ? "1" : "0");
-    if (shown) rewardRow_.show(*m_Msg, wideScale());
+    if (shown) rewardRow_.show(*m_Msg, wideScale(), m_blackFillHalf ? m_blackFillHalf->width() : 750 * wideScale());
     rewardSlots_.fill(*m_Msg);
   }
   rewardSlots_.setVisible(shown);

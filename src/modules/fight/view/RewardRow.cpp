@@ -17,7 +17,7 @@ constexpr std::pair<const char*, const char*> kPairKeys[] = {
     {"fosliver", "txtSilver"}, {"reputation", "txtReputation"}, {"expIcon", "txtEXP"},
     {"awardIcon", "txtAward"}, {"lijinGift", "giftAward"},      {"lilianExp", "llText"},
 };
-constexpr double kPairGap = 100, kRowY = 170, kRowCentre = 375;
+constexpr double kPairGap = 100, kRowY = 170;
 
 std::optional<RewardRow::Kind> shownKindOf(const BonusResult& reward) {
   const auto unlessZero = [](double value, RewardRow::Kind kind) {
@@ -55,14 +55,14 @@ RewardRow::RewardRow(const LayoutDic& dic) {
   }
 }
 
-void RewardRow::show(const MsgGameData& record, int scale) {
+void RewardRow::show(const MsgGameData& record, int scale, double panelWidth) {
   hide();
   auto amounts = amountsOf(record);
   std::erase_if(amounts,
                 [this](const auto& entry) { return !pairs_[entry.first].icon || !pairs_[entry.first].number; });
   empty_ = amounts.empty();
 
-  double x = (kRowCentre - static_cast<double>(amounts.size()) * kPairGap / 2) * scale;
+  double x = panelWidth / 2 - static_cast<double>(amounts.size()) * kPairGap / 2 * scale;
   for (const auto& [kind, amount] : amounts) {
     const auto& [icon, number] = pairs_[kind];
     number->setText(fmt::format("{:.0f}", std::trunc(amount)));

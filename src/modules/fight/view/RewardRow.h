@@ -25,8 +25,9 @@ class RewardRow {
   RewardRow() = default;
   explicit RewardRow(const LayoutDic& dic);
 
-  /// `scale` is 2 on a wide stage, else 1.
-  void show(const MsgGameData& record, int scale);
+  /// `scale` is 2 on a wide stage, else 1. `panelWidth` is the width of the panel's band: the row stands in its
+  /// middle, which is 375 (750 on a wide stage) where the band has its drawn width.
+  void show(const MsgGameData& record, int scale, double panelWidth);
   void hide();
   bool isEmpty() const { return empty_; }
 
