@@ -10,12 +10,15 @@
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/forceswar/view/ForcesWarFightWin.h"
+#include "modules/forceswar/view/ForcesWin.h"
 #include "modules/forceswar/view/components/FleetPlayback.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Picker.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "ui/win/WinInstance.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/ForcesWar.h"
@@ -180,6 +183,29 @@ TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheCh
             << control->name() << " at " << box.x << ", " << box.y << " lies under the chat box";
       }
     };
+    // The small view and its button stand where the window's lower left lies: the window stands above them, and a
+    // press there is the window's, not the chat's.
+    const auto expectPressesReachTheWindow = [&](const char* key) {
+      rt::Ref<rt::Node> window = player.find(key), owner;
+      while (window && !dynamic_cast<const WinInstance*>(window.get())) window = window->parent();
+      for (owner = window; owner && !dynamic_cast<const forceswar::ForcesWin*>(owner.get());) owner = owner->parent();
+      ASSERT_TRUE(window && owner) << key;
+      const rt::Rect frame = window->globalBounds();
+      int under = 0;
+      for (double x = chat.x + 4; x < opener.right(); x += 12) {
+        for (double y = chat.y + 4; y < chat.bottom(); y += 12) {
+          if (!frame.contains(rt::Point{x, y})) continue;
+          ++under;
+          // The window, its shade included, takes it.
+          const rt::Ref<rt::Node> target = rt::Picker({x, y}).target(*rt::stage());
+          EXPECT_TRUE(target && (target == owner || owner.cast<rt::Container>()->contains(target)))
+              << "a press at " << x << ", " << y << " reaches " << (target ? typeid(*target).name() : "nothing")
+              << " " << (target ? target->name() : "");
+        }
+      }
+      EXPECT_GT(under, 0) << key << " from " << frame.x << ", " << frame.y;
+    };
+    expectPressesReachTheWindow("BaoMing.getBonusBtn");
     std::vector<rt::Ref<rt::Node>> entry = player.findAll("Influence.xiazhu.orbtn");
     for (const char* key : {"BaoMing.getBonusBtn", "BaoMing.UpdateBtn", "BaoMing.titletime", "BaoMing.textTime"}) {
       entry.push_back(player.find(key));
@@ -196,6 +222,7 @@ TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheCh
       for (const char* row : {"1", "2"}) stakes.push_back(player.find(std::string("tishikuang.TXT.") + key + row));
     }
     expectClear(stakes);
+    expectPressesReachTheWindow("tishikuang.TXT.OK");
     screenshot(fmt::format("faction-stake-{}x{}", screen.width, screen.height));
   }
 }

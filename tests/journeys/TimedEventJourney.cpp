@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -826,6 +827,27 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
     screenshot(fmt::format("event-siege-chat-{}x{}", size.width, size.height));
     restart();
   }
+}
+
+// On the low touch screens the chat's small view lies over the first group's bodies: its backdrop and its plain text
+// leave a press on a body to the group beneath, and only its names and its button take presses.
+TEST_P(TimedEventJourney, APressOnAMonsterUnderTheChatsSmallViewStartsItsFight) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's box stands at the screen's foot, under no monster";
+  enterTheSiegeOn({800, 480});
+  const rt::Rect back = player.find("minchat.input.minBack")->globalBounds();
+  std::optional<rt::Point> under;
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    for (const auto& member : group->getMonsterInstanceList()) {
+      const rt::Point feet = member->localToGlobal({0, 0});
+      for (double up = 20; up <= 90 && !under; up += 10) {
+        const rt::Point point{feet.x, feet.y - up};
+        if (back.contains(point) && member->hitTestPoint(point, true)) under = point;
+      }
+    }
+  }
+  ASSERT_TRUE(under) << "no body under the small view at " << back.x << "," << back.y;
+  player.clickAt(*under);
+  player.waitUntil("the fight", [] { return bool(fightView()); }, 20s);
 }
 
 // Both groups of the wave stand in the band of the player's head, where the factions' scores stood on the small

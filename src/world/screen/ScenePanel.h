@@ -45,8 +45,8 @@ class ScenePanel : public Graph {
   /// otherwise stand above it: a menu that unfolds down past them on a small screen then takes its own presses. What
   /// those two layers show keeps its place under the tracer and the chat box.
   void standMainMenuOverTracer(bool over, bool overChat);
-  /// While `over`, the faction war's layer stands just below the pop-up windows, above the task tracer and the mouse
-  /// build's chat box, which otherwise lie over the middle of its windows on a low screen; then it returns to its place
+  /// While `over`, the faction war's layer stands just below the pop-up windows, above the task tracer and the chat
+  /// box, which otherwise lie over the middle of its windows on a low screen; then it returns to its place
   /// right above the world map's layer.
   void standForcesWarOverChat(bool over);
 

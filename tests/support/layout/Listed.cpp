@@ -27,20 +27,12 @@ constexpr Listed kOrdered[] = {
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
      "pixel of a fourth under three whole ones."},
-    {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the chat box",
-     "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
-    {"covered", "WinInstance(com.quorin.swc.InfluenceBattle) by the task tracer layer",
-     "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "timedevent::IslandWin by the chat box",
      "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
      "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
     {"covered", "timedevent::IslandWin by the task tracer layer",
      "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
      "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
-    {"covered", "WinInstance(com.quorin.swc.Yazhu) by the chat box",
-     "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
-    {"covered", "WinInstance(com.quorin.swc.Yazhu) by the task tracer layer",
-     "The faction war's windows live beneath the task tracer and the chat box, which stay shown while the entry window is open."},
     {"covered", "WinInstance(com.quorin.swc.Worldmap) by the main menu",
      "The replies and pushes of other screens (a timed event's state or refused fight, a stage's refused fight, a fight "
      "or a way home that a push starts) set the main screen to their own, whose player head, buttons, tracer and chat "

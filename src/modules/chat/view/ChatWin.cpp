@@ -122,6 +122,12 @@ void ChatWin::init() {
     if (const auto copy = dic->find(key)) copy->setVisible(false);
   }
   buildViews();
+  // The small view lies over the scene and the windows beneath the box: only its names take presses, so its
+  // backdrop leaves them to what lies under it.
+  if (const auto back = web ? rt::Ref<rt::Node>() : dic->find("minchat.input.minBack")) {
+    back->setMouseEnabled(false);
+    if (const auto holder = back.as<rt::Container>()) holder->setMouseChildren(false);
+  }
   smilies_->setVisible(false);
   channels_->setVisible(false);
   for (const auto& entry : entries_) entry->unselect();

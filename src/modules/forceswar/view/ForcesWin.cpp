@@ -16,11 +16,12 @@ void ForcesWin::onMade() {
   win_ = Core::win().get(layout_, {this, &ForcesWin::layoutBuilt});
   addChild(win_);
   if (look_.startsHidden) BaseWin::setVisible(false);
-  if (isWebBuild()) on(rt::EnterFrame, {this, &ForcesWin::keepOverChat});
+  on(rt::EnterFrame, {this, &ForcesWin::keepOverChat});
 }
 
-// The mouse build's chat box and task tracer stand above the war's layer, and on a low screen its tabs, input row and
-// the tracer's lines lie over the sign-up panel and the stakes, and take their presses.
+// The chat box and the task tracer stand above the war's layer, and on a low screen they lie over the sign-up panel
+// and the stakes and take their presses: the mouse build's tabs, input row and tracer lines, the touch builds' small
+// view, its button and the tracer's fold over the window's left foot and right frame.
 void ForcesWin::keepOverChat() {
   const auto screen = ScenePanel::instance();
   const auto layer = parent();

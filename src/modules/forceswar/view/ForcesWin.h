@@ -12,8 +12,8 @@ class WinInstance;
 namespace kesra::forceswar {
 
 /// A window of the faction war over the one layout instance of its name. Showing it while hidden, or while shown but
-/// not yet built, opens the instance and then runs `openComplete`. In the mouse build, while one of the war's windows
-/// stands open in the middle of the screen, the war's layer stands above the task tracer and the chat box.
+/// not yet built, opens the instance and then runs `openComplete`. While one of the war's windows stands open in the
+/// middle of the screen, the war's layer stands above the task tracer and the chat box.
 class ForcesWin : public BaseWin {
  public:
   struct Look {
