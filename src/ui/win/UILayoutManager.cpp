@@ -103,12 +103,16 @@ void UILayoutManager::place() {
   const std::vector<Entry> shown = queneList;
   const double width = FZObj::getInstance()->stageWidth, height = FZObj::getInstance()->stageHeight;
   if (shown.size() == kMostShown) {
-    // A pair meets at the middle; a window too wide for its half is pulled back onto the screen, over its partner.
+    // A pair meets at the middle; a window too wide for its half is pulled back onto the screen, over its partner,
+    // and one too tall to end above the screen's foot from the pair's top rises until it does.
     const auto onScreen = [width](const Entry& entry, double x) {
       return std::max(0.0, std::min(x, width - entry.item->width()));
     };
-    shown[0].item->showWin(onScreen(shown[0], width / 2 - shown[0].item->width()), kPairTop);
-    shown[1].item->showWin(onScreen(shown[1], width / 2), kPairTop);
+    const auto top = [height](const Entry& entry) {
+      return std::max(0.0, std::min(kPairTop, height - entry.item->height()));
+    };
+    shown[0].item->showWin(onScreen(shown[0], width / 2 - shown[0].item->width()), top(shown[0]));
+    shown[1].item->showWin(onScreen(shown[1], width / 2), top(shown[1]));
   } else if (!shown.empty() && shown[0].rec) {
     shown[0].item->showWin((width - shown[0].rec->width) / 2, (height - shown[0].rec->height) / 2);
   } else if (!shown.empty()) {

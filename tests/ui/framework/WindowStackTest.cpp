@@ -19,9 +19,9 @@ namespace kesra::test {
 namespace {
 
 struct StackedWin : BaseWin {
-  explicit StackedWin(std::string_view key, double width = 300) : BaseWin(key) {
+  explicit StackedWin(std::string_view key, double width = 300, double height = 200) : BaseWin(key) {
     const auto body = rt::make<Graph>();
-    Util::fillRect(body->graphics(), {0, 0, width, 200}, 0);
+    Util::fillRect(body->graphics(), {0, 0, width, height}, 0);
     addChild(body);
     dic = rt::make<LayoutDic>();
     dic->put("body", Widgets{body});
@@ -33,8 +33,8 @@ struct StackedWin : BaseWin {
 };
 
 struct WindowStackTest : AppTest {
-  static rt::Ref<StackedWin> open(std::string_view key, double width = 300) {
-    const auto window = rt::make<StackedWin>(key, width);
+  static rt::Ref<StackedWin> open(std::string_view key, double width = 300, double height = 200) {
+    const auto window = rt::make<StackedWin>(key, width, height);
     rt::stage()->addChild(window);
     window->setVisible(true);
     return window;
@@ -58,6 +58,14 @@ TEST_F(WindowStackTest, APairTooWideForItsHalvesStaysOnTheScreen) {
   const auto partners = open(UILayoutKey::PARTNER_WIN_KEY, 870), rankUp = open(UILayoutKey::PARTNER_SKILL_KEY, 800);
   EXPECT_EQ(partners->position(), (rt::Point{0, 75}));
   EXPECT_EQ(rankUp->position(), (rt::Point{450, 75})) << "over its partner, wholly on the 1250 wide screen";
+}
+
+TEST_F(WindowStackTest, APairTooTallToEndAboveTheFootRisesOntoTheScreen) {
+  // The stage is 650 high: 75 + 500 ends above its foot, 75 + 640 does not.
+  const auto partners = open(UILayoutKey::PARTNER_WIN_KEY, 300, 500);
+  const auto rankUp = open(UILayoutKey::PARTNER_SKILL_KEY, 300, 640);
+  EXPECT_EQ(partners->position(), (rt::Point{325, 75}));
+  EXPECT_EQ(rankUp->position(), (rt::Point{625, 10})) << "its foot on the screen's";
 }
 
 TEST_F(WindowStackTest, AThirdWindowPushesTheOldestOutAndACutSceneLetsNoneIn) {
