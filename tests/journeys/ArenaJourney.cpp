@@ -397,7 +397,8 @@ TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {
   }
 }
 
-// The ranking stands in the middle of the screen, its close clear of the touch builds' 排名奖励 button beneath it.
+// The ranking stands in the middle of the screen, its close clear of 返回 and of the touch builds' 排名奖励 button
+// beneath it.
 TEST_P(ArenaJourney, TheRankingStandsInTheMiddleItsCloseClearOfTheRewardsButton) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
@@ -410,9 +411,14 @@ TEST_P(ArenaJourney, TheRankingStandsInTheMiddleItsCloseClearOfTheRewardsButton)
     const rt::Rect panel = player.find("heroRking.bg")->globalBounds();
     const rt::Rect close = player.find("heroRking.close")->globalBounds();
     EXPECT_FALSE(close.intersects(rewards)) << "the close at " << close.x << ", the rewards at " << rewards.x;
-    // 800 wide leaves no room for it between the player's head and the button.
+    const rt::Rect back = player.find("getBack")->globalBounds();
+    EXPECT_FALSE(close.intersects(back)) << "the close at " << close.x << ", 返回 at " << back.x;
+    EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(panel)) << "the panel ends at " << panel.bottom();
+    // 800 wide leaves no room for it in the middle, where the player's head, drawn over windows, would hide its rows.
     if (screen.width > 800) {
       EXPECT_LT(std::abs(panel.x + panel.width / 2 - screen.width / 2.0), 40) << "the panel at " << panel.x;
+    } else {
+      screenshot("arena-ranking-800x480");
     }
   }
 }

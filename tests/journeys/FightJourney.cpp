@@ -435,10 +435,17 @@ TEST_P(FightJourney, AFightersTipLiesUnderTheSkipButtonAndGoesWhenTheFingerLifts
 }
 
 TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
+  // The player's line-up fills all seven places, so that every place stands beside and before its neighbours: a
+  // line-up with empty places only takes fighters away.
+  server.prepare([](sandbox::Player& visitor) {
+    int slot = 0;
+    for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners) partner.slot = ++slot <= 7 ? slot : 0;
+  });
   // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.
   const auto expectNamesClear = [&](const char* fight) {
     const auto shown = fighters();
+    std::vector<std::pair<std::string, rt::Rect>> lines;
     int names = 0;
     for (const auto& named : shown) {
       for (const auto& child : named->children()) {
@@ -446,6 +453,15 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
         if (!label || !label->visible() || label->text().empty()) continue;
         ++names;
         const rt::Rect name = label->globalBounds();
+        // Two names on one line stand at least a letter apart, or they read as one.
+        for (const auto& [text, other] : lines) {
+          if (other.bottom() <= name.y || name.bottom() <= other.y) continue;
+          const double gap = std::max(other.x - name.right(), name.x - other.right());
+          EXPECT_GE(gap, label->textHeight()) << fight << ": " << label->text() << " at " << name.x << "," << name.y
+                                              << " and " << text << " at " << other.x << "," << other.y
+                                              << " read as one";
+        }
+        lines.emplace_back(label->text(), name);
         for (const auto& other : shown) {
           if (other == named) continue;
           // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it.
