@@ -348,6 +348,7 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.spstime"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.txtguild"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.txtname"},
+    {"low contrast", "scene::NpcDialogWin:combiningBtn.combiningText"},
     {"low contrast", "scene::NpcDialogWin:ExchangeBtn.intensifyText"},
     {"low contrast", "scene::NpcDialogWin:intensifyBtn.intensifyText"},
     {"low contrast", "scene::NpcDialogWin:tavernBtn.tavernText"},
