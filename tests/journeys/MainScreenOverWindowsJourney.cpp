@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,9 +31,11 @@
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
@@ -288,9 +291,10 @@ TEST_P(GoArrowJourney, EachPressOnTheArrowWalksTheCaptainOn) {
       return player.sees("stageclear.box") ||
              (!scene->isFightState && !(drawn = search::drawnBoxOf(scene->go)).isEmpty());
     });
-    // On the largest screen each press walks a long way, and the stage's last group falls to the third.
+    // On the largest screen each press walks a long way, and the stage's last group, which runs at him as he comes
+    // near, falls to the second.
     if (player.sees("stageclear.box")) {
-      EXPECT_GT(press, 3) << "the stage was cleared";
+      EXPECT_GT(press, 2) << "the stage was cleared";
       break;
     }
     const rt::Point feet = captain->localToGlobal({0, 0});
@@ -344,7 +348,8 @@ std::vector<std::pair<std::string, rt::Rect>> groupsInSight() {
 
 // On the palm island's stages of two groups, the second waits beyond the screen's right edge once the first has
 // fallen, where the arrow points. The player presses the arrow until it comes into sight; where the captain then
-// stands, it stands wholly on the screen and clear of the arrow, rather than half under it past the edge.
+// stands, or where it has run at him, it stands wholly on the screen and clear of the arrow, rather than half under it
+// past the edge.
 TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
   const auto [build, screen] = GetParam();
   player.logIn(build, screen);
@@ -375,7 +380,7 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
       ADD_FAILURE() << name << " shows at " << drawn.x << "," << drawn.y << " before the captain has walked on";
     }
     rt::Rect arrow;
-    for (int press = 1; groupsInSight().empty(); ++press) {
+    for (int press = 1; groupsInSight().empty() && !scene->isFightState; ++press) {
       ASSERT_LE(press, 8) << "the arrow never led to the next group";
       player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
       const double from = captain->x();
@@ -383,7 +388,7 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
       player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
       untilHeStands();
     }
-    ASSERT_FALSE(scene->isFightState) << "the captain walked into the group before it came into sight";
+    // A group that he comes near runs at him: it meets him wherever it came into sight, and stands there.
     arrow = search::drawnBoxOf(scene->go);
     for (const auto& [name, drawn] : groupsInSight()) {
       EXPECT_TRUE(whole.contains(drawn)) << name << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
@@ -394,6 +399,74 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
           << " stands under the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
     }
     road.playTheStage();
+  }
+}
+
+// The arrow walks the captain on at the height he stands, wherever a tap on the sand has taken him: a group that
+// stands on its own line up or down the beach from him runs at him as he passes, so that each press still leads into
+// the next fight.
+TEST_P(GoArrowJourney, AfterATapUpOrDownTheBeachTheArrowStillLeadsIntoTheNextGroup) {
+  enterAStageUntilItsGoArrowShows();
+  const auto scene = SceneUtils::gameSceneInstance();
+  const auto roles = SceneUtils::sceneRole();
+  const auto captain = SceneUtils::currentPlayer();
+  const auto onTheSand = [&](rt::Point at) {
+    const auto ground = scene->gameScene->sceneMove();
+    const rt::Point spot = ground->globalToLocal(at);
+    return rt::stage()->pointerTargetAt(at) == ground && ground->hittest(spot.x, spot.y);
+  };
+  const auto untilHeStands = [&] {
+    for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
+      at = captain->position();
+      player.wait(400ms);
+    }
+  };
+  for (const bool up : {true, false}) {
+    SCOPED_TRACE(up ? "up the beach" : "down the beach");
+    player.waitUntil("the next group", CaptainsRoad::monsterAhead);
+    player.waitUntil("the go arrow", [&] { return !search::drawnBoxOf(scene->go).isEmpty(); });
+    untilHeStands();
+    // Three taps on the sand straight up or down the beach, as far as it shows clear of the head and the menu's bar.
+    const double line = captain->y();
+    for (int tap = 0; tap < 3; ++tap) {
+      const rt::Point feet = captain->localToGlobal({0, 0});
+      std::optional<rt::Point> sand;
+      const double width = captain->globalBounds().width / 2 + 10;
+      for (double reach = rt::stage()->stageHeight() / 2.0; reach > 40 && !sand; reach -= 10) {
+        for (const double aside : {0.0, -width, width}) {
+          const rt::Point at{feet.x + aside, feet.y + (up ? -reach : reach)};
+          const double depth = roles->globalToLocal(at).y;
+          if (!sand && at.y > 0 && at.y < rt::stage()->stageHeight() && depth > 760 && depth < 1305 && onTheSand(at)) {
+            sand = at;
+          }
+        }
+      }
+      if (!sand) break;
+      const rt::Point from = captain->position();
+      player.clickAt(*sand);
+      player.waitUntil("the captain to walk up or down the beach",
+                       [&] { return std::abs(captain->y() - from.y) > 20 || scene->isFightState; });
+      untilHeStands();
+    }
+    ASSERT_GT(std::abs(captain->y() - line), 120) << "the taps led him no way up or down the beach";
+    ASSERT_FALSE(scene->isFightState) << "the taps led him into the group before the arrow was pressed";
+    for (int press = 1; !scene->isFightState; ++press) {
+      ASSERT_LE(press, 8) << "the arrow walked the captain past the group, he at " << captain->x() << ","
+                          << captain->y() << ", the group at " << roles->getAllMonster().front()->x() << ","
+                          << roles->getAllMonster().front()->y();
+      rt::Rect arrow;
+      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
+      const double from = captain->x();
+      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
+      untilHeStands();
+      player.wait(1500ms);  // a group that runs at him meets him
+    }
+    player.waitFor("winOrLost", 90s);
+    player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
+    player.waitUntil("the next group or the box",
+                     [&] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+    if (player.sees("stageclear.box")) break;
   }
 }
 
