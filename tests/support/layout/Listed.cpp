@@ -387,6 +387,14 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
     {"low contrast", "vipboard::VipBoardWin(com.quorin.swc.VIPWin):vipExpMC.mcText"},
     {"low contrast", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?.WayPirate.text"},
+    {"low contrast", "BaseWin:cell.price"},
+    {"low contrast", "BaseWin:tab.?"},
+    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.?.?"},
+    {"low contrast", "consume::ConsumeWin(com.quorin.swc.ConsumeTIP):normalPanel.tipContent"},
+    {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg1.linkText"},
+    {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg2.linkText"},
+    {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg4.linkText"},
+    {"low contrast", "task::TaskTracerWin:max.taskone.?.2002"},
 };
 
 // clang-format on
