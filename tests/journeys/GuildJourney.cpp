@@ -2,11 +2,14 @@
 #include <set>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "engine/text/TextField.h"
 #include "mdata/Wire.h"
 #include "mdata/message/Msg20238.h"
 #include "modules/guild/view/UnionItem.h"
@@ -540,6 +543,21 @@ TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
   player.wait(500ms);
   EXPECT_GT(server.countReceived(10103), guildAsked);
   EXPECT_EQ(role()->gold(), 8600 - 300);
+  // The player's own contribution in the members' list grows by what he gave.
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.infoMember.memberList.0.member");
+  openHome();
+  const std::string own = server.player().state<sandbox::Character>().name;
+  bool seen = false;
+  for (int row = 0; row < 8 && !seen; ++row) {
+    const auto name = player.find(fmt::format("joinguild.infoMember.memberList.{}.member", row));
+    if (!name || name.cast<TextField>()->text() != own) continue;
+    seen = true;
+    EXPECT_EQ(
+        player.find(fmt::format("joinguild.infoMember.memberList.{}.contribution", row)).cast<TextField>()->text(),
+        "1500");
+  }
+  EXPECT_TRUE(seen) << "the player's own row";
 
   EXPECT_FALSE(Constrant::getInstance()->CHAT_FOCUS);
   player.click("joinguild.leftListInfo.tuichuchuanhui");

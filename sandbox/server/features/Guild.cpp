@@ -126,8 +126,9 @@ Body memberRow(const GuildWorld::Member& member, int guild) {
 }
 
 Body ownRow(Player& player) {
-  GuildWorld::Member own{
-      Player::kCharacterId, me(player).name, me(player).level, 3, world(player).post, 1200, player.nowMs(), 1};
+  const GuildWorld& guild = world(player);
+  GuildWorld::Member own{Player::kCharacterId, me(player).name,       me(player).level, 3,
+                         guild.post,           guild.ownContribution, player.nowMs(),   1};
   return summary(own.id, me(player).templateId, own.name, own.level, own.quality, me(player).faction)
       .u32(me(player).guildId, own.post, own.contribution)
       .u64(own.lastSeen)
@@ -212,6 +213,7 @@ void donate(Player& player, Request& request) {
   if (result == 0) {
     character.gold -= amount;
     world(player).contribution += amount;
+    world(player).ownContribution += amount;
   }
   request.reply(
       Player::head().u32(result, 0).u64(character.silver, character.gold).u32(amount).u64(character.giftGold));

@@ -37,7 +37,7 @@ Body place(Player& player, int list, int rank) {
                              : list == kSecondConsumption ? 60000 - rank * 1200
                              : list == kThirdConsumption  ? 150000 - rank * 4000
                              : list == kPowerList ? std::max<std::int64_t>(100, power + (kOwnPlace - rank) * 1500)
-                                                          : 100000 - rank * 1500;
+                                                  : 100000 - rank * 1500;
   // The others stand a level apart around the player, who has his own.
   const int level = std::max(1, me.level + kOwnPlace - rank);
   const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
