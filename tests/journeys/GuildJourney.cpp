@@ -468,10 +468,21 @@ TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   const auto reward = player.find("joinguild.moonlightNerlak.acquire").as<rt::TextBox>();
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->numLines(), 1) << reward->text();
+  // The summoning pays what the tab promised for the player's level: a hundred silver a level and a chest.
+  const auto& captain = server.player().state<sandbox::Character>();
+  const std::int64_t silver = captain.silver;
+  const auto chestsHeld = [&] {
+    int held = 0;
+    for (const sandbox::Stack& stack : captain.bag) held += stack.itemId == 2101 ? stack.count : 0;
+    return held;
+  };
+  const int chests = chestsHeld();
   player.click("joinguild.moonlightNerlak.startChallenge");
   player.waitForRequest(10257);
   player.waitForText("召唤成功！");
   player.waitForText("挑战BOSS");
+  EXPECT_EQ(captain.silver, silver - 50'000 + 100 * captain.level);
+  EXPECT_EQ(chestsHeld(), chests + 1);
 
   tab("guildbonus");
   player.waitForText("领取");

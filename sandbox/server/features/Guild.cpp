@@ -8,6 +8,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Tasks.h"
 
 namespace sandbox {
 
@@ -308,13 +309,13 @@ void summon(Player& player, Request& request) {
   // The summoned boss waits for the guild's challenges from now on.
   player.state<Events>().guildBoss = true;
   character.silver -= 50'000;
-  // One reward: 1000 silver, with the new total.
-  character.silver += 1000;
-  request.reply(Player::head()
-                    .u32(1)
-                    .u64(character.silver, character.gold)
-                    .u32(1, kSilverReward, 1000)
-                    .u64(character.silver, character.giftGold));
+  // The reward the boss tab promises for the player's level.
+  const Sheet& rewards = player.sheet("UnionSystem_BossCallBonus");
+  const std::string level = std::to_string(character.level);
+  int entries = 0;
+  const Body paid = rewards.has(level) ? rewardsOf(player, rewards.row(level).text("Bouns"), entries) : Body();
+  request.reply(
+      Player::head().u32(1).u64(character.silver, character.gold).u32(entries).append(paid).u64(character.giftGold));
 }
 
 void sendIsland(Player&, Request& request) {
