@@ -118,10 +118,16 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   EXPECT_EQ(server.countReceived(kRankListRequest), asked) << "the player's own row leads nowhere";
   EXPECT_TRUE(player.sees("shuoming"));
   const double left = player.find("shuoming")->globalBounds().x;
+  const std::string listed = viewOf("海鸥薇拉1")->parent()->getChildByName("playlevel").cast<TextField>()->text();
   player.click(viewOf("海鸥薇拉1"));
   player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") >= 1; });
-  // That player's partners show, and closing them brings the list back where it stood.
+  // That player's partners show, led by him at the level the list gives him, and closing them brings the list back
+  // where it stood.
   player.waitFor("otherPLBG.close");
+  player.waitUntil("the leader at the listed level", [&] {
+    const auto level = player.find("infopartner.level");
+    return level && level.cast<TextField>()->text() == listed;
+  });
   EXPECT_FALSE(player.sees("shuoming"));
   if (!isTouch()) expectCentredByItsOwnFrame({1250, 650});
   player.click("otherPLBG.close");

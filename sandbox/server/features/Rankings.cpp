@@ -4,6 +4,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Power.h"
+#include "sandbox/server/features/Roster.h"
 
 namespace sandbox {
 namespace {
@@ -12,6 +13,8 @@ constexpr int kPowerList = 139, kSecondConsumption = 211, kThirdConsumption = 21
 /// The lists of the ranking window, which orders them itself.
 constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
+/// The other players of the lists: this id plus their place.
+constexpr int kFirstRanked = 7000;
 /// Where the player stands in each list of today.
 constexpr int kOwnPlace = 3;
 /// The two recharge rankings. Their sums are in tens of gold, and the player's own is what he has recharged: his VIP
@@ -38,8 +41,7 @@ Body place(Player& player, int list, int rank) {
                              : list == kThirdConsumption  ? 150000 - rank * 4000
                              : list == kPowerList ? std::max<std::int64_t>(100, power + (kOwnPlace - rank) * 1500)
                                                   : 100000 - rank * 1500;
-  // The others stand a level apart around the player, who has his own.
-  const int level = std::max(1, me.level + kOwnPlace - rank);
+  const int level = own ? me.level : *rankedLevel(player, kFirstRanked + rank);
   const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
   return Body()
       .sized(Body().text(name))
@@ -47,7 +49,7 @@ Body place(Player& player, int list, int rank) {
       .u64(value)
       .u32(rank, rank % 4)
       .sized(Body().text(own ? me.guildName : kGuilds[rank % 5]))
-      .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : 7000 + rank);
+      .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : kFirstRanked + rank);
 }
 
 void sendList(Player& player, Request& request) {
@@ -65,7 +67,7 @@ void sendList(Player& player, Request& request) {
 void sendShip(Player&, Request& request) {
   request.skip(4);
   const int who = request.u32();
-  const bool known = who >= 7000;
+  const bool known = who >= kFirstRanked;
   request.reply(Player::head().u32(known ? 0 : 1, known ? 2 : 0, 15).u64(4200));
 }
 
@@ -75,4 +77,12 @@ const Feature kRankings([](Routes& on) {
 });
 
 }  // namespace
+
+// The others stand a level apart around the player, who has his own.
+std::optional<int> rankedLevel(Player& player, int characterId) {
+  const int place = characterId - kFirstRanked;
+  if (place < 1 || place > kTodaysPlaces || place == kOwnPlace) return std::nullopt;
+  return std::max(1, player.state<Character>().level + kOwnPlace - place);
+}
+
 }  // namespace sandbox
