@@ -2,11 +2,14 @@
 #include <set>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "engine/text/TextField.h"
 #include "mdata/Wire.h"
 #include "mdata/message/Msg20238.h"
 #include "modules/guild/view/UnionItem.h"
@@ -482,10 +485,21 @@ TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   const auto reward = player.find("joinguild.moonlightNerlak.acquire").as<rt::TextBox>();
   ASSERT_TRUE(reward);
   EXPECT_EQ(reward->numLines(), 1) << reward->text();
+  // The summoning pays what the tab promised for the player's level: a hundred silver a level and a chest.
+  const auto& captain = server.player().state<sandbox::Character>();
+  const std::int64_t silver = captain.silver;
+  const auto chestsHeld = [&] {
+    int held = 0;
+    for (const sandbox::Stack& stack : captain.bag) held += stack.itemId == 2101 ? stack.count : 0;
+    return held;
+  };
+  const int chests = chestsHeld();
   player.click("joinguild.moonlightNerlak.startChallenge");
   player.waitForRequest(10257);
   player.waitForText("召唤成功！");
   player.waitForText("挑战BOSS");
+  EXPECT_EQ(captain.silver, silver - 50'000 + 100 * captain.level);
+  EXPECT_EQ(chestsHeld(), chests + 1);
 
   tab("guildbonus");
   player.waitForText("领取");
@@ -557,6 +571,21 @@ TEST_P(GuildJourney, APlainMemberIsRefusedAndLeaves) {
   player.wait(500ms);
   EXPECT_GT(server.countReceived(10103), guildAsked);
   EXPECT_EQ(role()->gold(), 8600 - 300);
+  // The player's own contribution in the members' list grows by what he gave.
+  player.click("joinguild.close");
+  player.waitUntilGone("joinguild.infoMember.memberList.0.member");
+  openHome();
+  const std::string own = server.player().state<sandbox::Character>().name;
+  bool seen = false;
+  for (int row = 0; row < 8 && !seen; ++row) {
+    const auto name = player.find(fmt::format("joinguild.infoMember.memberList.{}.member", row));
+    if (!name || name.cast<TextField>()->text() != own) continue;
+    seen = true;
+    EXPECT_EQ(
+        player.find(fmt::format("joinguild.infoMember.memberList.{}.contribution", row)).cast<TextField>()->text(),
+        "1500");
+  }
+  EXPECT_TRUE(seen) << "the player's own row";
 
   EXPECT_FALSE(Constrant::getInstance()->CHAT_FOCUS);
   player.click("joinguild.leftListInfo.tuichuchuanhui");

@@ -5,6 +5,8 @@
 #include "engine/text/TextField.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Power.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 
@@ -81,7 +83,13 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   EXPECT_FALSE(player.sees("box"));
   screenshot("ranking-yesterday");
 
+  // Every list the window offers has its players; only a list the server refuses says so.
   player.clickText("探宝排行");
+  player.waitFor("tanbao");
+  player.waitForText("海鸥薇拉1");
+  EXPECT_FALSE(player.seesText("排行榜错误"));
+  server.replaceNextReply(kRankListRequest, sandbox::Player::head().u32(144, 1, 1, 0, 3));
+  player.clickText("昨日排行");
   player.waitForText("排行榜错误");
 
   player.clickText("海贼船排行");
@@ -110,10 +118,16 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   EXPECT_EQ(server.countReceived(kRankListRequest), asked) << "the player's own row leads nowhere";
   EXPECT_TRUE(player.sees("shuoming"));
   const double left = player.find("shuoming")->globalBounds().x;
+  const std::string listed = viewOf("海鸥薇拉1")->parent()->getChildByName("playlevel").cast<TextField>()->text();
   player.click(viewOf("海鸥薇拉1"));
   player.waitUntil("the partners asked for", [&] { return heard->count(MainType::SHOW, "companion") >= 1; });
-  // That player's partners show, and closing them brings the list back where it stood.
+  // That player's partners show, led by him at the level the list gives him, and closing them brings the list back
+  // where it stood.
   player.waitFor("otherPLBG.close");
+  player.waitUntil("the leader at the listed level", [&] {
+    const auto level = player.find("infopartner.level");
+    return level && level.cast<TextField>()->text() == listed;
+  });
   EXPECT_FALSE(player.sees("shuoming"));
   if (!isTouch()) expectCentredByItsOwnFrame({1250, 650});
   player.click("otherPLBG.close");
@@ -128,6 +142,21 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   rt::sendNotification("OpenRank");
   player.wait(std::chrono::milliseconds(500));
   EXPECT_FALSE(player.sees("shuoming")) << "closed by its button, it stays closed";
+}
+
+TEST_P(RankingJourney, ThePlayersOwnRowShowsThePowerOfHisLineUpAndHisGuild) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    p.state<sandbox::Character>().guildName = "海狼帮";
+  });
+  openRanking();
+  player.clickText("战力排行");
+  player.waitFor("zongzhanli");
+  player.waitForText("海鸥薇拉1");
+  const auto own = viewOf("怒涛杰克")->parent();
+  EXPECT_EQ(own->getChildByName("ParnterName").cast<TextField>()->text(),
+            std::to_string(sandbox::lineUpPower(server.player())));
+  EXPECT_EQ(own->getChildByName("UnionName").cast<TextField>()->text(), "海狼帮");
 }
 
 TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {

@@ -8,6 +8,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Tasks.h"
 
 namespace sandbox {
 
@@ -127,8 +128,9 @@ Body memberRow(const GuildWorld::Member& member, int guild) {
 }
 
 Body ownRow(Player& player) {
-  GuildWorld::Member own{
-      Player::kCharacterId, me(player).name, me(player).level, 3, world(player).post, 1200, player.nowMs(), 1};
+  const GuildWorld& guild = world(player);
+  GuildWorld::Member own{Player::kCharacterId, me(player).name,       me(player).level, 3,
+                         guild.post,           guild.ownContribution, player.nowMs(),   1};
   return summary(own.id, me(player).templateId, own.name, own.level, own.quality, me(player).faction)
       .u32(me(player).guildId, own.post, own.contribution)
       .u64(own.lastSeen)
@@ -213,6 +215,7 @@ void donate(Player& player, Request& request) {
   if (result == 0) {
     character.gold -= amount;
     world(player).contribution += amount;
+    world(player).ownContribution += amount;
   }
   request.reply(
       Player::head().u32(result, 0).u64(character.silver, character.gold).u32(amount).u64(character.giftGold));
@@ -307,13 +310,13 @@ void summon(Player& player, Request& request) {
   // The summoned boss waits for the guild's challenges from now on.
   player.state<Events>().guildBoss = true;
   character.silver -= 50'000;
-  // One reward: 1000 silver, with the new total.
-  character.silver += 1000;
-  request.reply(Player::head()
-                    .u32(1)
-                    .u64(character.silver, character.gold)
-                    .u32(1, kSilverReward, 1000)
-                    .u64(character.silver, character.giftGold));
+  // The reward the boss tab promises for the player's level.
+  const Sheet& rewards = player.sheet("UnionSystem_BossCallBonus");
+  const std::string level = std::to_string(character.level);
+  int entries = 0;
+  const Body paid = rewards.has(level) ? rewardsOf(player, rewards.row(level).text("Bouns"), entries) : Body();
+  request.reply(
+      Player::head().u32(1).u64(character.silver, character.gold).u32(entries).append(paid).u64(character.giftGold));
 }
 
 void sendIsland(Player&, Request& request) {

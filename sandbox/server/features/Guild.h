@@ -50,6 +50,7 @@ struct GuildWorld {
   std::string notice = "顺风顺水，满载而归！";
   int level = 3;
   std::int64_t contribution = 4500;
+  std::int64_t ownContribution = 1200;  ///< The player's own, which his donations add to as they add to the guild's.
   std::vector<Member> members, applicants;
   std::vector<Goods> goods;
   std::vector<int> applied;

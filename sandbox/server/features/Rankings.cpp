@@ -3,15 +3,18 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Power.h"
+#include "sandbox/server/features/Roster.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kFailingList = 144;
-constexpr int kSecondConsumption = 211, kThirdConsumption = 219;
+constexpr int kPowerList = 139, kSecondConsumption = 211, kThirdConsumption = 219;
 /// The lists of the ranking window, which orders them itself.
 constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
+/// The other players of the lists: this id plus their place.
+constexpr int kFirstRanked = 7000;
 /// Where the player stands in each list of today.
 constexpr int kOwnPlace = 3;
 /// The two recharge rankings. Their sums are in tens of gold, and the player's own is what he has recharged: his VIP
@@ -24,6 +27,8 @@ const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
 
 Body place(Player& player, int list, int rank) {
   const Character& me = player.state<Character>();
+  // The power list stands around the player's own line-up, the power his head shows.
+  const std::int64_t power = list == kPowerList ? lineUpPower(player) : 0;
   const bool own = rank == kOwnPlace;
   // The second and third consumption rankings have players and sums of their own.
   const int others = list == kSecondConsumption ? 3 : list == kThirdConsumption ? 6 : 0;
@@ -34,26 +39,25 @@ Body place(Player& player, int list, int rank) {
                              : list == 141                ? 60 - rank
                              : list == kSecondConsumption ? 60000 - rank * 1200
                              : list == kThirdConsumption  ? 150000 - rank * 4000
-                                                          : 100000 - rank * 1500;
-  // The others stand a level apart around the player, who has his own.
-  const int level = std::max(1, me.level + kOwnPlace - rank);
+                             : list == kPowerList ? std::max<std::int64_t>(100, power + (kOwnPlace - rank) * 1500)
+                                                  : 100000 - rank * 1500;
+  const int level = own ? me.level : *rankedLevel(player, kFirstRanked + rank);
   const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
   return Body()
       .sized(Body().text(name))
       .u32(1 + rank % 3)
       .u64(value)
       .u32(rank, rank % 4)
-      .sized(Body().text(kGuilds[rank % 5]))
-      .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : 7000 + rank);
+      .sized(Body().text(own ? me.guildName : kGuilds[rank % 5]))
+      .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : kFirstRanked + rank);
 }
 
 void sendList(Player& player, Request& request) {
   request.skip(8);
   const int list = int(request.u64());
   const int day = request.u32();
-  const bool fails = list == kFailingList;
-  const int places = fails ? 0 : day == 0 ? kTodaysPlaces : kYesterdaysPlaces;
-  Body reply = Player::head().u32(list, fails ? 1 : 0, day, places);
+  const int places = day == 0 ? kTodaysPlaces : kYesterdaysPlaces;
+  Body reply = Player::head().u32(list, 0, day, places);
   // The ranking window's lists come as the server keeps them, not by place; the others by place.
   const bool byPlace = std::ranges::find(kSortedByTheWindow, list) == std::end(kSortedByTheWindow);
   for (int n = 1; n <= places; ++n) reply.append(place(player, list, byPlace ? n : places + 1 - n));
@@ -63,7 +67,7 @@ void sendList(Player& player, Request& request) {
 void sendShip(Player&, Request& request) {
   request.skip(4);
   const int who = request.u32();
-  const bool known = who >= 7000;
+  const bool known = who >= kFirstRanked;
   request.reply(Player::head().u32(known ? 0 : 1, known ? 2 : 0, 15).u64(4200));
 }
 
@@ -73,4 +77,12 @@ const Feature kRankings([](Routes& on) {
 });
 
 }  // namespace
+
+// The others stand a level apart around the player, who has his own.
+std::optional<int> rankedLevel(Player& player, int characterId) {
+  const int place = characterId - kFirstRanked;
+  if (place < 1 || place > kTodaysPlaces || place == kOwnPlace) return std::nullopt;
+  return std::max(1, player.state<Character>().level + kOwnPlace - place);
+}
+
 }  // namespace sandbox

@@ -22,11 +22,11 @@ constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
 /// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
 /// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
 /// lists know leads with the figure that he shows there and in town, at the level that they show.
-std::vector<Partner> partnersOf(int characterId) {
+std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked = std::nullopt) {
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   const Sailor* sailor = findSailor(characterId);
-  // The captain is at the level that the friend lists give him; his partners follow a little below.
-  const int level = sailor ? sailor->level : 40 + 3 * n;
+  // The captain is at the level that the friend lists or the rankings give him; his partners follow a little below.
+  const int level = ranked ? *ranked : sailor ? sailor->level : 40 + 3 * n;
   std::vector<Partner> partners{
       {.id = characterId * 10,
        .templateId = sailor ? sailor->look : 1001 + n % 6,
@@ -57,9 +57,9 @@ std::vector<Partner> partnersOf(int characterId) {
   return partners;
 }
 
-std::optional<Partner> strollerPartner(int partnerId) {
+std::optional<Partner> strollerPartner(int partnerId, std::optional<int> ranked = std::nullopt) {
   if (!isOtherPlayer(partnerId / 10)) return std::nullopt;
-  for (const Partner& partner : partnersOf(partnerId / 10)) {
+  for (const Partner& partner : partnersOf(partnerId / 10, ranked)) {
     if (partner.id == partnerId) return partner;
   }
   return std::nullopt;
@@ -89,7 +89,7 @@ void sendDetail(Player& player, Request& request) {
     if (partner == character.partners.end()) return request.reply(Body(head).u32(1));
     return request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner)));
   }
-  const auto partner = strollerPartner(partnerId);
+  const auto partner = strollerPartner(partnerId, rankedLevel(player, owner));
   if (!partner) return request.reply(Body(head).u32(1));
   request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner)));
 }
@@ -154,8 +154,8 @@ const Feature kRoster([](Routes& on) {
 
 bool isOtherPlayer(int characterId) { return characterId >= kFirstCharacterId && characterId != Player::kCharacterId; }
 
-Body strollerPartners(const Player& player, int characterId) {
-  const std::vector<Partner> partners = partnersOf(characterId);
+Body strollerPartners(Player& player, int characterId) {
+  const std::vector<Partner> partners = partnersOf(characterId, rankedLevel(player, characterId));
   Body body = Body().u32(kDone).u32(1, partners.front().skill).u32(partners.size());
   for (const Partner& partner : partners) {
     body.u32(partner.slot, partner.id, partner.templateId, partner.level, partner.quality, partner.skill, partner.slot,

@@ -11,9 +11,11 @@ namespace sandbox {
 /// other features answer for whoever is asked.
 bool isOtherPlayer(int characterId);
 /// The partner list reply's body after its head: result, skills, partners and the total power.
-Body strollerPartners(const Player& player, int characterId);
+Body strollerPartners(Player& player, int characterId);
 /// The stroller whose partner that is.
 inline int strollerOf(int partnerId) { return partnerId / 10; }
+/// The level of a player of the ranking lists, which the lists give him around the player's own; none for anyone else.
+std::optional<int> rankedLevel(Player& player, int characterId);
 /// A count and the six pieces of a stroller's partner; none for a partner that no stroller has.
 std::optional<Body> strollerEquipment(int partnerId);
 

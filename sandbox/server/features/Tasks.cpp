@@ -76,14 +76,6 @@ Body rewardsOf(Player& player, const std::string& rewards, bool partners, int& e
   return body;
 }
 
-/// The reward entries of a task's reward text, booked to the character. A partner joins first, so that the experience
-/// of the same reward is hers too, as the client books it to the line-up that the reward finds her in.
-Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
-  Body body;
-  for (const bool partners : {true, false}) body.append(rewardsOf(player, rewards, partners, entries));
-  return body;
-}
-
 /// A claimed mission of the chain, or of the main story, puts the next one of its kind in id order under way, one
 /// that the board held as not yet open too.
 void openTheNextOfItsKind(Player& player, int taskId) {
@@ -169,6 +161,14 @@ const Feature kTasks([](Routes& on) {
 });
 
 }  // namespace
+
+/// The reward entries of a task's reward text, booked to the character. A partner joins first, so that the experience
+/// of the same reward is hers too, as the client books it to the line-up that the reward finds her in.
+Body rewardsOf(Player& player, const std::string& rewards, int& entries) {
+  Body body;
+  for (const bool partners : {true, false}) body.append(rewardsOf(player, rewards, partners, entries));
+  return body;
+}
 
 Tasks::Tasks(const Player& player) {
   if (!player.isVeteran()) {

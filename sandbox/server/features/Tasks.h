@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/FightRecord.h"
@@ -35,5 +36,9 @@ struct Tasks {
   std::map<int, Task> tasks;
   int doneToday = 0, freeRefreshesUsed = 0;
 };
+
+/// The entries of a reward text ("1:100;8:2101,1,1"), booked to the character, as a reply's reward list carries them;
+/// `entries` counts them.
+Body rewardsOf(Player& player, const std::string& rewards, int& entries);
 
 }  // namespace sandbox
