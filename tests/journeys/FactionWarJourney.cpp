@@ -18,13 +18,13 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
-#include "ui/win/WinInstance.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/ForcesWar.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/layout/LayoutCheck.h"
+#include "ui/win/WinInstance.h"
 
 #include "FoldedMenu.h"
 #include "Places.h"
@@ -199,8 +199,8 @@ TEST_P(FactionWarJourney, OnTheSmallScreensTheEntryAndTheStakesStandClearOfTheCh
           // The window, its shade included, takes it.
           const rt::Ref<rt::Node> target = rt::Picker({x, y}).target(*rt::stage());
           EXPECT_TRUE(target && (target == owner || owner.cast<rt::Container>()->contains(target)))
-              << "a press at " << x << ", " << y << " reaches " << (target ? typeid(*target).name() : "nothing")
-              << " " << (target ? target->name() : "");
+              << "a press at " << x << ", " << y << " reaches " << (target ? typeid(*target).name() : "nothing") << " "
+              << (target ? target->name() : "");
         }
       }
       EXPECT_GT(under, 0) << key << " from " << frame.x << ", " << frame.y;

@@ -439,7 +439,8 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   // line-up with empty places only takes fighters away.
   server.prepare([](sandbox::Player& visitor) {
     int slot = 0;
-    for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners) partner.slot = ++slot <= 7 ? slot : 0;
+    for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners)
+      partner.slot = ++slot <= 7 ? slot : 0;
   });
   // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.
@@ -457,9 +458,9 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
         for (const auto& [text, other] : lines) {
           if (other.bottom() <= name.y || name.bottom() <= other.y) continue;
           const double gap = std::max(other.x - name.right(), name.x - other.right());
-          EXPECT_GE(gap, label->textHeight()) << fight << ": " << label->text() << " at " << name.x << "," << name.y
-                                              << " and " << text << " at " << other.x << "," << other.y
-                                              << " read as one";
+          EXPECT_GE(gap, label->textHeight())
+              << fight << ": " << label->text() << " at " << name.x << "," << name.y << " and " << text << " at "
+              << other.x << "," << other.y << " read as one";
         }
         lines.emplace_back(label->text(), name);
         for (const auto& other : shown) {

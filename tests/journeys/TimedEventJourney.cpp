@@ -847,7 +847,8 @@ TEST_P(TimedEventJourney, APressOnAMonsterUnderTheChatsSmallViewStartsItsFight) 
   }
   ASSERT_TRUE(under) << "no body under the small view at " << back.x << "," << back.y;
   player.clickAt(*under);
-  player.waitUntil("the fight", [] { return bool(fightView()); }, 20s);
+  player.waitUntil(
+      "the fight", [] { return bool(fightView()); }, 20s);
 }
 
 // Both groups of the wave stand in the band of the player's head, where the factions' scores stood on the small
