@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/model/MainType.h"
 #include "journeys/BroadcastPlate.h"
 #include "journeys/FoldedMenu.h"

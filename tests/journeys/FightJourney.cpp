@@ -27,6 +27,7 @@
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
