@@ -465,6 +465,17 @@ TEST_P(ArenaJourney, OnTheSmallScreensTheRewardsLeaveTheChallengersCountersAndOw
     }
     player.checkLayout();
     screenshot(fmt::format("arena-rewards-{}x{}", screen.width, screen.height));
+    if (screen.width != 800) continue;
+    // After a won challenge the cooldown runs, and its clear button stands in sight beside it.
+    player.click(threatOf("独眼杰克"));
+    player.waitForRequest(kArenaChallenge);
+    leaveFight();
+    player.waitForText("竞技场冷却：");
+    const rt::Rect clear = player.waitFor("jumpButton")->globalBounds();
+    EXPECT_FALSE(rewards.intersects(clear)) << "消除冷却 at " << clear.x << ", " << clear.y << " under the rewards";
+    EXPECT_TRUE(whole.contains(clear)) << "消除冷却 at " << clear.x << ", " << clear.y << " off the screen";
+    player.checkLayout();
+    screenshot("arena-cooldown-800x480");
   }
 }
 
