@@ -442,6 +442,43 @@ TEST_P(ArenaJourney, OnTheSmallScreensNoChatBoxLiesOverTheChallengersOrTheReward
   }
 }
 
+// On the small screens the mouse build's rewards stand in the window beside the rest: no part of them lies over a
+// challenger's portrait or name, over the counters with the cooldown's clear button, or over the own figures.
+TEST_P(ArenaJourney, OnTheSmallScreensTheRewardsLeaveTheChallengersCountersAndOwnFiguresInSight) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openArena(screen);
+    if (isTouch()) player.click("lookAward");
+    const rt::Rect rewards = player.waitFor("wolBox.bg")->globalBounds();
+    const rt::Rect whole(0, 0, screen.width, screen.height);
+    EXPECT_TRUE(whole.contains(rewards)) << "the rewards end at " << rewards.right() << ", " << rewards.bottom();
+    if (isTouch()) continue;  // There they are a pop-up over the arena, closed by its own button.
+    std::vector<std::pair<std::string, rt::Rect>> parts{{"the counters", player.find("counterBg")->globalBounds()},
+                                                        {"我的竞技", player.find("persInfo.bg")->globalBounds()}};
+    for (const auto& framed : player.picturesBeside("icon", "frame")) parts.emplace_back("a portrait", framed.picture);
+    for (const auto& name : player.findAll("pyName")) parts.emplace_back("a name", name->globalBounds());
+    EXPECT_GE(parts.size(), 2u + 2 * 7);
+    for (const auto& [what, box] : parts) {
+      EXPECT_FALSE(rewards.intersects(box)) << what << " at " << box.x << ", " << box.y << " under the rewards";
+      EXPECT_TRUE(whole.contains(box)) << what << " at " << box.x << ", " << box.y << " off the screen";
+    }
+    player.checkLayout();
+    screenshot(fmt::format("arena-rewards-{}x{}", screen.width, screen.height));
+    if (screen.width != 800) continue;
+    // After a won challenge the cooldown runs, and its clear button stands in sight beside it.
+    player.click(threatOf("独眼杰克"));
+    player.waitForRequest(kArenaChallenge);
+    leaveFight();
+    player.waitForText("竞技场冷却：");
+    const rt::Rect clear = player.waitFor("jumpButton")->globalBounds();
+    EXPECT_FALSE(rewards.intersects(clear)) << "消除冷却 at " << clear.x << ", " << clear.y << " under the rewards";
+    EXPECT_TRUE(whole.contains(clear)) << "消除冷却 at " << clear.x << ", " << clear.y << " off the screen";
+    player.checkLayout();
+    screenshot("arena-cooldown-800x480");
+  }
+}
+
 TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build shows its challengers in slots";
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
