@@ -500,6 +500,9 @@ TEST_P(GuildJourney, BossBonusAndIslandTabs) {
   player.waitForText("挑战BOSS");
   EXPECT_EQ(captain.silver, silver - 50'000 + 100 * captain.level);
   EXPECT_EQ(chestsHeld(), chests + 1);
+  // The head counts the reward once, as the server does.
+  EXPECT_EQ(role()->silver(), double(captain.silver));
+  EXPECT_EQ(role()->giftGold(), double(captain.giftGold));
 
   tab("guildbonus");
   player.waitForText("领取");

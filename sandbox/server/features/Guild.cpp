@@ -310,13 +310,16 @@ void summon(Player& player, Request& request) {
   // The summoned boss waits for the guild's challenges from now on.
   player.state<Events>().guildBoss = true;
   character.silver -= 50'000;
+  // The totals go out as the summoning left them, before its reward: the client sets them and then books each reward
+  // entry on top, so totals that held the reward already would pay it twice.
+  Body reply = Player::head().u32(1).u64(character.silver, character.gold);
+  const std::int64_t giftGold = character.giftGold;
   // The reward the boss tab promises for the player's level.
   const Sheet& rewards = player.sheet("UnionSystem_BossCallBonus");
   const std::string level = std::to_string(character.level);
   int entries = 0;
   const Body paid = rewards.has(level) ? rewardsOf(player, rewards.row(level).text("Bouns"), entries) : Body();
-  request.reply(
-      Player::head().u32(1).u64(character.silver, character.gold).u32(entries).append(paid).u64(character.giftGold));
+  request.reply(reply.u32(entries).append(paid).u64(giftGold));
 }
 
 void sendIsland(Player&, Request& request) {
