@@ -70,7 +70,7 @@ TEST_F(FightWindowsTest, ThePanelShowsPowerAmountsAndFourItems) {
   window->setUIVisible(true);
   EXPECT_FALSE(player.sees("expIcon") || player.sees("fosliver") || player.sees("textip"));
   // The two amounts stand side by side in the middle of the band, which spans the stage.
-  const double middle = player.find("blackFillHalf")->width() / 2;
+  const double middle = player.find("blackFillHalf2")->width() / 2;
   EXPECT_EQ(player.find("lilianExp")->x(), middle - 100);
   EXPECT_EQ(player.find("reputation")->x(), middle);
   EXPECT_EQ(player.textOf("llText"), "12");
