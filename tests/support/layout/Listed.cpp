@@ -128,8 +128,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "AlertBox:bigPanel.tipContent"},
-    {"low contrast", "AlertBox:normalPanel.tipContent"},
     {"low contrast", "WinInstance(com.quorin.swc.Credit):labelTeam.teamLabel.?"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Left.PlayNameRec.PlayName"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Mid.wenzi1.NextTime"},
@@ -348,10 +346,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.spstime"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.txtguild"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.txtname"},
-    {"low contrast", "scene::NpcDialogWin:combiningBtn.combiningText"},
-    {"low contrast", "scene::NpcDialogWin:ExchangeBtn.intensifyText"},
-    {"low contrast", "scene::NpcDialogWin:intensifyBtn.intensifyText"},
-    {"low contrast", "scene::NpcDialogWin:tavernBtn.tavernText"},
     {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
     {"low contrast", "script::NewWelcome(NewWelcome):welcomeText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg3.linkText"},
@@ -390,7 +384,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "BaseWin:cell.price"},
     {"low contrast", "BaseWin:tab.?"},
     {"low contrast", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.?.?"},
-    {"low contrast", "consume::ConsumeWin(com.quorin.swc.ConsumeTIP):normalPanel.tipContent"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg1.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg2.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg4.linkText"},
