@@ -351,15 +351,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg3.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg5.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.tiptitle"},
-    {"low contrast", "task::TaskTracerWin:max.?.guideContent.?"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.1001"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.1002"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.1003"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.2001"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.2003"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.3001"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.3002"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.?"},
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "task::TaskWin:left.liebiao.renwuliebiao.renwuxnk.?.task_Info.?"},
     {"low contrast", "treasure::AssistantWin(AssistantWin):levelable.iconName.nameTxt"},
@@ -383,11 +374,9 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?.WayPirate.text"},
     {"low contrast", "BaseWin:cell.price"},
     {"low contrast", "BaseWin:tab.?"},
-    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.?.?"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg1.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg2.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg4.linkText"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.2002"},
 };
 
 // clang-format on
