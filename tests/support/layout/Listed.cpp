@@ -128,8 +128,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "AlertBox:bigPanel.tipContent"},
-    {"low contrast", "AlertBox:normalPanel.tipContent"},
     {"low contrast", "WinInstance(com.quorin.swc.Credit):labelTeam.teamLabel.?"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Left.PlayNameRec.PlayName"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Mid.wenzi1.NextTime"},
@@ -355,24 +353,11 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.spstime"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.txtguild"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theSixthContent.txtname"},
-    {"low contrast", "scene::NpcDialogWin:combiningBtn.combiningText"},
-    {"low contrast", "scene::NpcDialogWin:ExchangeBtn.intensifyText"},
-    {"low contrast", "scene::NpcDialogWin:intensifyBtn.intensifyText"},
-    {"low contrast", "scene::NpcDialogWin:tavernBtn.tavernText"},
     {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
     {"low contrast", "script::NewWelcome(NewWelcome):welcomeText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg3.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg5.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.tiptitle"},
-    {"low contrast", "task::TaskTracerWin:max.?.guideContent.?"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.1001"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.1002"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.1003"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.2001"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.2003"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.3001"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.3002"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.?"},
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "task::TaskWin:left.liebiao.renwuliebiao.renwuxnk.?.task_Info.?"},
     {"low contrast", "treasure::AssistantWin(AssistantWin):levelable.iconName.nameTxt"},
@@ -396,12 +381,9 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?.WayPirate.text"},
     {"low contrast", "BaseWin:cell.price"},
     {"low contrast", "BaseWin:tab.?"},
-    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.?.?"},
-    {"low contrast", "consume::ConsumeWin(com.quorin.swc.ConsumeTIP):normalPanel.tipContent"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg1.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg2.linkText"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg4.linkText"},
-    {"low contrast", "task::TaskTracerWin:max.taskone.?.2002"},
 };
 
 // clang-format on
