@@ -608,8 +608,7 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     player.logIn(GetParam(), size);
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
     player.waitForText("岛屿争夺战");
-    player.waitUntil("the member ranking",
-                     [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
+    player.waitForText("海狼帮");
     waitForTheMap();
     const int entries = server.countReceived(10235);
     for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
@@ -628,11 +627,17 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::vector<rt::Rect> chat = chatParts();
     ASSERT_FALSE(chat.empty()) << at;
     for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(list)) << "the list under the chat, " << at;
-    // The mouse build's tabs and input row, where they show.
+    // The mouse build's tabs and input row, where they show, lie over neither the list nor, on the screen 480 high,
+    // the member ranking.
+    const rt::Rect ranking = player.find(player.sees("iminguild.minView") ? "iminguild.minView" : "iminguild.maxView")
+                                 ->globalBounds();
     for (const char* key : {"input.comprehensive", "input.inputBack", "input.enter"}) {
       for (const auto& node : search::byKey(key)) {
         const rt::Rect drawn = search::drawnBoxOf(node);
         EXPECT_FALSE(drawn.width > 0 && drawn.intersects(list)) << key << " over the list, " << at;
+        if (size.height < 520) {
+          EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
+        }
       }
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
