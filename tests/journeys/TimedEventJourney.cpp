@@ -599,6 +599,53 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   EXPECT_GE(heard->count("msg20240"), 2u);
 }
 
+/// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
+/// chat, its first row's attack button in reach.
+TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    player.waitForText("海狼帮");
+    waitForTheMap();
+    const int entries = server.countReceived(10235);
+    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
+      // Right of the player, short of the rankings.
+      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+      player.wait(2s);
+    }
+    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
+    player.waitForText("守岛人甲");
+    player.wait(1s);
+    const rt::Rect list = player.waitFor("fightMember")->globalBounds();
+    EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(list)) << "the list off the screen, " << at;
+    for (const char* head : {"playerHead.board", "teamFighting.fightingFillBG"}) {
+      EXPECT_FALSE(list.intersects(player.find(head)->globalBounds())) << head << " over the list, " << at;
+    }
+    const std::vector<rt::Rect> chat = chatParts();
+    ASSERT_FALSE(chat.empty()) << at;
+    for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(list)) << "the list under the chat, " << at;
+    // The mouse build's tabs and input row, where they show, lie over neither the list nor, on the screen 480 high,
+    // the member ranking.
+    const rt::Rect ranking = player.find(player.sees("iminguild.minView") ? "iminguild.minView" : "iminguild.maxView")
+                                 ->globalBounds();
+    for (const char* key : {"input.comprehensive", "input.inputBack", "input.enter"}) {
+      for (const auto& node : search::byKey(key)) {
+        const rt::Rect drawn = search::drawnBoxOf(node);
+        EXPECT_FALSE(drawn.width > 0 && drawn.intersects(list)) << key << " over the list, " << at;
+        if (size.height < 520) {
+          EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
+        }
+      }
+    }
+    EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
+    screenshot(fmt::format("event-island-list-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
 TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   openEvents(false, false, true);
   play().dead = true;
