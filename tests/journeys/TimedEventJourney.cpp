@@ -629,8 +629,8 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(list)) << "the list under the chat, " << at;
     // The mouse build's tabs and input row, where they show, lie over neither the list nor, on the screen 480 high,
     // the member ranking.
-    const rt::Rect ranking = player.find(player.sees("iminguild.minView") ? "iminguild.minView" : "iminguild.maxView")
-                                 ->globalBounds();
+    const rt::Rect ranking =
+        player.find(player.sees("iminguild.minView") ? "iminguild.minView" : "iminguild.maxView")->globalBounds();
     for (const char* key : {"input.comprehensive", "input.inputBack", "input.enter"}) {
       for (const auto& node : search::byKey(key)) {
         const rt::Rect drawn = search::drawnBoxOf(node);
