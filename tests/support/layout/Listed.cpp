@@ -379,6 +379,9 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
     {"low contrast", "vipboard::VipBoardWin(com.quorin.swc.VIPWin):vipExpMC.mcText"},
     {"low contrast", "warcraft::WarcraftWin(com.quorin.swc.PirateWay):labenButten.?.?.?.WayPirate.text"},
+    // The confirm box's question stands on a dark well, where its light words read and its red figures do not.
+    {"low contrast", "AlertBox:bigPanel.tipContent"},
+    {"low contrast", "AlertBox:normalPanel.tipContent"},
     {"low contrast", "BaseWin:cell.price"},
     {"low contrast", "BaseWin:tab.?"},
     {"low contrast", "script::ScriptUIWin(ScriptUIWin):poptip.graphImg1.linkText"},
