@@ -614,7 +614,7 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.waitForRequest(kHeats);
   player.waitUntil("the heats", [&] { return player.textOf("haixuanzhanbao.NeiRong.2.BattleCount") == "第 3 局"; });
   // A win is marked in green, a loss (the second game) in red.
-  constexpr std::uint32_t kWinGreen = 0x2F8F3F, kLossRed = 0xB8322A;
+  constexpr std::uint32_t kWinGreen = 0x7FDC6A, kLossRed = 0xFF7A66;
   const rt::Rect won = player.find("haixuanzhanbao.NeiRong.0.winImage")->globalBounds();
   const rt::Rect lost = player.find("haixuanzhanbao.NeiRong.1.winImage")->globalBounds();
   EXPECT_GT(player.shareOf(won, kWinGreen), 0.03);
