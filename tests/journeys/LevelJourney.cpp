@@ -150,10 +150,9 @@ class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<
     player.waitUntil("the way on", [this] { return player.sees("returnbtn") || player.sees("gb"); });
     player.click(player.sees("returnbtn") ? "returnbtn" : "gb");
     player.waitUntil("the town", CaptainsRoad::inTown, std::chrono::seconds(60));
-    // The town's coming in takes no presses until it has played, and the tip can come before it has.
-    player.waitUntil("the level's tip",
-                     [this] { return player.sees("poptip.poptipbg") && rt::stage()->mouseChildren(); });
-    player.wait(1s);
+    // The tip waits for the town's coming in, which takes no presses until it has played: the player presses the
+    // tip as soon as it shows.
+    player.waitUntil("the level's tip", [this] { return player.sees("poptip.poptipbg"); });
   }
 
   static bool levelTipQueued() {
@@ -207,10 +206,6 @@ TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageShowsTheChartAtThatStage) {
   ASSERT_TRUE(link) << "the level's tip shows no link";
   EXPECT_THAT(player.textOf("poptip.graphImg5"), testing::HasSubstr("最新关卡"));
   player.click(link);
-  // A first press on the link just after the town has come in is now and then lost (an open flaw of the tip's link,
-  // seen only in the mouse build); a second one takes.
-  player.wait(2s);
-  if (player.sees("poptip.poptipbg") && player.find("poptip.graphImg5")) player.click(player.find("poptip.graphImg5"));
 
   // The chart comes with the newest stage under its arrow.
   player.waitUntil(

@@ -213,6 +213,66 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
     player.waitUntil("the go arrow", [&] { return go->isOnStage() && !(drawn = search::drawnBoxOf(go)).isEmpty(); });
     return drawn;
   }
+
+  /// Where a stage shows its next group: taps three times on the sand straight up or down the beach, then presses the
+  /// go arrow until a group meets the captain, and watches that fight to its end.
+  void tapUpOrDownTheBeachThenPressTheArrowUntilAFight(bool up) {
+    const auto scene = SceneUtils::gameSceneInstance();
+    const auto roles = SceneUtils::sceneRole();
+    const auto captain = SceneUtils::currentPlayer();
+    const auto onTheSand = [&](rt::Point at) {
+      const auto ground = scene->gameScene->sceneMove();
+      const rt::Point spot = ground->globalToLocal(at);
+      return rt::stage()->pointerTargetAt(at) == ground && ground->hittest(spot.x, spot.y);
+    };
+    const auto untilHeStands = [&] {
+      for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
+        at = captain->position();
+        player.wait(400ms);
+      }
+    };
+    player.waitUntil("the next group", CaptainsRoad::monsterAhead);
+    player.waitUntil("the go arrow", [&] { return !search::drawnBoxOf(scene->go).isEmpty(); });
+    untilHeStands();
+    // Three taps on the sand straight up or down the beach, as far as it shows clear of the head and the menu's bar.
+    const double line = captain->y();
+    for (int tap = 0; tap < 3; ++tap) {
+      const rt::Point feet = captain->localToGlobal({0, 0});
+      std::optional<rt::Point> sand;
+      const double width = captain->globalBounds().width / 2 + 10;
+      for (double reach = rt::stage()->stageHeight() / 2.0; reach > 40 && !sand; reach -= 10) {
+        for (const double aside : {0.0, -width, width}) {
+          const rt::Point at{feet.x + aside, feet.y + (up ? -reach : reach)};
+          const double depth = roles->globalToLocal(at).y;
+          if (!sand && at.y > 0 && at.y < rt::stage()->stageHeight() && depth > 760 && depth < 1305 && onTheSand(at)) {
+            sand = at;
+          }
+        }
+      }
+      if (!sand) break;
+      const rt::Point from = captain->position();
+      player.clickAt(*sand);
+      player.waitUntil("the captain to walk up or down the beach",
+                       [&] { return std::abs(captain->y() - from.y) > 20 || scene->isFightState; });
+      untilHeStands();
+    }
+    ASSERT_GT(std::abs(captain->y() - line), 120) << "the taps led him no way up or down the beach";
+    ASSERT_FALSE(scene->isFightState) << "the taps led him into the group before the arrow was pressed";
+    for (int press = 1; !scene->isFightState; ++press) {
+      ASSERT_LE(press, 8) << "the arrow walked the captain past the group, he at " << captain->x() << ","
+                          << captain->y() << ", the group at " << roles->getAllMonster().front()->x() << ","
+                          << roles->getAllMonster().front()->y();
+      rt::Rect arrow;
+      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
+      const double from = captain->x();
+      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
+      untilHeStands();
+      player.wait(1500ms);  // a group that runs at him meets him
+    }
+    player.waitFor("winOrLost", 90s);
+    player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
+  }
 };
 
 TEST_P(GoArrowJourney, TheTaskTracerLeavesTheStagesGoArrowClear) {
@@ -407,66 +467,39 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
 // the next fight.
 TEST_P(GoArrowJourney, AfterATapUpOrDownTheBeachTheArrowStillLeadsIntoTheNextGroup) {
   enterAStageUntilItsGoArrowShows();
-  const auto scene = SceneUtils::gameSceneInstance();
-  const auto roles = SceneUtils::sceneRole();
-  const auto captain = SceneUtils::currentPlayer();
-  const auto onTheSand = [&](rt::Point at) {
-    const auto ground = scene->gameScene->sceneMove();
-    const rt::Point spot = ground->globalToLocal(at);
-    return rt::stage()->pointerTargetAt(at) == ground && ground->hittest(spot.x, spot.y);
-  };
-  const auto untilHeStands = [&] {
-    for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
-      at = captain->position();
-      player.wait(400ms);
-    }
-  };
   for (const bool up : {true, false}) {
     SCOPED_TRACE(up ? "up the beach" : "down the beach");
-    player.waitUntil("the next group", CaptainsRoad::monsterAhead);
-    player.waitUntil("the go arrow", [&] { return !search::drawnBoxOf(scene->go).isEmpty(); });
-    untilHeStands();
-    // Three taps on the sand straight up or down the beach, as far as it shows clear of the head and the menu's bar.
-    const double line = captain->y();
-    for (int tap = 0; tap < 3; ++tap) {
-      const rt::Point feet = captain->localToGlobal({0, 0});
-      std::optional<rt::Point> sand;
-      const double width = captain->globalBounds().width / 2 + 10;
-      for (double reach = rt::stage()->stageHeight() / 2.0; reach > 40 && !sand; reach -= 10) {
-        for (const double aside : {0.0, -width, width}) {
-          const rt::Point at{feet.x + aside, feet.y + (up ? -reach : reach)};
-          const double depth = roles->globalToLocal(at).y;
-          if (!sand && at.y > 0 && at.y < rt::stage()->stageHeight() && depth > 760 && depth < 1305 && onTheSand(at)) {
-            sand = at;
-          }
-        }
-      }
-      if (!sand) break;
-      const rt::Point from = captain->position();
-      player.clickAt(*sand);
-      player.waitUntil("the captain to walk up or down the beach",
-                       [&] { return std::abs(captain->y() - from.y) > 20 || scene->isFightState; });
-      untilHeStands();
-    }
-    ASSERT_GT(std::abs(captain->y() - line), 120) << "the taps led him no way up or down the beach";
-    ASSERT_FALSE(scene->isFightState) << "the taps led him into the group before the arrow was pressed";
-    for (int press = 1; !scene->isFightState; ++press) {
-      ASSERT_LE(press, 8) << "the arrow walked the captain past the group, he at " << captain->x() << ","
-                          << captain->y() << ", the group at " << roles->getAllMonster().front()->x() << ","
-                          << roles->getAllMonster().front()->y();
-      rt::Rect arrow;
-      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
-      const double from = captain->x();
-      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
-      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
-      untilHeStands();
-      player.wait(1500ms);  // a group that runs at him meets him
-    }
-    player.waitFor("winOrLost", 90s);
-    player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
+    tapUpOrDownTheBeachThenPressTheArrowUntilAFight(up);
+    if (HasFatalFailure()) return;
     player.waitUntil("the next group or the box",
                      [&] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
     if (player.sees("stageclear.box")) break;
+  }
+}
+
+// The same holds for the palm island's first groups, which stand in sight of the captain as he enters at the beach's
+// left end: they let him enter and look, and still meet him when a tap has taken him up or down the beach before the
+// arrow walks him past them.
+TEST_P(GoArrowJourney, AfterATapUpOrDownTheBeachTheArrowLeadsIntoThePalmIslandsFirstGroup) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  CaptainsRoad road(player);
+  const auto scene = SceneUtils::gameSceneInstance();
+  for (const bool up : {true, false}) {
+    SCOPED_TRACE(up ? "up the beach" : "down the beach");
+    road.openStageList();
+    player.wait(1500ms);  // until the list stands still
+    for (int pages = 0; pages < 3 && !player.seesText("礁石滩") && player.sees("allRound.leftarrow"); ++pages) {
+      player.click("allRound.leftarrow");
+      player.wait(1s);
+    }
+    road.enterStage("礁石滩");
+    player.waitUntil("the first group", CaptainsRoad::monsterAhead);
+    player.wait(1500ms);  // as the player looks before he goes at it
+    ASSERT_FALSE(scene->isFightState) << "the first group ran at the captain as he entered";
+    tapUpOrDownTheBeachThenPressTheArrowUntilAFight(up);
+    if (HasFatalFailure()) return;
+    road.playTheStage();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "world/scene/SceneMapWin.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/model/MainType.h"
 #include "data/model/ModelHooks.h"
@@ -87,7 +88,19 @@ bool standsInTown(int npcID) {
   return type != kSnowNpc || !MainMenuManage::getInstance()->xuegao_flag();
 }
 
-void switchInputOn() { rt::stage()->setMouseChildren(true); }
+/// Whether the running transition holds the guide's tips.
+bool tipsHeldByTransition = false;
+
+/// The guide's tips wait while presses are off, so that no tip shows whose link a press could not reach.
+void holdTipsForTransition(bool held) {
+  if (std::exchange(tipsHeldByTransition, held) == held) return;
+  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(held);
+}
+
+void switchInputOn() {
+  rt::stage()->setMouseChildren(true);
+  holdTipsForTransition(false);
+}
 
 }  // namespace
 
@@ -225,6 +238,7 @@ void SceneMapWin::updateScene(int sceneID) {
   const auto next = SceneUtils::sceneInfo(sceneID);
   if (shown && next) {
     rt::stage()->setMouseChildren(false);
+    holdTipsForTransition(true);
     if (!rt::guarded("scene transition", [&] { playTransition(next->Scene_Effect); })) switchInputOn();
   }
 

@@ -12,6 +12,7 @@
 #include "support/driver/ContentTest.h"
 #include "ui/list/ListPanelItem.h"
 #include "ui/overlay/MaskHelper.h"
+#include "ui/story/PlotHelper.h"
 
 namespace kesra::test {
 namespace {
@@ -250,6 +251,26 @@ TEST_F(Guide, ATipWithoutALinkTakesDownTheLinkOfTheTipBeforeIt) {
   guide->showTip2(4);
   guide->choosepPopTipIndex();
   EXPECT_TRUE(player.sees("graphImg3"));
+}
+
+// A stage's clear and a scene's coming in each hold the tips; the clear can end while the town still comes in, and a
+// tip shows only once both have let go.
+TEST_F(Guide, ATipWaitsUntilEveryHolderHasLetGo) {
+  const auto hold = [](bool held) { PlotHelper::getInstance()->holdTips(held); };
+  hold(true);
+  hold(true);
+  guide->showTip2(1);
+  EXPECT_FALSE(player.sees("tiptitle"));
+  hold(false);
+  EXPECT_FALSE(player.sees("tiptitle")) << "the tip showed while the town still came in";
+  hold(false);
+  EXPECT_TRUE(player.sees("tiptitle"));
+  // Letting go once too often leaves nothing held for the next holder.
+  hold(false);
+  hold(true);
+  EXPECT_FALSE(player.sees("tiptitle"));
+  hold(false);
+  EXPECT_TRUE(player.sees("tiptitle"));
 }
 
 /// The mouse build pages its tips.

@@ -173,9 +173,11 @@ void ScriptUIWin::hideOrShowGuide(int show) {
 }
 
 void ScriptUIWin::holdTips(bool held) {
-  tipsHeld_ = held;
+  // Each holder lets go once: a scene's transition may still run when a clear that held the tips ends.
+  tipHolds_ = held ? tipHolds_ + 1 : std::max(0, tipHolds_ - 1);
+  tipsHeld_ = tipHolds_ > 0;
   if (!tipWindow_) return;
-  const bool shown = !held && !queue_.empty() && !PlotHelper::getInstance()->guideHeldByShow;
+  const bool shown = !tipsHeld_ && !queue_.empty() && !PlotHelper::getInstance()->guideHeldByShow;
   tipWindow_->setVisible(shown);
   warRectg_->setVisible(shown);
 }

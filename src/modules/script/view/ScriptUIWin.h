@@ -118,6 +118,8 @@ class ScriptUIWin : public BasePopWin {
   // Layout
   rt::Ref<rt::Container> tipWindow_;
   rt::Ref<rt::Node> backPage_, nextPage_, warRectg_;
+  /// Tips wait while anyone holds them (`PlotHelper::holdTips`).
+  int tipHolds_ = 0;
   bool tipsHeld_ = false;
   rt::Ref<StateImage> tipIcon_;
   rt::Ref<TextField> tipDesc_, tipTitle_;

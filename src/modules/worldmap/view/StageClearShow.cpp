@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
@@ -88,7 +90,7 @@ void StageClearShow::onBuilt() {
 
 void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
   record_ = record;
-  standing_ = true;
+  const bool stoodAlready = std::exchange(standing_, true);
   boxOpened_ = false;
   timers_.clear();
   const auto scene = SceneUtils::gameSceneInstance();
@@ -100,7 +102,8 @@ void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
   DisplayHelper::toggleEnableComponent(scene, false);
   showTouchChat(false);
   // A tip that comes while the clear stands, as that of the level the last fight brought does, waits for its end.
-  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(true);
+  const auto& hold = PlotHelper::getInstance()->holdTips;
+  if (hold && !stoodAlready) hold(true);
   later(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
 }
 
@@ -246,7 +249,7 @@ void StageClearShow::flyOut(const rt::Ref<rt::Node>& piece, rt::Point place) con
 }
 
 void StageClearShow::finish() {
-  standing_ = false;
+  const bool stood = std::exchange(standing_, false);
   timers_.clear();
   if (const auto dim = std::exchange(dim_, nullptr)) dim->detach();
   showTouchChat(true);
@@ -262,7 +265,7 @@ void StageClearShow::finish() {
   }
   scene->ll->show(false);
   stageclearWin_->setVisible(false);
-  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(false);
+  if (const auto& hold = PlotHelper::getInstance()->holdTips; hold && stood) hold(false);
 }
 
 /// The silver and the experience are in the fight's totals already.
