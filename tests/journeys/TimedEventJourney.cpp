@@ -14,10 +14,14 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
+#include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FighterDisplayer.h"
+#include "modules/fight/view/HPBar.h"
 #include "modules/timedevent/view/ActivityMediator.h"
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
@@ -642,6 +646,75 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
     screenshot(fmt::format("event-island-list-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+/// In an island fight the two sides' buff icons stand in the sky over the fighters, clear of every fighter and name,
+/// and go when the fight's result comes over the stage, whose shade would otherwise leave them bright above it.
+TEST_P(TimedEventJourney, TheIslandFightsBuffIconsStandOverNoFighterAndGoUnderTheResult) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().islandWar = true;
+      // A full line-up, whose back row stands nearest the screen's sides.
+      int slot = 0;
+      for (sandbox::Partner& partner : p.state<sandbox::Character>().partners) partner.slot = ++slot <= 7 ? slot : 0;
+    });
+    player.logIn(GetParam(), size);
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("海狼帮");
+    waitForTheMap();
+    const int entries = server.countReceived(10235);
+    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
+      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+      player.wait(2s);
+    }
+    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
+    player.waitForText("守岛人甲");
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+    player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
+    // Once the line-ups have come in and stand at their places.
+    player.wait(4s);
+    const rt::Rect screen{0, 0, size.width, size.height};
+    std::vector<std::pair<std::string, rt::Rect>> icons;
+    for (const char* key : {"leftIcon", "rightIcon"}) {
+      if (const auto icon = player.find(key)) icons.emplace_back(key, icon->globalBounds());
+    }
+    ASSERT_FALSE(icons.empty()) << "the own icon in the fight " << at;
+    const auto view = fightView();
+    ASSERT_TRUE(view) << at;
+    int fighters = 0;
+    for (int id = 1; id <= 400; ++id) {
+      const auto fighter = view->m_FightMapRoot->findFighter(id);
+      if (!fighter || !fighter->visible()) continue;
+      ++fighters;
+      std::vector<rt::Rect> parts{fighter->partnerLayer()->globalBounds(), fighter->m_HPLayer->globalBounds()};
+      for (const auto& child : fighter->children()) {
+        const auto label = child.as<kesra::TextField>();
+        if (label && label->visible() && !label->text().empty()) parts.push_back(label->globalBounds());
+      }
+      for (const auto& [key, icon] : icons) {
+        for (const rt::Rect& part : parts) {
+          EXPECT_FALSE(icon.intersects(part)) << key << " over fighter " << id << " " << at;
+        }
+      }
+    }
+    EXPECT_GT(fighters, 2) << at;
+    for (const auto& [key, icon] : icons) EXPECT_TRUE(screen.contains(icon)) << key << " off the screen " << at;
+    screenshot(fmt::format("event-island-fight-buffs-{}x{}", size.width, size.height));
+    const std::size_t ends = heard->count(FightNote::PLAYBACK_END);
+    player.click(player.waitFor("jumpFight"));
+    player.waitUntil(
+        "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > ends; }, kEventLongestFight);
+    player.wait(1100ms);
+    for (const char* key : {"leftIcon", "rightIcon"})
+      EXPECT_FALSE(player.sees(key)) << key << " over the result " << at;
+    screenshot(fmt::format("event-island-fight-result-{}x{}", size.width, size.height));
+    player.clickAt(kEventOpenSky);
+    player.waitUntil("the fight to close", [] { return !fightView(); });
     restart();
   }
 }
