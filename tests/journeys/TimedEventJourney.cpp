@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
@@ -22,6 +23,7 @@
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/HPBar.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "modules/timedevent/view/ActivityMediator.h"
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
@@ -273,8 +275,13 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
           EXPECT_FALSE(part.intersects(box)) << key << " under the chat, " << at;
         }
       }
-      // Nor do the buttons lie over the ranking, whose rows would show under them.
+      // Nor do the buttons lie over the ranking, whose rows would show under them; and the ranking ends a gap above
+      // the chat, not on its edge.
       const rt::Rect ranking = player.find("bossWin.damgInfo.bg")->globalBounds();
+      for (const rt::Rect& part : chat) {
+        EXPECT_FALSE(part.intersects({ranking.x, ranking.y, ranking.width, ranking.height + 8}))
+            << "the ranking ends at " << ranking.bottom() << " on the chat at " << part.y << ", " << at;
+      }
       for (const char* key : event.buttons) {
         EXPECT_FALSE(player.find(key)->globalBounds().intersects(ranking)) << key << " over the ranking, " << at;
         EXPECT_TRUE(search::openPointOf(player.find(key))) << key << " out of reach, " << at;
@@ -1056,6 +1063,41 @@ TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear)
     touchAMonster();
     expectTheRankingClearOfTheTracker("the siege", size);
     restart();
+  }
+}
+
+/// A note on the broadcast strip at the screen's foot covers none of the world boss's or the siege's panels and
+/// buttons: they end above the strip on every screen.
+TEST_P(TimedEventJourney, TheBroadcastStripCoversNoneOfTheEventsPanels) {
+  bool first = true;
+  for (const rt::Size size : RectangleUtil::kDesignSizes) {
+    for (const bool siege : {false, true}) {
+      const std::string at = fmt::format("{} at {}x{}", siege ? "siege" : "world boss", size.width, size.height);
+      if (!std::exchange(first, false)) restart();
+      if (siege) {
+        enterTheSiegeOn(size);
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+        player.logIn(GetParam(), size);
+        enterWorldBoss();
+      }
+      rt::sendNotification(newmainmenu::MenuNote::BROADCAST, std::string("焚城令活动已开启，各位船长快去参加吧！"));
+      player.wait(1500ms);
+      const auto strip = PlateBesideItsNote::plate();
+      ASSERT_TRUE(strip) << at;
+      std::vector<const char*> keys{shownRanking(), "bossWin.qhAttack"};
+      for (const char* key : siege ? std::vector<const char*>{"bossWin.scoreBg"}
+                                   : std::vector<const char*>{"bossWin.headBg", "bossWin.intensifyCRI"}) {
+        keys.push_back(key);
+      }
+      for (const char* key : keys) {
+        const auto piece = player.find(key);
+        if (!piece) continue;
+        const rt::Rect box = piece->globalBounds();
+        EXPECT_FALSE(box.intersects(*strip))
+            << key << " at " << box.y << "-" << box.bottom() << " under the strip at " << strip->y << ", " << at;
+      }
+    }
   }
 }
 
