@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +48,11 @@
 #include "ui/picture/TFImage.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/RoleLife.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
@@ -613,7 +616,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
 /// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
 /// chat, its first row's attack button in reach.
 TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", size.width, size.height);
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(GetParam(), size);
@@ -638,18 +642,38 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::vector<rt::Rect> chat = chatParts();
     ASSERT_FALSE(chat.empty()) << at;
     for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(list)) << "the list under the chat, " << at;
-    // The mouse build's tabs and input row, where they show, lie over neither the list nor, on the screen 480 high,
-    // the member ranking.
+    // The mouse build's tabs and input row, where they show, lie over neither the list nor the member ranking.
     const rt::Rect ranking =
         player.find(player.sees("iminguild.minView") ? "iminguild.minView" : "iminguild.maxView")->globalBounds();
-    for (const char* key : {"input.comprehensive", "input.inputBack", "input.enter"}) {
+    for (const char* key :
+         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
       for (const auto& node : search::byKey(key)) {
         const rt::Rect drawn = search::drawnBoxOf(node);
         EXPECT_FALSE(drawn.width > 0 && drawn.intersects(list)) << key << " over the list, " << at;
-        if (size.height < 520) {
-          EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
-        }
+        EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
       }
+    }
+    // The place's title, which shows again at the top as the player comes back from a fight, does not peep out
+    // beside the list's own title; below the head the list leaves the boss's plate whole.
+    // It has faded by now, and stands where it will show.
+    int titles = 0;
+    const std::function<void(const rt::Ref<rt::Node>&)> walk = [&](const rt::Ref<rt::Node>& node) {
+      if (dynamic_cast<SceneTitle*>(node.get()) && node->globalBounds().width > 0) {
+        ++titles;
+        // On the screens less than 600 high the list stands at the top, over all of it.
+        const rt::Rect title = node->globalBounds();
+        EXPECT_TRUE(size.height < 600 ? list.contains(title) : !title.intersects(list))
+            << "the place's title at " << title.x << "," << title.y << " on the list, " << at;
+      }
+      if (const auto* holder = dynamic_cast<const rt::Container*>(node.get())) {
+        for (const auto& child : holder->children()) walk(child);
+      }
+    };
+    walk(SceneUtils::gameScene());
+    EXPECT_EQ(titles, 1) << at;
+    if (size.height >= 600) {
+      EXPECT_FALSE(player.find("bossWin.bossBlood.headBg")->globalBounds().intersects(list))
+          << "the list over the boss's plate, " << at;
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
     screenshot(fmt::format("event-island-list-{}x{}", size.width, size.height));
