@@ -18,12 +18,15 @@ struct PlateBesideItsNote {
   std::string note;
   double emptyRight = 0, cut = 0;
 
+  /// Where the strip's plate stands on the screen while it shows.
+  static std::optional<rt::Rect> plate() {
+    const auto bar = strip();
+    if (!bar->isInit() || !bar->bar()->visible() || !bar->plate()->visible()) return std::nullopt;
+    return bar->plate()->globalBounds();
+  }
+
   static std::optional<PlateBesideItsNote> now() {
-    const auto bar = rt::facade()
-                         .retrieveMediator(broadcast::BroadCastMediator::NAME)
-                         ->viewComponent()
-                         .cast<broadcast::BroadCastPanel>()
-                         ->win();
+    const auto bar = strip();
     if (!bar->isInit() || !bar->bar()->visible()) return std::nullopt;
     const auto text = bar->noticeText();
     const auto window = text->parent();
@@ -32,6 +35,15 @@ struct PlateBesideItsNote {
     const double noteEnd = std::min(clip.right(), text->globalBounds().x + text->textWidth());
     if (noteEnd <= clip.x) return std::nullopt;
     return PlateBesideItsNote{text->text(), plate.right() - noteEnd, std::max(0.0, noteEnd - plate.right())};
+  }
+
+ private:
+  static rt::Ref<broadcast::BroadCastWin> strip() {
+    return rt::facade()
+        .retrieveMediator(broadcast::BroadCastMediator::NAME)
+        ->viewComponent()
+        .cast<broadcast::BroadCastPanel>()
+        ->win();
   }
 };
 

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
@@ -14,10 +16,15 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
+#include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FighterDisplayer.h"
+#include "modules/fight/view/HPBar.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "modules/timedevent/view/ActivityMediator.h"
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
@@ -41,9 +48,11 @@
 #include "ui/picture/TFImage.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/RoleLife.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
@@ -269,8 +278,13 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
           EXPECT_FALSE(part.intersects(box)) << key << " under the chat, " << at;
         }
       }
-      // Nor do the buttons lie over the ranking, whose rows would show under them.
+      // Nor do the buttons lie over the ranking, whose rows would show under them; and the ranking ends a gap above
+      // the chat, not on its edge.
       const rt::Rect ranking = player.find("bossWin.damgInfo.bg")->globalBounds();
+      for (const rt::Rect& part : chat) {
+        EXPECT_FALSE(part.intersects({ranking.x, ranking.y, ranking.width, ranking.height + 8}))
+            << "the ranking ends at " << ranking.bottom() << " on the chat at " << part.y << ", " << at;
+      }
       for (const char* key : event.buttons) {
         EXPECT_FALSE(player.find(key)->globalBounds().intersects(ranking)) << key << " over the ranking, " << at;
         EXPECT_TRUE(search::openPointOf(player.find(key))) << key << " out of reach, " << at;
@@ -602,7 +616,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
 /// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
 /// chat, its first row's attack button in reach.
 TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", size.width, size.height);
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(GetParam(), size);
@@ -627,21 +642,110 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::vector<rt::Rect> chat = chatParts();
     ASSERT_FALSE(chat.empty()) << at;
     for (const rt::Rect& part : chat) EXPECT_FALSE(part.intersects(list)) << "the list under the chat, " << at;
-    // The mouse build's tabs and input row, where they show, lie over neither the list nor, on the screen 480 high,
-    // the member ranking.
+    // The mouse build's tabs and input row, where they show, lie over neither the list nor the member ranking.
     const rt::Rect ranking =
         player.find(player.sees("iminguild.minView") ? "iminguild.minView" : "iminguild.maxView")->globalBounds();
-    for (const char* key : {"input.comprehensive", "input.inputBack", "input.enter"}) {
+    for (const char* key :
+         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
       for (const auto& node : search::byKey(key)) {
         const rt::Rect drawn = search::drawnBoxOf(node);
         EXPECT_FALSE(drawn.width > 0 && drawn.intersects(list)) << key << " over the list, " << at;
-        if (size.height < 520) {
-          EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
-        }
+        EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
       }
+    }
+    // The place's title, which shows again at the top as the player comes back from a fight, does not peep out
+    // beside the list's own title; below the head the list leaves the boss's plate whole.
+    // It has faded by now, and stands where it will show.
+    int titles = 0;
+    const std::function<void(const rt::Ref<rt::Node>&)> walk = [&](const rt::Ref<rt::Node>& node) {
+      if (dynamic_cast<SceneTitle*>(node.get()) && node->globalBounds().width > 0) {
+        ++titles;
+        // On the screens less than 600 high the list stands at the top, over all of it.
+        const rt::Rect title = node->globalBounds();
+        EXPECT_TRUE(size.height < 600 ? list.contains(title) : !title.intersects(list))
+            << "the place's title at " << title.x << "," << title.y << " on the list, " << at;
+      }
+      if (const auto* holder = dynamic_cast<const rt::Container*>(node.get())) {
+        for (const auto& child : holder->children()) walk(child);
+      }
+    };
+    walk(SceneUtils::gameScene());
+    EXPECT_EQ(titles, 1) << at;
+    if (size.height >= 600) {
+      EXPECT_FALSE(player.find("bossWin.bossBlood.headBg")->globalBounds().intersects(list))
+          << "the list over the boss's plate, " << at;
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
     screenshot(fmt::format("event-island-list-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+/// In an island fight the two sides' buff icons stand in the sky over the fighters, clear of every fighter and name,
+/// and go when the fight's result comes over the stage, whose shade would otherwise leave them bright above it.
+TEST_P(TimedEventJourney, TheIslandFightsBuffIconsStandOverNoFighterAndGoUnderTheResult) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().islandWar = true;
+      // A full line-up, whose back row stands nearest the screen's sides.
+      int slot = 0;
+      for (sandbox::Partner& partner : p.state<sandbox::Character>().partners) partner.slot = ++slot <= 7 ? slot : 0;
+    });
+    player.logIn(GetParam(), size);
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("海狼帮");
+    waitForTheMap();
+    const int entries = server.countReceived(10235);
+    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
+      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+      player.wait(2s);
+    }
+    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
+    player.waitForText("守岛人甲");
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+    player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
+    // Once the line-ups have come in and stand at their places.
+    player.wait(4s);
+    const rt::Rect screen{0, 0, size.width, size.height};
+    std::vector<std::pair<std::string, rt::Rect>> icons;
+    for (const char* key : {"leftIcon", "rightIcon"}) {
+      if (const auto icon = player.find(key)) icons.emplace_back(key, icon->globalBounds());
+    }
+    ASSERT_FALSE(icons.empty()) << "the own icon in the fight " << at;
+    const auto view = fightView();
+    ASSERT_TRUE(view) << at;
+    int fighters = 0;
+    for (int id = 1; id <= 400; ++id) {
+      const auto fighter = view->m_FightMapRoot->findFighter(id);
+      if (!fighter || !fighter->visible()) continue;
+      ++fighters;
+      std::vector<rt::Rect> parts{fighter->partnerLayer()->globalBounds(), fighter->m_HPLayer->globalBounds()};
+      for (const auto& child : fighter->children()) {
+        const auto label = child.as<kesra::TextField>();
+        if (label && label->visible() && !label->text().empty()) parts.push_back(label->globalBounds());
+      }
+      for (const auto& [key, icon] : icons) {
+        for (const rt::Rect& part : parts) {
+          EXPECT_FALSE(icon.intersects(part)) << key << " over fighter " << id << " " << at;
+        }
+      }
+    }
+    EXPECT_GT(fighters, 2) << at;
+    for (const auto& [key, icon] : icons) EXPECT_TRUE(screen.contains(icon)) << key << " off the screen " << at;
+    screenshot(fmt::format("event-island-fight-buffs-{}x{}", size.width, size.height));
+    const std::size_t ends = heard->count(FightNote::PLAYBACK_END);
+    player.click(player.waitFor("jumpFight"));
+    player.waitUntil(
+        "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > ends; }, kEventLongestFight);
+    player.wait(1100ms);
+    for (const char* key : {"leftIcon", "rightIcon"})
+      EXPECT_FALSE(player.sees(key)) << key << " over the result " << at;
+    screenshot(fmt::format("event-island-fight-result-{}x{}", size.width, size.height));
+    player.clickAt(kEventOpenSky);
+    player.waitUntil("the fight to close", [] { return !fightView(); });
     restart();
   }
 }
@@ -983,6 +1087,41 @@ TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear)
     touchAMonster();
     expectTheRankingClearOfTheTracker("the siege", size);
     restart();
+  }
+}
+
+/// A note on the broadcast strip at the screen's foot covers none of the world boss's or the siege's panels and
+/// buttons: they end above the strip on every screen.
+TEST_P(TimedEventJourney, TheBroadcastStripCoversNoneOfTheEventsPanels) {
+  bool first = true;
+  for (const rt::Size size : RectangleUtil::kDesignSizes) {
+    for (const bool siege : {false, true}) {
+      const std::string at = fmt::format("{} at {}x{}", siege ? "siege" : "world boss", size.width, size.height);
+      if (!std::exchange(first, false)) restart();
+      if (siege) {
+        enterTheSiegeOn(size);
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+        player.logIn(GetParam(), size);
+        enterWorldBoss();
+      }
+      rt::sendNotification(newmainmenu::MenuNote::BROADCAST, std::string("焚城令活动已开启，各位船长快去参加吧！"));
+      player.wait(1500ms);
+      const auto strip = PlateBesideItsNote::plate();
+      ASSERT_TRUE(strip) << at;
+      std::vector<const char*> keys{shownRanking(), "bossWin.qhAttack"};
+      for (const char* key : siege ? std::vector<const char*>{"bossWin.scoreBg"}
+                                   : std::vector<const char*>{"bossWin.headBg", "bossWin.intensifyCRI"}) {
+        keys.push_back(key);
+      }
+      for (const char* key : keys) {
+        const auto piece = player.find(key);
+        if (!piece) continue;
+        const rt::Rect box = piece->globalBounds();
+        EXPECT_FALSE(box.intersects(*strip))
+            << key << " at " << box.y << "-" << box.bottom() << " under the strip at " << strip->y << ", " << at;
+      }
+    }
   }
 }
 

@@ -117,6 +117,7 @@ ActivityMediator::ActivityMediator(const rt::Ref<ActivityPanel>& panel) : BasicM
   registerNotification(MainType::START_FIGHT_ISLANDS, {this, &Self::onIslandFightStart});
   registerNotification(fight::FightNote::RECORD_RECEIVED, {this, &Self::onFightRecord});
   registerNotification(fight::FightNote::SHOW_ISLAND_BUFFER, {this, &Self::onIslandBuffer});
+  registerNotification(fight::FightNote::PLAYBACK_END, {this, &Self::onPlaybackEnd});
   panel->on(ActivityEvent::ACTIVITY_EVENT, {this, &Self::onAction});
 }
 
@@ -591,6 +592,10 @@ void ActivityMediator::onIslandBuffer(const rt::Notification& note) {
   if (!window) return;
   if (note.body.isMap()) return window->buffIconShow(true, rt::toInt(note.body["otherVIP"]));
   window->buffIconShow(false);
+}
+
+void ActivityMediator::onPlaybackEnd(const rt::Notification&) {
+  if (const auto window = panel_->builtIslandWin()) window->hideFightIcons();
 }
 
 // Every fight record

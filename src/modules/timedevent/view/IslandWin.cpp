@@ -18,6 +18,7 @@
 #include "modules/timedevent/view/PromptHelp.h"
 #include "res/preload/PreloadVO.h"
 #include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "ui/icon/AddGoodsIconHelper.h"
 #include "ui/motion/TweenChainAnimation.h"
@@ -36,7 +37,8 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x12F019;
 constexpr double kStripHeight = 650;
-const rt::Point kLeftFightPosition{100, 300}, kRightFightPosition{1135, 300};
+/// How far a fight's icons stand in from the stage's left and right edges, as on the 1250 wide design screen.
+constexpr double kFightIconLeft = 100, kFightIconRight = 115;
 
 /// A third of red, green and blue in each, alpha unchanged.
 rt::ColorMatrixFilter grey() {
@@ -406,6 +408,22 @@ void IslandWin::prepareBuffIcons() {
   rightIcon_->setVisible(!attacker_);
 }
 
+// The fighters fill the beach below the power plates on every screen, so the icons stand in the plates' band, where the
+// fight window's own top lies, each side's at its own edge of the stage.
+rt::Point IslandWin::fightPosition(bool left) const {
+  const auto holder = ownIcon_->parent();
+  const rt::Size stage = rt::stage()->size();
+  const rt::Point top = holder ? holder->globalToLocal({stage.width, stage.height * 30 / kStripHeight})
+                               : rt::Point{stage.width, stage.height * 30 / kStripHeight};
+  return {left ? kFightIconLeft : top.x - kFightIconRight, top.y};
+}
+
+void IslandWin::hideFightIcons() {
+  if (!dic || !ownIcon_ || !isFight_) return;
+  ownIcon_->setVisible(false);
+  otherIcon_->setVisible(false);
+}
+
 void IslandWin::buffIconShow(bool shown, int otherVIP) {
   if (!dic || !ownIcon_) return;
   ownIcon_->setVisible(false);
@@ -414,8 +432,8 @@ void IslandWin::buffIconShow(bool shown, int otherVIP) {
     glow_->reset();
     ownIcon_->setVisible(true);
     otherIcon_->setVisible(true);
-    ownIcon_->setPosition(attacker_ ? kLeftFightPosition : kRightFightPosition);
-    otherIcon_->setPosition(attacker_ ? kRightFightPosition : kLeftFightPosition);
+    ownIcon_->setPosition(fightPosition(attacker_));
+    otherIcon_->setPosition(fightPosition(!attacker_));
     const int otherLevel = attacker_ ? defenceLevel_ : attackLevel_;
     const auto otherInner = inner(otherIcon_, attacker_ ? "rightIcon" : "leftIcon", *this);
     const std::vector<std::string> lines =
@@ -436,7 +454,7 @@ void IslandWin::buffIconShow(bool shown, int otherVIP) {
   }
   if (isFight_ && shown) {
     ownIcon_->setVisible(true);
-    ownIcon_->setPosition(attacker_ ? kLeftFightPosition : kRightFightPosition);
+    ownIcon_->setPosition(fightPosition(attacker_));
     otherIcon_->setPosition(ownIcon_->position());
     return;
   }

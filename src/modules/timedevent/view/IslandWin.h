@@ -46,6 +46,8 @@ class IslandWin : public EventWin {
   void jumpScene(int step);
   void joinOrLeaveAttackRank() { inQueue_ = !inQueue_; }
   void buffIconShow(bool shown = false, int otherVIP = -1);
+  /// The fight's result comes over the stage: the icons of its two sides go with the fighters under its shade.
+  void hideFightIcons();
   void visibleUI(bool shown);
   void closeInterface();
 
@@ -64,6 +66,8 @@ class IslandWin : public EventWin {
   void onBack();
   void onOpened();
   void prepareBuffIcons();
+  /// Where a side's icon stands during a fight, in the icons' own coordinates.
+  rt::Point fightPosition(bool left) const;
   rt::Rect ownStrip() const;
   rt::Ref<CurrentPlayer> player() const;
 
