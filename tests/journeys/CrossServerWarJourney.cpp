@@ -427,6 +427,7 @@ TEST_P(CrossServerWarJourney, OnTheSmallestScreenTheBracketsNamesAreLetteredLarg
     }
   }
   EXPECT_EQ(names, 32);
+  screenshot("bracket-800x480");
   player.checkLayout();
 }
 
@@ -662,6 +663,25 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
 }
 
 // The final ranking stands over the bracket: its close covers the bracket's, or stands well apart from it.
+/// The final's replay plays the two finalists' crews, each under its captain's name, the game won by the side that the
+/// report names; the player's own crew and his rival are not in it.
+TEST_P(CrossServerWarJourney, TheFinalsReplayShowsTheTwoFinalists) {
+  enterAtStage(19);
+  player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+  player.press("Mid.wenzi2.ZhanBao");
+  player.release();
+  player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  player.click("battlezhanbao.NeiRong.0.replskill");
+  player.waitForRequest(kCrossReplay);
+  player.wait(std::chrono::seconds(3));
+  screenshot("crossserver-final-replay");
+  EXPECT_TRUE(player.seesText("海鸥")) << "the champion's crew";
+  EXPECT_TRUE(player.seesText("渔火")) << "the other finalist's crew";
+  EXPECT_FALSE(player.seesText("黑帆莫莉")) << "the player's rival";
+  EXPECT_FALSE(player.seesText(role()->roleName())) << "the player's own crew";
+}
+
 TEST_P(CrossServerWarJourney, TheFinalRankingsCloseCoversTheBracketsOrStandsApartFromIt) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                                 rt::Size{1136, 640}, rt::Size{1250, 650}}) {
