@@ -429,21 +429,29 @@ TEST_P(CrossServerWarJourney, TheNotesOfTheBracketPassAboveItsCountdowns) {
   }
 }
 
-TEST_P(CrossServerWarJourney, OnTheSmallestScreenTheBracketsNamesAreLetteredLargeEnoughToRead) {
-  enterAtStage(3, {800, 480});
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
-  int names = 0;
-  for (const std::string side : {"Left", "Right"}) {
-    for (const auto& node : player.findAll(side + ".PlayName")) {
-      const auto name = node.as<rt::TextBox>();
-      if (!name || name->text().empty()) continue;
-      ++names;
-      EXPECT_GE(name->defaultTextFormat().size, 11) << side << ": " << name->text();
+/// On the smaller screens the bracket's names are lettered at 13 px at least, in wider boxes, whole, so that
+/// "白帆港" does not read as "自机港"; the lines between them still meet.
+TEST_P(CrossServerWarJourney, OnTheSmallScreensTheBracketsNamesAreLetteredLargeEnoughToRead) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width * screen.height > 800 * 480) restart();
+    enterAtStage(3, screen);
+    player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
+    int names = 0;
+    for (const std::string side : {"Left", "Right"}) {
+      for (const auto& node : player.findAll(side + ".PlayName")) {
+        const auto name = node.as<rt::TextBox>();
+        if (!name || name->text().empty()) continue;
+        ++names;
+        EXPECT_GE(name->defaultTextFormat().size, 13) << side << ": " << name->text();
+      }
     }
+    EXPECT_EQ(names, 32);
+    expectTheLinesMeet("Left");
+    expectTheLinesMeet("Right");
+    screenshot(fmt::format("bracket-{}x{}", screen.width, screen.height));
+    player.checkLayout();
   }
-  EXPECT_EQ(names, 32);
-  screenshot("bracket-800x480");
-  player.checkLayout();
 }
 
 TEST_P(CrossServerWarJourney, TheWorthAndFinalRankingsHoldTheirTitlesBelowTheBrackets) {
