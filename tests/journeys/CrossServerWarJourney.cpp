@@ -106,6 +106,18 @@ class CrossServerWarJourney : public BothBuildsJourney {
     player.wait(std::chrono::milliseconds(700));
   }
 
+  /// What shows a player's tip: the pointer on his name or figure, or a finger held on it, to be lifted by `lift`.
+  void rest(std::string_view key) {
+    if (isTouch()) {
+      player.press(key);
+    } else {
+      player.hover(key);
+    }
+  }
+  void lift() {
+    if (isTouch()) player.release();
+  }
+
   void pushStage(int stage) {
     server.player().state<sandbox::Events>().crossServerStage = stage;
     server.push(kStagePush, Body().u32(0, stage).u64(5'400'000));
@@ -200,18 +212,20 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
     }
     EXPECT_GT(partners, 0);
   };
-  player.hover("Left.PlayNameRec.1.PlayName");
+  rest("Left.PlayNameRec.1.PlayName");
   player.waitUntil("the tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
   expectThePartnersInTheTip();
   screenshot("crossserver-tip-large");
+  lift();
 
   // The stake window has a tip of its own, over its two players.
   player.click("Left.XiaZhuRec.0.xiazhu");
   player.waitFor("Yazhu.OK");
-  player.hover("Yazhu.NeiRong.0.PlayLv");
+  rest("Yazhu.NeiRong.0.PlayLv");
   player.waitUntil("the stake window's tip", [&] { return player.textOf("YazhuTips.PlayServer") == "1 服"; });
   expectThePartnersInTheTip();
   screenshot("crossserver-stake-tip-large");
+  lift();
 }
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPlaces) {
@@ -400,6 +414,7 @@ TEST_P(CrossServerWarJourney, TheNotesOfTheBracketPassAboveItsCountdowns) {
     player.waitUntil("the cooldown", [&] { return player.sees("Mid.wenzi1.Daojishi"); });
     player.click("Bottom.MyShenjia");
     player.waitForText("暂无排行");
+    screenshot(fmt::format("crossserver-no-ranking-{}x{}", screen.width, screen.height));
     // The plate under the note's lines, from where it holds up to where its fade has lifted it.
     constexpr double kFadeRise = 35;
     rt::Rect way = TextBoxWnd2::instance()->getChildByName("plate")->globalBounds();
@@ -414,20 +429,29 @@ TEST_P(CrossServerWarJourney, TheNotesOfTheBracketPassAboveItsCountdowns) {
   }
 }
 
-TEST_P(CrossServerWarJourney, OnTheSmallestScreenTheBracketsNamesAreLetteredLargeEnoughToRead) {
-  enterAtStage(3, {800, 480});
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
-  int names = 0;
-  for (const std::string side : {"Left", "Right"}) {
-    for (const auto& node : player.findAll(side + ".PlayName")) {
-      const auto name = node.as<rt::TextBox>();
-      if (!name || name->text().empty()) continue;
-      ++names;
-      EXPECT_GE(name->defaultTextFormat().size, 11) << side << ": " << name->text();
+/// On the smaller screens the bracket's names are lettered at 13 px at least, in wider boxes, whole, so that
+/// "白帆港" does not read as "自机港"; the lines between them still meet.
+TEST_P(CrossServerWarJourney, OnTheSmallScreensTheBracketsNamesAreLetteredLargeEnoughToRead) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width * screen.height > 800 * 480) restart();
+    enterAtStage(3, screen);
+    player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
+    int names = 0;
+    for (const std::string side : {"Left", "Right"}) {
+      for (const auto& node : player.findAll(side + ".PlayName")) {
+        const auto name = node.as<rt::TextBox>();
+        if (!name || name->text().empty()) continue;
+        ++names;
+        EXPECT_GE(name->defaultTextFormat().size, 13) << side << ": " << name->text();
+      }
     }
+    EXPECT_EQ(names, 32);
+    expectTheLinesMeet("Left");
+    expectTheLinesMeet("Right");
+    screenshot(fmt::format("bracket-{}x{}", screen.width, screen.height));
+    player.checkLayout();
   }
-  EXPECT_EQ(names, 32);
-  player.checkLayout();
 }
 
 TEST_P(CrossServerWarJourney, TheWorthAndFinalRankingsHoldTheirTitlesBelowTheBrackets) {
@@ -523,14 +547,50 @@ TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReache
   }
 }
 
+/// The stake window opens over the bracket where its match's coin was tapped, its first player's panel under that spot.
+/// In the touch builds no tip of his stands over its amount and controls then, also where the pointer stays after the
+/// tap, as when the build is played with a mouse; a finger held on a player shows his tip, and lifting it takes the tip
+/// away.
+TEST_P(CrossServerWarJourney, TheStakeWindowOpensWithNoTipOverItsControls) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterAtStage(3, screen);
+    player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+    // A press and a release where the pointer stays, as a mouse leaves it.
+    const rt::Point coin = player.find("Left.XiaZhuRec.0.xiazhu")->globalBounds().center();
+    rt::stage()->pointerMove(coin);
+    rt::stage()->pointerPress(coin);
+    rt::stage()->pointerRelease(coin);
+    player.waitFor("Yazhu.OK");
+    player.wait(std::chrono::milliseconds(800));
+    const bool tipShown = player.sees("YazhuTips.tipBg");
+    // In the mouse build the pointer does rest on the first player, whose tip then shows beside it.
+    if (isTouch()) {
+      EXPECT_FALSE(tipShown) << "a tip over the stake's controls";
+    }
+    screenshot(fmt::format("crossserver-stake-opened-{}x{}", screen.width, screen.height));
+    if (isTouch()) {
+      player.press("Yazhu.NeiRong.1.PlayLv");
+      player.waitUntil("the held player's tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
+      EXPECT_TRUE(player.sees("YazhuTips.tipBg"));
+      player.release();
+      EXPECT_FALSE(player.sees("YazhuTips.tipBg")) << "the finger lifted";
+    }
+    player.click("close");
+    player.waitUntilGone("Yazhu.OK");
+  }
+}
+
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   enterAtStage(3);
   player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
-  player.hover("Left.PlayNameRec.1.PlayName");
+  rest("Left.PlayNameRec.1.PlayName");
   player.waitForRequest(kPlayerView);
   EXPECT_THAT(server.received(kPlayerView), Words(0, 502));
   player.waitUntil("the tip", [&] { return player.textOf("YazhuTips.PlayServer") == "2 服"; });
   EXPECT_EQ(player.textOf("YazhuTips.PirateShip"), "2 转 3");
+  lift();
 
   // The total is slow to come: the window takes no amount yet, but it can be closed.
   server.replaceNextReply(kStakeTotal, [](Player&, sandbox::Request&) {});
@@ -632,10 +692,11 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   player.waitForRequest(kTopFour);
   player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
   const int views = server.countReceived(kPlayerView);
-  player.hover("top.PlayTop.0");
+  rest("top.PlayTop.0");
   player.waitUntil("the figure's tip", [&] { return player.textOf("YazhuTips.PlayLv").starts_with("Lv."); });
   EXPECT_EQ(server.countReceived(kPlayerView), views) << "a figure holds its player's view already";
   EXPECT_EQ(player.textOf("YazhuTips.ShaYin"), "10000 沙银") << "the champion's worth, as the view gives it";
+  lift();
   // Each of the four stands on the podium step that names its place.
   const auto steps = player.findAll("top.podium");
   ASSERT_EQ(steps.size(), 4u);
@@ -662,6 +723,25 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
 }
 
 // The final ranking stands over the bracket: its close covers the bracket's, or stands well apart from it.
+/// The final's replay plays the two finalists' crews, each under its captain's name, the game won by the side that the
+/// report names; the player's own crew and his rival are not in it.
+TEST_P(CrossServerWarJourney, TheFinalsReplayShowsTheTwoFinalists) {
+  enterAtStage(19);
+  player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+  player.press("Mid.wenzi2.ZhanBao");
+  player.release();
+  player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  player.click("battlezhanbao.NeiRong.0.replskill");
+  player.waitForRequest(kCrossReplay);
+  player.wait(std::chrono::seconds(3));
+  screenshot("crossserver-final-replay");
+  EXPECT_TRUE(player.seesText("海鸥")) << "the champion's crew";
+  EXPECT_TRUE(player.seesText("渔火")) << "the other finalist's crew";
+  EXPECT_FALSE(player.seesText("黑帆莫莉")) << "the player's rival";
+  EXPECT_FALSE(player.seesText(role()->roleName())) << "the player's own crew";
+}
+
 TEST_P(CrossServerWarJourney, TheFinalRankingsCloseCoversTheBracketsOrStandsApartFromIt) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                                 rt::Size{1136, 640}, rt::Size{1250, 650}}) {

@@ -171,6 +171,25 @@ TEST_P(GuildBattleJourney, SignsUpWatchesTheTurnsAndLeaves) {
 }
 
 /// Turn 2 is a bye for the player; by turn 4 the guild has nobody left: the guild-lost image spins, then home.
+/// Once signed up, the tab counts down to what comes next: the sign-up's close while it is open, and the war's start
+/// once it has closed, rather than resting at 00:00 over "活动尚未开始".
+TEST_P(GuildBattleJourney, AfterTheSignUpTheTabCountsDownToTheWarsStart) {
+  logInAtPhase(1);
+  openEncounterTab();
+  const std::string signUp = player.digitsOf("joinguild.encounterWar.listRanking.timeNumber");
+  EXPECT_TRUE(signUp > "0900" && signUp <= "1000") << "ten minutes of sign-up, less what has passed: " << signUp;
+  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+  player.wait(800ms);
+  nextPhase();
+  player.waitUntil("the sign-up closed", [&] { return player.sees("joinguild.encounterWar.battleFighting"); });
+  EXPECT_EQ(player.textOf("joinguild.encounterWar.battleFighting.bigRedBtn"), "活动尚未开始");
+  const std::string before = player.digitsOf("joinguild.encounterWar.battleFighting.timeNumber");
+  EXPECT_TRUE(before > "0400" && before <= "0500") << "five minutes to the war: " << before;
+  player.wait(2s);
+  EXPECT_LT(player.digitsOf("joinguild.encounterWar.battleFighting.timeNumber"), before) << "the count runs";
+  screenshot("guildbattle-before-the-war");
+}
+
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
   logInAtPhase(1, {1920, 1080});
   enterTheWar();

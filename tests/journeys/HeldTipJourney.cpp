@@ -57,6 +57,7 @@ const Held kWindows[] = {
     {"treasures"},
     {"partners", "myxinfobg"},
     {"recharge-ranking", "chargeRank_rec"},
+    {"rankings", "right", [](Driver& player) { player.waitFor("box"); }},
 };
 
 const gallery::Window* windowNamed(std::string_view name) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -104,6 +108,31 @@ TEST_P(MiniEventJourney, ABlessingBelowTheGoalFliesTheBallToTheNextPhase) {
   screenshot("blessing-ball");
   player.waitUntilGone("blessWin.rightPanel.revivePoint");
   EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
+}
+
+/// The count is the whole server's: between two looks other captains have blessed, and 刷新 shows their blessings. Each grade's points stand after the word that says what they add.
+TEST_P(MiniEventJourney, TheRefreshShowsWhatTheServersOtherCaptainsHaveBlessed) {
+  open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
+  player.waitForText("红胡子");
+  const std::string before = player.textOf("blessWin.leftPanel.sysTip");
+  player.wait(std::chrono::milliseconds(6500));
+  EXPECT_EQ(player.textOf("blessWin.leftPanel.sysTip"), before) << "nothing changes before a look";
+  player.click("blessWin.leftPanel.refurbish");
+  player.waitUntil("the others' blessings", [&] { return player.textOf("blessWin.leftPanel.sysTip") != before; });
+  const std::string after = player.textOf("blessWin.leftPanel.sysTip");
+  EXPECT_TRUE(std::ranges::any_of(std::vector<std::string>{"独眼杰克获得", "白帆罗兰获得", "老舵手葛恩获得", "银鸥薇拉获得", "红雀米娅获得"},
+                                  [&](const std::string& line) { return after.find(line) == 0; }))
+      << after;
+  screenshot("blessing-refreshed");
+  for (int grade = 0; grade < 3; ++grade) {
+    const std::string box = "blessWin.rightPanel.infoBox." + std::to_string(grade);
+    EXPECT_EQ(player.textOf(box + ".pointCaption"), "复活度+");
+    const rt::Rect caption = player.find(box + ".pointCaption")->globalBounds();
+    for (const auto& digit : player.findAll(box + ".numGraph.numberFH")) {
+      if (!digit->visible()) continue;
+      EXPECT_LE(caption.right(), digit->globalBounds().x + 1) << "grade " << grade << ": the word over a digit";
+    }
+  }
 }
 
 TEST_P(MiniEventJourney, ABlessingWithoutThePicturesOfItsWindowIsToldAndLeavesNothingOpen) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/utils/XMLHelper.h"
@@ -9,6 +11,9 @@
 #include "sandbox/server/features/Power.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 
 namespace kesra::test {
 namespace {
@@ -142,6 +147,38 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   rt::sendNotification("OpenRank");
   player.wait(std::chrono::milliseconds(500));
   EXPECT_FALSE(player.sees("shuoming")) << "closed by its button, it stays closed";
+}
+
+/// A place's chest names the reward of that place: under the pointer in the mouse build, while a finger holds it in
+/// the touch builds (a tap is too short for a tip there, as everywhere).
+TEST_P(RankingJourney, EachPlacesChestNamesItsReward) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    openRanking(screen);
+    player.waitForText("海鸥薇拉1");
+    const auto tip = TipsVO::getInstance()->bagTipsWin;
+    const auto shown = [&] { return tip->visible() && tip->parent() != nullptr; };
+    // The first place's, at the list's top.
+    rt::Ref<rt::Node> chest;
+    for (const auto& box : player.findAll("box")) {
+      if (!chest || box->globalBounds().y < chest->globalBounds().y) chest = box;
+    }
+    ASSERT_TRUE(chest);
+    if (isTouch()) {
+      player.press(chest);
+      player.wait(std::chrono::milliseconds(800));
+    } else {
+      player.hover(chest);
+      player.wait(std::chrono::milliseconds(300));
+    }
+    ASSERT_TRUE(shown()) << "the first place's chest shows no reward";
+    bool named = false;
+    for (const auto& line : search::textsIn(tip)) named = named || line.find("沙银") != std::string::npos;
+    EXPECT_TRUE(named) << "the tip names the place's silver";
+    screenshot(fmt::format("ranking-chest-{}", screen.width));
+    if (isTouch()) player.release();
+  }
 }
 
 TEST_P(RankingJourney, ThePlayersOwnRowShowsThePowerOfHisLineUpAndHisGuild) {

@@ -1079,6 +1079,14 @@ TEST_P(RealClockJourney, TheBlessingTheJumpGameAndTheGoldDrawWaitForTheirFiles) 
   player.waitForText("获得");
   player.waitUntilDrawn(wholeScreen());
   screenshot("real-blessing");
+  // Meanwhile the server's other captains bless, and 刷新 shows it.
+  const std::string mine = player.textOf("blessWin.leftPanel.sysTip");
+  player.wait(std::chrono::milliseconds(6500));
+  player.click("blessWin.leftPanel.refurbish");
+  player.waitUntil("another captain's blessing", [&] {
+    const std::string list = player.textOf("blessWin.leftPanel.sysTip");
+    return list != mine && list.find(role()->roleName() + "获得") != 0;
+  });
   player.click("blessWin.close");
   player.waitUntilGone("blessWin.close");
 

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kBlessedEnough = 3, kShortOfMoney = 4;
 constexpr const char* kGrades[] = {"CommonRevive_", "MiddleRevive_", "SeniorRevive_"};
+/// The other captains of the server, one of whom blesses every few seconds, in turn, in the grades in turn.
+constexpr const char* kOthers[] = {"独眼杰克", "白帆罗兰", "老舵手葛恩", "银鸥薇拉", "红雀米娅"};
+constexpr int kOthersQualities[] = {2, 3, 4, 5, 3};
+constexpr int kOthersGrades[] = {0, 1, 0, 2, 1};
+constexpr std::int64_t kOthersEveryMs = 6000;
+/// As many blessings as the window's list shows.
+constexpr std::size_t kListed = 5;
 
 Body entriesOf(const Blessing& blessing) {
   Body body = Body().u32(blessing.entries.size());
@@ -30,7 +37,29 @@ int timesAt(Player& player, std::int64_t count) {
   return times;
 }
 
+/// The blessings that the server's other captains have made since the player last asked: the shared count grows by
+/// their points, and the newest stand first in the list.
+void countInTheOthers(Player& player) {
+  Blessing& blessing = player.state<Blessing>();
+  const std::int64_t now = player.nowMs();
+  if (blessing.othersCountedMs < 0) {
+    blessing.othersCountedMs = now;
+    return;
+  }
+  const Row& config = player.sheet("ReviveSytem_ReviveConfig").row(1);
+  while (now - blessing.othersCountedMs >= kOthersEveryMs) {
+    blessing.othersCountedMs += kOthersEveryMs;
+    const std::size_t turn = static_cast<std::size_t>(blessing.othersCountedMs / kOthersEveryMs) % std::size(kOthers);
+    const int grade = kOthersGrades[turn];
+    blessing.reviveCount += config.number(std::string(kGrades[grade]) + "Count");
+    blessing.entries.insert(blessing.entries.begin(),
+                            {kOthers[turn], kOthersQualities[turn], grade, timesAt(player, blessing.reviveCount)});
+    if (blessing.entries.size() > kListed) blessing.entries.pop_back();
+  }
+}
+
 void sendCount(Player& player, Request& request) {
+  countInTheOthers(player);
   request.u32();  // the serial; the request has no character id
   const int activity = request.u32();
   request.reply(Body().u32(Player::kSerial, activity, 0).u32(player.state<Blessing>().reviveCount));
@@ -39,6 +68,7 @@ void sendCount(Player& player, Request& request) {
 void sendList(Player& player, Request& request) {
   request.skipHead();
   const int activity = request.u32();
+  countInTheOthers(player);
   const Blessing& blessing = player.state<Blessing>();
   request.reply(Player::head().u32(activity, 0, blessing.today).append(entriesOf(blessing)));
 }
@@ -67,6 +97,7 @@ void bless(Player& player, Request& request) {
   request.skipHead();
   const int activity = request.u32();
   const int grade = static_cast<int>(request.u32());
+  countInTheOthers(player);
   Blessing& blessing = player.state<Blessing>();
   Character& character = player.state<Character>();
   const Row& config = player.sheet("ReviveSytem_ReviveConfig").row(1);
@@ -88,7 +119,7 @@ void bless(Player& player, Request& request) {
       ++blessing.today;
       const int times = timesAt(player, blessing.reviveCount);
       blessing.entries.insert(blessing.entries.begin(), {character.name, 4, grade, times});
-      if (blessing.entries.size() > 5) blessing.entries.pop_back();  // as many as the window shows
+      if (blessing.entries.size() > kListed) blessing.entries.pop_back();
       rewards = gradeRewards(player, grade, times);
     }
   }

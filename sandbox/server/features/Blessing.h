@@ -24,6 +24,8 @@ struct Blessing {
   /// The player's blessings today.
   int today = 1;
   std::vector<Entry> entries;
+  /// When the server's other captains were last counted in, in server time; -1 before the player first asks.
+  std::int64_t othersCountedMs = -1;
 };
 
 }  // namespace sandbox

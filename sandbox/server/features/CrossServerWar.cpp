@@ -10,6 +10,7 @@
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Fights.h"
 
 namespace sandbox {
 namespace {
@@ -23,6 +24,11 @@ constexpr int kWon = 1, kLost = 2, kToCollect = 2;
 // The heats fought and the 32 placed; the final fought and shown; the war ended.
 constexpr int kBracketStage = 3, kFinalShownStage = 18, kEndedStage = 19;
 constexpr int kBracketOnTheClockMs = 180'000, kFinalOnTheClockMs = 60'000;
+/// The fight ids of the player's three heats, and of the three games of each match: kFirstGame + site * 10 + game.
+constexpr std::int64_t kFirstHeat = 77'000, kFirstGame = 88'000;
+constexpr int kHeats = 3, kGames = 3, kFirstHeatOpponent = 20;
+/// The levels of a game's crews: the winner's far above the loser's, so that the fight goes as the report says.
+constexpr int kWinnersLevel = 90, kLosersLevel = 40;
 
 constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "s4.黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
                                   "青蛟", "赤礁", "雾灯", "沙蟹",    "银鳞",  "长风", "暗流", "金螺",
@@ -136,10 +142,13 @@ Body basePlayer(const Fighter& fighter) {
   return Body().u32(fighter.csfid, fighter.pid, fighter.sid, 0).u64(fighter.worth).append(summary(fighter));
 }
 
+/// The n-th of a fighter's three partners, as his view lists them and as they fight in his crew.
+int partnerOf(const Fighter& fighter, int n) { return 1105 + (fighter.csfid + n) % 4; }
+
 Body playerView(const Fighter& fighter) {
   Body view = Body().u32(fighter.pid, fighter.sid).append(summary(fighter)).u32(25, 12'000 + fighter.csfid);
   view.u64(fighter.worth).u32(3);
-  for (int n = 0; n < 3; ++n) view.u32(9000 + n, 1001 + (fighter.csfid + n) % 6, 40 + n, n + 2);
+  for (int n = 0; n < 3; ++n) view.u32(9000 + n, partnerOf(fighter, n), 40 + n, n + 2);
   return view;
 }
 
@@ -175,10 +184,20 @@ void signUp(Player& player, Request& request) {
   request.reply(Player::head().u32(result).u64(own.silver));
 }
 
+/// The player wins his heats but the second.
+bool heatWon(int heat) { return heat != 1; }
+
+/// The winner of a match's game: two games the match's winner's, the second the other's.
+const Fighter& gameWinner(const Fighter& first, const Fighter& second, bool firstWon, int game) {
+  return (game == 1) == firstWon ? second : first;
+}
+
 void sendHeats(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
-  Body reply = Player::head().u32(3, 3);
-  for (int n = 0; n < 3; ++n) reply.append(game(war.fighters[static_cast<std::size_t>(20 + n)], n != 1, 77'000 + n));
+  Body reply = Player::head().u32(kHeats, kHeats);
+  for (int n = 0; n < kHeats; ++n) {
+    reply.append(game(war.fighters[static_cast<std::size_t>(kFirstHeatOpponent + n)], heatWon(n), kFirstHeat + n));
+  }
   request.reply(reply);
 }
 
@@ -217,10 +236,9 @@ void sendReport(Player& player, Request& request) {
   reply.u32(winner, known ? 3 : 0);
   if (known) {
     const bool firstWon = winner == first->csfid;
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < kGames; ++n) {
       // From the winner's side: two games his, one the other's.
-      const Fighter& gameWinner = (n == 1) == firstWon ? *second : *first;
-      reply.append(game(gameWinner, true, 88'000 + site * 10 + n));
+      reply.append(game(gameWinner(*first, *second, firstWon, n), true, kFirstGame + site * 10 + n));
     }
   }
   request.reply(reply);
@@ -277,6 +295,45 @@ void collect(Player& player, Request& request) {
   request.reply(Player::head().u32(collected).u64(own.silver));
 }
 
+/// A fighter of the war with his crew as his player view lists it: himself in front, his three partners behind.
+Team crewOf(const Player& player, const Fighter& fighter, int firstId, int level) {
+  Team team{.characterId = fighter.roleId, .name = fighter.name, .power = 12'000 + fighter.csfid, .vipLevel = 2};
+  team.fighters.push_back(crewFighter(player, firstId, fighter.monster, 1, level, fighter.quality));
+  constexpr int kPlaces[] = {2, 5, 6};
+  for (int n = 0; n < 3; ++n) {
+    team.fighters.push_back(
+        crewFighter(player, firstId + 1 + n, partnerOf(fighter, n), kPlaces[n], level, n + 2));
+  }
+  return team;
+}
+
+/// The replay of a heat (the player's crew against that heat's opponent) or of a match's game (its two fighters'
+/// crews), each won by the side that its report names.
+FightRecord replayOf(Player& player, std::int64_t id) {
+  const Tournament& war = player.state<Tournament>();
+  if (id >= kFirstHeat && id < kFirstHeat + kHeats) {
+    const int heat = static_cast<int>(id - kFirstHeat);
+    const Fighter& opponent = war.fighters[static_cast<std::size_t>(kFirstHeatOpponent + heat)];
+    return sideAgainstSide(player,
+                           crewOf(player, opponent, kFirstFoe, heatWon(heat) ? kLosersLevel : 2 * kWinnersLevel));
+  }
+  const int site = static_cast<int>((id - kFirstGame) / 10), n = static_cast<int>((id - kFirstGame) % 10);
+  if (id < kFirstGame + 10 || site > 31 || n >= kGames || !war.decided(stageOf(player), site)) return longFight(player);
+  const auto [first, second] = war.playersOf(site);
+  if (!first || !second) return longFight(player);
+  const bool firstWins = &gameWinner(*first, *second, war.winner(site) == first->csfid, n) == first;
+  return sideAgainstSide(player, crewOf(player, *first, 1, firstWins ? kWinnersLevel : kLosersLevel),
+                         crewOf(player, *second, kFirstFoe, firstWins ? kLosersLevel : kWinnersLevel));
+}
+
+void sendReplay(Player& player, Request& request) {
+  request.skip(4);
+  const std::int64_t id = request.u64();
+  FightRecord fight = replayOf(player, id);
+  fight.id = id;
+  fight.pushTo(player);
+}
+
 void sendTopFour(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
   Body reply = Body().u32(Player::kSerial, 4);
@@ -327,6 +384,7 @@ const Feature kCrossServerWar([](Routes& on) {
   on.reply(10329, Body().u32(Player::kSerial));
   on.reply(10330, Body().u32(Player::kSerial));
   on.request(10355, collect);
+  on.request(10354, sendReplay);
   on.request(10356, [](Player& player, Request& request) {
     request.reply(Player::head().u64(staked(player.state<Tournament>())));
   });

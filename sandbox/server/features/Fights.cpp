@@ -64,7 +64,6 @@ void answerReplay(Player& player, Request& request) {
 
 const Feature kFights([](Routes& on) {
   on.request(10277, answerReplay);
-  on.request(10354, answerReplay);
 });
 
 }  // namespace
@@ -152,7 +151,11 @@ struct Standing {
 }  // namespace
 
 FightRecord sideAgainstSide(Player& player, Team foes) {
-  FightRecord fight(playerTeam(player), std::move(foes));
+  return sideAgainstSide(player, playerTeam(player), std::move(foes));
+}
+
+FightRecord sideAgainstSide(Player& player, Team attackers, Team defenders) {
+  FightRecord fight(std::move(attackers), std::move(defenders));
   // By place, front first, the attacker's fighter before the defender's at each place.
   std::vector<Standing> order;
   for (const Fighter& f : fight.attackers.fighters) order.push_back({&f, true, f.anger});

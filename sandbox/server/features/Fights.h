@@ -38,5 +38,7 @@ FightRecord longFight(Player& player, Team foes);
 /// foremost foe standing by its level, with its skill once its rage is full, until one side has fallen or the rounds
 /// run out, which the defenders hold.
 FightRecord sideAgainstSide(Player& player, Team foes);
+/// Two given sides fought out in the same way: the attackers' fighter ids count from 1, the defenders' from kFirstFoe.
+FightRecord sideAgainstSide(Player& player, Team attackers, Team defenders);
 
 }  // namespace sandbox

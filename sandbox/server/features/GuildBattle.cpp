@@ -1,6 +1,7 @@
 // The guild battle: its state, the sign-up, the rankings after it, and a scripted war of a few turns.
 #include "sandbox/server/features/GuildBattle.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -17,6 +18,8 @@ constexpr int kFighting = 3, kOver = 4;
 constexpr std::int64_t kTurnMs = 16000;
 /// On the clock, the sign-up closes this long after the player signs up, and the war begins as long after that.
 constexpr int kPhaseMs = 10000;
+/// Without a clock that moves the war, the sign-up stays open ten minutes and the war begins five after it closes.
+constexpr std::int64_t kSignUpMs = 600000, kBeforeTheWarMs = 300000;
 /// The last turn of the script: the guild has no fighter left.
 constexpr int kLastTurn = 4;
 /// The guilds that the player's guild meets.
@@ -130,8 +133,17 @@ void sendReport(Player& player, Request& request) {
   request.reply(Player::head().u32(1000, count).append(entries));
 }
 
+/// The time left in the war's present state: to the sign-up's close, or to the war's start.
+std::int64_t timeLeft(Player& player) {
+  const int phase = phaseOf(player);
+  if (phase != 1 && phase != 2) return 0;
+  const auto& battle = battleOf(player);
+  if (battle.stateEndsMs > 0) return std::max<std::int64_t>(battle.stateEndsMs - player.nowMs(), 0);
+  return phase == 1 ? kSignUpMs : kBeforeTheWarMs;
+}
+
 void sendState(Player& player, Request& request) {
-  request.reply(Player::head().u32(phaseOf(player), battleOf(player).signUp).u64(phaseOf(player) == 1 ? 600000 : 0));
+  request.reply(Player::head().u32(phaseOf(player), battleOf(player).signUp).u64(timeLeft(player)));
 }
 
 void nextPhase(Player& player);
@@ -142,6 +154,7 @@ void signUp(Player& player, Request& request) {
   if (result == 1) battle.signUp = kSignedUp;
   request.reply(Player::head().u32(result));
   if (result == 1 && battle.onTheClock) {
+    battle.stateEndsMs = player.nowMs() + kPhaseMs;
     player.after(kPhaseMs, nextPhase);
     player.after(2 * kPhaseMs, nextPhase);
   }
@@ -172,10 +185,13 @@ void sendPlayerRanks(Player& player, Request& request) {
 void nextPhase(Player& player) {
   int& phase = phaseOf(player);
   phase = phase >= kOver ? 1 : phase + 1;
-  if (phase == kFighting) battleOf(player).startMs = player.nowMs();
+  auto& battle = battleOf(player);
+  if (phase == kFighting) battle.startMs = player.nowMs();
+  // On the clock the war begins as long after the sign-up's close as that came after the sign-up.
+  battle.stateEndsMs = battle.onTheClock && phase == 2 ? player.nowMs() + kPhaseMs : 0;
   player.push(30216, Body().u32(Player::kSerial, phase));
   // The last turn leaves the guild without fighters; a little later the war is over.
-  if (phase == kFighting && battleOf(player).onTheClock) player.after(kLastTurn * kTurnMs + kPhaseMs, nextPhase);
+  if (phase == kFighting && battle.onTheClock) player.after(kLastTurn * kTurnMs + kPhaseMs, nextPhase);
 }
 
 /// The veteran as a chief of 海狼帮 while the war takes sign-ups, and a war that then runs by the clock.

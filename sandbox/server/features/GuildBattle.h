@@ -17,6 +17,8 @@ struct GuildBattle {
   std::int64_t startMs = 0;
   /// The war moves on by itself, as on a live server, rather than when a test moves it.
   bool onTheClock = false;
+  /// When the war's present state ends, in server time, once the clock has set it; 0 while no end is set.
+  std::int64_t stateEndsMs = 0;
 };
 
 }  // namespace sandbox

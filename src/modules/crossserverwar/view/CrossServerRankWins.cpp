@@ -180,7 +180,7 @@ void CrossServerWarRankWin::build() {
   slots_ = dic->all("PlayTop");
   for (const auto& slot : slots_) {
     if (const auto holder = slot.as<rt::Container>()) holder->setMouseChildren(false);
-    slot->on(rt::RollOver, {this, [](rt::PointerEvent& event) {
+    slot->on(PlayerInfoTips::showingEvent(), {this, [](rt::PointerEvent& event) {
                               const auto slot = event.currentTarget().as<rt::Node>();
                               slot->dispatch(rt::DataEvent(SHOW_PLAYER_TIPS, dataOf(slot), true));
                             }});

@@ -47,7 +47,7 @@ std::uint32_t colourOfRank(const std::string& hex) {
 
 UserInfoPanelProxy::UserInfoPanelProxy(const rt::Ref<rt::Node>& panel) : g(panel) {
   playerImageBg_ = childNamed(g, "playerImageBg").as<StateImage>();
-  g->on(rt::RollOver,
+  g->on(PlayerInfoTips::showingEvent(),
         {this, [this](rt::PointerEvent&) { g->dispatch(rt::DataEvent(SHOW_PLAYER_TIPS, rt::Value(player_), true)); }});
   g->on(rt::RollOut, {this, [this](rt::PointerEvent&) { g->dispatch(rt::DataEvent(HIDE_PLAYER_TIPS, {}, true)); }});
   g->on(rt::Click, {this, [this](rt::PointerEvent&) { select(); }});

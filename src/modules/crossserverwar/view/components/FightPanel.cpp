@@ -7,6 +7,7 @@
 #include "engine/text/TextField.h"
 #include "modules/crossserverwar/model/BracketState.h"
 #include "modules/crossserverwar/model/CrossServerText.h"
+#include "modules/crossserverwar/view/components/PlayerInfoTips.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
 
@@ -29,7 +30,7 @@ void FightPanel::init(std::string_view key, const rt::Ref<LayoutDic>& parentDic)
   for (const auto& cell : widgets("PlayNameRec")) {
     const auto name = childNamed(cell, "PlayName").as<TextField>();
     if (!name) continue;
-    name->on(rt::RollOver, {this, &FightPanel::showTip});
+    name->on(PlayerInfoTips::showingEvent(), {this, &FightPanel::showTip});
     name->on(rt::RollOut, {this, &FightPanel::hideTip});
     playName16_.push_back(name);
   }

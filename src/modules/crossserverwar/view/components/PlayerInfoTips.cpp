@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/model/ClientConfigVO.h"
 #include "data/model/war/CrossServerWarMessages.h"
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
@@ -21,8 +22,11 @@ constexpr char kSkins[] = "MonsterSystem_Partner_Skin";
 
 }  // namespace
 
+rt::EventType<rt::PointerEvent> PlayerInfoTips::showingEvent() { return isWebBuild() ? rt::RollOver : rt::Press; }
+
 void PlayerInfoTips::init(std::string_view key, const rt::Ref<LayoutDic>& parentDic) {
   ChildPanel::init(key, parentDic);
+  if (isTouchBuild()) rt::stage()->on(rt::Release, {this, &PlayerInfoTips::onLifted});
   setMouseEnabled(false);
   setMouseChildren(false);
   partners_ = ListPanel::bind(widgets("HuoBan"), {.onItemInitCall = {this, &PlayerInfoTips::fillPartner}});
@@ -63,6 +67,10 @@ void PlayerInfoTips::startFollowing() {
   childInfo.target->setVisible(true);
   if (!std::exchange(following_, true)) FZObj::getInstance()->addFrameHandler({this, &PlayerInfoTips::follow});
   follow();
+}
+
+void PlayerInfoTips::onLifted() {
+  if (following_) hideTips();
 }
 
 void PlayerInfoTips::hideTips() {

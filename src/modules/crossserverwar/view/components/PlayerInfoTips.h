@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/InputEvents.h"
 #include "ui/win/ChildPanel.h"
 
 namespace kesra {
@@ -14,8 +15,15 @@ namespace kesra::crossserverwar {
 
 /// A cross-server player's details beside the pointer: name, platform, server, level, worth, fighting power, ship and
 /// partners. It never takes the pointer.
+///
+/// A name or figure shows it while the pointer rests on it in the mouse build, and while a finger holds it in the touch
+/// builds: a touch screen has no pointer resting anywhere, so a window that opens where the last tap was shows no tip
+/// over its controls, and the tip goes when the finger lifts.
 class PlayerInfoTips : public ChildPanel {
  public:
+  /// What shows a player's tip over his name or figure: the pointer coming onto it, or a finger pressing it.
+  static rt::EventType<rt::PointerEvent> showingEvent();
+
   /// The gap between the pointer and the tip.
   static constexpr double kGap = 20;
 
@@ -38,6 +46,7 @@ class PlayerInfoTips : public ChildPanel {
   void fillPartner(const rt::Ref<ListPanelItem>& cell);
   void follow();
   void startFollowing();
+  void onLifted();
 
   rt::Ref<ListPanel> partners_;
   bool following_ = false;
