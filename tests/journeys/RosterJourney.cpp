@@ -293,7 +293,8 @@ TEST_P(RosterJourney, AnotherPlayersRosterStandsInTheMiddleOfEveryScreen) {
     openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}, screen);
     player.wait(600ms);
     const rt::Rect frame = player.find("otherPLBG.bg")->globalBounds();
-    EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 2) << "the frame from " << frame.x << " to " << frame.right();
+    EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 2)
+        << "the frame from " << frame.x << " to " << frame.right();
     EXPECT_NEAR(frame.y + frame.height / 2, screen.height / 2, 2);
     screenshot(fmt::format("roster-stroller-{}x{}", screen.width, screen.height));
   }
