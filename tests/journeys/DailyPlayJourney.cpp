@@ -576,6 +576,27 @@ TEST_P(DailyPlayJourney, OnTheSmallScreensTheChainTrackerLeavesTheButtonsAtTheRi
       EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(shown))
           << key << " from " << shown.x << " to " << shown.right() << " cut by the screen's edge";
     }
+    // The mouse build's task tracer, open beside them, leaves the event buttons and the chat's input row whole.
+    if (!isTouch()) {
+      const auto panel = player.find("max.current.ltbtn")->parent()->parent().cast<rt::Container>();
+      const auto lines = player.find("max.taskone").cast<rt::Container>();
+      ASSERT_TRUE(panel && lines);
+      std::vector<rt::Rect> pieces{lines->globalBounds()};
+      for (int n = 0; n < panel->numChildren(); ++n) {
+        if (const auto piece = panel->getChildAt(n); piece->visible() && piece != lines) {
+          pieces.push_back(piece->globalBounds());
+        }
+      }
+      for (const char* key : {"Set", "guildBoss", "worldBoss", "buttonSiege", "inputBack", "enter"}) {
+        const auto button = player.find(key);
+        if (!button || !button->isOnStage() || !button->visible()) continue;
+        const rt::Rect shown = button->globalBounds();
+        for (const rt::Rect& piece : pieces) {
+          EXPECT_FALSE(piece.intersects(shown)) << "the tracer from " << piece.x << "," << piece.y << " to "
+                                                << piece.right() << "," << piece.bottom() << " over " << key;
+        }
+      }
+    }
     player.screenshot(
         fmt::format("chain-tracker-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
