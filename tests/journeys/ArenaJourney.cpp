@@ -595,6 +595,39 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.waitForText("今日可挑战次数");
 }
 
+/// Back in the town after a challenge, the quick entry's ⚡ prices the cooldown's minutes as the arena's own button
+/// does, and clearing takes what it asked, after a stall of the app past a minute too.
+TEST_P(ArenaJourney, TheTownsQuickEntryClearsTheCooldownForWhatItAsks) {
+  if (isTouch()) GTEST_SKIP() << "only the mouse build's town has the column of quick entries";
+  openArena({800, 480});
+  player.click(threatOf("独眼杰克"));
+  player.waitFor("jumpFight");
+  player.click("jumpFight");
+  leaveFight();
+  player.waitForText("竞技场冷却：");
+  player.click("getBack");
+  player.waitUntilGone("challengePlayers");
+  player.waitUntil("the way home", [] { return rt::stage()->mouseChildren(); });
+  player.waitUntil("the entry's countdown",
+                   [&] { return player.textOf("athleticsSp.hippodromeText").starts_with("竞技场冷却："); });
+  if (!onWallClock()) host.nowMs += 61000;
+  player.wait(500ms);
+  player.click("athleticsSp.jumpButton");
+  player.waitForText("金币来消除竞技场冷却时间吗？");
+  int asked = -1;
+  for (const std::string& text : player.texts()) {
+    if (const auto at = text.find("你确定花费"); at != std::string::npos) asked = std::atoi(text.c_str() + at + 15);
+  }
+  ASSERT_GT(asked, 0);
+  const double gold = role()->gold();
+  player.click("okBtn");
+  player.waitForRequest(kArenaClear);
+  player.waitUntil("the gold paid", [&] { return role()->gold() != gold; });
+  EXPECT_EQ(role()->gold(), gold - asked);
+  EXPECT_EQ(server.player().state<sandbox::Character>().gold, gold - asked);
+  player.waitUntil("the entry ready", [&] { return player.textOf("athleticsSp.hippodromeText") == "进入竞技场战斗"; });
+}
+
 TEST_P(ArenaJourney, ChallengesAreBoughtAndRankSkipSwitchesBothWays) {
   openArena();
   player.click("augment");

@@ -557,7 +557,8 @@ TEST_P(DailyPlayJourney, OnTheSmallScreensTheChainTrackerLeavesTheButtonsAtTheRi
     events.worldBoss = events.siege = sandbox::Events::kOpen;
     events.guildBoss = true;
   });
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (screen.width > 800) restart();
     player.logIn(GetParam(), screen);
@@ -565,14 +566,39 @@ TEST_P(DailyPlayJourney, OnTheSmallScreensTheChainTrackerLeavesTheButtonsAtTheRi
     player.wait(1s);
     const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
     EXPECT_EQ(tracker.right(), screen.width) << "at the right edge";
-    // The settings, the event buttons beside them and the task button below them.
+    // The settings, the event buttons beside them and the task button below them, each whole on the screen.
     for (const char* key : {"Set", "guildBoss", "worldBoss", "buttonSiege", "nextTaskButton"}) {
       const auto button = player.find(key);
       if (!button || !button->isOnStage() || !button->visible()) continue;
       const rt::Rect shown = button->globalBounds();
       EXPECT_FALSE(shown.intersects(tracker)) << key << " at " << shown.x << "," << shown.y << " " << shown.width << "x"
                                               << shown.height << " against " << tracker.x << "," << tracker.y;
+      EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(shown))
+          << key << " from " << shown.x << " to " << shown.right() << " cut by the screen's edge";
     }
+    // The mouse build's task tracer, open beside them, leaves the event buttons and the chat's input row whole.
+    if (!isTouch()) {
+      const auto panel = player.find("max.current.ltbtn")->parent()->parent().cast<rt::Container>();
+      const auto lines = player.find("max.taskone").cast<rt::Container>();
+      ASSERT_TRUE(panel && lines);
+      std::vector<rt::Rect> pieces{lines->globalBounds()};
+      for (int n = 0; n < panel->numChildren(); ++n) {
+        if (const auto piece = panel->getChildAt(n); piece->visible() && piece != lines) {
+          pieces.push_back(piece->globalBounds());
+        }
+      }
+      for (const char* key : {"Set", "guildBoss", "worldBoss", "buttonSiege", "inputBack", "enter"}) {
+        const auto button = player.find(key);
+        if (!button || !button->isOnStage() || !button->visible()) continue;
+        const rt::Rect shown = button->globalBounds();
+        for (const rt::Rect& piece : pieces) {
+          EXPECT_FALSE(piece.intersects(shown)) << "the tracer from " << piece.x << "," << piece.y << " to "
+                                                << piece.right() << "," << piece.bottom() << " over " << key;
+        }
+      }
+    }
+    player.screenshot(
+        fmt::format("chain-tracker-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
 }
 

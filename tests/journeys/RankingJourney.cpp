@@ -134,7 +134,7 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
     return level && level.cast<TextField>()->text() == listed;
   });
   EXPECT_FALSE(player.sees("shuoming"));
-  if (!isTouch()) expectCentredByItsOwnFrame({1250, 650});
+  expectCentredByItsOwnFrame({1250, 650});
   player.click("otherPLBG.close");
   player.waitFor("shuoming");
   player.waitForText("海鸥薇拉1");
@@ -219,8 +219,7 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
 
 }  // namespace
 
-TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddleInTheMouseBuild) {
-  if (isTouch()) GTEST_SKIP() << "the touch builds centre the roster by the frame it was built with";
+TEST_P(RankingJourney, OnTheLargeScreenAnotherPlayersRosterStandsInTheMiddle) {
   openRanking({1920, 1080});
   player.waitForText("海鸥薇拉1");
   player.click(viewOf("海鸥薇拉1"));

@@ -76,7 +76,8 @@ class RosterJourney : public BothBuildsJourney {
   void openStrollersRoster(const sandbox::Stroller& stroller, rt::Size screen = {1250, 650}) {
     server.prepare([](Player& visitor) { visitor.state<sandbox::Town>().isLively = false; });
     player.logIn(GetParam(), screen);
-    heard->listen({"OpenRank"});
+    // A restart ends what listened before it.
+    if (heard) heard->listen({"OpenRank"});
     PlayerSwitches::setHidesOtherPlayers(false);
     BtnStateVO::setHIDEBTNSATE(1);
     SceneUtils::sceneRole()->startOSD();
@@ -277,11 +278,26 @@ TEST_P(RosterJourney, AnotherPlayersRosterOnTheLargeScreenStandsClearOfTheStages
   openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}, {1920, 1080});
   player.waitUntil("the partner's pieces", [&] { return server.countReceived(10186) > 0; });
   player.wait(1s);
-  // The touch builds centre the roster by the frame of its own mode, of which another player's shows the left part.
   const rt::Rect frame = player.find("otherPLBG.bg")->globalBounds();
   EXPECT_GE(frame.y, 40) << "clear of the stage's top";
   EXPECT_LE(frame.y + frame.height, 1080 - 40) << "and of its bottom";
   screenshot("roster-stroller-large");
+}
+
+/// Another player's roster stands in the middle of every screen by the frame it shows, in both builds, where the touch
+/// builds once centred it by the player's own, wider frame and left the town bare on its right.
+TEST_P(RosterJourney, AnotherPlayersRosterStandsInTheMiddleOfEveryScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openStrollersRoster({.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .x = 600, .y = 950}, screen);
+    player.wait(600ms);
+    const rt::Rect frame = player.find("otherPLBG.bg")->globalBounds();
+    EXPECT_NEAR(frame.x + frame.width / 2, screen.width / 2, 2)
+        << "the frame from " << frame.x << " to " << frame.right();
+    EXPECT_NEAR(frame.y + frame.height / 2, screen.height / 2, 2);
+    screenshot(fmt::format("roster-stroller-{}x{}", screen.width, screen.height));
+  }
 }
 
 TEST_P(RosterJourney, TheFiguresTabLeavesTheCrewsCrestWhereTheItemsWere) {

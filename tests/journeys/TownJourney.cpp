@@ -344,6 +344,18 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
             << search::pathOf(piece) << " over the sign at " << sign.x << "," << sign.y << " " << at;
       }
     }
+    // Nor does a townsman's sign over his head stand cut by the screen's edge, where it would read as a button.
+    const rt::Rect shown{0, 0, screen.width, screen.height};
+    for (const int npc : kShopkeepers) {
+      const auto townsman = roles()->searchNPC(npc);
+      for (int n = 0; townsman && n < townsman->numChildren(); ++n) {
+        const auto child = townsman->getChildAt(n);
+        if (!child.as<rt::Picture>()) continue;
+        const rt::Rect sign = child->globalBounds();
+        EXPECT_TRUE(shown.contains(sign) || !shown.intersects(sign))
+            << "the sign over " << npc << " from " << sign.x << " to " << sign.right() << " " << at;
+      }
+    }
     player.screenshot(fmt::format("town-signs-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
 }
@@ -353,13 +365,10 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
 /// every size in both builds.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
   // Not mended yet: on the large screen the touch chat's small view, twice as tall, reaches over the feet of the
-  // hostess and the smith, and the mouse build's ship plate over them; at mouse 800x480 the column of 福利 and
-  // 精彩活动 below the head, and the task tracer, stand beside the player where a townsman stands; at mouse 960x540
-  // the ship plate's glow touches the sign over the heads of the hostess and the smith. (Beside the jeweller on the
-  // large touch screen the smith at the left edge stands under the chat, whose lines then read on his dark coat.)
+  // hostess and the smith, and the mouse build's ship plate over them; at mouse 800x480 the task tracer stands
+  // beside the player where the jeweller stands.
   const std::vector<std::string> notYetInTheOpen{"10101 at 1920x1080 touch", "10102 at 1920x1080 touch",
-                                                 "10103 at 1920x1080 touch", "10101 at 1920x1080 mouse",
-                                                 "10102 at 1920x1080 mouse", "10103 at 800x480 mouse"};
+                                                 "10101 at 1920x1080 mouse", "10102 at 1920x1080 mouse"};
   bool first = true;
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                                 rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
@@ -393,7 +402,10 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
       for (const auto& piece : mainScreenPieces()) {
         for (const auto& [what, mark] : marks) {
           EXPECT_FALSE(piece->globalBounds().intersects(mark))
-              << search::pathOf(piece) << " over " << what << " at " << mark.x << "," << mark.y << ", " << at;
+              << search::pathOf(piece) << " over " << what << " at " << mark.x << "," << mark.y << " to "
+              << mark.right() << "," << mark.bottom() << " (the piece " << piece->globalBounds().x << ","
+              << piece->globalBounds().y << " to " << piece->globalBounds().right() << ","
+              << piece->globalBounds().bottom() << "), " << at;
         }
       }
       player.screenshot(

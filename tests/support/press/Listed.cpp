@@ -204,6 +204,8 @@ constexpr Listed kOrdered[] = {
     // The partner skills.
     {"no answer", "partnerskill::PartnerSkillWnd(PartnerSkillWnd):myskill0.myskill_reclabelpartner0.?.myskill_reclabelpartner_recpackage0",
      "The skills open on the first partner, and choosing the partner already chosen shows the same skills."},
+    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.comDataBtn",
+     "Another player's roster opens on his partner's figures, the one tab it shows, and pressing that tab keeps them."},
     // The sea chart, which the route leaves at the story entrance of the player's chapter.
     {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004",
      "The island of the chapter that the ship is at enters nothing new: the ship stays, and the entrance it opens is the one shown."},

@@ -160,10 +160,9 @@ void CompanionWin::takeWidgets() {
 }
 
 std::optional<rt::Rect> CompanionWin::stackSize() const {
-  if (isTouchBuild()) return rect_;
-  // The mouse build's stack centres a window by its size, which the own mode's frame, hidden in the other mode and
-  // wider than the other mode's, would set: another player's roster is centred by the frame it shows.
-  if (isMy) return std::nullopt;
+  // The stack centres a window by its size, which the own mode's frame, hidden in the other mode and wider than the
+  // other mode's, would set: another player's roster is centred by the frame it shows.
+  if (isMy) return isTouchBuild() ? std::optional(rect_) : std::nullopt;
   return rt::Rect{0, 0, otherPLBG_->width(), otherPLBG_->height()};
 }
 

@@ -43,7 +43,8 @@ void TaskTracerWin::init() {
   rightTab_->setVisible(false);
   lines_->removeChildren();
   // The lines show in the backdrop, below the tabs, as far down as the layout lets it reach at this screen size.
-  window_.height = bh_->height() - lines_->y();
+  viewHeight_ = bh_->height() - lines_->y();
+  window_.height = viewHeight_;
   lines_->setScrollRect(window_);
 
   on(rt::Click, {this, &TaskTracerWin::onClick});
@@ -117,11 +118,23 @@ void TaskTracerWin::filterAndLayout() {
       contentHeight_ += line->height();
     }
   }
+  fitWholeLines();
 }
 
 void TaskTracerWin::scroll(double by) {
-  if (contentHeight_ <= window_.height) return;
-  window_.y = std::clamp(window_.y + by, 0.0, contentHeight_ - window_.height);
+  if (contentHeight_ <= viewHeight_) return;
+  window_.y = std::clamp(window_.y + by, 0.0, contentHeight_ - viewHeight_);
+  fitWholeLines();
+}
+
+void TaskTracerWin::fitWholeLines() {
+  double bottom = window_.y;
+  for (int n = 0; n < lines_->numChildren(); ++n) {
+    const auto line = lines_->getChildAt(n);
+    const double end = line->y() + line->height();
+    if (line->y() >= window_.y && end <= window_.y + viewHeight_) bottom = std::max(bottom, end);
+  }
+  window_.height = bottom > window_.y ? bottom - window_.y : viewHeight_;
   lines_->setScrollRect(window_);
 }
 

@@ -43,6 +43,7 @@ class TaskTracerWin : public BaseWin {
   void filterAndLayout();
   void showForm(bool expanded);
   void scroll(double by);
+  void fitWholeLines();
   void onClick(const rt::PointerEvent& event);
   void onPointer(bool over);
   void onTaskOk(const TaskEvent& event);
@@ -57,7 +58,10 @@ class TaskTracerWin : public BaseWin {
   TaskList tasks_;
   std::vector<rt::Ref<TaskTracerItem>> completed_, others_;
   double contentHeight_ = 0;
+  /// The lines' view, and how far down the layout lets it reach; it shows whole lines only, and ends with the last
+  /// that it holds to its foot.
   rt::Rect window_{0, 0, 175, 140};
+  double viewHeight_ = 140;
 
   rt::Ref<rt::Node> max_, min_, next_, bh_, page_;
   rt::Ref<ToggleButton> leftTab_, rightTab_;
