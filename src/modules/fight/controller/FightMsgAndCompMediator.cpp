@@ -298,6 +298,11 @@ void FightMsgAndCompMediator::onAllFlowEnd() {
     // The result is the player's only way out, so it comes whatever becomes of this.
     rt::guarded("practice points", [=] { rt::sendNotification(FightNote::SEND_LILIAN_COMPLETE, points); });
   }
+  // The island's buff icons tell of the fight, not of its result, over whose shade they would stand bright; a replay
+  // shows them again when its loading ends.
+  if (m_GameStartMsg && m_GameStartMsg->typeSceneFastOnhook == StartKind::IslandWar) {
+    rt::guarded(FightNote::SHOW_ISLAND_BUFFER, [] { rt::sendNotification(FightNote::SHOW_ISLAND_BUFFER); });
+  }
   screen_->showResult();
   rt::sendNotification(FightNote::PLAYBACK_END);
 }
