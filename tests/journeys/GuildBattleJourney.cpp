@@ -396,6 +396,10 @@ TEST_P(GuildBattleJourney, AReplayReturnsToTheBattleWhereTheTurnThatCameMeanwhil
   player.waitForRequest(10277);
   EXPECT_EQ(server.received(10277), Body().u32(0).u64(kGuildBattleBigFight));
   EXPECT_TRUE(battle()->m_bInLookingFight);
+  // The duel is replayed on a beach of the war's own, with no title: the arena's plate named it the arena.
+  player.waitUntil("the duel's beach", [] { return sceneID() != kGuildBattleSea && sceneID() != 0; });
+  EXPECT_EQ(SceneUtils::gameScene()->sceneInfo()->Title, "");
+  EXPECT_FALSE(player.seesText("竞技场"));
   // The next turn comes while the duel is watched: kept, not shown.
   player.waitUntil(
       "turn 2 asked", [&] { return battle()->m_CurrBattleResult->currTurn == 2; }, 30s);

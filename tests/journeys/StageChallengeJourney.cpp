@@ -7,6 +7,7 @@
 #include "data/model/story/MyMap.h"
 #include "engine/display/MovieClip.h"
 #include "journeys/FoldedMenu.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/passingthrough/model/ChallengeTables.h"
 #include "modules/passingthrough/model/PassingThroughNote.h"
@@ -87,6 +88,23 @@ class StageChallengeJourney : public BothBuildsJourney {
 };
 
 PLAY_IN_BOTH_BUILDS(StageChallengeJourney);
+
+/// The column that opened the window stands folded away behind the fight: the first press on the replay's result goes
+/// back to the window, and folds the column with nothing else.
+TEST_P(StageChallengeJourney, TheFirstPressOnAReplaysResultGoesBack) {
+  enterTown({800, 480});
+  open();
+  player.click("bestKill.lookFight");
+  player.waitForRequest(10277);
+  player.waitUntil(
+      "the fight's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) == 1; }, 90s);
+  player.wait(1100ms);
+  player.clickAt({400, 300});
+  player.waitUntil("the fight to close", [] {
+    return !rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+  });
+  waitForPage();
+}
 
 TEST_P(StageChallengeJourney, AStageIsWonResetFoughtAgainAndReplayed) {
   enterTown();

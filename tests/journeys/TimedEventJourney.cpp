@@ -1125,6 +1125,40 @@ TEST_P(TimedEventJourney, TheBroadcastStripCoversNoneOfTheEventsPanels) {
   }
 }
 
+/// The island's buff icons stand through its fight and leave its result, over whose shade they stood bright.
+TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWithItsReplay) {
+  constexpr rt::Size size{800, 480};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), size);
+  heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  player.waitForText("海狼帮");
+  waitForTheMap();
+  for (int step = 0; step < 8 && server.countReceived(10235) == 0; ++step) {
+    player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+    player.wait(2s);
+  }
+  player.waitForText("守岛人甲");
+  player.wait(1s);
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
+  player.waitUntil("the buffs in the fight", anIconShows);
+
+  player.waitUntil(
+      "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) == 1; }, kEventLongestFight);
+  player.wait(1100ms);
+  EXPECT_FALSE(anIconShows()) << "a buff icon over the result";
+  screenshot("event-island-result");
+  player.click("returnPlay");
+  player.waitUntil("the buffs in the replay", anIconShows);
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) == 2; }, kEventLongestFight);
+  player.wait(1100ms);
+  EXPECT_FALSE(anIconShows()) << "a buff icon over the replay's result";
+}
+
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
 
 using TimedEventScreens = Journey;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/text/TextField.h"
-#include "engine/utils/BitmapDataUtil.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/model/SkillRow.h"
 #include "modules/fight/view/BattleShips.h"
@@ -11,6 +10,7 @@
 #include "modules/fight/view/FightClips.h"
 #include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/SkillPlates.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
@@ -168,9 +168,19 @@ void FightContainer::earthQuackOnFrame() {
 void FightContainer::fillBehind(rt::Container& root) {
   const auto stage = root.parent().as<rt::Stage>();
   // Taken at rest, where the screen shows what the strips should show.
-  if (!stage || root.x() != 0 || root.y() != 0) return;
+  if (!stage || root.x() != 0 || root.y() != 0 || backdrop_.empty()) return;
   const rt::Size size{stage->stageWidth() / root.scaleX(), stage->stageHeight() / root.scaleY()};
-  behindTheRoot_ = rt::make<rt::Picture>(BitmapDataUtil::snapshot(rt::Ref<rt::Node>(&root), size));
+  // Only the fight's own backdrop: the windows, the fighters and their bars, drawn again in the strip, would stand
+  // there a second time beside the shaken ones.
+  const auto pixels = rt::make<rt::Bitmap>(rt::toInt(size.width), rt::toInt(size.height));
+  for (const BackdropLayer& layer : backdrop_) {
+    const rt::Ref<rt::Node> shown = layer.shown;
+    if (!layer.shown->bitmap() || !shown->visible()) continue;
+    const rt::Point origin = root.globalToLocal(shown->localToGlobal({0, 0}));
+    const rt::Point unit = root.globalToLocal(shown->localToGlobal({1, 1}));
+    pixels->draw(shown, {unit.x - origin.x, 0, 0, unit.y - origin.y, origin.x, origin.y});
+  }
+  behindTheRoot_ = rt::make<rt::Picture>(pixels);
   behindTheRoot_->setScaleX(root.scaleX());
   behindTheRoot_->setScaleY(root.scaleY());
   behindTheRoot_->setMouseEnabled(false);

@@ -1,4 +1,7 @@
 #include "BattlefieldFixture.h"
+#include "data/model/ModelLocator.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/role/SceneDataVO.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
@@ -137,14 +140,35 @@ TEST_F(BattlefieldTest, ReleaseStopsAShakeAndLeavesNothingBehind) {
   for (const auto& object : watched) EXPECT_FALSE(object);
 }
 
-TEST_F(BattlefieldTest, AShakeShowsTheScreenAtRestInTheStripThatItUncovers) {
-  constexpr std::uint32_t kTown = 0x3366AA;
+TEST_F(BattlefieldTest, AShakeShowsTheFightsBackdropAloneInTheStripThatItUncovers) {
+  constexpr std::uint32_t kSky = 0x6A3D9A, kSand = 0xC8A060, kWindow = 0x3366AA;
+  const auto box = [](rt::Container& into, std::uint32_t color, rt::Rect area) {
+    const auto graph = rt::make<Graph>();
+    graph->graphics().beginFill(color);
+    graph->graphics().drawRect(area.x, area.y, area.width, area.height);
+    graph->graphics().endFill();
+    into.addChild(graph);
+  };
+  // The fight's scene, sky above and sand below, and a fight made over it.
+  const auto character = rt::make<CMD_MSG_ROLE_DATA>();
+  const auto scene = rt::make<SceneDataVO>();
+  const auto sky = rt::make<Graph>();
+  box(*sky, kSky, {0, 0, 1250, 325});
+  box(*sky, kSand, {0, 325, 1250, 325});
+  scene->skyCon = sky;
+  character->sceneDataVO = scene;
+  ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, character);
+  AutoAddListener::destoryObj(std::exchange(view, rt::make<FightMain>()));
+  root->addChild(view);
+  view->m_Loading->setVisible(false);
+  view->m_BMP->setVisible(false);
+  field = view->m_FightMapRoot;
   takeTheField();
-  const auto town = rt::make<Graph>();
-  town->graphics().beginFill(kTown);
-  town->graphics().drawRect(0, 0, 1250, 650);
-  town->graphics().endFill();
-  root->addChildAt(town, 0);
+  // Over the fight, at the screen's top and foot: a window's title, the chat's button.
+  const auto windows = rt::make<Sprite>();
+  box(*windows, kWindow, {0, 0, 1250, 40});
+  box(*windows, kWindow, {0, 610, 1250, 40});
+  root->addChild(windows);
   const auto shown = [](int x, int y) {
     rt::stage()->render();
     return rt::stage()->screen()->getPixel(x, y) & 0xFFFFFF;
@@ -155,10 +179,10 @@ TEST_F(BattlefieldTest, AShakeShowsTheScreenAtRestInTheStripThatItUncovers) {
   field->startQuack();
   frames(2);
   ASSERT_EQ(root->y(), 39);
-  EXPECT_EQ(shown(600, 20), kTown) << "above the lowered screen";
+  EXPECT_EQ(shown(600, 20), kSky) << "above the lowered screen, not the window's title a second time";
   frames();
   ASSERT_EQ(root->y(), -36);
-  EXPECT_EQ(shown(600, 630), kTown) << "below the raised screen";
+  EXPECT_EQ(shown(600, 630), kSand) << "below the raised screen, not the chat's button a second time";
   frames(11);
   EXPECT_EQ(root->y(), 0);
   EXPECT_EQ(rt::stage()->numChildren(), layers) << "the picture behind stays after the shake";

@@ -101,7 +101,9 @@ void MenuControl::onStagePress(rt::PointerEvent& press) {
   bool foldedAny = false;
   for (const FoldingMenu& menu : window_->menus) {
     if (!menu.view || isPointerInside(menu)) continue;
-    foldedAny |= menu.view->visible();
+    // A column left open under a screen that hides the menus, as a fight does, is folded unseen: the press is the
+    // player's, for what he sees.
+    foldedAny |= isUnfolded(menu);
     setOpen(menu, false);
   }
   if (!foldedAny) return;
