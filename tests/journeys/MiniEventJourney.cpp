@@ -110,7 +110,8 @@ TEST_P(MiniEventJourney, ABlessingBelowTheGoalFliesTheBallToTheNextPhase) {
   EXPECT_EQ(player.textOf("blessWin.leftPanel.jieDuan4"), "x6");
 }
 
-/// The count is the whole server's: between two looks other captains have blessed, and 刷新 shows their blessings. Each grade's points stand after the word that says what they add.
+/// The count is the whole server's: between two looks other captains have blessed, and 刷新 shows their blessings. Each
+/// grade's points stand after the word that says what they add.
 TEST_P(MiniEventJourney, TheRefreshShowsWhatTheServersOtherCaptainsHaveBlessed) {
   open("serviveEnterSp.serviveEnter", "blessWin.rightPanel.infoBox.0.buttonQF");
   player.waitForText("红胡子");
@@ -120,8 +121,9 @@ TEST_P(MiniEventJourney, TheRefreshShowsWhatTheServersOtherCaptainsHaveBlessed) 
   player.click("blessWin.leftPanel.refurbish");
   player.waitUntil("the others' blessings", [&] { return player.textOf("blessWin.leftPanel.sysTip") != before; });
   const std::string after = player.textOf("blessWin.leftPanel.sysTip");
-  EXPECT_TRUE(std::ranges::any_of(std::vector<std::string>{"独眼杰克获得", "白帆罗兰获得", "老舵手葛恩获得", "银鸥薇拉获得", "红雀米娅获得"},
-                                  [&](const std::string& line) { return after.find(line) == 0; }))
+  EXPECT_TRUE(std::ranges::any_of(
+      std::vector<std::string>{"独眼杰克获得", "白帆罗兰获得", "老舵手葛恩获得", "银鸥薇拉获得", "红雀米娅获得"},
+      [&](const std::string& line) { return after.find(line) == 0; }))
       << after;
   screenshot("blessing-refreshed");
   for (int grade = 0; grade < 3; ++grade) {

@@ -301,8 +301,7 @@ Team crewOf(const Player& player, const Fighter& fighter, int firstId, int level
   team.fighters.push_back(crewFighter(player, firstId, fighter.monster, 1, level, fighter.quality));
   constexpr int kPlaces[] = {2, 5, 6};
   for (int n = 0; n < 3; ++n) {
-    team.fighters.push_back(
-        crewFighter(player, firstId + 1 + n, partnerOf(fighter, n), kPlaces[n], level, n + 2));
+    team.fighters.push_back(crewFighter(player, firstId + 1 + n, partnerOf(fighter, n), kPlaces[n], level, n + 2));
   }
   return team;
 }

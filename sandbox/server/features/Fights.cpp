@@ -62,9 +62,7 @@ void answerReplay(Player& player, Request& request) {
   fight.pushTo(player);
 }
 
-const Feature kFights([](Routes& on) {
-  on.request(10277, answerReplay);
-});
+const Feature kFights([](Routes& on) { on.request(10277, answerReplay); });
 
 }  // namespace
 

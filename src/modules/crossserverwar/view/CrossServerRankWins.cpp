@@ -181,9 +181,9 @@ void CrossServerWarRankWin::build() {
   for (const auto& slot : slots_) {
     if (const auto holder = slot.as<rt::Container>()) holder->setMouseChildren(false);
     slot->on(PlayerInfoTips::showingEvent(), {this, [](rt::PointerEvent& event) {
-                              const auto slot = event.currentTarget().as<rt::Node>();
-                              slot->dispatch(rt::DataEvent(SHOW_PLAYER_TIPS, dataOf(slot), true));
-                            }});
+                                                const auto slot = event.currentTarget().as<rt::Node>();
+                                                slot->dispatch(rt::DataEvent(SHOW_PLAYER_TIPS, dataOf(slot), true));
+                                              }});
     slot->on(rt::RollOut, {this, [](rt::PointerEvent& event) {
                              event.currentTarget().as<rt::Node>()->dispatch(rt::DataEvent(HIDE_PLAYER_TIPS, {}, true));
                            }});
