@@ -980,12 +980,17 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
   }
 }
 
-// On the low touch screens the chat's small view lies over the first group's bodies: its backdrop and its plain text
-// leave a press on a body to the group beneath, and only its names and its button take presses.
+// The wave's groups stand clear of the touch chat's small view, but one that stood under it would still be reached:
+// the view's backdrop and its plain text leave a press on a body to the group beneath, and only its names and its
+// button take presses.
 TEST_P(TimedEventJourney, APressOnAMonsterUnderTheChatsSmallViewStartsItsFight) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build's box stands at the screen's foot, under no monster";
   enterTheSiegeOn({800, 480});
   const rt::Rect back = player.find("minchat.input.minBack")->globalBounds();
+  // The group left of the player, put down the beach under the view.
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    if (group->globalBounds().x < back.right()) group->setY(group->y() + 100);
+  }
   std::optional<rt::Point> under;
   for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
     for (const auto& member : group->getMonsterInstanceList()) {
@@ -1027,6 +1032,45 @@ TEST_P(TimedEventJourney, TheSiegesScoresLeaveTheMonstersNamesClearOnEveryScreen
       }
     }
     EXPECT_EQ(names, 3);
+  }
+}
+
+// On every screen the wave's monsters, their names and bars stand in the open: under none of the chat's parts, the
+// player's head or the factions' scores, so that a player sees what a press on them starts.
+TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size size : RectangleUtil::kDesignSizes) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    if (!std::exchange(first, false)) restart();
+    enterTheSiegeOn(size);
+    std::vector<std::pair<std::string, rt::Rect>> pieces;
+    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+    for (const char* key : {"playerHead.board", "bossWin.scoreBg"}) {
+      pieces.emplace_back(key, player.waitFor(key)->globalBounds());
+    }
+    const double k = size.height > 1000 ? 2 : 1;
+    int names = 0;
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        const rt::Point feet = member->localToGlobal({0, 0});
+        std::vector<rt::Rect> drawn{{feet.x - 40 * k, feet.y - 110 * k, 80 * k, 110 * k}};
+        for (const auto& node : search::shownFrom(member)) {
+          const auto* plate = dynamic_cast<TFImage*>(node.get());
+          if ((plate && !plate->tf()->text().empty()) || dynamic_cast<const RoleLife*>(node.get())) {
+            names += plate ? 1 : 0;
+            drawn.push_back(node->globalBounds());
+          }
+        }
+        for (const rt::Rect& part : drawn) {
+          for (const auto& [key, piece] : pieces) {
+            EXPECT_FALSE(part.intersects(piece)) << "a monster at " << feet.x << "," << feet.y << " under " << key
+                                                 << " at " << piece.x << "," << piece.y << ", " << at;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(names, 3) << at;
+    EXPECT_FALSE(fightView()) << "a fight on arrival " << at;
   }
 }
 
