@@ -119,6 +119,23 @@ class TimedEventJourney : public BothBuildsJourney {
     player.waitForText("岛屿争夺战");
   }
 
+  /// Into the island war as an attacker, and right, a step at a time, until the band stops the player and the list
+  /// of defenders comes.
+  void walkToTheBand(rt::Size size) {
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    player.waitForText("海狼帮");
+    waitForTheMap();
+    const int entries = server.countReceived(10235);
+    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
+      // Right of the player, short of the rankings.
+      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+      player.wait(2s);
+    }
+    ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
+    player.waitForText("守岛人甲");
+  }
+
   void enterWorldBoss() {
     clickInSecondBar(player, isTouch(), "worldBoss");
     player.waitForText("世界BOSS活动");
@@ -621,18 +638,7 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::string at = fmt::format("at {}x{}", size.width, size.height);
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(GetParam(), size);
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("岛屿争夺战");
-    player.waitForText("海狼帮");
-    waitForTheMap();
-    const int entries = server.countReceived(10235);
-    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      // Right of the player, short of the rankings.
-      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
-      player.wait(2s);
-    }
-    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
-    player.waitForText("守岛人甲");
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
     player.wait(1s);
     const rt::Rect list = player.waitFor("fightMember")->globalBounds();
     EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(list)) << "the list off the screen, " << at;
@@ -695,16 +701,7 @@ TEST_P(TimedEventJourney, TheIslandFightsBuffIconsStandOverNoFighterAndGoUnderTh
     player.logIn(GetParam(), size);
     heard = rt::make<Overheard>();
     heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("海狼帮");
-    waitForTheMap();
-    const int entries = server.countReceived(10235);
-    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
-      player.wait(2s);
-    }
-    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
-    player.waitForText("守岛人甲");
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
     player.click("fightMember.choiceList.everyChoice.0.daojian");
     player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
     // Once the line-ups have come in and stand at their places.
