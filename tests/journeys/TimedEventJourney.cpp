@@ -224,6 +224,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   player.waitForRequest(10181);
   EXPECT_EQ(role()->mapID(), 9101);
   EXPECT_TRUE(player.seesText("你对世界BOSS造成的伤害6.20%"));
+  // The ranking's row of that share is the player's own, under the player's name.
+  EXPECT_TRUE(player.seesText("2." + role()->roleName()));
   EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
   // The boss stands on the open sand, clear of the panels over the map.
   const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
