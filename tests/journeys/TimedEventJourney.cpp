@@ -119,6 +119,23 @@ class TimedEventJourney : public BothBuildsJourney {
     player.waitForText("岛屿争夺战");
   }
 
+  /// Into the island war as an attacker, and right, a step at a time, until the band stops the player and the list
+  /// of defenders comes.
+  void walkToTheBand(rt::Size size) {
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    player.waitForText("海狼帮");
+    waitForTheMap();
+    const int entries = server.countReceived(10235);
+    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
+      // Right of the player, short of the rankings.
+      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+      player.wait(2s);
+    }
+    ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
+    player.waitForText("守岛人甲");
+  }
+
   void enterWorldBoss() {
     clickInSecondBar(player, isTouch(), "worldBoss");
     player.waitForText("世界BOSS活动");
@@ -207,6 +224,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   player.waitForRequest(10181);
   EXPECT_EQ(role()->mapID(), 9101);
   EXPECT_TRUE(player.seesText("你对世界BOSS造成的伤害6.20%"));
+  // The ranking's row of that share is the player's own, under the player's name.
+  EXPECT_TRUE(player.seesText("2." + role()->roleName()));
   EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
   // The boss stands on the open sand, clear of the panels over the map.
   const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
@@ -621,18 +640,7 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::string at = fmt::format("at {}x{}", size.width, size.height);
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(GetParam(), size);
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("岛屿争夺战");
-    player.waitForText("海狼帮");
-    waitForTheMap();
-    const int entries = server.countReceived(10235);
-    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      // Right of the player, short of the rankings.
-      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
-      player.wait(2s);
-    }
-    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
-    player.waitForText("守岛人甲");
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
     player.wait(1s);
     const rt::Rect list = player.waitFor("fightMember")->globalBounds();
     EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(list)) << "the list off the screen, " << at;
@@ -695,16 +703,7 @@ TEST_P(TimedEventJourney, TheIslandFightsBuffIconsStandOverNoFighterAndGoUnderTh
     player.logIn(GetParam(), size);
     heard = rt::make<Overheard>();
     heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("海狼帮");
-    waitForTheMap();
-    const int entries = server.countReceived(10235);
-    for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
-      player.wait(2s);
-    }
-    ASSERT_EQ(server.countReceived(10235), entries + 1) << at;
-    player.waitForText("守岛人甲");
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
     player.click("fightMember.choiceList.everyChoice.0.daojian");
     player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
     // Once the line-ups have come in and stand at their places.
@@ -980,12 +979,17 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
   }
 }
 
-// On the low touch screens the chat's small view lies over the first group's bodies: its backdrop and its plain text
-// leave a press on a body to the group beneath, and only its names and its button take presses.
+// The wave's groups stand clear of the touch chat's small view, but one that stood under it would still be reached:
+// the view's backdrop and its plain text leave a press on a body to the group beneath, and only its names and its
+// button take presses.
 TEST_P(TimedEventJourney, APressOnAMonsterUnderTheChatsSmallViewStartsItsFight) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build's box stands at the screen's foot, under no monster";
   enterTheSiegeOn({800, 480});
   const rt::Rect back = player.find("minchat.input.minBack")->globalBounds();
+  // The group left of the player, put down the beach under the view.
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    if (group->globalBounds().x < back.right()) group->setY(group->y() + 100);
+  }
   std::optional<rt::Point> under;
   for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
     for (const auto& member : group->getMonsterInstanceList()) {
@@ -1027,6 +1031,45 @@ TEST_P(TimedEventJourney, TheSiegesScoresLeaveTheMonstersNamesClearOnEveryScreen
       }
     }
     EXPECT_EQ(names, 3);
+  }
+}
+
+// On every screen the wave's monsters, their names and bars stand in the open: under none of the chat's parts, the
+// player's head or the factions' scores, so that a player sees what a press on them starts.
+TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size size : RectangleUtil::kDesignSizes) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    if (!std::exchange(first, false)) restart();
+    enterTheSiegeOn(size);
+    std::vector<std::pair<std::string, rt::Rect>> pieces;
+    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+    for (const char* key : {"playerHead.board", "bossWin.scoreBg"}) {
+      pieces.emplace_back(key, player.waitFor(key)->globalBounds());
+    }
+    const double k = size.height > 1000 ? 2 : 1;
+    int names = 0;
+    for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+      for (const auto& member : group->getMonsterInstanceList()) {
+        const rt::Point feet = member->localToGlobal({0, 0});
+        std::vector<rt::Rect> drawn{{feet.x - 40 * k, feet.y - 110 * k, 80 * k, 110 * k}};
+        for (const auto& node : search::shownFrom(member)) {
+          const auto* plate = dynamic_cast<TFImage*>(node.get());
+          if ((plate && !plate->tf()->text().empty()) || dynamic_cast<const RoleLife*>(node.get())) {
+            names += plate ? 1 : 0;
+            drawn.push_back(node->globalBounds());
+          }
+        }
+        for (const rt::Rect& part : drawn) {
+          for (const auto& [key, piece] : pieces) {
+            EXPECT_FALSE(part.intersects(piece)) << "a monster at " << feet.x << "," << feet.y << " under " << key
+                                                 << " at " << piece.x << "," << piece.y << ", " << at;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(names, 3) << at;
+    EXPECT_FALSE(fightView()) << "a fight on arrival " << at;
   }
 }
 

@@ -33,13 +33,13 @@ Body summary(int id, std::string_view name, int quality, int faction, int level 
   return Body().u32(id, 1001).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
 }
 
-/// The damage ranking, best first, with the player's own damage.
+/// The damage ranking, best first, with the player's own damage in the second row, under the player's own name.
 Body ranking(Player& player, int ownDamage) {
   return Body()
       .u32(3)
       .append(summary(200001, "海风", 5, 1))
       .u32(12'345)
-      .append(summary(Player::kCharacterId, "Ada", 3, 2))
+      .append(summary(Player::kCharacterId, player.state<Character>().name, 3, 2))
       .u32(ownDamage)
       .append(summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0))
       .u32(1'000);
