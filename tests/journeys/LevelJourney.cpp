@@ -232,11 +232,11 @@ class LevelTipPlaceJourney : public LevelTipJourney {};
 
 /// Where the tip still stands over the captain at his home point in the town.
 constexpr std::array kTipOverTheCaptainStillOpen{
-    std::string_view{"tip-touch-800x480"}, std::string_view{"tip-touch-960x540"},
-    std::string_view{"tip-touch-960x640"}, std::string_view{"tip-touch-1024x768"},
+    std::string_view{"tip-touch-800x480"},   std::string_view{"tip-touch-960x540"},
+    std::string_view{"tip-touch-960x640"},   std::string_view{"tip-touch-1024x768"},
     std::string_view{"tip-touch-1920x1080"}, std::string_view{"tip-mouse-800x480"},
-    std::string_view{"tip-mouse-960x640"}, std::string_view{"tip-mouse-1024x768"},
-    std::string_view{"tip-mouse-1136x640"}, std::string_view{"tip-mouse-1250x650"},
+    std::string_view{"tip-mouse-960x640"},   std::string_view{"tip-mouse-1024x768"},
+    std::string_view{"tip-mouse-1136x640"},  std::string_view{"tip-mouse-1250x650"},
     std::string_view{"tip-mouse-1920x1080"}};
 
 std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
@@ -277,8 +277,9 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   const bool open = std::ranges::find(kTipOverTheCaptainStillOpen, named("tip")) != kTipOverTheCaptainStillOpen.end();
   if (!open) {
     EXPECT_FALSE(both.width >= 3 && both.height >= 3)
-        << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height << " lies over the captain at "
-        << captain.x << "," << captain.y << " " << captain.width << "x" << captain.height;
+        << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height
+        << " lies over the captain at " << captain.x << "," << captain.y << " " << captain.width << "x"
+        << captain.height;
   }
 }
 
