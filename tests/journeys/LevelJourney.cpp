@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,9 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/utils/RectangleUtil.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
+#include "world/scene/role/CurrentPlayer.h"
 
 namespace kesra::test {
 namespace {
@@ -225,6 +230,15 @@ TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageShowsTheChartAtThatStage) {
 /// Every build at every screen size.
 class LevelTipPlaceJourney : public LevelTipJourney {};
 
+/// Where the tip still stands over the captain at his home point in the town.
+constexpr std::array kTipOverTheCaptainStillOpen{
+    std::string_view{"tip-touch-800x480"},   std::string_view{"tip-touch-960x540"},
+    std::string_view{"tip-touch-960x640"},   std::string_view{"tip-touch-1024x768"},
+    std::string_view{"tip-touch-1920x1080"}, std::string_view{"tip-mouse-800x480"},
+    std::string_view{"tip-mouse-960x640"},   std::string_view{"tip-mouse-1024x768"},
+    std::string_view{"tip-mouse-1136x640"},  std::string_view{"tip-mouse-1250x650"},
+    std::string_view{"tip-mouse-1920x1080"}};
+
 std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
   std::vector<std::pair<Scenario, rt::Size>> cases;
   for (const Scenario build : {Scenario::NewAccount, Scenario::MouseNewAccount}) {
@@ -257,6 +271,16 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   EXPECT_TRUE(screen.contains(tip)) << "the tip runs off the screen";
   const auto close = player.find("poptip.closeBtn");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
+  // At home the town's camera holds the captain in the middle of the screen, and the tip leaves him clear. Where no
+  // place for the tip beside him has been found yet, the case is listed as open.
+  const rt::Rect captain = SceneUtils::currentPlayer()->character()->globalBounds(), both = captain.intersection(tip);
+  const bool open = std::ranges::find(kTipOverTheCaptainStillOpen, named("tip")) != kTipOverTheCaptainStillOpen.end();
+  if (!open) {
+    EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+        << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height
+        << " lies over the captain at " << captain.x << "," << captain.y << " " << captain.width << "x"
+        << captain.height;
+  }
 }
 
 }  // namespace

@@ -664,6 +664,23 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
 }
 
+/// On the touch builds' wide screens the advice stands right of the middle, beside the captain whom the town's camera
+/// holds there at home; in the stage it leaves the monsters and the go arrow at the screen's right edge clear.
+class TouchAdviceAfterALostFight : public StoryJourney, public testing::WithParamInterface<rt::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Touch, TouchAdviceAfterALostFight, testing::Values(rt::Size{1136, 640}, rt::Size{1250, 650}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+TEST_P(TouchAdviceAfterALostFight, TheAdviceLeavesTheMonstersAndTheGoArrowClear) {
+  const rt::Rect tip = adviceOfALostFight(Scenario::Veteran, GetParam());
+  EXPECT_GT(expectTheFiguresClearOf(tip, true), 1);
+  const rt::Rect go = SceneUtils::gameSceneInstance()->go->globalBounds(), both = tip.intersection(go);
+  EXPECT_FALSE(both.width >= 1 && both.height >= 1) << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x"
+                                                    << tip.height << " meets the go arrow at " << go.x << "," << go.y;
+  EXPECT_TRUE(rt::Rect(0, 0, GetParam().width, GetParam().height).contains(tip));
+  player.screenshot(fmt::format("story-defeat-tips-{}x{}-touch", GetParam().width, GetParam().height));
+}
+
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
   constexpr int kAdviceRollBack = 3, kWelcomeRollBack = 2;
   unflag({461, 462});
