@@ -305,16 +305,7 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "script::NewWelcome(NewWelcome):welcomeText"},
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "task::TaskWin:left.liebiao.renwuliebiao.renwuxnk.?.task_Info.?"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):levelable.iconName.nameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):levelable.xhNameTxt"},
     {"low contrast", "treasure::AssistantWin(AssistantWin):mycompanion.pageBox.spotpage"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):shengJieLable.iconName.nameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):shengJieLable.xhNameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):zhongJian.?.?.?.itemChoice.nameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):zhongJian.itemChoice.nameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):zhuanHuanLable.iconName.nameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):zhuanHuanLable.wpIconName.nameTxt"},
-    {"low contrast", "treasure::AssistantWin(AssistantWin):zhuanHuanLable.xhNameTxt"},
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):zhanbao.inforeport.txt_inforeport"},
     // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
     // compass of the paving, or on a townsman who stands under it.
