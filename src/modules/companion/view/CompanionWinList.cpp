@@ -142,7 +142,7 @@ void CompanionWin::takeWidgets() {
   toolsBtn_ = info->get<ToggleButton>("toolsBtn");
   comDataBtn_ = info->get<ToggleButton>("comDataBtn");
   for (const char* key : {"txtlife", "txtstrength", "txtagile", "txtskill", "txtspeed", "txtTalent", "skillocation",
-                          "txtLocation", "dataBoxFill"}) {
+                          "txtLocation", "dataBoxFill", "skillBack"}) {
     figureWidgets_.push_back(info->get(key));
   }
   for (const auto& box : info->all("compInfoBox")) figureWidgets_.push_back(box);

@@ -57,6 +57,13 @@ rt::Ref<TextField> textIn(const rt::Ref<rt::Container>& parent, std::string_view
   return parent->getChildByName(name).cast<TextField>();
 }
 
+/// A member's name, in the colour of the partner's quality, stands on a dark plate of its own, which an empty seat
+/// does not show.
+void nameSeat(const rt::Ref<rt::Container>& seat, const std::string& markup) {
+  textIn(seat, "nameTxt")->setHtmlText(markup);
+  if (const auto plate = seat->getChildByName("nameBack")) plate->setVisible(!markup.empty());
+}
+
 /// Loads the partner's portrait unless the container carries that partner already, shown or still on its way: the
 /// window redraws after every change, and a portrait that is loading is not asked for again.
 void showPortrait(const rt::Ref<rt::Container>& holder, const rt::Ref<ExItemBaseVO>& partner) {
@@ -272,7 +279,7 @@ void ExploreTeamWin::drawSlots(const std::vector<rt::Ref<rt::Container>>& boxes,
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const auto& box = boxes[i];
     box->getChildByName("iconDZ")->setVisible(i == 0);
-    textIn(box, "nameTxt")->setText("");
+    nameSeat(box, "");
     const auto buy = box->getChildByName("addPeople").cast<Button>();
     buy->setData(rt::make<ExploreSlotVO>(team.teamID, static_cast<int>(i) + 1));
     buy->setVisible(i < team.slotList.size() && team.slotList[i] == ExploreTeamInfo::kLockedSlot);
@@ -285,11 +292,11 @@ void ExploreTeamWin::drawSlots(const std::vector<rt::Ref<rt::Container>>& boxes,
       if (box->getChildByName("addPeople")->visible()) continue;
       sprite->setData(partner);
       showPortrait(childOf(box, "iconHead"), partner);
-      textIn(box, "nameTxt")->setHtmlText(partnerName(*partner));
+      nameSeat(box, partnerName(*partner));
       continue;
     }
     showPortrait(childOf(box, "iconHead"), nullptr);
-    textIn(box, "nameTxt")->setText("");
+    nameSeat(box, "");
     sprite->setData({});
     if (i < team.slotList.size()) ExploreData::removePartnerBySlot(team.teamID, static_cast<int>(i) + 1);
   }
@@ -356,7 +363,7 @@ void ExploreTeamWin::putPartner(const rt::Ref<rt::Container>& box, ExploreTeamIn
   if (box->getChildByName("addPeople")->visible()) return;
   box.cast<Sprite>()->setData(partner);
   showPortrait(childOf(box, "iconHead"), partner);
-  textIn(box, "nameTxt")->setHtmlText(partnerName(*partner));
+  nameSeat(box, partnerName(*partner));
   ExploreData::removePartnerFromTeam(partner->id);
   ExploreData::setPartnerToSlot(team.teamID, slotID, partner->id);
   updataTeam();
@@ -365,7 +372,7 @@ void ExploreTeamWin::putPartner(const rt::Ref<rt::Container>& box, ExploreTeamIn
 
 void ExploreTeamWin::emptySlot(const rt::Ref<rt::Container>& box, ExploreTeamInfo& team, int slotID) {
   showPortrait(childOf(box, "iconHead"), nullptr);
-  textIn(box, "nameTxt")->setText("");
+  nameSeat(box, "");
   box.cast<Sprite>()->setData({});
   ExploreData::removePartnerBySlot(team.teamID, slotID);
   updataTeam();

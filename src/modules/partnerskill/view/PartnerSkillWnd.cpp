@@ -345,7 +345,8 @@ void PartnerSkillWnd::showSkillSlots() {
     for (const std::string& key :
          {slot, at("myskill.inbox.opennow", i), at("myskill.inbox.before", i), at("myskill.inbox.centre", i),
           at("myskill.inbox.behind", i), at("myskill.inbox.aid", i), at("myskill.inbox.noLearn", i),
-          at("myskill.inbox.colorlevel", i), at("myskill.nameskill", i)}) {
+          at("myskill.inbox.colorlevel", i), at("myskill.inbox.levelBack", i), at("myskill.nameskill", i),
+          at("myskill.nameBack", i)}) {
       Comp::setVisible(dic, key, false);
     }
     const int number = i + m_CurrStartIndex;
@@ -363,11 +364,13 @@ void PartnerSkillWnd::showSkillSlots() {
       Comp::setVisible(dic, at("myskill.inbox.noLearn", i), true);
       const std::string condition = at("myskill.inbox.colorlevel", i);
       Comp::setVisible(dic, condition, true);
+      Comp::setVisible(dic, at("myskill.inbox.levelBack", i), true);
       if (entry.qualCondition >= 0 && entry.qualCondition < 6) {
         Comp::setText(dic, condition, kConditions[entry.qualCondition], entry.skillQuality);
       }
       Comp::setState(dic, slot, 10);
     }
+    Comp::setVisible(dic, at("myskill.nameBack", i), true);
     Comp::setVisible(dic, at("myskill.nameskill", i), true);
     Comp::setText(dic, at("myskill.nameskill", i), entry.skillName, entry.skillQuality);
     for (const char* through : {"colorlevel", "before", "centre", "behind"}) {

@@ -35,6 +35,12 @@ std::string beforeBracket(std::string_view text) {
 
 std::string number(double value) { return rt::toText(value); }
 
+/// Names and costs come in the colours of their qualities and of what the player can pay, and stand on dark backings
+/// of their own, which show only while there is something on them.
+void showBacking(const rt::Ref<rt::Node>& backing, bool shown) {
+  if (backing) backing->setVisible(shown);
+}
+
 }  // namespace
 
 // ---- Button rows
@@ -81,6 +87,7 @@ void AssistantWin::showInPlace(Place& place, const rt::Ref<GoodDataVO>& item) {
   place.item = item;
   AddGoodsIconHelper::getInstance()->addGoodsIcon(place.icon, item, {}, true, false);
   place.name->setHtmlText(rt::inColor(XMLHelper::getColorByQuality(item->quality), rt::escapeMarkup(item->name)));
+  showBacking(place.nameBack, true);
   const bool starred = item->shell_LV > 0;
   place.star->setVisible(starred);
   place.star->setText(std::to_string(item->shell_LV));
@@ -94,6 +101,7 @@ void AssistantWin::emptyPlace(Place& place) {
   place.star->setVisible(false);
   if (place.ring) place.ring->setVisible(false);
   place.name->setText("");
+  showBacking(place.nameBack, false);
 }
 
 void AssistantWin::resetView(int tab) {
@@ -105,6 +113,7 @@ void AssistantWin::resetView(int tab) {
   auto& shown = view(tab);
   for (auto& place : shown.places) emptyPlace(place);
   shown.cost->setText("");
+  showBacking(shown.costBack, false);
   if (shown.oldValue) shown.oldValue->setText("");
   if (shown.newValue) shown.newValue->setText("");
   for (const auto& clip : shown.clips) {
@@ -136,6 +145,7 @@ void AssistantWin::showTreasure(const rt::Ref<GoodDataVO>& treasure) {
     return;
   }
   view(kConvert).cost->setText("");
+  showBacking(view(kConvert).costBack, false);
   for (auto& place : view(kConvert).places) {
     if (place.highlight) place.highlight->setVisible(false);
   }
@@ -196,6 +206,7 @@ void AssistantWin::refreshLevelUp(const rt::Ref<GoodDataVO>& treasure) {
   const CompoundRow& item = rows[0];
   const int available = WorkshopRecipes::piecesAvailable(item, currentCompanionID_ == 0 ? treasure->itemID : 0);
   shown.cost->setHtmlText(WorkshopRecipes::costText(item, available));
+  showBacking(shown.costBack, true);
   if (available >= item.count) {
     levelNormal_.sendId = item.id;
     levelGold_.button->setVisible(false);
@@ -281,6 +292,7 @@ void AssistantWin::refreshConvert(int target) {
   const CompoundRow& item = rows[0];
   const int available = WorkshopRecipes::piecesAvailable(item);
   shown.cost->setHtmlText(WorkshopRecipes::costText(item, available));
+  showBacking(shown.costBack, true);
   if (available >= item.count) {
     convertNormal_.sendId = item.id;
     convertGold_.button->setVisible(false);
@@ -334,6 +346,7 @@ void AssistantWin::refreshAdvance(const rt::Ref<GoodDataVO>& treasure) {
   const std::string currency = WorkshopRecipes::currencyName(*row);
   const bool enough = WorkshopRecipes::moneyAvailable(*row) >= row->moneyCount;
   shown.cost->setHtmlText(rt::inColor(enough ? kEnough : kShort, number(row->moneyCount) + currency));
+  showBacking(shown.costBack, true);
   if (!enough || role()->VIPlevel < advanceGold_.vipLv) {
     advanceGold_.button->setDisabled(true);
     return finish();

@@ -117,7 +117,8 @@ AssistantWin::Place AssistantWin::placeOf(const rt::Ref<LayoutDic>& parts, const
           parts->find<ToggleButton>("package"),
           parts->find<MovieClip>("iconItemXZ"),
           nullptr,
-          0};
+          0,
+          parts->find("nameBack")};
 }
 
 void AssistantWin::takeWidgets() {
@@ -152,6 +153,7 @@ void AssistantWin::takeWidgets() {
     const auto parts = dic->sub(kViews[tab - 1]);
     shown.root = widget<Graph>(kViews[tab - 1]);
     shown.cost = parts->get<TextField>("xhNameTxt");
+    shown.costBack = parts->find("costBack");
     if (tab != kConvert) {
       shown.oldValue = parts->get<TextField>("shuXing.oldTxt");
       shown.newValue = parts->get<TextField>("shuXing.newTxt");

@@ -67,6 +67,7 @@ class AssistantWin : public BaseWin {
     rt::Ref<MovieClip> highlight;
     rt::Ref<GoodDataVO> item;
     int target = 0;
+    rt::Ref<rt::Node> nameBack;  ///< The dark plate under the name, shown while the place holds a treasure.
   };
   struct ActionButton {
     rt::Ref<Button> button;
@@ -84,6 +85,7 @@ class AssistantWin : public BaseWin {
   struct View {
     rt::Ref<Graph> root;
     rt::Ref<TextField> cost, oldValue, newValue;
+    rt::Ref<rt::Node> costBack;  ///< The dark band under the cost, shown while there is one.
     std::vector<Place> places;
     std::array<rt::Ref<MovieClip>, 3> clips;
   };
