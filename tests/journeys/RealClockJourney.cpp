@@ -316,9 +316,8 @@ TEST_P(RealClockJourney, TheStageChallengesReplayGoesBackAtTheFirstPressOnItsRes
       "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) > 0; }, 120s);
   player.wait(1100ms);
   player.clickAt({400, 300});
-  player.waitUntil("the fight to close", [] {
-    return !rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
-  });
+  player.waitUntil("the fight to close",
+                   [] { return !rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain(); });
   player.waitFor("bestKill.lookFight");
 }
 
