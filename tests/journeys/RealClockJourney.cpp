@@ -17,6 +17,7 @@
 #include "modules/chat/view/components/text/SpriteRenderer.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
 #include "modules/consume/view/ConsumeMediator.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
@@ -302,6 +303,22 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+/// A replay of the stage challenge, opened from its column, and its result left at the first press.
+TEST_P(RealClockJourney, TheStageChallengesReplayGoesBackAtTheFirstPressOnItsResult) {
+  player.logIn(GetParam(), {800, 480});
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  heard->listen({FightNote::PLAYBACK_END});
+  clickInSecondBar(player, isTouch(), "tiaoZhanBtnSp.tiaoZhanBtn", "riChangLei");
+  player.click(player.waitFor("bestKill.lookFight"));
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) > 0; }, 120s);
+  player.wait(1100ms);
+  player.clickAt({400, 300});
+  player.waitUntil("the fight to close",
+                   [] { return !rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain(); });
+  player.waitFor("bestKill.lookFight");
 }
 
 /// On a slow machine every picture comes well after it was asked for: whatever was shown meanwhile draws it then.

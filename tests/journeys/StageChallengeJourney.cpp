@@ -100,9 +100,8 @@ TEST_P(StageChallengeJourney, TheFirstPressOnAReplaysResultGoesBack) {
       "the fight's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) == 1; }, 90s);
   player.wait(1100ms);
   player.clickAt({400, 300});
-  player.waitUntil("the fight to close", [] {
-    return !rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
-  });
+  player.waitUntil("the fight to close",
+                   [] { return !rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain(); });
   waitForPage();
 }
 

@@ -1,6 +1,7 @@
 #include "modules/fight/view/FightContainer.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/text/TextField.h"
 #include "modules/fight/model/MsgGameData.h"
@@ -17,6 +18,7 @@
 #include "ui/custom/AutoAddListener.h"
 #include "ui/utils/NumHelper.h"
 #include "ui/utils/ScreenClass.h"
+#include "world/scene/GameScene.h"
 
 namespace kesra::fight {
 namespace {
@@ -168,18 +170,36 @@ void FightContainer::earthQuackOnFrame() {
 void FightContainer::fillBehind(rt::Container& root) {
   const auto stage = root.parent().as<rt::Stage>();
   // Taken at rest, where the screen shows what the strips should show.
-  if (!stage || root.x() != 0 || root.y() != 0 || backdrop_.empty()) return;
+  if (!stage || root.x() != 0 || root.y() != 0) return;
   const rt::Size size{stage->stageWidth() / root.scaleX(), stage->stageHeight() / root.scaleY()};
-  // Only the fight's own backdrop: the windows, the fighters and their bars, drawn again in the strip, would stand
-  // there a second time beside the shaken ones.
+  // Only what lies beneath the fighters, the scene and the fight's backdrop: the fighters, their bars and the windows,
+  // drawn again in the strip, would stand there a second time beside the shaken ones.
   const auto pixels = rt::make<rt::Bitmap>(rt::toInt(size.width), rt::toInt(size.height));
-  for (const BackdropLayer& layer : backdrop_) {
-    const rt::Ref<rt::Node> shown = layer.shown;
-    if (!layer.shown->bitmap() || !shown->visible()) continue;
-    const rt::Point origin = root.globalToLocal(shown->localToGlobal({0, 0}));
-    const rt::Point unit = root.globalToLocal(shown->localToGlobal({1, 1}));
-    pixels->draw(shown, {unit.x - origin.x, 0, 0, unit.y - origin.y, origin.x, origin.y});
+  const auto drawAsShown = [&](const rt::Ref<rt::Node>& node) {
+    if (!node || !node->visible()) return;
+    const rt::Point origin = root.globalToLocal(node->localToGlobal({0, 0}));
+    const rt::Point unit = root.globalToLocal(node->localToGlobal({1, 1}));
+    pixels->draw(node, {unit.x - origin.x, 0, 0, unit.y - origin.y, origin.x, origin.y});
+  };
+  const auto drawBackdrop = [&] {
+    for (const auto& picture : {m_BattleBackGround, m_BattleMiddleLayer, m_BattleFrontLayer}) drawAsShown(picture);
+  };
+  rt::Ref<GameScene> scene;
+  for (rt::Ref<rt::Node> node = parent(); node && !scene; node = node->parent()) scene = node.as<GameScene>();
+  if (!scene) {
+    drawBackdrop();
+  } else {
+    // The scene's layers in their order, the fight's backdrop in place of the layer that holds the fight.
+    for (const auto& layer : std::vector(scene->children())) {
+      const auto group = layer.as<rt::Container>();
+      if (group && group->contains(rt::Ref<rt::Node>(this))) {
+        drawBackdrop();
+      } else {
+        drawAsShown(layer);
+      }
+    }
   }
+
   behindTheRoot_ = rt::make<rt::Picture>(pixels);
   behindTheRoot_->setScaleX(root.scaleX());
   behindTheRoot_->setScaleY(root.scaleY());
