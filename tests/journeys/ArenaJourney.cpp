@@ -102,6 +102,24 @@ class ArenaJourney : public BothBuildsJourney {
     throw rt::Error("no shown " + std::string(key) + " with " + std::string(part));
   }
 
+  /// Answers the question to clear the cooldown as soon as it shows, and sees the price that it asks paid, on both
+  /// sides. The server takes what the minutes begun cost when the request comes, so a question left standing while a
+  /// minute turns asks more than is taken.
+  void clearTheCooldownAnsweringAtOnce() {
+    player.waitForText("金币来消除竞技场冷却时间吗？");
+    int asked = -1;
+    for (const std::string& text : player.texts()) {
+      if (const auto at = text.find("你确定花费"); at != std::string::npos) asked = std::atoi(text.c_str() + at + 15);
+    }
+    ASSERT_GT(asked, 0);
+    const double gold = role()->gold();
+    player.click("okBtn");
+    player.waitForRequest(kArenaClear);
+    player.waitUntil("the gold paid", [&] { return role()->gold() != gold; });
+    EXPECT_EQ(role()->gold(), gold - asked);
+    EXPECT_EQ(server.player().state<sandbox::Character>().gold, gold - asked);
+  }
+
   void leaveFight() {
     player.clickAtUntil([] { return kArenaOpenSky; }, "the arena again",
                         [&] { return player.seesText("今日可挑战次数") || player.seesText("竞技场冷却"); }, 60s);
@@ -578,19 +596,9 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
 
   player.click(threatOf("海鸥薇拉"));
   player.waitForText("挑战冷却中");
-  player.waitForText("金币来消除竞技场冷却时间吗？");
   // The clearing takes what the question asks.
-  int asked = -1;
-  for (const std::string& text : player.texts()) {
-    if (const auto at = text.find("你确定花费"); at != std::string::npos) asked = std::atoi(text.c_str() + at + 15);
-  }
-  ASSERT_GT(asked, 0);
-  const double gold = role()->gold();
-  player.click("okBtn");
-  player.waitForRequest(kArenaClear);
+  clearTheCooldownAnsweringAtOnce();
   player.waitForText("成功");
-  EXPECT_EQ(role()->gold(), gold - asked);
-  EXPECT_EQ(server.player().state<sandbox::Character>().gold, gold - asked);
   player.waitForRequest(kArenaState);
   player.waitForText("今日可挑战次数");
 }
@@ -613,18 +621,7 @@ TEST_P(ArenaJourney, TheTownsQuickEntryClearsTheCooldownForWhatItAsks) {
   if (!onWallClock()) host.nowMs += 61000;
   player.wait(500ms);
   player.click("athleticsSp.jumpButton");
-  player.waitForText("金币来消除竞技场冷却时间吗？");
-  int asked = -1;
-  for (const std::string& text : player.texts()) {
-    if (const auto at = text.find("你确定花费"); at != std::string::npos) asked = std::atoi(text.c_str() + at + 15);
-  }
-  ASSERT_GT(asked, 0);
-  const double gold = role()->gold();
-  player.click("okBtn");
-  player.waitForRequest(kArenaClear);
-  player.waitUntil("the gold paid", [&] { return role()->gold() != gold; });
-  EXPECT_EQ(role()->gold(), gold - asked);
-  EXPECT_EQ(server.player().state<sandbox::Character>().gold, gold - asked);
+  clearTheCooldownAnsweringAtOnce();
   player.waitUntil("the entry ready", [&] { return player.textOf("athleticsSp.hippodromeText") == "进入竞技场战斗"; });
 }
 

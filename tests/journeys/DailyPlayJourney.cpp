@@ -587,6 +587,17 @@ TEST_P(DailyPlayJourney, OnTheSmallScreensTheChainTrackerLeavesTheButtonsAtTheRi
           pieces.push_back(piece->globalBounds());
         }
       }
+      // Its lines show whole, or not at all.
+      const rt::Rect view = lines->globalBounds();
+      for (int n = 0; n < lines->numChildren(); ++n) {
+        const auto line = lines->getChildAt(n);
+        const rt::Point at = line->localToGlobal({});
+        const rt::Rect drawn{at.x, at.y, line->width(), line->height()};
+        const bool inside = drawn.y >= view.y - 0.5 && drawn.bottom() <= view.bottom() + 0.5;
+        const bool outside = drawn.bottom() <= view.y + 0.5 || drawn.y >= view.bottom() - 0.5;
+        EXPECT_TRUE(inside || outside) << "a line from " << drawn.y << " to " << drawn.bottom()
+                                       << " cut by the view's foot at " << view.bottom();
+      }
       for (const char* key : {"Set", "guildBoss", "worldBoss", "buttonSiege", "inputBack", "enter"}) {
         const auto button = player.find(key);
         if (!button || !button->isOnStage() || !button->visible()) continue;

@@ -367,8 +367,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
   // Not mended yet: on the large screen the touch chat's small view, twice as tall, reaches over the feet of the
   // hostess and the smith, and the mouse build's ship plate over them; at mouse 800x480 the task tracer stands
   // beside the player where the jeweller stands.
-  const std::vector<std::string> notYetInTheOpen{"10101 at 1920x1080 touch", "10102 at 1920x1080 touch",
-                                                 "10101 at 1920x1080 mouse", "10102 at 1920x1080 mouse"};
+  const std::vector<std::string> notYetInTheOpen{"10101 at 1920x1080 mouse", "10102 at 1920x1080 mouse"};
   bool first = true;
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                                 rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
