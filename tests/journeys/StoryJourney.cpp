@@ -630,10 +630,10 @@ TEST_P(StoryInBothBuilds, OnTheLargeScreenTheAdviceOfALostFightLeavesTheMonsters
   screenshot("story-defeat-tips-large");
 }
 
-// On the mouse build's wide screens of middle height the next monster stands where the middle of a low tip would be.
+// On the wide screens of middle height the next monster stands where the middle of a low tip would be.
 class NextMonsterAfterALostFight : public StoryJourney, public testing::WithParamInterface<rt::Size> {};
 
-INSTANTIATE_TEST_SUITE_P(Mouse, NextMonsterAfterALostFight, testing::Values(rt::Size{1136, 640}, rt::Size{1250, 650}),
+INSTANTIATE_TEST_SUITE_P(Wide, NextMonsterAfterALostFight, testing::Values(rt::Size{1136, 640}, rt::Size{1250, 650}),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
 TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointerClear) {
@@ -664,14 +664,9 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
 }
 
-/// On the touch builds' wide screens the advice stands right of the middle, beside the captain whom the town's camera
-/// holds there at home; in the stage it leaves the monsters and the go arrow at the screen's right edge clear.
-class TouchAdviceAfterALostFight : public StoryJourney, public testing::WithParamInterface<rt::Size> {};
-
-INSTANTIATE_TEST_SUITE_P(Touch, TouchAdviceAfterALostFight, testing::Values(rt::Size{1136, 640}, rt::Size{1250, 650}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
-
-TEST_P(TouchAdviceAfterALostFight, TheAdviceLeavesTheMonstersAndTheGoArrowClear) {
+// On the touch builds' wide screens the advice stands right of the middle, beside the captain whom the town's camera
+// holds there at home; in the stage it leaves the monsters and the go arrow at the screen's right edge clear.
+TEST_P(NextMonsterAfterALostFight, OnTheTouchBuildsTheAdviceLeavesTheMonstersAndTheGoArrowClear) {
   const rt::Rect tip = adviceOfALostFight(Scenario::Veteran, GetParam());
   EXPECT_GT(expectTheFiguresClearOf(tip, true), 1);
   const rt::Rect go = SceneUtils::gameSceneInstance()->go->globalBounds(), both = tip.intersection(go);
