@@ -550,7 +550,7 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTrac
   }
 }
 
-TEST_P(DailyPlayJourney, OnTheSmallScreensTheChainTrackerLeavesTheButtonsAtTheRightEdgeFree) {
+TEST_P(DailyPlayJourney, BelowTheLargeScreenTheChainTrackerLeavesTheButtonsAtTheRightEdgeFree) {
   server.prepare([](Player& peer) {
     peer.state<sandbox::Tasks>().putTheChainUnderWay();
     auto& events = peer.state<sandbox::Events>();
