@@ -552,6 +552,34 @@ TEST_P(RoutePlateJourney, ThePlateCoversNoneOfTheCaptainsTitleWhileHeWalks) {
   EXPECT_GT(looks, 0);
 }
 
+// A route from the town sails the ship across the chart under the plate: it hides no island's name there.
+TEST_P(RoutePlateJourney, ThePlateCoversNoIslandsNameOnTheChart) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  player.click("worldmap");
+  const auto islands = player.waitFor("wmapline").cast<rt::Container>();
+  player.waitUntil("the islands", [&] { return islands->numChildren() >= 5; });
+  player.wait(1s);
+  TipsVO::getInstance()->bagTipsWin->showAutoWay(1);
+  const rt::Rect drawn = search::drawnBoxOf(player.waitFor("autoWay"));
+  int names = 0;
+  for (const auto& island : islands->children()) {
+    if (!island->visible()) continue;
+    // The name's ribbon lies across the foot of the island's picture, 136 of its 180 across and 32 of its 150 down.
+    const rt::Rect shown = island->globalBounds();
+    const double k = shown.width / 180;
+    const rt::Rect name{shown.x + 22 * k, shown.y + 117 * k, 136 * k, 32 * k};
+    ++names;
+    EXPECT_FALSE(name.intersects(drawn)) << "the plate at " << drawn.x << "," << drawn.y << " to " << drawn.right()
+                                         << "," << drawn.bottom() << " over the name of island " << island->name()
+                                         << " at " << name.x << "," << name.y << " to " << name.right() << ","
+                                         << name.bottom();
+  }
+  EXPECT_GE(names, 5);
+  player.screenshot(fmt::format("route-plate-chart-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                screen.width, screen.height));
+}
+
 INSTANTIATE_TEST_SUITE_P(, RoutePlateJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),

@@ -680,6 +680,34 @@ void WorldMapJourney::expectNoCaptainThroughTheClear(rt::Size screen) {
                         << under.width << "x" << under.height;
 }
 
+// The clear's backdrop is solid: what of the main screen shows at its foot lies wholly under it or wholly below it, so
+// that no sliver of a button or of the mouse chat's input row peeks out beneath it.
+TEST_P(WorldMapJourney, TheStageClearsFootCutsThroughNothingOfTheMainScreen) {
+  {
+    const rt::Size screen{800, 480};
+    enterFirstStage(kVolcano, screen);
+    for (int fight = 0; fight < 2; ++fight) fightMonster();
+    player.waitFor("stageclear.box");
+    player.wait(2600ms);
+    const rt::Rect backdrop = player.waitFor("stageclear.backdrop")->globalBounds();
+    std::vector<rt::Ref<rt::Node>> pieces;
+    if (const auto row = player.find("input.inputBack")) {
+      for (const auto& piece : row->parent().cast<rt::Container>()->children()) pieces.push_back(piece);
+    }
+    for (const auto& piece : player.findAll("renWuTask")) pieces.push_back(piece);
+    for (const auto& piece : pieces) {
+      if (!piece->visible()) continue;
+      const rt::Rect shown = piece->globalBounds();
+      if (shown.isEmpty() || !shown.intersects(backdrop)) continue;
+      EXPECT_TRUE(backdrop.contains(shown))
+          << screen.width << "x" << screen.height << ": " << piece->name() << " at " << shown.x << "," << shown.y
+          << " to " << shown.right() << "," << shown.bottom() << " across the foot of the clear at " << backdrop.bottom();
+    }
+    player.screenshot(fmt::format("stage-clear-foot-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width,
+                                  screen.height));
+  }
+}
+
 TEST_P(WorldMapJourney, TheCaptainShowsNowhereThroughTheStageClearUnderItsRewards) {
   expectNoCaptainThroughTheClear({960, 640});
 }
