@@ -39,7 +39,7 @@ Body ranking(Player& player, int ownDamage) {
       .u32(3)
       .append(summary(200001, "海风", 5, 1))
       .u32(12'345)
-      .append(summary(Player::kCharacterId, "Ada", 3, 2))
+      .append(summary(Player::kCharacterId, player.state<Character>().name, 3, 2))
       .u32(ownDamage)
       .append(summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0))
       .u32(1'000);
