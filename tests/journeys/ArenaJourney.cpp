@@ -497,11 +497,11 @@ TEST_P(ArenaJourney, OnTheSmallScreensTheRewardsLeaveTheChallengersCountersAndOw
   }
 }
 
-TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
+TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsInOneRowAndNoSliverOfAnEighth) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build shows its challengers in slots";
-  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width > 1250) restart();
+    if (screen.width > 1024) restart();
     openArena(screen);
     rt::Ref<ListPanel> strip;
     for (auto node = player.find("pyName"); node && !strip; node = node->parent()) strip = node.as<ListPanel>();
@@ -515,6 +515,12 @@ TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsAndNoSliverOfAnEighth) {
       if (std::min(right, to) - std::max(left, from) > 0) ++showing;
     }
     EXPECT_EQ(showing, 7) << "the view from " << from << " to " << to;
+    // The ranks read left to right: every card on the first card's row, each right of the one before.
+    const auto cards = strip->getAllItem();
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+      EXPECT_EQ(cards[i]->y(), cards[0]->y()) << "card " << i;
+      EXPECT_GT(cards[i]->x(), cards[i - 1]->x()) << "card " << i;
+    }
   }
 }
 

@@ -227,6 +227,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   // The ranking's row of that share is the player's own, under the player's name.
   EXPECT_TRUE(player.seesText("2." + role()->roleName()));
   EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
+  // The player's own row in the damage ranking goes by the character's name.
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"), HasSubstr("2." + role()->roleName()));
   // The boss stands on the open sand, clear of the panels over the map.
   const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
   for (const char* panel : {"bossWin.damgInfo", "bossWin.collTime", "bossWin.qhAttack"}) {
