@@ -701,10 +701,11 @@ TEST_P(WorldMapJourney, TheStageClearsFootCutsThroughNothingOfTheMainScreen) {
       if (shown.isEmpty() || !shown.intersects(backdrop)) continue;
       EXPECT_TRUE(backdrop.contains(shown))
           << screen.width << "x" << screen.height << ": " << piece->name() << " at " << shown.x << "," << shown.y
-          << " to " << shown.right() << "," << shown.bottom() << " across the foot of the clear at " << backdrop.bottom();
+          << " to " << shown.right() << "," << shown.bottom() << " across the foot of the clear at "
+          << backdrop.bottom();
     }
-    player.screenshot(fmt::format("stage-clear-foot-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width,
-                                  screen.height));
+    player.screenshot(
+        fmt::format("stage-clear-foot-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
 }
 
