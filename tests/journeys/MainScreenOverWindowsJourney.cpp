@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "CaptainsRoad.h"
 #include "Places.h"
@@ -477,29 +478,38 @@ TEST_P(GoArrowJourney, AfterATapUpOrDownTheBeachTheArrowStillLeadsIntoTheNextGro
   }
 }
 
-// The same holds for the palm island's first groups, which stand in sight of the captain as he enters at the beach's
-// left end: they let him enter and look, and still meet him when a tap has taken him up or down the beach before the
-// arrow walks him past them.
+// The same holds for the palm island's first groups, the first stage's one included, which stand in sight of the
+// captain as he enters at the beach's left end: they let him enter and look, and still meet him when a tap has taken
+// him up or down the beach before the arrow walks him past them.
 TEST_P(GoArrowJourney, AfterATapUpOrDownTheBeachTheArrowLeadsIntoThePalmIslandsFirstGroup) {
   const auto [build, screen] = GetParam();
   player.logIn(build, screen);
   CaptainsRoad road(player);
   const auto scene = SceneUtils::gameSceneInstance();
-  for (const bool up : {true, false}) {
-    SCOPED_TRACE(up ? "up the beach" : "down the beach");
+  // The second stage's first group and the first stage's one, each after taps up and then down the beach.
+  for (const auto& [stage, up] : {std::pair{"礁石滩", true}, std::pair{"礁石滩", false}, std::pair{"初登浅滩", true},
+                                  std::pair{"初登浅滩", false}}) {
+    SCOPED_TRACE(fmt::format("{}, {}", stage, up ? "up the beach" : "down the beach"));
     road.openStageList();
     player.wait(1500ms);  // until the list stands still
-    for (int pages = 0; pages < 3 && !player.seesText("礁石滩") && player.sees("allRound.leftarrow"); ++pages) {
+    for (int pages = 0; pages < 3 && !player.seesText(stage) && player.sees("allRound.leftarrow"); ++pages) {
       player.click("allRound.leftarrow");
       player.wait(1s);
     }
-    road.enterStage("礁石滩");
+    road.enterStage(stage);
     player.waitUntil("the first group", CaptainsRoad::monsterAhead);
     player.wait(1500ms);  // as the player looks before he goes at it
     ASSERT_FALSE(scene->isFightState) << "the first group ran at the captain as he entered";
     tapUpOrDownTheBeachThenPressTheArrowUntilAFight(up);
     if (HasFatalFailure()) return;
-    road.playTheStage();
+    player.clickAtUntil([] { return rt::Point{60, 200}; }, "the stage again", [&] { return !scene->isFightState; });
+    player.waitUntil("the next group or the box",
+                     [&] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+    if (player.sees("stageclear.box")) {
+      road.openTheBox();
+    } else {
+      road.playTheStage();
+    }
   }
 }
 
