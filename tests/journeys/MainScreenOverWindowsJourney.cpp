@@ -203,6 +203,18 @@ std::string buildAndSizeName(const testing::TestParamInfo<std::tuple<Scenario, r
 /// lines, its fold button and its folded tab keep clear of it, so that its word reads, at every size in both builds.
 class GoArrowJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
  protected:
+  /// Opens the palm island's stage list and enters the stage of this title: the list opens at the last stage reached,
+  /// and the first ones lie pages to the left.
+  void enterFromTheList(CaptainsRoad& road, std::string_view stage) {
+    road.openStageList();
+    player.wait(1500ms);  // until the list stands still
+    for (int pages = 0; pages < 3 && !player.seesText(stage) && player.sees("allRound.leftarrow"); ++pages) {
+      player.click("allRound.leftarrow");
+      player.wait(1s);
+    }
+    road.enterStage(stage);
+  }
+
   /// Logs in, enters a stage and waits for its go arrow; gives where the arrow that the player sees stands on the
   /// screen.
   rt::Rect enterAStageUntilItsGoArrowShows() {
@@ -426,14 +438,7 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
   };
   for (const std::string_view stage : {"礁石滩", "墨染潮池", "椰林伏击"}) {
     SCOPED_TRACE(stage);
-    road.openStageList();
-    player.wait(1500ms);  // until the list stands still
-    // The list opens at the last stage reached; the first ones lie pages to the left.
-    for (int pages = 0; pages < 3 && !player.seesText(stage) && player.sees("allRound.leftarrow"); ++pages) {
-      player.click("allRound.leftarrow");
-      player.wait(1s);
-    }
-    road.enterStage(stage);
+    enterFromTheList(road, stage);
     road.beatTheNextMonster();
     player.waitUntil("the next group", CaptainsRoad::monsterAhead);
     untilHeStands();
@@ -490,13 +495,7 @@ TEST_P(GoArrowJourney, AfterATapUpOrDownTheBeachTheArrowLeadsIntoThePalmIslandsF
   for (const auto& [stage, up] : {std::pair{"礁石滩", true}, std::pair{"礁石滩", false}, std::pair{"初登浅滩", true},
                                   std::pair{"初登浅滩", false}}) {
     SCOPED_TRACE(fmt::format("{}, {}", stage, up ? "up the beach" : "down the beach"));
-    road.openStageList();
-    player.wait(1500ms);  // until the list stands still
-    for (int pages = 0; pages < 3 && !player.seesText(stage) && player.sees("allRound.leftarrow"); ++pages) {
-      player.click("allRound.leftarrow");
-      player.wait(1s);
-    }
-    road.enterStage(stage);
+    enterFromTheList(road, stage);
     player.waitUntil("the first group", CaptainsRoad::monsterAhead);
     player.wait(1500ms);  // as the player looks before he goes at it
     ASSERT_FALSE(scene->isFightState) << "the first group ran at the captain as he entered";
