@@ -50,6 +50,19 @@ class CrossServerWarJourney : public BothBuildsJourney {
     player.waitForRequest(kWarState);
   }
 
+  /// Waits until the bracket has placed its players' names, this one among them.
+  void waitForTheNames(const char* key = "Left.PlayNameRec.1.PlayName") {
+    player.waitUntil("the names are placed", [&] { return !player.textOf(key).empty(); });
+  }
+
+  /// Enters the bracket of the heats on this screen, logging in afresh unless this is the test's first screen, and
+  /// waits until it has placed its players' names.
+  void enterTheBracketOn(rt::Size screen, bool again, const char* key = "Left.PlayNameRec.1.PlayName") {
+    if (again) restart();
+    enterAtStage(3, screen);
+    waitForTheNames(key);
+  }
+
   /// The ids of the requests after the given count, in order.
   std::vector<int> requestsSince(std::size_t count) const {
     std::vector<int> ids;
@@ -157,7 +170,7 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   EXPECT_EQ(asked, wanted);
   EXPECT_FALSE(player.sees("Rule.baoming"));
   EXPECT_EQ(role()->sceneID, 13);
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.3.PlayName").empty(); });
+  waitForTheNames("Left.PlayNameRec.3.PlayName");
   EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
   player.waitUntil("the upload's text has faded", [&] { return !player.seesText("成功"); });
@@ -199,7 +212,7 @@ TEST_P(CrossServerWarJourney, AReminderComesOnceItsMarkIsPassedAndAnElapsedTimeW
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   enterAtStage(3, {1920, 1080});
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  waitForTheNames();
   const auto expectThePartnersInTheTip = [&] {
     const rt::Rect tip = player.find("YazhuTips.tipBg")->globalBounds();
     int partners = 0;
@@ -230,7 +243,7 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenTheStakesPortraitsGrowWithTheirPlaces) {
   enterAtStage(3, {1920, 1080});
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  waitForTheNames();
   player.click("Left.XiaZhuRec.0.xiazhu");
   player.waitFor("Yazhu.OK");
   for (const auto& holder : player.findAll("Yazhu.NeiRong.playerImage")) {
@@ -261,7 +274,7 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheChampionsPortraitFillsItsPlace)
 
 TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroadcastStrip) {
   enterAtStage(3, {1920, 1080});
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  waitForTheNames();
   player.click("Left.XiaZhuRec.0.xiazhu");
   player.waitFor("Yazhu.OK");
   player.waitForRequest(kStakeTotal);
@@ -294,9 +307,7 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenMyStakesAreLargeAndClearOfTheBroad
 TEST_P(CrossServerWarJourney, MyStakesStandApartAndClearOfTheBracketsBottomBar) {
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 1250) restart();
-    enterAtStage(3, screen);
-    player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+    enterTheBracketOn(screen, screen.width > 1250);
     // Three stakes on the first three heats, none decided yet.
     server.replaceNextReply(
         kMyStakes, Player::head().u32(3).u32(1, 501, 10'000, 0, 0).u32(2, 503, 20'000, 0, 0).u32(3, 505, 30'000, 0, 0));
@@ -406,9 +417,7 @@ TEST_P(CrossServerWarJourney, TheNotesOfTheBracketPassAboveItsCountdowns) {
   bool first = true;
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (!std::exchange(first, false)) restart();
-    enterAtStage(3, screen);
-    player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
+    enterTheBracketOn(screen, !std::exchange(first, false), "Right.PlayNameRec.15.PlayName");
     const rt::Rect upload = player.find("Mid.wenzi1.Update")->globalBounds();
     player.press("Mid.wenzi1.Update");
     player.waitUntil("the cooldown", [&] { return player.sees("Mid.wenzi1.Daojishi"); });
@@ -434,9 +443,7 @@ TEST_P(CrossServerWarJourney, TheNotesOfTheBracketPassAboveItsCountdowns) {
 TEST_P(CrossServerWarJourney, OnTheSmallScreensTheBracketsNamesAreLetteredLargeEnoughToRead) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width * screen.height > 800 * 480) restart();
-    enterAtStage(3, screen);
-    player.waitUntil("the names are placed", [&] { return !player.textOf("Right.PlayNameRec.15.PlayName").empty(); });
+    enterTheBracketOn(screen, screen.width * screen.height > 800 * 480, "Right.PlayNameRec.15.PlayName");
     int names = 0;
     for (const std::string side : {"Left", "Right"}) {
       for (const auto& node : player.findAll(side + ".PlayName")) {
@@ -554,9 +561,7 @@ TEST_P(CrossServerWarJourney, AnOffersDescriptionShowsBesideThePointerThatReache
 TEST_P(CrossServerWarJourney, TheStakeWindowOpensWithNoTipOverItsControls) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
-    if (screen.width > 800) restart();
-    enterAtStage(3, screen);
-    player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+    enterTheBracketOn(screen, screen.width > 800);
     // A press and a release where the pointer stays, as a mouse leaves it.
     const rt::Point coin = player.find("Left.XiaZhuRec.0.xiazhu")->globalBounds().center();
     rt::stage()->pointerMove(coin);
@@ -584,7 +589,7 @@ TEST_P(CrossServerWarJourney, TheStakeWindowOpensWithNoTipOverItsControls) {
 
 TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   enterAtStage(3);
-  player.waitUntil("the names are placed", [&] { return !player.textOf("Left.PlayNameRec.1.PlayName").empty(); });
+  waitForTheNames();
   rest("Left.PlayNameRec.1.PlayName");
   player.waitForRequest(kPlayerView);
   EXPECT_THAT(server.received(kPlayerView), Words(0, 502));
