@@ -422,6 +422,11 @@ void CaptainsRoad::clearStage(std::string_view title) {
 }
 
 void CaptainsRoad::playTheStage() {
+  playToTheBox();
+  openTheBox();
+}
+
+void CaptainsRoad::playToTheBox() {
   player_.waitUntil(
       "the stage or its plot", [] { return plotPlays() || monsterAhead(); }, std::chrono::seconds(60));
   if (plotPlays()) clickThroughThePlot();
@@ -430,7 +435,6 @@ void CaptainsRoad::playTheStage() {
     player_.waitUntil("the next monster or the box",
                       [this] { return monsterAhead() || player_.sees("stageclear.box"); });
   }
-  openTheBox();
 }
 
 void CaptainsRoad::beatTheNextMonster() {
@@ -478,11 +482,22 @@ void CaptainsRoad::openTheBox() {
   const auto box = player_.waitFor("stageclear.box");
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
-  // A first clear may ask to go home; else the chart's close leads there.
+  // A first clear may ask to go home; else the chart's close leads there. The guide's tips wait for the town then.
+  const auto lookForTheTip = [this] {
+    if (player_.sees("poptip.poptipbg")) ++tipsSeenBeforeTheTown;
+  };
   player_.waitUntil("the way on", [this] { return player_.sees("returnbtn") || player_.sees("gb"); });
   if (player_.sees("returnbtn")) {
+    lookForTheTip();
     player_.click("returnbtn");
-    player_.waitUntil("the town", inTown, std::chrono::seconds(60));
+    player_.waitUntil(
+        "the town",
+        [&] {
+          if (inTown() && rt::stage()->mouseChildren()) return true;
+          lookForTheTip();
+          return false;
+        },
+        std::chrono::seconds(60));
     return;
   }
   player_.click("gb");

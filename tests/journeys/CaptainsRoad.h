@@ -25,6 +25,8 @@ class CaptainsRoad {
   /// In a stage that is being entered: clicks through its plot if one plays, beats its monsters one after the other
   /// and opens its box.
   void playTheStage();
+  /// The same up to the box, which stands closed.
+  void playToTheBox();
   /// Walks to the next monster, and watches the fight to its end.
   void beatTheNextMonster();
   /// Opens the box of a cleared stage, and follows the way on that the game offers after it: home to the town, or
@@ -62,6 +64,10 @@ class CaptainsRoad {
 
   /// Whether each arrow that the guide shows must stand wholly on the screen before it is followed.
   bool expectsArrowsOnTheScreen = false;
+
+  /// How often a look found the guide's tip while the prompt of a first clear stood, or on the stage after its press,
+  /// before the town had come in.
+  int tipsSeenBeforeTheTown = 0;
 
  private:
   void clickThroughThePlot();

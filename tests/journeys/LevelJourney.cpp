@@ -282,5 +282,81 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   }
 }
 
+/// A new captain who has seen none of the story, in each build, on the screen where the prompt of the first clear was
+/// seen with the tip behind it, and on the smallest.
+class FirstClearPromptJourney : public LevelTipJourney {
+ protected:
+  /// Whether the tip showed at any look while the prompt stood, and on the stage before the town had come in.
+  bool tipInTheStage_ = false, tipUnderThePrompt_ = false;
+
+  void watchTheTip() {
+    if (!player.sees("poptip.poptipbg")) return;
+    if (player.sees("returnbtn")) tipUnderThePrompt_ = true;
+    if (!CaptainsRoad::inTown()) tipInTheStage_ = true;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FirstClearPromptJourney,
+                         testing::Values(std::pair{Scenario::NewAccount, rt::Size{1250, 650}},
+                                         std::pair{Scenario::NewAccount, rt::Size{800, 480}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{1250, 650}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{800, 480}}),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse",
+                                              info.param.second.width, info.param.second.height);
+                         });
+
+// The first clear of the beach asks the captain home with its prompt, over the stage. The tip of the level that the
+// clear's last fight brought waits, neither behind the prompt nor over it as it fades in, nor on the stage once its
+// button has been pressed: it shows in the town.
+TEST_P(FirstClearPromptJourney, TheTipOfTheLevelWaitsForThePromptOfTheFirstClearAndShowsInTheTown) {
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  if (build != Scenario::NewAccount) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  // As a new player does: the guide opens the chart and points at the beach, whose plot plays before it.
+  road_.emplace(player);
+  EXPECT_EQ(road_->pressWhatTheGuidePointsAt(), "1800");
+  EXPECT_EQ(road_->pressWhatTheGuidePointsAt(), "story");
+  road_->playToTheBox();
+  const auto box = player.find("stageclear.box");
+  player.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
+                      [this] { return player.seesText("沙银 X"); });
+
+  player.waitUntil(
+      "the first clear's prompt",
+      [this] {
+        watchTheTip();
+        return player.sees("returnbtn");
+      },
+      std::chrono::seconds(30));
+  EXPECT_TRUE(player.seesText("椰影岛的海滩"));
+  // The prompt fades in, and the player reads it.
+  for (int look = 0; look < 30; ++look) {
+    player.wait(100ms);
+    watchTheTip();
+  }
+  EXPECT_TRUE(levelTipQueued()) << "the level's tip is not waiting in the guide's queue";
+  player.screenshot(named("first-clear-prompt"));
+  EXPECT_FALSE(tipUnderThePrompt_) << "the level's tip showed while the prompt stood";
+
+  player.click("returnbtn");
+  player.waitUntil(
+      "the town",
+      [this] {
+        watchTheTip();
+        return CaptainsRoad::inTown() && rt::stage()->mouseChildren();
+      },
+      std::chrono::seconds(60));
+  player.waitUntil("the level's tip", [this] { return player.sees("poptip.poptipbg"); });
+  EXPECT_FALSE(tipInTheStage_) << "the level's tip showed in the stage";
+  EXPECT_FALSE(player.sees("returnbtn"));
+  EXPECT_THAT(player.textOf("poptip.tiptitle"), testing::HasSubstr("等级奖励"));
+  player.screenshot(named("first-clear-prompt-town"));
+  const auto close = player.find("poptip.closeBtn");
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
+}
+
 }  // namespace
 }  // namespace kesra::test

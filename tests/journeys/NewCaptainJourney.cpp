@@ -87,6 +87,8 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   follow("1800");
   follow("story");
   road.playTheStage();
+  // The stage's first clear asked him home; the tip of the level that it brought waited for the town.
+  EXPECT_EQ(road.tipsSeenBeforeTheTown, 0);
   player.waitUntilDrawn(wholeScreen());
   screenshot("captain-1-home");
 

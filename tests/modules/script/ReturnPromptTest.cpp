@@ -5,6 +5,7 @@
 #include "modules/script/view/ReturnWin.h"
 #include "support/Overheard.h"
 #include "support/driver/ContentTest.h"
+#include "ui/story/PlotHelper.h"
 
 namespace kesra::test {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(ReturnPrompt, ARowOfNoStageShowsWheneverNamedAndOneOfTheWelcomeOpensTheWe
   EXPECT_FALSE(prompt->checkTemp1(0));
   EXPECT_TRUE(prompt->checkTemp1(2));
   EXPECT_EQ(heard->count("SHOW_NEW_WELCOME"), 1u);
+}
+
+TEST_F(ReturnPrompt, TheGuidesTipsWaitWhileItStandsAndOnceItIsPutAwayTheyDoNot) {
+  int holds = 0;
+  PlotHelper::getInstance()->holdTips = {this, [&holds](bool held) { holds += held ? 1 : -1; }};
+  // Shown twice before its button is pressed, it still holds them once.
+  ASSERT_TRUE(prompt->checkTemp2(200101));
+  ASSERT_TRUE(prompt->checkTemp1(3));
+  EXPECT_EQ(holds, 1);
+  player.click("returnbtn");
+  EXPECT_EQ(holds, 0);
+  // Put away by something else than its button, it lets go too.
+  ASSERT_TRUE(prompt->checkTemp1(3));
+  EXPECT_EQ(holds, 1);
+  prompt->setVisible(false);
+  EXPECT_EQ(holds, 0);
+  PlotHelper::getInstance()->holdTips = {};
 }
 
 TEST_F(ReturnPrompt, TheWelcomesTitleSpinsToItsPlaceAndItsButtonRegistersWhenItArrives) {

@@ -1,5 +1,7 @@
 #include "modules/script/view/ReturnWin.h"
 
+#include <utility>
+
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "data/utils/XMLHelper.h"
@@ -8,6 +10,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/tween/Tween.h"
+#include "ui/story/PlotHelper.h"
 
 namespace kesra::script {
 namespace {
@@ -83,6 +86,15 @@ void ReturnWin::present(const rt::Value& row) {
 void ReturnWin::show() {
   setVisible(true);
   fadeIn();
+}
+
+void ReturnWin::setVisible(bool visible) {
+  BasePopWin::setVisible(visible);
+  // The guide's tips, such as that of the level which the clear before the prompt brought, would show beneath the
+  // prompt, and over it while it fades in: they wait while it stands, whatever puts it away.
+  const bool shown = this->visible();
+  if (std::exchange(holdsTips_, shown) == shown) return;
+  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(shown);
 }
 
 void ReturnWin::onButton(rt::PointerEvent&) {

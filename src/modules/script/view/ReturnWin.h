@@ -24,6 +24,8 @@ class ReturnWin : public BasePopWin {
   /// The row of a stage just cleared for the first time. True when the prompt was shown.
   bool checkTemp2(int stageId);
   void show();
+  /// The guide's tips wait while the prompt shows.
+  void setVisible(bool visible) override;
 
   /// Back to town.
   rt::Callback<> returnFun;
@@ -37,6 +39,7 @@ class ReturnWin : public BasePopWin {
   rt::Ref<rt::Node> button_;
   rt::Value keptRow_;
   int buttonType_ = 0;
+  bool holdsTips_ = false;
 };
 
 }  // namespace kesra::script
