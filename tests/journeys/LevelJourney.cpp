@@ -180,15 +180,19 @@ class LevelTipJourney : public LevelJourney, public testing::WithParamInterface<
   bool tipOverTheClear_ = false;
 };
 
-INSTANTIATE_TEST_SUITE_P(, LevelTipJourney,
-                         testing::Values(std::pair{Scenario::NewAccount, rt::Size{1250, 650}},
-                                         std::pair{Scenario::NewAccount, rt::Size{1024, 768}},
-                                         std::pair{Scenario::MouseNewAccount, rt::Size{1250, 650}},
-                                         std::pair{Scenario::MouseNewAccount, rt::Size{1024, 768}}),
-                         [](const auto& info) {
-                           return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse",
-                                              info.param.second.width, info.param.second.height);
-                         });
+/// Names a case by its build and its screen.
+std::string buildAndScreen(const testing::TestParamInfo<std::pair<Scenario, rt::Size>>& info) {
+  return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse", info.param.second.width,
+                     info.param.second.height);
+}
+
+/// Both builds on these screens.
+auto inBothBuildsOn(rt::Size one, rt::Size other) {
+  return testing::Values(std::pair{Scenario::NewAccount, one}, std::pair{Scenario::NewAccount, other},
+                         std::pair{Scenario::MouseNewAccount, one}, std::pair{Scenario::MouseNewAccount, other});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelTipJourney, inBothBuildsOn({1250, 650}, {1024, 768}), buildAndScreen);
 
 TEST_P(LevelTipJourney, TheTipOfTheLevelThatTheFirstClearBringsShowsAtHomeAndTakesItsOwnPresses) {
   clearTheFirstStage();
@@ -246,10 +250,7 @@ std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelTipPlaceJourney, testing::ValuesIn(everyBuildAndSize()), [](const auto& info) {
-  return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse", info.param.second.width,
-                     info.param.second.height);
-});
+INSTANTIATE_TEST_SUITE_P(, LevelTipPlaceJourney, testing::ValuesIn(everyBuildAndSize()), buildAndScreen);
 
 // Beside the clear's backdrop, 760 of the design's pixels wide, no screen leaves room for the tip but the largest, and
 // there the main screen's buttons stand: the tip waits for the clear's end, its box and rewards wholly in sight.
@@ -296,15 +297,7 @@ class FirstClearPromptJourney : public LevelTipJourney {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(, FirstClearPromptJourney,
-                         testing::Values(std::pair{Scenario::NewAccount, rt::Size{1250, 650}},
-                                         std::pair{Scenario::NewAccount, rt::Size{800, 480}},
-                                         std::pair{Scenario::MouseNewAccount, rt::Size{1250, 650}},
-                                         std::pair{Scenario::MouseNewAccount, rt::Size{800, 480}}),
-                         [](const auto& info) {
-                           return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse",
-                                              info.param.second.width, info.param.second.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(, FirstClearPromptJourney, inBothBuildsOn({1250, 650}, {800, 480}), buildAndScreen);
 
 // The first clear of the beach asks the captain home with its prompt, over the stage. The tip of the level that the
 // clear's last fight brought waits, neither behind the prompt nor over it as it fades in, nor on the stage once its
