@@ -65,7 +65,8 @@ class PlotHelper : public rt::Object {
   /// While a stage's clear stands, the guide's tips wait for its end: its box, its rewards and the main screen's
   /// buttons around it leave no place on the smaller screens where a tip, such as that of the level its last fight
   /// brought, would hide none of them. So do they while a scene's transition keeps presses off the screen, which would
-  /// lose the press on a tip's link. True holds them, false lets go; they show once every holder has let go.
+  /// lose the press on a tip's link, and while the roll-back prompt stands. True holds them, false lets go; they show
+  /// once every holder has let go.
   rt::Callback<void(bool held)> holdTips;
   rt::Callback<void(int chapterId)> initChapterPlotInfo;
 
