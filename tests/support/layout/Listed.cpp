@@ -130,15 +130,6 @@ constexpr Listed kOrdered[] = {
 const std::initializer_list<Listed> kOpen = {
     {"low contrast", "WinInstance(com.quorin.swc.Worldmap):entrance.repeatMode.?.?"},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
-    {"low contrast", "equip::EquiptSteWin(EquiptSteWin):littleban.?.guideContent.?"},
-    {"low contrast", "equip::EquiptSteWin(EquiptSteWin):qiangh.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):experienceSp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):intensifySp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.experienceSp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.intensifySp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
-    {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
-    {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
     // compass of the paving, or on a townsman who stands under it.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
