@@ -14,6 +14,7 @@
 #include "sandbox/server/features/Draws.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/motion/ParaCurveHelp.h"
 
 namespace kesra::test {
@@ -42,6 +43,23 @@ class MiniEventJourney : public BothBuildsJourney {
     player.waitFor(shown);
     player.wait(std::chrono::milliseconds(800));
   }
+  /// Each reached stage's light, a pale ring, stands out from what lies behind it: some point across its middle
+  /// against the middle of its ring.
+  void expectTheLightsToStandOut() {
+    int lit = 0;
+    for (const auto& light : player.findAll("blessWin.leftPanel.reviveLoadMC")) {
+      if (!light->visible()) continue;
+      ++lit;
+      const rt::Rect box = light->globalBounds();
+      const double y = box.y + box.height / 2;
+      const std::uint32_t behind = player.pixelAt({box.x + box.width / 2, y});
+      double best = 0;
+      for (double x = box.x; x < box.right(); ++x)
+        best = std::max(best, layout::contrast(player.pixelAt({x, y}), behind));
+      EXPECT_GE(best, 3) << "the light at " << box.x << "," << box.y << " on #" << std::hex << behind;
+    }
+    EXPECT_GT(lit, 0) << "a stage is reached";
+  }
   bool enabled(std::string_view key) const {
     const auto button = player.find(key).cast<Button>();
     return button && !button->disabled() && button->mouseEnabled();
@@ -62,6 +80,7 @@ TEST_P(MiniEventJourney, ABlessingAtTheGoalAddsItsLineAndOffersTheHire) {
   player.waitForText("红胡子");
   // At 99 % the partner can be hired: the button shows.
   EXPECT_TRUE(player.sees("blessWin.leftPanel.zhaoMuBtn"));
+  expectTheLightsToStandOut();
   screenshot("blessing");
   if (isTouch()) {
     // A long press on the card shows the partner's tip until the finger lifts, wherever that is.

@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "ui/overlay/InfoTextLook.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/utils/ScreenClass.h"
 
 namespace kesra {
@@ -31,20 +32,6 @@ constexpr int kBasicTotalTime = 70;
 constexpr int kBasicBlurEndTime = 60;
 constexpr int kTimePerLine = 3;
 constexpr int kDisappearTotalTime = 35;
-
-/// Where the letters of a laid-out line lie, in its own coordinates: from the left of its first line to the right of
-/// its longest, from the top of the first to the foot of the last, the leading below the last left out.
-rt::Rect lettersOf(const rt::TextBox& line) {
-  double left = 0, right = 0, height = 0;
-  const int count = line.numLines();
-  for (int at = 0; at < count; ++at) {
-    const rt::LineMetrics metrics = line.getLineMetrics(at);
-    left = at == 0 ? metrics.x : std::min(left, metrics.x);
-    right = std::max(right, metrics.x + metrics.width);
-    height += at + 1 < count ? metrics.height : metrics.ascent + metrics.descent;
-  }
-  return {left, rt::TextBox::kGutter, std::max(0.0, right - left), height};
-}
 
 /// A line of the band, in the band's own 18 px gold on every screen; sizes and colours in the markup win.
 rt::Ref<rt::TextBox> layOutBandLine(const std::string& markup) {
@@ -109,14 +96,14 @@ void TextBoxWnd2::drawLines() {
   double height = kPlateMarginY * zoom;
   for (const std::string& markup : lines_) {
     laidOut.push_back(layOutBandLine(markup));
-    height += std::ceil(lettersOf(*laidOut.back()).height) + kLineGap * zoom;
+    height += std::ceil(lettersIn(*laidOut.back()).height) + kLineGap * zoom;
   }
   const auto pixels = rt::make<rt::Bitmap>(TEXTWIDTH * zoom, std::max(TEXTHEIGHT * zoom, static_cast<int>(height)));
   double bottom = 0;
   double y = kPlateMarginY * zoom;
   letters_.clear();
   for (const auto& line : laidOut) {
-    const rt::Rect own = lettersOf(*line);
+    const rt::Rect own = lettersIn(*line);
     const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
     // The letters of the line begin at the top of its pitch.
     const double top = y - own.y;

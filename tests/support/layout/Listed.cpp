@@ -129,27 +129,12 @@ constexpr Listed kOrdered[] = {
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
     {"low contrast", "WinInstance(com.quorin.swc.Worldmap):entrance.repeatMode.?.?"},
-    {"low contrast", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?.?.?.cloneTF.jiangLiTxt"},
-    {"low contrast", "activitymod::RechargeWin(RechargeWin):iconItem.?"},
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
-    {"low contrast", "equip::ETelmWin(ETelmWin):hecheng.leftpart.gezi.bagbox.txt"},
-    {"low contrast", "equip::ETelmWin(ETelmWin):yingyong.rgpartup.rgboxp.bagbox.txt"},
-    {"low contrast", "equip::EquiptSteWin(EquiptSteWin):littleban.?.guideContent.?"},
-    {"low contrast", "equip::EquiptSteWin(EquiptSteWin):qiangh.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):experienceSp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):intensifySp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.experienceSp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.intensifySp.?.guideContent.?"},
-    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?"},
-    {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
-    {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
-    {"low contrast", "task::TaskWin:left.liebiao.renwuliebiao.renwuxnk.?.task_Info.?"},
     // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
     // compass of the paving, or on a townsman who stands under it.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
     // Nor has the mouse chat's history, whose lines read on a figure that walks beneath them in a stage.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
-    {"low contrast", "vipboard::VipBoardWin(com.quorin.swc.VIPWin):vipExpMC.mcText"},
     {"low contrast", "BaseWin:cell.price"},
 };
 

@@ -21,6 +21,7 @@
 #include "runtime/display/Stage.h"
 #include "ui/icon/QualityImage.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/ScreenClass.h"
@@ -30,10 +31,16 @@ namespace {
 
 constexpr int kInlayPage = 10, kMergePage = 25;
 constexpr int kMergeRows = 4, kMergeColumns = 5, kMergeLeast = 20, kOptionsShown = 6;
-constexpr char kCount[] = "txt", kIcon[] = "icon", kHolder[] = "iconCon", kSlot[] = "slot";
+constexpr char kCount[] = "txt", kCountPlate[] = "txtPlate", kIcon[] = "icon", kHolder[] = "iconCon", kSlot[] = "slot";
 
 void removeNamed(const rt::Ref<rt::Container>& holder, std::string_view name) {
   while (const auto child = holder->getChildByName(name)) holder->removeChild(child);
+}
+
+/// A stack's count goes with the plate that it stands on.
+void removeCount(const rt::Ref<rt::Container>& holder) {
+  removeNamed(holder, kCount);
+  removeNamed(holder, kCountPlate);
 }
 
 /// The large screen's cells are half as wide again as the small one's: a stack's icon and its frame grow with them,
@@ -168,7 +175,7 @@ void ShellList::drawWebCells(const std::vector<rt::Ref<Graph>>& cells, const Goo
     if (const auto tips = WorkshopLook::tips()) tips->removeTip(cell);
     cell->setObj(stack ? rt::Value(stack) : rt::Value());
     removeNamed(cell, kIcon);
-    removeNamed(cell, kCount);
+    removeCount(cell);
     DisplayHelper::showQualit(cell, 1);
     if (stack) {
       drawStack(cell, stack);
@@ -213,7 +220,7 @@ void ShellList::drawStack(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO
 }
 
 void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack) {
-  removeNamed(holder, kCount);
+  removeCount(holder);
   if (stack.maxNum < 1) return;
   const auto count = rt::make<TextField>();
   count->setName(kCount);
@@ -227,6 +234,8 @@ void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack)
   count->setMouseEnabled(false);
   count->setText(std::to_string(stack.maxNum));
   holder->addChild(count);
+  // The count stands on the shell's icon, whose pinks and greens its white letters do not read on alone.
+  plateUnder(count);
 }
 
 void ShellList::onWebCell(rt::Event& event) {
@@ -325,7 +334,7 @@ void ShellList::updateStoneInfo(const rt::Ref<GoodDataVO>& goods, bool isRefresh
     if (!tip || tip->data.as<GoodDataVO>() != stack) continue;
     if (stack->maxNum <= 0) {
       removeNamed(cell, kIcon);
-      removeNamed(cell, kCount);
+      removeCount(cell);
       GoodsVO::getInstance()->removeGoods(stack->id, 0);
     } else {
       drawCount(cell, *stack);

@@ -19,6 +19,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/text/Markup.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/DataHelper.h"
 #include "ui/utils/DisplayHelper.h"
@@ -147,7 +148,10 @@ void VipBoardWin::refreshData() {
   const auto nextRow = XMLHelper::getVipConfig(level + 1);
   const auto topRow = XMLHelper::getVipConfig(kTopLevel);
   const double needed = nextRow ? nextRow->PayCash : 0, top = topRow ? topRow->PayCash : 0;
-  widget<TextField>("vipExpMC.mcText")->setText(rt::toText(points < top ? points : top) + "/" + rt::toText(needed));
+  const auto barText = widget<TextField>("vipExpMC.mcText");
+  barText->setText(rt::toText(points < top ? points : top) + "/" + rt::toText(needed));
+  // The figures stand across the bar's gold and its dark trough, and read on neither alone.
+  plateUnder(barText, {.marginX = 8});
   const std::string line = DataHelper::getCastStrByKey({6, 64, -1, -1}, "OneSelf_Msg");
   widget<TextField>("nameActivity")->setHtmlText(DataHelper::replaceStr(line, {level}));
   widget<TextField>("numberText")->setText(rt::toText(std::max(0.0, needed - points)));

@@ -22,6 +22,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/tween/Tween.h"
 #include "ui/icon/AddGoodsIconHelper.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/utils/DataHelper.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
@@ -188,6 +189,8 @@ void RechargeWin::fillSlots() {
       count->setMouseEnabled(false);
       count->setPosition((touch ? 50 : 35) * k, (touch ? 45 : 35) * k);
       slot->addChild(count);
+      // The count stands on the item's icon, whose light colours its white letters do not read on alone.
+      plateUnder(count);
     } else if (reward.kind == BonusType::kPartner) {
       const auto partner = XMLHelper::findRow<PartnerTempVO>(rt::toInt(reward.value(0)));
       if (!partner) continue;

@@ -12,6 +12,7 @@
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "runtime/core/Clock.h"
 #include "ui/custom/AutoAddListener.h"
+#include "ui/overlay/LetterPlate.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -110,6 +111,9 @@ void NewPlayerHeadWndFightPowerNumExecutor::launchDifference(int difference, dou
   text->setWidth(width);
   text->setPosition(m_LeftX + (width - kFloatCharacterWidth * label.size()) / 2, digits_.front()->y());
   block_->addChild(text);
+  // The figure drifts up over whatever lies above the head, the town's sky and roofs as much as its own plate, and
+  // stands on a dark plate of its own that goes with it.
+  plateUnder(text);
   m_DigitalQueue.push_back({text, difference, rt::random() * 6 - 3, rises ? -1 : rt::random() * -2, now, now});
 }
 
@@ -117,6 +121,7 @@ void NewPlayerHeadWndFightPowerNumExecutor::moveDifferences(double now) {
   const auto isOver = [now](const FloatingDifference& each) { return each.startTime + kFloatMs <= now; };
   for (FloatingDifference& each : m_DigitalQueue) {
     if (isOver(each)) {
+      removePlateOf(each.text);
       AutoAddListener::destoryDisplay(each.text);
       continue;
     }
@@ -126,6 +131,7 @@ void NewPlayerHeadWndFightPowerNumExecutor::moveDifferences(double now) {
       each.text->setX(each.text->x() + each.speedX * steps);
       each.speedY += kFloatGravity * steps;
     }
+    plateUnder(each.text);
   }
   std::erase_if(m_DigitalQueue, isOver);
 }
