@@ -45,6 +45,13 @@ TEST_P(PlayerInfoJourney, TheHeadOpensTheSheetAndTheSalaryIsClaimed) {
   EXPECT_EQ(text("personal.offeredGold"), "14,000");
   EXPECT_EQ(text("personal.textLevel"), "80");
   EXPECT_EQ(text("personal.nameGuild"), "您当前没有加入公会");
+  // The touch builds write his name under the portrait, on its well; the mouse build leaves the place bare.
+  if (isTouch()) {
+    EXPECT_EQ(text("personal.playerName"), role()->roleName());
+    EXPECT_TRUE(player.sees("personal.playerNameWell"));
+  } else {
+    EXPECT_FALSE(player.sees("personal.playerNameWell")) << "a bare well under the portrait";
+  }
   EXPECT_FALSE(disabled("personal.reward")) << "push 30214 says the salary waits";
   screenshot("player-info");
   const double silver = role()->silver();

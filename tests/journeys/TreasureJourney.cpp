@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "EmptyPlace.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
@@ -365,6 +366,8 @@ TEST_P(TreasureJourney, ATabChangeDropsThePickAndItsHighlight) {
   player.click("rightBF.levelupBtn");
   player.waitFor("levelable.lvButton");
   player.wait(800ms);
+  // Nothing picked: the place reads as a place for a treasure, with a faint hint of one in its well.
+  EXPECT_GT(hintInWell(player, "levelable.iconName.slotBg"), 0.04);
   const auto cutlass = placeNamed("海盗弯刀·1星");
   player.click(cutlass);
   player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt") == "精炼石数量：4/3"; });

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "EmptyPlace.h"
 #include "Places.h"
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
@@ -580,9 +581,12 @@ TEST_P(WorkshopJourney, AnotherPartnerLeavesTheRefineAndStrengthenBoxesBare) {
   player.waitUntilGone("xilia.bagbox.icon");
   EXPECT_EQ(frameOf("xilia.bagbox"), 1) << "the captain's frame stays around the emptied box";
   EXPECT_FALSE(player.sees("xilia.jnxilian")) << "the weapon-skill kind of the captain's cutlass stays";
+  // An empty box reads as a place for a piece, with a faint hint of one in its well, not as a hole in the paper.
+  EXPECT_GT(hintInWell(player, "xilia.bagbox.slot"), 0.04);
   player.click("symbolblue.0");
   EXPECT_FALSE(player.find("qiangh.bagbox1.icon"));
   EXPECT_EQ(frameOf("qiangh.bagbox1"), 1);
+  EXPECT_GT(hintInWell(player, "qiangh.bagbox1.slot"), 0.04);
 }
 
 TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesTheProperties) {
