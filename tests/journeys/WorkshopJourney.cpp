@@ -658,6 +658,10 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheQualityUpAtTheWorkshopsScale) {
 TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.logIn(GetParam());
   player.click("heChengBtn");
+  player.waitFor("yingyong.littleban.0");
+  player.wait(500ms);
+  // No piece yet: its place reads as one, with a faint hint of a piece in its well.
+  EXPECT_GT(hintInWell(player, "yingyong.rgpartdown.bagbox.slot"), 0.04);
   player.click("yingyong.littleban.0");
   player.waitForText("水手弯刀");
   constexpr char kInlayList[] = "yingyong.rgpartup.rgboxp";
