@@ -15,8 +15,7 @@ namespace kesra::test {
 /// How much of the middle third of an empty place's well stands out from the well itself, as the hint of what goes in
 /// it does (a faint sword or gem), inside any frame that rims the place, by which a player tells an empty slot from a
 /// hole in the window. A plain well gives about nothing; the place's own key names its well.
-inline double hintInWell(Driver& player, std::string_view well) {
-  const auto node = player.find(well);
+inline double hintInWell(Driver& player, const rt::Ref<rt::Node>& node) {
   if (!node) return 0;
   const rt::Rect box = node->getBounds(rt::stage());
   const rt::Rect middle{box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3};
@@ -35,5 +34,7 @@ inline double hintInWell(Driver& player, std::string_view well) {
       std::count_if(lights.begin(), lights.end(), [&](double light) { return std::abs(light - plain) > 12; });
   return static_cast<double>(apart) / static_cast<double>(lights.size());
 }
+
+inline double hintInWell(Driver& player, std::string_view well) { return hintInWell(player, player.find(well)); }
 
 }  // namespace kesra::test

@@ -117,6 +117,11 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
   openTreasures();
   EXPECT_EQ(textOf("rolePPT.llValue"), "+15");
   EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "1/2");
+  // The captain wears two treasures: the two empty slots read as places for more, with a faint hint of one.
+  for (const int slot : {1, 3}) {
+    const auto well = player.findAll("iconName").at(slot).cast<rt::Container>()->getChildByName("slotBg");
+    EXPECT_GT(hintInWell(player, well), 0.04) << "slot " << slot + 1;
+  }
   screenshot("treasures");
 
   // The bag's first treasure, the best rank first, goes into its slot.
