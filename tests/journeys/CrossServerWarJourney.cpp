@@ -114,6 +114,7 @@ class CrossServerWarJourney : public BothBuildsJourney {
   void openTheFinalRankings(rt::Size screen) {
     enterAtStage(19, screen);
     player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    EXPECT_TRUE(player.sees("Mid.wenzi2.nameBg")) << "the champion's name on its plate";
     player.click("Bottom.MyHuoban");
     player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
     player.wait(std::chrono::milliseconds(700));
@@ -173,6 +174,9 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   waitForTheNames("Left.PlayNameRec.3.PlayName");
   EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
+  // No champion yet: his name and the plate under it wait for him, so that no bare plate stands over the crown.
+  EXPECT_FALSE(player.sees("Mid.wenzi2.PlayName"));
+  EXPECT_FALSE(player.sees("Mid.wenzi2.nameBg"));
   player.waitUntil("the upload's text has faded", [&] { return !player.seesText("成功"); });
   screenshot("crossserver-bracket-heats");
 

@@ -329,9 +329,13 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   player.click("joinguild.leftListInfo.transferGuild");
   player.waitFor("joinguild.transferTIP.nochoose.allPlayer.playerList.0.nameText");
   EXPECT_THAT(server.received(10211), Words(0, GuildWorld::kOwnGuild, 2));
+  // The pick's name plate waits for a pick: the card shows no bare plate before it.
+  const std::string namePlate = "joinguild.transferTIP.choose.playerNameBg";
+  EXPECT_FALSE(player.sees(namePlate));
   player.click("joinguild.transferTIP.choose.transferBtn");
   player.waitForText("没有选择玩家");
   player.click("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox");
+  EXPECT_TRUE(player.sees(namePlate)) << "the pick's name on its plate";
   if (isTouch()) {
     // The pick's portrait comes into the frame, and cancelling takes it out again, leaving the frame.
     const auto head = player.waitFor("joinguild.transferTIP.choose.headIcon").cast<rt::Container>();
@@ -339,6 +343,7 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
     EXPECT_EQ(head->numChildren(), 2);
     player.click("joinguild.transferTIP.choose.cancelBtn");
     EXPECT_EQ(head->numChildren(), 1);
+    EXPECT_FALSE(player.sees(namePlate)) << "cancelling leaves the plate bare";
     // A drag on the dialog's list stays in the dialog: the member list beneath keeps its place, and the last row of
     // the dialog can still be picked.
     tab("member");

@@ -266,6 +266,9 @@ TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses
   EXPECT_EQ(text("centre.inhtext"), "");
   EXPECT_EQ(text("centre.rightRole_Level"), "LV.0");
   EXPECT_TRUE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+  // A stand's name plate shows while it names somebody, so that the empty stand has no bare plate under its level.
+  EXPECT_TRUE(player.sees("centre.lageBg"));
+  EXPECT_FALSE(player.sees("centre.inhBg")) << "no bare plate under the empty stand";
   // 小海豹波波, put down by a press on the pedestal's lower rim
   player.press(player.findAll("headbox.alonehead").at(6));
   player.release();
@@ -275,6 +278,7 @@ TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses
   EXPECT_EQ(text("centre.inhtext"), "小海豹波波");
   EXPECT_EQ(text("centre.rightRole_Level"), "LV.66");
   EXPECT_EQ(text("centre.lagetext"), "红雀米娅") << "the giver keeps its stand";
+  EXPECT_TRUE(player.sees("centre.inhBg")) << "the heir's name on its plate";
   EXPECT_FALSE(player.waitFor("centre.smriti").cast<Button>()->disabled());
   const auto figures = standingFigures();
   ASSERT_EQ(figures.size(), 2u) << "nothing is carried any more";
@@ -292,6 +296,7 @@ TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses
   player.waitForText("传承成功!Lv.66~~Lv.");
   player.waitUntil("both stands emptied", [&] { return text("centre.lagetext").empty(); });
   EXPECT_EQ(text("centre.inhtext"), "");
+  EXPECT_FALSE(player.sees("centre.lageBg") || player.sees("centre.inhBg")) << "plates left bare";
   EXPECT_TRUE(standingFigures().empty());
   EXPECT_EQ(PartnerData::stored()->getFormationPartnerByID(5003)->m_bInherit, 1) << "红雀米娅 has given";
   screenshot("inheritance-small-done");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "data/model/event/EventHelper.h"
@@ -45,6 +46,21 @@ TEST_P(PlayerInfoJourney, TheHeadOpensTheSheetAndTheSalaryIsClaimed) {
   EXPECT_EQ(text("personal.offeredGold"), "14,000");
   EXPECT_EQ(text("personal.textLevel"), "80");
   EXPECT_EQ(text("personal.nameGuild"), "您当前没有加入公会");
+  // The touch builds write his name under the portrait, on its well; the mouse build leaves the place bare.
+  if (isTouch()) {
+    EXPECT_EQ(text("personal.playerName"), role()->roleName());
+    EXPECT_TRUE(player.sees("personal.playerNameWell"));
+  } else {
+    // Between the portrait's inset and the experience bar lies the window's paper, with no dark well on it.
+    const rt::Rect stage = player.find("personal.stage")->globalBounds();
+    const rt::Rect bar = player.find("personal.cysExp")->globalBounds();
+    const auto pixels = player.pixelsIn({stage.x + 4, stage.bottom() + 2, stage.width - 8, bar.y - stage.bottom() - 4});
+    ASSERT_FALSE(pixels.empty());
+    const auto dark = std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t rgb) {
+      return 3 * (rgb >> 16 & 0xFF) + 6 * (rgb >> 8 & 0xFF) + (rgb & 0xFF) < 800;
+    });
+    EXPECT_LT(static_cast<double>(dark) / static_cast<double>(pixels.size()), 0.1) << "a bare well under the portrait";
+  }
   EXPECT_FALSE(disabled("personal.reward")) << "push 30214 says the salary waits";
   screenshot("player-info");
   const double silver = role()->silver();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "EmptyPlace.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
@@ -116,6 +117,11 @@ TEST_P(TreasureJourney, ATreasureGoesOnAndComesOffWithItsBonus) {
   openTreasures();
   EXPECT_EQ(textOf("rolePPT.llValue"), "+15");
   EXPECT_EQ(textOf("rightBF.pageBox.spotpage"), "1/2");
+  // The captain wears two treasures: the two empty slots read as places for more, with a faint hint of one.
+  for (const int slot : {1, 3}) {
+    const auto well = player.findAll("iconName").at(slot).cast<rt::Container>()->getChildByName("slotBg");
+    EXPECT_GT(hintInWell(player, well), 0.04) << "slot " << slot + 1;
+  }
   screenshot("treasures");
 
   // The bag's first treasure, the best rank first, goes into its slot.
@@ -365,6 +371,8 @@ TEST_P(TreasureJourney, ATabChangeDropsThePickAndItsHighlight) {
   player.click("rightBF.levelupBtn");
   player.waitFor("levelable.lvButton");
   player.wait(800ms);
+  // Nothing picked: the place reads as a place for a treasure, with a faint hint of one in its well.
+  EXPECT_GT(hintInWell(player, "levelable.iconName.slotBg"), 0.04);
   const auto cutlass = placeNamed("海盗弯刀·1星");
   player.click(cutlass);
   player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt") == "精炼石数量：4/3"; });

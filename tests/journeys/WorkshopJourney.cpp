@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "EmptyPlace.h"
 #include "Places.h"
 #include "data/model/equip/EquipData.h"
 #include "data/model/goods/GoodsVO.h"
@@ -580,9 +581,12 @@ TEST_P(WorkshopJourney, AnotherPartnerLeavesTheRefineAndStrengthenBoxesBare) {
   player.waitUntilGone("xilia.bagbox.icon");
   EXPECT_EQ(frameOf("xilia.bagbox"), 1) << "the captain's frame stays around the emptied box";
   EXPECT_FALSE(player.sees("xilia.jnxilian")) << "the weapon-skill kind of the captain's cutlass stays";
+  // An empty box reads as a place for a piece, with a faint hint of one in its well, not as a hole in the paper.
+  EXPECT_GT(hintInWell(player, "xilia.bagbox.slot"), 0.04);
   player.click("symbolblue.0");
   EXPECT_FALSE(player.find("qiangh.bagbox1.icon"));
   EXPECT_EQ(frameOf("qiangh.bagbox1"), 1);
+  EXPECT_GT(hintInWell(player, "qiangh.bagbox1.slot"), 0.04);
 }
 
 TEST_P(WorkshopJourney, ABatchOfRefinesOffersItsOutcomesAndOneReplacesTheProperties) {
@@ -654,6 +658,10 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheQualityUpAtTheWorkshopsScale) {
 TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.logIn(GetParam());
   player.click("heChengBtn");
+  player.waitFor("yingyong.littleban.0");
+  player.wait(500ms);
+  // No piece yet: its place reads as one, with a faint hint of a piece in its well.
+  EXPECT_GT(hintInWell(player, "yingyong.rgpartdown.bagbox.slot"), 0.04);
   player.click("yingyong.littleban.0");
   player.waitForText("水手弯刀");
   constexpr char kInlayList[] = "yingyong.rgpartup.rgboxp";

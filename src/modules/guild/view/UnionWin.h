@@ -266,6 +266,8 @@ class UnionWin : public BaseWin {
   std::optional<MSG_UNION_MEMBER> pick_;
   rt::Ref<TextField> pickName_, pickLevel_, pickContribution_, transferGuildName_;
   rt::Ref<Graph> headIcon_, portrait_;
+  /// The plate under the picked candidate's name, shown only while one is picked.
+  rt::Ref<rt::Node> pickNameBg_;
   rt::Ref<TouchRows> memberScroll_, applicantScroll_;
 
   // Warehouse.

@@ -107,6 +107,8 @@ void UnionWin::buildPeople() {
   }
   const std::string choose = "joinguild.transferTIP.choose.";
   pickName_ = widget<TextField>(choose + "playerName");
+  pickNameBg_ = widget(choose + "playerNameBg");
+  pickNameBg_->setVisible(false);
   pickLevel_ = widget<TextField>(choose + "lvText");
   pickContribution_ = widget<TextField>(choose + "dvtText");
   headIcon_ = dic->find<Graph>(choose + "headIcon");
@@ -234,6 +236,7 @@ void UnionWin::onOpenTransferList() {
 
 void UnionWin::clearTransfer() {
   for (const auto& text : {pickName_, pickLevel_, pickContribution_}) text->setText("");
+  pickNameBg_->setVisible(false);
   pick_.reset();
   for (CandidateRow& row : candidateRows_) {
     for (const auto& text : {row.nameText, row.levelText, row.devoteText}) text->setText("");
@@ -250,6 +253,7 @@ void UnionWin::pickCandidate(int rowIndex) {
   if (!row.candidate) return;
   pick_ = row.candidate;
   pickName_->setHtmlText(inQualityColour(pick_->baseCharacter.roleName, pick_->baseCharacter.quality));
+  pickNameBg_->setVisible(true);
   pickLevel_->setText(std::to_string(pick_->baseCharacter.roleLv));
   pickContribution_->setText(contributionText(pick_->contribution));
   if (!isTouchBuild() || !headIcon_) return;

@@ -308,14 +308,18 @@ void PartnerInheritWnd::updateLeftAndRightInfo() {
   if (!dic) return;
   for (const char* key : {"centre.leftRole_Level", "centre.rightRole_Level"}) Comp::setText(dic, key, "LV.0");
   for (const char* key : {"centre.lagetext", "centre.inhtext"}) Comp::setText(dic, key, "");
-  for (const auto& [id, level, name] : {std::tuple{giverId_, "centre.leftRole_Level", "centre.lagetext"},
-                                        {receiverId_, "centre.rightRole_Level", "centre.inhtext"}}) {
+  // A stand's name lies on a plate of its own, which shows only while the stand names somebody.
+  for (const auto& [id, level, name, plate] :
+       {std::tuple{giverId_, "centre.leftRole_Level", "centre.lagetext", "centre.lageBg"},
+        {receiverId_, "centre.rightRole_Level", "centre.inhtext", "centre.inhBg"}}) {
+    Comp::setVisible(dic, plate, false);
     const auto partner = shown(id);
     if (!partner) continue;
     const rt::Value temp = templateOf(partner->m_PartnerID);
     if (!temp) continue;
     Comp::setText(dic, level, "LV." + std::to_string(partner->m_Level));
     Comp::setText(dic, name, temp["Partner_Name"], partner->m_Quality);
+    Comp::setVisible(dic, plate, true);
   }
 }
 

@@ -59,6 +59,7 @@ void MidPanel::init(std::string_view key, const rt::Ref<LayoutDic>& parentDic) {
   nextTime_ = widget<TextField>("wenzi1.NextTime");
   cooldownText_ = widget<TextField>("wenzi1.Daojishi");
   championName_ = widget<TextField>("wenzi2.PlayName");
+  championPlate_ = widget("wenzi2.nameBg");
   upload_ = widget("wenzi1.Update");
   report_ = widget("wenzi2.ZhanBao");
   waiting_ = widget("wenzi1");
@@ -69,7 +70,8 @@ void MidPanel::init(std::string_view key, const rt::Ref<LayoutDic>& parentDic) {
   upload_->on(rt::Press, {this, &MidPanel::onUpload});
   report_->on(rt::Press, {this, &MidPanel::onReport});
   waiting_->setVisible(true);
-  for (const auto& hidden : {rt::Ref<rt::Node>(cooldownText_), rt::Ref<rt::Node>(championName_), upload_, report_}) {
+  for (const auto& hidden :
+       {rt::Ref<rt::Node>(cooldownText_), rt::Ref<rt::Node>(championName_), championPlate_, upload_, report_}) {
     hidden->setVisible(false);
   }
   for (const char* title : kTitles) {
@@ -133,6 +135,7 @@ void MidPanel::updateChampion(const rt::Ref<PointRecord>& final) {
   if (!champion) {
     waiting_->setVisible(true);
     championName_->setVisible(false);
+    championPlate_->setVisible(false);
     return;
   }
   setDataOf(report_, rt::Value(final));
@@ -144,6 +147,7 @@ void MidPanel::updateChampion(const rt::Ref<PointRecord>& final) {
   championName_->setHtmlText(nameInQuality(champion->BC->quality, champion->BC->roleName));
   waiting_->setVisible(false);
   championName_->setVisible(true);
+  championPlate_->setVisible(true);
 }
 
 bool MidPanel::qualifies(int point, int winner) {

@@ -42,6 +42,8 @@ class MidPanel : public ChildPanel {
   rt::Ref<QTimer> qtimer, updateBZTimer;
   rt::Ref<TextField> nextTime_, cooldownText_, championName_;
   rt::Ref<rt::Node> upload_, report_, waiting_, picture_, titles_;
+  /// The dark glass under the champion's name, shown with the name, so that no bare plate waits for a champion.
+  rt::Ref<rt::Node> championPlate_;
 };
 
 }  // namespace kesra::crossserverwar
