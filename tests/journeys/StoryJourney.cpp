@@ -701,7 +701,7 @@ INSTANTIATE_TEST_SUITE_P(, NextMonsterAfterALostFightInSight,
 
 /// Where the tip still stands over the next monster.
 constexpr std::array kTipOverTheNextMonsterStillOpen{
-    std::string_view{"touch-800x480"}, std::string_view{"mouse-1024x768"}};
+    std::string_view{"touch-800x480"}};
 
 TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAndTheChat) {
   const auto [build, screen] = GetParam();
