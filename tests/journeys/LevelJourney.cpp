@@ -232,7 +232,7 @@ class LevelTipPlaceJourney : public LevelTipJourney {};
 
 /// Where the tip still stands over the captain at his home point in the town.
 constexpr std::array kTipOverTheCaptainStillOpen{
-    std::string_view{"tip-touch-800x480"}, std::string_view{"tip-mouse-800x480"}};
+    std::string_view{"tip-touch-800x480"}};
 
 std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
   std::vector<std::pair<Scenario, rt::Size>> cases;
