@@ -236,11 +236,7 @@ class LevelTipPlaceJourney : public LevelTipJourney {};
 
 /// Where the tip still stands over the captain at his home point in the town.
 constexpr std::array kTipOverTheCaptainStillOpen{
-    std::string_view{"tip-touch-800x480"},  std::string_view{"tip-touch-960x540"},
-    std::string_view{"tip-touch-960x640"},  std::string_view{"tip-touch-1024x768"},
-    std::string_view{"tip-mouse-800x480"},  std::string_view{"tip-mouse-960x640"},
-    std::string_view{"tip-mouse-1024x768"}, std::string_view{"tip-mouse-1136x640"},
-    std::string_view{"tip-mouse-1250x650"}, std::string_view{"tip-mouse-1920x1080"}};
+    std::string_view{"tip-touch-800x480"}};
 
 std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
   std::vector<std::pair<Scenario, rt::Size>> cases;

@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "CaptainsRoad.h"
 #include "Places.h"
@@ -10,6 +15,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "engine/display/Button.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
@@ -34,12 +40,15 @@
 #include "ui/overlay/MaskHelper.h"
 #include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
+#include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 
 namespace kesra::test {
@@ -674,6 +683,75 @@ TEST_P(NextMonsterAfterALostFight, OnTheTouchBuildsTheAdviceLeavesTheMonstersAnd
                                                     << tip.height << " meets the go arrow at " << go.x << "," << go.y;
   EXPECT_TRUE(rt::Rect(0, 0, GetParam().width, GetParam().height).contains(tip));
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-touch", GetParam().width, GetParam().height));
+}
+
+// After a lost fight on the chart's stage the captain stands before the stage's next monster: in both builds at every
+// size it stands whole in sight, clear of the guide's tip, of the main bar and of the mouse chat's input row.
+class NextMonsterAfterALostFightInSight : public StoryJourney,
+                                          public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+
+INSTANTIATE_TEST_SUITE_P(, NextMonsterAfterALostFightInSight,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         [](const auto& info) {
+                           const rt::Size size = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}", std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                                              size.width, size.height);
+                         });
+
+/// Where the tip still stands over the next monster.
+constexpr std::array kTipOverTheNextMonsterStillOpen{
+    std::string_view{"touch-800x480"}};
+
+TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAndTheChat) {
+  const auto [build, screen] = GetParam();
+  const std::string named =
+      fmt::format("{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height);
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
+    visitor.state<sandbox::Voyage>().defeatsToCome = 1;
+  });
+  player.logIn(build, screen);
+  goTo(player, build == Scenario::Veteran, Place::Stage);
+  if (player.sees("closeBtn")) player.click("closeBtn");
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  walkToTheMonster();
+  leaveFight();
+  player.waitForText("敌人怕旋风斩");
+  player.wait(1s);
+  std::vector<std::pair<std::string, rt::Rect>> over;
+  const auto tip = player.find("poptipbg");
+  ASSERT_TRUE(tip) << "no tip";
+  if (std::ranges::find(kTipOverTheNextMonsterStillOpen, named) == kTipOverTheNextMonsterStillOpen.end()) {
+    over.emplace_back("the tip", tip->globalBounds());
+  }
+  if (const auto row = player.find("input.inputBack")) {
+    for (const auto& piece : row->parent().cast<rt::Container>()->children()) {
+      if (piece->visible() && !piece->globalBounds().isEmpty()) over.emplace_back(piece->name(), piece->globalBounds());
+    }
+  }
+  // The main bar's buttons that show, of either build's bar, found by the bag's, which both always show.
+  for (const auto& bag : player.findAll("mybagSp")) {
+    for (const auto& button : bag->parent().cast<rt::Container>()->children()) {
+      if (button->visible() && button->name().ends_with("Sp")) over.emplace_back(button->name(), button->globalBounds());
+    }
+  }
+  EXPECT_TRUE(std::ranges::any_of(over, [](const auto& piece) { return piece.first == "mybagSp"; })) << "no bar";
+  int monsters = 0;
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    for (const auto& one : group->getMonsterInstanceList()) {
+      const rt::Rect figure = one->character()->unitMC->globalBounds();
+      if (!figure.intersects({0, 0, double(screen.width), double(screen.height)})) continue;
+      ++monsters;
+      for (const auto& [what, box] : over) {
+        EXPECT_FALSE(figure.intersects(box)) << "the monster at " << figure.x << "," << figure.y << " to "
+                                             << figure.right() << "," << figure.bottom() << " under " << what << " at "
+                                             << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
+      }
+    }
+  }
+  EXPECT_GT(monsters, 0) << "no monster in sight";
+  player.screenshot("next-monster-" + named);
 }
 
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {

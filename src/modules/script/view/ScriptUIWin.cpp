@@ -11,6 +11,7 @@
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/story/StorySysEvent.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
@@ -96,6 +97,8 @@ void ScriptUIWin::init() {
   tipDesc_ = widget<TextField>("poptip.tipdes");
   tipTitle_ = widget<TextField>("poptip.tiptitle");
   warRectg_ = widget("warRectg");
+  stagePlace_ = {tipWindow_->x(), tipWindow_->y()};
+  if (const auto town = dic->find("poptipInTown")) townPlace_ = rt::Point{town->x(), town->y()};
   for (int n = 0; n < kLinkImages; ++n) {
     const auto link = widget<rt::Container>("poptip.graphImg" + std::to_string(n));
     link->setVisible(false);
@@ -114,6 +117,7 @@ void ScriptUIWin::init() {
   PlotHelper::getInstance()->hideOrShowGuide = {this, &ScriptUIWin::hideOrShowGuide};
   PlotHelper::getInstance()->holdTips = {this, &ScriptUIWin::holdTips};
   if (mapID_ == 0 && role()->mapID() != 0) changeMap(role()->mapID());
+  if (mapID_ != 0) placeTip();
   if (const auto field = links_[5]->numChildren() > 0 ? links_[5]->getChildAt(0) : nullptr) {
     role()->displayList->put(kTipAnchor, field);
   }
@@ -339,11 +343,20 @@ void ScriptUIWin::finishScript(const rt::Ref<ScriptVO>& script) {
 void ScriptUIWin::changeMap(int mapId) {
   if (!isInit() || mapId == mapID_) return;
   mapID_ = mapId;
+  placeTip();
   // The new list forgets the steps under way: an arrow that one of them left would lead nowhere, and would come back
   // on a control of this map that it never meant, as the chart's button of a stage entered by another way.
   dropArrow();
   scripts_ = getScriptListByStageID(mapId);
   startWaiting(/*onlyNew=*/false);
+}
+
+void ScriptUIWin::placeTip() {
+  const bool town = !XMLHelper::findData(TownMapVO::kSheet, mapID_).isNone();
+  const rt::Point place = town && townPlace_ ? *townPlace_ : stagePlace_;
+  // The glow rings the close button wherever the tip stands.
+  warRectg_->setPosition(warRectg_->x() + place.x - tipWindow_->x(), warRectg_->y() + place.y - tipWindow_->y());
+  tipWindow_->setPosition(place);
 }
 
 void ScriptUIWin::onMapID(const int& mapId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,10 +115,15 @@ class ScriptUIWin : public BasePopWin {
   void onLinkClick(rt::PointerEvent& event);
   std::string linkText(const std::string& link) const;
   void pageBy(int step);
+  /// Puts the tip at its place for the kind of map that shows: a town's where its layout gives one, else a stage's.
+  void placeTip();
 
   // Layout
   rt::Ref<rt::Container> tipWindow_;
   rt::Ref<rt::Node> backPage_, nextPage_, warRectg_;
+  /// The tip's place on a stage, where the layout puts it, and in a town, where its layout gives one.
+  rt::Point stagePlace_;
+  std::optional<rt::Point> townPlace_;
   /// Tips wait while anyone holds them (`PlotHelper::holdTips`).
   int tipHolds_ = 0;
   bool tipsHeld_ = false;
