@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -16,8 +18,12 @@
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/overlay/TextBoxWnd2.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneTitle.h"
 
 #include "FoldedMenu.h"
 
@@ -749,6 +755,38 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsTheTwoFinalists) {
   EXPECT_TRUE(player.seesText("渔火")) << "the other finalist's crew";
   EXPECT_FALSE(player.seesText("黑帆莫莉")) << "the player's rival";
   EXPECT_FALSE(player.seesText(role()->roleName())) << "the player's own crew";
+}
+
+/// A war's replay switches the scene to its battle beach, whose place's title would come in at the top of the middle,
+/// under and between the two power plates: the beach shows none, on the small screens or the large.
+TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlates) {
+  bool again = false;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    if (std::exchange(again, true)) restart();
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    player.press("Mid.wenzi2.ZhanBao");
+    player.release();
+    player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+    player.click("battlezhanbao.NeiRong.0.replskill");
+    player.waitForRequest(kCrossReplay);
+    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+    // The title stands three seconds and fades over four.
+    for (int moment = 0; moment < 12; ++moment) {
+      for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+        if (!dynamic_cast<SceneTitle*>(node.get()) || node->globalBounds().width <= 0) continue;
+        const rt::Rect title = node->globalBounds();
+        for (const char* plate : {"leftFighting", "rightFighting"}) {
+          EXPECT_FALSE(title.intersects(player.find(plate)->globalBounds()))
+              << "the place's title at " << title.x << "," << title.y << " under " << plate << " " << at;
+        }
+      }
+      if (::testing::Test::HasFailure()) break;
+      player.wait(std::chrono::milliseconds(250));
+    }
+    screenshot(fmt::format("crossserver-final-replay-{}x{}", screen.width, screen.height));
+  }
 }
 
 TEST_P(CrossServerWarJourney, TheFinalRankingsCloseCoversTheBracketsOrStandsApartFromIt) {

@@ -435,6 +435,50 @@ TEST_P(FightJourney, AFightersTipLiesUnderTheSkipButtonAndGoesWhenTheFingerLifts
   EXPECT_FALSE(view()->m_FightTips->visible()) << "a tip with no finger down";
 }
 
+// A fighter's tip stands over the fighters near him; the names of those beneath it do not show through its plate,
+// where one read over the tip's own title row.
+TEST_P(FightJourney, NoNameShowsThroughAFightersTip) {
+  startArenaFightAt({800, 480});
+  player.wait(2s);
+  int covered = 0;
+  for (const auto& fighter : fighters()) {
+    const rt::Rect body = fighter->globalBounds();
+    const rt::Point feet{body.x + body.width / 2, body.bottom() - 10};
+    isTouch() ? rt::stage()->pointerPress(feet) : rt::stage()->pointerMove(feet);
+    player.wait(100ms);
+    const auto tip = view()->m_FightTips;
+    const rt::Rect shown = tip->visible() ? tip->globalBounds() : rt::Rect{};
+    for (const auto& other : shown.width > 0 ? fighters() : std::vector<rt::Ref<FighterDisplayer>>{}) {
+      for (const auto& child : other->children()) {
+        const auto label = child.as<TextField>();
+        if (!label || !label->visible() || label->text().empty()) continue;
+        const rt::Rect name = label->globalBounds();
+        if (!name.intersects(shown)) continue;
+        // Inside the tip's rim, whose outer pixels blend with what lies beside it.
+        const double left = std::max(name.x, shown.x + 3), top = std::max(name.y, shown.y + 3);
+        const rt::Rect under{left, top, std::min(name.right(), shown.right() - 3) - left,
+                             std::min(name.bottom(), shown.bottom() - 3) - top};
+        if (under.width < 2 || under.height < 2) continue;
+        const std::vector<std::uint32_t> with = player.pixelsIn(under);
+        label->setVisible(false);
+        const std::vector<std::uint32_t> without = player.pixelsIn(under);
+        label->setVisible(true);
+        ++covered;
+        int most = 0;
+        for (std::size_t n = 0; n < with.size() && n < without.size(); ++n) {
+          for (const int shift : {0, 8, 16}) {
+            most = std::max(most, std::abs(int((with[n] >> shift) & 0xFF) - int((without[n] >> shift) & 0xFF)));
+          }
+        }
+        EXPECT_LE(most, 4) << label->text() << " shows through the tip of fighter " << fighter->fighterID();
+      }
+    }
+    isTouch() ? rt::stage()->pointerRelease(feet) : rt::stage()->pointerMove(kOpenSky);
+    player.wait(100ms);
+  }
+  EXPECT_GT(covered, 0) << "no tip stood over a name";
+}
+
 TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   // The player's line-up fills all seven places, so that every place stands beside and before its neighbours: a
   // line-up with empty places only takes fighters away.

@@ -213,6 +213,21 @@ class TimedEventJourney : public BothBuildsJourney {
     return parts;
   }
 
+  /// The place's titles that stand on the scene, where they show as the map comes in (each may have faded since).
+  static std::vector<rt::Rect> placeTitles() {
+    std::vector<rt::Rect> titles;
+    const std::function<void(const rt::Ref<rt::Node>&)> walk = [&](const rt::Ref<rt::Node>& node) {
+      if (dynamic_cast<SceneTitle*>(node.get()) && node->globalBounds().width > 0) {
+        titles.push_back(node->globalBounds());
+      }
+      if (const auto* holder = dynamic_cast<const rt::Container*>(node.get())) {
+        for (const auto& child : holder->children()) walk(child);
+      }
+    };
+    walk(SceneUtils::gameScene());
+    return titles;
+  }
+
   rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -349,6 +364,32 @@ TEST_P(TimedEventJourney, TheWorldBossAndThePlayerStandInTheOpenOnEveryScreen) {
     }
     EXPECT_FALSE(figures[0].second.intersects(figures[1].second)) << "the boss on the player " << at;
     screenshot(fmt::format("world-boss-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+/// The place's title that the map shows as the world boss's event comes in stands whole, under none of the window's
+/// plates and panels, on the narrow screens too, where the event's box and the ranking reach towards the middle.
+TEST_P(TimedEventJourney, TheWorldBossPlacesTitleStandsClearOfItsPanelsOnTheNarrowScreens) {
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterWorldBoss();
+    const std::vector<rt::Rect> titles = placeTitles();
+    ASSERT_EQ(titles.size(), 1u) << at;
+    const rt::Rect title = titles.front();
+    EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(title)) << at;
+    std::vector<const char*> panels{"bossWin.headBg", "bossWin.collTime.bg", "bossWin.damgInfo.bg"};
+    if (player.sees("bossWin.minDamgInfo.bg")) panels.push_back("bossWin.minDamgInfo.bg");
+    for (const char* key : panels) {
+      const rt::Rect panel = player.find(key)->globalBounds();
+      EXPECT_FALSE(panel.intersects(title)) << key << " at " << panel.x << "," << panel.y << " " << panel.width << "x"
+                                            << panel.height << " over the title at " << title.x << "," << title.y
+                                            << " " << title.width << "x" << title.height << ", " << at;
+    }
+    screenshot(fmt::format("world-boss-title-{}x{}", size.width, size.height));
     restart();
   }
 }
@@ -663,30 +704,89 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
         EXPECT_FALSE(drawn.width > 0 && drawn.intersects(ranking)) << key << " over the member ranking, " << at;
       }
     }
-    // The place's title, which shows again at the top as the player comes back from a fight, does not peep out
-    // beside the list's own title; below the head the list leaves the boss's plate whole.
+    // The place's title, which shows again at the top as the player comes back from a fight, stands clear of the
+    // list; so do the boss's plate and the event's box with its 离开.
     // It has faded by now, and stands where it will show.
-    int titles = 0;
-    const std::function<void(const rt::Ref<rt::Node>&)> walk = [&](const rt::Ref<rt::Node>& node) {
-      if (dynamic_cast<SceneTitle*>(node.get()) && node->globalBounds().width > 0) {
-        ++titles;
-        // On the screens less than 600 high the list stands at the top, over all of it.
-        const rt::Rect title = node->globalBounds();
-        EXPECT_TRUE(size.height < 600 ? list.contains(title) : !title.intersects(list))
-            << "the place's title at " << title.x << "," << title.y << " on the list, " << at;
-      }
-      if (const auto* holder = dynamic_cast<const rt::Container*>(node.get())) {
-        for (const auto& child : holder->children()) walk(child);
-      }
-    };
-    walk(SceneUtils::gameScene());
-    EXPECT_EQ(titles, 1) << at;
-    if (size.height >= 600) {
-      EXPECT_FALSE(player.find("bossWin.bossBlood.headBg")->globalBounds().intersects(list))
-          << "the list over the boss's plate, " << at;
+    const std::vector<rt::Rect> titles = placeTitles();
+    EXPECT_EQ(titles.size(), 1u) << at;
+    for (const rt::Rect& title : titles) {
+      EXPECT_FALSE(title.intersects(list)) << "the place's title at " << title.x << "," << title.y << " on the list, "
+                                           << at;
+    }
+    for (const char* key : {"bossWin.bossBlood.headBg", "bossWin.collTime.bg"}) {
+      const rt::Rect piece = player.find(key)->globalBounds();
+      EXPECT_FALSE(piece.intersects(list)) << "the list at " << list.x << "," << list.y << " " << list.width << "x"
+                                           << list.height << " over " << key << ", " << at;
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
     screenshot(fmt::format("event-island-list-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+/// On the low screens the mouse build's member ranking starts folded to its line; unfolded by its +, its rows end
+/// above the chat's tabs and input row, as the guild ranking's above it do, in both builds.
+TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
+    player.waitUntil("the member ranking",
+                     [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
+    std::vector<std::pair<std::string, rt::Rect>> chat;
+    for (const rt::Rect& part : chatParts()) chat.emplace_back("the chat", part);
+    for (const char* key :
+         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
+      for (const auto& node : search::byKey(key)) {
+        if (const rt::Rect drawn = search::drawnBoxOf(node); drawn.width > 0) chat.emplace_back(key, drawn);
+      }
+    }
+    ASSERT_FALSE(chat.empty()) << at;
+    for (const char* ranking : {"shipscornk.maxView.bg", "iminguild.maxView.bg"}) {
+      const rt::Rect box = player.waitFor(ranking)->globalBounds();
+      EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << ranking << " " << at;
+      for (const auto& [key, part] : chat) {
+        EXPECT_FALSE(part.intersects(box)) << key << " at " << part.x << "," << part.y << " over " << ranking
+                                           << " to " << box.bottom() << ", " << at;
+      }
+    }
+    screenshot(fmt::format("event-island-members-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+/// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the chat's
+/// lines, tabs or input row, nor under the list of defenders when it opens.
+TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefenders) {
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+    player.wait(1s);
+    const rt::Rect icon = search::drawnBoxOf(player.waitFor("leftIcon"));
+    ASSERT_GT(icon.width, 0) << at;
+    EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(icon)) << at;
+    std::vector<std::pair<std::string, rt::Rect>> pieces{{"the list", player.find("fightMember")->globalBounds()},
+                                                         {"the plate", player.find("bossWin.bossBlood.headBg")->globalBounds()}};
+    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+    for (const char* key :
+         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
+      for (const auto& node : search::byKey(key)) {
+        if (const rt::Rect drawn = search::drawnBoxOf(node); drawn.width > 0) pieces.emplace_back(key, drawn);
+      }
+    }
+    for (const auto& [key, piece] : pieces) {
+      EXPECT_FALSE(piece.intersects(icon)) << key << " at " << piece.x << "," << piece.y << " " << piece.width << "x"
+                                           << piece.height << " on the icon at " << icon.x << "," << icon.y << " "
+                                           << icon.width << "x" << icon.height << ", " << at;
+    }
+    screenshot(fmt::format("event-island-icon-{}x{}", size.width, size.height));
     restart();
   }
 }
