@@ -25,6 +25,13 @@ struct PlateBesideItsNote {
     return bar->plate()->globalBounds();
   }
 
+  /// While the strip grows out from its narrow middle before a note, a bare plate with no note on it yet.
+  static bool growing() {
+    if (!rt::facade().hasMediator(broadcast::BroadCastMediator::NAME)) return false;
+    const auto bar = strip();
+    return bar->isInit() && bar->bar()->visible() && !bar->noticeText()->parent()->visible();
+  }
+
   static std::optional<PlateBesideItsNote> now() {
     const auto bar = strip();
     if (!bar->isInit() || !bar->bar()->visible()) return std::nullopt;

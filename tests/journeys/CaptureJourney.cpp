@@ -193,7 +193,8 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     EXPECT_TRUE(frame.contains(box)) << name.cast<rt::TextBox>()->text();
     EXPECT_GT(box.y, header.y + header.height) << name.cast<rt::TextBox>()->text();
   }
-  // A row's 64 pixel head stands in the middle of the room left of the name, which is twice as large.
+  // A row's head is drawn twice as large with its row, and stands in the middle of the room left of the name; it once
+  // stayed a 64 pixel square in a row 215 high.
   int heads = 0;
   for (const auto& node : player.findAll("playerHeadIcon")) {
     const auto holder = node.as<rt::Container>();
@@ -204,7 +205,9 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
                    toggle = row->getChildByName("targetChooseTBTN")->globalBounds(),
                    flag = row->getChildByName("beforeNameIcon")->globalBounds();
     EXPECT_NEAR(head.x + head.width / 2, (toggle.x + flag.x) / 2, 8) << "head " << heads;
-    EXPECT_GT(head.y, toggle.y + toggle.height / 6) << "head " << heads;
+    EXPECT_GT(head.y, toggle.y + 8) << "head " << heads;
+    EXPECT_GE(head.height, 120) << "head " << heads;
+    EXPECT_LE(head.bottom(), toggle.bottom()) << "head " << heads;
   }
   EXPECT_GT(heads, 0);
   // A level's digits are drawn as much larger as the doubled caption 等级 before them.

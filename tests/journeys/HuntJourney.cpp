@@ -260,6 +260,35 @@ TEST_P(HuntJourney, TheCareerBarsLabelsStandAboveTodaysRow) {
   }
 }
 
+TEST_P(HuntJourney, EachBarsBandOfThresholdsStandsClearOfWhatFollowsAndTheListsShowOnlyWhatTheyHold) {
+  // On the touch builds today's band once ran under the draw buttons, and the career's pressed against today's
+  // caption; the two lists of finds stood as bare dark boxes, with their arrows, while they listed nothing.
+  for (const rt::Size screen :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    player.logIn(GetParam(), screen);
+    openHunt();
+    player.waitForText("碧波红鲷");
+    const double gap = screen.height > 1000 ? 4 : 2;
+    const rt::Rect career = player.find("rightPersonalInfo.titleTB.labelBack")->globalBounds();
+    const rt::Rect today = player.find("rightPersonalInfo.todayTitleTB.labelBack")->globalBounds();
+    EXPECT_GE(player.find("rightPersonalInfo.todayTitleTB.caption")->globalBounds().y, career.bottom() + gap)
+        << "today's caption against the career's band at " << screen.width << "x" << screen.height;
+    for (const char* key : {"treasures", "tenceTB", "fiftyTB", "batchTreasures", "returnBtn"}) {
+      EXPECT_GE(player.find(button(key))->globalBounds().y, today.bottom() + gap)
+          << key << " over today's band at " << screen.width << "x" << screen.height;
+    }
+    for (const char* area : {"rightPersonalInfo.textInfo", "rightPersonalInfo.rightextInfo"}) {
+      EXPECT_FALSE(player.sees(std::string(area) + ".paper")) << area << " empty at " << screen.width;
+      EXPECT_FALSE(player.sees(std::string(area) + ".arrow.cuparrow")) << area << " empty at " << screen.width;
+    }
+    player.click(button("treasures"));
+    player.waitForText("你在深海中捞起了");
+    EXPECT_TRUE(player.sees("rightPersonalInfo.textInfo.paper")) << "with a find at " << screen.width;
+    EXPECT_TRUE(player.sees("rightPersonalInfo.textInfo.arrow.cdownarrow")) << "with a find at " << screen.width;
+    restart();
+  }
+}
+
 TEST_P(HuntJourney, EachListOfFindsShowsItsTopLineWhole) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     player.logIn(GetParam(), screen);

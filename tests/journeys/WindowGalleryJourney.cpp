@@ -15,6 +15,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "gallery/GalleryWindows.h"
+#include "journeys/BroadcastPlate.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -244,11 +245,16 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
 
   /// The picture of what shows, judged by the layout check. What still glides or fades in is given a moment more to
   /// stand; a window that something keeps moving for as long as it is open (a seat that pulses, a glow that turns) is
-  /// judged as it shows then, since that is how the player sees it.
+  /// judged as it shows then, since that is how the player sees it. The broadcast strip, which grows for half a second
+  /// before each note, is not taken as a bare plate in the middle of its growth.
   void shoot(const std::string& shot) {
     constexpr int kSteps = 20;
-    for (int step = 0; step < kSteps && !layout::windowsAtRest(); ++step) player.wait(100ms);
+    for (int step = 0; step < kSteps && (!layout::windowsAtRest() || PlateBesideItsNote::growing()); ++step) {
+      player.wait(100ms);
+    }
     player.screenshotAt(pathOf(shot));
+    EXPECT_FALSE(PlateBesideItsNote::growing())
+        << shot << ": the broadcast strip was taken bare, growing before a note";
     if (!layout::windowsAtRest()) player.checkLayout();
     expectShadesDrawn(shot);
   }

@@ -159,6 +159,9 @@ rt::Ref<rt::Node> clone(const rt::Ref<rt::Node>& node) {
   rt::Ref<rt::Node> copy = ownClone(node);
   if (!copy) {
     copy = emptyNodeLike(node);
+    // A holder that its layout draws at a scale, such as a portrait's on the large screen, keeps it in its copies.
+    copy->setScaleX(node->scaleX());
+    copy->setScaleY(node->scaleY());
     const auto sprite = node.as<Sprite>();
     for (int i = 0; sprite && i < sprite->numChildren(); ++i)
       copy.cast<Sprite>()->addChild(clone(sprite->getChildAt(i)));

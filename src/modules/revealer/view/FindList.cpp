@@ -7,7 +7,7 @@
 
 namespace kesra::revealer {
 
-FindList::FindList(const rt::Ref<rt::Container>& area) {
+FindList::FindList(const rt::Ref<rt::Container>& area) : area_(area) {
   text_ = area->getChildByName("noticeInfoText").cast<TextField>();
   const auto parent = text_->parent();
   panel_ = rt::make<Panel>(Panel::kVertical, text_->width() + 25, text_->height() + 2);
@@ -19,6 +19,7 @@ FindList::FindList(const rt::Ref<rt::Container>& area) {
   text_->setHtmlText("");
   panel_->addChild(text_);
   panel_->draw();
+  area_->setVisible(false);
 }
 
 void FindList::append(const std::string& line) {
@@ -27,6 +28,7 @@ void FindList::append(const std::string& line) {
   std::string joined;
   for (const std::string& each : lines_) joined += each;
   text_->setHtmlText(joined);
+  area_->setVisible(true);
 }
 
 void FindList::fit() {

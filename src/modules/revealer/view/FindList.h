@@ -16,7 +16,8 @@ class TextField;
 
 namespace kesra::revealer {
 
-/// One of the hunt window's running lists of finds: its last lines in a text that scrolls to its end.
+/// One of the hunt window's running lists of finds: its last lines in a text that scrolls to its end. Its area, the
+/// dark field with its arrows, shows only while the list holds a line.
 class FindList : public rt::Object {
  public:
   static constexpr std::size_t kMostLines = 20;
@@ -33,6 +34,7 @@ class FindList : public rt::Object {
   const std::deque<std::string>& lines() const { return lines_; }
 
  private:
+  rt::Ref<rt::Container> area_;
   rt::Ref<TextField> text_;
   rt::Ref<Panel> panel_;
   std::deque<std::string> lines_;
