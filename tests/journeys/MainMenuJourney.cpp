@@ -432,6 +432,33 @@ TEST_P(MainMenuJourney, ADraggedFoldComesToRestOnWholeButtons) {
   player.screenshot("fold-at-rest");
 }
 
+/// The daily column follows the first swipe made as soon as it opens, as it follows any, though its press, moves and
+/// release come before the frame that draws it: it turns by the swipe, stays open, and its release opens nothing.
+TEST_P(MainMenuJourney, TheDailyColumnTurnsWithItsFirstSwipeMadeAsItOpens) {
+  const auto heard = rt::make<Overheard>();
+  heard->listen(MainType::SHOW);
+  player.logIn(GetParam(), {800, 480});
+  player.wait(1s);
+  ASSERT_TRUE(player.sees("riChangLei")) << "the daily buttons fold at this size in both builds";
+  for (const bool atOnce : {true, false}) {
+    player.click("riChangLei");
+    heard->clear();
+    const auto column = player.find("threeButtonView.bg")->parent();
+    const auto first = player.find("everydaySp.everyday");
+    const double was = first->globalBounds().y;
+    const rt::Point grip = column->localToGlobal({45, 130});
+    const rt::Point to = grip + rt::Point{0, -80};
+    atOnce ? player.swipeFrom(grip, to) : player.dragFrom(grip, to);
+    player.wait(2s);
+    EXPECT_TRUE(player.sees("threeButtonView.bg")) << "the release opened a button, which folds the column";
+    EXPECT_NE(first->globalBounds().y, was) << (atOnce ? "a swipe as the column opens" : "a drag");
+    EXPECT_EQ(heard->count(MainType::SHOW), 0u);
+    player.clickAt({400, 300});
+    player.wait(1s);
+  }
+  player.screenshot(fmt::format("daily-column-swiped-{}", isTouch() ? "touch" : "mouse"));
+}
+
 TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {
   if (!isTouch()) return;  // the mouse build's folds close alike, but at this size its panels cover the smith
   constexpr int kSmith = 10102;

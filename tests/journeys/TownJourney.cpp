@@ -364,25 +364,14 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
 /// stands in the open: no piece of the main screen lies over his figure or the sign of his trade over his head, at
 /// every size in both builds.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
-  // Not mended yet: on the large screen the touch chat's small view, twice as tall, reaches over the feet of the
-  // hostess and the smith, and the mouse build's ship plate over them; at mouse 800x480 the task tracer stands
-  // beside the player where the jeweller stands.
-  const std::vector<std::string> notYetInTheOpen{"10101 at 1920x1080 mouse", "10102 at 1920x1080 mouse"};
   bool first = true;
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
                                 rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    const auto notYet = [&](int npc) {
-      const std::string case_ =
-          fmt::format("{} at {}x{} {}", npc, screen.width, screen.height, isTouch() ? "touch" : "mouse");
-      return std::ranges::find(notYetInTheOpen, case_) != notYetInTheOpen.end();
-    };
-    if (std::ranges::all_of(kShopkeepers, notYet)) continue;
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     player.wait(1s);
     for (const int npc : kShopkeepers) {
       const std::string at = fmt::format("{} at {}x{}", npc, screen.width, screen.height);
-      if (notYet(npc)) continue;
       // From the town's home point, where a stage or the chart brings the player back.
       me()->setPoint(kTownStart);
       player.wait(300ms);

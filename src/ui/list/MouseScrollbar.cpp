@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/utils/Util.h"
 #include "runtime/display/Shape.h"
@@ -88,6 +89,15 @@ void MouseScrollbar::onMouseDown() {
   isPressed_ = true;
   pressPoint_ = previousPoint_ = point;
   pressValue_ = value_;
+}
+
+void MouseScrollbar::onMouseUp() {
+  if (!std::exchange(isPressed_, false) || !isEnabled_ || !container_) return;
+  // Only the value catches up: the coasting goes on from the last frame's movement.
+  const rt::Point way = pointer() - pressPoint_;
+  value_ = pressValue_ - rt::toInt(along(way));
+  if (std::abs(way.x) > kClickSlack || std::abs(way.y) > kClickSlack) hasDragged_ = true;
+  suitValue();
 }
 
 void MouseScrollbar::onFrame() {

@@ -65,6 +65,9 @@ class MouseScrollbar : public rt::Object {
   /// Neither held nor coasting.
   bool atRest() const { return !isPressed_ && movement_ == 0; }
   void onMouseDown();
+  /// Ends the press. A drag whose moves and release came before any frame could follow them, as in a quick swipe or
+  /// while a frame runs long, still scrolls by the way from its press to its release, and counts as a drag.
+  void onMouseUp();
   /// Stops for good.
   void release();
 
@@ -75,7 +78,6 @@ class MouseScrollbar : public rt::Object {
   void onStagePress(const rt::PointerEvent& event);
   rt::Point pointer() const;
   double along(rt::Point point) const { return options_.horizontal ? point.x : point.y; }
-  void onMouseUp() { isPressed_ = false; }
   void onFrame();
   void follow();
   void coast();

@@ -125,6 +125,17 @@ void Driver::dragFrom(rt::Point from, rt::Point to) {
   release();
 }
 
+void Driver::swipeFrom(rt::Point from, rt::Point to) {
+  constexpr int kSteps = 8;
+  lookAtTheScreen();
+  rt::stage()->pointerMove(from);
+  rt::stage()->pointerPress(from);
+  for (int step = 1; step <= kSteps; ++step) {
+    rt::stage()->pointerMove({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+  }
+  release();
+}
+
 void Driver::wheel(std::string_view key, int lines) {
   const rt::Point point = reach(key);
   lookAtTheScreen();

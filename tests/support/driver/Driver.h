@@ -65,6 +65,9 @@ class Driver {
   void drag(std::string_view key, rt::Point by);
   void drag(std::string_view fromKey, std::string_view toKey);
   void dragFrom(rt::Point from, rt::Point to);
+  /// A drag whose press, moves and release all come before the next frame: a quick swipe, or any drag while one frame
+  /// runs long, as the first that draws a window may.
+  void swipeFrom(rt::Point from, rt::Point to);
   void wheel(std::string_view key, int lines);
   /// Clicks an input field and replaces its text.
   void type(std::string_view key, const std::string& text);

@@ -59,6 +59,11 @@ void FlagControl::start() {
                             scroller_->onMouseDown();
                             window_->m_bMovingLastClick = scroller_->bMovingLastClick();
                           }});
+  // A swipe that ends before the next frame is still a swipe, and its release clicks nothing.
+  rt::stage()->on(rt::Release, {this, [this] {
+                                  scroller_->onMouseUp();
+                                  window_->m_bMovingLastClick = scroller_->bMovingLastClick();
+                                }});
 }
 
 void FlagControl::updateCurrFlagDisplay(const rt::Ref<SceneButtonVO>& scene, int flag) {

@@ -11,6 +11,7 @@
 #include "modules/newmainmenu/view/playerhead/NewPlayerHeadWnd.h"
 #include "modules/newmainmenu/view/secondarybutton/ButtonList.h"
 #include "modules/newmainmenu/view/secondarybutton/NewSecondaryButtonWnd.h"
+#include "runtime/display/Stage.h"
 #include "ui/list/MouseScrollbar.h"
 #include "world/screen/ScenePanel.h"
 
@@ -34,6 +35,7 @@ FlagControl::NewSecondaryButtonWndFlagControlExecutor(const rt::Ref<NewSecondary
 }
 
 void FlagControl::start() {
+  rt::stage()->on(rt::Release, {this, &FlagControl::onRelease});
   foldsEventButtons() ? makeTouchLists() : makeGrids();
   // The mouse build's small buttons have no places of their own, so they keep their grid beside the folded menus.
   if (isWebBuild()) lists_.push_back(makeSmallGrid());
@@ -162,6 +164,11 @@ void FlagControl::onPress() {
   mirrorDrag();
 }
 
+void FlagControl::onRelease() {
+  for (const auto& column : columns_) column->scroller().onMouseUp();
+  mirrorDrag();
+}
+
 void FlagControl::mirrorDrag() {
   window_->m_bMovingLastClick =
       std::ranges::any_of(columns_, [](const auto& column) { return column->scroller().bMovingLastClick(); });
@@ -187,6 +194,7 @@ void FlagControl::clearScrollMove() {
 
 void FlagControl::release() {
   Executor::release();
+  rt::stage()->offAll(this);
   for (const auto& column : std::exchange(columns_, {})) column->scroller().release();
   lists_.clear();
 }

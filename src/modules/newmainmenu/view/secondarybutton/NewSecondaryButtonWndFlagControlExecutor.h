@@ -43,6 +43,8 @@ class NewSecondaryButtonWndFlagControlExecutor : public Executor<NewSecondaryBut
   /// screen's bottom.
   double roomBottom() const;
   void onPress();
+  /// Ends the columns' drags before the click that follows the release is heard.
+  void onRelease();
   /// Copies whether the last press on a menu became a drag to the window, which the click handler reads.
   void mirrorDrag();
   /// Gives each folded menu its hint when a button inside wants attention.
