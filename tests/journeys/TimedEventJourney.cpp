@@ -649,26 +649,44 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
     EXPECT_FALSE(flame.intersects(player.waitFor(panel)->getBounds(rt::stage()))) << "the buff icon over " << panel;
   }
 
-  // A won fight leaves the player at the band, with the list asked again.
+  EXPECT_EQ(player.textOf("iminguild.maxView.infoCanChoice.1.scroText"), "600");
+  EXPECT_EQ(player.textOf("shipscornk.maxView.infoCanChoice.0.scroText"), "900");
+
+  // A won fight leaves the player at the band, with the list asked again: the defender beaten has left it, and the
+  // win's 100 points stand in the player's row and in his guild's.
+  const auto nameInRow = [&](int row) {
+    return player.textOf("fightMember.choiceList.everyChoice." + std::to_string(row) + ".textsw");
+  };
+  EXPECT_EQ(nameInRow(0), "守岛人甲");
   const int lists = server.countReceived(10236);
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
+  EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, 1, 300001));
   fightToItsEnd();
   player.waitUntil("the list again", [&] { return server.countReceived(10236) > lists; });
   EXPECT_EQ(server.countReceived(10290), 0);
   EXPECT_EQ(SceneUtils::currentPlayer()->x(), timedevent::HitRectangle::getInstance()->band().x);
-  player.waitForText("守岛人甲");
+  player.waitUntil("the beaten defender to leave the list", [&] { return nameInRow(0) == "守岛人乙"; });
+  EXPECT_EQ(nameInRow(1), "");
+  player.waitUntil("the win's points", [&] {
+    return player.textOf("iminguild.maxView.infoCanChoice.1.scroText") == "700" &&
+           player.textOf("shipscornk.maxView.infoCanChoice.0.scroText") == "1000";
+  });
+  screenshot("event-island-after-a-win");
 
+  // A lost fight brings its 20.
   play().loseNext = true;
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
-  EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, 1, 300001));
+  EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, 1, 300002));
   player.waitUntil("the opponent's buff", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) >= 2; });
   player.wait(1s);
   screenshot("event-island-fight-buffs");
   fightToItsEnd();
   player.waitForRequest(10290);
   player.waitForRequest(10240);
+  player.waitUntil("the loss's points",
+                   [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.scroText") == "720"; });
 
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");

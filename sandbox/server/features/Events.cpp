@@ -144,28 +144,73 @@ void joinQueue(Player& player, Request& request) {
   request.reply(Player::head().u32(1));
 }
 
-void islandQueue(Player&, Request& request) {
-  request.reply(Player::head()
-                    .u32(1, 2)
-                    .append(summary(300001, "守岛人甲", 4, 3, 38))
-                    .append(summary(300002, "守岛人乙", 2, 3, 41))
-                    .u32(9004, 1203, 35, 200'000, 150'000, 2001));
+/// The players who defend the island, in the order of the queue to attack them.
+struct Defender {
+  int id;
+  std::string_view name;
+  int quality, faction, level;
+};
+constexpr Defender kDefenders[] = {{300001, "守岛人甲", 4, 3, 38}, {300002, "守岛人乙", 2, 3, 41}};
+/// What the player's guild mate and the player had won before this login; the player's guild leads the guilds.
+constexpr int kMatePoints = 900, kOwnPoints = 600, kOwnGuildPoints = 900;
+
+/// The defenders whom the player has not beaten yet, as a list of summaries.
+Body defendersLeft(const EventPlay& play) {
+  Body list;
+  int count = 0;
+  for (const Defender& defender : kDefenders) {
+    if (play.islandBeaten.contains(defender.id)) continue;
+    list.append(summary(defender.id, defender.name, defender.quality, defender.faction, defender.level));
+    ++count;
+  }
+  return Body().u32(count).append(list);
 }
 
-// The island war's member ranking: a guild mate first, then the player under the character's own name.
+Body islandBoss(const EventPlay& play) { return Body().u32(9004, 1203, 35, 200'000, play.islandBossHp, 2001); }
+
+void islandQueue(Player& player, Request& request) {
+  const EventPlay& play = player.state<EventPlay>();
+  request.reply(Player::head().u32(1).append(defendersLeft(play)).append(islandBoss(play)));
+}
+
+// The island war's member ranking, best first: a guild mate, and the player under the character's own name.
 void memberRanking(Player& player, Request& request) {
-  request.reply(Player::head()
-                    .u32(2, 200001)
-                    .sized(Body().text("海风"))
-                    .u32(5, 1, 900, Player::kCharacterId)
-                    .sized(Body().text(player.state<Character>().name))
-                    .u32(3, 2, 600)
-                    .u32(9004, 1203, 35, 200'000, 150'000, 2001));
+  const EventPlay& play = player.state<EventPlay>();
+  const Body mate = Body().u32(200001).sized(Body().text("海风")).u32(5, 1, kMatePoints);
+  const int own = kOwnPoints + play.islandPoints;
+  const Body self =
+      Body().u32(Player::kCharacterId).sized(Body().text(player.state<Character>().name)).u32(3, 2, own);
+  Body reply = Player::head().u32(2);
+  if (own > kMatePoints) {
+    reply.append(self).append(mate);
+  } else {
+    reply.append(mate).append(self);
+  }
+  request.reply(reply.append(islandBoss(play)));
 }
 
 void ownIsland(Player& player, Request& request) {
   const EventPlay& play = player.state<EventPlay>();
-  request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(600));
+  request.reply(
+      Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(kOwnPoints + play.islandPoints));
+}
+
+/// An island fight's end: a defender beaten leaves the queue, a blow won on the boss comes off its HP, and the fight
+/// brings the points that the war's settings give for a win or a loss. The opponent's id, 0 for the boss, is the
+/// last word of the fight's start.
+void endIslandFight(Player& player, Request& request, bool won) {
+  constexpr int kBlowOnTheBoss = 50'000;
+  request.skip(request.remaining() - 4);
+  const int opponent = request.u32();
+  EventPlay& play = player.state<EventPlay>();
+  const Row& settings = player.sheet("UnionSystem_IslandFightConfig").row(1);
+  play.islandPoints += settings.number(won ? "Win_Point" : "Lose_Point");
+  if (!won) return;
+  if (opponent == 0) {
+    play.islandBossHp = std::max(0, play.islandBossHp - kBlowOnTheBoss);
+  } else {
+    play.islandBeaten.insert(opponent);
+  }
 }
 
 /// A boss outlasts a fight: the player deals one blow, which comes off the boss's HP and goes to the player's damage.
@@ -203,7 +248,7 @@ void beatSiegeMonster(EventPlay& play, Request& request) {
 void eventFight(Player& player, Request& request, int refusalId, int mode, int monsters) {
   EventPlay& play = player.state<EventPlay>();
   if (play.refusal > 0) {
-    const Body refusal = refusalId == 20237 ? Player::head().u32(0, 1).append(summary(300001, "守岛人甲", 4, 3, 38))
+    const Body refusal = refusalId == 20237 ? Player::head().u32(0).append(defendersLeft(play))
                          : refusalId == 20204 ? Player::head().u32(11, play.refusal)
                                               : Player::head().u32(play.refusal);
     return request.reply(refusalId, refusal);
@@ -213,6 +258,7 @@ void eventFight(Player& player, Request& request, int refusalId, int mode, int m
                           ? bossFight(player, mode, monsters)
                           : shortWin(player, monsterTeam(player, monsters));
   if (mode == EventPlay::kSiegeMode && fight.attackersWon()) beatSiegeMonster(play, request);
+  if (mode == EventPlay::kIslandMode) endIslandFight(player, request, fight.attackersWon());
   fight.mode = mode;
   fight.id = 4'294'967'296LL + 17;
   fight.grant(player, {.silver = 100, .experience = play.fightExperience});
@@ -239,7 +285,10 @@ void sendIslandRanking(Player& player, Request& request) {
   // table's black on the war's dark plates.
   const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
   const std::string names[] = {"海狼帮", guildName(88), markedOr(player, "<i>斜体</i>", "怒涛会"), guildName(7)};
-  for (int i = 0; i < 4; ++i) reply.u32(ids[i]).sized(Body().text(names[i])).u32(i + 1, i % 4, 900 - 100 * i);
+  const int ownPoints = kOwnGuildPoints + player.state<EventPlay>().islandPoints;
+  for (int i = 0; i < 4; ++i) {
+    reply.u32(ids[i]).sized(Body().text(names[i])).u32(i + 1, i % 4, i == 0 ? ownPoints : kOwnGuildPoints - 100 * i);
+  }
   request.reply(reply);
 }
 

@@ -17,6 +17,10 @@ struct EventPlay {
   bool dead = false;
   int attackBoosts = 0, critBoosts = 0, revivals = 0;
   bool queued = false;
+  /// The island's defenders that the player has beaten, by their ids: they leave the list of those to attack.
+  std::set<int> islandBeaten;
+  /// The points that the player's island fights have brought him and his guild, and the island's boss's HP left.
+  int islandPoints = 0, islandBossHp = 150'000;
   /// The next fights are lost, and leave the player dead.
   bool loseNext = false;
   /// Above 0, the next fights are refused with this code.
