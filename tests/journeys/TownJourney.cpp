@@ -296,7 +296,10 @@ std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
   // The mission chain's tracker card, which stands at the right edge in a layer of its own.
   if (const auto card = player.find("RightBtnicon")) over.push_back(card);
   std::vector<bool> shown;
-  for (const auto& layer : over) shown.push_back([&] { const bool was = layer->visible(); layer->setVisible(false); return was; }());
+  for (const auto& layer : over) {
+    shown.push_back(layer->visible());
+    layer->setVisible(false);
+  }
   scene->layerVisible(false, "role");
   scene->layerVisible(false, "front");
   const std::vector<std::uint32_t> pixels = player.pixelsIn({0, 0, screen.width, screen.height});
