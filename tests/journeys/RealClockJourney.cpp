@@ -321,6 +321,20 @@ TEST_P(RealClockJourney, TheStageChallengesReplayGoesBackAtTheFirstPressOnItsRes
   player.waitFor("bestKill.lookFight");
 }
 
+/// The daily column follows a swipe made the moment it opens, whose press, moves and release come before the frame
+/// that first draws it, and the swipe's release opens nothing.
+TEST_P(RealClockJourney, TheDailyColumnTurnsWithASwipeMadeAsItOpens) {
+  player.logIn(GetParam(), {800, 480});
+  player.click("riChangLei");
+  const auto first = player.waitFor("everydaySp.everyday");
+  const double was = first->globalBounds().y;
+  const rt::Point grip = player.find("threeButtonView.bg")->parent()->localToGlobal({45, 130});
+  player.swipeFrom(grip, grip + rt::Point{0, -80});
+  player.waitUntil("the column to turn", [&] { return first->globalBounds().y != was; });
+  player.wait(1s);
+  EXPECT_TRUE(player.sees("threeButtonView.bg")) << "the release opened a button, which folds the column";
+}
+
 /// On a slow machine every picture comes well after it was asked for: whatever was shown meanwhile draws it then.
 TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
   rt::setDecodingDelay(500ms);

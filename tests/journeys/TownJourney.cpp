@@ -18,6 +18,7 @@
 #include "engine/display/MovieClip.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/Town.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -47,6 +48,8 @@ namespace {
 using sandbox::Stroller;
 
 constexpr rt::Point kTownStart{760, 900};
+/// Where in the town the player first appears, at random.
+constexpr rt::Rect kEntrance{700, 870, 120, 60};
 constexpr int kBarmaid = 10101, kSmith = 10102, kJeweller = 10103, kTrader = 10104, kIceSeller = 10105;
 constexpr int kShoreScene = 101;
 /// The townsmen who stand before the quay's shops in every town.
@@ -288,13 +291,19 @@ std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
 std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
   const auto scene = SceneUtils::gameScene();
   const auto panel = ScenePanel::instance();
-  const std::vector<rt::Ref<rt::Node>> over{panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon, panel->popCon,
-                                            panel->guideTipCon, panel->npcCon,          panel->tipCon};
-  for (const auto& layer : over) layer->setVisible(false);
+  std::vector<rt::Ref<rt::Node>> over{panel->mainMenuCon, panel->taskTracerLayer, panel->chatCon, panel->popCon,
+                                      panel->guideTipCon, panel->npcCon,          panel->tipCon};
+  // The mission chain's tracker card, which stands at the right edge in a layer of its own.
+  if (const auto card = player.find("RightBtnicon")) over.push_back(card);
+  std::vector<bool> shown;
+  for (const auto& layer : over) {
+    shown.push_back(layer->visible());
+    layer->setVisible(false);
+  }
   scene->layerVisible(false, "role");
   scene->layerVisible(false, "front");
   const std::vector<std::uint32_t> pixels = player.pixelsIn({0, 0, screen.width, screen.height});
-  for (const auto& layer : over) layer->setVisible(true);
+  for (std::size_t n = 0; n < over.size(); ++n) over[n]->setVisible(shown[n]);
   scene->layerVisible(true, "role");
   scene->layerVisible(true, "front");
 
@@ -329,10 +338,14 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
                                 rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (!std::exchange(first, false)) restart();
+    // With the mission chain under way, whose tracker card stands at the screen's right edge.
+    server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Tasks>().putTheChainUnderWay(); });
     enterQuietTown(screen);
+    player.waitUntil("the chain's tracker", [&] { return player.seesText("强化一次武器"); });
     player.wait(1s);
-    const std::vector<rt::Ref<rt::Node>> pieces = mainScreenPieces();
+    std::vector<rt::Ref<rt::Node>> pieces = mainScreenPieces();
     ASSERT_FALSE(pieces.empty()) << at;
+    pieces.push_back(player.find("RightBtnicon"));
     const std::vector<rt::Rect> signs = paintedSigns(player, screen);
     // Where the screen leaves room, the jeweller's shell at least hangs in the first view.
     if (screen.height >= 640) {
@@ -354,6 +367,21 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
         const rt::Rect sign = child->globalBounds();
         EXPECT_TRUE(shown.contains(sign) || !shown.intersects(sign))
             << "the sign over " << npc << " from " << sign.x << " to " << sign.right() << " " << at;
+      }
+    }
+    // Nor does one stand cut by the screen's right edge, a sliver of him under the small buttons that stand there,
+    // wherever in the area of the town's entrance the player first appears, which the camera follows.
+    for (const double x : {kEntrance.x, kEntrance.right() - 1}) {
+      me()->setPoint({x, kTownStart.y});
+      player.wait(300ms);
+      for (const int npc : kShopkeepers) {
+        const auto townsman = roles()->searchNPC(npc);
+        const auto figure = townsman ? townsman->character() : nullptr;
+        if (!figure || !figure->unitMC) continue;
+        const rt::Rect body = figure->unitMC->globalBounds();
+        EXPECT_FALSE(body.x < screen.width && body.right() > screen.width)
+            << npc << " stands cut by the right edge, from " << body.x << " to " << body.right() << ", the player at "
+            << x << " " << at;
       }
     }
     player.screenshot(fmt::format("town-signs-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
