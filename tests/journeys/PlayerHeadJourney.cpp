@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/model/MainType.h"
 #include "data/model/ServerClock.h"
 #include "data/model/activity/ActivityMessages.h"
@@ -10,10 +12,12 @@
 #include "journeys/MainMenuJourney.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/newmainmenu/view/playerhead/CurrencyFigure.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "support/driver/StageSearch.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 
@@ -241,7 +245,20 @@ TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   EXPECT_EQ(player.findAll("swordNumber").size(), 6);
   EXPECT_EQ(player.waitFor("teamFighting")->x(), blockX);
   EXPECT_TRUE(player.sees("sWordTxtMc"));
-  player.wait(2100ms);
+  // The difference rises from the digits over the head's board, in its own green at every moment.
+  const auto difference = search::byText("+149000");
+  ASSERT_TRUE(difference);
+  for (int look = 0; look < 6; ++look) {
+    const rt::Rect drawn = difference->globalBounds();
+    const auto green = std::ranges::count_if(player.pixelsIn(drawn), [](std::uint32_t pixel) {
+      return (pixel >> 8 & 0xFF) > 200 && (pixel >> 16) < 90 && (pixel & 0xFF) < 90;
+    });
+    EXPECT_GT(green, 30) << "the difference at " << drawn.x << "," << drawn.y << " is hidden";
+    player.wait(250ms);
+  }
+  // By then its 18 px line has risen wholly over the board.
+  EXPECT_LT(difference->globalBounds().y + 18, player.find("playerHead.board")->globalBounds().bottom());
+  player.wait(700ms);
   EXPECT_FALSE(player.seesText("+149000"));
   EXPECT_FALSE(player.sees("sWordTxtMc"));
 
@@ -254,6 +271,19 @@ TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   role()->fightTotal = 149'800;
   player.waitForText("-200");
   EXPECT_FALSE(player.sees("sWordTxtMc"));
+
+  // The touch builds' wallet unfolds down over the block, and stays over it while a difference floats off.
+  if (!isTouch()) return;
+  player.wait(2100ms);
+  player.click("playerHead.qianBaoBtn");
+  ASSERT_TRUE(player.sees("playerHead.ziJinBtn"));
+  role()->fightTotal = 160'000;
+  player.waitForText("+10200");
+  const rt::Rect over = player.find("playerHead.ziJinBtn")
+                            ->globalBounds()
+                            .intersection(player.find("teamFighting.fightingFillBG")->globalBounds());
+  ASSERT_GT(over.height, 0);
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(over.center())->isWithin(*player.find("playerHead.ziJinBtn")));
 }
 
 TEST_P(MainMenuJourney, TheExperienceIconFollowsOnlyItsOwnActivities) {

@@ -178,8 +178,7 @@ void memberRanking(Player& player, Request& request) {
   const EventPlay& play = player.state<EventPlay>();
   const Body mate = Body().u32(200001).sized(Body().text("海风")).u32(5, 1, kMatePoints);
   const int own = kOwnPoints + play.islandPoints;
-  const Body self =
-      Body().u32(Player::kCharacterId).sized(Body().text(player.state<Character>().name)).u32(3, 2, own);
+  const Body self = Body().u32(Player::kCharacterId).sized(Body().text(player.state<Character>().name)).u32(3, 2, own);
   Body reply = Player::head().u32(2);
   if (own > kMatePoints) {
     reply.append(self).append(mate);
@@ -191,8 +190,7 @@ void memberRanking(Player& player, Request& request) {
 
 void ownIsland(Player& player, Request& request) {
   const EventPlay& play = player.state<EventPlay>();
-  request.reply(
-      Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(kOwnPoints + play.islandPoints));
+  request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(kOwnPoints + play.islandPoints));
 }
 
 /// An island fight's end: a defender beaten leaves the queue, a blow won on the boss comes off its HP, and the fight
@@ -248,7 +246,7 @@ void beatSiegeMonster(EventPlay& play, Request& request) {
 void eventFight(Player& player, Request& request, int refusalId, int mode, int monsters) {
   EventPlay& play = player.state<EventPlay>();
   if (play.refusal > 0) {
-    const Body refusal = refusalId == 20237 ? Player::head().u32(0).append(defendersLeft(play))
+    const Body refusal = refusalId == 20237   ? Player::head().u32(0).append(defendersLeft(play))
                          : refusalId == 20204 ? Player::head().u32(11, play.refusal)
                                               : Player::head().u32(play.refusal);
     return request.reply(refusalId, refusal);

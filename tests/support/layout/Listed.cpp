@@ -24,6 +24,9 @@ constexpr Listed kOrdered[] = {
      "entries past its end."},
     {"texts overlap", "guy::GuyActionWin(GuyActionWin):?",
      "A guest's liking floats up from the middle of the screen over the seats, as the drink is judged."},
+    {"texts overlap", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?",
+     "A change of the fight power floats off its digits for two seconds, over the head above them: a rise straight up "
+     "over the name, the vigour and the purses, a fall off to one side."},
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
      "pixel of a fourth under three whole ones."},

@@ -33,6 +33,8 @@ NewPlayerHeadWndFightPowerNumExecutor::NewPlayerHeadWndFightPowerNumExecutor(con
 
 void NewPlayerHeadWndFightPowerNumExecutor::start() {
   block_ = window_->requiredPart<Graph>("teamFighting");
+  head_ = window_->part("playerHead");
+  wallet_ = window_->part("playerHead.ziJinBtn");
   digits_ = window_->widgets<StateImage>("teamFighting.swordNumber");
   if (digits_.size() < 2) throw rt::RangeError("The fight power needs at least two digit images");
   m_LeftX = digits_.front()->x();
@@ -63,6 +65,19 @@ void NewPlayerHeadWndFightPowerNumExecutor::onFrame() {
   roll(now);
   moveDifferences(now);
   shake();
+  standOverTheHead(!m_DigitalQueue.empty() || sparkle_->isPlaying());
+}
+
+void NewPlayerHeadWndFightPowerNumExecutor::standOverTheHead(bool floating) {
+  // The block lies beneath the head, under whose board a difference rising from the digits would pass, and the
+  // sparkle too; while either shows, the block stands above it, but beneath the touch builds' wallet while that
+  // stands unfolded down over the block.
+  const bool over = floating && !(wallet_ && wallet_->visible());
+  const auto holder = block_->parent();
+  if (over == raised_ || !head_ || !holder || head_->parent() != holder) return;
+  raised_ = over;
+  // Into the head's place, just above it from beneath and just beneath it from above.
+  holder->setChildIndex(block_, holder->getChildIndex(head_));
 }
 
 void NewPlayerHeadWndFightPowerNumExecutor::roll(double now) {

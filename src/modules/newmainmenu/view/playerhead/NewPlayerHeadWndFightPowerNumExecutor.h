@@ -43,8 +43,12 @@ class NewPlayerHeadWndFightPowerNumExecutor : public Executor<NewPlayerHeadWnd> 
   void moveDifferences(double now);
   void startShake();
   void shake();
+  void standOverTheHead(bool floating);
 
   rt::Ref<Graph> block_;
+  /// The head's own group, and the touch builds' wallet in it.
+  rt::Ref<rt::Node> head_, wallet_;
+  bool raised_ = false;
   rt::Ref<MovieClip> sparkle_;
   /// Leftmost first.
   std::vector<rt::Ref<StateImage>> digits_;
