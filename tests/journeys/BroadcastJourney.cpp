@@ -68,7 +68,7 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   screenshot("broadcast-bar-large");
 }
 
-TEST_P(BroadcastJourney, OnALowScreenTheBarWaitsForTheTaskWindowThatReachesOverItsPlace) {
+TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowOrWaitsForIt) {
   player.logIn(GetParam(), {800, 480});
   if (player.sees("max.minbtn")) player.click("max.minbtn");
   clickInMainBar(player, isTouch(), "renWuTask");
@@ -76,12 +76,19 @@ TEST_P(BroadcastJourney, OnALowScreenTheBarWaitsForTheTaskWindowThatReachesOverI
   server.push(30040, Body().u32(0, sandbox::Events::kOpen));
   player.waitForText("世界BOSS开启");
   player.wait(1s);
-  // The window runs down to 470, over the strip's place from 456: its claim once stood just above the passing note.
-  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the window's foot";
-  player.click("close");
-  player.waitUntil("the note that waited", [&] { return PlateBesideItsNote::now().has_value(); });
-  const rt::Rect bar = player.find("sysProclamation")->globalBounds();
-  EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(bar));
+  // The mouse build's frame ends above the strip's band; the touch builds' runs down to 470, over the strip's place
+  // from 456, where the note once passed just below the claim.
+  if (isTouch()) {
+    EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the window's foot";
+    player.click("close");
+    player.waitUntil("the note that waited", [&] { return PlateBesideItsNote::now().has_value(); });
+  } else {
+    const auto bar = PlateBesideItsNote::plate();
+    ASSERT_TRUE(bar);
+    const rt::Rect frame = player.find("taskWin.bg")->globalBounds();
+    EXPECT_LE(frame.bottom(), bar->y) << "the frame ends at " << frame.bottom() << ", the bar starts at " << bar->y;
+  }
+  EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(player.find("sysProclamation")->globalBounds()));
   screenshot("broadcast-bar-low");
 }
 

@@ -47,8 +47,6 @@ class BaseWin : public Graph, public IBasicComponent {
   void markArtMissing();
   bool lacksArt() const { return artMissing_; }
   bool isShowing() const { return isInit_ && visible(); }
-  /// Where the window's content lies on the screen, without its shade.
-  rt::Rect contentBounds() const { return panelContainer->globalBounds(); }
 
   /// The shade covers the stage and takes every press, even when it is invisible.
   bool mode() const { return mode_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
@@ -76,11 +77,16 @@ bool BroadCastWin::placeCovered() const {
   const rt::Point origin = bar_->parent()->localToGlobal({0, background_->y()});
   const rt::Rect place{origin.x, origin.y, kBarWidth + extraWidth_, background_->height()};
   for (const auto& entry : UILayoutManager::getInstance()->queneList) {
-    const auto& window = entry.item;
-    if (!window || !window->visible() || !window->stage()) continue;
-    const auto win = window.as<BaseWin>();
-    const rt::Rect shown = win ? win->contentBounds() : window->globalBounds();
-    if (shown.inflated(-2, -2).intersects(place)) return true;
+    const auto win = entry.item.as<BaseWin>();
+    if (!win || !win->visible() || !win->stage()) continue;
+    // What the window shows: its pieces in sight, not its shade nor a band that it keeps clear for the strip.
+    std::optional<rt::Rect> shown;
+    for (int i = 0; i < win->numChildren(); ++i) {
+      const auto piece = win->getChildAt(i);
+      if (!piece->visible()) continue;
+      shown = shown ? shown->united(piece->globalBounds()) : piece->globalBounds();
+    }
+    if (shown && shown->inflated(-2, -2).intersects(place)) return true;
   }
   return false;
 }
