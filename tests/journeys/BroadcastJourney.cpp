@@ -3,6 +3,7 @@
 #include "data/model/MainType.h"
 #include "journeys/BroadcastPlate.h"
 #include "journeys/FoldedMenu.h"
+#include "journeys/Places.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -67,16 +68,59 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   screenshot("broadcast-bar-large");
 }
 
-TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowsButtons) {
+TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheTaskWindowOrWaitsForIt) {
   player.logIn(GetParam(), {800, 480});
   if (player.sees("max.minbtn")) player.click("max.minbtn");
   clickInMainBar(player, isTouch(), "renWuTask");
   player.waitFor("anniu.lqjl");
-  const rt::Rect bar = theBarWhileTheBossNotePasses();
-  EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(bar));
-  const rt::Rect claim = player.find("anniu.lqjl")->globalBounds();
-  EXPECT_FALSE(bar.intersects(claim)) << "the bar starts at " << bar.y << ", the claim ends at " << claim.bottom();
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.waitForText("世界BOSS开启");
+  player.wait(1s);
+  // The mouse build's frame ends above the strip's band; the touch builds' runs down to 470, over the strip's place
+  // from 456, where the note once passed just below the claim.
+  if (isTouch()) {
+    EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the window's foot";
+    player.click("close");
+    player.waitUntil("the note that waited", [&] { return PlateBesideItsNote::now().has_value(); });
+  } else {
+    const auto bar = PlateBesideItsNote::plate();
+    ASSERT_TRUE(bar);
+    const rt::Rect frame = player.find("taskWin.bg")->globalBounds();
+    EXPECT_LE(frame.bottom(), bar->y) << "the frame ends at " << frame.bottom() << ", the bar starts at " << bar->y;
+  }
+  EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(player.find("sysProclamation")->globalBounds()));
   screenshot("broadcast-bar-low");
+}
+
+TEST_P(BroadcastJourney, AWindowOverTheBarsPlaceHoldsItsNotesUntilItCloses) {
+  const auto stripShows = [](std::string_view part) {
+    const auto shown = PlateBesideItsNote::now();
+    return shown && shown->note.find(part) != std::string::npos;
+  };
+  // The deep-sea hunt fills the screen 480 high, down over the strip's place; on the screen 650 high it leaves the
+  // strip's place clear, and the note passes below it.
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    const bool held = screen.height < 500;
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Hunt);
+    player.wait(1s);
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.wait(3s);
+    EXPECT_EQ(PlateBesideItsNote::plate().has_value(), !held) << screen.width;
+    EXPECT_EQ(stripShows("BOSS战开启"), !held) << screen.width;
+    if (held) {
+      leave(player, Place::Hunt);
+      player.waitUntil("the note that waited", [&] { return stripShows("BOSS战开启"); });
+      // A window that comes over the strip while a note shows takes the strip away, and the notes wait for it.
+      for (int more = 0; more < 3; ++more) server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+      goTo(player, isTouch(), Place::Hunt);
+      player.wait(1s);
+      EXPECT_FALSE(PlateBesideItsNote::plate()) << "under the window";
+      leave(player, Place::Hunt);
+      player.waitUntil("the notes that waited", [&] { return stripShows("BOSS战已结束"); });
+    }
+    restart();
+  }
 }
 
 TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheChartsHarbour) {

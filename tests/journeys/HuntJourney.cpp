@@ -191,6 +191,9 @@ TEST_P(HuntJourney, TheWindowFitsTheLargeScreen) {
   const auto first = boxes.at(0)->getBounds(rt::stage());
   EXPECT_GT(first.width, 50) << "doubled";
   EXPECT_NEAR(first.x + first.width / 2, labelOf10->getBounds(rt::stage()).x + 200, 40);
+  // The leader's head is doubled with its slot; it once stayed a 64 pixel square in the slot's corner.
+  const auto head = player.waitFor("leftPersonalInfo.playerHeadIcon.icon");
+  EXPECT_GE(head->globalBounds().height, 120);
   // The findable items' icons are doubled with their cells and stand in their middle.
   player.waitUntil("the findable items", [&] { return !player.findAll("itemimage.icon").empty(); });
   for (const auto& icon : player.findAll("itemimage.icon")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
@@ -12,12 +13,14 @@
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "ui/utils/ScreenClass.h"
+#include "ui/win/UILayoutManager.h"
 
 namespace kesra::broadcast {
 namespace {
 
 constexpr auto kGrow = std::chrono::milliseconds(500);
 constexpr auto kPause = std::chrono::milliseconds(3000);
+constexpr auto kLook = std::chrono::milliseconds(250);
 
 }  // namespace
 
@@ -57,12 +60,50 @@ void BroadCastWin::init() {
   bar_->addChild(holder_);
   bar_->setVisible(true);
   addChild(bar_);
+  watch_ = rt::every(kLook, {this, &BroadCastWin::lookAtThePlace});
   if (!notes_.empty()) showNote();
+  // A window over its place keeps the first note waiting, and the bar out of sight until it grows.
+  if (over_) bar_->setVisible(false);
 }
 
 void BroadCastWin::showNote() {
-  if (notes_.empty() || !over_ || !isInit()) return;
+  if (notes_.empty() || !over_ || !isInit() || placeCovered()) return;
   expand();
+}
+
+bool BroadCastWin::placeCovered() const {
+  if (!isInit() || !stage()) return false;
+  // The bar's own origin, which its growth moves, is not its place: that is the origin of what holds it.
+  const rt::Point origin = bar_->parent()->localToGlobal({0, background_->y()});
+  const rt::Rect place{origin.x, origin.y, kBarWidth + extraWidth_, background_->height()};
+  for (const auto& entry : UILayoutManager::getInstance()->queneList) {
+    const auto win = entry.item.as<BaseWin>();
+    if (!win || !win->visible() || !win->stage()) continue;
+    // What the window shows: its pieces in sight, not its shade nor a band that it keeps clear for the strip.
+    std::optional<rt::Rect> shown;
+    for (int i = 0; i < win->numChildren(); ++i) {
+      const auto piece = win->getChildAt(i);
+      if (!piece->visible()) continue;
+      shown = shown ? shown->united(piece->globalBounds()) : piece->globalBounds();
+    }
+    if (shown && shown->inflated(-2, -2).intersects(place)) return true;
+  }
+  return false;
+}
+
+void BroadCastWin::lookAtThePlace() {
+  if (!over_ && placeCovered()) withdraw();
+  if (over_ && !notes_.empty()) showNote();
+}
+
+void BroadCastWin::withdraw() {
+  // The note that showed stays first in the queue and comes back whole once the place is clear.
+  rt::killTweensOf(bar_);
+  rt::killTweensOf(text_);
+  rt::cancel(pause_);
+  holder_->setVisible(false);
+  bar_->setVisible(false);
+  over_ = true;
 }
 
 void BroadCastWin::setPlateWidth(double width) {
@@ -88,7 +129,7 @@ void BroadCastWin::expanded() {
   text_->setX(kTextX);
   textWidth_ = text_->textWidth();
   holder_->setVisible(true);
-  rt::after(kPause, {this, &BroadCastWin::scroll});
+  pause_ = rt::after(kPause, {this, &BroadCastWin::scroll});
 }
 
 void BroadCastWin::scroll() {
@@ -112,7 +153,13 @@ void BroadCastWin::followText() {
 void BroadCastWin::scrolled() {
   if (!notes_.empty()) notes_.pop_front();
   over_ = true;
-  notes_.empty() ? contract() : expand();
+  if (notes_.empty()) {
+    contract();
+  } else if (placeCovered()) {
+    withdraw();
+  } else {
+    expand();
+  }
 }
 
 void BroadCastWin::contract() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "runtime/core/Timer.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra {
@@ -14,7 +15,8 @@ namespace kesra::broadcast {
 
 /// The announcement strip: it grows from a narrow middle, shows a note at the left of its window, waits, scrolls it
 /// out to the left, its plate drawing in behind it, and takes the next; with none left it hides. It takes no pointer
-/// input.
+/// input. Where an open window reaches down over its place at the screen's foot, as windows do that fill a small
+/// screen, it goes and its notes wait, the one it showed first, until that window has gone.
 class BroadCastWin : public BaseWin {
  public:
   static constexpr char kLayout[] = "com.quorin.swc.Proclamation";
@@ -36,6 +38,8 @@ class BroadCastWin : public BaseWin {
   const rt::Ref<TextField>& noticeText() const { return text_; }
   /// The plate under the note.
   const rt::Ref<rt::Node>& plate() const { return background_; }
+  /// Whether a shown window lies over the strip's place.
+  bool placeCovered() const;
 
  private:
   void expand();
@@ -45,10 +49,14 @@ class BroadCastWin : public BaseWin {
   void scrolled();
   void contract();
   void setPlateWidth(double width);
+  void lookAtThePlace();
+  void withdraw();
 
   std::deque<std::string> notes_;
   bool over_ = true;
   double noteHeight_ = 48, extraWidth_ = 0, textWidth_ = 0;
+  rt::TimerId pause_;
+  rt::Ref<rt::Timer> watch_;
   rt::Ref<Graph> bar_, holder_;
   rt::Ref<rt::Node> background_;
   rt::Ref<TextField> text_;
