@@ -394,6 +394,39 @@ TEST_P(TimedEventJourney, TheWorldBossPlacesTitleStandsClearOfItsPanelsOnTheNarr
   }
 }
 
+/// So do the siege's and the island war's titles, beside their boxes, scores and rankings.
+TEST_P(TimedEventJourney, TheSiegesAndTheIslandWarsPlacesTitlesStandClearOfTheirPanels) {
+  bool again = false;
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
+    for (const bool siege : {true, false}) {
+      const std::string at = fmt::format("{} at {}x{}", siege ? "the siege" : "the island war", size.width, size.height);
+      if (std::exchange(again, true)) restart();
+      std::vector<const char*> panels{"bossWin.collTime.bg"};
+      if (siege) {
+        enterTheSiegeOn(size);
+        panels.insert(panels.end(), {"bossWin.scoreBg", shownRanking()});
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+        player.logIn(GetParam(), size);
+        rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+        player.waitForText("岛屿争夺战");
+        waitForTheMap();
+        panels.insert(panels.end(), {"bossWin.bossBlood.headBg", "shipscornk", "iminguild"});
+      }
+      const std::vector<rt::Rect> titles = placeTitles();
+      ASSERT_EQ(titles.size(), 1u) << at;
+      const rt::Rect title = titles.front();
+      for (const char* key : panels) {
+        const rt::Rect panel = player.find(key)->globalBounds();
+        EXPECT_FALSE(panel.intersects(title)) << key << " at " << panel.x << "," << panel.y << " " << panel.width
+                                              << "x" << panel.height << " over the title at " << title.x << ","
+                                              << title.y << " " << title.width << "x" << title.height << ", " << at;
+      }
+    }
+  }
+}
+
 /// The veteran's violet name and rank title stand in a black ring, which carries them only over a backdrop light
 /// enough for it: standing on the tide line of each event's beach, they read against the sea behind them.
 TEST_P(TimedEventJourney, TheNamesOverThePlayerReadAgainstEachEventsSeaFromTheTideLine) {
@@ -678,8 +711,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
 /// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
 /// chat, its first row's attack button in reach.
 TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {
-  for (const rt::Size size :
-       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}, rt::Size{1250, 650}}) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                              rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", size.width, size.height);
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(GetParam(), size);
