@@ -213,6 +213,19 @@ class TimedEventJourney : public BothBuildsJourney {
     return parts;
   }
 
+  /// The chat's parts over the scene, and the mouse build's tabs and input row where they show, each by what it is.
+  std::vector<std::pair<std::string, rt::Rect>> chatAndItsInputRow() {
+    std::vector<std::pair<std::string, rt::Rect>> pieces;
+    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+    for (const char* key :
+         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
+      for (const auto& node : search::byKey(key)) {
+        if (const rt::Rect drawn = search::drawnBoxOf(node); drawn.width > 0) pieces.emplace_back(key, drawn);
+      }
+    }
+    return pieces;
+  }
+
   /// The place's titles that stand on the scene, where they show as the map comes in (each may have faded since).
   static std::vector<rt::Rect> placeTitles() {
     std::vector<rt::Rect> titles;
@@ -386,11 +399,45 @@ TEST_P(TimedEventJourney, TheWorldBossPlacesTitleStandsClearOfItsPanelsOnTheNarr
     for (const char* key : panels) {
       const rt::Rect panel = player.find(key)->globalBounds();
       EXPECT_FALSE(panel.intersects(title)) << key << " at " << panel.x << "," << panel.y << " " << panel.width << "x"
-                                            << panel.height << " over the title at " << title.x << "," << title.y
-                                            << " " << title.width << "x" << title.height << ", " << at;
+                                            << panel.height << " over the title at " << title.x << "," << title.y << " "
+                                            << title.width << "x" << title.height << ", " << at;
     }
     screenshot(fmt::format("world-boss-title-{}x{}", size.width, size.height));
     restart();
+  }
+}
+
+/// So do the siege's and the island war's titles, beside their boxes, scores and rankings.
+TEST_P(TimedEventJourney, TheSiegesAndTheIslandWarsPlacesTitlesStandClearOfTheirPanels) {
+  bool again = false;
+  for (const rt::Size size :
+       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
+    for (const bool siege : {true, false}) {
+      const std::string at =
+          fmt::format("{} at {}x{}", siege ? "the siege" : "the island war", size.width, size.height);
+      if (std::exchange(again, true)) restart();
+      std::vector<const char*> panels{"bossWin.collTime.bg"};
+      if (siege) {
+        enterTheSiegeOn(size);
+        panels.insert(panels.end(), {"bossWin.scoreBg", shownRanking()});
+      } else {
+        server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+        player.logIn(GetParam(), size);
+        rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+        player.waitForText("岛屿争夺战");
+        waitForTheMap();
+        panels.insert(panels.end(), {"bossWin.bossBlood.headBg", "shipscornk", "iminguild"});
+      }
+      const std::vector<rt::Rect> titles = placeTitles();
+      ASSERT_EQ(titles.size(), 1u) << at;
+      const rt::Rect title = titles.front();
+      for (const char* key : panels) {
+        const rt::Rect panel = player.find(key)->globalBounds();
+        EXPECT_FALSE(panel.intersects(title)) << key << " at " << panel.x << "," << panel.y << " " << panel.width << "x"
+                                              << panel.height << " over the title at " << title.x << "," << title.y
+                                              << " " << title.width << "x" << title.height << ", " << at;
+      }
+    }
   }
 }
 
@@ -696,8 +743,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
 /// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
 /// chat, its first row's attack button in reach.
 TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {
-  for (const rt::Size size :
-       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1136, 640}, rt::Size{1250, 650}}) {
+  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                              rt::Size{1136, 640}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", size.width, size.height);
     server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
     player.logIn(GetParam(), size);
@@ -728,8 +775,8 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::vector<rt::Rect> titles = placeTitles();
     EXPECT_EQ(titles.size(), 1u) << at;
     for (const rt::Rect& title : titles) {
-      EXPECT_FALSE(title.intersects(list)) << "the place's title at " << title.x << "," << title.y << " on the list, "
-                                           << at;
+      EXPECT_FALSE(title.intersects(list))
+          << "the place's title at " << title.x << "," << title.y << " on the list, " << at;
     }
     for (const char* key : {"bossWin.bossBlood.headBg", "bossWin.collTime.bg"}) {
       const rt::Rect piece = player.find(key)->globalBounds();
@@ -755,21 +802,14 @@ TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
     if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
     player.waitUntil("the member ranking",
                      [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
-    std::vector<std::pair<std::string, rt::Rect>> chat;
-    for (const rt::Rect& part : chatParts()) chat.emplace_back("the chat", part);
-    for (const char* key :
-         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
-      for (const auto& node : search::byKey(key)) {
-        if (const rt::Rect drawn = search::drawnBoxOf(node); drawn.width > 0) chat.emplace_back(key, drawn);
-      }
-    }
+    const std::vector<std::pair<std::string, rt::Rect>> chat = chatAndItsInputRow();
     ASSERT_FALSE(chat.empty()) << at;
     for (const char* ranking : {"shipscornk.maxView.bg", "iminguild.maxView.bg"}) {
       const rt::Rect box = player.waitFor(ranking)->globalBounds();
       EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << ranking << " " << at;
       for (const auto& [key, part] : chat) {
-        EXPECT_FALSE(part.intersects(box)) << key << " at " << part.x << "," << part.y << " over " << ranking
-                                           << " to " << box.bottom() << ", " << at;
+        EXPECT_FALSE(part.intersects(box))
+            << key << " at " << part.x << "," << part.y << " over " << ranking << " to " << box.bottom() << ", " << at;
       }
     }
     screenshot(fmt::format("event-island-members-{}x{}", size.width, size.height));
@@ -777,8 +817,8 @@ TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
   }
 }
 
-/// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the chat's
-/// lines, tabs or input row, nor under the list of defenders when it opens.
+/// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the
+/// chat's lines, tabs or input row, nor under the list of defenders when it opens.
 TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefenders) {
   for (const rt::Size size :
        {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
@@ -790,19 +830,14 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefe
     const rt::Rect icon = search::drawnBoxOf(player.waitFor("leftIcon"));
     ASSERT_GT(icon.width, 0) << at;
     EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(icon)) << at;
-    std::vector<std::pair<std::string, rt::Rect>> pieces{{"the list", player.find("fightMember")->globalBounds()},
-                                                         {"the plate", player.find("bossWin.bossBlood.headBg")->globalBounds()}};
-    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
-    for (const char* key :
-         {"input.comprehensive", "input.inputBack", "input.enter", "input.expression", "input.minbtn"}) {
-      for (const auto& node : search::byKey(key)) {
-        if (const rt::Rect drawn = search::drawnBoxOf(node); drawn.width > 0) pieces.emplace_back(key, drawn);
-      }
-    }
+    std::vector<std::pair<std::string, rt::Rect>> pieces{
+        {"the list", player.find("fightMember")->globalBounds()},
+        {"the plate", player.find("bossWin.bossBlood.headBg")->globalBounds()}};
+    for (const auto& piece : chatAndItsInputRow()) pieces.push_back(piece);
     for (const auto& [key, piece] : pieces) {
-      EXPECT_FALSE(piece.intersects(icon)) << key << " at " << piece.x << "," << piece.y << " " << piece.width << "x"
-                                           << piece.height << " on the icon at " << icon.x << "," << icon.y << " "
-                                           << icon.width << "x" << icon.height << ", " << at;
+      EXPECT_FALSE(piece.intersects(icon))
+          << key << " at " << piece.x << "," << piece.y << " " << piece.width << "x" << piece.height
+          << " on the icon at " << icon.x << "," << icon.y << " " << icon.width << "x" << icon.height << ", " << at;
     }
     screenshot(fmt::format("event-island-icon-{}x{}", size.width, size.height));
     restart();
