@@ -699,14 +699,8 @@ INSTANTIATE_TEST_SUITE_P(, NextMonsterAfterALostFightInSight,
                                               size.width, size.height);
                          });
 
-/// Where the tip still stands over the next monster.
-constexpr std::array kTipOverTheNextMonsterStillOpen{
-    std::string_view{"touch-800x480"}};
-
 TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAndTheChat) {
   const auto [build, screen] = GetParam();
-  const std::string named =
-      fmt::format("{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height);
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
     visitor.state<sandbox::Voyage>().defeatsToCome = 1;
@@ -722,9 +716,7 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
   std::vector<std::pair<std::string, rt::Rect>> over;
   const auto tip = player.find("poptipbg");
   ASSERT_TRUE(tip) << "no tip";
-  if (std::ranges::find(kTipOverTheNextMonsterStillOpen, named) == kTipOverTheNextMonsterStillOpen.end()) {
-    over.emplace_back("the tip", tip->globalBounds());
-  }
+  over.emplace_back("the tip", tip->globalBounds());
   if (const auto row = player.find("input.inputBack")) {
     for (const auto& piece : row->parent().cast<rt::Container>()->children()) {
       if (piece->visible() && !piece->globalBounds().isEmpty()) over.emplace_back(piece->name(), piece->globalBounds());
@@ -751,7 +743,8 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
     }
   }
   EXPECT_GT(monsters, 0) << "no monster in sight";
-  player.screenshot("next-monster-" + named);
+  player.screenshot(fmt::format("next-monster-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width,
+                                screen.height));
 }
 
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
