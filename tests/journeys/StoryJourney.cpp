@@ -695,7 +695,8 @@ INSTANTIATE_TEST_SUITE_P(, NextMonsterAfterALostFightInSight,
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          [](const auto& info) {
                            const rt::Size size = std::get<1>(info.param);
-                           return fmt::format("{}_{}x{}", std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                           return fmt::format("{}_{}x{}",
+                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
                                               size.width, size.height);
                          });
 
@@ -725,7 +726,8 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
   // The main bar's buttons that show, of either build's bar, found by the bag's, which both always show.
   for (const auto& bag : player.findAll("mybagSp")) {
     for (const auto& button : bag->parent().cast<rt::Container>()->children()) {
-      if (button->visible() && button->name().ends_with("Sp")) over.emplace_back(button->name(), button->globalBounds());
+      if (!button->visible() || !button->name().ends_with("Sp")) continue;
+      over.emplace_back(button->name(), button->globalBounds());
     }
   }
   EXPECT_TRUE(std::ranges::any_of(over, [](const auto& piece) { return piece.first == "mybagSp"; })) << "no bar";
@@ -736,9 +738,9 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
       if (!figure.intersects({0, 0, double(screen.width), double(screen.height)})) continue;
       ++monsters;
       for (const auto& [what, box] : over) {
-        EXPECT_FALSE(figure.intersects(box)) << "the monster at " << figure.x << "," << figure.y << " to "
-                                             << figure.right() << "," << figure.bottom() << " under " << what << " at "
-                                             << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
+        EXPECT_FALSE(figure.intersects(box))
+            << "the monster at " << figure.x << "," << figure.y << " to " << figure.right() << "," << figure.bottom()
+            << " under " << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
       }
     }
   }
