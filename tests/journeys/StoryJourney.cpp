@@ -1001,9 +1001,11 @@ TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
     const rt::Rect shown = text->globalBounds();
     return shown.y + text->textHeight() * shown.height / text->height();
   };
-  // The skill's advice has no link: little of the paper stays bare below its lines and its icon.
+  // The skill's advice has no link: little of the paper stays bare below its lines and its icon, or the page arrows
+  // where they stand at its foot.
   ASSERT_EQ(player.textOf("tiptitle"), "切换【旋风斩】");
-  const double lowest = std::max(textFoot(), player.find("tip")->globalBounds().bottom());
+  double lowest = std::max(textFoot(), player.find("tip")->globalBounds().bottom());
+  if (player.sees("backPage")) lowest = std::max(lowest, player.find("backPage")->globalBounds().bottom());
   EXPECT_LE(lowest, paper.bottom());
   EXPECT_LE(paper.bottom() - lowest, 40 * k) << "bare paper from " << lowest << " to " << paper.bottom();
   // The task tip's link stands below its two lines, on the paper.
