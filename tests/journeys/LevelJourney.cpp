@@ -234,10 +234,6 @@ TEST_P(LevelTipJourney, TheTipsLinkToTheNewestStageShowsTheChartAtThatStage) {
 /// Every build at every screen size.
 class LevelTipPlaceJourney : public LevelTipJourney {};
 
-/// Where the tip still stands over the captain at his home point in the town.
-constexpr std::array kTipOverTheCaptainStillOpen{
-    std::string_view{"tip-touch-800x480"}};
-
 std::vector<std::pair<Scenario, rt::Size>> everyBuildAndSize() {
   std::vector<std::pair<Scenario, rt::Size>> cases;
   for (const Scenario build : {Scenario::NewAccount, Scenario::MouseNewAccount}) {
@@ -267,16 +263,11 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   EXPECT_TRUE(screen.contains(tip)) << "the tip runs off the screen";
   const auto close = player.find("poptip.closeBtn");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
-  // At home the town's camera holds the captain in the middle of the screen, and the tip leaves him clear. Where no
-  // place for the tip beside him has been found yet, the case is listed as open.
+  // At home the town's camera holds the captain in the middle of the screen, and the tip leaves him clear.
   const rt::Rect captain = SceneUtils::currentPlayer()->character()->globalBounds(), both = captain.intersection(tip);
-  const bool open = std::ranges::find(kTipOverTheCaptainStillOpen, named("tip")) != kTipOverTheCaptainStillOpen.end();
-  if (!open) {
-    EXPECT_FALSE(both.width >= 3 && both.height >= 3)
-        << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height
-        << " lies over the captain at " << captain.x << "," << captain.y << " " << captain.width << "x"
-        << captain.height;
-  }
+  EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+      << "the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height << " lies over the captain at "
+      << captain.x << "," << captain.y << " " << captain.width << "x" << captain.height;
 }
 
 /// A new captain who has seen none of the story, in each build, on the screen where the prompt of the first clear was

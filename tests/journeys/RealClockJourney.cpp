@@ -45,6 +45,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
@@ -412,6 +413,21 @@ TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {
   screenshot("real-consume");
   player.click("okBtn");
   player.waitForRequest(10086);
+}
+
+/// The guide's tip that greets a veteran in the town stands at the town's place for it, which leaves the captain clear,
+/// however late the town's rows come.
+TEST_P(RealClockJourney, TheGuidesTipAtLoginLeavesTheCaptainClear) {
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.logIn(GetParam());
+  const auto tip = player.waitFor("poptipbg");
+  player.waitUntilDrawn(wholeScreen());
+  screenshot("real-guide-tip");
+  const rt::Rect box = tip->globalBounds(), captain = SceneUtils::currentPlayer()->character()->globalBounds(),
+                 both = box.intersection(captain);
+  EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+      << "the tip at " << box.x << "," << box.y << " " << box.width << "x" << box.height << " lies over the captain at "
+      << captain.x << "," << captain.y << " " << captain.width << "x" << captain.height;
 }
 
 /// The tracer's list and the task window's reward icons come when they come; a claim's lists follow its reply.

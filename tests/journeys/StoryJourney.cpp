@@ -695,18 +695,13 @@ INSTANTIATE_TEST_SUITE_P(, NextMonsterAfterALostFightInSight,
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          [](const auto& info) {
                            const rt::Size size = std::get<1>(info.param);
-                           return fmt::format("{}_{}x{}", std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                           return fmt::format("{}_{}x{}",
+                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
                                               size.width, size.height);
                          });
 
-/// Where the tip still stands over the next monster.
-constexpr std::array kTipOverTheNextMonsterStillOpen{
-    std::string_view{"touch-800x480"}};
-
 TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAndTheChat) {
   const auto [build, screen] = GetParam();
-  const std::string named =
-      fmt::format("{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height);
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
     visitor.state<sandbox::Voyage>().defeatsToCome = 1;
@@ -722,9 +717,7 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
   std::vector<std::pair<std::string, rt::Rect>> over;
   const auto tip = player.find("poptipbg");
   ASSERT_TRUE(tip) << "no tip";
-  if (std::ranges::find(kTipOverTheNextMonsterStillOpen, named) == kTipOverTheNextMonsterStillOpen.end()) {
-    over.emplace_back("the tip", tip->globalBounds());
-  }
+  over.emplace_back("the tip", tip->globalBounds());
   if (const auto row = player.find("input.inputBack")) {
     for (const auto& piece : row->parent().cast<rt::Container>()->children()) {
       if (piece->visible() && !piece->globalBounds().isEmpty()) over.emplace_back(piece->name(), piece->globalBounds());
@@ -733,7 +726,8 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
   // The main bar's buttons that show, of either build's bar, found by the bag's, which both always show.
   for (const auto& bag : player.findAll("mybagSp")) {
     for (const auto& button : bag->parent().cast<rt::Container>()->children()) {
-      if (button->visible() && button->name().ends_with("Sp")) over.emplace_back(button->name(), button->globalBounds());
+      if (!button->visible() || !button->name().ends_with("Sp")) continue;
+      over.emplace_back(button->name(), button->globalBounds());
     }
   }
   EXPECT_TRUE(std::ranges::any_of(over, [](const auto& piece) { return piece.first == "mybagSp"; })) << "no bar";
@@ -744,14 +738,15 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
       if (!figure.intersects({0, 0, double(screen.width), double(screen.height)})) continue;
       ++monsters;
       for (const auto& [what, box] : over) {
-        EXPECT_FALSE(figure.intersects(box)) << "the monster at " << figure.x << "," << figure.y << " to "
-                                             << figure.right() << "," << figure.bottom() << " under " << what << " at "
-                                             << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
+        EXPECT_FALSE(figure.intersects(box))
+            << "the monster at " << figure.x << "," << figure.y << " to " << figure.right() << "," << figure.bottom()
+            << " under " << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
       }
     }
   }
   EXPECT_GT(monsters, 0) << "no monster in sight";
-  player.screenshot("next-monster-" + named);
+  player.screenshot(fmt::format("next-monster-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width,
+                                screen.height));
 }
 
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
@@ -1006,9 +1001,11 @@ TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
     const rt::Rect shown = text->globalBounds();
     return shown.y + text->textHeight() * shown.height / text->height();
   };
-  // The skill's advice has no link: little of the paper stays bare below its lines and its icon.
+  // The skill's advice has no link: little of the paper stays bare below its lines and its icon, or the page arrows
+  // where they stand at its foot.
   ASSERT_EQ(player.textOf("tiptitle"), "切换【旋风斩】");
-  const double lowest = std::max(textFoot(), player.find("tip")->globalBounds().bottom());
+  double lowest = std::max(textFoot(), player.find("tip")->globalBounds().bottom());
+  if (player.sees("backPage")) lowest = std::max(lowest, player.find("backPage")->globalBounds().bottom());
   EXPECT_LE(lowest, paper.bottom());
   EXPECT_LE(paper.bottom() - lowest, 40 * k) << "bare paper from " << lowest << " to " << paper.bottom();
   // The task tip's link stands below its two lines, on the paper.

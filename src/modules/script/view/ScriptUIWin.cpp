@@ -171,6 +171,7 @@ void ScriptUIWin::hideOrShowGuide(int show) {
   const bool shown = show != 0;
   if (shown && PlotHelper::getInstance()->guideHeldByShow) return;
   if (arrow_) arrow_->setVisible(shown);
+  if (tipWindow_ && shown) placeTip();
   if (tipWindow_) tipWindow_->setVisible(shown && !queue_.empty() && !tipsHeld_);
   if (warRectg_) warRectg_->setVisible(shown && !tipsHeld_);
   if (glow_) glow_->setVisible(shown);
@@ -182,6 +183,7 @@ void ScriptUIWin::holdTips(bool held) {
   tipsHeld_ = tipHolds_ > 0;
   if (!tipWindow_) return;
   const bool shown = !tipsHeld_ && !queue_.empty() && !PlotHelper::getInstance()->guideHeldByShow;
+  if (shown) placeTip();
   tipWindow_->setVisible(shown);
   warRectg_->setVisible(shown);
 }
@@ -352,6 +354,7 @@ void ScriptUIWin::changeMap(int mapId) {
 }
 
 void ScriptUIWin::placeTip() {
+  // Asked again whenever the tip shows: the town's rows may come after the map's id, as they do on a slow start.
   const bool town = !XMLHelper::findData(TownMapVO::kSheet, mapID_).isNone();
   const rt::Point place = town && townPlace_ ? *townPlace_ : stagePlace_;
   // The glow rings the close button wherever the tip stands.
@@ -664,6 +667,7 @@ void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
   if (queue_.empty()) return;
   tipPageManager();
   setVisible(true);
+  placeTip();
   tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow && !tipsHeld_);
 }
 
@@ -682,6 +686,7 @@ void ScriptUIWin::showTip2(int tipId) {
   backPage_->setVisible(isWebBuild() && queue_.size() > 1);
   nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
   setVisible(true);
+  placeTip();
   tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow && !tipsHeld_);
 
   if (tipId == kSelectSkillTip && !isFirstSkill && role()->practiceNum() == 2) {
