@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "FoldedMenu.h"
@@ -214,6 +216,23 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
           << field->text() << " at " << screen.width << " runs under 查看";
       EXPECT_LE(field->textWidth(), field->width()) << field->text() << " cut at " << screen.width;
     }
+  }
+}
+
+/// The places that show at once, six on a touch screen and ten with the mouse, reach down to the foot of the panel,
+/// rather than leaving its lower part bare.
+TEST_P(RankingJourney, TheShownPlacesFillThePanelOnEachScreen) {
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    if (screen.width > 960) restart();
+    openRanking(screen);
+    player.waitForText("海鸥薇拉1");
+    auto rows = player.findAll("rowbg");
+    const std::size_t shown = isTouch() ? 6 : 10;
+    ASSERT_GE(rows.size(), shown) << screen.width;
+    std::ranges::sort(rows, {}, [](const auto& row) { return row->globalBounds().y; });
+    const rt::Rect column = player.find("column")->globalBounds(), last = rows[shown - 1]->globalBounds();
+    EXPECT_GE(last.y + last.height, column.y + column.height * 0.9) << "bare under the places at " << screen.width;
+    EXPECT_LE(last.y + last.height, column.y + column.height) << "the places run past the panel at " << screen.width;
   }
 }
 

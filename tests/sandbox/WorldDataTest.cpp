@@ -54,6 +54,22 @@ TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {
   }
 }
 
+// The shop writes a price as the figure it comes to, fractions too, after the word of its money; a free offer or one
+// of another money could not be bought at all.
+TEST_F(WorldDataTest, EveryShopOfferHasAWholePriceInAPayingMoneyAtEveryVipLevel) {
+  const std::set<int> paying{1, 2, 6, 7};
+  for (const auto& offer : sheet("ItemSystem_CycleShop").rows()) {
+    if (offer.number("Shop_ID") == 0) continue;  // the points shop's rows, paid in credit points
+    EXPECT_GT(offer.number("Price"), 0) << "offer " << offer.key;
+    EXPECT_TRUE(paying.contains(offer.number("Money_Type"))) << "offer " << offer.key;
+    if (offer.number("IsRebate") != 1) continue;
+    for (const auto& level : sheet("VipSystem_VipConfig").rows()) {
+      const std::int64_t cost = std::int64_t(offer.number("Price")) * level.number("CycleShop_Rebate");
+      EXPECT_EQ(cost % 100000, 0) << "offer " << offer.key << " at VIP " << level.key;
+    }
+  }
+}
+
 // The workshop names the first of a piece's stats that it has, and the piece's tip the last: a piece with two would
 // show one of them in the workshop and the other in its tip.
 TEST_F(WorldDataTest, EveryPieceOfEquipmentHasOneBaseStat) {
