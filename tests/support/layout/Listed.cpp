@@ -129,7 +129,6 @@ constexpr Listed kOrdered[] = {
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
     {"low contrast", "WinInstance(com.quorin.swc.Worldmap):entrance.repeatMode.?.?"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
     // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
     // compass of the paving, or on a townsman who stands under it.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
