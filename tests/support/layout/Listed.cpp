@@ -134,7 +134,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
     // Nor has the mouse chat's history, whose lines read on a figure that walks beneath them in a stage.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
-    {"low contrast", "BaseWin:cell.price"},
 };
 
 // clang-format on
