@@ -128,7 +128,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):entrance.repeatMode.?.?"},
     // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
     // compass of the paving, or on a townsman who stands under it.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
