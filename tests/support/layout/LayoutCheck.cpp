@@ -816,10 +816,16 @@ struct Frame {
   }
 };
 
-/// The median lightness of the pixels in the box, and the colour that has it.
-std::optional<std::uint32_t> backdropIn(const Frame& frame, const rt::Rect& box) {
+/// The median lightness of the pixels in the box, and the colour that has it. What the panels in `hidden` cover of
+/// the box is left out: the letters show only beside such a panel, and read on what lies there.
+std::optional<std::uint32_t> backdropIn(const Frame& frame, const rt::Rect& box,
+                                        const std::vector<rt::Rect>& hidden = {}) {
   std::vector<std::pair<double, std::uint32_t>> pixels;
-  frame.forEachIn(box, [&](int x, int y) { pixels.emplace_back(luminance(frame.at(x, y)), frame.at(x, y)); });
+  frame.forEachIn(box, [&](int x, int y) {
+    const rt::Point at{(x + 0.5) / frame.ratio, (y + 0.5) / frame.ratio};
+    if (std::ranges::any_of(hidden, [&](const rt::Rect& panel) { return panel.contains(at); })) return;
+    pixels.emplace_back(luminance(frame.at(x, y)), frame.at(x, y));
+  });
   if (pixels.empty()) return std::nullopt;
   const auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
   std::ranges::nth_element(pixels, middle);
@@ -982,6 +988,8 @@ struct Measured {
   std::string text;
   /// Where the letters show in their own colours, when a thin outline around them is no part of how they read.
   std::vector<rt::Point> fill{};
+  /// The opaque panels of the window drawn over part of the letters, which hide what lies behind them there.
+  std::vector<rt::Rect> hiddenBy{};
 };
 
 /// Whether the letters show well enough to be read and to be measured: not under the band of passing notes, not a
@@ -1331,13 +1339,24 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
       return above.window == text.seen->window && above.box.contains(text.ink) && isOpaquePanel(above);
     });
   };
+  const auto panelsOver = [&](const Text& text) {
+    std::vector<rt::Rect> panels;
+    std::for_each(scene.nodes.begin() + text.seen->order + 1, scene.nodes.end(), [&](const Seen& above) {
+      if (above.window == text.seen->window && overlaps(above.box, text.ink) && isOpaquePanel(above))
+        panels.push_back(above.box);
+    });
+    return panels;
+  };
   std::vector<Measured> measured;
   for (const Text& text : texts) {
     const Window& window = scene.windows[size_t(text.seen->window)];
     if (window.shaded || isCovered(text) || !isMeasurable(*text.box, text.ink, text.whole, notes)) continue;
     if (isHidden(text)) continue;
-    for (Measured& run : colourRunsOf({text.box, text.ink, pathIn(window, text.box), text.box->text()}))
+    const std::vector<rt::Rect> panels = panelsOver(text);
+    for (Measured& run : colourRunsOf({text.box, text.ink, pathIn(window, text.box), text.box->text()})) {
+      run.hiddenBy = panels;
       measured.push_back(std::move(run));
+    }
   }
   addMainScreenTexts(scene, covers, notes, measured);
   addSceneNames(scene, covers, notes, measured);
@@ -1352,7 +1371,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return Frame::drawn();
   }();
   for (const Measured& text : measured) {
-    const auto behind = backdropIn(without, text.ink);
+    const auto behind = backdropIn(without, text.ink, text.hiddenBy);
     const auto ink = !behind             ? std::nullopt
                      : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
                                          : fillIn(without, with, text.fill, *behind);

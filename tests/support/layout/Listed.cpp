@@ -131,14 +131,11 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "WinInstance(com.quorin.swc.Worldmap):entrance.repeatMode.?.?"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):winOrLost.textLook.wlTxt"},
     // The touch chat's small view has no dark backdrop behind its lines, which read on the town beneath: on the
     // compass of the paving, or on a townsman who stands under it.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
     // Nor has the mouse chat's history, whose lines read on a figure that walks beneath them in a stage.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
-    {"low contrast", "BaseWin:cell.price"},
 };
 
 // clang-format on

@@ -361,6 +361,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          makeBlock(win, {0, 0, 250, 60}, kParchment);
        },
        {}},
+      {"grey letters on a dark box, most of them under a brown panel drawn over them, which they would not read on",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x0A0A0A);
+         addText(win, "line", "你失利了！", {10, 10, 200, 30}, 0x808080);
+         makeBlock(win, {32, 0, 218, 60}, 0x5A4A3A);
+       },
+       {}},
+      {"grey letters on a grey box, most of them under a brown panel drawn over them",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x606060);
+         addText(win, "line", "你失利了！", {10, 10, 200, 30}, 0x808080);
+         makeBlock(win, {32, 0, 218, 60}, 0x5A4A3A);
+       },
+       {"low contrast at BaseWin(probe):line"}},
       {"white with a dark ring",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)->setFilters({rt::GlowFilter{.color = 0}});
