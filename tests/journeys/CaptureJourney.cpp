@@ -16,6 +16,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -39,6 +40,24 @@ class CaptureJourney : public BothBuildsJourney {
     player.click(isTouch() ? "zhengduo" : "scrambleSp");
     player.waitForText(first);
     player.wait(std::chrono::milliseconds(600));
+  }
+
+  /// The yellow digits of each shown level stand on a backdrop dark enough to read them by, not on the paper.
+  void expectTheLevelsRead() {
+    constexpr std::uint32_t kDigitYellow = 0xFFD84A;
+    int levels = 0;
+    for (const auto& node : player.findAll("lvnum")) {
+      const auto digits = node.as<rt::Container>();
+      if (!digits || digits->numChildren() == 0 || !digits->parent()->visible()) continue;
+      ++levels;
+      const rt::Rect box = digits->globalBounds();
+      digits->setVisible(false);
+      const std::uint32_t behind = player.pixelAt({box.x + box.width / 2, box.y + box.height / 2});
+      digits->setVisible(true);
+      EXPECT_GE(layout::contrast(kDigitYellow, behind), 3)
+          << "level " << levels << " stands on #" << std::hex << behind << " at " << std::dec << box.x << "," << box.y;
+    }
+    EXPECT_GT(levels, 0);
   }
 
   /// Opens the window on that tab, once the name shows in it.
@@ -220,6 +239,7 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     EXPECT_GE(digits->getChildAt(0)->globalBounds().height, caption->globalBounds().height / 2) << "level " << levels;
   }
   EXPECT_GT(levels, 0);
+  expectTheLevelsRead();
   // The tabs' captions are lettered as much larger as their doubled tabs, in more than 4 % of an unselected tab's face
   // (inside its rim, where the light inset behind the tab does not show).
   EXPECT_GT(player.shareOf(player.find("helpLabelBtn")->globalBounds().inflated(-12, -12), 0xEAD2A4, 24), 0.04);
@@ -232,6 +252,11 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
     }
   }
   screenshot("capture-large-records");
+}
+
+TEST_P(CaptureJourney, TheLevelsReadOnTheirPlatesOnASmallScreen) {
+  openCapture("海鸥薇拉", {800, 480});
+  expectTheLevelsRead();
 }
 
 TEST_P(CaptureJourney, ANewDaysZeroCountsAllowCapturesAgain) {

@@ -168,6 +168,30 @@ class FormationJourney : public BothBuildsJourney {
         EXPECT_TRUE(player.find("skillBg")->globalBounds().contains(skill->globalBounds()));
       }
     }
+    expectTheSkillNamesOnTheirPlates();
+  }
+
+  /// Each skill's name reads on its row's dark plate, the touch list's copies of the name as the rows' own.
+  void expectTheSkillNamesOnTheirPlates() {
+    int names = 0;
+    std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {
+      if (!node->visible()) return;
+      if (const auto text = node.as<rt::TextBox>(); text && !text->text().empty()) {
+        rt::Ref<rt::Node> plate;
+        for (auto row = node->parent(); row && !plate; row = row->parent()) plate = row->getChildByName("nameBack");
+        if (!plate) return;
+        ++names;
+        const rt::Rect name = node->globalBounds(), back = plate->globalBounds();
+        EXPECT_TRUE(name.y >= back.y && name.bottom() <= back.bottom())
+            << text->text() << " at " << name.y << " to " << name.bottom() << " on its plate at " << back.y << " to "
+            << back.bottom();
+      }
+      if (const auto group = node.as<rt::Container>()) {
+        for (const auto& child : group->children()) visit(child);
+      }
+    };
+    visit(player.find("useskill"));
+    EXPECT_GE(names, 4);
   }
 
   rt::Ref<ToggleButton> checkbox(int row) {
