@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/display/Node.h"
 #include "ui/custom/Executor.h"
 
 namespace kesra {
