@@ -446,6 +446,9 @@ void CaptainsRoad::beatTheNextMonster() {
   };
   player_.clickAtUntil(towardsIt, "the fight", [this] { return player_.sees("leftFighting"); });
   player_.waitUntil("the fight's power", [] { return platePower() > 0; });
+  // On the real clock the record that brings the head's new power may come a moment after the fight's start.
+  for (int look = 0; look < 20 && platePower() != role()->fightTotal(); ++look)
+    player_.wait(std::chrono::milliseconds(100));
   powersSeen.push_back({platePower(), role()->fightTotal()});
   player_.waitUntil(
       "the fight's end", [this] { return heard_->count(FightNote::PLAYBACK_END) > fightsSeen_; },
