@@ -79,6 +79,8 @@ constexpr std::array kExpected{
     Expected{"aura", Back::Closes},
     // Workshops.
     Expected{"equipment-workshop", Back::AsksToQuit},
+    Expected{"batch-refine", Back::AsksToQuit},
+    Expected{"batch-refine-outcomes", Back::AsksToQuit},
     Expected{"shell-workshop", Back::AsksToQuit},
     Expected{"shell-merge", Back::AsksToQuit},
     Expected{"treasures", Back::Closes},

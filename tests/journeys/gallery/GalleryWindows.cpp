@@ -423,8 +423,25 @@ const std::array kCrew{
     Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1"), {}, "mid"},
 };
 
+/// The refine tab's batch window, with the outcomes of a batch of plain refines when asked.
+Open batchRefine(bool outcomes) {
+  return [=](Driver& player, bool touch) {
+    goTo(player, touch, Place::Workshop);
+    player.click("symbolblue.2");
+    player.click("littleban.0");
+    player.click("xilia.jichengbtn.0");
+    player.waitFor("onePanel.plxlbtn");
+    if (!outcomes) return;
+    player.click("onePanel.checkbox.0");
+    player.click("onePanel.plxlbtn");
+    player.waitForText("洗练成功");
+  };
+}
+
 const std::array kWorkshops{
     Window{"equipment-workshop", at(Place::Workshop), {}, "symbolblue"},
+    Window{"batch-refine", batchRefine(false)},
+    Window{"batch-refine-outcomes", batchRefine(true)},
     Window{"shell-workshop", at(Place::Shells), {}, "symbolkz"},
     Window{"shell-merge",
            [](Driver& player, bool touch) {

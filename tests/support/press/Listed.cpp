@@ -139,6 +139,8 @@ constexpr Listed kOrdered[] = {
     {"no answer", "worldmap::WorldmapWin:?.?.fightExt.allRound.roundRec.?.?.?.fightRoom.roundFight#2",
      "A stage's cell never stays selected: a press unselects it at once, and the cell's own buttons start its fights."},
     // The shell window: the inlay tab opens first, the route then shows the merge tab with nothing chosen.
+    {"no answer", "equip::BatchSucciWin(BatchSucciWin):secongPanel.replace",
+     "With no outcome ticked the replace sends nothing and the player sees nothing; only the log says so."},
     {"no answer", "equip::ETelmWin(ETelmWin):symbolkz.symbolblue_0",
      "The inlay tab is shown as the shell window opens, and pressing the tab shown keeps its page."},
     {"no answer", "equip::ETelmWin(ETelmWin):symbolkz.symbolblue_1",
