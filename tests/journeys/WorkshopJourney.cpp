@@ -655,6 +655,17 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheQualityUpAtTheWorkshopsScale) {
   screenshot("quality-up-large");
 }
 
+/// How much of a socket's middle shows the shell's warm colours on the socket's blue face: a shell set in it does,
+/// and so did the glyph drawn in full; the faint hint of an empty socket leaves the face blue.
+double warmInTheSocket(Driver& player, std::string_view socket) {
+  const rt::Rect box = player.find(socket)->getBounds(rt::stage());
+  const auto pixels = player.pixelsIn({box.x + box.width / 3, box.y + box.height / 3, box.width / 3, box.height / 3});
+  if (pixels.empty()) return 0;
+  const auto warm = std::ranges::count_if(
+      pixels, [](std::uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF) > static_cast<int>(rgb & 0xFF) + 30; });
+  return static_cast<double>(warm) / static_cast<double>(pixels.size());
+}
+
 TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.logIn(GetParam());
   player.click("heChengBtn");
@@ -677,6 +688,7 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   EXPECT_EQ(storedPiece(kCaptain, kCutlass)->stoneList.at(1).hasStone, 1);
   player.wait(600ms);
   screenshot("workshop-shells");
+  EXPECT_GT(warmInTheSocket(player, "yingyong.rgpartdown.showtip.1"), 0.5) << "the shell set shows in its socket";
   // The shell set into its round socket is a disc: no corner of a square tile stands out over the socket's rim.
   const auto set = player.waitFor("yingyong.rgpartdown.showtip.1").cast<rt::Container>()->getChildByName("icon");
   ASSERT_TRUE(set.as<Image>() && set.as<Image>()->bitmapData());
@@ -696,6 +708,11 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
     return std::ranges::none_of(sockets, [](const auto& socket) { return socket.hasStone == 1; });
   });
   EXPECT_EQ(GoodsVO::getInstance()->backGoodsNum(kHealthShell), 4);
+  // An emptied socket no longer looks like one with a shell: its hint of a shell is faint.
+  player.wait(600ms);
+  for (const char* socket : {"yingyong.rgpartdown.showtip.0", "yingyong.rgpartdown.showtip.1"}) {
+    EXPECT_LT(warmInTheSocket(player, socket), 0.2) << socket << " looks as if a shell were set in it";
+  }
 
   player.click("symbolkz.symbolblue.1");
   constexpr char kMergeList[] = "hecheng.leftpart.gezi";
