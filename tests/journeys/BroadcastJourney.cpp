@@ -123,6 +123,31 @@ TEST_P(BroadcastJourney, AWindowOverTheBarsPlaceHoldsItsNotesUntilItCloses) {
   }
 }
 
+/// Windows that stand over the screen outside the window stack hold the notes too: the exciting activities, which greet
+/// the veteran, and the chart's stage list, whose frames run down over the strip's place on a screen 480 high.
+TEST_P(BroadcastJourney, OnALowScreenTheActivitiesAndTheStageListHoldTheNotesUntilTheyClose) {
+  const auto passes = [&] {
+    player.waitUntil("the note that waited", [] { return PlateBesideItsNote::now().has_value(); });
+  };
+  player.keepActivities = true;
+  player.logIn(GetParam(), {800, 480});
+  player.waitFor("leftLabel");
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(3s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the activities";
+  player.closeActivities();
+  passes();
+
+  goTo(player, isTouch(), Place::Chart);
+  player.click("storyMode.enter");
+  player.waitFor("goFight.1");
+  // The note that passed over the chart goes as the list opens, and shows again once the list is closed.
+  player.wait(1s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the stage list";
+  player.click("fightExt.close");
+  passes();
+}
+
 TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheChartsHarbour) {
   player.logIn(GetParam(), {800, 480});
   player.click("worldmap");

@@ -374,6 +374,12 @@ TEST_P(DailyPlayJourney, TheBoardAsksTheStatesEntersARunningActivityAndSwitchesA
   player.waitUntil("the battle running", [&] { return player.textOf(row(1, "nostart")) == "已开启"; });
   player.click(row(1, "textName"));
   player.waitForText("尚未报名");
+  // The island war runs, and the player has no guild to fight for.
+  rt::sendNotification(DailyIslandsWarVO::NOTE, rt::make<DailyIslandsWarVO>(1));
+  player.waitUntil("the war running", [&] { return player.textOf(row(2, "nostart")) == "已开启"; });
+  player.click(row(2, "textName"));
+  player.waitForText("未加入公会");
+  EXPECT_TRUE(player.sees(row(2, "textName"))) << "the board stays";
 
   // An island war state 2 closes the board.
   rt::sendNotification(DailyIslandsWarVO::NOTE, rt::make<DailyIslandsWarVO>(2));

@@ -616,19 +616,10 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   guide->choosepPopTipIndex();
   const rt::Rect tip = player.waitFor("poptipbg")->globalBounds();
   player.wait(1s);
-  // Not mended yet: on the touch builds' smallest screen the tip, low in the middle, reaches up over the row of the
-  // events' buttons beside the settings.
-  const bool eventRowStillOpen = build == Scenario::Veteran && screen.width == 800;
-  const auto inTheEventRow = [](const rt::Ref<rt::Node>& node) {
-    return std::ranges::any_of(std::array{"guildBossSp", "worldBossSp", "buttonSiegeSp"}, [&](const char* key) {
-      return search::pathOf(node).find(std::string(key) + ".") != std::string::npos;
-    });
-  };
   for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
     const auto group = node.as<rt::Container>();
     const auto text = node.as<rt::TextBox>();
     if ((group && !group->children().empty()) || (text && text->text().empty())) continue;
-    if (eventRowStillOpen && inTheEventRow(node)) continue;
     const rt::Rect box = node->globalBounds(), both = box.intersection(tip);
     EXPECT_FALSE(both.width >= 3 && both.height >= 3)
         << search::pathOf(node) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height

@@ -322,16 +322,30 @@ TEST_P(RealClockJourney, TheStageChallengesReplayGoesBackAtTheFirstPressOnItsRes
   player.waitFor("bestKill.lookFight");
 }
 
-/// The daily column follows a swipe made the moment it opens, whose press, moves and release come before the frame
-/// that first draws it, and the swipe's release opens nothing.
+/// The daily column follows a swipe made the moment it opens: the tap that opens it and the swipe's press, moves and
+/// release all come before the frame that first draws it, as a quick finger's do. It opens at its first row, and the
+/// swipe brings the next to its top; the swipe's release opens nothing.
 TEST_P(RealClockJourney, TheDailyColumnTurnsWithASwipeMadeAsItOpens) {
   player.logIn(GetParam(), {800, 480});
-  player.click("riChangLei");
-  const auto first = player.waitFor("everydaySp.everyday");
-  const double was = first->globalBounds().y;
-  const rt::Point grip = player.find("threeButtonView.bg")->parent()->localToGlobal({45, 130});
-  player.swipeFrom(grip, grip + rt::Point{0, -80});
-  player.waitUntil("the column to turn", [&] { return first->globalBounds().y != was; });
+  const auto fold = player.waitFor("riChangLei");
+  const rt::Point at = search::middleOf(fold);
+  player.waitUntil("the fold to take a press", [&] {
+    const auto target = rt::stage()->pointerTargetAt(at);
+    return target && target->isWithin(*fold);
+  });
+  const rt::Point grip = at + rt::Point{0, 150};
+  rt::stage()->pointerMove(at);
+  rt::stage()->pointerPress(at);
+  rt::stage()->pointerRelease(at);
+  rt::stage()->pointerMove(grip);
+  rt::stage()->pointerPress(grip);
+  for (int step = 1; step <= 8; ++step) rt::stage()->pointerMove(grip + rt::Point{0, -10.0 * step});
+  rt::stage()->pointerRelease(grip + rt::Point{0, -80});
+  // Its rows as it opened, before any frame turned it.
+  const auto first = player.find("everydaySp.everyday"), next = player.find("treasureHuntSp.treasureHunt");
+  const double top = first->globalBounds().y;
+  EXPECT_LT(top, next->globalBounds().y) << "the column opens at its first row";
+  player.waitUntil("the next row at the top", [&] { return std::abs(next->globalBounds().y - top) < 1; });
   player.wait(1s);
   EXPECT_TRUE(player.sees("threeButtonView.bg")) << "the release opened a button, which folds the column";
 }

@@ -111,6 +111,16 @@ void BaseWin::setVisible(bool visible) {
 
 rt::Ref<rt::Stage> BaseWin::stage() const { return rt::stage(); }
 
+std::optional<rt::Rect> BaseWin::shownArea() const {
+  if (!isShowing()) return std::nullopt;
+  std::optional<rt::Rect> shown;
+  for (const auto& piece : panelContainer->children()) {
+    if (!piece->visible()) continue;
+    shown = shown ? shown->united(piece->globalBounds()) : piece->globalBounds();
+  }
+  return shown;
+}
+
 void BaseWin::followStack(std::string_view key, std::optional<rt::Rect> size) {
   if (!visible()) {
     UILayoutManager::getInstance()->removeItem(key);

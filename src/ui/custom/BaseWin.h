@@ -47,6 +47,9 @@ class BaseWin : public Graph, public IBasicComponent {
   void markArtMissing();
   bool lacksArt() const { return artMissing_; }
   bool isShowing() const { return isInit_ && visible(); }
+  /// Where on the screen the window shows over what lies beneath it: its pieces in sight, not its shade. None while
+  /// nothing of it shows. The main screen's layers that give way to windows leave it clear.
+  virtual std::optional<rt::Rect> shownArea() const;
 
   /// The shade covers the stage and takes every press, even when it is invisible.
   bool mode() const { return mode_; }

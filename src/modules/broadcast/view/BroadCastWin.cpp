@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/display/DelScaleBitmap.h"
 #include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
+#include "modules/worldmap/model/WorldmapUtils.h"
+#include "modules/worldmap/view/WorldmapWin.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::broadcast {
 namespace {
@@ -21,6 +26,21 @@ namespace {
 constexpr auto kGrow = std::chrono::milliseconds(500);
 constexpr auto kPause = std::chrono::milliseconds(3000);
 constexpr auto kLook = std::chrono::milliseconds(250);
+
+/// The windows shown within the layer, each with those that it holds.
+std::vector<rt::Ref<BaseWin>> windowsIn(const rt::Ref<rt::Node>& layer) {
+  std::vector<rt::Ref<BaseWin>> found;
+  const auto group = layer.as<rt::Container>();
+  if (!group || !layer->visible()) return found;
+  for (const auto& child : group->children()) {
+    if (const auto win = child.as<BaseWin>(); win && win->isShowing()) {
+      found.push_back(win);
+    } else {
+      std::ranges::move(windowsIn(child), std::back_inserter(found));
+    }
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -76,19 +96,20 @@ bool BroadCastWin::placeCovered() const {
   // The bar's own origin, which its growth moves, is not its place: that is the origin of what holds it.
   const rt::Point origin = bar_->parent()->localToGlobal({0, background_->y()});
   const rt::Rect place{origin.x, origin.y, kBarWidth + extraWidth_, background_->height()};
-  for (const auto& entry : UILayoutManager::getInstance()->queneList) {
-    const auto win = entry.item.as<BaseWin>();
-    if (!win || !win->visible() || !win->stage()) continue;
-    // What the window shows: its pieces in sight, not its shade nor a band that it keeps clear for the strip.
-    std::optional<rt::Rect> shown;
-    for (int i = 0; i < win->numChildren(); ++i) {
-      const auto piece = win->getChildAt(i);
-      if (!piece->visible()) continue;
-      shown = shown ? shown->united(piece->globalBounds()) : piece->globalBounds();
-    }
-    if (shown && shown->inflated(-2, -2).intersects(place)) return true;
+  const auto over = [&](const rt::Ref<BaseWin>& win) {
+    // What the window shows, not its shade nor a band that it keeps clear for the strip.
+    const auto shown = win && win->stage() ? win->shownArea() : std::nullopt;
+    return shown && shown->inflated(-2, -2).intersects(place);
+  };
+  if (std::ranges::any_of(UILayoutManager::getInstance()->queneList,
+                          [&](const auto& entry) { return over(entry.item.template as<BaseWin>()); })) {
+    return true;
   }
-  return false;
+  // Many windows stand over the screen without entering the window stack, as the exciting activities do; and the
+  // chart's panels, its stage list among them, stand over the chart.
+  const auto screen = ScenePanel::instance();
+  if (screen && std::ranges::any_of(windowsIn(screen->popCon), over)) return true;
+  return over(worldmap::WorldmapUtils::state()->worldmapWin.lock());
 }
 
 void BroadCastWin::lookAtThePlace() {

@@ -1,5 +1,7 @@
 #include "modules/worldmap/view/WorldmapWin.h"
 
+#include <initializer_list>
+
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
@@ -145,6 +147,16 @@ void WorldmapWin::visibleModel(View view, bool shown) {
     makeRoom({ep, etp, esp});
     spp->setVisible(shown);
   }
+}
+
+std::optional<rt::Rect> WorldmapWin::shownArea() const {
+  if (!isShowing()) return std::nullopt;
+  std::optional<rt::Rect> shown;
+  for (const rt::Ref<BaseProxy>& panel : std::initializer_list<rt::Ref<BaseProxy>>{ep, esp, etp, spp}) {
+    const auto area = panel->shownArea();
+    if (area) shown = shown ? shown->united(*area) : *area;
+  }
+  return shown;
 }
 
 void WorldmapWin::updateLineMapData() { WorldmapUtils::updataLineMap(); }

@@ -45,6 +45,10 @@ class WorldmapWin : public BaseWin {
   /// `act` runs each time the window comes into sight, before its views are switched.
   void whenShown(rt::Callback<> act) { whenShown_ = std::move(act); }
 
+  /// The chart stands in the scene's place, beneath the main screen's layers as the town does: only the panels that
+  /// open over it show over the screen.
+  std::optional<rt::Rect> shownArea() const override;
+
   void init() override;
   void setVisible(bool visible) override;
   void dispose() override;

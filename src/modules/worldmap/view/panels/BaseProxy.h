@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "runtime/core/Event.h"
+#include "runtime/core/Geometry.h"
 
 namespace rt {
 class Node;
@@ -24,6 +26,8 @@ class BaseProxy : public rt::EventTarget {
   bool visible() const { return visible_; }
   /// Shows or hides the group. An override also refreshes the panel.
   virtual void setVisible(bool visible);
+  /// Where the group shows on the screen; none while it is hidden.
+  std::optional<rt::Rect> shownArea() const;
 
   /// Releases the group.
   void dispose();
