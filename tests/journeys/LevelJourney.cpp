@@ -271,7 +271,6 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   const bool touch = build == Scenario::NewAccount;
   const auto open = [&](const std::string& what) {
     if (touch && size.width == 800) return what == "the townsman 10102" || what.starts_with("a chat line");
-    if (!touch && size.width == 800) return what == "the captain";
     return !touch && size.width > 1000 && size.width < 1300 && what == "the townsman 10102";
   };
   const auto sights = sightsOfTheScene();
