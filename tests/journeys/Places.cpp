@@ -1,5 +1,7 @@
 #include "Places.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -23,6 +25,12 @@
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
+#include "world/scene/role/NPC.h"
+#include "world/scene/actor/ActorGraph.h"
+#include "engine/display/MovieClip.h"
+#include "world/scene/role/Monster.h"
+#include "ui/picture/TFImage.h"
+#include "runtime/text/TextBox.h"
 
 namespace kesra::test {
 namespace {
@@ -306,6 +314,53 @@ rt::Point groundAt(double x, double y) {
   rt::Point at = SceneUtils::sceneRole()->localToGlobal({x, y});
   for (int step = 0; step < 12 && !onTheScene(at); ++step) at.y -= 20;
   return at;
+}
+
+namespace {
+
+/// A figure's picture with every name and title that shows over it.
+rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure) {
+  rt::Rect box = figure->character() && figure->character()->unitMC ? figure->character()->unitMC->globalBounds()
+                                                                    : rt::Rect{};
+  for (const auto& node : search::shownFrom(figure)) {
+    const auto text = node.as<rt::TextBox>();
+    if (!node.as<TFImage>() && !(text && !text->text().empty())) continue;
+    const rt::Rect name = node->globalBounds();
+    if (!name.isEmpty()) box = box.isEmpty() ? name : box.united(name);
+  }
+  return box;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene() {
+  std::vector<std::pair<std::string, rt::Rect>> sights;
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  const auto inSight = [&](const std::string& what, const rt::Rect& box) {
+    if (!box.isEmpty() && box.intersects(screen)) sights.emplace_back(what, box);
+  };
+  if (const auto captain = SceneUtils::currentPlayer()) inSight("the captain", figureWithItsNames(captain));
+  if (const auto roles = SceneUtils::sceneRole()) {
+    for (const auto& group : roles->getAllMonster()) {
+      for (const auto& monster : group->getMonsterInstanceList()) inSight("a monster", figureWithItsNames(monster.cast<Figure>()));
+    }
+    for (const auto& node : search::shownFrom(roles)) {
+      const auto townsman = node.as<NPC>();
+      if (!townsman) continue;
+      inSight(fmt::format("the townsman {}", townsman->id()), figureWithItsNames(townsman));
+      for (int n = 0; n < townsman->numChildren(); ++n) {
+        const auto child = townsman->getChildAt(n);
+        if (child->visible() && child.as<rt::Picture>())
+          inSight(fmt::format("the sign of the townsman {}", townsman->id()), child->globalBounds());
+      }
+    }
+  }
+  const auto chat = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
+  for (const auto& node : chat ? search::shownFrom(chat) : search::Nodes{}) {
+    const auto text = node.as<rt::TextBox>();
+    if (text && !text->text().empty()) inSight("a chat line: " + text->text(), node->globalBounds());
+  }
+  return sights;
 }
 
 }  // namespace kesra::test

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/driver/Driver.h"
 
@@ -56,5 +59,10 @@ void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman);
 /// Where on the screen to press for the scene's point (x, y) of the role layer: that point, or a little above it where
 /// a box of the main screen, such as the chat at the foot of the large screen, lies over it.
 rt::Point groundAt(double x, double y);
+
+/// What of the scene a player must see around a piece of the main screen, each with what it is: every figure in sight
+/// (the captain, the monsters, the townsmen), its picture with the names and the titles over it, as one box; the sign
+/// of each townsman's trade over his head; and the chat's lines that show.
+std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene();
 
 }  // namespace kesra::test

@@ -186,6 +186,24 @@ class StoryJourney : public Journey {
     return figures;
   }
 
+  /// Each monster in sight, with its name, stands clear of those pieces of the main screen, and the tip, the first of
+  /// them, lies over no name or figure, townsman's sign or chat line either.
+  static void expectInSightBeside(const std::vector<std::pair<std::string, rt::Rect>>& pieces) {
+    int monsters = 0;
+    for (const auto& [sight, figure] : sightsOfTheScene()) {
+      const bool monster = sight == "a monster";
+      monsters += monster ? 1 : 0;
+      for (const auto& [what, box] : pieces) {
+        if (!monster && what != "the tip") continue;
+        const rt::Rect both = figure.intersection(box);
+        EXPECT_FALSE(both.width >= 1 && both.height >= 1)
+            << sight << " at " << figure.x << "," << figure.y << " to " << figure.right() << "," << figure.bottom()
+            << " under " << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
+      }
+    }
+    EXPECT_GT(monsters, 0) << "no monster in sight";
+  }
+
   void leaveFight() {
     player.waitUntil(
         "the fight's end", [this] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
@@ -731,22 +749,66 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
     }
   }
   EXPECT_TRUE(std::ranges::any_of(over, [](const auto& piece) { return piece.first == "mybagSp"; })) << "no bar";
-  int monsters = 0;
-  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
-    for (const auto& one : group->getMonsterInstanceList()) {
-      const rt::Rect figure = one->character()->unitMC->globalBounds();
-      if (!figure.intersects({0, 0, double(screen.width), double(screen.height)})) continue;
-      ++monsters;
-      for (const auto& [what, box] : over) {
-        EXPECT_FALSE(figure.intersects(box))
-            << "the monster at " << figure.x << "," << figure.y << " to " << figure.right() << "," << figure.bottom()
-            << " under " << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
-      }
-    }
-  }
-  EXPECT_GT(monsters, 0) << "no monster in sight";
+  expectInSightBeside(over);
   player.screenshot(fmt::format("next-monster-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width,
                                 screen.height));
+}
+
+// The stages of the first chapter stand their first monsters at 440 or at 590 and draw six figures of different heights:
+// after a fight lost to the first, which leaves the captain before it, in both builds at every size, the tip of its
+// advice leaves the monster, its name and the captain clear. A fight lost to a second monster, further on, sends the
+// captain back to the stage's start, where none stands in sight.
+class FirstChapterMonsterInSight : public StoryJourney,
+                                   public testing::WithParamInterface<std::tuple<Scenario, rt::Size, int>> {
+ protected:
+  static constexpr std::array<std::string_view, 7> kStages = {"初登浅滩", "礁石滩",   "墨染潮池",  "椰林伏击",
+                                                              "沉船残骸", "蓝蟹巢穴", "独眼的悬赏"};
+
+  /// Loses the next fight of the stage and waits for the advice that follows.
+  void loseToTheNextMonster(CaptainsRoad& road) {
+    server.player().state<sandbox::Voyage>().defeatsToCome = 1;
+    road.beatTheNextMonster();
+    player.waitFor("poptipbg");
+    player.wait(1s);
+  }
+
+  void expectTheTipClear() {
+    const auto tip = player.find("poptipbg");
+    ASSERT_TRUE(tip) << "no tip";
+    expectInSightBeside({{"the tip", tip->globalBounds()}});
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FirstChapterMonsterInSight,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes), testing::Range(0, 7)),
+                         [](const auto& info) {
+                           const rt::Size size = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}_Stage{}",
+                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
+                                              size.width, size.height, std::get<2>(info.param) + 1);
+                         });
+
+TEST_P(FirstChapterMonsterInSight, TheAdviceOfALostFightLeavesEachMonsterClear) {
+  const auto [build, screen, stage] = GetParam();
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.insert({302, 304, 308}); });
+  player.logIn(build, screen);
+  CaptainsRoad road{player};
+  road.openStageList();
+  player.wait(1500ms);  // until the list stands still
+  const std::string title(kStages[static_cast<std::size_t>(stage)]);
+  for (int pages = 0; pages < 3 && !player.seesText(title) && player.sees("allRound.leftarrow"); ++pages) {
+    player.click("allRound.leftarrow");
+    player.wait(1s);
+  }
+  road.enterStage(title);
+  waitForStage();
+  if (player.sees("closeBtn")) player.click("closeBtn");
+  loseToTheNextMonster(road);
+  expectTheTipClear();
+  const std::string shot = fmt::format("first-chapter-monster-{}-{}x{}-{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                       screen.width, screen.height, stage + 1);
+  player.screenshot(shot);
 }
 
 TEST_P(StoryInBothBuilds, OnTheLargeScreenTheRollBackPromptAndTheWelcomeAreLaidOutLarge) {
@@ -994,7 +1056,7 @@ TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
   const auto& [build, screen] = GetParam();
   const rt::Rect tip = adviceOfALostFight(build, screen);
   // The frame rims its paper by 20 at the sides and the foot and by 44 at the top, twice that on the large screen.
-  const double k = tip.width > 600 ? 2 : 1;
+  const double k = screen.width > 1600 ? 2 : 1;
   const rt::Rect paper{tip.x + 20 * k, tip.y + 44 * k, tip.width - 40 * k, tip.height - 64 * k};
   const auto textFoot = [this] {
     const auto text = player.find("tipdes").as<TextField>();
