@@ -50,7 +50,7 @@ std::vector<Screen> Screen::figureEditions() { return {Screen{}, {800, 480}, cho
 
 double Screen::figureZoom() const {
   constexpr int kLowScreen = 600;
-  return isLarge() ? 2 : height < kLowScreen ? 0.75 : 1;
+  return isLarge() ? 2.25 : height < kLowScreen ? 0.75 : 1;
 }
 
 std::string Screen::name() const { return fmt::format("{}x{}", width, height); }

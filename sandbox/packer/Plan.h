@@ -24,8 +24,10 @@ struct Screen {
   static std::vector<Screen> figureEditions();
   /// Whether the client expects art of double size.
   bool isLarge() const { return height > 1000; }
-  /// Pixels to a unit of a figure's drawing, and of what is drawn around it: double on the large screen, and three
-  /// quarters on a screen lower than 600, where a figure of the usual size and its name take a third of the height.
+  /// Pixels to a unit of a figure's drawing, and of what is drawn around it: two and a quarter on the large screen,
+  /// where the client sets every name 330 above the feet and a doubled figure's hat would stand 50 below it, and
+  /// three quarters on a screen lower than 600, where a figure of the usual size and its name take a third of the
+  /// height.
   double figureZoom() const;
   std::string name() const;
   /// W, H, screen ("1250x650") and figure, the figures' zoom.

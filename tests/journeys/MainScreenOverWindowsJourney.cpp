@@ -234,10 +234,13 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
     const auto scene = SceneUtils::gameSceneInstance();
     const auto roles = SceneUtils::sceneRole();
     const auto captain = SceneUtils::currentPlayer();
+    // A press on the sand walks him there, and so does one on his own figure where it stands over the sand: the
+    // press passes on to the scene. On the large screen his figure reaches far up the beach above his feet.
     const auto onTheSand = [&](rt::Point at) {
       const auto ground = scene->gameScene->sceneMove();
       const rt::Point spot = ground->globalToLocal(at);
-      return rt::stage()->pointerTargetAt(at) == ground && ground->hittest(spot.x, spot.y);
+      const auto target = rt::stage()->pointerTargetAt(at);
+      return (target == ground || (target && captain->contains(target))) && ground->hittest(spot.x, spot.y);
     };
     const auto untilHeStands = [&] {
       for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
@@ -253,10 +256,12 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
     for (int tap = 0; tap < 3; ++tap) {
       const rt::Point feet = captain->localToGlobal({0, 0});
       std::optional<rt::Point> sand;
-      const double width = captain->globalBounds().width / 2 + 10;
+      // Straight up or down from his feet, or else just beside his figure, which need not stand centred on them: his
+      // sword reaches further on one side.
+      const rt::Rect figure = captain->globalBounds();
       for (double reach = rt::stage()->stageHeight() / 2.0; reach > 40 && !sand; reach -= 10) {
-        for (const double aside : {0.0, -width, width}) {
-          const rt::Point at{feet.x + aside, feet.y + (up ? -reach : reach)};
+        for (const double x : {feet.x, figure.x - 10, figure.right() + 10}) {
+          const rt::Point at{x, feet.y + (up ? -reach : reach)};
           const double depth = roles->globalToLocal(at).y;
           if (!sand && at.y > 0 && at.y < rt::stage()->stageHeight() && depth > 760 && depth < 1305 && onTheSand(at)) {
             sand = at;

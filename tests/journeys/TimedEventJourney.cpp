@@ -50,6 +50,7 @@
 #include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/actor/RoleLife.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/layer/SceneTitle.h"
@@ -1226,6 +1227,45 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesO
     EXPECT_EQ(names, 3) << at;
     EXPECT_FALSE(fightView()) << "a fight on arrival " << at;
   }
+}
+
+// The large screen draws the figures larger than the places of a group's line-up stand apart: there the wave's groups
+// stand where every bar and name lies below the place's title, and each group's members stand beside one another
+// rather than one half behind the other, their names on lines of their own, which would read as one run on one line.
+TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePlacesTitle) {
+  enterTheSiegeOn({1920, 1080});
+  const std::vector<rt::Rect> titles = placeTitles();
+  ASSERT_EQ(titles.size(), 1u);
+  const rt::Rect title = titles.front();
+  const auto describe = [](const rt::Rect& box) {
+    return fmt::format("{},{} {}x{}", box.x, box.y, box.width, box.height);
+  };
+  int names = 0;
+  for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
+    std::vector<std::pair<rt::Rect, rt::Rect>> members;  // each member's figure and name
+    for (const auto& member : group->getMonsterInstanceList()) {
+      rt::Rect name;
+      for (const auto& node : search::shownFrom(member)) {
+        const auto* plate = dynamic_cast<TFImage*>(node.get());
+        const bool named = plate && !plate->tf()->text().empty();
+        if (!named && !dynamic_cast<const RoleLife*>(node.get())) continue;
+        const rt::Rect drawn = node->globalBounds();
+        if (named) name = drawn, ++names;
+        EXPECT_FALSE(drawn.intersects(title)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
+                                              << " under the title at " << describe(title);
+      }
+      const rt::Rect figure = member->character()->unitMC->globalBounds();
+      for (const auto& [other, otherName] : members) {
+        const rt::Rect both = figure.intersection(other);
+        EXPECT_LT(both.width, std::min(figure.width, other.width) / 4)
+            << "a figure at " << describe(figure) << " stands behind another at " << describe(other);
+        EXPECT_TRUE(name.bottom() <= otherName.y || otherName.bottom() <= name.y)
+            << "names at " << describe(name) << " and " << describe(otherName) << " on one line";
+      }
+      members.emplace_back(figure, name);
+    }
+  }
+  EXPECT_EQ(names, 3);
 }
 
 TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmallerScreens) {

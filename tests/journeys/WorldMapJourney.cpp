@@ -456,8 +456,9 @@ TEST_P(WorldMapJourney, AnIslandsEntranceLeavesTheWayHomeFreeOnEveryScreen) {
 }
 
 TEST_P(WorldMapJourney, EveryNameInAStageStandsJustOverItsFigure) {
-  // The large screen draws the figures twice their size and puts every name at one height over the feet; a beast
-  // stands as tall as a person, so that its name lies on it there too.
+  // The large screen puts every name at one height over the feet and draws the figures at two and a quarter times
+  // their size, so that their hats reach up to it; a beast stands as tall as a person, so that its name lies on it
+  // there too.
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (screen.width > 1250) restart();
@@ -465,7 +466,7 @@ TEST_P(WorldMapJourney, EveryNameInAStageStandsJustOverItsFigure) {
     goTo(player, isTouch(), Place::Stage);
     waitForStage();
     player.wait(1s);
-    const double most = screen.width > 1250 ? 60 : 30;
+    const double most = screen.width > 1250 ? 36 : 30;
     std::vector<rt::Ref<ActorGraph>> figures{SceneUtils::currentPlayer()->character()};
     for (const auto& group : monsters()) {
       for (const auto& monster : group->getMonsterInstanceList()) figures.push_back(monster->character());

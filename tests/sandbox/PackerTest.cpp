@@ -71,8 +71,8 @@ TEST_F(PackerTest, TheLargeScreenGetsDoubledArtAndItsOwnCells) {
   }
 }
 
-// A figure, and what is drawn around it, is doubled on the large screen and drawn at three quarters on the screens
-// lower than 600, which share one copy.
+// A figure, and what is drawn around it, is drawn at two and a quarter times its size on the large screen and at
+// three quarters on the screens lower than 600, which share one copy.
 TEST_F(PackerTest, FiguresHaveOneSizeForTheLowScreensAndAnotherForTheLargeOne) {
   content.write("a/manifest.txt", "clip hero dot actions=wait:2 offsetX=-10 offsetY=-20 @figure\n");
   EXPECT_THAT(pack().warnings, testing::IsEmpty());
@@ -81,7 +81,7 @@ TEST_F(PackerTest, FiguresHaveOneSizeForTheLowScreensAndAnotherForTheLargeOne) {
                                                {"960x540", 15, -15},
                                                {"960x640", 20, -20},
                                                {"1250x650", 20, -20},
-                                               {"1920x1080", 40, -40}}) {
+                                               {"1920x1080", 45, -45}}) {
     const auto bundle =
         BaseFileInfoVO::parse(packed("screensize/" + screen + "/hero.valtek.dat")).cast<ValtekGroupFileInfoVO>();
     const rt::Xml xml = rt::Xml::parse(rt::zlib::inflate(bundle->fileList.at(0).cast<ValtekFileInfoVO>()->fileBa));

@@ -14,7 +14,7 @@ bool isLargeScreen() {
 
 double figureScale() {
   constexpr double kLowScreen = 600;
-  if (isLargeScreen()) return 2;
+  if (isLargeScreen()) return 2.25;
   return FZObj::getInstance()->stageHeight < kLowScreen ? 0.75 : 1;
 }
 
