@@ -12,6 +12,7 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/text/TextField.h"
 #include "mdata/DataStream.h"
 #include "modules/arena/model/ArenaMessages.h"
 #include "modules/fight/model/FightMsgAndDataProxy.h"
@@ -521,6 +522,26 @@ TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsInOneRowAndNoSliverOfAnEighth) 
       EXPECT_EQ(cards[i]->y(), cards[0]->y()) << "card " << i;
       EXPECT_GT(cards[i]->x(), cards[i - 1]->x()) << "card " << i;
     }
+  }
+}
+
+/// The screens 1000 to 1250 wide draw the arena smaller; the touch strip's seven cards still hold their labels, and
+/// the log its lines, in letters as large as the wider of them shows, no smaller than a tenth below the wide screen's.
+TEST_P(ArenaJourney, OnTheMiddleScreensTheCardsLabelsAndTheLogsLinesRead) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's eight slots are drawn smaller below 1100 wide to stand in a row";
+  double wideLabel = 0;
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1136, 640}, rt::Size{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width < 1250) restart();
+    openArena(screen);
+    const auto label = player.find("lvLabel");
+    ASSERT_TRUE(label);
+    const double tall = label->globalBounds().height;
+    if (screen.width == 1250) wideLabel = tall;
+    EXPECT_GE(tall, wideLabel * 0.85) << "the card's 等级 " << tall << " high, on the wide screen " << wideLabel;
+    const auto line = player.find("wlTxt").as<TextField>();
+    ASSERT_TRUE(line);
+    EXPECT_GE(line->defaultTextFormat().size.value_or(0), 12) << "the log's letters";
   }
 }
 

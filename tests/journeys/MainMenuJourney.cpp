@@ -371,6 +371,51 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
 
 // While a fold shows, the chat box stands beneath the main menu only where a column meets it: elsewhere the ship panel
 // and the quick entries would stand over its lines. The task tracer, which the columns pass, always does.
+/// On the mouse build's screen 480 high the main bar turns back a row higher at the screen's left edge, below the
+/// left column of the head, the ship and the quick entries: each of these stands clear of the next and of that row.
+TEST_P(MainMenuJourney, OnTheLowScreenTheLeftColumnEndsAboveTheMainBarsSecondRow) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' bar is a wheel of one row";
+  player.logIn(GetParam(), {800, 480});
+  player.wait(1s);
+  const auto drawn = [](std::string_view key) {
+    std::vector<rt::Rect> boxes;
+    for (const auto& node : search::byKey(key)) {
+      if (const rt::Rect box = search::drawnBoxOf(node); box.width > 0) boxes.push_back(box);
+    }
+    return boxes;
+  };
+  std::vector<std::pair<std::string, rt::Rect>> column;
+  for (const char* key : {"playerHead.board", "teamFighting.fightingFillBG", "seaship.gloomySor"}) {
+    for (const rt::Rect& box : drawn(key)) column.emplace_back(key, box);
+  }
+  // Each quick entry by its line, which only the column's entries have; the bar's 强化 shares its icon's key.
+  for (const char* line : {"strengthenText", "hippodromeText", "scrambleText", "cateMachineText"}) {
+    for (const auto& text : search::byKey(line)) {
+      if (const rt::Rect box = search::drawnBoxOf(text->parent()); box.width > 0) column.emplace_back(line, box);
+    }
+  }
+  ASSERT_GE(column.size(), 6u);
+  for (std::size_t a = 0; a < column.size(); ++a) {
+    for (std::size_t b = a + 1; b < column.size(); ++b) {
+      EXPECT_FALSE(column[a].second.intersects(column[b].second)) << column[a].first << " on " << column[b].first;
+    }
+  }
+  int buttons = 0;
+  for (const char* key : {"companion", "zhengduo", "gamingBtn", "haoYouFriends", "renWuTask", "Gj", "ibSkill",
+                          "experience", "wpBingQi", "lineup", "jingji", "mybag", "heChengBtn", "guild", "email",
+                          "corsair"}) {
+    for (const rt::Rect& button : drawn(key)) {
+      if (button.y > 480 - 100) continue;  // the bar's own row, at the foot
+      ++buttons;
+      for (const auto& [piece, box] : column) {
+        EXPECT_FALSE(box.intersects(button)) << piece << " at " << box.y << " to " << box.bottom() << " over " << key
+                                             << " of the bar's second row at " << button.y;
+      }
+    }
+  }
+  EXPECT_GT(buttons, 0) << "the bar turns back a row higher on this screen";
+}
+
 TEST_P(MainMenuJourney, AnOpenFoldLeavesTheChatBoxAboveTheShipWhereNoColumnMeetsIt) {
   if (isTouch()) return;  // the touch builds' chat box lies with the tracer
   server.prepare(runEveryEvent);

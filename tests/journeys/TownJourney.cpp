@@ -347,8 +347,8 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     ASSERT_FALSE(pieces.empty()) << at;
     pieces.push_back(player.find("RightBtnicon"));
     const std::vector<rt::Rect> signs = paintedSigns(player, screen);
-    // Where the screen leaves room, the jeweller's shell at least hangs in the first view.
-    if (screen.height >= 640) {
+    // Where the screen leaves room and the jeweller stands past her shop, its shell at least hangs in the first view.
+    if (screen.height >= 640 && screen.width < 1136) {
       EXPECT_FALSE(signs.empty()) << at;
     }
     for (const rt::Rect& sign : signs) {
@@ -367,6 +367,13 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
         const rt::Rect sign = child->globalBounds();
         EXPECT_TRUE(shown.contains(sign) || !shown.intersects(sign))
             << "the sign over " << npc << " from " << sign.x << " to " << sign.right() << " " << at;
+        // A shop shows one sign: where its keeper stands before it under his own, it hangs no painted one beside him.
+        if (!shown.intersects(sign)) continue;
+        for (const rt::Rect& painted : signs) {
+          const double apart = std::abs(painted.x + painted.width / 2 - (sign.x + sign.width / 2));
+          EXPECT_GT(apart, 2 * painted.width) << "a painted sign at " << painted.x << "," << painted.y << " beside the "
+                                              << "sign over " << npc << " at " << sign.x << "," << sign.y << " " << at;
+        }
       }
     }
     // Nor does one stand cut by the screen's right edge, a sliver of him under the small buttons that stand there,

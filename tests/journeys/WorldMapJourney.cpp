@@ -411,6 +411,21 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   sailTo(kPalmIsland);
   player.click("storyMode.enter");
   player.waitUntil("the stages", [this] { return player.seesText("话】"); });
+  player.wait(1500ms);  // until the list stands still
+  // Each stage's picture grows with its card, to three quarters of its width, and its name follows below it.
+  int pictures = 0;
+  for (const auto& name : player.findAll("nameTxt")) {
+    if (search::textsIn(name).empty()) continue;
+    const auto cell = name->parent();
+    const auto head = cell->getChildByName("head"), card = cell->getChildByName("roundFight");
+    ASSERT_TRUE(head && card);
+    const rt::Rect picture = head->globalBounds(), around = card->globalBounds(), below = name->globalBounds();
+    ++pictures;
+    EXPECT_GE(picture.width, around.width * 0.7) << "a picture " << picture.width << " wide in a card " << around.width;
+    EXPECT_NEAR(picture.x + picture.width / 2, around.x + around.width / 2, 2);
+    EXPECT_LE(picture.bottom(), below.y) << "the picture over the name " << search::textsIn(name).front();
+  }
+  EXPECT_GT(pictures, 0);
   screenshot("worldmap-large-stages");
 }
 

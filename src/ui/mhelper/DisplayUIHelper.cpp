@@ -21,12 +21,13 @@ namespace {
 
 /// A container that holds a figure may say the scale at which it is drawn: the figures' art has a size for each
 /// screen, and a window that is drawn smaller or larger there than the figures gives them the size that fills its
-/// plates.
-rt::Ref<Graph> held(const rt::Ref<Graph>& container, const ItemObjDataVO& item) {
+/// plates. So may a state image whose pictures the client composes at a fixed size, such as a portrait in its frame.
+template <class Widget>
+rt::Ref<Widget> held(const rt::Ref<Widget>& widget, const ItemObjDataVO& item) {
   constexpr double kLargest = 8;
   const double scale = item.xml.number("scale", 1);
-  if (scale > 0 && scale <= kLargest) container->setScale(scale);
-  return container;
+  if (scale > 0 && scale <= kLargest) widget->setScale(scale);
+  return widget;
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ rt::Ref<rt::Node> DisplayUIHelper::makeWidget(const ItemObjDataVO& item, int cop
   if (item.t == "cmc") return createMovieClip(item, files, at);
   if (item.t == "si") {
     const std::string name = copy == 0 ? item.key : item.key + rt::toText(copy);
-    return createStateImage(getTextures(item, files), item.getStateList(), at, name);
+    return held(createStateImage(getTextures(item, files), item.getStateList(), at, name), item);
   }
   if (item.t == "image" && web) {
     const rt::Ref<rt::Bitmap> picture = getBundlePicture(files, item.n);

@@ -8,6 +8,7 @@
 #include "engine/FZObj.h"
 #include "engine/display/DelScaleBitmap.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "engine/textures/TextureAtlas.h"
 #include "engine/utils/Util.h"
@@ -157,15 +158,16 @@ void disposeMCComponent(const rt::Ref<rt::Container>& container) {
 
 rt::Ref<rt::Node> clone(const rt::Ref<rt::Node>& node) {
   rt::Ref<rt::Node> copy = ownClone(node);
-  if (!copy) {
-    copy = emptyNodeLike(node);
-    // A holder that its layout draws at a scale, such as a portrait's on the large screen, keeps it in its copies.
+  const bool own = copy != nullptr;
+  if (!own) copy = emptyNodeLike(node);
+  // A holder or a state image that its layout draws at a scale, such as a portrait's on the large screen, keeps it
+  // in its copies.
+  if (!own || node.is<StateImage>()) {
     copy->setScaleX(node->scaleX());
     copy->setScaleY(node->scaleY());
-    const auto sprite = node.as<Sprite>();
-    for (int i = 0; sprite && i < sprite->numChildren(); ++i)
-      copy.cast<Sprite>()->addChild(clone(sprite->getChildAt(i)));
   }
+  const auto sprite = own ? nullptr : node.as<Sprite>();
+  for (int i = 0; sprite && i < sprite->numChildren(); ++i) copy.cast<Sprite>()->addChild(clone(sprite->getChildAt(i)));
   copy->setPosition(node->position());
   copy->setName(node->name());
   copy->setKey(node->key());
