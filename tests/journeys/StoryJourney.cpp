@@ -437,11 +437,22 @@ TEST_P(NewCaptainsFirstMinutes, FindsTheMaskedButtonWhereTheBarHasMovedIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, NewCaptainsFirstMinutes, testing::Values(rt::Size{1250, 650}, rt::Size{1920, 1080}),
                          [](const auto& info) { return std::to_string(rt::toInt(info.param.width)); });
 
-/// Names a case of a build and a screen size, as "Touch1250x650".
-std::string buildAndScreenName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
-  const auto [build, screen] = info.param;
+/// Names a case of a build and a screen size, the build's name, then `between`, then the size.
+std::string buildThenScreen(const std::tuple<Scenario, rt::Size>& param, std::string_view between) {
+  const auto [build, screen] = param;
   const bool touch = build == Scenario::NewAccount || build == Scenario::Veteran;
-  return fmt::format("{}{}x{}", touch ? "Touch" : "Mouse", rt::toInt(screen.width), rt::toInt(screen.height));
+  return fmt::format("{}{}{}x{}", touch ? "Touch" : "Mouse", between, rt::toInt(screen.width),
+                     rt::toInt(screen.height));
+}
+
+/// As "Touch1250x650".
+std::string buildAndScreenName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  return buildThenScreen(info.param, "");
+}
+
+/// As "Touch_1250x650".
+std::string buildAndScreenNameApart(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  return buildThenScreen(info.param, "_");
 }
 
 /// A new captain's first plot, before the first stage, plays over the chapter's stage list in both builds.
@@ -711,12 +722,7 @@ class NextMonsterAfterALostFightInSight : public StoryJourney,
 INSTANTIATE_TEST_SUITE_P(, NextMonsterAfterALostFightInSight,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
-                         [](const auto& info) {
-                           const rt::Size size = std::get<1>(info.param);
-                           return fmt::format("{}_{}x{}",
-                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
-                                              size.width, size.height);
-                         });
+                         buildAndScreenNameApart);
 
 TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAndTheChat) {
   const auto [build, screen] = GetParam();
@@ -1045,12 +1051,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TipOnItsPaper,
                                          std::tuple{Scenario::Veteran, rt::Size{960, 640}},
                                          std::tuple{Scenario::Veteran, rt::Size{1920, 1080}},
                                          std::tuple{Scenario::MouseVeteran, rt::Size{1024, 768}}),
-                         [](const auto& info) {
-                           const rt::Size size = std::get<1>(info.param);
-                           return fmt::format("{}{}x{}",
-                                              std::get<0>(info.param) == Scenario::Veteran ? "Touch" : "Mouse",
-                                              size.width, size.height);
-                         });
+                         buildAndScreenName);
 
 TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
   const auto& [build, screen] = GetParam();

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,8 @@ using testing::Not;
 
 constexpr rt::Point kEventOpenSky{60, 200};
 constexpr rt::Millis kEventLongestFight{60'000};
+/// The screens narrower than 1250, where the event's boxes and rankings reach towards the middle.
+constexpr rt::Size kNarrowScreens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}};
 
 /// The world boss, the guild boss, the siege and the island war, entered as a player enters them.
 class TimedEventJourney : public BothBuildsJourney {
@@ -89,6 +92,27 @@ class TimedEventJourney : public BothBuildsJourney {
     player.logIn(GetParam());
     heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER, MainType::HIDE, "System_Chat",
                    "BroadCastNoteShow", "msg20240", "msg20238", MainType::START_FIGHT_ISLANDS});
+  }
+
+  enum class Open { WorldBoss, IslandWar };
+
+  /// Logs in at each of the screens into a world where that event is open, has `look` judge the screen there (`at`
+  /// names it in the messages), keeps its picture as <picture>-<W>x<H> and starts again.
+  void atEachScreen(std::span<const rt::Size> screens, Open event, std::string_view picture,
+                    const std::function<void(rt::Size size, const std::string& at)>& look) {
+    for (const rt::Size size : screens) {
+      const std::string at = fmt::format("at {}x{}", size.width, size.height);
+      server.prepare([event](Player& p) {
+        auto& events = p.state<sandbox::Events>();
+        if (event == Open::WorldBoss) events.worldBoss = sandbox::Events::kOpen;
+        if (event == Open::IslandWar) events.islandWar = true;
+      });
+      player.logIn(GetParam(), size);
+      look(size, at);
+      if (HasFatalFailure()) return;
+      screenshot(fmt::format("{}-{}x{}", picture, size.width, size.height));
+      restart();
+    }
   }
 
   sandbox::EventPlay& play() { return server.player().state<sandbox::EventPlay>(); }
@@ -348,48 +372,40 @@ TEST_P(TimedEventJourney, TheEventsButtonsPlatesAndRankingsStandClearOfTheChatOn
 /// stand alike in both: each wholly on the screen, neither under the window's plate, boosts, box or ranking, the
 /// player's head or the chat, and each of the window's controls whole on the screen.
 TEST_P(TimedEventJourney, TheWorldBossAndThePlayerStandInTheOpenOnEveryScreen) {
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
-                              rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    const std::string at = fmt::format("at {}x{}", size.width, size.height);
-    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
-    player.logIn(GetParam(), size);
-    enterWorldBoss();
-    const rt::Rect screen{0, 0, size.width, size.height};
-    const std::pair<const char*, rt::Rect> figures[] = {
-        {"the boss", SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0)->globalBounds()},
-        {"the player", SceneUtils::currentPlayer()->globalBounds()}};
-    std::vector<std::pair<std::string, rt::Rect>> pieces;
-    for (const char* key :
-         {"bossWin.headBg", "bossWin.qhAttack", "bossWin.intensifyCRI", "bossWin.collTime.bg",
-          "bossWin.collTime.getOut", shownRanking(), "playerHead.board", "teamFighting.fightingFillBG"}) {
-      pieces.emplace_back(key, player.waitFor(key)->globalBounds());
-    }
-    for (const auto& [key, box] : pieces) {
-      if (key.starts_with("bossWin.")) {
-        EXPECT_TRUE(screen.contains(box)) << key << " off the screen " << at;
-      }
-    }
-    for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
-    for (const auto& [who, figure] : figures) {
-      EXPECT_TRUE(screen.contains(figure)) << who << " off the screen " << at;
-      for (const auto& [key, box] : pieces) {
-        EXPECT_FALSE(figure.intersects(box)) << who << " under " << key << " " << at;
-      }
-    }
-    EXPECT_FALSE(figures[0].second.intersects(figures[1].second)) << "the boss on the player " << at;
-    screenshot(fmt::format("world-boss-{}x{}", size.width, size.height));
-    restart();
-  }
+  atEachScreen(RectangleUtil::kDesignSizes, Open::WorldBoss, "world-boss",
+               [&](const rt::Size size, const std::string& at) {
+                 enterWorldBoss();
+                 const rt::Rect screen{0, 0, size.width, size.height};
+                 const std::pair<const char*, rt::Rect> figures[] = {
+                     {"the boss",
+                      SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0)->globalBounds()},
+                     {"the player", SceneUtils::currentPlayer()->globalBounds()}};
+                 std::vector<std::pair<std::string, rt::Rect>> pieces;
+                 for (const char* key :
+                      {"bossWin.headBg", "bossWin.qhAttack", "bossWin.intensifyCRI", "bossWin.collTime.bg",
+                       "bossWin.collTime.getOut", shownRanking(), "playerHead.board", "teamFighting.fightingFillBG"}) {
+                   pieces.emplace_back(key, player.waitFor(key)->globalBounds());
+                 }
+                 for (const auto& [key, box] : pieces) {
+                   if (key.starts_with("bossWin.")) {
+                     EXPECT_TRUE(screen.contains(box)) << key << " off the screen " << at;
+                   }
+                 }
+                 for (const rt::Rect& part : chatParts()) pieces.emplace_back("the chat", part);
+                 for (const auto& [who, figure] : figures) {
+                   EXPECT_TRUE(screen.contains(figure)) << who << " off the screen " << at;
+                   for (const auto& [key, box] : pieces) {
+                     EXPECT_FALSE(figure.intersects(box)) << who << " under " << key << " " << at;
+                   }
+                 }
+                 EXPECT_FALSE(figures[0].second.intersects(figures[1].second)) << "the boss on the player " << at;
+               });
 }
 
 /// The place's title that the map shows as the world boss's event comes in stands whole, under none of the window's
 /// plates and panels, on the narrow screens too, where the event's box and the ranking reach towards the middle.
 TEST_P(TimedEventJourney, TheWorldBossPlacesTitleStandsClearOfItsPanelsOnTheNarrowScreens) {
-  for (const rt::Size size :
-       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
-    const std::string at = fmt::format("at {}x{}", size.width, size.height);
-    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
-    player.logIn(GetParam(), size);
+  atEachScreen(kNarrowScreens, Open::WorldBoss, "world-boss-title", [&](const rt::Size size, const std::string& at) {
     enterWorldBoss();
     const std::vector<rt::Rect> titles = placeTitles();
     ASSERT_EQ(titles.size(), 1u) << at;
@@ -403,9 +419,7 @@ TEST_P(TimedEventJourney, TheWorldBossPlacesTitleStandsClearOfItsPanelsOnTheNarr
                                             << panel.height << " over the title at " << title.x << "," << title.y << " "
                                             << title.width << "x" << title.height << ", " << at;
     }
-    screenshot(fmt::format("world-boss-title-{}x{}", size.width, size.height));
-    restart();
-  }
+  });
 }
 
 /// So do the siege's and the island war's titles, beside their boxes, scores and rankings.
@@ -744,11 +758,8 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
 /// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
 /// chat, its first row's attack button in reach.
 TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
-                              rt::Size{1136, 640}, rt::Size{1250, 650}}) {
-    const std::string at = fmt::format("at {}x{}", size.width, size.height);
-    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
-    player.logIn(GetParam(), size);
+  constexpr rt::Size kSmallScreens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}};
+  atEachScreen(kSmallScreens, Open::IslandWar, "event-island-list", [&](const rt::Size size, const std::string& at) {
     ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
     player.wait(1s);
     const rt::Rect list = player.waitFor("fightMember")->globalBounds();
@@ -798,47 +809,38 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
         }
       }
     }
-    screenshot(fmt::format("event-island-list-{}x{}", size.width, size.height));
-    restart();
-  }
+  });
 }
 
 /// On the low screens the mouse build's member ranking starts folded to its line; unfolded by its +, its rows end
 /// above the chat's tabs and input row, as the guild ranking's above it do, in both builds.
 TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
-    const std::string at = fmt::format("at {}x{}", size.width, size.height);
-    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
-    player.logIn(GetParam(), size);
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("岛屿争夺战");
-    waitForTheMap();
-    if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
-    player.waitUntil("the member ranking",
-                     [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
-    const std::vector<std::pair<std::string, rt::Rect>> chat = chatAndItsInputRow();
-    ASSERT_FALSE(chat.empty()) << at;
-    for (const char* ranking : {"shipscornk.maxView.bg", "iminguild.maxView.bg"}) {
-      const rt::Rect box = player.waitFor(ranking)->globalBounds();
-      EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << ranking << " " << at;
-      for (const auto& [key, part] : chat) {
-        EXPECT_FALSE(part.intersects(box))
-            << key << " at " << part.x << "," << part.y << " over " << ranking << " to " << box.bottom() << ", " << at;
-      }
-    }
-    screenshot(fmt::format("event-island-members-{}x{}", size.width, size.height));
-    restart();
-  }
+  atEachScreen(std::span(kNarrowScreens).first(3), Open::IslandWar, "event-island-members",
+               [&](const rt::Size size, const std::string& at) {
+                 rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+                 player.waitForText("岛屿争夺战");
+                 waitForTheMap();
+                 if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
+                 player.waitUntil("the member ranking", [&] {
+                   return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName();
+                 });
+                 const std::vector<std::pair<std::string, rt::Rect>> chat = chatAndItsInputRow();
+                 ASSERT_FALSE(chat.empty()) << at;
+                 for (const char* ranking : {"shipscornk.maxView.bg", "iminguild.maxView.bg"}) {
+                   const rt::Rect box = player.waitFor(ranking)->globalBounds();
+                   EXPECT_TRUE(rt::Rect({0, 0, size.width, size.height}).contains(box)) << ranking << " " << at;
+                   for (const auto& [key, part] : chat) {
+                     EXPECT_FALSE(part.intersects(box)) << key << " at " << part.x << "," << part.y << " over "
+                                                        << ranking << " to " << box.bottom() << ", " << at;
+                   }
+                 }
+               });
 }
 
 /// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the
 /// chat's lines, tabs or input row, nor under the list of defenders when it opens.
 TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefenders) {
-  for (const rt::Size size :
-       {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}}) {
-    const std::string at = fmt::format("at {}x{}", size.width, size.height);
-    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
-    player.logIn(GetParam(), size);
+  atEachScreen(kNarrowScreens, Open::IslandWar, "event-island-icon", [&](const rt::Size size, const std::string& at) {
     ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
     player.wait(1s);
     const rt::Rect icon = search::drawnBoxOf(player.waitFor("leftIcon"));
@@ -853,9 +855,7 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefe
           << key << " at " << piece.x << "," << piece.y << " " << piece.width << "x" << piece.height
           << " on the icon at " << icon.x << "," << icon.y << " " << icon.width << "x" << icon.height << ", " << at;
     }
-    screenshot(fmt::format("event-island-icon-{}x{}", size.width, size.height));
-    restart();
-  }
+  });
 }
 
 /// In an island fight the two sides' buff icons stand in the sky over the fighters, clear of every fighter and name,

@@ -26,10 +26,20 @@ rt::Ref<Texture> digitTexture(std::string_view prefix, char digit) {
   return texture;
 }
 
+/// A number drawn as its digits' pictures, which reads as the number does.
+class DigitRow final : public Graph {
+ public:
+  explicit DigitRow(int number) : number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
 template <typename TextureOf>
 rt::Ref<Graph> drawDigits(int number, double gap, TextureOf textureOf) {
   if (number > kLargestDrawnNumber) throw rt::RangeError("数字已经超过十万了");
-  const auto digits = rt::make<Graph>();
+  const auto digits = rt::make<DigitRow>(number);
   const std::string text = std::to_string(number);
   for (std::size_t i = number < 0 ? 1 : 0; i < text.size(); ++i) {
     const auto image = rt::make<Image>(textureOf(text[i]));
@@ -57,6 +67,11 @@ rt::Ref<Graph> getNum(int number, const TextureList& digits, double gap) {
     if (!texture) rt::reportMissing("texture", std::string("digit ") + digit);
     return texture;
   });
+}
+
+std::optional<int> numberDrawnBy(const rt::Node& node) {
+  if (const auto* row = dynamic_cast<const DigitRow*>(&node)) return row->number();
+  return std::nullopt;
 }
 
 std::string fixZero(double number) { return (number < 10 ? "0" : "") + rt::toText(number); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/core/Object.h"
 
 namespace rt {
+class Node;
 class Picture;
 class Xml;
 }  // namespace rt
@@ -29,6 +31,8 @@ rt::Ref<Graph> getNum(int number, std::string_view prefix = "lvnumber", double g
 /// The same, in a window's own digit pictures, texture n drawing the digit n: a window whose digits are spaced for
 /// the large screen takes that screen's pictures from its layout, which the shared atlas keeps in one size.
 rt::Ref<Graph> getNum(int number, const TextureList& digits, double gap);
+/// The number that a row of digit images from `getNum` shows; none for any other node.
+std::optional<int> numberDrawnBy(const rt::Node& node);
 
 /// With a leading "0" below 10.
 std::string fixZero(double number);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
 #include "ui/story/StageArrow.h"
+#include "ui/utils/NumHelper.h"
 #include "ui/utils/ScreenClass.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -1054,8 +1056,18 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
   return runs;
 }
 
-/// The texts of the main screen's own layers, such as the task tracer's lines and the chat's, where no window lies
-/// over them and no modal shade dims them.
+/// What a picture of digits reads: the number of a row that `getNum` drew, or a digit of a layout's set of the ten
+/// digits' pictures, shown one to a place. None for any other node.
+std::optional<std::string> digitsShownBy(const rt::Node& node) {
+  constexpr int kDigits = 10;
+  if (const std::optional<int> number = NumHelper::numberDrawnBy(node)) return std::to_string(*number);
+  const auto* digit = dynamic_cast<const StateImage*>(&node);
+  if (digit && digit->states().size() == kDigits) return "a digit";
+  return std::nullopt;
+}
+
+/// The texts of the main screen's own layers, such as the task tracer's lines and the chat's, and the numbers that
+/// they draw in digit pictures, where no window lies over them and no modal shade dims them.
 void addMainScreenTexts(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
                         const std::optional<rt::Rect>& notes, std::vector<Measured>& measured) {
   const auto dimmed = [&](const Seen& seen) {
@@ -1064,20 +1076,31 @@ void addMainScreenTexts(const Scene& scene, const std::vector<std::pair<int, rt:
   };
   for (const Seen& seen : scene.nodes) {
     const auto box = seen.node.as<rt::TextBox>();
-    if (!box || seen.window >= 0 || seen.box.isEmpty() || isBlankText(*box)) continue;
+    const std::optional<std::string> digits = box ? std::nullopt : digitsShownBy(*seen.node);
+    if ((!box && !digits) || seen.window >= 0 || seen.box.isEmpty() || (box && isBlankText(*box))) continue;
+    const rt::Ref<rt::Node> node = seen.node;
     const auto layer =
-        std::ranges::find_if(scene.underlayers, [&](const Underlayer& under) { return box->isWithin(*under.node); });
+        std::ranges::find_if(scene.underlayers, [&](const Underlayer& under) { return node->isWithin(*under.node); });
     if (layer == scene.underlayers.end()) continue;
-    const rt::Rect whole = globalRect(*box, inkOf(*box)), ink = whole.intersection(seen.box);
-    if (ink.isEmpty() || !isMeasurable(*box, ink, whole, notes) || dimmed(seen)) continue;
-    const bool covered = std::ranges::any_of(
-        covers, [&](const auto& cover) { return cover.first > seen.order && overlaps(cover.second, ink); });
+    const rt::Rect whole = box ? globalRect(*box, inkOf(*box)) : node->globalBounds(),
+                   ink = whole.intersection(seen.box);
+    if (ink.isEmpty() || dimmed(seen)) continue;
+    if (box ? !isMeasurable(*box, ink, whole, notes)
+            : (notes && overlaps(*notes, ink)) || ink.height < whole.height / 2 || ink.width < whole.width / 2)
+      continue;
+    // What is drawn later lies over the node, but for its own parts and the digits beside it in its row.
+    const bool covered = std::ranges::any_of(covers, [&](const auto& cover) {
+      const rt::Node& over = *scene.nodes[size_t(cover.first)].node;
+      const bool ownRow = over.isWithin(*node) || (digits && over.parent() == node->parent() && digitsShownBy(over));
+      return cover.first > seen.order && overlaps(cover.second, ink) && !ownRow;
+    });
     if (covered) continue;
     std::vector<std::string> names;
-    for (rt::Ref<rt::Node> step = box; step && step != layer->node; step = step->parent())
+    for (rt::Ref<rt::Node> step = node; step && step != layer->node; step = step->parent())
       names.push_back(nameOf(*step));
     std::ranges::reverse(names);
-    measured.push_back({box, ink, fmt::format("{}:{}", layer->name, fmt::join(names, ".")), box->text()});
+    measured.push_back(
+        {node, ink, fmt::format("{}:{}", layer->name, fmt::join(names, ".")), box ? box->text() : *digits});
   }
 }
 
@@ -1334,11 +1357,13 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     }
     return true;
   };
-  const auto isHidden = [&](const Text& text) {
-    return std::any_of(scene.nodes.begin() + text.seen->order + 1, scene.nodes.end(), [&](const Seen& above) {
-      return above.window == text.seen->window && above.box.contains(text.ink) && isOpaquePanel(above);
+  const auto isHiddenAt = [&](const Seen& seen, const rt::Rect& ink) {
+    return std::any_of(scene.nodes.begin() + seen.order + 1, scene.nodes.end(), [&](const Seen& above) {
+      return above.window == seen.window && above.box.contains(ink) && !above.node->isWithin(*seen.node) &&
+             isOpaquePanel(above);
     });
   };
+  const auto isHidden = [&](const Text& text) { return isHiddenAt(*text.seen, text.ink); };
   const auto panelsOver = [&](const Text& text) {
     std::vector<rt::Rect> panels;
     std::for_each(scene.nodes.begin() + text.seen->order + 1, scene.nodes.end(), [&](const Seen& above) {
@@ -1357,6 +1382,19 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
       run.hiddenBy = panels;
       measured.push_back(std::move(run));
     }
+  }
+  // A number that a window draws as pictures of its digits reads by the pictures' own ink, as letters do.
+  for (const Seen& seen : scene.nodes) {
+    const std::optional<std::string> number = digitsShownBy(*seen.node);
+    if (!number || seen.window < 0 || seen.box.isEmpty()) continue;
+    const Window& window = scene.windows[size_t(seen.window)];
+    const rt::Rect whole = seen.node->globalBounds(), ink = seen.box;
+    if (window.shaded || (notes && overlaps(*notes, ink))) continue;
+    if (ink.height < whole.height / 2 || ink.width < whole.width / 2) continue;
+    const bool covered = std::ranges::any_of(
+        covers, [&](const auto& cover) { return cover.first > window.last && overlaps(cover.second, ink); });
+    if (covered || isHiddenAt(seen, ink)) continue;
+    measured.push_back({seen.node, ink, pathIn(window, seen.node), *number});
   }
   addMainScreenTexts(scene, covers, notes, measured);
   addSceneNames(scene, covers, notes, measured);

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/model/ModelLocator.h"
@@ -11,6 +12,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/StateImage.h"
 #include "engine/textures/Texture.h"
+#include "engine/textures/TextureList.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -19,6 +21,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
+#include "ui/utils/NumHelper.h"
 #include "ui/widgets/WidgetTest.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -33,6 +36,33 @@ constexpr std::uint32_t kParchment = 0xD9C59A, kInk = 0x3A2410;
 
 rt::Ref<Texture> plainTexture(int width, int height) {
   return Texture::fromBitmapData(rt::make<rt::Bitmap>(width, height, false));
+}
+
+/// The ten digits' pictures, 14 x 20 each: a bar of the colour on a clear ground, within an outline of the colour
+/// given, 2 wide, or none.
+TextureList digitPictures(std::uint32_t color, std::optional<std::uint32_t> outline = std::nullopt) {
+  constexpr int kWidth = 14, kHeight = 20;
+  TextureList::Items digits;
+  for (int digit = 0; digit < 10; ++digit) {
+    std::vector<std::uint32_t> pixels(kWidth * kHeight, 0);
+    for (int y = 1; y < kHeight - 1; ++y) {
+      for (int x = 2; x < kWidth - 2; ++x) {
+        const bool rim = y < 3 || y >= kHeight - 3 || x < 4 || x >= kWidth - 4;
+        if (rim && !outline) continue;
+        pixels[size_t(y * kWidth + x)] = 0xFF000000 | (rim ? *outline : color);
+      }
+    }
+    digits.push_back(Texture::fromBitmapData(rt::make<rt::Bitmap>(kWidth, kHeight, std::move(pixels))));
+  }
+  return TextureList(std::move(digits));
+}
+
+/// A row of digit pictures of the colour, named "level", at 20, 20 in the window.
+void addDigits(const rt::Ref<BaseWin>& win, std::uint32_t color, std::optional<std::uint32_t> outline = std::nullopt) {
+  const auto level = NumHelper::getNum(45, digitPictures(color, outline), 12);
+  level->setName("level");
+  level->setPosition(20, 20);
+  win->addChild(level);
 }
 
 /// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
@@ -415,6 +445,29 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
              ->setFilters({rt::GlowFilter{.color = 0, .alpha = 0.6, .blurX = 2, .blurY = 2, .strength = 0.3}});
        },
        {"low contrast at BaseWin(probe):name"}},
+      {"pale digit pictures on parchment",
+       [](auto&, auto& win) { addDigits(win, 0xFFD84A); },
+       {"low contrast at BaseWin(probe):level"}},
+      {"dark digit pictures on parchment", [](auto&, auto& win) { addDigits(win, 0x3A2410); }, {}},
+      // A picture's outline is its own ink, as a broad ring is a text's: the pixels alone do not tell it from the
+      // digit.
+      {"pale digit pictures in a dark outline on parchment",
+       [](auto&, auto& win) { addDigits(win, 0xFFD84A, 0x3A1D0B); },
+       {}},
+      {"pale digit pictures on a dark plate",
+       [](auto&, auto& win) {
+         makeBlock(win, {14, 16, 40, 28}, 0x2A1E14);
+         addDigits(win, 0xFFD84A);
+       },
+       {}},
+      {"a pale digit of a layout's set of the ten on parchment",
+       [](auto&, auto& win) {
+         const auto digit = rt::make<StateImage>(digitPictures(0xFFD84A));
+         digit->setName("count");
+         digit->setPosition(20, 20);
+         win->addChild(digit);
+       },
+       {"low contrast at BaseWin(probe):count"}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
        {"row cut at BaseWin(probe):rows"}},
@@ -720,6 +773,25 @@ TEST_F(LayoutCheck, ATextUnderATipThatDrawsItsPlateBeneathItsLinesIsNotFaint) {
   tip->graphics().drawRect(100, 340, 300, 80);
   tip->graphics().endFill();
   addText(tip, "line", "124150沙银", {120, 396, 200, 20}, 0xFFFFFF);
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, MeasuresTheDigitPicturesOfTheMainScreenEachByItsOwnInk) {
+  makeBlock(screen->mainMenuCon, {900, 500, 200, 40}, kParchment);
+  const auto row = rt::make<Graph>();
+  row->setName("power");
+  row->setPosition(910, 510);
+  screen->mainMenuCon->addChild(row);
+  std::vector<rt::Ref<StateImage>> digits;
+  for (int place = 0; place < 3; ++place) {
+    digits.push_back(rt::make<StateImage>(digitPictures(place == 1 ? 0xFFD84A : kInk)));
+    digits.back()->setName("digit");
+    digits.back()->setX(place * 12);
+    row->addChild(digits.back());
+  }
+  // The middle one is pale, though the digits beside it, which overlap it, are dark.
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the main menu:power.digit"));
+  digits[1]->setTexture(digitPictures(kInk)[0]);
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
