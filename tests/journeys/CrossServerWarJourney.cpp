@@ -61,6 +61,18 @@ class CrossServerWarJourney : public BothBuildsJourney {
     player.waitForRequest(kWarState);
   }
 
+  /// Opens the war once its champion is crowned and replays the final's first game, until its power plates show.
+  void watchTheFinalsFirstGameOn(rt::Size screen) {
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    player.press("Mid.wenzi2.ZhanBao");
+    player.release();
+    player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+    player.click("battlezhanbao.NeiRong.0.replskill");
+    player.waitForRequest(kCrossReplay);
+    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  }
+
   /// Waits until the bracket has placed its players' names, this one among them.
   void waitForTheNames(const char* key = "Left.PlayNameRec.1.PlayName") {
     player.waitUntil("the names are placed", [&] { return !player.textOf(key).empty(); });
@@ -769,14 +781,7 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlat
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (std::exchange(again, true)) restart();
-    enterAtStage(19, screen);
-    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
-    player.press("Mid.wenzi2.ZhanBao");
-    player.release();
-    player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
-    player.click("battlezhanbao.NeiRong.0.replskill");
-    player.waitForRequest(kCrossReplay);
-    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+    watchTheFinalsFirstGameOn(screen);
     // The title stands three seconds and fades over four.
     for (int moment = 0; moment < 12; ++moment) {
       for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
@@ -801,14 +806,7 @@ TEST_P(CrossServerWarJourney, OnTheNarrowScreensTheFinalsReplayShowsEachNameClea
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (std::exchange(again, true)) restart();
-    enterAtStage(19, screen);
-    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
-    player.press("Mid.wenzi2.ZhanBao");
-    player.release();
-    player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
-    player.click("battlezhanbao.NeiRong.0.replskill");
-    player.waitForRequest(kCrossReplay);
-    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+    watchTheFinalsFirstGameOn(screen);
     const auto field = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain()->m_FightMapRoot;
     std::vector<rt::Ref<fight::FighterDisplayer>> shown;
     // Each side's four, once the first move of the fight has shown them all and they stand at their places.
