@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/view/FightContainer.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FighterDisplayer.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -54,6 +59,18 @@ class CrossServerWarJourney : public BothBuildsJourney {
     if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
     clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
     player.waitForRequest(kWarState);
+  }
+
+  /// Opens the war once its champion is crowned and replays the final's first game, until its power plates show.
+  void watchTheFinalsFirstGameOn(rt::Size screen) {
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    player.press("Mid.wenzi2.ZhanBao");
+    player.release();
+    player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+    player.click("battlezhanbao.NeiRong.0.replskill");
+    player.waitForRequest(kCrossReplay);
+    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
   }
 
   /// Waits until the bracket has placed its players' names, this one among them.
@@ -764,14 +781,7 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlat
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (std::exchange(again, true)) restart();
-    enterAtStage(19, screen);
-    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
-    player.press("Mid.wenzi2.ZhanBao");
-    player.release();
-    player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
-    player.click("battlezhanbao.NeiRong.0.replskill");
-    player.waitForRequest(kCrossReplay);
-    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+    watchTheFinalsFirstGameOn(screen);
     // The title stands three seconds and fades over four.
     for (int moment = 0; moment < 12; ++moment) {
       for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
@@ -786,6 +796,49 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlat
       player.wait(std::chrono::milliseconds(250));
     }
     screenshot(fmt::format("crossserver-final-replay-{}x{}", screen.width, screen.height));
+  }
+}
+
+// On the narrow screens the back group's places stand close together across, a name's width apart or less: there they
+// stand two rows apart, so that each line-up of the final's replay stands with every name clear of the others' bodies.
+TEST_P(CrossServerWarJourney, OnTheNarrowScreensTheFinalsReplayShowsEachNameClearOfTheOtherFighters) {
+  bool again = false;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    if (std::exchange(again, true)) restart();
+    watchTheFinalsFirstGameOn(screen);
+    const auto field = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain()->m_FightMapRoot;
+    std::vector<rt::Ref<fight::FighterDisplayer>> shown;
+    // Each side's four, once the first move of the fight has shown them all and they stand at their places.
+    player.waitUntil("both line-ups at their places", [&] {
+      shown.clear();
+      bool home = true;
+      for (int fighterID = 1; fighterID <= 200; ++fighterID) {
+        const auto fighter = field->findFighter(fighterID);
+        if (!fighter || !fighter->visible()) continue;
+        shown.push_back(fighter);
+        const auto place = field->getPositionPoint(fighterID);
+        home = home && place && rt::distance(*place, fighter->position()) < 1;
+      }
+      return shown.size() >= 8 && home;
+    });
+    for (const auto& named : shown) {
+      for (const auto& child : named->children()) {
+        const auto label = child.as<TextField>();
+        if (!label || !label->visible() || label->text().empty()) continue;
+        const rt::Rect name = label->globalBounds();
+        for (const auto& other : shown) {
+          if (other == named) continue;
+          // The body, about the feet; arms and weapons reach out beside it.
+          const rt::Rect drawn = other->partnerLayer()->globalBounds();
+          const double feet = other->localToGlobal({0, 0}).x;
+          const rt::Rect body{feet - drawn.width / 4, drawn.y, drawn.width / 2, drawn.height};
+          EXPECT_FALSE(name.intersects(body)) << label->text() << " at " << name.x << "," << name.y << " over fighter "
+                                              << other->fighterID() << " at " << body.x << "," << body.y << " "
+                                              << body.width << "x" << body.height << " " << at;
+        }
+      }
+    }
   }
 }
 

@@ -487,7 +487,7 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners)
       partner.slot = ++slot <= 7 ? slot : 0;
   });
-  // The figures are twice their size on the large screen, so the rows stand twice as far apart and the staggered
+  // The figures are drawn larger on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.
   const auto expectNamesClear = [&](const char* fight) {
     const auto shown = fighters();
