@@ -1393,7 +1393,14 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     if (ink.height < whole.height / 2 || ink.width < whole.width / 2) continue;
     const bool covered = std::ranges::any_of(
         covers, [&](const auto& cover) { return cover.first > window.last && overlaps(cover.second, ink); });
-    if (covered || isHiddenAt(seen, ink)) continue;
+    // A panel of the window drawn over a part of the picture, as the head's unfolded wallet over its figures, leaves
+    // beside it a piece of a digit, which is no number that the player reads.
+    const bool underPanel =
+        std::any_of(scene.nodes.begin() + seen.order + 1, scene.nodes.end(), [&](const Seen& above) {
+          return above.window == seen.window && overlaps(above.box, ink) && !above.node->isWithin(*seen.node) &&
+                 !(above.node->parent() == seen.node->parent() && digitsShownBy(*above.node)) && isOpaquePanel(above);
+        });
+    if (covered || underPanel) continue;
     measured.push_back({seen.node, ink, pathIn(window, seen.node), *number});
   }
   addMainScreenTexts(scene, covers, notes, measured);

@@ -460,6 +460,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addDigits(win, 0xFFD84A);
        },
        {}},
+      {"pale digit pictures of which a panel of the window drawn over them leaves a piece",
+       [](auto&, auto& win) {
+         addDigits(win, 0xFFD84A);
+         makeBlock(win, {0, 0, 40, 60}, 0x2A1E14);
+       },
+       {}},
       {"a pale digit of a layout's set of the ten on parchment",
        [](auto&, auto& win) {
          const auto digit = rt::make<StateImage>(digitPictures(0xFFD84A));
