@@ -740,18 +740,20 @@ TEST_P(CrossServerWarJourney, AMatchIsReplayedAndTheRankingsShow) {
   screenshot("crossserver-final-ranking");
   player.click("top.gb");
 
+  // The strip of news waits while the war's window stands over its band: its notes show, one after the other, once
+  // the window has gone.
   server.push(kAnnouncementPush, Body().u32(0, 2));
-  player.waitForText("跨服争霸十六强赛结束！");
   server.push(kAnnouncementPush,
               Body().u32(0, 5, 200'001, 1001).sized(Body().text("[1]海鸥")).u32(60, 3, 2, 2, 1, 0, 0));
-  player.waitForText("[1]海鸥");
-  player.waitForText("跨服霸主称号");
 
   player.click("Bottom.MyShenjia");
   player.waitFor("ShenJia.close");
   pushStage(20);
   player.waitUntilGone("Bottom.MyHuoban");
   EXPECT_FALSE(player.sees("ShenJia.close"));
+  player.waitForText("跨服争霸十六强赛结束！");
+  player.waitForText("[1]海鸥");
+  player.waitForText("跨服霸主称号");
 }
 
 // The final ranking stands over the bracket: its close covers the bracket's, or stands well apart from it.
@@ -833,9 +835,9 @@ TEST_P(CrossServerWarJourney, OnTheNarrowScreensTheFinalsReplayShowsEachNameClea
           const rt::Rect drawn = other->partnerLayer()->globalBounds();
           const double feet = other->localToGlobal({0, 0}).x;
           const rt::Rect body{feet - drawn.width / 4, drawn.y, drawn.width / 2, drawn.height};
-          EXPECT_FALSE(name.intersects(body)) << label->text() << " at " << name.x << "," << name.y << " over fighter "
-                                              << other->fighterID() << " at " << body.x << "," << body.y << " "
-                                              << body.width << "x" << body.height << " " << at;
+          EXPECT_FALSE(name.intersects(body))
+              << label->text() << " at " << name.x << "," << name.y << " over fighter " << other->fighterID() << " at "
+              << body.x << "," << body.y << " " << body.width << "x" << body.height << " " << at;
         }
       }
     }
