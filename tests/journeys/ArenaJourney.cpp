@@ -525,10 +525,10 @@ TEST_P(ArenaJourney, TheTouchStripShowsSevenCardsInOneRowAndNoSliverOfAnEighth) 
   }
 }
 
-/// The screens 1000 to 1250 wide draw the arena smaller; the touch strip's seven cards still hold their labels, and
-/// the log its lines, in letters as large as the wider of them shows, no smaller than a tenth below the wide screen's.
+/// The screens 1000 to 1250 wide draw the arena smaller, the mouse build's eight slots smaller still below 1100 wide;
+/// the cards still hold their labels, and the log its lines, in letters as large as the wider of them shows, no
+/// smaller than a tenth below the wide screen's.
 TEST_P(ArenaJourney, OnTheMiddleScreensTheCardsLabelsAndTheLogsLinesRead) {
-  if (!isTouch()) GTEST_SKIP() << "the mouse build's eight slots are drawn smaller below 1100 wide to stand in a row";
   double wideLabel = 0;
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1136, 640}, rt::Size{1024, 768}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
@@ -542,6 +542,10 @@ TEST_P(ArenaJourney, OnTheMiddleScreensTheCardsLabelsAndTheLogsLinesRead) {
     const auto line = player.find("wlTxt").as<TextField>();
     ASSERT_TRUE(line);
     EXPECT_GE(line->defaultTextFormat().size.value_or(0), 12) << "the log's letters";
+    // The reward panel's countdown stands after its label, however large the panel draws it.
+    if (isTouch()) player.click("lookAward");
+    const rt::Rect countdownLabel = player.waitFor("wolBox.timeLabel")->globalBounds();
+    EXPECT_GE(player.find("wolBox.timNum")->globalBounds().x, countdownLabel.right()) << "the countdown on 发放倒计时";
   }
 }
 

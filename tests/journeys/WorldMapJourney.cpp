@@ -409,6 +409,12 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   EXPECT_LE(volcano.x + volcano.width, 1920);
   screenshot("worldmap-large-chart");
   sailTo(kPalmIsland);
+  // The chapter's partners' portraits grow with their cards too, to half their width.
+  player.waitUntil("the partners' portraits", [this] { return !player.picturesBeside("headimage", "bName").empty(); });
+  for (const auto& [portrait, name] : player.picturesBeside("headimage", "bName")) {
+    EXPECT_GE(portrait.width, name.width * 0.5) << "a portrait " << portrait.width << " wide over a name " << name.width;
+    EXPECT_LE(portrait.bottom(), name.y + 2) << "the portrait over its name";
+  }
   player.click("storyMode.enter");
   player.waitUntil("the stages", [this] { return player.seesText("话】"); });
   player.wait(1500ms);  // until the list stands still
