@@ -77,7 +77,9 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_TRUE(player.seesText("赤钳蟹 X 2"));
   screenshot("idle-choose");
 
-  player.type("chooseMaxBtn.number_Acct", "3");
+  // On a phone the tap leaves no caret behind the figure: the digit replaces the 10 it holds.
+  isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "3") : player.type("chooseMaxBtn.number_Acct", "3");
+  EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "3");
   EXPECT_EQ(player.textOf("time_Number"), "0:03:00");
   const double silver = role()->silver();
   player.click("enterView.startBtn");

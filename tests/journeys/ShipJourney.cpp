@@ -97,6 +97,25 @@ TEST_P(ShipJourney, ALargeScreenShowsTheLookInsideItsViewAndTheBoardInsideTheWin
   screenshot("ship-large");
 }
 
+// The look board's close and the window's stand apart on every screen: not one red cross right under the other.
+TEST_P(ShipJourney, TheBoardsCloseStandsApartFromTheWindowsClose) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "corsairSp.corsair");
+    waitForShip();
+    if (!isTouch()) player.click("tpButton");
+    const rt::Rect board = player.waitFor("shipSelect.close")->globalBounds();
+    const rt::Rect window = player.waitFor("panelcorsair.close")->globalBounds();
+    EXPECT_TRUE(board.right() <= window.x || board.x >= window.right())
+        << "the board's close at " << board.x << ".." << board.right() << " under the window's at " << window.x << ".."
+        << window.right();
+    EXPECT_FALSE(board.intersects(player.find("boardCaption")->globalBounds()));
+  }
+}
+
 TEST_P(ShipJourney, AnOrdinaryReformIsStoredDrawnAndFollowedByOneActivityQuestion) {
   player.logIn(GetParam());
   openShip();

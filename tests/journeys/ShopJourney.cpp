@@ -59,7 +59,9 @@ TEST_P(ShopJourney, TheShopAsksItsActivitiesOneByOneAndBuysThroughTheDialog) {
 
   player.click(enterOf("朗姆酒"));
   player.waitForText("您当前为VIP 5 ，享受 8.5 折扣优惠");
-  player.type("tishikuang.Counttext2", "2");
+  // On a phone the tap leaves no caret behind the figure: the digit replaces the 1 it holds.
+  isTouch() ? player.tapAndType("tishikuang.Counttext2", "2") : player.type("tishikuang.Counttext2", "2");
+  EXPECT_EQ(player.textOf("tishikuang.Counttext2"), "2");
   player.waitForText("170沙银");
   screenshot("shop-dialog");
   const double silver = role()->silver();

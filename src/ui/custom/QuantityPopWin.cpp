@@ -8,6 +8,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextFormat.h"
 #include "ui/motion/LocalAndGlobal.h"
+#include "ui/utils/DisplayHelper.h"
 
 namespace kesra {
 namespace {
@@ -30,7 +31,7 @@ void QuantityPopWin::init() {
   inPut_->setType(rt::TextType::Input);
   inPut_->setSelectable(true);
   inPut_->setMouseEnabled(true);
-  if (isTouchBuild()) inPut_->on(rt::Click, {this, &QuantityPopWin::onInputTapped});
+  DisplayHelper::replaceOnTap(inPut_);
   inPut_->parent()->setChildIndex(inPut_, inPut_->parent()->numChildren() - 1);
   trueBTN_ = widget<Button>("trueBTN");
   trueBTN_->on(rt::Click, {this, &QuantityPopWin::onConfirm});
@@ -52,9 +53,6 @@ void QuantityPopWin::dispose() {
 int QuantityPopWin::typed() const { return rt::toInt(rt::Value(inPut_->text())); }
 
 void QuantityPopWin::showCount(int count) { inPut_->setText(std::to_string(count)); }
-
-/// A phone has no caret to place: the digits typed after a tap replace the count.
-void QuantityPopWin::onInputTapped() { inPut_->setSelection(0, inPut_->length()); }
 
 void QuantityPopWin::onMax() { showCount(goods_->maxNum); }
 

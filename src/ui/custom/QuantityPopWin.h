@@ -37,7 +37,6 @@ class QuantityPopWin : public BaseWin {
 
  private:
   void onMax();
-  void onInputTapped();
   void onKey();
   void onStageClick(rt::PointerEvent& event);
 

@@ -181,6 +181,13 @@ void toggleTxtType(const rt::Ref<rt::TextBox>& text, int mode) {
   text->setMouseEnabled(editable);
 }
 
+void replaceOnTap(const rt::Ref<rt::TextBox>& text) {
+  if (!isTouchBuild()) return;
+  text->on(rt::Click, [](rt::PointerEvent& event) {
+    if (const auto box = event.currentTarget().as<rt::TextBox>()) box->setSelection(0, box->length());
+  });
+}
+
 void toggleEnableComponent(const rt::Ref<rt::Container>& container, bool isEnable) {
   container->setMouseEnabled(isEnable);
   container->setMouseChildren(isEnable);

@@ -153,6 +153,13 @@ void Driver::type(std::string_view key, const std::string& text) {
   test_.frames();
 }
 
+void Driver::tapAndType(std::string_view key, const std::string& text) {
+  click(key);
+  if (!rt::stage()->focus().as<rt::TextBox>()) throw rt::Error(fmt::format("\"{}\" takes no text", key));
+  rt::stage()->textInput(text);
+  test_.frames();
+}
+
 void Driver::pressKey(int keyCode) {
   lookAtTheScreen();
   rt::stage()->keyDown(keyCode);

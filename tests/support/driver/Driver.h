@@ -71,6 +71,8 @@ class Driver {
   void wheel(std::string_view key, int lines);
   /// Clicks an input field and replaces its text.
   void type(std::string_view key, const std::string& text);
+  /// Taps an input field and types as a phone's keyboard does, into whatever the tap left selected.
+  void tapAndType(std::string_view key, const std::string& text);
   void pressKey(int keyCode);
 
   void wait(rt::Millis time);

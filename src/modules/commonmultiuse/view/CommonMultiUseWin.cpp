@@ -8,6 +8,7 @@
 #include "runtime/core/App.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "ui/utils/DisplayHelper.h"
 
 namespace kesra::commonmultiuse {
 namespace {
@@ -55,7 +56,7 @@ void CommonMultiUseWin::init() {
   inPut_->setSelectable(true);
   inPut_->setMouseEnabled(true);
   inPut_->on(rt::Change, {this, &CommonMultiUseWin::onInput});
-  if (isTouchBuild()) inPut_->on(rt::Click, {this, &CommonMultiUseWin::onInputTapped});
+  DisplayHelper::replaceOnTap(inPut_);
   widget<Button>("maxBTN")->on(rt::Click, {this, &CommonMultiUseWin::onMax});
   widget<Button>("trueBTN")->on(rt::Click, {this, &CommonMultiUseWin::onConfirm});
   widget<Button>("cancelBTN")->on(rt::Click, {this, &CommonMultiUseWin::onCancel});
@@ -86,9 +87,6 @@ void CommonMultiUseWin::onInput() {
   if (readCount(typed) > request_->useMax) inPut_->setText(std::to_string(request_->useMax));
   if (typed.empty() || typed.front() == '0') inPut_->setText("1");
 }
-
-/// A phone has no caret to place: the digits typed after a tap replace the count.
-void CommonMultiUseWin::onInputTapped() { inPut_->setSelection(0, inPut_->length()); }
 
 void CommonMultiUseWin::onMax() { inPut_->setText(std::to_string(request_->useMax)); }
 

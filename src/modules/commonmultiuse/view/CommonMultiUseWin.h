@@ -30,7 +30,6 @@ class CommonMultiUseWin : public BaseWin {
   void prepareAndShow();
   void center();
   void onInput();
-  void onInputTapped();
   void onMax();
   void onConfirm();
   void onCancel();

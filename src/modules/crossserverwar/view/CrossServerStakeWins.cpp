@@ -21,6 +21,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/text/Markup.h"
 #include "ui/list/ListPanel.h"
+#include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
 #include "ui/win/WinInstance.h"
 
@@ -87,6 +88,7 @@ void UserInfoPanelProxy::unselect() {
 void CrossServerWarStakeWin::build() {
   field_ = win()->widget<TextField>("Yazhu.GoldCount");
   field_->setRestrict("1234567890");
+  DisplayHelper::replaceOnTap(field_);
   chosenName_ = win()->widget<TextField>("Yazhu.PlayName");
   submit_ = win()->widget<Button>("Yazhu.OK");
   for (const auto& panel : win()->widgets("Yazhu.NeiRong")) panels_.push_back(rt::make<UserInfoPanelProxy>(panel));

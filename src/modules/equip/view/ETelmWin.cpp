@@ -144,6 +144,7 @@ void ETelmWin::setUpOneKey() {
   widget("hecheng.rightpart.rightup.smallbluebtn")->on(rt::Click, {this, &ETelmWin::onMax});
   DisplayHelper::toggleTxtType(countInput_);
   countInput_->setRestrict("0-9");
+  DisplayHelper::replaceOnTap(countInput_);
   countInput_->on(rt::Change, {this, &ETelmWin::onCountEdited});
   for (const auto& holder : sources_) holder->on(rt::Click, {this, &ETelmWin::onSourceSlot});
 }

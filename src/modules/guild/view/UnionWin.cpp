@@ -23,6 +23,7 @@
 #include "runtime/text/Markup.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/Constrant.h"
+#include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
 #include "ui/win/UILayoutKey.h"
 #include "ui/win/UILayoutManager.h"
@@ -473,6 +474,7 @@ void UnionWin::initUnionData(const MSG_GAME_UNION& guild, int memberMax, int nex
   donation_->setSelectable(true);
   donation_->setMouseEnabled(true);
   donation_->setRestrict("0-9");
+  DisplayHelper::replaceOnTap(donation_);
   donation_->setText("");
   guildNameText_->setText(guild.name);
   if (transferGuildName_ && isTouchBuild()) transferGuildName_->setText(guild.name);

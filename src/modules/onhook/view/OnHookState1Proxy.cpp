@@ -36,7 +36,7 @@ void OnHookState1Proxy::setUI(const rt::Ref<LayoutDic>& dic) {
 
   startBtn_->on(rt::Press, {this, &OnHookState1Proxy::onStart});
   maxButton_->on(rt::Press, {this, &OnHookState1Proxy::onMax});
-  number_->on(rt::Press, {this, &OnHookState1Proxy::onInputPressed});
+  DisplayHelper::replaceOnTap(number_);
   number_->on(rt::FocusOut, {this, &OnHookState1Proxy::onInputChanged});
   number_->on(rt::Change, {this, &OnHookState1Proxy::onInputChanged});
   time_->setText(OnHookPublicProxy::timeToString(0));
@@ -108,7 +108,6 @@ void OnHookState1Proxy::onInputChanged() {
   setRounds(rounds);
 }
 
-void OnHookState1Proxy::onInputPressed() { number_->setSelection(0, rt::text::length(number_->text())); }
 
 void OnHookState1Proxy::onScroll() { enemies_->setScrollV(static_cast<int>(std::lround(bar_->value()))); }
 

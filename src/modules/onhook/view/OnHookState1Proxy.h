@@ -29,7 +29,6 @@ class OnHookState1Proxy : public rt::EventTarget {
   void onStart();
   void onMax();
   void onInputChanged();
-  void onInputPressed();
   void onScroll();
   void setRounds(int rounds);
 

@@ -56,6 +56,7 @@ void PurchaseDialog::initSkin() {
   const auto field = skin_->widget<TextField>("tishikuang.Counttext2");
   field->setRestrict("0123456789");
   field->setMaxChars(kMaxDigits);
+  DisplayHelper::replaceOnTap(field);
 }
 
 void PurchaseDialog::open(const rt::Ref<rt::Container>& owner, const rt::Ref<CycleShopVO>& offer) {
