@@ -630,6 +630,16 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
         << search::pathOf(node) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
         << " lies over the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
   }
+  // At home the captain stands in the middle, under his name and a veteran's title, which stand higher than a new
+  // captain's: the tip leaves them clear.
+  const auto sights = sightsOfTheScene();
+  const auto him = std::ranges::find(sights, std::string("the captain"), &std::pair<std::string, rt::Rect>::first);
+  ASSERT_NE(him, sights.end()) << "no captain in sight";
+  const rt::Rect both = him->second.intersection(tip);
+  EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+      << "the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom()
+      << " lies over the captain at " << him->second.x << "," << him->second.y << " to " << him->second.right() << ","
+      << him->second.bottom();
   // The mouse build's chat box lies above it, at its foot or its left: its tabs and input row stand clear of the tip's
   // frame, not against it.
   if (build == Scenario::MouseVeteran) {
