@@ -275,6 +275,28 @@ TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
   }
 }
 
+// On the smallest screen the ships' flags and fires reach past the chart's frame: they are cut at it, and nothing of
+// the sea is drawn over the panels beside it.
+TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
+  server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
+  enterInState(3, {800, 480});
+  openEntry();
+  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  const auto view =
+      rt::facade().retrieveMediator("ForcesWarFightMediator")->viewComponent().cast<forceswar::ForcesWarFightWin>();
+  player.waitUntil("the fleets set off", [&] { return view->map()->fleet(1)->numChildren() > 0; });
+  const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
+  for (int look = 0; look < 3; ++look) {
+    player.wait(std::chrono::milliseconds(1000));
+    const rt::Rect drawn = player.find("ThreePiont")->globalBounds();
+    EXPECT_TRUE(chart.contains(drawn)) << "the sea drawn at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                                       << drawn.height << ", the chart at " << chart.x << "," << chart.y << " "
+                                       << chart.width << "x" << chart.height;
+  }
+}
+
 TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
   enterInState(1, {1920, 1080});
   openEntry();
