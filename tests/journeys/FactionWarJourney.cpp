@@ -60,6 +60,16 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  /// Logs in signed up while the battle runs and enters it on the given screen, until its first round shows.
+  void enterTheFirstRound(rt::Size screen) {
+    server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
+    enterInState(3, screen);
+    openEntry();
+    player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+    player.click("BaoMing.getBonusBtn");
+    player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  }
+
   /// Logs in while the sign-up runs and opens the entry on the given screen, until its countdown shows.
   void enterAtTheCountdown(rt::Size screen) {
     enterInState(1, screen);
@@ -258,12 +268,7 @@ TEST_P(FactionWarJourney, OnTheMouseBuildsLowScreensTheEntryTakesThePressesBenea
 // The ships keep their size where the chart is drawn smaller: each home leaves room inside the chart for its fleet's
 // spread of 100 and a ship's reach of 45 to each side and 81 up.
 TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
-  server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
-  enterInState(3, {960, 640});
-  openEntry();
-  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
-  player.click("BaoMing.getBonusBtn");
-  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  enterTheFirstRound({960, 640});
   const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
   for (const char* key : {"ThreePiont.Point1", "ThreePiont.Point2", "ThreePiont.Point3"}) {
     const rt::Point home = player.find(key)->localToGlobal({});
@@ -278,12 +283,7 @@ TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
 // On the smallest screen the ships' flags and fires reach past the chart's frame: they are cut at it, and nothing of
 // the sea is drawn over the panels beside it.
 TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
-  server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
-  enterInState(3, {800, 480});
-  openEntry();
-  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
-  player.click("BaoMing.getBonusBtn");
-  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  enterTheFirstRound({800, 480});
   const auto view =
       rt::facade().retrieveMediator("ForcesWarFightMediator")->viewComponent().cast<forceswar::ForcesWarFightWin>();
   player.waitUntil("the fleets set off", [&] { return view->map()->fleet(1)->numChildren() > 0; });
