@@ -463,6 +463,17 @@ TEST_P(ActivityWindowsJourney, TheWindowsFitTheLargeScreen) {
   screenshot("promotion-large");
 }
 
+// Every tab of the exciting window offers at least one goal with its reward: the arena's too.
+TEST_P(ActivityWindowsJourney, TheArenaActivityShowsItsGoalWithItsReward) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds greet with their activity list";
+  fillRoster();
+  player.keepActivities = true;
+  player.logIn(GetParam());
+  player.waitForText("查看奖励");
+  player.clickText("竞技高手");
+  player.waitUntil("the arena's goal", [&] { return player.seesText("查看奖励"); });
+}
+
 PLAY_IN_BOTH_BUILDS(ActivityWindowsJourney);
 
 /// The exciting window at each design size, as the mouse build greets with it.

@@ -16,15 +16,31 @@ constexpr std::int64_t kConsumeDayMs = 86'400'000;
 
 class ConsumeRankJourney : public BothBuildsJourney {
  protected:
-  void openConsumption() {
+  void openConsumption(rt::Size screen = {1250, 650}) {
     server.prepare([](Player& player) {
       const std::int64_t now = player.nowMs();
       player.state<sandbox::Events>().times[170] = {now - kConsumeDayMs, now + 2 * kConsumeDayMs, now, now};
     });
-    player.logIn(GetParam());
+    player.logIn(GetParam(), screen);
     clickInSecondBar(player, isTouch(), "CashRankSP.CashRank");
   }
 };
+
+// On the large screen the showcase's slots are drawn larger, and the partners' portraits grow with them.
+TEST_P(ConsumeRankJourney, TheShowcasesPortraitsFillTheirSlotsOnTheLargeScreen) {
+  openConsumption({1920, 1080});
+  player.waitForText("海鸥薇拉1");
+  player.waitUntil("the portraits", [&] {
+    const auto holder = player.find("right.kuang.kuangBlank").cast<rt::Container>();
+    return holder && holder->numChildren() > 0 && holder->getChildAt(0)->width() > 0;
+  });
+  for (const auto& holder : player.findAll("right.kuang.kuangBlank")) {
+    const rt::Rect slot = holder->parent()->getChildByName("frame")->globalBounds();
+    const rt::Rect portrait = holder->globalBounds();
+    EXPECT_GE(portrait.width, slot.width * 0.6) << "a portrait " << portrait.width << " wide in a slot " << slot.width;
+    EXPECT_TRUE(slot.contains(portrait)) << "at " << portrait.x << "," << portrait.y;
+  }
+}
 
 TEST_P(ConsumeRankJourney, TheRunningActivitysPlacesTheTimeAndTheShowcase) {
   openConsumption();

@@ -60,6 +60,16 @@ class FactionWarJourney : public BothBuildsJourney {
     player.waitFor("BaoMing.getBonusBtn");
   }
 
+  /// Logs in signed up while the battle runs and enters it on the given screen, until its first round shows.
+  void enterTheFirstRound(rt::Size screen) {
+    server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
+    enterInState(3, screen);
+    openEntry();
+    player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+    player.click("BaoMing.getBonusBtn");
+    player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  }
+
   /// Logs in while the sign-up runs and opens the entry on the given screen, until its countdown shows.
   void enterAtTheCountdown(rt::Size screen) {
     enterInState(1, screen);
@@ -258,12 +268,7 @@ TEST_P(FactionWarJourney, OnTheMouseBuildsLowScreensTheEntryTakesThePressesBenea
 // The ships keep their size where the chart is drawn smaller: each home leaves room inside the chart for its fleet's
 // spread of 100 and a ship's reach of 45 to each side and 81 up.
 TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
-  server.prepare([](Player& peer) { peer.state<sandbox::FactionWar>().signedUp = true; });
-  enterInState(3, {960, 640});
-  openEntry();
-  player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
-  player.click("BaoMing.getBonusBtn");
-  player.waitUntil("the first round", [&] { return player.textOf("Right.text1") == "第 1 轮"; });
+  enterTheFirstRound({960, 640});
   const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
   for (const char* key : {"ThreePiont.Point1", "ThreePiont.Point2", "ThreePiont.Point3"}) {
     const rt::Point home = player.find(key)->localToGlobal({});
@@ -272,6 +277,23 @@ TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
     EXPECT_LE(home.x + 145 - 0.5, chart.right()) << key;
     EXPECT_GE(home.y - 181 + 0.5, chart.y) << key;
     EXPECT_LE(home.y + 100 - 0.5, chart.bottom()) << key;
+  }
+}
+
+// On the smallest screen the ships' flags and fires reach past the chart's frame: they are cut at it, and nothing of
+// the sea is drawn over the panels beside it.
+TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
+  enterTheFirstRound({800, 480});
+  const auto view =
+      rt::facade().retrieveMediator("ForcesWarFightMediator")->viewComponent().cast<forceswar::ForcesWarFightWin>();
+  player.waitUntil("the fleets set off", [&] { return view->map()->fleet(1)->numChildren() > 0; });
+  const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
+  for (int look = 0; look < 3; ++look) {
+    player.wait(std::chrono::milliseconds(1000));
+    const rt::Rect drawn = player.find("ThreePiont")->globalBounds();
+    EXPECT_TRUE(chart.contains(drawn)) << "the sea drawn at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                                       << drawn.height << ", the chart at " << chart.x << "," << chart.y << " "
+                                       << chart.width << "x" << chart.height;
   }
 }
 

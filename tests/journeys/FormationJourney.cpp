@@ -113,6 +113,9 @@ class FormationJourney : public BothBuildsJourney {
       EXPECT_TRUE(list.contains(rt::Rect{corner.x, corner.y, view->width(), view->height()}))
           << "the touch list's view inside its panel";
       EXPECT_LE(list.bottom() - (corner.y + view->height()), 20) << "its panel bare below the view's last row";
+      // The panel is as wide as the view with a margin, so that no bare band beside it looks like a list and
+      // takes drags that scroll nothing.
+      EXPECT_LE(list.width - view->width(), 30) << "the panel " << list.width << " wide, the view " << view->width();
       // The view ends on whole partners: three whole items, their portraits and names, and of the fourth, which
       // the window waits for, no more than its top edge.
       const rt::Rect shown{corner.x, corner.y, view->width(), view->height()};

@@ -39,6 +39,8 @@ constexpr std::pair<int, const char*> kPartnerTips[] = {
     {3008, "RokanTip"}, {3028, "DuDuTip"}, {3015, "WeiDeTip"}, {3007, "MokaiTip"}};
 /// An item id of no more than this many characters names a partner.
 constexpr int kPartnerIdLength = 4;
+/// The showcase slot's usual side, for which its 64 px portrait is drawn.
+constexpr double kSlotSize = 96;
 
 bool runs(int activity) {
   const double now = serverNow();
@@ -140,6 +142,9 @@ void ConsumeRankWin::fillShowcase() {
     name->setVisible(true);
     const auto icon = frame->getChildByName("kuangBlank").cast<Graph>();
     icon->setVisible(true);
+    // The portrait grows with a slot drawn larger than its usual 96, as on the large screen, and keeps its size in
+    // a smaller one.
+    if (const auto slot = frame->getChildByName("frame")) icon->setScale(std::max(1.0, slot->width() / kSlotSize));
     DisplayHelper::clearGraph(icon);
     DisplayHelper::setPreLoad(PreloadVO::createVO(
         icon, ConfigVO::getIcon64Path() + (partner ? partner->Partner_Icon64 : ""), PreloadVO::kImage));

@@ -292,6 +292,11 @@ void FightAnimation::init(std::string_view key, const rt::Ref<LayoutDic>& parent
     homes.push_back(point->position());
   }
   const auto sea = childInfo.target.as<rt::Container>();
+  // The fleets, their fires and flags stay on the chart: what sails past its edge is cut there, not drawn over the
+  // panels beside it.
+  if (const auto chart = widget("seaBg")) {
+    sea->setScrollRect(rt::Rect{0, 0, chart->x() + chart->width(), chart->y() + chart->height()});
+  }
   for (int faction = 1; faction <= 3; ++faction) {
     auto fleet = rt::make<ShipsPanel>(faction);
     fleet->looks = &looks_;
