@@ -184,6 +184,26 @@ TEST_P(ChainTrackerJourney, TheSeaChartHidesTheTrackerAndTheTownShowsItAgain) {
   player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
 }
 
+TEST_P(ChainTrackerJourney, TheSeaChartKeepsTheTrackerHiddenAfterAnIslandsStageListCloses) {
+  constexpr int kPalmIsland = 2001;
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  goTo(player, isTouch(), Place::Chart);
+  const auto island = [&] {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kPalmIsland));
+  };
+  player.waitUntil("the islands", [&] { return island()->visible(); });
+  if (!player.sees("storyMode.enter")) player.click(island());
+  player.click("storyMode.enter");
+  player.waitFor("fightExt.close");
+  player.wait(1s);
+  player.click("fightExt.close");
+  player.waitUntilGone("fightExt.close");
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "over the chart once its stage list has closed";
+}
+
 TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
   server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam());
