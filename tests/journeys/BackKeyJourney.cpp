@@ -62,6 +62,7 @@ constexpr std::array kExpected{
     // The crew.
     Expected{"bag", Back::Closes},
     Expected{"bag-tip", Back::Closes},
+    Expected{"bag-use-menu", Back::Closes},
     Expected{"quantity", Back::Closes},
     Expected{"player-sheet", Back::Closes},
     Expected{"player-ranks", Back::Closes},
@@ -75,6 +76,7 @@ constexpr std::array kExpected{
     // The mouse build leaves the roster hidden under it on the stack.
     Expected{"inheritance", Back::AsksToQuit, Back::Closes},
     Expected{"dismissal", Back::Closes},
+    Expected{"quality-up", Back::Closes},
     Expected{"training-tree", Back::Closes},
     Expected{"aura", Back::Closes},
     // Workshops.
@@ -116,6 +118,7 @@ constexpr std::array kExpected{
     Expected{"festival", Back::Closes},
     Expected{"quiz", Back::AsksToQuit},
     Expected{"fishing", Back::Closes},
+    Expected{"fishing-batch", Back::Closes},
     Expected{"deep-sea-hunt", Back::Closes},
     Expected{"team-hunt", Back::Closes},
     Expected{"team-hunt-teams", Back::Closes},
@@ -128,6 +131,8 @@ constexpr std::array kExpected{
     Expected{"credit", Back::AsksToQuit},
     Expected{"recruit", Back::AsksToQuit},
     Expected{"partner-recharge", Back::AsksToQuit},
+    Expected{"continuous-login", Back::AsksToQuit},
+    Expected{"vulture-recharge", Back::AsksToQuit},
     Expected{"treasure-event", Back::Closes},
     // Offers. The top-up box lies on the stage, above the windows and off their stack.
     Expected{"top-up", Back::AsksToQuit},

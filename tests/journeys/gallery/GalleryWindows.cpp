@@ -380,6 +380,13 @@ const std::array kCrew{
            {},
            {},
            Builds::Both},
+    Window{"bag-use-menu",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Bag);
+             player.wait(1s);
+             player.click(bagCell(player, touch, 2));  // five chests
+             player.waitFor("menuLKBTN");
+           }},
     Window{"quantity",
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Bag);
@@ -419,6 +426,14 @@ const std::array kCrew{
     Window{"partners", at(Place::Roster), {}, "infopartner.toolsBtn infopartner.comDataBtn"},
     Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
     Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
+    Window{"quality-up",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Roster);
+             // The arrow beside a piece of the captain's: green when the step can be taken, red when not.
+             player.waitUntil("an arrow beside a piece", [&] { return player.sees("greenup") || player.sees("redup"); });
+             player.click(player.sees("greenup") ? "greenup" : "redup");
+             player.waitFor("lvstageBtn1");
+           }},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
     Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1"), {}, "mid"},
 };
@@ -582,6 +597,12 @@ const std::array kDaily{
     Window{"quiz", fromSecondBar("answerSP.answer", "1.  海鸥港的酒馆老板娘叫什么名字？", true),
            [](Player& player) { player.state<sandbox::Quiz>().done = 0; }},
     Window{"fishing", at(Place::Fishing)},
+    Window{"fishing-batch",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Fishing);
+             player.click("batchFish");
+             player.waitForText("今天不再提示");
+           }},
     Window{"deep-sea-hunt", at(Place::Hunt)},
     Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close"), {}, "teamLabel"},
     Window{"team-hunt-teams", fromTheHuntTeams({}, {})},
@@ -600,6 +621,16 @@ const std::array kFortune{
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
+           }},
+    // Seven days of log-ins: the first claimed, the second due, the rest ahead.
+    Window{"continuous-login", fromSecondBar("ContinuousMain.Continuous", "oneReward"),
+           [](Player& player) {
+             offer(player, {{19, 2}, {20, 1}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}});
+           }},
+    Window{"vulture-recharge", fromSecondBar("ChiJiuSP.ChiJiu", "chakan"),
+           [](Player& player) {
+             player.state<sandbox::Events>().activities.insert(168);
+             offer(player, {{168, 0}});
            }},
     Window{"treasure-event", fromSecondBar("ZhenBaoSP.ZhenBao", "top.buy")},
 };
