@@ -57,6 +57,8 @@ constexpr std::array kExpected{
     Expected{"stage-clear-rewards", Back::AsksToQuit},
     Expected{"log-book", Back::Closes},
     Expected{"guide", Back::AsksToQuit},
+    Expected{"faction-choice", Back::AsksToQuit},
+    Expected{"faction-choice-question", Back::AsksToQuit},
     Expected{"exciting-details", Back::AsksToQuit},
     Expected{"chat-box", Back::AsksToQuit},
     // The crew.

@@ -9,6 +9,7 @@
 
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
 #include "runtime/core/Value.h"
@@ -270,6 +271,18 @@ const std::array kStartUp{
 
 constexpr std::string_view kChatChannels = "comprehensive channelworld guildchannel Influencechannel";
 
+void noFaction(Player& player) { player.state<sandbox::Character>().faction = 0; }
+
+Open factionChoice(bool join) {
+  return [=](Driver& player, bool) {
+    player.waitFor("joinZY");
+    player.waitUntil("the suggestion taken", [&] { return player.find("jiangWan").cast<ToggleButton>()->isSelected(); });
+    if (!join) return;
+    player.click("joinZY");
+    player.waitForText("选择势力后将不能更换");
+  };
+}
+
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
     // The mouse build greets with the exciting activities and their groups' tabs; the touch builds with their list of
@@ -280,6 +293,10 @@ const std::array kTown{
            "wonderfulable",
            Builds::Both,
            true},
+    // A character qualified for a faction and in none is offered the three over the greeting, once the server has
+    // suggested one; its join asks again, since the choice is for good.
+    Window{"faction-choice", factionChoice(false), noFaction, {}, Builds::Both, true},
+    Window{"faction-choice-question", factionChoice(true), noFaction, {}, Builds::Both, true},
     Window{"exciting-details",
            [](Driver& player, bool) {
              player.waitFor("leftLabel.everyLabel.0");
