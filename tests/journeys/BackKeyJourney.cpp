@@ -102,6 +102,7 @@ constexpr std::array kExpected{
     Expected{"arena-fight", Back::AsksToQuit},
     Expected{"fight-result", Back::AsksToQuit},
     Expected{"capture", Back::Closes},
+    Expected{"capture-refresh", Back::Closes},
     Expected{"stage-challenge", Back::Closes},
     Expected{"idle-fighting", Back::AsksToQuit},
     // The menu.
@@ -170,6 +171,7 @@ constexpr std::array kExpected{
     Expected{"guild-list", Back::Closes},
     Expected{"guild", Back::Closes},
     Expected{"guild-donation", Back::Closes},
+    Expected{"guild-warehouse-count", Back::Closes},
     Expected{"guild-transfer", Back::Closes},
     Expected{"guild-boss", Back::AsksToQuit},
     Expected{"guild-battle", Back::AsksToQuit},

@@ -550,6 +550,14 @@ const std::array kFights{
            },
            {},
            "labelAndLeft"},
+    // A new list of captives costs gold, which the player is asked for first.
+    Window{"capture-refresh",
+           [](Driver& player, bool touch) {
+             clickInMainBar(player, touch, touch ? "zhengduo" : "scrambleSp");
+             player.waitForText("海鸥薇拉");
+             player.click("againBtn");
+             player.waitForText("你确定要花");
+           }},
     Window{"stage-challenge", at(Place::Challenge)},
     Window{"idle-fighting", [](Driver& player, bool) { openIdleFighting(player); }},
 };
@@ -836,6 +844,17 @@ const std::array kGuild{
     Window{"guild", fromMainBar("guildSp.guild", "joinguild.infoMember.memberList.0.member"), joinTheGuild,
            "joinguild.labenButten"},
     Window{"guild-donation", fromTheGuild("joinguild.leftListInfo.juanxian", "joinguild.contributeTIP.money"),
+           joinTheGuild},
+    // The warehouse asks how many of a stack go to the member picked.
+    Window{"guild-warehouse-count",
+           [](Driver& player, bool touch) {
+             openGuildTab(player, touch, "warehouse");
+             player.waitFor("joinguild.depository.memInfo.memList.0.name");
+             player.wait(1s);
+             player.click("joinguild.depository.memInfo.memList.1.memberChoose");
+             player.click("joinguild.depository.itemstorage.package.0.itemBox");
+             player.waitFor("trueBTN");
+           },
            joinTheGuild},
     Window{"guild-transfer",
            fromTheGuild("joinguild.leftListInfo.transferGuild",

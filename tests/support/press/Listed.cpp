@@ -82,6 +82,8 @@ constexpr Listed kOrdered[] = {
      "On the touch builds the showcase fits its view, and its down arrow moves nothing past the end."},
     {"no answer", "bag::PopWin(PopWin):maxBTN",
      "The quantity dialog opens with the whole stack in its field, so its max button puts in what stands there already."},
+    {"no answer", "commonmultiuse::CommonMultiUseWin(CommonMultiUseWin):maxBTN",
+     "The count dialog opens at its largest count, so its max button puts in what stands there already."},
     {"no answer", "friends::FriendsWin(FriendsWin):goodfriends.found.addfriend",
      "The name field opens empty, and the add button with an empty field does nothing."},
     {"no answer", "friends::FriendsWin(FriendsWin):goodfriends.labelist.friend",
