@@ -73,6 +73,7 @@ constexpr std::array kExpected{
     Expected{"private-chat", Back::AsksToQuit},
     Expected{"other-player", Back::Closes},
     Expected{"formation", Back::Closes},
+    Expected{"formation-partner-tip", Back::Closes},
     Expected{"partner-skills", Back::Closes},
     Expected{"partners", Back::Closes},
     // The mouse build leaves the roster hidden under it on the stack.

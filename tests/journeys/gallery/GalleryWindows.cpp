@@ -439,6 +439,27 @@ const std::array kCrew{
              player.waitFor("otherPLBG.close");
            }},
     Window{"formation", at(Place::Formation)},
+    // A partner's tip over the formation: held on the touch builds, under the pointer on the mouse build.
+    Window{"formation-partner-tip",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Formation);
+             player.wait(1s);
+             player.waitFor("headImage");
+             // The first portrait that the screen shows open to a press; the formation's list may hide others.
+             rt::Ref<rt::Node> portrait;
+             for (const auto& shown : player.findAll("headImage")) {
+               if (search::openPointOf(shown)) {
+                 portrait = shown;
+                 break;
+               }
+             }
+             if (touch) {
+               player.press(portrait);
+             } else {
+               rt::stage()->pointerMove(*search::openPointOf(portrait));
+             }
+             player.waitFor("expLoad.plexpText");
+           }},
     Window{"partner-skills", at(Place::PartnerSkill)},
     Window{"partners", at(Place::Roster), {}, "infopartner.toolsBtn infopartner.comDataBtn"},
     Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
