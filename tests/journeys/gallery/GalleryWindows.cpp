@@ -378,6 +378,19 @@ const std::array kTown{
            false},
 };
 
+/// The use menu beside the bag's five chests, and the count that its button asks for when asked.
+Open useTheChests(bool count) {
+  return [=](Driver& player, bool touch) {
+    goTo(player, touch, Place::Bag);
+    player.wait(1s);
+    player.click(bagCell(player, touch, 2));  // five chests
+    player.waitFor("menuLKBTN");
+    if (!count) return;
+    player.click("menuLKBTN");
+    player.waitFor("trueBTN");
+  };
+}
+
 const std::array kCrew{
     Window{"bag", at(Place::Bag), {}, "baglabel.labelbtn"},
     Window{"bag-tip",
@@ -397,24 +410,8 @@ const std::array kCrew{
            {},
            {},
            Builds::Both},
-    Window{"bag-use-menu",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Bag);
-             player.wait(1s);
-             player.click(bagCell(player, touch, 2));  // five chests
-             player.waitFor("menuLKBTN");
-           }},
-    Window{"quantity",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Bag);
-             player.wait(1s);
-             player.click(bagCell(player, touch, 2));  // five chests
-             player.click("menuLKBTN");
-             player.waitFor("trueBTN");
-           },
-           {},
-           {},
-           Builds::Both},
+    Window{"bag-use-menu", useTheChests(false)},
+    Window{"quantity", useTheChests(true)},
     Window{"player-sheet", at(Place::Info)},
     Window{"player-ranks",
            [](Driver& player, bool touch) {
