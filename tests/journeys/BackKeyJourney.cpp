@@ -146,6 +146,7 @@ constexpr std::array kExpected{
     Expected{"second-recharge", Back::AsksToQuit},
     Expected{"promotion", Back::AsksToQuit},
     Expected{"recharge-ranking", Back::AsksToQuit},
+    Expected{"second-recharge-ranking", Back::Closes},
     Expected{"consumption-ranking", Back::Closes},
     // Events.
     Expected{"world-boss", Back::AsksToQuit},

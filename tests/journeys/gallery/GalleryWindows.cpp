@@ -702,6 +702,11 @@ const std::array kOffers{
              player.state<sandbox::Events>().activities.insert(124);
              offer(player, {{114, 1}, {115, 1}, {125, 1}});
            }},
+    Window{"second-recharge-ranking", fromSecondBar("chargerank2.chargerank2", "海鸥薇拉1", true),
+           [](Player& player) {
+             player.state<sandbox::Events>().activities.insert(124);
+             offer(player, {{114, 1}, {115, 1}, {125, 1}});
+           }},
     Window{"consumption-ranking", fromSecondBar("CashRankSP.CashRank", "海鸥薇拉1", true),
            [](Player& player) {
              constexpr std::int64_t kDayMs = 86'400'000;
