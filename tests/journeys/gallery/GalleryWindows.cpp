@@ -9,6 +9,7 @@
 
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
+#include "engine/display/ToggleButton.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
 #include "runtime/core/Value.h"
@@ -270,6 +271,18 @@ const std::array kStartUp{
 
 constexpr std::string_view kChatChannels = "comprehensive channelworld guildchannel Influencechannel";
 
+void noFaction(Player& player) { player.state<sandbox::Character>().faction = 0; }
+
+Open factionChoice(bool join) {
+  return [=](Driver& player, bool) {
+    player.waitFor("joinZY");
+    player.waitUntil("the suggestion taken", [&] { return player.find("jiangWan").cast<ToggleButton>()->isSelected(); });
+    if (!join) return;
+    player.click("joinZY");
+    player.waitForText("选择势力后将不能更换");
+  };
+}
+
 const std::array kTown{
     Window{"town", [](Driver&, bool) {}},
     // The mouse build greets with the exciting activities and their groups' tabs; the touch builds with their list of
@@ -280,6 +293,10 @@ const std::array kTown{
            "wonderfulable",
            Builds::Both,
            true},
+    // A character qualified for a faction and in none is offered the three over the greeting, once the server has
+    // suggested one; its join asks again, since the choice is for good.
+    Window{"faction-choice", factionChoice(false), noFaction, {}, Builds::Both, true},
+    Window{"faction-choice-question", factionChoice(true), noFaction, {}, Builds::Both, true},
     Window{"exciting-details",
            [](Driver& player, bool) {
              player.waitFor("leftLabel.everyLabel.0");
@@ -361,6 +378,19 @@ const std::array kTown{
            false},
 };
 
+/// The use menu beside the bag's five chests, and the count that its button asks for when asked.
+Open useTheChests(bool count) {
+  return [=](Driver& player, bool touch) {
+    goTo(player, touch, Place::Bag);
+    player.wait(1s);
+    player.click(bagCell(player, touch, 2));  // five chests
+    player.waitFor("menuLKBTN");
+    if (!count) return;
+    player.click("menuLKBTN");
+    player.waitFor("trueBTN");
+  };
+}
+
 const std::array kCrew{
     Window{"bag", at(Place::Bag), {}, "baglabel.labelbtn"},
     Window{"bag-tip",
@@ -380,17 +410,8 @@ const std::array kCrew{
            {},
            {},
            Builds::Both},
-    Window{"quantity",
-           [](Driver& player, bool touch) {
-             goTo(player, touch, Place::Bag);
-             player.wait(1s);
-             player.click(bagCell(player, touch, 2));  // five chests
-             player.click("menuLKBTN");
-             player.waitFor("trueBTN");
-           },
-           {},
-           {},
-           Builds::Both},
+    Window{"bag-use-menu", useTheChests(false)},
+    Window{"quantity", useTheChests(true)},
     Window{"player-sheet", at(Place::Info)},
     Window{"player-ranks",
            [](Driver& player, bool touch) {
@@ -415,10 +436,39 @@ const std::array kCrew{
              player.waitFor("otherPLBG.close");
            }},
     Window{"formation", at(Place::Formation)},
+    // A partner's tip over the formation: held on the touch builds, under the pointer on the mouse build.
+    Window{"formation-partner-tip",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Formation);
+             player.wait(1s);
+             player.waitFor("headImage");
+             // The first portrait that the screen shows open to a press; the formation's list may hide others.
+             rt::Ref<rt::Node> portrait;
+             for (const auto& shown : player.findAll("headImage")) {
+               if (search::openPointOf(shown)) {
+                 portrait = shown;
+                 break;
+               }
+             }
+             if (touch) {
+               player.press(portrait);
+             } else {
+               rt::stage()->pointerMove(*search::openPointOf(portrait));
+             }
+             player.waitFor("expLoad.plexpText");
+           }},
     Window{"partner-skills", at(Place::PartnerSkill)},
     Window{"partners", at(Place::Roster), {}, "infopartner.toolsBtn infopartner.comDataBtn"},
     Window{"inheritance", fromRoster(1, "infopartner.inheritance", "centre.smriti")},
     Window{"dismissal", fromRoster(4, "infopartner.layoff", "tipContent")},
+    Window{"quality-up",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Roster);
+             // The arrow beside a piece of the captain's: green when the step can be taken, red when not.
+             player.waitUntil("an arrow beside a piece", [&] { return player.sees("greenup") || player.sees("redup"); });
+             player.click(player.sees("greenup") ? "greenup" : "redup");
+             player.waitFor("lvstageBtn1");
+           }},
     Window{"training-tree", opens("experienceSp.experience", "duNumber")},
     Window{"aura", opens("GjSp.Gj", "right.cysExp.rbtn.gangjin1"), {}, "mid"},
 };
@@ -518,6 +568,14 @@ const std::array kFights{
            },
            {},
            "labelAndLeft"},
+    // A new list of captives costs gold, which the player is asked for first.
+    Window{"capture-refresh",
+           [](Driver& player, bool touch) {
+             clickInMainBar(player, touch, touch ? "zhengduo" : "scrambleSp");
+             player.waitForText("海鸥薇拉");
+             player.click("againBtn");
+             player.waitForText("你确定要花");
+           }},
     Window{"stage-challenge", at(Place::Challenge)},
     Window{"idle-fighting", [](Driver& player, bool) { openIdleFighting(player); }},
 };
@@ -582,6 +640,12 @@ const std::array kDaily{
     Window{"quiz", fromSecondBar("answerSP.answer", "1.  海鸥港的酒馆老板娘叫什么名字？", true),
            [](Player& player) { player.state<sandbox::Quiz>().done = 0; }},
     Window{"fishing", at(Place::Fishing)},
+    Window{"fishing-batch",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Fishing);
+             player.click("batchFish");
+             player.waitForText("今天不再提示");
+           }},
     Window{"deep-sea-hunt", at(Place::Hunt)},
     Window{"team-hunt", fromDailyColumn("iconPirate", "tuanDuiTanBao.close"), {}, "teamLabel"},
     Window{"team-hunt-teams", fromTheHuntTeams({}, {})},
@@ -600,6 +664,16 @@ const std::array kFortune{
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(167);
              offer(player, {{167, sandbox::Activity::kClaimable}});
+           }},
+    // Seven days of log-ins: the first claimed, the second due, the rest ahead.
+    Window{"continuous-login", fromSecondBar("ContinuousMain.Continuous", "oneReward"),
+           [](Player& player) {
+             offer(player, {{19, 2}, {20, 1}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}});
+           }},
+    Window{"vulture-recharge", fromSecondBar("ChiJiuSP.ChiJiu", "chakan"),
+           [](Player& player) {
+             player.state<sandbox::Events>().activities.insert(168);
+             offer(player, {{168, 0}});
            }},
     Window{"treasure-event", fromSecondBar("ZhenBaoSP.ZhenBao", "top.buy")},
 };
@@ -624,6 +698,11 @@ const std::array kOffers{
     Window{"promotion", fromSecondBar("weixinBtn", "picture"),
            [](Player& player) { player.state<sandbox::Events>().activities.insert(87); }},
     Window{"recharge-ranking", fromSecondBar("chargerank.chargerank", "海鸥薇拉1", true),
+           [](Player& player) {
+             player.state<sandbox::Events>().activities.insert(124);
+             offer(player, {{114, 1}, {115, 1}, {125, 1}});
+           }},
+    Window{"second-recharge-ranking", fromSecondBar("chargerank2.chargerank2", "海鸥薇拉1", true),
            [](Player& player) {
              player.state<sandbox::Events>().activities.insert(124);
              offer(player, {{114, 1}, {115, 1}, {125, 1}});
@@ -788,6 +867,17 @@ const std::array kGuild{
     Window{"guild", fromMainBar("guildSp.guild", "joinguild.infoMember.memberList.0.member"), joinTheGuild,
            "joinguild.labenButten"},
     Window{"guild-donation", fromTheGuild("joinguild.leftListInfo.juanxian", "joinguild.contributeTIP.money"),
+           joinTheGuild},
+    // The warehouse asks how many of a stack go to the member picked.
+    Window{"guild-warehouse-count",
+           [](Driver& player, bool touch) {
+             openGuildTab(player, touch, "warehouse");
+             player.waitFor("joinguild.depository.memInfo.memList.0.name");
+             player.wait(1s);
+             player.click("joinguild.depository.memInfo.memList.1.memberChoose");
+             player.click("joinguild.depository.itemstorage.package.0.itemBox");
+             player.waitFor("trueBTN");
+           },
            joinTheGuild},
     Window{"guild-transfer",
            fromTheGuild("joinguild.leftListInfo.transferGuild",

@@ -9,6 +9,8 @@ namespace {
 constexpr Listed kOrdered[] = {
     {"passes through", "BagTipsWin",
      "No tip ever catches a touch or a click: the tip window, its panel and its layer take no pointer input, so a press on a tip is meant for what lies beneath."},
+    {"passes through", "PersonTips",
+     "A partner's tip takes no pointer input: it shows while the finger is held on the portrait or the pointer rests on it, and a press is meant for what lies beneath."},
     // The bars that the lists of the touch builds and of the mouse build show beside their rows.
     {"no answer", "activitymali::ActivityMaliWin(ActivityMaliWin):jumpWin.?.?.?#1",
      "The list opens at its start, where the up arrow of its bar moves nothing."},
@@ -82,6 +84,8 @@ constexpr Listed kOrdered[] = {
      "On the touch builds the showcase fits its view, and its down arrow moves nothing past the end."},
     {"no answer", "bag::PopWin(PopWin):maxBTN",
      "The quantity dialog opens with the whole stack in its field, so its max button puts in what stands there already."},
+    {"no answer", "commonmultiuse::CommonMultiUseWin(CommonMultiUseWin):maxBTN",
+     "The count dialog opens at its largest count, so its max button puts in what stands there already."},
     {"no answer", "friends::FriendsWin(FriendsWin):goodfriends.found.addfriend",
      "The name field opens empty, and the add button with an empty field does nothing."},
     {"no answer", "friends::FriendsWin(FriendsWin):goodfriends.labelist.friend",
