@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/model/MainType.h"
 #include "journeys/BroadcastPlate.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -233,6 +236,24 @@ TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
     EXPECT_FALSE(player.sees("sysProclamation"))
         << "the plate stays once its note has gone at " << screen.width << "x" << screen.height;
   }
+}
+
+// The strip never stands bare: a note that reads as nothing, as a poster sends whose table lacks its text, is passed
+// over, and the strip grows only for a note that it then shows. The cross-server war's veteran is where it was seen.
+TEST_P(BroadcastJourney, ANoteThatReadsAsNothingLeavesNoBarePlate) {
+  server.prepare([](sandbox::Player& peer) { peer.announce("crossServerWarOnTheClock"); });
+  player.logIn(GetParam(), {800, 480});
+  rt::sendNotification(newmainmenu::MenuNote::BROADCAST, std::string("<font color='#ffffff'> </font>"));
+  int bare = 0, longest = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    const bool plate = PlateBesideItsNote::plate().has_value();
+    const auto note = PlateBesideItsNote::now();
+    bare = plate && (!note || note->note.find_first_not_of(' ') == std::string::npos) ? bare + 1 : 0;
+    longest = std::max(longest, bare);
+    player.wait(16ms);
+  }
+  // Growing out before its note takes half a second.
+  EXPECT_LE(longest, 40) << "a bare plate for " << longest << " frames";
 }
 
 PLAY_IN_BOTH_BUILDS(BroadcastJourney);

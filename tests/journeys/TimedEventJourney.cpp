@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -1082,6 +1083,17 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
       const auto name = search::byText(faction);
       ASSERT_TRUE(name) << faction;
       EXPECT_TRUE(scores.contains(name->globalBounds())) << faction << " at " << size.width;
+    }
+    // Each flag wears its faction's colour, the one the faction war's chart and window give it: 翠湾 green, 绛湾 red
+    // and 玄湾 blue.
+    rt::stage()->render();
+    const int strongest[] = {1, 0, 2};  // the colour channel that leads, from red
+    for (int n = 0; n < 3; ++n) {
+      const rt::Point middle = player.find(fmt::format("bossWin.faction{}", n))->globalBounds().center();
+      const std::uint32_t rgb = rt::stage()->screen()->getPixel(rt::toInt(middle.x), rt::toInt(middle.y));
+      const int channel[] = {int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
+      EXPECT_EQ(std::max_element(channel, channel + 3) - channel, strongest[n])
+          << "the flag of faction " << n + 1 << " is " << fmt::format("#{:06x}", rgb & 0xFFFFFF) << " at " << size.width;
     }
     // No monster's bar lies over the player's name or title, nor beside them as if it were theirs.
     int names = 0;

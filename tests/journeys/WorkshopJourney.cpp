@@ -731,6 +731,17 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.click("hecheng.rightpart.rightmid.yijian.1");
   player.waitForText("合成成功");
   EXPECT_THAT(server.received(kMergeRequest), Words(0, 0, 1, 1, testing::_, 2));
+  // The emptied boxes show the bare frame again, not the merged shells' qualities, or they would look filled still.
+  int boxes = 0;
+  for (const char* key : {"hecheng.rightpart.rightup.item_Box2", "hecheng.rightpart.rightup.item_Box1"}) {
+    for (const auto& box : player.findAll(key)) {
+      const auto frame = box.cast<rt::Container>()->getChildByName("borderimg").as<QualityImage>();
+      ASSERT_TRUE(frame) << key;
+      ++boxes;
+      EXPECT_LE(frame->quality(), 1) << key << " keeps the quality " << frame->quality();
+    }
+  }
+  EXPECT_EQ(boxes, 3);
   // The list drawn again after the merge keeps a frame on every cell, the emptied ones too.
   player.wait(600ms);
   const auto cells = shownCopies(std::string(kMergeList) + ".bagbox");

@@ -87,8 +87,19 @@ void BroadCastWin::init() {
 }
 
 void BroadCastWin::showNote() {
-  if (notes_.empty() || !over_ || !isInit() || placeCovered()) return;
+  if (!over_ || !isInit()) return;
+  dropBlankNotes();
+  if (notes_.empty() || placeCovered()) return;
   expand();
+}
+
+void BroadCastWin::dropBlankNotes() {
+  // A note that reads as nothing, as a text that a table lacks, would stand as a bare plate across the screen's foot.
+  const auto blank = [this](const std::string& note) {
+    text_->setHtmlText(note);
+    return text_->text().find_first_not_of(" \t\r\n") == std::string::npos;
+  };
+  while (!notes_.empty() && blank(notes_.front())) notes_.pop_front();
 }
 
 bool BroadCastWin::placeCovered() const {
@@ -174,6 +185,7 @@ void BroadCastWin::followText() {
 void BroadCastWin::scrolled() {
   if (!notes_.empty()) notes_.pop_front();
   over_ = true;
+  dropBlankNotes();
   if (notes_.empty()) {
     contract();
   } else if (placeCovered()) {

@@ -51,6 +51,7 @@ class BroadCastWin : public BaseWin {
   void setPlateWidth(double width);
   void lookAtThePlace();
   void withdraw();
+  void dropBlankNotes();
 
   std::deque<std::string> notes_;
   bool over_ = true;

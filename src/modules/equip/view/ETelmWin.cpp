@@ -501,7 +501,11 @@ void ETelmWin::loadNewMergeIconImagesBack(const rt::Value& product) {
 void ETelmWin::drawMergeSlot(const rt::Ref<Graph>& slot, const rt::Ref<GoodDataVO>& goods) {
   removeShellIcon(slot);
   slot->setData(goods);
-  if (!goods) return setGoodsTip(slot, nullptr);
+  if (!goods) {
+    // An emptied slot keeps no shell's quality on its frame, or it would look filled still.
+    DisplayHelper::showQualit(slot, 1);
+    return setGoodsTip(slot, nullptr);
+  }
   addIconCopy(slot, goods->iconBd);
   DisplayHelper::showQualit(slot, goods->quality);
   setGoodsTip(slot, goods);
@@ -510,6 +514,7 @@ void ETelmWin::drawMergeSlot(const rt::Ref<Graph>& slot, const rt::Ref<GoodDataV
 void ETelmWin::emptyMergeSlots() {
   for (const auto& source : sources_) drawMergeSlot(source, nullptr);
   removeShellIcon(product_);
+  DisplayHelper::showQualit(product_, 1);
   setGoodsTip(product_, nullptr);
   product_->setData({});
   currenSelectForMergeGoodsVO = nullptr;
