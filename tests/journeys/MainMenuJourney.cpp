@@ -401,9 +401,9 @@ TEST_P(MainMenuJourney, OnTheLowScreenTheLeftColumnEndsAboveTheMainBarsSecondRow
     }
   }
   int buttons = 0;
-  for (const char* key : {"companion", "zhengduo", "gamingBtn", "haoYouFriends", "renWuTask", "Gj", "ibSkill",
-                          "experience", "wpBingQi", "lineup", "jingji", "mybag", "heChengBtn", "guild", "email",
-                          "corsair"}) {
+  for (const char* key :
+       {"companion", "zhengduo", "gamingBtn", "haoYouFriends", "renWuTask", "Gj", "ibSkill", "experience", "wpBingQi",
+        "lineup", "jingji", "mybag", "heChengBtn", "guild", "email", "corsair"}) {
     for (const rt::Rect& button : drawn(key)) {
       if (button.y > 480 - 100) continue;  // the bar's own row, at the foot
       ++buttons;

@@ -12,25 +12,25 @@
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Graph.h"
+#include "engine/display/MovieClip.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
 #include "runtime/core/Error.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "support/driver/StageSearch.h"
+#include "ui/picture/TFImage.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 #include "world/scene/role/NPC.h"
-#include "world/scene/actor/ActorGraph.h"
-#include "engine/display/MovieClip.h"
-#include "world/scene/role/Monster.h"
-#include "ui/picture/TFImage.h"
-#include "runtime/text/TextBox.h"
 
 namespace kesra::test {
 namespace {
@@ -320,8 +320,8 @@ namespace {
 
 /// A figure's picture with every name and title that shows over it.
 rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure) {
-  rt::Rect box = figure->character() && figure->character()->unitMC ? figure->character()->unitMC->globalBounds()
-                                                                    : rt::Rect{};
+  rt::Rect box =
+      figure->character() && figure->character()->unitMC ? figure->character()->unitMC->globalBounds() : rt::Rect{};
   for (const auto& node : search::shownFrom(figure)) {
     const auto text = node.as<rt::TextBox>();
     if (!node.as<TFImage>() && !(text && !text->text().empty())) continue;
@@ -342,7 +342,8 @@ std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene() {
   if (const auto captain = SceneUtils::currentPlayer()) inSight("the captain", figureWithItsNames(captain));
   if (const auto roles = SceneUtils::sceneRole()) {
     for (const auto& group : roles->getAllMonster()) {
-      for (const auto& monster : group->getMonsterInstanceList()) inSight("a monster", figureWithItsNames(monster.cast<Figure>()));
+      for (const auto& monster : group->getMonsterInstanceList())
+        inSight("a monster", figureWithItsNames(monster.cast<Figure>()));
     }
     for (const auto& node : search::shownFrom(roles)) {
       const auto townsman = node.as<NPC>();

@@ -760,10 +760,10 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
                                 screen.height));
 }
 
-// The stages of the first chapter stand their first monsters at 440 or at 590 and draw six figures of different heights:
-// after a fight lost to the first, which leaves the captain before it, in both builds at every size, the tip of its
-// advice leaves the monster, its name and the captain clear. A fight lost to a second monster, further on, sends the
-// captain back to the stage's start, where none stands in sight.
+// The stages of the first chapter stand their first monsters at 440 or at 590 and draw six figures of different
+// heights: after a fight lost to the first, which leaves the captain before it, in both builds at every size, the tip
+// of its advice leaves the monster, its name and the captain clear. A fight lost to a second monster, further on, sends
+// the captain back to the stage's start, where none stands in sight.
 class FirstChapterMonsterInSight : public StoryJourney,
                                    public testing::WithParamInterface<std::tuple<Scenario, rt::Size, int>> {
  protected:
@@ -812,8 +812,9 @@ TEST_P(FirstChapterMonsterInSight, TheAdviceOfALostFightLeavesEachMonsterClear) 
   if (player.sees("closeBtn")) player.click("closeBtn");
   loseToTheNextMonster(road);
   expectTheTipClear();
-  const std::string shot = fmt::format("first-chapter-monster-{}-{}x{}-{}", build == Scenario::Veteran ? "touch" : "mouse",
-                                       screen.width, screen.height, stage + 1);
+  const std::string shot =
+      fmt::format("first-chapter-monster-{}-{}x{}-{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width,
+                  screen.height, stage + 1);
   player.screenshot(shot);
 }
 

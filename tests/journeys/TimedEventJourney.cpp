@@ -1093,7 +1093,8 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
       const std::uint32_t rgb = rt::stage()->screen()->getPixel(rt::toInt(middle.x), rt::toInt(middle.y));
       const int channel[] = {int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)};
       EXPECT_EQ(std::max_element(channel, channel + 3) - channel, strongest[n])
-          << "the flag of faction " << n + 1 << " is " << fmt::format("#{:06x}", rgb & 0xFFFFFF) << " at " << size.width;
+          << "the flag of faction " << n + 1 << " is " << fmt::format("#{:06x}", rgb & 0xFFFFFF) << " at "
+          << size.width;
     }
     // No monster's bar lies over the player's name or title, nor beside them as if it were theirs.
     int names = 0;

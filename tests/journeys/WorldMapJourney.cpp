@@ -412,7 +412,8 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   // The chapter's partners' portraits grow with their cards too, to half their width.
   player.waitUntil("the partners' portraits", [this] { return !player.picturesBeside("headimage", "bName").empty(); });
   for (const auto& [portrait, name] : player.picturesBeside("headimage", "bName")) {
-    EXPECT_GE(portrait.width, name.width * 0.5) << "a portrait " << portrait.width << " wide over a name " << name.width;
+    EXPECT_GE(portrait.width, name.width * 0.5)
+        << "a portrait " << portrait.width << " wide over a name " << name.width;
     EXPECT_LE(portrait.bottom(), name.y + 2) << "the portrait over its name";
   }
   player.click("storyMode.enter");

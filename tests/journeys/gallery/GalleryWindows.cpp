@@ -276,7 +276,8 @@ void noFaction(Player& player) { player.state<sandbox::Character>().faction = 0;
 Open factionChoice(bool join) {
   return [=](Driver& player, bool) {
     player.waitFor("joinZY");
-    player.waitUntil("the suggestion taken", [&] { return player.find("jiangWan").cast<ToggleButton>()->isSelected(); });
+    player.waitUntil("the suggestion taken",
+                     [&] { return player.find("jiangWan").cast<ToggleButton>()->isSelected(); });
     if (!join) return;
     player.click("joinZY");
     player.waitForText("选择势力后将不能更换");
@@ -465,7 +466,8 @@ const std::array kCrew{
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Roster);
              // The arrow beside a piece of the captain's: green when the step can be taken, red when not.
-             player.waitUntil("an arrow beside a piece", [&] { return player.sees("greenup") || player.sees("redup"); });
+             player.waitUntil("an arrow beside a piece",
+                              [&] { return player.sees("greenup") || player.sees("redup"); });
              player.click(player.sees("greenup") ? "greenup" : "redup");
              player.waitFor("lvstageBtn1");
            }},

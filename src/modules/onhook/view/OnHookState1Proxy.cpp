@@ -108,7 +108,6 @@ void OnHookState1Proxy::onInputChanged() {
   setRounds(rounds);
 }
 
-
 void OnHookState1Proxy::onScroll() { enemies_->setScrollV(static_cast<int>(std::lround(bar_->value()))); }
 
 void OnHookState1Proxy::setRounds(int rounds) {
