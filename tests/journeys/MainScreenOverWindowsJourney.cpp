@@ -185,17 +185,11 @@ TEST_P(ChainTrackerJourney, TheSeaChartHidesTheTrackerAndTheTownShowsItAgain) {
 }
 
 TEST_P(ChainTrackerJourney, TheSeaChartKeepsTheTrackerHiddenAfterAnIslandsStageListCloses) {
-  constexpr int kPalmIsland = 2001;
   server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam());
   player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
   goTo(player, isTouch(), Place::Chart);
-  const auto island = [&] {
-    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kPalmIsland));
-  };
-  player.waitUntil("the islands", [&] { return island()->visible(); });
-  if (!player.sees("storyMode.enter")) player.click(island());
-  player.click("storyMode.enter");
+  openThePalmIslandsStages(player);
   player.waitFor("fightExt.close");
   player.wait(1s);
   player.click("fightExt.close");

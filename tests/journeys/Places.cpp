@@ -172,15 +172,20 @@ void goTo(Driver& player, bool touch, Place place) {
   }
 }
 
-void openIdleFighting(Driver& player) {
+void openThePalmIslandsStages(Driver& player) {
   constexpr int kPalmIsland = 2001;
   if (!player.sees("wmapline")) player.click("worldmap");
   const auto island = [&] {
     return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kPalmIsland));
   };
   player.waitUntil("the islands", [&] { return island()->visible(); });
-  player.click(island());
+  // A task's link may have opened the island's entrance already.
+  if (!player.sees("storyMode.enter")) player.click(island());
   player.click("storyMode.enter");
+}
+
+void openIdleFighting(Driver& player) {
+  openThePalmIslandsStages(player);
   player.waitForText("【第9话】");
   player.click("allRound.leftarrow");
   player.wait(1s);

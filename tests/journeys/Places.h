@@ -38,6 +38,8 @@ enum class Place {
 
 /// From the town, in the touch builds or the mouse build, until the place shows.
 void goTo(Driver& player, bool touch, Place place);
+/// From the town, or the chart that is open, to the palm island's stage list.
+void openThePalmIslandsStages(Driver& player);
 /// From the town, or the chart that is open, through the palm island's stage list to the idle fighting of its ninth
 /// stage.
 void openIdleFighting(Driver& player);
