@@ -95,9 +95,11 @@ void BroadCastWin::showNote() {
 
 void BroadCastWin::dropBlankNotes() {
   // A note that reads as nothing, as a text that a table lacks, would stand as a bare plate across the screen's foot.
-  const auto blank = [this](const std::string& note) {
-    text_->setHtmlText(note);
-    return text_->text().find_first_not_of(" \t\r\n") == std::string::npos;
+  // It is read on a field of its own, so that the strip's note keeps what it shows until the next note is put in.
+  const auto probe = rt::make<TextField>();
+  const auto blank = [&probe](const std::string& note) {
+    probe->setHtmlText(note);
+    return probe->text().find_first_not_of(" \t\r\n") == std::string::npos;
   };
   while (!notes_.empty() && blank(notes_.front())) notes_.pop_front();
 }
