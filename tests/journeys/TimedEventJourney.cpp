@@ -18,6 +18,7 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
