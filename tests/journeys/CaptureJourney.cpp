@@ -1,6 +1,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -18,6 +20,8 @@
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneTitle.h"
 
 namespace kesra::test {
 namespace {
@@ -495,6 +499,33 @@ TEST_P(CaptureJourney, AReopenedWindowStandsWhereTheClosedOneStood) {
   const rt::Point again = player.waitFor("helpLabelBtn")->localToGlobal({0, 0});
   EXPECT_EQ(again.x, placed.x);
   EXPECT_EQ(again.y, placed.y);
+}
+
+// The fight comes in at once with its two power plates over the shore; no place's title stands under them meanwhile.
+TEST_P(CaptureJourney, TheFightShowsNoPlacesTitleUnderItsPowerPlates) {
+  bool again = false;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    if (std::exchange(again, true)) restart();
+    openCapture("海鸥薇拉", screen);
+    player.click(captureButtonOf("海鸥薇拉"));
+    player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+    // A title stands three seconds and fades over four.
+    for (int moment = 0; moment < 12; ++moment) {
+      for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+        if (!dynamic_cast<SceneTitle*>(node.get()) || node->globalBounds().width <= 0) continue;
+        const rt::Rect title = node->globalBounds();
+        for (const char* plate : {"leftFighting", "rightFighting"}) {
+          EXPECT_FALSE(title.intersects(player.find(plate)->globalBounds()))
+              << "the place's title at " << title.x << "," << title.y << " under " << plate << " " << at;
+        }
+      }
+      if (::testing::Test::HasFailure()) break;
+      player.wait(std::chrono::milliseconds(250));
+    }
+    screenshot(fmt::format("capture-fight-{}x{}", screen.width, screen.height));
+    fightUntil("抓捕成功");
+  }
 }
 
 TEST_P(CaptureJourney, TheWindowComesBackAfterAFightWhereItStood) { comesBackAfterAFight({1250, 650}); }

@@ -227,6 +227,34 @@ TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
   player.waitForText("浪里白条");
 }
 
+// A new captain's lists are empty: each tab says so over its bare rows, until somebody is on it.
+TEST_P(FriendsJourney, AnEmptyListSaysThatNobodyIsOnItYet) {
+  server.prepare([](Player& visitor) {
+    auto& lists = visitor.state<sandbox::FriendLists>();
+    lists.friends.clear();
+    lists.black.clear();
+  });
+  enterTown();
+  openFriends();
+  EXPECT_TRUE(player.seesText("还没有好友"));
+  EXPECT_FALSE(player.seesText("黑名单里没有人"));
+  screenshot("friends-nobody");
+  player.click("labelist.stranger");
+  player.waitForText("小海雀");
+  EXPECT_FALSE(player.seesText("还没有好友"));
+  EXPECT_FALSE(player.seesText("还没有陌生人")) << "the stranger is there";
+  player.click("labelist.blackName");
+  player.waitForText("黑名单里没有人");
+  player.click("labelist.friend");
+  player.waitForText("还没有好友");
+  EXPECT_FALSE(player.seesText("黑名单里没有人"));
+
+  player.type("found.plname", "浪里白条");
+  player.click("found.addfriend");
+  player.waitForText("浪里白条");
+  EXPECT_FALSE(player.seesText("还没有好友")) << "a friend is on the list";
+}
+
 TEST_P(FriendsJourney, ALargeScreenShowsTheWholeWindow) {
   player.logIn(GetParam(), {1920, 1080});
   if (player.sees("max.minbtn")) player.click("max.minbtn");

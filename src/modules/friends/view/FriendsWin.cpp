@@ -58,6 +58,13 @@ void FriendsWin::init() {
   tipText_ = widget("goodfriends.found.tipText");
   tabs_ = {widget<ToggleButton>("goodfriends.labelist.friend"), widget<ToggleButton>("goodfriends.labelist.stranger"),
            widget<ToggleButton>("goodfriends.labelist.blackName")};
+  nobody_ = {widget<TextField>("goodfriends.plist.nobody.friend"), widget<TextField>("goodfriends.plist.nobody.stranger"),
+             widget<TextField>("goodfriends.plist.nobody.blackName")};
+  for (const auto& line : nobody_) {
+    if (!line) continue;
+    line->setVisible(false);
+    line->setMouseEnabled(false);
+  }
   upArrow_ = widget<Button>("goodfriends.plist.arrow.cuparrow");
   downArrow_ = widget<Button>("goodfriends.plist.arrow.cdownarrow");
   touchHolder_ = widget<rt::Container>("goodfriends.plist.player");
@@ -106,6 +113,7 @@ void FriendsWin::dispose() {
   input_ = nullptr;
   inputFrame_ = tipText_ = rowTemplate_ = nullptr;
   tabs_ = {};
+  nobody_ = {};
   touchHolder_ = nullptr;
   BasePopWin::dispose();
 }
@@ -177,10 +185,17 @@ void FriendsWin::chooseLabelFun() {
   } else {
     showTouchList(list);
   }
+  sayWhetherEmpty(list);
   if (labelType_ != kBlackTab) return;
   for (const auto& row : rows_) {
     row.privateBtn->setVisible(false);
     row.level->setVisible(false);
+  }
+}
+
+void FriendsWin::sayWhetherEmpty(const FriendsListVO::List& list) {
+  for (int tab = kFriendsTab; tab <= kBlackTab; ++tab) {
+    if (const auto& line = nobody_.at(tab - 1)) line->setVisible(tab == labelType_ && list.empty());
   }
 }
 

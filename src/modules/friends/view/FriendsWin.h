@@ -61,6 +61,8 @@ class FriendsWin : public BasePopWin {
   void unVisibleAll();
   void clearRow(const Row& row) const;
   void showAddInput(bool shown);
+  /// The line that says the shown tab's list holds nobody yet, shown exactly while it is empty.
+  void sayWhetherEmpty(const FriendsListVO::List& list);
   void scroll(bool up);
 
   void onRelease(rt::PointerEvent& event);
@@ -84,6 +86,8 @@ class FriendsWin : public BasePopWin {
   rt::Ref<TextField> input_;
   rt::Ref<rt::Node> inputFrame_, tipText_, rowTemplate_;
   std::array<rt::Ref<ToggleButton>, 3> tabs_;
+  /// One line for each tab, over the empty list.
+  std::array<rt::Ref<TextField>, 3> nobody_;
   std::vector<Row> rows_;
   rt::Ref<rt::Container> touchHolder_;
   rt::Ref<ListPanel> touchList_;
