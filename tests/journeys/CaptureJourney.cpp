@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "PlaceTitle.h"
 #include "data/model/MainType.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -20,8 +21,6 @@
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
-#include "world/scene/SceneUtils.h"
-#include "world/scene/layer/SceneTitle.h"
 
 namespace kesra::test {
 namespace {
@@ -510,19 +509,7 @@ TEST_P(CaptureJourney, TheFightShowsNoPlacesTitleUnderItsPowerPlates) {
     openCapture("海鸥薇拉", screen);
     player.click(captureButtonOf("海鸥薇拉"));
     player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
-    // A title stands three seconds and fades over four.
-    for (int moment = 0; moment < 12; ++moment) {
-      for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
-        if (!dynamic_cast<SceneTitle*>(node.get()) || node->globalBounds().width <= 0) continue;
-        const rt::Rect title = node->globalBounds();
-        for (const char* plate : {"leftFighting", "rightFighting"}) {
-          EXPECT_FALSE(title.intersects(player.find(plate)->globalBounds()))
-              << "the place's title at " << title.x << "," << title.y << " under " << plate << " " << at;
-        }
-      }
-      if (::testing::Test::HasFailure()) break;
-      player.wait(std::chrono::milliseconds(250));
-    }
+    expectNoPlacesTitleUnderThePowerPlates(player, at);
     screenshot(fmt::format("capture-fight-{}x{}", screen.width, screen.height));
     fightUntil("抓捕成功");
   }

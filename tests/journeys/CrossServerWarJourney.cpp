@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlaceTitle.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -26,9 +27,6 @@
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/overlay/TextBoxWnd2.h"
-#include "world/scene/GameScene.h"
-#include "world/scene/SceneUtils.h"
-#include "world/scene/layer/SceneTitle.h"
 
 #include "FoldedMenu.h"
 
@@ -784,19 +782,7 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlat
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (std::exchange(again, true)) restart();
     watchTheFinalsFirstGameOn(screen);
-    // The title stands three seconds and fades over four.
-    for (int moment = 0; moment < 12; ++moment) {
-      for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
-        if (!dynamic_cast<SceneTitle*>(node.get()) || node->globalBounds().width <= 0) continue;
-        const rt::Rect title = node->globalBounds();
-        for (const char* plate : {"leftFighting", "rightFighting"}) {
-          EXPECT_FALSE(title.intersects(player.find(plate)->globalBounds()))
-              << "the place's title at " << title.x << "," << title.y << " under " << plate << " " << at;
-        }
-      }
-      if (::testing::Test::HasFailure()) break;
-      player.wait(std::chrono::milliseconds(250));
-    }
+    expectNoPlacesTitleUnderThePowerPlates(player, at);
     screenshot(fmt::format("crossserver-final-replay-{}x{}", screen.width, screen.height));
   }
 }
