@@ -58,7 +58,8 @@ void FriendsWin::init() {
   tipText_ = widget("goodfriends.found.tipText");
   tabs_ = {widget<ToggleButton>("goodfriends.labelist.friend"), widget<ToggleButton>("goodfriends.labelist.stranger"),
            widget<ToggleButton>("goodfriends.labelist.blackName")};
-  nobody_ = {widget<TextField>("goodfriends.plist.nobody.friend"), widget<TextField>("goodfriends.plist.nobody.stranger"),
+  nobody_ = {widget<TextField>("goodfriends.plist.nobody.friend"),
+             widget<TextField>("goodfriends.plist.nobody.stranger"),
              widget<TextField>("goodfriends.plist.nobody.blackName")};
   for (const auto& line : nobody_) {
     if (!line) continue;
