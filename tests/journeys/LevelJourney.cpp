@@ -265,18 +265,9 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
   // At home the town's camera holds the captain in the middle of the screen, and the tip leaves him clear, with his
   // name and his title, and so the townsmen in sight with the signs over their heads, and the chat's lines.
-  // Still open: on these screens the town leaves the tip no place clear of all of them yet, and it stands over what
-  // is named.
-  const auto [build, size] = GetParam();
-  const bool touch = build == Scenario::NewAccount;
-  const auto open = [&](const std::string& what) {
-    if (touch && size.width == 800) return what == "the townsman 10102" || what.starts_with("a chat line");
-    return !touch && size.width > 1000 && size.width < 1300 && what == "the townsman 10102";
-  };
   const auto sights = sightsOfTheScene();
   EXPECT_TRUE(std::ranges::any_of(sights, [](const auto& sight) { return sight.first == "the captain"; }));
   for (const auto& [what, box] : sights) {
-    if (open(what)) continue;
     const rt::Rect both = box.intersection(tip);
     EXPECT_FALSE(both.width >= 3 && both.height >= 3)
         << "the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom() << " lies over "
