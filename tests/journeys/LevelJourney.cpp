@@ -251,6 +251,7 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   player.wait(1s);  // the title's spring settles
   player.screenshot(named("level-tip-beside-the-clear"));
   EXPECT_FALSE(player.sees("poptip.poptipbg")) << "the level's tip stands over the clear";
+  const int stage = role()->mapID();
   // The box takes the press on its middle.
   const auto box = player.find("stageclear.box");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(box))->isWithin(*box)) << pressed(box);
@@ -273,6 +274,16 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
         << "the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom() << " lies over "
         << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
   }
+  // The tip stays open from the town into a stage and back: it takes the stage's shape there, its pieces on its frame
+  // (the layout check looks), and the town's again at home.
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  const int town = role()->mapID();
+  const rt::Rect closeInTown = close->globalBounds();
+  guide->changeMap(stage);
+  player.screenshot(named("level-tip-back-on-the-stage"));
+  guide->changeMap(town);
+  EXPECT_EQ(player.find("poptip.poptipbg")->globalBounds(), tip);
+  EXPECT_EQ(close->globalBounds(), closeInTown);
 }
 
 /// A new captain who has seen none of the story, in each build, on the screen where the prompt of the first clear was
