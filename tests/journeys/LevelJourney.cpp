@@ -251,6 +251,7 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   player.wait(1s);  // the title's spring settles
   player.screenshot(named("level-tip-beside-the-clear"));
   EXPECT_FALSE(player.sees("poptip.poptipbg")) << "the level's tip stands over the clear";
+  const int stage = role()->mapID();
   // The box takes the press on its middle.
   const auto box = player.find("stageclear.box");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(box))->isWithin(*box)) << pressed(box);
@@ -265,23 +266,24 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
   // At home the town's camera holds the captain in the middle of the screen, and the tip leaves him clear, with his
   // name and his title, and so the townsmen in sight with the signs over their heads, and the chat's lines.
-  // Still open: on these screens the town leaves the tip no place clear of all of them yet, and it stands over what
-  // is named.
-  const auto [build, size] = GetParam();
-  const bool touch = build == Scenario::NewAccount;
-  const auto open = [&](const std::string& what) {
-    if (touch && size.width == 800) return what == "the townsman 10102" || what.starts_with("a chat line");
-    return !touch && size.width > 1000 && size.width < 1300 && what == "the townsman 10102";
-  };
   const auto sights = sightsOfTheScene();
   EXPECT_TRUE(std::ranges::any_of(sights, [](const auto& sight) { return sight.first == "the captain"; }));
   for (const auto& [what, box] : sights) {
-    if (open(what)) continue;
     const rt::Rect both = box.intersection(tip);
     EXPECT_FALSE(both.width >= 3 && both.height >= 3)
         << "the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom() << " lies over "
         << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
   }
+  // The tip stays open from the town into a stage and back: it takes the stage's shape there, its pieces on its frame
+  // (the layout check looks), and the town's again at home.
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  const int town = role()->mapID();
+  const rt::Rect closeInTown = close->globalBounds();
+  guide->changeMap(stage);
+  player.screenshot(named("level-tip-back-on-the-stage"));
+  guide->changeMap(town);
+  EXPECT_EQ(player.find("poptip.poptipbg")->globalBounds(), tip);
+  EXPECT_EQ(close->globalBounds(), closeInTown);
 }
 
 /// A new captain who has seen none of the story, in each build, on the screen where the prompt of the first clear was

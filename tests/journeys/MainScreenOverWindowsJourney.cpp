@@ -615,8 +615,8 @@ INSTANTIATE_TEST_SUITE_P(, RoutePlateJourney,
                          buildAndSizeName);
 
 /// The guide's tip window stands over the main screen's layers, where none of the main menu's buttons reach, so that it
-/// hides none of them: the veteran's three rows of events on the mouse build, the settings on the touch builds'
-/// smallest screen, and the buttons of the world boss and the siege while they run.
+/// hides none of them: the rows of every event a veteran may be offered, the settings on the touch builds' smallest
+/// screen, and the buttons of the world boss and the siege while they run.
 class GuideTipJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
 
 TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
@@ -624,11 +624,17 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   constexpr int kLostFightTip = 1, kLevelTip = 5;
   const auto [build, screen] = GetParam();
   server.prepare([](sandbox::Player& visitor) {
+    visitor.announce("everyWindowOffered");
     visitor.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
     visitor.state<sandbox::Events>().siege = sandbox::Events::kOpen;
   });
   player.logIn(build, screen);
   player.waitFor("buttonSiegeSp.buttonSiege");
+  // Every event is offered, in as many rows as the screen needs; the windows that greet such a veteran are put away.
+  for (int shown = 0; shown < 5 && player.sees("close"); ++shown) {
+    player.click("close");
+    player.wait(500ms);
+  }
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
   guide->showTip2(kLevelTip);
   guide->showTip2(kLostFightTip);

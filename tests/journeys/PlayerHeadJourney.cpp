@@ -286,6 +286,25 @@ TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   EXPECT_TRUE(rt::stage()->pointerTargetAt(over.center())->isWithin(*player.find("playerHead.ziJinBtn")));
 }
 
+// The difference floats in the head's layer: a window opened over the main screen shades it with the head.
+TEST_P(MainMenuJourney, AnOpenWindowsShadeLiesOverTheFightPowersDifference) {
+  enterTown();
+  role()->fightTotal = 1000;
+  player.wait(4s);
+  player.click("experienceSp.experience");
+  player.waitFor("duNumber");
+  player.wait(1s);
+  role()->fightTotal = 150'000;
+  player.waitForText("+149000");
+  player.wait(300ms);
+  int brightest = 0;
+  for (const std::uint32_t pixel : player.pixelsIn(search::byText("+149000")->globalBounds())) {
+    if ((pixel >> 16 & 0xFF) < 90 && (pixel & 0xFF) < 90) brightest = std::max(brightest, int(pixel >> 8 & 0xFF));
+  }
+  EXPECT_GT(brightest, 60) << "the difference is not drawn";
+  EXPECT_LT(brightest, 170) << "the difference stands bright above the window's shade";
+}
+
 TEST_P(MainMenuJourney, TheExperienceIconFollowsOnlyItsOwnActivities) {
   enterTown();
   auto& running = server.player().state<sandbox::Events>().activities;

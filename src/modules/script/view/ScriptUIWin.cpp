@@ -82,6 +82,46 @@ std::vector<std::string> splitText(const std::string& text, const char* by) {
 
 rt::Ref<Sprite> sprite() { return rt::make<Sprite>(); }
 
+/// Gives the pieces of a shown tip the looks of those of the same key in another shape of it, and that shape theirs:
+/// the frame's and the paper's pictures change places, and the pieces that the window holds and listens to change
+/// places, sizes and the size of their letters.
+void exchangeLooks(rt::Container& shown, rt::Container& other) {
+  for (const auto& piece : std::vector(other.children())) {
+    const auto same = std::ranges::find(shown.children(), piece->name(), &rt::Node::name);
+    if (piece->name().empty() || same == shown.children().end()) continue;
+    const rt::Ref<rt::Node> mine = *same;
+    const auto picture = mine.as<Image>();
+    if (picture && !picture.as<StateImage>()) {
+      const int at = shown.getChildIndex(mine), there = other.getChildIndex(piece);
+      shown.removeChild(mine);
+      other.removeChild(piece);
+      shown.addChildAt(piece, at);
+      other.addChildAt(mine, there);
+      continue;
+    }
+    const rt::Point place = mine->position();
+    mine->setPosition(piece->position());
+    piece->setPosition(place);
+    const auto text = mine.as<rt::TextBox>(), its = piece.as<rt::TextBox>();
+    if (text && its) {
+      const rt::Size size{text->width(), text->height()};
+      text->setWidth(its->width());
+      text->setHeight(its->height());
+      its->setWidth(size.width);
+      its->setHeight(size.height);
+      const auto letters = text->defaultTextFormat().size, itsLetters = its->defaultTextFormat().size;
+      for (const auto& [field, to] : {std::pair{text, itsLetters}, std::pair{its, letters}}) {
+        rt::TextFormat format = field->defaultTextFormat();
+        format.size = to;
+        field->setDefaultTextFormat(format);
+        if (to) field->setTextFormat({.size = to});
+      }
+    }
+    const auto group = mine.as<rt::Container>(), itsGroup = piece.as<rt::Container>();
+    if (group && itsGroup && !mine.as<Button>()) exchangeLooks(*group, *itsGroup);
+  }
+}
+
 }  // namespace
 
 ScriptUIWin::ScriptUIWin() : BasePopWin("ScriptUIWin") {}
@@ -98,7 +138,14 @@ void ScriptUIWin::init() {
   tipTitle_ = widget<TextField>("poptip.tiptitle");
   warRectg_ = widget("warRectg");
   stagePlace_ = {tipWindow_->x(), tipWindow_->y()};
-  if (const auto town = dic->find("poptipInTown")) townPlace_ = rt::Point{town->x(), town->y()};
+  if (const auto town = dic->find("poptipInTown")) {
+    townPlace_ = rt::Point{town->x(), town->y()};
+    if (const auto shape = town.as<rt::Container>(); shape && shape->numChildren() > 0) {
+      townShape_ = shape;
+      shape->detach();
+    }
+  }
+  glowFromClose_ = warRectg_->position() - tipWindow_->position() - widget("poptip.closeBtn")->position();
   for (int n = 0; n < kLinkImages; ++n) {
     const auto link = widget<rt::Container>("poptip.graphImg" + std::to_string(n));
     link->setVisible(false);
@@ -357,9 +404,13 @@ void ScriptUIWin::placeTip() {
   // Asked again whenever the tip shows: the town's rows may come after the map's id, as they do on a slow start.
   const bool town = !XMLHelper::findData(TownMapVO::kSheet, mapID_).isNone();
   const rt::Point place = town && townPlace_ ? *townPlace_ : stagePlace_;
-  // The glow rings the close button wherever the tip stands.
-  warRectg_->setPosition(warRectg_->x() + place.x - tipWindow_->x(), warRectg_->y() + place.y - tipWindow_->y());
+  if (townShape_ && town != inTownShape_) {
+    exchangeLooks(*tipWindow_, *townShape_);
+    inTownShape_ = town;
+  }
   tipWindow_->setPosition(place);
+  // The glow rings the close button wherever the tip stands.
+  warRectg_->setPosition(place + widget("poptip.closeBtn")->position() + glowFromClose_);
 }
 
 void ScriptUIWin::onMapID(const int& mapId) {

@@ -124,6 +124,12 @@ class ScriptUIWin : public BasePopWin {
   /// The tip's place on a stage, where the layout puts it, and in a town, where its layout gives one.
   rt::Point stagePlace_;
   std::optional<rt::Point> townPlace_;
+  /// Where the town's tip has a shape of its own, its pieces as the layout lays them out there, off the screen; they
+  /// change looks with the tip's own whenever it moves between a town and a stage.
+  rt::Ref<rt::Container> townShape_;
+  bool inTownShape_ = false;
+  /// The glow's place beside the close button, which it rings in either shape.
+  rt::Point glowFromClose_;
   /// Tips wait while anyone holds them (`PlotHelper::holdTips`).
   int tipHolds_ = 0;
   bool tipsHeld_ = false;
