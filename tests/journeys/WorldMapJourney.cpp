@@ -433,6 +433,23 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
     EXPECT_LE(picture.bottom(), below.y) << "the picture over the name " << search::textsIn(name).front();
   }
   EXPECT_GT(pictures, 0);
+  // The page dots stand below the cards, on the window's paper rather than its frame.
+  const auto panel = player.find("fightExt").as<rt::Container>();
+  ASSERT_TRUE(panel && panel->getChildByName("bg"));
+  const rt::Rect window = panel->getChildByName("bg")->globalBounds();
+  int dots = 0;
+  for (const auto& node : search::shownFrom(player.find("fightExt"))) {
+    const auto row = node.as<PagePoint>();
+    for (int n = 0; row && n < row->numChildren(); ++n, ++dots) {
+      const rt::Rect dot = row->getChildAt(n)->globalBounds();
+      EXPECT_LE(dot.bottom(), window.bottom() - 20) << "a page dot at " << dot.y << " on the frame, which ends at "
+                                                    << window.bottom();
+      for (const auto& card : player.findAll("roundFight")) {
+        EXPECT_FALSE(dot.intersects(card->globalBounds())) << "a page dot at " << dot.y << " on a card";
+      }
+    }
+  }
+  EXPECT_EQ(dots > 0, isTouch()) << "the mouse build's stage list has no dots";
   screenshot("worldmap-large-stages");
 }
 
