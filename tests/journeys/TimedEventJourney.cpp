@@ -1300,7 +1300,6 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
   }
   EXPECT_EQ(names, 3);
   player.screenshot(fmt::format("siege-1920x1080-{}", isTouch() ? "touch" : "mouse"));
-  if (getenv("PROBE")) { player.wait(9s); player.screenshot("siege-probe-later"); }
 }
 
 TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmallerScreens) {
