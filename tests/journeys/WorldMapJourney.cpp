@@ -547,7 +547,7 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
 
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
 /// the monster of its card: the first in sight, the next beyond the right edge once the first has fallen, on every
-/// screen.
+/// screen, where the captain comes in whole.
 TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLink) {
   struct Stage {
     int id;
@@ -581,6 +581,11 @@ TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLin
         ASSERT_EQ(StageUtils::stageID(), stage.id);
         SCOPED_TRACE(fmt::format("monster {}", met + 1));
         expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
+        // The captain stands whole where he comes into the stage, at the screen's left, his hat's brim too.
+        if (met == 0) {
+          const rt::Rect captain = SceneUtils::currentPlayer()->character()->unitMC->globalBounds();
+          EXPECT_GE(captain.x, 0) << "the captain cut by the screen's left edge, from " << captain.x;
+        }
         for (const auto& group : monsters()) {
           for (const auto& monster : group->getMonsterInstanceList()) {
             EXPECT_EQ(monster->character()->playerName->text(), stage.monster);
