@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "FoldedMenu.h"
 #include "data/model/partner/CompanionData.h"
@@ -162,6 +164,21 @@ class FormationJourney : public BothBuildsJourney {
     for (int i = 0; i < window->numChildren(); ++i) {
       if (const auto figure = window->getChildAt(i).as<BaseRole>()) {
         EXPECT_FALSE(figure->globalBounds().intersects(name)) << "a figure over " << skill->text();
+      }
+    }
+    // On the large screen, whose figures are drawn taller than the board is doubled, the figures stand apart: no one's
+    // hat, weapon or body lies far over a neighbour, their boxes sharing no more than an eighth of the smaller.
+    std::vector<rt::Rect> figures;
+    for (int i = 0; i < window->numChildren(); ++i) {
+      if (const auto figure = window->getChildAt(i).as<BaseRole>()) figures.push_back(figure->globalBounds());
+    }
+    for (std::size_t a = 0; a < figures.size() && screen.width > 1600; ++a) {
+      for (std::size_t b = a + 1; b < figures.size(); ++b) {
+        const rt::Rect both = figures[a].intersection(figures[b]);
+        const double smaller = std::min(figures[a].width * figures[a].height, figures[b].width * figures[b].height);
+        EXPECT_LT(both.isEmpty() ? 0 : both.width * both.height / smaller, 0.125)
+            << "the figures at " << figures[a].x << "," << figures[a].y << " and " << figures[b].x << ","
+            << figures[b].y << " over each other";
       }
     }
     const rt::Rect counter = player.find("warNum.number")->globalBounds();

@@ -1258,7 +1258,8 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesO
 
 // The large screen draws the figures larger than the places of a group's line-up stand apart: there the wave's groups
 // stand where every bar and name lies below the place's title, and each group's members stand beside one another
-// rather than one half behind the other, their names on lines of their own, which would read as one run on one line.
+// rather than one half behind the other, their names on lines of their own, which would read as one run on one line,
+// and none of their bars and names lies over the captain where he arrives.
 TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePlacesTitle) {
   enterTheSiegeOn({1920, 1080});
   const std::vector<rt::Rect> titles = placeTitles();
@@ -1267,6 +1268,9 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
   const auto describe = [](const rt::Rect& box) {
     return fmt::format("{},{} {}x{}", box.x, box.y, box.width, box.height);
   };
+  const auto captain = SceneUtils::currentPlayer()->character();
+  ASSERT_TRUE(captain && captain->unitMC);
+  const rt::Rect me = captain->unitMC->globalBounds();
   int names = 0;
   for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
     std::vector<std::pair<rt::Rect, rt::Rect>> members;  // each member's figure and name
@@ -1280,6 +1284,8 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
         if (named) name = drawn, ++names;
         EXPECT_FALSE(drawn.intersects(title)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
                                               << " under the title at " << describe(title);
+        EXPECT_FALSE(drawn.intersects(me)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
+                                           << " over the captain at " << describe(me);
       }
       const rt::Rect figure = member->character()->unitMC->globalBounds();
       for (const auto& [other, otherName] : members) {
@@ -1293,6 +1299,7 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
     }
   }
   EXPECT_EQ(names, 3);
+  player.screenshot(fmt::format("siege-1920x1080-{}", isTouch() ? "touch" : "mouse"));
 }
 
 TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmallerScreens) {

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Places.h"
 #include "data/model/event/EventHelper.h"
@@ -18,6 +20,7 @@
 #include "engine/display/MovieClip.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/Town.h"
 #include "support/Overheard.h"
@@ -481,6 +484,63 @@ TEST_P(TownJourney, TheCaptainStandsAFifthOfTheScreenTallWithHisNameOnHisHat) {
     EXPECT_GE(gap, 0) << "the name lies on his face";
     EXPECT_LE(gap, 12) << "the name stands " << gap << " px over his hat";
     EXPECT_NEAR(name.x + name.width / 2, captain->localToGlobal({}).x, 4) << "the name beside his hat";
+  }
+}
+
+/// With the events open, whose buttons stand in one row under the sky on the large screen, no piece of the main screen
+/// lies over the captain, his name or his title where he comes into the town, and the mouse build's ship plate lies
+/// over none of the event buttons, at every size in both builds; on the large screen it lies over no townsman or sign.
+TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    if (!std::exchange(first, false)) restart();
+    server.prepare([](sandbox::Player& visitor) {
+      auto& events = visitor.state<sandbox::Events>();
+      events.worldBoss = events.siege = sandbox::Events::kOpen;
+      events.guildBoss = true;
+    });
+    enterQuietTown(screen);
+    const auto figure = me()->character();
+    ASSERT_TRUE(figure && figure->playerName) << at;
+    player.waitUntil("the captain's name", [&] { return figure->playerName->width() > 0; });
+    player.wait(1s);
+    std::vector<rt::Ref<rt::Node>> events;
+    for (const char* key : {"guildBoss", "worldBoss", "buttonSiege"}) {
+      if (player.sees(key)) events.push_back(player.find(key));
+    }
+    if (!isTouch() || screen.width > 1600) {
+      EXPECT_EQ(events.size(), 3u) << at;
+    }
+    const auto sights = sightsOfTheScene();
+    const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
+    ASSERT_NE(captain, sights.end()) << at;
+    for (const auto& piece : mainScreenPieces()) {
+      const rt::Rect box = piece->globalBounds();
+      EXPECT_FALSE(box.intersects(captain->second))
+          << search::pathOf(piece) << " (" << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+          << ") over the captain at " << captain->second.x << "," << captain->second.y << " to "
+          << captain->second.right() << "," << captain->second.bottom() << " " << at;
+    }
+    if (player.sees("seaship.gloomySor")) {
+      const rt::Rect ship = player.find("seaship")->globalBounds();
+      for (const auto& button : events) {
+        const rt::Rect box = button->globalBounds();
+        EXPECT_FALSE(ship.intersects(box)) << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right()
+                                           << "," << ship.bottom() << ") over " << search::pathOf(button) << " ("
+                                           << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+                                           << ") " << at;
+      }
+      // On the large screen it stands under the sky, above the townsmen's signs too; the smaller screens stand it in
+      // the left column beside the head, over the edge of the quay.
+      for (const auto& [what, box] : screen.width > 1600 ? sights : decltype(sights){}) {
+        EXPECT_FALSE(ship.intersects(box)) << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right()
+                                           << "," << ship.bottom() << ") over " << what << " (" << box.x << ","
+                                           << box.y << " to " << box.right() << "," << box.bottom() << ") " << at;
+      }
+    }
+    player.screenshot(fmt::format("town-events-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
 }
 

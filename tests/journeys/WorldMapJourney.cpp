@@ -433,6 +433,23 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
     EXPECT_LE(picture.bottom(), below.y) << "the picture over the name " << search::textsIn(name).front();
   }
   EXPECT_GT(pictures, 0);
+  // The page dots stand below the cards, on the window's paper rather than its frame.
+  const auto panel = player.find("fightExt").as<rt::Container>();
+  ASSERT_TRUE(panel && panel->getChildByName("bg"));
+  const rt::Rect window = panel->getChildByName("bg")->globalBounds();
+  int dots = 0;
+  for (const auto& node : search::shownFrom(player.find("fightExt"))) {
+    const auto row = node.as<PagePoint>();
+    for (int n = 0; row && n < row->numChildren(); ++n, ++dots) {
+      const rt::Rect dot = row->getChildAt(n)->globalBounds();
+      EXPECT_LE(dot.bottom(), window.bottom() - 20) << "a page dot at " << dot.y << " on the frame, which ends at "
+                                                    << window.bottom();
+      for (const auto& card : player.findAll("roundFight")) {
+        EXPECT_FALSE(dot.intersects(card->globalBounds())) << "a page dot at " << dot.y << " on a card";
+      }
+    }
+  }
+  EXPECT_EQ(dots > 0, isTouch()) << "the mouse build's stage list has no dots";
   screenshot("worldmap-large-stages");
 }
 
@@ -530,7 +547,7 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
 
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
 /// the monster of its card: the first in sight, the next beyond the right edge once the first has fallen, on every
-/// screen.
+/// screen, where the captain comes in whole.
 TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLink) {
   struct Stage {
     int id;
@@ -564,6 +581,11 @@ TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLin
         ASSERT_EQ(StageUtils::stageID(), stage.id);
         SCOPED_TRACE(fmt::format("monster {}", met + 1));
         expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
+        // The captain stands whole where he comes into the stage, at the screen's left, his hat's brim too.
+        if (met == 0) {
+          const rt::Rect captain = SceneUtils::currentPlayer()->character()->unitMC->globalBounds();
+          EXPECT_GE(captain.x, 0) << "the captain cut by the screen's left edge, from " << captain.x;
+        }
         for (const auto& group : monsters()) {
           for (const auto& monster : group->getMonsterInstanceList()) {
             EXPECT_EQ(monster->character()->playerName->text(), stage.monster);

@@ -18,7 +18,6 @@
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
-#include "ui/utils/ScreenClass.h"
 #include "world/scene/actor/BaseRole.h"
 
 namespace kesra::lineup {
@@ -49,6 +48,7 @@ bool fights(int slot) { return slot >= 1 && slot < LineupSlot::kAid; }
 
 void LineupWin::prepareBoard() {
   const auto board = dic->sub("mybag")->sub("centre");
+  figures_ = board->get<Graph>("figures");
   places_[0] = board->get<StateImage>("beforeplace");
   for (int k = 0; k < 3; ++k) {
     places_[1 + k] = board->get<StateImage>("centreplace", k);
@@ -111,9 +111,9 @@ void LineupWin::showCounter() { number_->setText(std::to_string(fightNum_) + "/"
 
 rt::Ref<BaseRole> LineupWin::makeFigure(const ExItemBaseVO& partner) const {
   const auto figure = rt::make<BaseRole>(partner.imageID ? partner.imageID : partner.itemid);
-  // The figures' pictures are drawn for the screen, twice their size on the large one and smaller on a low one; the
-  // board follows its screen's layout, and the figures that stand on it follow the board.
-  const double onBoard = scale() / figureScale();
+  // The figures' pictures are drawn for the screen, larger on the large one and smaller on a low one; the layout
+  // gives the size at which its board draws them.
+  const double onBoard = figures_->scaleX();
   figure->setScale(onBoard * (isTouchBuild() && partner.itemid == kSmallTemplate ? kSmallScale : 1));
   return figure;
 }

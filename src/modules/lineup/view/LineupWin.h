@@ -141,6 +141,8 @@ class LineupWin : public BaseWin {
   // Widgets
   rt::Ref<Button> close_, backPage_, nextPage_, upArrow_, downArrow_;
   rt::Ref<Graph> board_, headbox_, pageBox_, useskill_, setChoose_, highlight_, boardSkillTip_;
+  /// Holds no figure: its scale is the one at which the board draws them.
+  rt::Ref<Graph> figures_;
   rt::Ref<TextField> spotpage_, number_, skillname_;
   std::array<Cell, kCells> cells_;
   std::array<rt::Ref<StateImage>, kSlots> places_;
