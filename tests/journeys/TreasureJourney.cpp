@@ -257,6 +257,22 @@ TEST_P(TreasureJourney, ALargeScreenLaysBothWindowsOutForItsSize) {
       for (const auto& shown : player.findAll(cell)) top = std::min(top, shown->localToGlobal({0, 0}).y);
       EXPECT_NEAR(top, player.find(area)->localToGlobal({0, 0}).y, 1);
     }
+    // The touch builds' partners' cards are drawn higher, and their portraits grow with them, where they stood 60
+    // pixels in the corner of a card 115 high.
+    if (isTouch()) {
+      int checked = 0;
+      for (const auto& node : player.findAll("mycompanion.labelpartner")) {
+        const auto cell = node.as<rt::Container>();
+        const auto card = cell ? cell->getChildByName("package") : nullptr;
+        const auto portrait = cell ? cell->getChildByName("iconImg").as<rt::Container>() : nullptr;
+        if (!card || !portrait || !search::openPointOf(card) || portrait->numChildren() == 0) continue;
+        const rt::Rect frame = card->globalBounds(), picture = portrait->globalBounds();
+        EXPECT_GE(picture.height, frame.height * 0.85) << picture.height << " in " << frame.height;
+        EXPECT_TRUE(frame.contains(picture)) << "at " << picture.x << "," << picture.y;
+        ++checked;
+      }
+      EXPECT_GT(checked, 0);
+    }
   }
 }
 
@@ -450,36 +466,6 @@ TEST_P(TreasureJourney, ATouchPartnerNameClearsItsPortrait) {
     }
   }
   EXPECT_GT(checked, 0);
-}
-
-// On the large screen the partners' cards are drawn higher, and their portraits grow with them, in the treasure
-// window and in the workshop, where they stood 60 pixels in the corner of a card 115 high.
-TEST_P(TreasureJourney, OnTheLargeScreenThePartnersPortraitsFillTheirCards) {
-  if (!isTouch()) GTEST_SKIP() << "only the touch lists show portraits";
-  player.logIn(GetParam(), {1920, 1080});
-  player.click("weaponSp.wpBingQi");
-  player.waitFor("rightBF.levelupBtn");
-  player.wait(800ms);
-  for (const bool workshop : {false, true}) {
-    SCOPED_TRACE(workshop ? "the workshop" : "the treasures");
-    if (workshop) {
-      player.click("rightBF.levelupBtn");
-      player.waitFor("levelable.lvButton");
-      player.wait(800ms);
-    }
-    int checked = 0;
-    for (const auto& node : player.findAll("mycompanion.labelpartner")) {
-      const auto cell = node.as<rt::Container>();
-      const auto card = cell ? cell->getChildByName("package") : nullptr;
-      const auto portrait = cell ? cell->getChildByName("iconImg").as<rt::Container>() : nullptr;
-      if (!card || !portrait || !search::openPointOf(card) || portrait->numChildren() == 0) continue;
-      const rt::Rect frame = card->globalBounds(), picture = portrait->globalBounds();
-      EXPECT_GE(picture.height, frame.height * 0.85) << picture.height << " in " << frame.height;
-      EXPECT_TRUE(frame.contains(picture)) << "at " << picture.x << "," << picture.y;
-      ++checked;
-    }
-    EXPECT_GT(checked, 0);
-  }
 }
 
 TEST_P(TreasureJourney, AGoldButtonAboveTheVipLevelKeepsItsVipLineWithNothingPicked) {
