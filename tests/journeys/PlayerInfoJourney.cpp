@@ -14,6 +14,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/coverflow/CoverFlow.h"
 #include "ui/list/ListPanel.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/screen/BtnStateVO.h"
@@ -232,6 +233,17 @@ TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRouteIconsFillTheirCells) {
   EXPECT_NEAR(drawn.x + drawn.width / 2, box.x + box.width / 2, 2) << "in the middle of its cell";
   EXPECT_LE(drawn.y + drawn.height, player.findAll("wayToRec.wordText").at(0)->globalBounds().y + 1)
       << "above the route's words";
+  // The topic covers are drawn for the large screen's shelf, which they filled only to its middle at their own size.
+  const auto shelf = player.find("logBookWin.imageIcon").cast<rt::Container>();
+  rt::Ref<CoverFlow> strip;
+  for (int i = 0; i < shelf->numChildren() && !strip; ++i) strip = shelf->getChildAt(i).as<CoverFlow>();
+  ASSERT_TRUE(strip);
+  const auto cover = strip->getSelectCover();
+  ASSERT_TRUE(cover);
+  const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), facing = cover->globalBounds();
+  EXPECT_GE(facing.height, band.height * 0.6) << facing.height << " in a shelf " << band.height;
+  EXPECT_GE(facing.y, band.y - 1);
+  EXPECT_LE(facing.bottom(), band.bottom() + 1);
 }
 
 PLAY_IN_BOTH_BUILDS(PlayerInfoJourney);

@@ -394,14 +394,23 @@ TEST_P(TavernJourney, TheChainTrackerLeavesWithTheTavernAndTheNextChainListBring
 TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   enterTavern({1920, 1080});
   expectOnStage("frame", {1920, 1080});
-  // Every card's portrait is the same 64 pixel head above the partner's name, the blessing's partner's too.
+  // Every card's portrait is the same head, grown with the card from its 64 pixels, above the partner's name, the
+  // blessing's partner's too.
   int cards = 0;
   for (const auto& [icon, name] : player.picturesBeside("headIcon", "bName")) {
     ++cards;
-    EXPECT_LE(icon.width, 64) << "card " << cards;
+    EXPECT_NEAR(icon.width, 64 * 1.6, 2) << "card " << cards;
     EXPECT_LE(icon.bottom(), name.y + 1) << "card " << cards;
   }
   EXPECT_GE(cards, 7);
+  // The shelf, the page and the buttons fill the room down to the main menu's foot, where they left its lower fifth
+  // bare.
+  const double foot = 1080 - 92;
+  for (const char* button : {"odyBtn", "oKeyBtn", "muwBtn"}) {
+    const rt::Rect bounds = inWindow<guy::GuyListWin>(button)->globalBounds();
+    EXPECT_GE(bounds.bottom(), foot - 100) << button;
+    EXPECT_LE(bounds.bottom(), foot) << button;
+  }
   screenshot("tavern-large");
 }
 

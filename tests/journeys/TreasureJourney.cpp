@@ -19,6 +19,7 @@
 #include "sandbox/server/features/Events.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -255,6 +256,22 @@ TEST_P(TreasureJourney, ALargeScreenLaysBothWindowsOutForItsSize) {
       double top = 1e9;
       for (const auto& shown : player.findAll(cell)) top = std::min(top, shown->localToGlobal({0, 0}).y);
       EXPECT_NEAR(top, player.find(area)->localToGlobal({0, 0}).y, 1);
+    }
+    // The touch builds' partners' cards are drawn higher, and their portraits grow with them, where they stood 60
+    // pixels in the corner of a card 115 high.
+    if (isTouch()) {
+      int checked = 0;
+      for (const auto& node : player.findAll("mycompanion.labelpartner")) {
+        const auto cell = node.as<rt::Container>();
+        const auto card = cell ? cell->getChildByName("package") : nullptr;
+        const auto portrait = cell ? cell->getChildByName("iconImg").as<rt::Container>() : nullptr;
+        if (!card || !portrait || !search::openPointOf(card) || portrait->numChildren() == 0) continue;
+        const rt::Rect frame = card->globalBounds(), picture = portrait->globalBounds();
+        EXPECT_GE(picture.height, frame.height * 0.85) << picture.height << " in " << frame.height;
+        EXPECT_TRUE(frame.contains(picture)) << "at " << picture.x << "," << picture.y;
+        ++checked;
+      }
+      EXPECT_GT(checked, 0);
     }
   }
 }

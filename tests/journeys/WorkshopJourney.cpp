@@ -659,6 +659,29 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheQualityUpAtTheWorkshopsScale) {
   const rt::Rect frame = player.find("bg")->globalBounds();
   EXPECT_GT(frame.width, 700) << "the window is drawn for the large screen";
   EXPECT_TRUE(frame.contains(player.find("lvstageBtn2")->globalBounds()));
+  // The piece's and the materials' icons grow with their slots, in their middles, where they stood at the small
+  // screens' size.
+  const auto iconIn = [&](const rt::Ref<rt::Node>& node) -> rt::Ref<rt::Node> {
+    const auto holder = node.as<rt::Container>();
+    for (int i = holder ? holder->numChildren() - 1 : -1; i >= 0; --i) {
+      const auto child = holder->getChildAt(i);
+      if (child->name() != "slot" && child->name() != "borderimg" && child->width() > 0) return child;
+    }
+    return nullptr;
+  };
+  std::vector<rt::Ref<rt::Node>> holders{player.find("item_Tools_Box_con")};
+  for (const auto& material : player.findAll("itemlist.material")) {
+    if (material->visible() && iconIn(material)) holders.push_back(material);
+  }
+  ASSERT_GE(holders.size(), 3u);
+  for (const auto& holder : holders) {
+    const rt::Rect slot = holder.as<rt::Container>()->getChildByName("slot")->globalBounds();
+    player.waitUntil("the icon", [&] { return iconIn(holder) != nullptr; });
+    const rt::Rect icon = iconIn(holder)->globalBounds();
+    EXPECT_GE(icon.width, slot.width * 0.7) << holder->name() << ": " << icon.width << " in " << slot.width;
+    EXPECT_TRUE(slot.contains(icon)) << holder->name() << " at " << icon.x << "," << icon.y;
+    EXPECT_NEAR(icon.x + icon.width / 2, slot.x + slot.width / 2, 2) << holder->name();
+  }
   screenshot("quality-up-large");
 }
 

@@ -36,10 +36,29 @@ std::string coloured(bool enough, const std::string& text) {
 }
 
 /// Loads an icon into a holder and centres it there once it has come.
-void loadCentred(const rt::Ref<Graph>& holder, const std::string& path) {
-  DisplayHelper::setPreLoad(PreloadVO::createVO(holder, path, PreloadVO::kImage, [](const rt::Ref<PreloadVO>& load) {
-    if (load->component) DisplayHelper::centerGraph(load->component, {0, 0, load->g->width(), load->g->height()});
-  }));
+/// The sides of the piece's and of a material's slot for which their icons are drawn.
+constexpr double kPieceSlot = 84, kMaterialSlot = 64;
+
+/// How much larger than `usual` the slot is drawn, as on the large screen; a smaller slot keeps its icon's size.
+double growthOf(const rt::Ref<Graph>& holder, double usual) { return std::max(1.0, holder->width() / usual); }
+
+/// Puts the node, drawn `grow` times its size, in the middle of the slot of `size`.
+void centreGrown(const rt::Ref<rt::Node>& node, rt::Size size, double grow) {
+  node->setScale(grow);
+  const rt::Rect own = node->bounds();
+  node->setPosition((size.width - own.width * grow) / 2 - own.x * grow,
+                    (size.height - own.height * grow) / 2 - own.y * grow);
+}
+
+/// The icon in the middle of its slot, as much larger as the slot is drawn larger than `usual`.
+void loadCentred(const rt::Ref<Graph>& holder, const std::string& path, double usual) {
+  const double grow = growthOf(holder, usual);
+  const rt::Size slot{holder->width(), holder->height()};
+  DisplayHelper::setPreLoad(
+      PreloadVO::createVO(holder, path, PreloadVO::kImage, {holder, [grow, slot](const rt::Ref<PreloadVO>& load) {
+                                                              if (load->component)
+                                                                centreGrown(load->component, slot, grow);
+                                                            }}));
 }
 
 std::vector<std::string> upgradeLines(const EquipVO& preview) {
@@ -108,7 +127,7 @@ void UpEquipLevelWin::show() {
 void UpEquipLevelWin::draw() {
   DisplayHelper::showQualit(equipIconCon, equipVO_->quality);
   DisplayHelper::clearGraph(equipIconCon, 1);
-  loadCentred(equipIconCon, ConfigVO::getEquipIconPath() + equipVO_->iconPath);
+  loadCentred(equipIconCon, ConfigVO::getEquipIconPath() + equipVO_->iconPath, kPieceSlot);
   itemName->setText(equipVO_->equipName());
   itemName->setTextColor(XMLHelper::getColorByQuality(equipVO_->quality));
   if (hasNextRow_) drawUpgradeTip();
@@ -169,9 +188,13 @@ void UpEquipLevelWin::drawMaterial(int line, const ExtendItemVO& material) {
   if (WorkshopLook::tips()) WorkshopLook::tips()->showTip(holder);
 
   DisplayHelper::clearGraph(holder, 1);
+  const rt::Size slot{holder->width(), holder->height()};
+  const double grow = growthOf(holder, kMaterialSlot);
   DisplayHelper::initQualityBorder(holder);
   DisplayHelper::showQualit(holder, goods ? goods->quality : 1);
-  loadCentred(holder, ConfigVO::getItemIconPath() + material.Item_Icon);
+  // The quality's frame grows with its icon.
+  if (const auto border = holder->getChildByName("borderimg"); border && grow > 1) centreGrown(border, slot, grow);
+  loadCentred(holder, ConfigVO::getItemIconPath() + material.Item_Icon, kMaterialSlot);
   const bool enough = material.totalNum >= material.needNum;
   cells->get<TextField>("mtl_Name")
       ->setHtmlText(coloured(enough, std::to_string(material.totalNum) + "/" + std::to_string(material.needNum)));

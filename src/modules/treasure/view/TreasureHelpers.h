@@ -42,10 +42,11 @@ inline void setPicked(const rt::Ref<ToggleButton>& toggle, bool picked) {
 }
 
 /// A partner's portrait is 64 pixels, and a partner's label 68 high on a screen that draws the window at its own
-/// size; on a screen that draws it smaller, the portrait shrinks with its label so that it stays inside.
+/// size; on a screen that draws it smaller or larger, the portrait shrinks or grows with its label, so that it stays
+/// inside and fills its height as it does there.
 inline double portraitScale(const ToggleButton& label) {
   constexpr double kLabelHeight = 68;
-  return std::min(1.0, label.height() / kLabelHeight);
+  return label.height() / kLabelHeight;
 }
 
 /// A touch list cell's name, which stands right of the portrait that the cell shows at its left.
