@@ -388,6 +388,44 @@ TEST_P(ArenaJourney, BackFromAChallengeTheArenaShowsItsTitleAgain) {
   EXPECT_TRUE(title().isEmpty()) << "the title faded again";
 }
 
+// On the narrow screens the place's title shows whole as the arena is entered, or, on the mouse build's full 800x480,
+// hides whole under the own figures; and at 800x480 the log's two columns, the first-place fights and the player's
+// own, stand on plates of their own, so that the right one does not read as the next lines of the left.
+TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandApart) {
+  for (const rt::Size screen : {rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{800, 480}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 960 || screen.height != 540) restart();
+    openArena(screen);
+    rt::Rect title;
+    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+      if (dynamic_cast<SceneTitle*>(node.get())) title = node->globalBounds();
+    }
+    ASSERT_FALSE(title.isEmpty());
+    const rt::Rect figures = player.find("persInfo.bg")->globalBounds();
+    const rt::Rect under = figures.intersection(title);
+    EXPECT_TRUE(under.isEmpty() || under == title)
+        << "the title at " << title.x << ".." << title.right() << ", the own figures from " << figures.x;
+    EXPECT_EQ(!under.isEmpty(), !isTouch() && screen.width == 800);
+    player.checkLayout();
+    screenshot(fmt::format("arena-{}x{}", screen.width, screen.height));
+  }
+  const rt::Rect left = player.find("winOrLost.bg")->globalBounds();
+  const rt::Rect right = player.find("winOrLost.ownBg")->globalBounds();
+  EXPECT_GE(right.x - left.right(), 6) << "the plates apart";
+  int firstPlace = 0, own = 0;
+  for (const auto& row : player.findAll("winOrLost.textLook")) {
+    const auto line = row.cast<rt::Container>()->getChildByName("wlTxt").as<rt::TextBox>();
+    ASSERT_TRUE(line);
+    // The first-place fights' lines tell of a new first place; the player's own are his.
+    const bool ofTheFirstPlace = line->text().find("升至第一名") != std::string::npos;
+    ++(ofTheFirstPlace ? firstPlace : own);
+    const rt::Rect box = line->globalBounds();
+    EXPECT_TRUE((ofTheFirstPlace ? left : right).contains(box)) << line->text() << " at " << box.x << ".." << box.right();
+  }
+  EXPECT_EQ(firstPlace, 3);
+  EXPECT_GE(own, 1);
+}
+
 // The ranking's page arrows stand just under its rows, and its panel ends just under them: the touch builds' list of
 // nine rows is shorter than the mouse build's ten, and leaves no bare parchment between them.
 TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {

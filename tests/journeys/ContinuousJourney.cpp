@@ -31,9 +31,9 @@ TEST_P(ContinuousJourney, TheDueDayIsClaimedAndTheDaysAreAskedAgain) {
   player.wait(std::chrono::milliseconds(800));
   EXPECT_THAT(server.received(kDaysRequest), Words(0, role()->roleID(), 0));
   EXPECT_EQ(player.findAll("already").size(), 2u);
-  if (!isTouch()) {
-    EXPECT_TRUE(player.seesText("即将领取"));
-  }
+  // The mouse build shows each day's own button under its column; the touch builds hide them, and claim by the one
+  // button below.
+  EXPECT_EQ(player.seesText("即将领取"), !isTouch());
   screenshot("continuous");
 
   const auto lists = server.countReceived(kDaysRequest);

@@ -798,13 +798,14 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
                                            << list.height << " over " << key << ", " << at;
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
-    // Below 600 high it lies over the rankings, of which nothing shows above, below or beside it; but on the mouse
-    // build's screen 480 high, where the member ranking keeps above the chat's input row instead.
-    if (size.height < 600 && (isTouch() || size.height > 500)) {
+    // Below 600 high it lies over the rankings, of which nothing shows above, below or beside it: not beside its
+    // title's ribbon either, which stands out 14 above its frame.
+    if (size.height < 600) {
+      const rt::Rect frame{list.x, list.y + 14, list.width, list.height - 14};
       for (const char* ranking : {"shipscornk", "iminguild"}) {
         for (const auto& node : search::byKey(ranking)) {
           const rt::Rect drawn = search::drawnBoxOf(node);
-          EXPECT_TRUE(drawn.width <= 0 || list.contains(drawn))
+          EXPECT_TRUE(drawn.width <= 0 || frame.contains(drawn))
               << ranking << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
               << " beside the list at " << list.x << "," << list.y << " " << list.width << "x" << list.height << ", "
               << at;

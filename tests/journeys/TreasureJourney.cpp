@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "EmptyPlace.h"
+#include "FoldedMenu.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
@@ -49,9 +50,9 @@ class TreasureJourney : public BothBuildsJourney {
     });
   }
 
-  void openTreasures() {
-    player.logIn(GetParam());
-    player.click("weaponSp.wpBingQi");
+  void openTreasures(rt::Size screen = {1250, 650}) {
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "weaponSp.wpBingQi");
     player.waitFor("rightBF.levelupBtn");
     player.wait(800ms);
   }
@@ -384,10 +385,20 @@ TEST_P(TreasureJourney, TheWorkshopRaisesConvertsAndAdvances) {
 
 /// A tab change drops the picked treasure, and its place shows no pick either: the new tab's view waits for one.
 TEST_P(TreasureJourney, ATabChangeDropsThePickAndItsHighlight) {
-  openTreasures();
+  openTreasures({800, 480});
   player.click("rightBF.levelupBtn");
   player.waitFor("levelable.lvButton");
   player.wait(800ms);
+  // The workshop opens on the first partner, and his entry alone is lit: the touch list's cells, filled before the
+  // pick, lit the bag's.
+  int lit = 0;
+  for (const auto& entry : player.findAll("labelpartner")) {
+    const auto name = entry.cast<rt::Container>()->getChildByName("package").as<ToggleButton>();
+    if (!name || !name->isSelected()) continue;
+    ++lit;
+    EXPECT_EQ(name->text(), "怒涛杰克");
+  }
+  EXPECT_EQ(lit, 1);
   // Nothing picked: the place reads as a place for a treasure, with a faint hint of one in its well.
   EXPECT_GT(hintInWell(player, "levelable.iconName.slotBg"), 0.04);
   const auto cutlass = placeNamed("海盗弯刀·1星");

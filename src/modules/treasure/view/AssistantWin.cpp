@@ -274,6 +274,12 @@ void AssistantWin::showModel(int type, int companionID) {
       currentCompanionID_ = 0;
       pickEntry({nullptr, nullptr, nullptr, partners.front(), false});
     }
+    // The cells were filled before the pick: the first partner's lights, and no other's, the bag's included.
+    if (partnerList_) {
+      for (const auto& cell : partnerList_->getAllItem()) {
+        if (cell->ui()) lightIfCurrent(cell);
+      }
+    }
   }
   applyButtonRow(9, tabs_[0], nullptr);
   applyButtonRow(10, tabs_[1], nullptr);
@@ -344,10 +350,16 @@ void AssistantWin::pickEntry(const Entry& entry) {
   listTreasures();
 }
 
+void AssistantWin::lightIfCurrent(const rt::Ref<ListPanelItem>& cell) {
+  const auto partner = cell->getData().as<ExItemBaseVO>();
+  setPicked(cell->part<ToggleButton>("package"),
+            partner ? partner->id == currentCompanionID_ : currentCompanionID_ == 0);
+}
+
 void AssistantWin::fillEntryCell(const rt::Ref<ListPanelItem>& cell) {
   const auto name = cell->part<ToggleButton>("package");
   const auto partner = cell->getData().as<ExItemBaseVO>();
-  setPicked(name, partner ? partner->id == currentCompanionID_ : currentCompanionID_ == 0);
+  lightIfCurrent(cell);
   const auto icon = cell->part<Graph>("iconImg");
   icon->removeChildren();
   cell->part("inBattle")->setVisible(partner && partner->lineupLocation > 0);

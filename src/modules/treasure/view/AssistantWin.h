@@ -97,6 +97,8 @@ class AssistantWin : public BaseWin {
   void fillEntries();
   void pickEntry(const Entry& entry);
   void fillEntryCell(const rt::Ref<ListPanelItem>& cell);
+  /// Lights a touch list cell when it is the current partner's, or the bag's while the bag is listed.
+  void lightIfCurrent(const rt::Ref<ListPanelItem>& cell);
   void onEntryTap(rt::Event& tap);
   void listTreasures();
   GoodsList bagTreasures() const;
