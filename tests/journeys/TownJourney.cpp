@@ -527,17 +527,17 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
       const rt::Rect ship = player.find("seaship")->globalBounds();
       for (const auto& button : events) {
         const rt::Rect box = button->globalBounds();
-        EXPECT_FALSE(ship.intersects(box)) << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right()
-                                           << "," << ship.bottom() << ") over " << search::pathOf(button) << " ("
-                                           << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
-                                           << ") " << at;
+        EXPECT_FALSE(ship.intersects(box))
+            << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right() << "," << ship.bottom()
+            << ") over " << search::pathOf(button) << " (" << box.x << "," << box.y << " to " << box.right() << ","
+            << box.bottom() << ") " << at;
       }
       // On the large screen it stands under the sky, above the townsmen's signs too; the smaller screens stand it in
       // the left column beside the head, over the edge of the quay.
       for (const auto& [what, box] : screen.width > 1600 ? sights : decltype(sights){}) {
         EXPECT_FALSE(ship.intersects(box)) << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right()
-                                           << "," << ship.bottom() << ") over " << what << " (" << box.x << ","
-                                           << box.y << " to " << box.right() << "," << box.bottom() << ") " << at;
+                                           << "," << ship.bottom() << ") over " << what << " (" << box.x << "," << box.y
+                                           << " to " << box.right() << "," << box.bottom() << ") " << at;
       }
     }
     player.screenshot(fmt::format("town-events-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));

@@ -442,8 +442,8 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
     const auto row = node.as<PagePoint>();
     for (int n = 0; row && n < row->numChildren(); ++n, ++dots) {
       const rt::Rect dot = row->getChildAt(n)->globalBounds();
-      EXPECT_LE(dot.bottom(), window.bottom() - 20) << "a page dot at " << dot.y << " on the frame, which ends at "
-                                                    << window.bottom();
+      EXPECT_LE(dot.bottom(), window.bottom() - 20)
+          << "a page dot at " << dot.y << " on the frame, which ends at " << window.bottom();
       for (const auto& card : player.findAll("roundFight")) {
         EXPECT_FALSE(dot.intersects(card->globalBounds())) << "a page dot at " << dot.y << " on a card";
       }
