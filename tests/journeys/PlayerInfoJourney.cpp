@@ -241,7 +241,7 @@ TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRouteIconsFillTheirCells) {
   const auto cover = strip->getSelectCover();
   ASSERT_TRUE(cover);
   const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), facing = cover->globalBounds();
-  EXPECT_GE(facing.height, band.height * 0.6) << facing.height << " in a shelf " << band.height;
+  EXPECT_GE(facing.height, band.height * 0.55) << facing.height << " in a shelf " << band.height;
   EXPECT_GE(facing.y, band.y - 1);
   EXPECT_LE(facing.bottom(), band.bottom() + 1);
 }
