@@ -420,7 +420,8 @@ TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandA
     const bool ofTheFirstPlace = line->text().find("升至第一名") != std::string::npos;
     ++(ofTheFirstPlace ? firstPlace : own);
     const rt::Rect box = line->globalBounds();
-    EXPECT_TRUE((ofTheFirstPlace ? left : right).contains(box)) << line->text() << " at " << box.x << ".." << box.right();
+    EXPECT_TRUE((ofTheFirstPlace ? left : right).contains(box))
+        << line->text() << " at " << box.x << ".." << box.right();
   }
   EXPECT_EQ(firstPlace, 3);
   EXPECT_GE(own, 1);
