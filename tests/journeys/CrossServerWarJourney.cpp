@@ -787,11 +787,12 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlat
   }
 }
 
-// On the narrow screens the back group's places stand close together across, a name's width apart or less: there they
-// stand two rows apart, so that each line-up of the final's replay stands with every name clear of the others' bodies.
-TEST_P(CrossServerWarJourney, OnTheNarrowScreensTheFinalsReplayShowsEachNameClearOfTheOtherFighters) {
+// The back group's first two places stand close together across, a name's width apart or less: on the narrow screens
+// they stand two rows apart, on the wide one further apart across, so that each line-up of the final's replay
+// stands with every name clear of the others' bodies.
+TEST_P(CrossServerWarJourney, TheFinalsReplayShowsEachNameClearOfTheOtherFighters) {
   bool again = false;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (std::exchange(again, true)) restart();
     watchTheFinalsFirstGameOn(screen);

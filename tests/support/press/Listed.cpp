@@ -175,6 +175,8 @@ constexpr Listed kOrdered[] = {
      "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
     {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.labelpartner",
      "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
+    {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.?.?.?.labelpartner",
+     "The touch list opens with its first partner's card lit, and picking the partner already picked changes nothing."},
     {"no answer", "treasure::AssistantWin(AssistantWin):levelable.iconName",
      "Every tab opens asking for a new pick, so the level-up view's source place holds no treasure and has no tip to show."},
     // The cross-server tournament and the factions' stake.
