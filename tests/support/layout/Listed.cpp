@@ -48,6 +48,10 @@ constexpr Listed kOrdered[] = {
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
     {"outside the frame", "activitymod::RechargeWin(RechargeWin):textMeishuPic2.?",
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
+    {"off the screen", "SecondTip",
+     "The tip of a worn treasure stands against the left edge of the tip of the one compared with it, unclamped; on the "
+     "touch builds a tip held in the right half of the screen stands in the middle of the left half, so a wide pair runs "
+     "past the screen's left edge."},
     {"off the screen", "activitymod::RechargeWin(RechargeWin)",
      "The first top-up's titles wait 300 left of the window, 900 right of it and 300 above it, past the screen's edges, "
      "and slide in, the first after half a second, the next after a second and the last after two."},
