@@ -936,9 +936,10 @@ void intoTheTown(Driver& player, bool touch) {
   player.waitForTown();
 }
 
-/// Into the first stage, from the town, where the guide points at the chart: it opens on the island's stories with the
-/// arrow of the present task.
-void intoTheBeach(Driver& player, CaptainsRoad& road) {
+/// From the creation of a new captain into the first stage, as the guide leads: in the town it points at the chart,
+/// which opens on the island's stories with the arrow of the present task.
+void intoTheBeach(Driver& player, bool touch, CaptainsRoad& road) {
+  intoTheTown(player, touch);
   player.waitUntil(
       "the guide's arrow on the chart", [] { return CaptainsRoad::guidedAnchor() == "1800"; }, 60s);
   player.click("worldmap");
@@ -965,9 +966,8 @@ const std::array kNewCaptain{
     Window{.name = "story-plot",
            .open =
                [](Driver& player, bool touch) {
-                 intoTheTown(player, touch);
                  CaptainsRoad road(player);
-                 intoTheBeach(player, road);
+                 intoTheBeach(player, touch, road);
                  player.waitUntil("the plot", CaptainsRoad::plotPlays);
                  player.waitUntil("its first line typed out", [&] {
                    return player.textOf("infotxt").find("去海滩上找点乐子") != std::string::npos;
@@ -978,9 +978,8 @@ const std::array kNewCaptain{
     Window{.name = "first-clear-prompt",
            .open =
                [](Driver& player, bool touch) {
-                 intoTheTown(player, touch);
                  CaptainsRoad road(player);
-                 intoTheBeach(player, road);
+                 intoTheBeach(player, touch, road);
                  road.playToTheBox();
                  road.takeTheBox();
                  player.waitFor("returnbtn");
