@@ -89,6 +89,7 @@ constexpr std::array kExpected{
     Expected{"shell-workshop", Back::AsksToQuit},
     Expected{"shell-merge", Back::AsksToQuit},
     Expected{"treasures", Back::Closes},
+    Expected{"treasure-comparison", Back::Closes},
     Expected{"treasure-workshop", Back::Closes},
     Expected{"ship", Back::Closes},
     Expected{"ship-looks", Back::Closes},
@@ -177,6 +178,10 @@ constexpr std::array kExpected{
     Expected{"guild-transfer", Back::Closes},
     Expected{"guild-boss", Back::AsksToQuit},
     Expected{"guild-battle", Back::AsksToQuit},
+    // A new captain's.
+    Expected{"story-plot", Back::AsksToQuit},
+    Expected{"first-clear-prompt", Back::AsksToQuit},
+    Expected{"new-welcome", Back::AsksToQuit},
 };
 
 struct Setting {
@@ -222,7 +227,7 @@ class BackKeyJourney : public Journey, public testing::WithParamInterface<Settin
   void open(const Window& window) {
     window_ = &window;
     player.keepActivities = window.greeted;
-    window.atLaunch ? player.launch() : player.logIn(GetParam().build);
+    window.atLaunch ? player.launch() : player.logIn(gallery::accountFor(window, GetParam().build));
     window.open(player, touch());
     settle();
     player.wait(1500ms);

@@ -53,8 +53,6 @@ rt::Ref<script::ScriptPlotWin> plotWin() {
   return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>();
 }
 
-bool plotPlays() { return plotWin() && plotWin()->isPlaying(); }
-
 /// Shown, with everything that holds it, up to the stage.
 bool onScreen(const rt::Ref<rt::Node>& node) {
   if (!node) return false;
@@ -481,15 +479,22 @@ int CaptainsRoad::platePower() {
   return power;
 }
 
-void CaptainsRoad::openTheBox() {
+bool CaptainsRoad::plotPlays() { return plotWin() && plotWin()->isPlaying(); }
+
+void CaptainsRoad::takeTheBox() {
   const auto box = player_.waitFor("stageclear.box");
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
+  player_.waitUntil(
+      "the way on", [this] { return player_.sees("returnbtn") || player_.sees("gb"); }, std::chrono::seconds(30));
+}
+
+void CaptainsRoad::openTheBox() {
+  takeTheBox();
   // A first clear may ask to go home; else the chart's close leads there. The guide's tips wait for the town then.
   const auto lookForTheTip = [this] {
     if (player_.sees("poptip.poptipbg")) ++tipsSeenBeforeTheTown;
   };
-  player_.waitUntil("the way on", [this] { return player_.sees("returnbtn") || player_.sees("gb"); });
   if (player_.sees("returnbtn")) {
     lookForTheTip();
     player_.click("returnbtn");

@@ -32,11 +32,16 @@ class CaptainsRoad {
   /// Opens the box of a cleared stage, and follows the way on that the game offers after it: home to the town, or
   /// back to the island's stories.
   void openTheBox();
+  /// Opens the box of a cleared stage, until the way on that the game offers after it shows: the prompt of a first
+  /// clear, or the close of the chart.
+  void takeTheBox();
 
   /// Whether the town shows, with nothing in front of it.
   static bool inTown();
   /// Whether a stage shows a monster ahead, and takes presses.
   static bool monsterAhead();
+  /// Whether a plot plays, line by line.
+  static bool plotPlays();
 
   /// The anchor that the guide's arrow points at, while it shows; else empty.
   static std::string guidedAnchor();

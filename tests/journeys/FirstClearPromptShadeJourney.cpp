@@ -12,7 +12,6 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/Journey.h"
-#include "support/driver/StageSearch.h"
 
 namespace kesra::test {
 namespace {
@@ -50,17 +49,9 @@ TEST_P(FirstClearPromptShadeJourney, TheStageAroundThePromptStandsAtHalfItsLight
   CaptainsRoad road(player);
   road.openStageList();
   road.enterStage("【第1话】");
-  player.waitUntil("the first monster", CaptainsRoad::monsterAhead, std::chrono::seconds(60));
-  while (!player.sees("stageclear.box")) {
-    road.beatTheNextMonster();
-    player.waitUntil("the next monster or the box",
-                     [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
-  }
-  const auto box = player.find("stageclear.box");
-  player.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
-                      [this] { return player.seesText("沙银 X"); });
-  player.waitUntil(
-      "the prompt", [this] { return player.sees("returnbtn"); }, std::chrono::seconds(30));
+  road.playToTheBox();
+  road.takeTheBox();
+  ASSERT_TRUE(player.sees("returnbtn"));
   EXPECT_TRUE(player.seesText("椰影岛的海滩"));
   const auto prompt = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->returnWin;
   player.waitUntil("the prompt to fade in", [&] { return prompt->alpha() == 1; });

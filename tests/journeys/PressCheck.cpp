@@ -55,7 +55,7 @@ class PressCheck : public Journey, public testing::WithParamInterface<Setting> {
 
   void arrive() {
     player.keepActivities = window().greeted;
-    window().atLaunch ? player.launch(kScreen) : player.logIn(GetParam().build, kScreen);
+    window().atLaunch ? player.launch(kScreen) : player.logIn(gallery::accountFor(window(), GetParam().build), kScreen);
   }
 
   void route() {

@@ -227,7 +227,7 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
     if (window.atLaunch) {
       player.launch(GetParam().screen);
     } else {
-      player.logIn(GetParam().build, GetParam().screen);
+      player.logIn(gallery::accountFor(window, GetParam().build), GetParam().screen);
     }
     window.open(player, touch());
     settle();

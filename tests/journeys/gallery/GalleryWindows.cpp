@@ -10,6 +10,7 @@
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
+#include "journeys/CaptainsRoad.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
 #include "runtime/core/Value.h"
@@ -504,6 +505,21 @@ const std::array kWorkshops{
              player.waitForText("合成成功！");
            }},
     Window{"treasures", at(Place::Treasures)},
+    // A treasure of the bag beside the one that the captain wears in its slot: held on the touch builds, under the
+    // pointer on the mouse build.
+    Window{"treasure-comparison",
+           [](Driver& player, bool touch) {
+             goTo(player, touch, Place::Treasures);
+             player.wait(1s);
+             for (const auto& cell : player.findAll("rightBF.itemBox")) {
+               if (!search::openPointOf(cell)) continue;
+               touch ? player.press(cell) : player.hover(cell);
+               player.wait(800ms);
+               if (player.sees("secondTip")) return;
+               if (touch) player.release();
+             }
+             player.waitFor("secondTip");
+           }},
     Window{"treasure-workshop",
            [](Driver& player, bool touch) {
              goTo(player, touch, Place::Treasures);
@@ -913,14 +929,88 @@ const std::array kGuild{
            }},
 };
 
+/// From the creation of a new captain into the town, by the start button.
+void intoTheTown(Driver& player, bool touch) {
+  if (!touch) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+}
+
+/// From the creation of a new captain into the first stage, as the guide leads: in the town it points at the chart,
+/// which opens on the island's stories with the arrow of the present task.
+void intoTheBeach(Driver& player, bool touch, CaptainsRoad& road) {
+  intoTheTown(player, touch);
+  player.waitUntil(
+      "the guide's arrow on the chart", [] { return CaptainsRoad::guidedAnchor() == "1800"; }, 60s);
+  player.click("worldmap");
+  player.waitForText("当前任务关卡");
+  road.enterStage("【第1话】");
+  player.waitUntil(
+      "the stage or its plot", [] { return CaptainsRoad::plotPlays() || CaptainsRoad::monsterAhead(); }, 60s);
+}
+
+/// A captain who has claimed the crab task, to which the guide led, come up to the tenth level, where the welcome
+/// greets a captain.
+void upToTheWelcome(Player& player) {
+  constexpr int kBeachPrompt = 460, kReefPrompt = 463, kToTheBeach = 433, kToTheReef = 434, kToTheClaim = 430;
+  constexpr int kWelcomeLevel = 10;
+  auto& captain = player.state<sandbox::Character>();
+  captain.level = kWelcomeLevel;
+  captain.flags.insert({kBeachPrompt, kReefPrompt, kToTheBeach, kToTheReef, kToTheClaim});
+  player.state<sandbox::Tasks>().tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimed;
+}
+
+/// A new captain's windows, on the road that the guide leads along.
+const std::array kNewCaptain{
+    // The beach's plot, once its first line has been typed out.
+    Window{.name = "story-plot",
+           .open =
+               [](Driver& player, bool touch) {
+                 CaptainsRoad road(player);
+                 intoTheBeach(player, touch, road);
+                 player.waitUntil("the plot", CaptainsRoad::plotPlays);
+                 player.waitUntil("its first line typed out", [&] {
+                   return player.textOf("infotxt").find("去海滩上找点乐子") != std::string::npos;
+                 });
+               },
+           .newCaptain = true},
+    // The prompt of the beach's first clear, which sends the captain home.
+    Window{.name = "first-clear-prompt",
+           .open =
+               [](Driver& player, bool touch) {
+                 CaptainsRoad road(player);
+                 intoTheBeach(player, touch, road);
+                 road.playToTheBox();
+                 road.takeTheBox();
+                 player.waitFor("returnbtn");
+               },
+           .newCaptain = true},
+    // The welcome, once its start button has slid in and the guide's arrow stands on it.
+    Window{.name = "new-welcome",
+           .open =
+               [](Driver& player, bool touch) {
+                 intoTheTown(player, touch);
+                 player.waitForText("开始冒险");
+                 player.waitUntil("the arrow on the start", [] { return CaptainsRoad::guidedAnchor() == "2402"; });
+               },
+           .world = upToTheWelcome,
+           .newCaptain = true},
+};
+
 const std::array kGroups{
-    Group{"StartUp", kStartUp}, Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops},
-    Group{"Fights", kFights},   Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},
-    Group{"Offers", kOffers},   Group{"Events", kEvents}, Group{"Wars", kWars},   Group{"Guild", kGuild},
+    Group{"StartUp", kStartUp},       Group{"Town", kTown},     Group{"Crew", kCrew},   Group{"Workshops", kWorkshops},
+    Group{"Fights", kFights},         Group{"Menu", kMenu},     Group{"Daily", kDaily}, Group{"Fortune", kFortune},
+    Group{"Offers", kOffers},         Group{"Events", kEvents}, Group{"Wars", kWars},   Group{"Guild", kGuild},
+    Group{"NewCaptain", kNewCaptain},
 };
 
 }  // namespace
 
 std::span<const Group> groups() { return kGroups; }
+
+Scenario accountFor(const Window& window, Scenario veteran) {
+  if (!window.newCaptain) return veteran;
+  return veteran == Scenario::Veteran ? Scenario::NewAccount : Scenario::MouseNewAccount;
+}
 
 }  // namespace kesra::test::gallery

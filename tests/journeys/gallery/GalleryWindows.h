@@ -34,7 +34,13 @@ struct Window {
   LargeScreenGap gap = {};
   /// The route starts at the launch, before the login.
   bool atLaunch = false;
+  /// The route logs in as a new captain of the build, at the creation of the character, where the veteran's starts in
+  /// the town.
+  bool newCaptain = false;
 };
+
+/// Who logs in for the window's route in a veteran's build: that veteran, or a new captain of the same build.
+Scenario accountFor(const Window& window, Scenario veteran);
 
 /// A window that cannot be reached yet at some design sizes, and why.
 struct SizeGap {

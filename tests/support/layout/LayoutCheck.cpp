@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -1332,6 +1333,90 @@ class WithoutThinOutlines {
   std::vector<std::pair<rt::Ref<rt::Node>, rt::Filters>> saved_;
 };
 
+/// The colour in which a picture of digits shows: that of its fill, not of an outline drawn into the picture around
+/// it. Of the pixels that the picture changes, each lies some steps from the nearest one that it leaves as it was,
+/// and the pixels of one depth make a ring. The outline is the rings from the second inwards that keep its colour; the
+/// first ring of another colour is where the fill begins, blended with the outline, and what lies past it in colours
+/// apart from the outline's is the fill, whose middle lightness is the digit's colour: a dark outline does not carry
+/// a pale digit on a pale ground, nor the dark foot of a fill that pales upwards. A digit drawn in one colour to its
+/// edge, or too thin to hold a fill inside its outline, shows in the pixel that stands out most of all that it
+/// changes, as letters do.
+std::optional<std::uint32_t> digitFillIn(const Frame& without, const Frame& with, const rt::Rect& box,
+                                         std::uint32_t backdrop) {
+  const int left = std::max(0, int(std::floor(box.x * with.ratio))),
+            top = std::max(0, int(std::floor(box.y * with.ratio)));
+  const int width = std::min(with.width, int(std::ceil(box.right() * with.ratio))) - left;
+  const int height = std::min(with.height, int(std::ceil(box.bottom() * with.ratio))) - top;
+  if (width <= 0 || height <= 0) return std::nullopt;
+  // The depth of each pixel, in steps to the nearest one left as it was, what lies past the box counting as such.
+  std::vector<int> depth(size_t(width) * size_t(height));
+  const auto at = [&](int x, int y) -> int& { return depth[size_t(y) * size_t(width) + size_t(x)]; };
+  const auto depthAt = [&](int x, int y) { return x < 0 || y < 0 || x >= width || y >= height ? 0 : at(x, y); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      at(x, y) = with.at(left + x, top + y) == without.at(left + x, top + y) ? 0 : std::numeric_limits<int>::max();
+  }
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y) == 0) continue;
+      at(x, y) = 1 + std::min({depthAt(x - 1, y), depthAt(x - 1, y - 1), depthAt(x, y - 1), depthAt(x + 1, y - 1)});
+    }
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = width - 1; x >= 0; --x) {
+      if (at(x, y) == 0) continue;
+      at(x, y) = std::min(
+          at(x, y), 1 + std::min({depthAt(x + 1, y), depthAt(x + 1, y + 1), depthAt(x, y + 1), depthAt(x - 1, y + 1)}));
+    }
+  }
+  // The middle lightness of each ring.
+  std::map<int, std::vector<std::pair<double, std::uint32_t>>> rings;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = with.at(left + x, top + y);
+      if (at(x, y) > 0) rings[at(x, y)].emplace_back(luminance(pixel), pixel);
+    }
+  }
+  const auto colourOf = [&](int ring) {
+    auto& pixels = rings.at(ring);
+    const auto middle = pixels.begin() + std::ptrdiff_t(pixels.size() / 2);
+    std::ranges::nth_element(pixels, middle);
+    return middle->second;
+  };
+  constexpr int kOutlineRing = 2;
+  constexpr double kApart = 1.5;
+  int fillFrom = 0;
+  std::optional<std::uint32_t> outline;
+  if (rings.contains(kOutlineRing)) {
+    outline = colourOf(kOutlineRing);
+    for (int ring = kOutlineRing + 1; rings.contains(ring); ++ring) {
+      if (contrast(colourOf(ring), *outline) < kApart) continue;
+      fillFrom = rings.contains(ring + 1) ? ring + 1 : ring;
+      break;
+    }
+  }
+  std::vector<std::pair<double, std::uint32_t>> fill;
+  std::optional<std::uint32_t> ink;
+  double best = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y) == 0) continue;
+      const std::uint32_t pixel = with.at(left + x, top + y);
+      const double standsOut = contrast(pixel, backdrop);
+      if (standsOut > best) best = standsOut, ink = pixel;
+      // Inside the fill, the outline of a hole or of a stroke's inner edge is no part of it.
+      if (fillFrom > 0 && at(x, y) >= fillFrom && contrast(pixel, *outline) >= kApart)
+        fill.emplace_back(luminance(pixel), pixel);
+    }
+  }
+  // A few blended pixels deep in the corners of a stroke drawn in one colour are no fill of their own.
+  constexpr std::size_t kLeastFillPerRim = 4;
+  if (fill.empty() || fill.size() * kLeastFillPerRim < rings.at(kOutlineRing).size()) return ink;
+  const auto middle = fill.begin() + std::ptrdiff_t(fill.size() / 2);
+  std::ranges::nth_element(fill, middle);
+  return middle->second;
+}
+
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
 /// broad glow or shadow around the letters is part of how they show: where it stands out from the backdrop it carries
 /// them, and where it is too faint to, they are judged as the fill shows. A thin outline does not carry them: the
@@ -1383,7 +1468,8 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
       measured.push_back(std::move(run));
     }
   }
-  // A number that a window draws as pictures of its digits reads by the pictures' own ink, as letters do.
+  // A number that a window draws as pictures of its digits reads by the pictures' own ink, as letters do: by the fill
+  // of its digits, inside any outline drawn into the pictures.
   for (const Seen& seen : scene.nodes) {
     const std::optional<std::string> number = digitsShownBy(*seen.node);
     if (!number || seen.window < 0 || seen.box.isEmpty()) continue;
@@ -1417,7 +1503,9 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   }();
   for (const Measured& text : measured) {
     const auto behind = backdropIn(without, text.ink, text.hiddenBy);
+    const bool digits = !text.node.as<rt::TextBox>() && digitsShownBy(*text.node);
     const auto ink = !behind             ? std::nullopt
+                     : digits            ? digitFillIn(without, with, text.ink, *behind)
                      : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
                                          : fillIn(without, with, text.fill, *behind);
     if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;

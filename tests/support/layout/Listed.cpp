@@ -48,6 +48,10 @@ constexpr Listed kOrdered[] = {
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
     {"outside the frame", "activitymod::RechargeWin(RechargeWin):textMeishuPic2.?",
      "The first top-up's titles wait beside the window and slide in, the first after half a second, the next after a second."},
+    {"off the screen", "SecondTip",
+     "The tip of a worn treasure stands against the left edge of the tip of the one compared with it, unclamped; on the "
+     "touch builds a tip held in the right half of the screen stands in the middle of the left half, so a wide pair runs "
+     "past the screen's left edge."},
     {"off the screen", "activitymod::RechargeWin(RechargeWin)",
      "The first top-up's titles wait 300 left of the window, 900 right of it and 300 above it, past the screen's edges, "
      "and slide in, the first after half a second, the next after a second and the last after two."},
@@ -139,6 +143,15 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
     // Nor has the mouse chat's history, whose lines read on a figure that walks beneath them in a stage.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
+    // Digit pictures in the art's pale fill, framed by its dark outline, on the arena's parchment cards; the touch
+    // guild list's own row of rank digits; the revealer's ranks show a brown fill on dark wood.
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?.?.?.opponent.level"},
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?.?.?.opponent.ranking"},
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.opponent.level"},
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.opponent.ranking"},
+    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.num"},
+    {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.mercenaryList.clrNumber1"},
+    {"low contrast", "revealer::RevealerWin(RevealerWin):leftPersonalInfo.listInfo.allListInfo.rankNumber"},
 };
 
 // clang-format on

@@ -9,6 +9,8 @@ namespace {
 constexpr Listed kOrdered[] = {
     {"passes through", "BagTipsWin",
      "No tip ever catches a touch or a click: the tip window, its panel and its layer take no pointer input, so a press on a tip is meant for what lies beneath."},
+    {"passes through", "SecondTip",
+     "The tip of the worn treasure beside a treasure's tip takes no pointer input either: it shows and goes with the tip beside it, and a press is meant for what lies beneath."},
     {"passes through", "PersonTips",
      "A partner's tip takes no pointer input: it shows while the finger is held on the portrait or the pointer rests on it, and a press is meant for what lies beneath."},
     // The bars that the lists of the touch builds and of the mouse build show beside their rows.

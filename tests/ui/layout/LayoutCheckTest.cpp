@@ -449,11 +449,22 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto&, auto& win) { addDigits(win, 0xFFD84A); },
        {"low contrast at BaseWin(probe):level"}},
       {"dark digit pictures on parchment", [](auto&, auto& win) { addDigits(win, 0x3A2410); }, {}},
-      // A picture's outline is its own ink, as a broad ring is a text's: the pixels alone do not tell it from the
-      // digit.
+      // A thin outline drawn into a picture frames its digit but does not carry it, as a thin outline around letters
+      // does not: the digit reads by its fill.
       {"pale digit pictures in a dark outline on parchment",
        [](auto&, auto& win) { addDigits(win, 0xFFD84A, 0x3A1D0B); },
+       {"low contrast at BaseWin(probe):level"}},
+      {"dark digit pictures in a pale outline on parchment",
+       [](auto&, auto& win) { addDigits(win, 0x3A1D0B, 0xFFD84A); },
        {}},
+      {"a pale digit of a layout's set of the ten in a dark outline on parchment",
+       [](auto&, auto& win) {
+         const auto digit = rt::make<StateImage>(digitPictures(0xFFD84A, 0x3A1D0B));
+         digit->setName("count");
+         digit->setPosition(20, 20);
+         win->addChild(digit);
+       },
+       {"low contrast at BaseWin(probe):count"}},
       {"pale digit pictures on a dark plate",
        [](auto&, auto& win) {
          makeBlock(win, {14, 16, 40, 28}, 0x2A1E14);
