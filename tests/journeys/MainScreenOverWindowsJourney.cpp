@@ -192,6 +192,7 @@ TEST_P(ChainTrackerJourney, TheSeaChartKeepsTheTrackerHiddenAfterAnIslandsStageL
   openThePalmIslandsStages(player);
   player.waitFor("fightExt.close");
   player.wait(1s);
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "over the chart and its stage list";
   player.click("fightExt.close");
   player.waitUntilGone("fightExt.close");
   player.wait(1s);
