@@ -124,6 +124,7 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   // Done at once: its count is full, and it is one of today's tasks.
   EXPECT_EQ(player.textOf("taskPanel.awardRepresent.timesNumber"), "2/2");
   EXPECT_EQ(player.textOf("taskPanel.timesNumber"), "9");
+  screenshot("daily-cards-done");
   // Claim it.
   player.click("taskPanel.item0.getAward");
   EXPECT_THAT(server.received(kClaim), Words(0, 0, 3001, -1, 1, 400));
