@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "ui/utils/DataHelper.h"
+#include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
 
 namespace kesra {
@@ -25,6 +26,8 @@ void ValtekPayMentWin::onMade() {
   addChild(art_);
   art_->part("payBtn")->on(rt::Click, {this, &ValtekPayMentWin::confirm});
   art_->part("closeBtn")->on(rt::Click, {this, &ValtekPayMentWin::close});
+  // The field keeps the last amount; letters and fractions are let in and answered at the confirm.
+  DisplayHelper::replaceOnTap(art_->part<rt::TextBox>("inputTxt"));
 }
 
 void ValtekPayMentWin::show(const rt::Ref<rt::Container>& container, const OnAmount& onAmount) {

@@ -102,6 +102,7 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   EXPECT_TRUE(player.find("taskPanel.item4.accept").cast<Button>()->disabled());
   EXPECT_EQ(player.textOf("taskPanel.awardRepresent.typeText"), "每日操练");
   EXPECT_EQ(player.textOf("taskPanel.awardRepresent.timesNumber"), "1/2");
+  EXPECT_EQ(player.textOf("taskPanel.timesNumber"), "10");
   screenshot("daily-cards");
 
   // Accept the open card.
@@ -120,6 +121,10 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   confirm();
   EXPECT_THAT(server.received(kQuickComplete), Words(0, 0, 3001));
   player.waitUntil("the drill claimable", [&] { return player.sees("taskPanel.item0.getAward"); });
+  // Done at once: its count is full, and it is one of today's tasks.
+  EXPECT_EQ(player.textOf("taskPanel.awardRepresent.timesNumber"), "2/2");
+  EXPECT_EQ(player.textOf("taskPanel.timesNumber"), "9");
+  screenshot("daily-cards-done");
   // Claim it.
   player.click("taskPanel.item0.getAward");
   EXPECT_THAT(server.received(kClaim), Words(0, 0, 3001, -1, 1, 400));
@@ -138,8 +143,9 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
   ASSERT_TRUE(box);
   player.clickAt(goal->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
   player.waitUntilGone("taskPanel.item0");
-  // Opened again, it shows.
+  // Opened again, it shows, with the count of today's tasks as the server keeps it.
   openDailyTasks();
+  EXPECT_EQ(player.textOf("taskPanel.timesNumber"), "9");
 
   // Refresh through its box, at the price of the third refresh: the cards get tasks that none showed.
   const auto dealt = [&] {

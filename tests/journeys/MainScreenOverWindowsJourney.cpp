@@ -16,6 +16,7 @@
 #include "data/model/story/MyMap.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "modules/fight/model/FightNote.h"
 #include "gallery/GalleryWindows.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -138,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(, MainScreenOverWindowsJourney,
 /// Windows that the chain tracker's card stood over at the right edge of the small screens: the screens that take the
 /// scene's place, the chat's full view with its shade, and its private talk, whose 加好友 ends by the edge.
 constexpr std::string_view kWindowsByTheCard[] = {"stage-list", "idle-fighting", "chat", "private-chat"};
+/// Of those, the ones that open over the sea chart, which puts the card away until the next chain list comes.
+constexpr std::string_view kWindowsOverTheChart[] = {"stage-list", "idle-fighting"};
 
 class ChainCardUnderWindowsJourney : public MainScreenOverWindowsJourney {};
 
@@ -151,13 +154,19 @@ TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
   window_->open(player, touch);
   settle();
   player.wait(1s);
-  // The window leaves the card where it stood, beneath it: the check judges the card against the window.
   const auto shown = [](rt::Ref<rt::Node> node) {
     for (; node; node = node->parent()) {
       if (!node->visible()) return false;
     }
     return true;
   };
+  if (std::ranges::find(kWindowsOverTheChart, name) != std::end(kWindowsOverTheChart)) {
+    EXPECT_FALSE(card->isOnStage() && shown(card)) << "over the chart";
+    // A fight's end asks for the task lists, and the chain's list shows the card again.
+    rt::sendNotification(fight::FightNote::REFRESH_QUICK_TASK_BOARD);
+    player.waitUntil("the card again", [&] { return card->isOnStage() && shown(card); });
+  }
+  // The window leaves the card where it stood, beneath it: the check judges the card against the window.
   EXPECT_TRUE(card->isOnStage() && shown(card)) << "the window put the card away";
   player.checkLayout();
   player.screenshot(
@@ -192,6 +201,7 @@ TEST_P(ChainTrackerJourney, TheSeaChartKeepsTheTrackerHiddenAfterAnIslandsStageL
   openThePalmIslandsStages(player);
   player.waitFor("fightExt.close");
   player.wait(1s);
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "over the chart and its stage list";
   player.click("fightExt.close");
   player.waitUntilGone("fightExt.close");
   player.wait(1s);

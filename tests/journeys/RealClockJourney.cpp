@@ -37,6 +37,7 @@
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Quiz.h"
 #include "sandbox/server/features/SignIn.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -915,6 +916,22 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
         return rt::Point{60, 200};
       },
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
+}
+
+// The chain tracker stays away from the sea chart's edge while an island's stage list opens over it, and stands in
+// the stage that the list leads to.
+TEST_P(RealClockJourney, TheChainTrackerLeavesTheChartToItsStageListAndComesBackInTheStage) {
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
+  player.click("storyMode.enter");
+  player.waitFor("goFight");
+  player.waitUntilDrawn(wholeScreen());
+  EXPECT_FALSE(player.sees("RightBtnicon")) << "over the chart and its stage list";
+  player.click("goFight");
+  player.waitUntil("the tracker in the stage", [&] { return player.sees("RightBtnicon"); });
 }
 
 TEST_P(RealClockJourney, TheCaptureWindowWaitsForItsPortraitsAndCounts) {

@@ -36,7 +36,12 @@ void quickComplete(Player& player, Request& request) {
       player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).number("Mssion_PriceToAutoComplete");
   if (character.gold < price) return answer(kNoMoney);
   character.gold -= price;
+  // Done at once: the condition is met in full, and the task counts among today's.
   task->second.state = Tasks::kClaimable;
+  task->second.reached = conditionCount(player, taskId);
+  Tasks& board = player.state<Tasks>();
+  const int most = std::stoi(player.sheet("MssionSystem_DailyMissionConfigTemp").row("5").text("DailyMission_Max"));
+  board.doneToday = std::min(board.doneToday + 1, most);
   answer(kOk);
 }
 

@@ -136,13 +136,6 @@ int taskStage(const Player& player, int taskId) {
   return routes.row(route).number("Routing_Value");
 }
 
-/// How many of its monster a task's condition asks for: the count after the colon of "kind:count".
-int conditionCount(const Player& player, int taskId) {
-  const std::string condition = player.sheet("MssionSystem_MissionTemp").row(taskId).text("Mission_CompleteCondition");
-  const std::size_t colon = condition.find(':');
-  return colon == std::string::npos ? 1 : std::max(1, std::atoi(condition.c_str() + colon + 1));
-}
-
 /// The newest story stage open to the character: the one that its clears have reached.
 int latestStage(Player& player) {
   int latest = 0;
@@ -161,6 +154,12 @@ const Feature kTasks([](Routes& on) {
 });
 
 }  // namespace
+
+int conditionCount(const Player& player, int taskId) {
+  const std::string condition = player.sheet("MssionSystem_MissionTemp").row(taskId).text("Mission_CompleteCondition");
+  const std::size_t colon = condition.find(':');
+  return colon == std::string::npos ? 1 : std::max(1, std::atoi(condition.c_str() + colon + 1));
+}
 
 /// The reward entries of a task's reward text, booked to the character. A partner joins first, so that the experience
 /// of the same reward is hers too, as the client books it to the line-up that the reward finds her in.

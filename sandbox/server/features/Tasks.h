@@ -37,6 +37,9 @@ struct Tasks {
   int doneToday = 0, freeRefreshesUsed = 0;
 };
 
+/// How many a task's condition asks for: the count after the colon of "kind:count".
+int conditionCount(const Player& player, int taskId);
+
 /// The entries of a reward text ("1:100;8:2101,1,1"), booked to the character, as a reply's reward list carries them;
 /// `entries` counts them.
 Body rewardsOf(Player& player, const std::string& rewards, int& entries);

@@ -176,7 +176,9 @@ TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
     player.waitForText("输入整数大于零的整数");
     EXPECT_TRUE(host.dialogs.empty()) << refused;
   }
-  player.type("inputTxt", "12.5");
+  // The field keeps the last figure; on a phone a tap on it and the new figure take its place.
+  player.tapAndType("inputTxt", "12.5");
+  EXPECT_EQ(player.textOf("inputTxt"), "12.5");
   player.wait(5s);
   player.screenshot("top-up");
   player.click("payBtn");

@@ -97,9 +97,10 @@ void WorldmapWin::setVisible(bool visible) {
   MenuManageVO::sendMenuManageAndPushToHistory(MenuType::kWorldMap, visible);
   if (visible) showOpenSea();
   if (visible && whenShown_) whenShown_();
-  // However the chart is left, for the town or for a stage, the chain tracker that it hid stands at the screen's edge
-  // again.
-  if (!visible) rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
+  // The chain tracker would stand over the chart's compass at the screen's edge; however the chart is left, for the
+  // town or for a stage, it stands there again. An entrance that opens another view hides the chart for a moment: the
+  // tracker that this brought back goes again as the chart comes back.
+  rt::sendNotification(visible ? MainType::HIDE : MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
 }
 
 void WorldmapWin::show(View view, rt::Callback<> done) {
