@@ -4,8 +4,10 @@
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
@@ -196,6 +198,11 @@ TEST_P(RankingJourney, ThePlayersOwnRowShowsThePowerOfHisLineUpAndHisGuild) {
   EXPECT_EQ(own->getChildByName("ParnterName").cast<TextField>()->text(),
             std::to_string(sandbox::lineUpPower(server.player())));
   EXPECT_EQ(own->getChildByName("UnionName").cast<TextField>()->text(), "海狼帮");
+  // His flag is his own faction's, the one his head wears.
+  const auto flag = own->getChildByName("beforeNameIcon").cast<StateImage>();
+  ASSERT_TRUE(flag->visible());
+  ASSERT_GE(role()->forces(), 1);
+  EXPECT_EQ(flag->texture(), flag->states()[role()->forces() - 1]);
 }
 
 TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {

@@ -47,7 +47,7 @@ Body place(Player& player, int list, int rank) {
       .sized(Body().text(name))
       .u32(1 + rank % 3)
       .u64(value)
-      .u32(rank, rank % 4)
+      .u32(rank, own ? me.faction : rank % 4)
       .sized(Body().text(own ? me.guildName : kGuilds[rank % 5]))
       .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : kFirstRanked + rank);
 }
