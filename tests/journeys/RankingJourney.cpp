@@ -4,8 +4,10 @@
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
@@ -104,6 +106,15 @@ TEST_P(RankingJourney, TheListsOfTodayAndYesterdayShowAndAViewComesBackToTheList
   player.click(viewOf("海鸥薇拉1"));
   player.waitForRequest(kRankShipRequest);
   player.waitUntil("the ship shown", [&] { return heard->count("ShipPanelShow") == 1; });
+  // The ship is the one the row counts, 5转4星: stage 5, four of its ten stars lit, its experience within its level.
+  EXPECT_NE(player.waitFor("corstxt").cast<TextField>()->text().front(), '-');
+  EXPECT_EQ(player.findAll("starShip").size(), 6u);
+  const auto digits = player.findAll("shiftNumber");
+  ASSERT_EQ(digits.size(), 1u) << "a stage of one digit";
+  const auto stage = digits.front().cast<StateImage>();
+  EXPECT_EQ(stage->texture(), stage->states()[5]);
+  // His look is not ours to choose: the look board shows no close that would choose it.
+  EXPECT_FALSE(player.sees("shipSelect.close"));
   player.waitUntilGone("shuoming");
   // The ship window reopens the list when it closes.
   const auto lists = server.countReceived(kRankListRequest);
@@ -196,6 +207,11 @@ TEST_P(RankingJourney, ThePlayersOwnRowShowsThePowerOfHisLineUpAndHisGuild) {
   EXPECT_EQ(own->getChildByName("ParnterName").cast<TextField>()->text(),
             std::to_string(sandbox::lineUpPower(server.player())));
   EXPECT_EQ(own->getChildByName("UnionName").cast<TextField>()->text(), "海狼帮");
+  // His flag is his own faction's, the one his head wears.
+  const auto flag = own->getChildByName("beforeNameIcon").cast<StateImage>();
+  ASSERT_TRUE(flag->visible());
+  ASSERT_GE(role()->forces(), 1);
+  EXPECT_EQ(flag->texture(), flag->states()[role()->forces() - 1]);
 }
 
 TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {

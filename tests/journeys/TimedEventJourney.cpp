@@ -16,6 +16,7 @@
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/tips/TipDataVO.h"
+#include "engine/display/StateImage.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
@@ -284,6 +285,11 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
   // The player's own row in the damage ranking goes by the character's name.
   EXPECT_THAT(player.textOf("bossWin.damgInfo"), HasSubstr("2." + role()->roleName()));
+  // Under his own faction's flag, the one his head wears.
+  const auto flag = player.find("bossWin.damgInfo.secondDamageText.beforeNameIcon").cast<StateImage>();
+  ASSERT_GE(role()->forces(), 1);
+  EXPECT_TRUE(flag->visible());
+  EXPECT_EQ(flag->texture(), flag->states()[role()->forces() - 1]);
   // The boss stands on the open sand, clear of the panels over the map.
   const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
   for (const char* panel : {"bossWin.damgInfo", "bossWin.collTime", "bossWin.qhAttack"}) {

@@ -33,13 +33,15 @@ Body summary(int id, std::string_view name, int quality, int faction, int level 
   return Body().u32(id, 1001).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
 }
 
-/// The damage ranking, best first, with the player's own damage in the second row, under the player's own name.
+/// The damage ranking, best first, with the player's own damage in the second row, under the player's own name and
+/// faction.
 Body ranking(Player& player, int ownDamage) {
+  const Character& me = player.state<Character>();
   return Body()
       .u32(3)
       .append(summary(200001, "海风", 5, 1))
       .u32(12'345)
-      .append(summary(Player::kCharacterId, player.state<Character>().name, 3, 2))
+      .append(summary(Player::kCharacterId, me.name, 3, me.faction))
       .u32(ownDamage)
       .append(summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0))
       .u32(1'000);
@@ -178,7 +180,8 @@ void memberRanking(Player& player, Request& request) {
   const EventPlay& play = player.state<EventPlay>();
   const Body mate = Body().u32(200001).sized(Body().text("海风")).u32(5, 1, kMatePoints);
   const int own = kOwnPoints + play.islandPoints;
-  const Body self = Body().u32(Player::kCharacterId).sized(Body().text(player.state<Character>().name)).u32(3, 2, own);
+  const Character& me = player.state<Character>();
+  const Body self = Body().u32(Player::kCharacterId).sized(Body().text(me.name)).u32(3, me.faction, own);
   Body reply = Player::head().u32(2);
   if (own > kMatePoints) {
     reply.append(self).append(mate);

@@ -162,7 +162,11 @@ void signUp(Player& player, Request& request) {
 
 void sendGuildRanks(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 5);
-  for (int rank = 0; rank < 5; ++rank) reply.u32(300 + rank).text(32, guildAt(player, rank)).u32(1 + rank % 3);
+  // The player's guild flies the player's own faction.
+  const int ownFaction = player.state<Character>().faction;
+  for (int rank = 0; rank < 5; ++rank) {
+    reply.u32(300 + rank).text(32, guildAt(player, rank)).u32(rank == kOwnGuildPlace ? ownFaction : 1 + rank % 3);
+  }
   request.reply(reply);
 }
 
@@ -173,7 +177,8 @@ void sendPlayerRanks(Player& player, Request& request) {
     const int other = rank < kOwnGuildPlace ? rank : rank - 1;
     reply
         .append(summary(own ? Player::kCharacterId : 8300 + other,
-                        own ? player.state<Character>().name : kOtherFighters[other], 1 + rank % 4, 1 + rank % 3))
+                        own ? player.state<Character>().name : kOtherFighters[other], 1 + rank % 4,
+                        own ? player.state<Character>().faction : 1 + rank % 3))
         .u32(300 + rank)
         .text(32, guildAt(player, rank))
         .u32(9 - rank);

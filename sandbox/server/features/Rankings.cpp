@@ -22,6 +22,11 @@ constexpr int kOwnPlace = 3;
 constexpr int kRechargeRankings[] = {113, 124};
 constexpr std::int64_t kRechargeStep = 20;
 
+/// The ship ranking counts stars: the ship level of the player at each place.
+constexpr int kShipList = 141;
+int shipLevelAt(int place) { return 60 - place; }
+constexpr char kShipLevels[] = "PirateShipSystem_PirateShipUpgradeExp";
+
 const char* const kNames[] = {"红胡子", "海鸥薇拉", "铁锚老汤", "黑帆", "浪里白条", "珊瑚", "独眼杰克", "风暴", "小满"};
 const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
 
@@ -36,7 +41,7 @@ Body place(Player& player, int list, int rank) {
   const bool recharge = std::ranges::find(kRechargeRankings, list) != std::end(kRechargeRankings);
   const std::int64_t value = recharge
                                  ? std::max<std::int64_t>(10, me.vipPoints / 10 + (kOwnPlace - rank) * kRechargeStep)
-                             : list == 141                ? 60 - rank
+                             : list == kShipList          ? shipLevelAt(rank)
                              : list == kSecondConsumption ? 60000 - rank * 1200
                              : list == kThirdConsumption  ? 150000 - rank * 4000
                              : list == kPowerList ? std::max<std::int64_t>(100, power + (kOwnPlace - rank) * 1500)
@@ -47,7 +52,7 @@ Body place(Player& player, int list, int rank) {
       .sized(Body().text(name))
       .u32(1 + rank % 3)
       .u64(value)
-      .u32(rank, rank % 4)
+      .u32(rank, own ? me.faction : rank % 4)
       .sized(Body().text(own ? me.guildName : kGuilds[rank % 5]))
       .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : kFirstRanked + rank);
 }
@@ -64,11 +69,22 @@ void sendList(Player& player, Request& request) {
   request.reply(reply.u32(kOwnPlace));
 }
 
-void sendShip(Player&, Request& request) {
+/// Another player's ship is the one his row in the ship ranking counts: its level, the look that level unlocks and
+/// the experience halfway through the level.
+void sendShip(Player& player, Request& request) {
   request.skip(4);
   const int who = request.u32();
-  const bool known = who >= kFirstRanked;
-  request.reply(Player::head().u32(known ? 0 : 1, known ? 2 : 0, 15).u64(4200));
+  const int place = who - kFirstRanked;
+  const Sheet& levels = player.sheet(kShipLevels);
+  const int level = shipLevelAt(place);
+  if (place < 1 || place > kTodaysPlaces || place == kOwnPlace || !levels.has(std::to_string(level))) {
+    return request.reply(Player::head().u32(1, 0, 0).u64(0));
+  }
+  const Row& row = levels.row(level);
+  const std::int64_t begins = row.number("UpgradeExp");
+  const std::int64_t ends =
+      levels.has(std::to_string(level + 1)) ? std::int64_t(levels.row(level + 1).number("UpgradeExp")) : begins;
+  request.reply(Player::head().u32(0, int(row.number("Rank")), level).u64(begins + (ends - begins) / 2));
 }
 
 const Feature kRankings([](Routes& on) {

@@ -116,6 +116,8 @@ void ShipWin::onTransform() {
 void ShipWin::showBoard() {
   if (!board_) return;
   board_->setVisible(isTouchBuild() || boardOpen_);
+  // Another player's look is not ours to choose: his ship's board has no close that would choose it.
+  boardClose_->setVisible(!other_);
   if (!boardOpen_ && isWebBuild()) return;
   browsedLook_ = shownLookId();
   drawBoard();
@@ -236,7 +238,6 @@ void ShipWin::onSlot(int slot) {
 
 void ShipWin::onBoardClose() {
   boardOpen_ = false;
-  // Another player's ship only shows: its look is not ours to choose.
   if (other_) return showBoard();
   sendLook(browsedLook_);
 }
