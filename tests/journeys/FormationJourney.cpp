@@ -16,6 +16,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "ui/list/ListPanel.h"
+#include "ui/tips/PersonTips.h"
 #include "world/scene/actor/BaseRole.h"
 
 namespace kesra::test {
@@ -385,6 +386,31 @@ TEST_P(FormationJourney, SkillsFollowTheLockAndTheTypeRule) {
   EXPECT_TRUE(!locked || !locked->visible()) << "雷霆一击 asks for orange";
   EXPECT_TRUE(player.waitFor("setBehind.unopen")->visible());
   closeFormation();
+}
+
+TEST_P(FormationJourney, APartnersTipHidesTheWindowBeneathIt) {
+  player.logIn(GetParam());
+  openFormation();
+  const auto portrait = portraitOf(kRobin);
+  // A finger holds the portrait; the pointer rests on it in the mouse build.
+  if (isTouch()) {
+    player.press(portrait);
+  } else {
+    player.hover(portrait);
+  }
+  player.wait(800ms);
+  const auto tip = PersonTips::getInstance();
+  ASSERT_TRUE(tip->visible() && tip->isOnStage());
+  const auto back = tip->getChildByName("bg");
+  ASSERT_TRUE(back);
+  // A column just inside the rim, beside no text of the tip: the tip's own dark glass from top to foot, with
+  // nothing of the skills and plates beneath showing through it.
+  const rt::Rect box = back->getBounds(rt::stage());
+  const auto column = player.pixelsIn({box.right() - 9, box.y + 12, 3, box.height - 24});
+  ASSERT_FALSE(column.empty());
+  const auto [darkest, lightest] = std::ranges::minmax(column, {}, [](std::uint32_t rgb) { return rgb & 0xFF00; });
+  EXPECT_LE(int(lightest >> 8 & 0xFF) - int(darkest >> 8 & 0xFF), 2);
+  if (isTouch()) player.release();
 }
 
 TEST_P(FormationJourney, AWindowThatClosesTheOthersClosesTheFormationWhole) {

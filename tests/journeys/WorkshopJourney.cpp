@@ -567,9 +567,13 @@ TEST_P(WorkshopJourney, AnotherPartnerLeavesTheRefineAndStrengthenBoxesBare) {
   const auto frameOf = [&](std::string_view box) {
     return player.find(std::string(box) + ".borderimg").cast<QualityImage>()->quality();
   };
+  // Before a row is picked the price has no label beside it, which would read as a cost left out.
+  EXPECT_FALSE(player.sees("qiangh.costLabel"));
+  EXPECT_FALSE(player.find("qiangh.bagbox1.icon"));
   player.click("littleban.0");
   player.waitFor("qiangh.bagbox1.icon");
   EXPECT_EQ(frameOf("qiangh.bagbox1"), 4);
+  EXPECT_TRUE(player.sees("qiangh.costLabel"));
   player.click("symbolblue.2");
   player.waitForText("30(100)");
   player.waitFor("xilia.bagbox.icon");
@@ -581,10 +585,11 @@ TEST_P(WorkshopJourney, AnotherPartnerLeavesTheRefineAndStrengthenBoxesBare) {
   player.waitUntilGone("xilia.bagbox.icon");
   EXPECT_EQ(frameOf("xilia.bagbox"), 1) << "the captain's frame stays around the emptied box";
   EXPECT_FALSE(player.sees("xilia.jnxilian")) << "the weapon-skill kind of the captain's cutlass stays";
-  // An empty box reads as a place for a piece, with a faint hint of one in its well, not as a hole in the paper.
+  // An empty box reads as a place for a piece, with a faint mark in its well, not as a hole in the paper.
   EXPECT_GT(hintInWell(player, "xilia.bagbox.slot"), 0.04);
   player.click("symbolblue.0");
   EXPECT_FALSE(player.find("qiangh.bagbox1.icon"));
+  EXPECT_FALSE(player.sees("qiangh.costLabel"));
   EXPECT_EQ(frameOf("qiangh.bagbox1"), 1);
   EXPECT_GT(hintInWell(player, "qiangh.bagbox1.slot"), 0.04);
 }
@@ -701,7 +706,7 @@ TEST_P(WorkshopJourney, ShellsAreSetTakenOutAndMerged) {
   player.click("heChengBtn");
   player.waitFor("yingyong.littleban.0");
   player.wait(500ms);
-  // No piece yet: its place reads as one, with a faint hint of a piece in its well.
+  // No piece yet: its place reads as one, with a faint mark in its well that is no piece of its own.
   EXPECT_GT(hintInWell(player, "yingyong.rgpartdown.bagbox.slot"), 0.04);
   player.click("yingyong.littleban.0");
   player.waitForText("水手弯刀");

@@ -77,6 +77,8 @@ StrengthenTab::StrengthenTab(EquiptSteWin& window, const LayoutDic& dic) : windo
   valueNow_ = panel->get<TextField>("shuxingword");
   valueNext_ = panel->get<TextField>("nextshuxing");
   cost_ = panel->get<TextField>(isWebBuild() ? "yinbiword" : "lvQiangHua");
+  costLabel_ = panel->get<TextField>("costLabel");
+  costLabel_->setVisible(false);
   time_ = panel->get<TextField>("timenb");
   doubleTime_ = panel->get<TextField>("sbshijian");
   options_ = panel->all<ToggleButton>("checkbox");
@@ -129,17 +131,24 @@ void StrengthenTab::clear() {
   valueNow_->setText("");
   valueNext_->setText("");
   cost_->setText("");
+  costLabel_->setVisible(false);
   WorkshopLook::emptyBox(box_);
   drawOptionPrices();
 }
 
 void StrengthenTab::drawCost() {
+  // The label before the price stands only beside a price: with no piece it would read as a cost left out.
+  const auto noCost = [this] {
+    cost_->setText("");
+    costLabel_->setVisible(false);
+  };
   const auto piece = window_.currentEquipVO();
-  if (!piece) return cost_->setText("");
+  if (!piece) return noCost();
   const bool rebate = options_.at(0)->isSelected();
   const double value = rebate ? std::floor(piece->needMoney * settings()->LvUpRebate_Rate / 100000) : piece->needMoney;
   const int type = piece->needMoneyType;
-  if (type != 1 && type != 2) return cost_->setText("");
+  if (type != 1 && type != 2) return noCost();
+  costLabel_->setVisible(true);
   const std::string digits = rt::toText(value);
   cost_->setHtmlText((rebate && type == 1
                           ? fmt::format("<font color='#FF0000' size='{}'>{}</font>", kRebateDigitsSize, digits)

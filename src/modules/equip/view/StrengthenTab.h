@@ -68,7 +68,7 @@ class StrengthenTab : public rt::Object {
 
   EquiptSteWin& window_;
   rt::Ref<Graph> box_;
-  rt::Ref<TextField> valueNow_, valueNext_, cost_, time_, doubleTime_;
+  rt::Ref<TextField> valueNow_, valueNext_, cost_, costLabel_, time_, doubleTime_;
   std::vector<rt::Ref<ToggleButton>> options_;
   std::vector<rt::Ref<TextField>> optionPrices_, optionCurrencies_;
   rt::Ref<Button> clear_, strengthen_, toMax_;
