@@ -239,20 +239,31 @@ TEST_P(WorkshopJourney, ALargeScreensMergeCellsSpanTheirParchment) {
   goTo(player, isTouch(), Place::Shells);
   player.click("symbolkz.symbolblue.1");
   player.wait(1s);
-  const rt::Rect paper = player.find("hecheng.leftpart.paper")->globalBounds();
-  double left = paper.right(), right = paper.x;
-  int slots = 0;
-  for (const auto& slot : shownCopies("hecheng.leftpart.gezi.bagbox.slot")) {
-    const rt::Rect box = slot->globalBounds();
-    EXPECT_TRUE(paper.contains(box)) << "a cell at " << box.x << "," << box.y;
-    left = std::min(left, box.x);
-    right = std::max(right, box.right());
-    ++slots;
-  }
-  EXPECT_GE(slots, 20);
-  // Five columns across, not packed into the parchment's left two thirds.
-  EXPECT_GT(right - left, 0.8 * paper.width) << "cells from " << left << " to " << right;
-  EXPECT_LT(paper.right() - right, 0.15 * paper.width);
+  const auto spanTheParchment = [&] {
+    const rt::Rect paper = player.find("hecheng.leftpart.paper")->globalBounds();
+    double left = paper.right(), right = paper.x;
+    int slots = 0;
+    for (const auto& slot : shownCopies("hecheng.leftpart.gezi.bagbox.slot")) {
+      const rt::Rect box = slot->globalBounds();
+      EXPECT_TRUE(paper.contains(box)) << "a cell at " << box.x << "," << box.y;
+      left = std::min(left, box.x);
+      right = std::max(right, box.right());
+      ++slots;
+    }
+    EXPECT_GE(slots, 20);
+    // Five columns across, not packed into the parchment's left two thirds.
+    EXPECT_GT(right - left, 0.8 * paper.width) << "cells from " << left << " to " << right;
+    EXPECT_LT(paper.right() - right, 0.15 * paper.width);
+  };
+  spanTheParchment();
+  // The list drawn again after a merge keeps the columns it opened with.
+  player.click("hecheng.rightpart.rightmid.sanjiaobtn");
+  player.waitForText("等级3");
+  player.clickText("等级3");
+  player.click("hecheng.rightpart.rightmid.yijian.0");
+  player.waitForText("合成成功！");
+  player.wait(1s);
+  spanTheParchment();
 }
 
 TEST_P(WorkshopJourney, ALargeScreensInlayCellsStandAtTheRowsPitch) {

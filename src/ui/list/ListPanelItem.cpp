@@ -1,5 +1,7 @@
 #include "ui/list/ListPanelItem.h"
 
+#include <algorithm>
+
 #include <deque>
 
 #include "runtime/core/App.h"
@@ -67,7 +69,10 @@ void ListPanelItem::disposePoolItem(const rt::Ref<rt::Node>& cui) {
 
 void ListPanelItem::addChild(const rt::Ref<rt::Node>& child) {
   Graph::addChild(child);
-  size_ = bounds().size();
+  // A cell is never laid out smaller than its template: a copy that draws less than the template's own size (a wide
+  // cell whose art stands in its middle) keeps the pitch that the list was first laid out with.
+  const rt::Size drawn = bounds().size();
+  size_ = cui_ ? rt::Size{std::max(drawn.width, cui_->width()), std::max(drawn.height, cui_->height())} : drawn;
 }
 
 void ListPanelItem::show() {
