@@ -381,6 +381,13 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
   tab("warehouse");
   player.waitFor("joinguild.depository.memInfo.memList.0.name");
   player.wait(1s);
+  if (isTouch()) {
+    // The guild's card is hidden on this tab: the members and the goods leave no bare column beside them.
+    const rt::Rect window = player.find("joinguild.bg")->globalBounds();
+    const double left = player.find("joinguild.depository.memInfo.memBg")->globalBounds().x - window.x;
+    const double right = window.right() - player.find("joinguild.depository.itemstorage.package.3")->globalBounds().right();
+    EXPECT_NEAR(left, right, 40) << "the warehouse stands off the window's middle";
+  }
   {
     // A count is written in the look of the names over the figures, which the town stored.
     const auto cell = player.find("joinguild.depository.itemstorage.package.0.itemBox").cast<rt::Container>();
