@@ -11,6 +11,8 @@ namespace {
 
 /// The chapters of the story, whose islands list the partners to recruit; the others are challenges.
 constexpr int kStoryChapter = 1;
+/// The stages of the stage challenge.
+constexpr int kChallengeStage = 3;
 
 /// The sandbox's world as a player reads it: what one table says agrees with what another, or a reply, says.
 class WorldDataTest : public ContentTest {
@@ -51,6 +53,26 @@ TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {
   for (const auto& chapter : sheet("SceneSystem_ChapterMap").rows()) {
     if (chapter.number("ChapterType") != kStoryChapter) continue;
     EXPECT_TRUE(offering.contains(chapter.number("Chapter_ID"))) << chapter.text("ChapterMap_Name") << " offers none";
+  }
+}
+
+// A stage's board shows its lead monster and, where it names one, a second; the stage's fight fields both.
+TEST_F(WorldDataTest, EveryStagesFightFieldsTheMonstersOnItsBoard) {
+  const auto& lineUps = sheet("BattleSystem_BattleDataTemp");
+  for (const auto& stage : sheet("SceneSystem_ChapterInfo").rows()) {
+    if (stage.number("StageType") != kChallengeStage) continue;
+    std::set<int> fielded;
+    const int lineUp = stage.number("MonsterData_ID");
+    ASSERT_TRUE(lineUps.has(std::to_string(lineUp))) << stage.key;
+    for (const char* place : {"F", "M1", "M2", "M3", "D1", "D2", "D3"}) {
+      fielded.insert(lineUps.row(lineUp).number(std::string("MonsterData_") + place));
+    }
+    for (const char* shown : {"Monster_ID", "Monster_ID2"}) {
+      const int monster = stage.number(shown);
+      if (monster > 0) {
+        EXPECT_TRUE(fielded.contains(monster)) << "stage " << stage.key << " shows " << monster;
+      }
+    }
   }
 }
 
