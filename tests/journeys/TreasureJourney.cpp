@@ -209,6 +209,23 @@ TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
   player.waitUntilGone("zhuanHuanLable.zhButton");
 }
 
+TEST_P(TreasureJourney, TheWorkshopsPartnerShelfEndsUnderItsRowAndDots) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's two rows of names fill their shelf";
+  openTreasures({960, 640});
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  const rt::Rect shelf = player.find("shelf")->globalBounds();
+  double row = 0;
+  for (const auto& portrait : player.findAll("iconImg")) {
+    const rt::Rect box = portrait->globalBounds();
+    if (portrait->isOnStage() && portrait->visible() && shelf.contains(rt::Point{box.x, box.y})) row = std::max(row, box.bottom());
+  }
+  ASSERT_GT(row, 0) << "no partner on the shelf";
+  // The list is one row high, its dots just below: a second row's room under it would stand bare.
+  EXPECT_LE(shelf.bottom() - row, 40);
+}
+
 TEST_P(TreasureJourney, TheFigureStandsInItsRingAndTheWorkshopsCaptionsRead) {
   for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(screen.width);
