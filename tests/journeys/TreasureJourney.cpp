@@ -57,6 +57,25 @@ class TreasureJourney : public BothBuildsJourney {
     player.wait(800ms);
   }
 
+  /// The touch builds' partner list is one row high, its dots just below it: the shown window's shelf ends under
+  /// them, where a second row's room would stand bare.
+  void expectTheShelfEndsUnderItsRow() {
+    rt::Rect shelf;
+    for (const auto& node : player.findAll("shelf")) {
+      if (node->isOnStage() && node->visible() && node->parent()->visible()) shelf = node->globalBounds();
+    }
+    ASSERT_GT(shelf.height, 0) << "no shelf shown";
+    double row = 0;
+    for (const auto& portrait : player.findAll("iconImg")) {
+      const rt::Rect box = portrait->globalBounds();
+      if (portrait->isOnStage() && portrait->visible() && shelf.contains(rt::Point{box.x, box.y})) {
+        row = std::max(row, box.bottom());
+      }
+    }
+    ASSERT_GT(row, 0) << "no partner on the shelf";
+    EXPECT_LE(shelf.bottom() - row, 40);
+  }
+
   /// The workshop's treasure place that shows that name, turning the mouse build's pages or the touch list to it.
   rt::Ref<rt::Node> placeNamed(std::string_view name) {
     if (!isTouch()) {
@@ -207,6 +226,16 @@ TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
   // The touch builds' back key closes the workshop as it closes the front window.
   isTouch() ? player.pressKey(rt::key::Back) : player.click("close");
   player.waitUntilGone("zhuanHuanLable.zhButton");
+}
+
+TEST_P(TreasureJourney, BothWindowsPartnerShelvesEndUnderTheirRowAndDots) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's two rows of names fill their shelf";
+  openTreasures({960, 640});
+  expectTheShelfEndsUnderItsRow();
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  expectTheShelfEndsUnderItsRow();
 }
 
 TEST_P(TreasureJourney, TheFigureStandsInItsRingAndTheWorkshopsCaptionsRead) {

@@ -113,6 +113,26 @@ class WorkshopJourney : public BothBuildsJourney {
     }
   }
 
+  /// The mouse build's band of ten names reaches past the right edge of the panel below it; the touch builds' band
+  /// ends just past the four partners that its list shows and their page dots, with no bare stretch beyond them.
+  void expectTheBandEndsPastWhatItHolds() const {
+    const rt::Rect band = player.find("partnerBand")->globalBounds();
+    if (!isTouch()) {
+      const rt::Rect panel = player.find("qiangh.paper")->globalBounds();
+      EXPECT_GE(band.right(), panel.right());
+      return;
+    }
+    double held = 0;
+    // The list's view ends inside the band; the portraits scrolled past it are cut off there.
+    for (const auto& portrait : shownCopies("iconImg")) {
+      if (const rt::Rect box = portrait->globalBounds(); box.x < band.right()) held = std::max(held, box.right());
+    }
+    ASSERT_GT(held, 0) << "no partner in the band";
+    EXPECT_GE(band.right(), held);
+    // Room for the dots beside the last partner, and not half the screen of bare band.
+    EXPECT_LE(band.right() - held, 0.2 * rt::stage()->stageWidth()) << "a bare stretch of band beyond the partners";
+  }
+
   /// The partner's box above its name holds a head in the touch builds, its portrait; the mouse build loads none
   /// there and draws no box, which would read as a portrait gone missing: the band shows the name alone.
   void expectAHeadOnlyWhereAPortraitLoads() {
@@ -144,17 +164,21 @@ TEST_P(WorkshopJourney, ALargeScreenKeepsThePartnersInTheirBandAboveThePieces) {
   goTo(player, isTouch(), Place::Workshop);
   player.wait(1s);
   expectOnStage("bg", {1920, 1080});
-  const rt::Rect band = player.find("partnerBand")->globalBounds();
   const rt::Rect firstPiece = topmostShown("littleban")->globalBounds();
   const rt::Rect chosenPiece = player.find("qiangh.bagbox1")->globalBounds();
   for (const auto& portrait : portraitsInTheirBand()) {
     EXPECT_FALSE(portrait->globalBounds().intersects(firstPiece));
     EXPECT_FALSE(portrait->globalBounds().intersects(chosenPiece));
   }
-  // The band reaches past the right edge of the panel below it, as on the small screen.
-  const rt::Rect panel = player.find("qiangh.paper")->globalBounds();
-  EXPECT_GE(band.x + band.width, panel.x + panel.width);
+  expectTheBandEndsPastWhatItHolds();
   screenshot("workshop-large");
+}
+
+TEST_P(WorkshopJourney, TheUsualScreensBandEndsPastWhatItHolds) {
+  player.logIn(GetParam(), {960, 640});
+  goTo(player, isTouch(), Place::Workshop);
+  player.wait(1s);
+  expectTheBandEndsPastWhatItHolds();
 }
 
 TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBelow) {
