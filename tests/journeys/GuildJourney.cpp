@@ -385,7 +385,8 @@ TEST_P(GuildJourney, TheWarehouseHandsGoodsToAMember) {
     // The guild's card is hidden on this tab: the members and the goods leave no bare column beside them.
     const rt::Rect window = player.find("joinguild.bg")->globalBounds();
     const double left = player.find("joinguild.depository.memInfo.memBg")->globalBounds().x - window.x;
-    const double right = window.right() - player.find("joinguild.depository.itemstorage.package.3")->globalBounds().right();
+    const double right =
+        window.right() - player.find("joinguild.depository.itemstorage.package.3")->globalBounds().right();
     EXPECT_NEAR(left, right, 40) << "the warehouse stands off the window's middle";
   }
   {
