@@ -23,6 +23,7 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanelItem.h"
+#include "ui/overlay/MaskHelper.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
@@ -405,6 +406,63 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   player.click(fight);
   player.waitUntil(
       "the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));
+}
+
+/// A veteran whose crabs' task waits to be claimed logs in: the greeting activities stand over the task button at
+/// which the guide points. The guide's mask would leave nothing of them to press; the first press on their close
+/// closes them, and the guide then leads on to the task button, the one control its mask lets through.
+class GreetingOverTheGuideJourney : public Journey,
+                                    public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+
+std::string veteranCaseName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
+  const auto& [build, screen] = info.param;
+  return fmt::format("{}_{}x{}", build == Scenario::Veteran ? "Touch" : "Mouse", screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideJourney,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         veteranCaseName);
+
+TEST_P(GreetingOverTheGuideJourney, TheFirstPressOnTheGreetingsCloseClosesItAndTheGuideLeadsOn) {
+  // The guide to the crabs' claim has not played yet.
+  static constexpr int kClaimGuide = 430;
+  server.prepare([](sandbox::Player& captain) {
+    captain.state<sandbox::Character>().flags.erase(kClaimGuide);
+    captain.state<sandbox::Tasks>().tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimable;
+  });
+  const auto [build, screen] = GetParam();
+  player.keepActivities = true;
+  player.logIn(build, screen);
+  const auto tabs = player.waitFor("leftLabel");
+  player.waitUntil("the activities to fade in", [&] {
+    const auto window = tabs->parent() ? tabs->parent()->parent() : nullptr;
+    return window && window->alpha() >= 1;
+  });
+  // The arrow stands on the task button, under the greeting.
+  player.waitUntil("the guide's arrow on the task button", [] {
+    const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+    return guide->arrowAnchor() == "0300" && guide->arrowPicture() && guide->arrowPicture()->parent();
+  });
+  player.wait(500ms);
+  player.screenshot(fmt::format("greeting-over-guide-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                screen.width, screen.height));
+
+  const auto close = tabs->parent()->getChildByName("close");
+  ASSERT_TRUE(close);
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close))
+      << "something lies over the greeting's close";
+  player.clickAt(search::middleOf(close));
+  player.waitUntilGone("leftLabel", 2s);
+
+  // The mask is back around the task button: the press that closed the greeting is now the mask's, and the task
+  // button's opens the tasks.
+  const auto mask = MaskHelper::instance()->m_Mask.lock();
+  ASSERT_TRUE(mask);
+  const auto where = rt::stage()->pointerTargetAt(search::middleOf(close));
+  EXPECT_TRUE(where && where->isWithin(*mask)) << "the guide's mask is not back";
+  player.click(role()->displayList->get("0300").as<rt::Node>());
+  player.waitUntil("the tasks", [&] { return player.sees("lqjl"); });
 }
 
 }  // namespace
