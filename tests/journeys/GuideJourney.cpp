@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
+#include "modules/script/view/NewWelcome.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
@@ -411,8 +412,10 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
 /// A veteran whose crabs' task waits to be claimed logs in: the greeting activities stand over the task button at
 /// which the guide points. The guide's mask would leave nothing of them to press; the first press on their close
 /// closes them, and the guide then leads on to the task button, the one control its mask lets through.
-class GreetingOverTheGuideJourney : public Journey,
-                                    public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {};
+class GreetingOverTheGuideJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  void pressTheGreetingsCloseUnderTheGuide();
+};
 
 std::string veteranCaseName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
   const auto& [build, screen] = info.param;
@@ -424,7 +427,26 @@ INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideJourney,
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          veteranCaseName);
 
+/// The same where the pictures, the files and the replies come when they come.
+class GreetingOverTheGuideOnTheWallClock : public GreetingOverTheGuideJourney {
+ protected:
+  GreetingOverTheGuideOnTheWallClock() { runOnWallClock(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideOnTheWallClock,
+                         testing::Values(std::tuple{Scenario::Veteran, rt::Size{800, 480}},
+                                         std::tuple{Scenario::MouseVeteran, rt::Size{1250, 650}}),
+                         veteranCaseName);
+
 TEST_P(GreetingOverTheGuideJourney, TheFirstPressOnTheGreetingsCloseClosesItAndTheGuideLeadsOn) {
+  pressTheGreetingsCloseUnderTheGuide();
+}
+
+TEST_P(GreetingOverTheGuideOnTheWallClock, TheFirstPressOnTheGreetingsCloseClosesItAndTheGuideLeadsOn) {
+  pressTheGreetingsCloseUnderTheGuide();
+}
+
+void GreetingOverTheGuideJourney::pressTheGreetingsCloseUnderTheGuide() {
   // The guide to the crabs' claim has not played yet.
   static constexpr int kClaimGuide = 430;
   server.prepare([](sandbox::Player& captain) {
@@ -450,8 +472,11 @@ TEST_P(GreetingOverTheGuideJourney, TheFirstPressOnTheGreetingsCloseClosesItAndT
 
   const auto close = tabs->parent()->getChildByName("close");
   ASSERT_TRUE(close);
-  EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close))
-      << "something lies over the greeting's close";
+  // On the wall clock the list may still be building under its spinner; then the press must reach the close.
+  player.waitUntil("the greeting's close to take a press", [&] {
+    const auto target = rt::stage()->pointerTargetAt(search::middleOf(close));
+    return target && target->isWithin(*close);
+  });
   player.clickAt(search::middleOf(close));
   player.waitUntilGone("leftLabel", 2s);
 
@@ -463,6 +488,40 @@ TEST_P(GreetingOverTheGuideJourney, TheFirstPressOnTheGreetingsCloseClosesItAndT
   EXPECT_TRUE(where && where->isWithin(*mask)) << "the guide's mask is not back";
   player.click(role()->displayList->get("0300").as<rt::Node>());
   player.waitUntil("the tasks", [&] { return player.sees("lqjl"); });
+}
+
+// A captain of level 10 whose welcome has not played logs in: the welcome stands over the greeting activities, as
+// the story's windows stand over the whole town, and its start button, once it has slid in, puts it away; the
+// greeting's close then closes the greeting at the first press.
+TEST_P(GreetingOverTheGuideJourney, TheWelcomeOverTheGreetingGivesWayToItsClose) {
+  static constexpr int kClaimGuide = 430, kWelcomeGuide = 431;
+  server.prepare([](sandbox::Player& captain) {
+    auto& character = captain.state<sandbox::Character>();
+    character.flags.insert(kClaimGuide);
+    character.flags.erase(kWelcomeGuide);
+  });
+  const auto [build, screen] = GetParam();
+  player.keepActivities = true;
+  player.logIn(build, screen);
+  ASSERT_GE(role()->level(), 10);
+  const auto tabs = player.waitFor("leftLabel");
+  const auto welcome = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->welcome;
+  player.waitUntil("the welcome", [&] { return welcome->isInit() && welcome->visible(); });
+  const auto start = player.waitFor("returnbtn");
+  player.waitUntil("the start button to slide in", [&] { return bool(role()->displayList->get("2402")); });
+  player.screenshot(fmt::format("welcome-over-greeting-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                screen.width, screen.height));
+  player.click(start);
+  player.waitUntil("the welcome to go", [&] { return !welcome->visible(); });
+
+  const auto close = tabs->parent()->getChildByName("close");
+  ASSERT_TRUE(close);
+  player.waitUntil("the activities to fade in", [&] {
+    const auto window = tabs->parent() ? tabs->parent()->parent() : nullptr;
+    return window && window->alpha() >= 1;
+  });
+  player.clickAt(search::middleOf(close));
+  player.waitUntilGone("leftLabel", 2s);
 }
 
 }  // namespace
