@@ -66,7 +66,8 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
 /// Names a case of a build and a screen size, as "Touch_800x480".
 std::string guideCaseName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
   const auto& [build, screen] = info.param;
-  return fmt::format("{}_{}x{}", build == Scenario::NewAccount ? "Touch" : "Mouse", screen.width, screen.height);
+  const bool touch = build == Scenario::NewAccount || build == Scenario::Veteran;
+  return fmt::format("{}_{}x{}", touch ? "Touch" : "Mouse", screen.width, screen.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, GuideJourney,
@@ -417,15 +418,10 @@ class GreetingOverTheGuideJourney : public Journey, public testing::WithParamInt
   void pressTheGreetingsCloseUnderTheGuide();
 };
 
-std::string veteranCaseName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
-  const auto& [build, screen] = info.param;
-  return fmt::format("{}_{}x{}", build == Scenario::Veteran ? "Touch" : "Mouse", screen.width, screen.height);
-}
-
 INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
-                         veteranCaseName);
+                         guideCaseName);
 
 /// The same where the pictures, the files and the replies come when they come.
 class GreetingOverTheGuideOnTheWallClock : public GreetingOverTheGuideJourney {
@@ -436,7 +432,7 @@ class GreetingOverTheGuideOnTheWallClock : public GreetingOverTheGuideJourney {
 INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideOnTheWallClock,
                          testing::Values(std::tuple{Scenario::Veteran, rt::Size{800, 480}},
                                          std::tuple{Scenario::MouseVeteran, rt::Size{1250, 650}}),
-                         veteranCaseName);
+                         guideCaseName);
 
 TEST_P(GreetingOverTheGuideJourney, TheFirstPressOnTheGreetingsCloseClosesItAndTheGuideLeadsOn) {
   pressTheGreetingsCloseUnderTheGuide();
