@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
+#include "modules/script/view/NewWelcome.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
@@ -23,6 +24,7 @@
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanelItem.h"
+#include "ui/overlay/MaskHelper.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
@@ -64,7 +66,8 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
 /// Names a case of a build and a screen size, as "Touch_800x480".
 std::string guideCaseName(const testing::TestParamInfo<std::tuple<Scenario, rt::Size>>& info) {
   const auto& [build, screen] = info.param;
-  return fmt::format("{}_{}x{}", build == Scenario::NewAccount ? "Touch" : "Mouse", screen.width, screen.height);
+  const bool touch = build == Scenario::NewAccount || build == Scenario::Veteran;
+  return fmt::format("{}_{}x{}", touch ? "Touch" : "Mouse", screen.width, screen.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, GuideJourney,
@@ -405,6 +408,116 @@ void ChartPointerJourney::claimTheCrabsAndOpenTheChartByItsButton() {
   player.click(fight);
   player.waitUntil(
       "the squids' stage", [] { return CaptainsRoad::monsterAhead(); }, std::chrono::seconds(60));
+}
+
+/// A veteran whose crabs' task waits to be claimed logs in: the greeting activities stand over the task button at
+/// which the guide points. The guide's mask would leave nothing of them to press; the first press on their close
+/// closes them, and the guide then leads on to the task button, the one control its mask lets through.
+class GreetingOverTheGuideJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  void pressTheGreetingsCloseUnderTheGuide();
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideJourney,
+                         testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::ValuesIn(RectangleUtil::kDesignSizes)),
+                         guideCaseName);
+
+/// The same where the pictures, the files and the replies come when they come.
+class GreetingOverTheGuideOnTheWallClock : public GreetingOverTheGuideJourney {
+ protected:
+  GreetingOverTheGuideOnTheWallClock() { runOnWallClock(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, GreetingOverTheGuideOnTheWallClock,
+                         testing::Values(std::tuple{Scenario::Veteran, rt::Size{800, 480}},
+                                         std::tuple{Scenario::MouseVeteran, rt::Size{1250, 650}}),
+                         guideCaseName);
+
+TEST_P(GreetingOverTheGuideJourney, TheFirstPressOnTheGreetingsCloseClosesItAndTheGuideLeadsOn) {
+  pressTheGreetingsCloseUnderTheGuide();
+}
+
+TEST_P(GreetingOverTheGuideOnTheWallClock, TheFirstPressOnTheGreetingsCloseClosesItAndTheGuideLeadsOn) {
+  pressTheGreetingsCloseUnderTheGuide();
+}
+
+void GreetingOverTheGuideJourney::pressTheGreetingsCloseUnderTheGuide() {
+  // The guide to the crabs' claim has not played yet.
+  static constexpr int kClaimGuide = 430;
+  server.prepare([](sandbox::Player& captain) {
+    captain.state<sandbox::Character>().flags.erase(kClaimGuide);
+    captain.state<sandbox::Tasks>().tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimable;
+  });
+  const auto [build, screen] = GetParam();
+  player.keepActivities = true;
+  player.logIn(build, screen);
+  const auto tabs = player.waitFor("leftLabel");
+  player.waitUntil("the activities to fade in", [&] {
+    const auto window = tabs->parent() ? tabs->parent()->parent() : nullptr;
+    return window && window->alpha() >= 1;
+  });
+  // The arrow stands on the task button, under the greeting.
+  player.waitUntil("the guide's arrow on the task button", [] {
+    const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+    return guide->arrowAnchor() == "0300" && guide->arrowPicture() && guide->arrowPicture()->parent();
+  });
+  player.wait(500ms);
+  player.screenshot(fmt::format("greeting-over-guide-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                screen.width, screen.height));
+
+  const auto close = tabs->parent()->getChildByName("close");
+  ASSERT_TRUE(close);
+  // On the wall clock the list may still be building under its spinner; then the press must reach the close.
+  player.waitUntil("the greeting's close to take a press", [&] {
+    const auto target = rt::stage()->pointerTargetAt(search::middleOf(close));
+    return target && target->isWithin(*close);
+  });
+  player.clickAt(search::middleOf(close));
+  player.waitUntilGone("leftLabel", 2s);
+
+  // The mask is back around the task button: the press that closed the greeting is now the mask's, and the task
+  // button's opens the tasks.
+  const auto mask = MaskHelper::instance()->m_Mask.lock();
+  ASSERT_TRUE(mask);
+  const auto where = rt::stage()->pointerTargetAt(search::middleOf(close));
+  EXPECT_TRUE(where && where->isWithin(*mask)) << "the guide's mask is not back";
+  player.click(role()->displayList->get("0300").as<rt::Node>());
+  player.waitUntil("the tasks", [&] { return player.sees("lqjl"); });
+}
+
+// A captain of level 10 whose welcome has not played logs in: the welcome stands over the greeting activities, as
+// the story's windows stand over the whole town, and its start button, once it has slid in, puts it away; the
+// greeting's close then closes the greeting at the first press.
+TEST_P(GreetingOverTheGuideJourney, TheWelcomeOverTheGreetingGivesWayToItsClose) {
+  static constexpr int kClaimGuide = 430, kWelcomeGuide = 431;
+  server.prepare([](sandbox::Player& captain) {
+    auto& character = captain.state<sandbox::Character>();
+    character.flags.insert(kClaimGuide);
+    character.flags.erase(kWelcomeGuide);
+  });
+  const auto [build, screen] = GetParam();
+  player.keepActivities = true;
+  player.logIn(build, screen);
+  ASSERT_GE(role()->level(), 10);
+  const auto tabs = player.waitFor("leftLabel");
+  const auto welcome = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->welcome;
+  player.waitUntil("the welcome", [&] { return welcome->isInit() && welcome->visible(); });
+  const auto start = player.waitFor("returnbtn");
+  player.waitUntil("the start button to slide in", [&] { return bool(role()->displayList->get("2402")); });
+  player.screenshot(fmt::format("welcome-over-greeting-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                screen.width, screen.height));
+  player.click(start);
+  player.waitUntil("the welcome to go", [&] { return !welcome->visible(); });
+
+  const auto close = tabs->parent()->getChildByName("close");
+  ASSERT_TRUE(close);
+  player.waitUntil("the activities to fade in", [&] {
+    const auto window = tabs->parent() ? tabs->parent()->parent() : nullptr;
+    return window && window->alpha() >= 1;
+  });
+  player.clickAt(search::middleOf(close));
+  player.waitUntilGone("leftLabel", 2s);
 }
 
 }  // namespace

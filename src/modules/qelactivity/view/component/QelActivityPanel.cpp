@@ -1,10 +1,27 @@
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
+#include "ui/overlay/MaskHelper.h"
 
 namespace kesra::qelactivity {
 
 QelActivityPanel::QelActivityPanel() = default;
+
+void QelActivityPanel::liftGuideMask() {
+  if (!liftArmed_) return;
+  liftArmed_ = false;
+  const auto mask = MaskHelper::instance();
+  mask->maskRectangleRemove();
+  mask->allowMask = false;
+}
+
+void QelActivityPanel::restoreGuideMask() {
+  if (liftArmed_ || !restoreArmed_) return;
+  restoreArmed_ = false;
+  const auto mask = MaskHelper::instance();
+  mask->allowMask = true;
+  mask->maskRectangleAddCurrent();
+}
 
 bool QelActivityPanel::isReady(const QelActivityWnd& wnd) const { return wnd.isBuilt(); }
 

@@ -20,11 +20,14 @@ rt::Ref<QelActivityVO> record() { return rt::facade().retrieveProxy<QelActivityP
 void OpenQelActivityWndNotification::execute2(const rt::Value&, const std::string&) {
   const auto root = panel<QelActivityPanel>();
   root->showOn();
+  root->liftGuideMask();
   root->wnd()->requestLayout(QelActivityWnd::kLayout, QelActivityWnd::kFolder);
 }
 
 void CloseQelActivityWndNotification::execute2(const rt::Value&, const std::string&) {
-  panel<QelActivityPanel>()->showOff();
+  const auto root = panel<QelActivityPanel>();
+  root->showOff();
+  root->restoreGuideMask();
   rt::sendNotification(ActivityNote::CLOSED);
 }
 
