@@ -11,6 +11,7 @@
 #include "engine/display/ToggleButton.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
