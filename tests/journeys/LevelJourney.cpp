@@ -15,6 +15,7 @@
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Tasks.h"
@@ -273,6 +274,17 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
     EXPECT_FALSE(both.width >= 3 && both.height >= 3)
         << "the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom() << " lies over "
         << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
+  }
+  // Its text and its link read whole on the dark well, their last line's letters clear of the well's rim and of the
+  // frame below it.
+  const rt::Rect well = player.find("poptip.poptipWell")->globalBounds();
+  for (const std::string key : {"poptip.tipdes", "poptip.graphImg5.linkText"}) {
+    const auto field = player.find(key).cast<rt::TextBox>();
+    ASSERT_TRUE(field && field->numLines() > 0) << key;
+    const double scale = field->height() > 0 ? field->globalBounds().height / field->height() : 1;
+    const double letters = field->textHeight() - field->getLineMetrics(field->numLines() - 1).leading;
+    const double foot = field->globalBounds().y + (rt::TextBox::kGutter + letters) * scale;
+    EXPECT_LE(foot, well.bottom() - 3) << key << "'s letters end at " << foot << ", the well at " << well.bottom();
   }
   // The tip stays open from the town into a stage and back: it takes the stage's shape there, its pieces on its frame
   // (the layout check looks), and the town's again at home.
