@@ -81,8 +81,6 @@ void WorldmapMediator::onShow(const rt::Notification& note) {
   if (note.body.isNone()) {
     WorldmapUtils::enterMap(SceneUtils::kSeaChartMap);
     WorldmapUtils::show();
-    // The chain tracker stands at the screen's right edge, where the chart has its compass.
-    rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
   } else {
     WorldmapUtils::enterMap(rt::toInt(note.body["mapID"]), entranceTo(rt::toInt(note.body["type"])));
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/model/ClientConfigVO.h"
-#include "data/model/MainType.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/StageSheets.h"
@@ -65,12 +64,7 @@ void StoryPanelProxy::setUI(const LayoutDic& dic) {
 
   panel->get("allRound.leftarrow")->on(rt::Click, {list_, &ListPanel::nextPage});
   panel->get("allRound.rightarrow")->on(rt::Click, {list_, &ListPanel::upPage});
-  // Closed, the list leaves the chart, which hides the chain tracker that stood beneath the list, as it does when it
-  // opens: the tracker would stand over its compass and islands.
-  panel->get("close")->on(rt::Click, {this, [this] {
-                                        setVisible(false);
-                                        rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
-                                      }});
+  panel->get("close")->on(rt::Click, {this, [this] { setVisible(false); }});
 
   const auto chapterPicture = panel->get("preview2");
   chapterPicture->parent()->addChild(chapterPicture);
