@@ -549,7 +549,8 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
         player.waitUntil("the place's title", [] { return placesTitle().width > 0; });
         player.wait(500ms);
         const rt::Rect title = placesTitle();
-        for (const auto& piece : isTouch() || screen.width < 1000 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
+        for (const auto& piece :
+             isTouch() || screen.width < 1000 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
           if (inTheEventGrid(piece)) continue;
           EXPECT_FALSE(piece->globalBounds().intersects(title))
               << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over the place's title "
@@ -571,11 +572,10 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
       const auto sights = sightsOfTheScene();
       const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
       ASSERT_NE(captain, sights.end()) << at;
-      for (const auto& piece : back && screen.width < 1250 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
+      for (const auto& piece : back&& screen.width < 1250 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
         const rt::Rect box = piece->globalBounds();
-        EXPECT_FALSE(box.intersects(captain->second))
-            << search::pathOf(piece) << " " << boxText(box) << " over the captain " << boxText(captain->second) << " "
-            << at;
+        EXPECT_FALSE(box.intersects(captain->second)) << search::pathOf(piece) << " " << boxText(box)
+                                                      << " over the captain " << boxText(captain->second) << " " << at;
       }
       // Where the mouse build's grid stands in the sky above the quay, no button of it lies over a townsman.
       const auto bar = search::shownFrom(player.find("worldmap")->parent());
@@ -585,8 +585,8 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
           if (piece.as<rt::Container>() || box.width <= 0) continue;
           for (const auto& [what, sight] : sights) {
             if (what.starts_with("a chat line")) continue;
-            EXPECT_FALSE(box.intersects(sight))
-                << search::pathOf(piece) << " " << boxText(box) << " over " << what << " " << boxText(sight) << " " << at;
+            EXPECT_FALSE(box.intersects(sight)) << search::pathOf(piece) << " " << boxText(box) << " over " << what
+                                                << " " << boxText(sight) << " " << at;
           }
         }
       }
@@ -595,9 +595,8 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
         for (const auto& button : bar) {
           const rt::Rect box = button->globalBounds();
           if (!button.as<Button>() || box.width <= 0) continue;
-          EXPECT_FALSE(ship.intersects(box))
-              << "the ship plate " << boxText(ship) << " over " << search::pathOf(button) << " " << boxText(box) << " "
-              << at;
+          EXPECT_FALSE(ship.intersects(box)) << "the ship plate " << boxText(ship) << " over " << search::pathOf(button)
+                                             << " " << boxText(box) << " " << at;
         }
         // From 1250 wide it stands under the sky or in the left column, above the townsmen's signs too; the smaller
         // screens stand it in the left column beside the head, over the edge of the quay.
@@ -610,6 +609,39 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
                                     isTouch() ? "touch" : "mouse", screen.width, screen.height));
     }
   }
+}
+
+/// Where the veteran comes into the town on the mouse build's screen 960x640, the hostess and the smith, who stand at
+/// the quay's left end under the left column there, stand in sight: no piece of the main menu, the ship plate among
+/// them, nor a line of the chat lies over either's figure, as none lies over the captain's where a stage starts him at
+/// the left.
+TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheChat) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds have no left column beside the quay's left end";
+  const std::string at = "at 960x640";
+  enterQuietTown(rt::Size{960, 640});
+  player.wait(1s);
+  const auto sights = sightsOfTheScene();
+  // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
+  std::vector<std::pair<std::string, rt::Rect>> over;
+  for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+    const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+    if ((!holder || holder->numChildren() == 0) && node->width() > 0) {
+      over.emplace_back(search::pathOf(node), node->globalBounds());
+    }
+  }
+  for (const auto& [what, line] : sights) {
+    if (what.starts_with("a chat line")) over.emplace_back(what, line);
+  }
+  for (const int npc : {kBarmaid, kSmith}) {
+    const std::string townsman = fmt::format("the townsman {}", npc);
+    const auto sight = std::ranges::find_if(sights, [&](const auto& seen) { return seen.first == townsman; });
+    ASSERT_NE(sight, sights.end()) << townsman << " out of sight " << at;
+    for (const auto& [what, box] : over) {
+      EXPECT_FALSE(box.intersects(sight->second))
+          << what << " " << boxText(box) << " over " << townsman << " " << boxText(sight->second) << " " << at;
+    }
+  }
+  player.screenshot("town-left-end-mouse-960x640");
 }
 
 TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
