@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FoldedMenu.h"
 #include "Places.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/event/SceneEvent.h"
@@ -17,6 +18,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
+#include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
@@ -29,6 +31,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/picture/TFImage.h"
 #include "ui/utils/PlayerSwitches.h"
+#include "ui/utils/RectangleUtil.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
@@ -337,8 +340,7 @@ std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
 /// both builds.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
   bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
-                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (!std::exchange(first, false)) restart();
     // With the mission chain under way, whose tracker card stands at the screen's right edge.
@@ -403,8 +405,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
 /// every size in both builds.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
   bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
-                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     player.wait(1s);
@@ -487,61 +488,160 @@ TEST_P(TownJourney, TheCaptainStandsAFifthOfTheScreenTallWithHisNameOnHisHat) {
   }
 }
 
-/// With the events open, whose buttons stand in one row under the sky on the large screen, no piece of the main screen
-/// lies over the captain, his name or his title where he comes into the town, and the mouse build's ship plate lies
-/// over none of the event buttons, at every size in both builds; on the large screen it lies over no townsman or sign.
+namespace {
+
+std::string boxText(const rt::Rect& box) {
+  return fmt::format("({},{} to {},{})", box.x, box.y, box.right(), box.bottom());
+}
+
+/// Whether `node` is, or stands in, a button of the mouse build's grid of events, whose rows the title stands under.
+bool inTheEventGrid(const rt::Ref<rt::Node>& node) {
+  const auto grid = newmainmenu::eventSlots();
+  for (const rt::Node* at = node.get(); at; at = at->parent().get()) {
+    if (at->name() == newmainmenu::kHolidaySlot ||
+        std::ranges::any_of(grid, [&](const auto& slot) { return at->name() == slot.key; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// The scene's title that shows, on the screen; empty when none does.
+rt::Rect placesTitle() {
+  for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+    if (dynamic_cast<SceneTitle*>(node.get()) && node->globalBounds().width > 0) return node->globalBounds();
+  }
+  return {};
+}
+
+}  // namespace
+
+/// With every event offered, whose buttons stand in one row under the sky on the large screen and fill the mouse
+/// build's grid, no piece of the main screen lies over the captain, his name or his title where he comes into the
+/// town, and the mouse build's ship plate lies over none of the event buttons or the grid's, at every size in both
+/// builds; on the screens from 1250 wide the ship and the mouse build's buttons lie over no townsman or sign. So it
+/// stays once the player comes back from the siege, whose place title comes in clear of the buttons.
 TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
   bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
-                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
     server.prepare([](sandbox::Player& visitor) {
       auto& events = visitor.state<sandbox::Events>();
       events.worldBoss = events.siege = sandbox::Events::kOpen;
       events.guildBoss = true;
+      visitor.announce("everyWindowOffered");
     });
     enterQuietTown(screen);
     const auto figure = me()->character();
-    ASSERT_TRUE(figure && figure->playerName) << at;
-    player.waitUntil("the captain's name", [&] { return figure->playerName->width() > 0; });
-    player.wait(1s);
-    std::vector<rt::Ref<rt::Node>> events;
-    for (const char* key : {"guildBoss", "worldBoss", "buttonSiege"}) {
-      if (player.sees(key)) events.push_back(player.find(key));
-    }
-    if (!isTouch() || screen.width > 1600) {
-      EXPECT_EQ(events.size(), 3u) << at;
-    }
-    const auto sights = sightsOfTheScene();
-    const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
-    ASSERT_NE(captain, sights.end()) << at;
-    for (const auto& piece : mainScreenPieces()) {
-      const rt::Rect box = piece->globalBounds();
-      EXPECT_FALSE(box.intersects(captain->second))
-          << search::pathOf(piece) << " (" << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
-          << ") over the captain at " << captain->second.x << "," << captain->second.y << " to "
-          << captain->second.right() << "," << captain->second.bottom() << " " << at;
-    }
-    if (player.sees("seaship.gloomySor")) {
-      const rt::Rect ship = player.find("seaship")->globalBounds();
-      for (const auto& button : events) {
-        const rt::Rect box = button->globalBounds();
-        EXPECT_FALSE(ship.intersects(box))
-            << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right() << "," << ship.bottom()
-            << ") over " << search::pathOf(button) << " (" << box.x << "," << box.y << " to " << box.right() << ","
-            << box.bottom() << ") " << at;
+    ASSERT_TRUE(figure && figure->playerName) << screen.width;
+    for (const std::string moment : {"at login", "after the siege"}) {
+      const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
+      if (moment == "after the siege") {
+        putAwayTheGuidesTip(player);
+        clickInSecondBar(player, isTouch(), "buttonSiege");
+        player.waitForText("当前第1波怪物");
+        player.wait(4s);
+        player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); },
+                            "the way home", [this] { return !player.sees("bossWin.collTime.getOut"); });
+        player.waitUntil("the town", [] { return role()->mapID() == 1; });
+        // The place's title comes in as the town does. Where the mouse build keeps its grid of events, whose rows
+        // fill the sky's middle, the title shows under those, and stands clear of every other piece.
+        player.waitUntil("the place's title", [] { return placesTitle().width > 0; });
+        player.wait(500ms);
+        const rt::Rect title = placesTitle();
+        for (const auto& piece :
+             isTouch() || screen.width < 1000 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
+          if (inTheEventGrid(piece)) continue;
+          EXPECT_FALSE(piece->globalBounds().intersects(title))
+              << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over the place's title "
+              << boxText(title) << " " << at;
+        }
       }
-      // On the large screen it stands under the sky, above the townsmen's signs too; the smaller screens stand it in
-      // the left column beside the head, over the edge of the quay.
-      for (const auto& [what, box] : screen.width > 1600 ? sights : decltype(sights){}) {
-        EXPECT_FALSE(ship.intersects(box)) << "the ship plate (" << ship.x << "," << ship.y << " to " << ship.right()
-                                           << "," << ship.bottom() << ") over " << what << " (" << box.x << "," << box.y
-                                           << " to " << box.right() << "," << box.bottom() << ") " << at;
+      player.waitUntil("the captain's name", [&] { return figure->playerName->width() > 0; });
+      player.wait(1s);
+      std::vector<rt::Ref<rt::Node>> events;
+      for (const char* key : {"guildBoss", "worldBoss", "buttonSiege"}) {
+        if (player.sees(key)) events.push_back(player.find(key));
       }
+      if (!isTouch() || screen.width > 1600) {
+        EXPECT_EQ(events.size(), 3u) << at;
+      }
+      // Where the player comes back from the siege the camera stands elsewhere: there the captain stands clear of the
+      // main screen on the screens from 1250 wide, and the ship plate clear of the buttons on every screen.
+      const bool back = moment == "after the siege";
+      const auto sights = sightsOfTheScene();
+      const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
+      ASSERT_NE(captain, sights.end()) << at;
+      for (const auto& piece : back&& screen.width < 1250 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
+        const rt::Rect box = piece->globalBounds();
+        EXPECT_FALSE(box.intersects(captain->second)) << search::pathOf(piece) << " " << boxText(box)
+                                                      << " over the captain " << boxText(captain->second) << " " << at;
+      }
+      // Where the mouse build's grid stands in the sky above the quay, no button of it lies over a townsman.
+      const auto bar = search::shownFrom(player.find("worldmap")->parent());
+      if (!isTouch() && screen.width >= 1250 && !back) {
+        for (const auto& piece : bar) {
+          const rt::Rect box = piece->globalBounds();
+          if (piece.as<rt::Container>() || box.width <= 0) continue;
+          for (const auto& [what, sight] : sights) {
+            if (what.starts_with("a chat line")) continue;
+            EXPECT_FALSE(box.intersects(sight)) << search::pathOf(piece) << " " << boxText(box) << " over " << what
+                                                << " " << boxText(sight) << " " << at;
+          }
+        }
+      }
+      if (player.sees("seaship.gloomySor")) {
+        const rt::Rect ship = player.find("seaship")->globalBounds();
+        for (const auto& button : bar) {
+          const rt::Rect box = button->globalBounds();
+          if (!button.as<Button>() || box.width <= 0) continue;
+          EXPECT_FALSE(ship.intersects(box)) << "the ship plate " << boxText(ship) << " over " << search::pathOf(button)
+                                             << " " << boxText(box) << " " << at;
+        }
+        // From 1250 wide it stands under the sky or in the left column, above the townsmen's signs too; the smaller
+        // screens stand it in the left column beside the head, over the edge of the quay.
+        for (const auto& [what, box] : screen.width >= 1250 && !back ? sights : decltype(sights){}) {
+          EXPECT_FALSE(ship.intersects(box))
+              << "the ship plate " << boxText(ship) << " over " << what << " " << boxText(box) << " " << at;
+        }
+      }
+      player.screenshot(fmt::format("town-events-{}-{}-{}x{}", moment == "at login" ? "login" : "siege",
+                                    isTouch() ? "touch" : "mouse", screen.width, screen.height));
     }
-    player.screenshot(fmt::format("town-events-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   }
+}
+
+/// Where the veteran comes into the town on the mouse build's screen 960x640, the hostess and the smith, who stand at
+/// the quay's left end under the left column there, stand in sight: no piece of the main menu, the ship plate among
+/// them, nor a line of the chat lies over either's figure, as none lies over the captain's where a stage starts him at
+/// the left.
+TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheChat) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds have no left column beside the quay's left end";
+  const std::string at = "at 960x640";
+  enterQuietTown(rt::Size{960, 640});
+  player.wait(1s);
+  const auto sights = sightsOfTheScene();
+  // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
+  std::vector<std::pair<std::string, rt::Rect>> over;
+  for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+    const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+    if ((!holder || holder->numChildren() == 0) && node->width() > 0) {
+      over.emplace_back(search::pathOf(node), node->globalBounds());
+    }
+  }
+  for (const auto& [what, line] : sights) {
+    if (what.starts_with("a chat line")) over.emplace_back(what, line);
+  }
+  for (const int npc : {kBarmaid, kSmith}) {
+    const std::string townsman = fmt::format("the townsman {}", npc);
+    const auto sight = std::ranges::find_if(sights, [&](const auto& seen) { return seen.first == townsman; });
+    ASSERT_NE(sight, sights.end()) << townsman << " out of sight " << at;
+    for (const auto& [what, box] : over) {
+      EXPECT_FALSE(box.intersects(sight->second))
+          << what << " " << boxText(box) << " over " << townsman << " " << boxText(sight->second) << " " << at;
+    }
+  }
+  player.screenshot("town-left-end-mouse-960x640");
 }
 
 TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
