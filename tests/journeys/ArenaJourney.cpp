@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
@@ -27,6 +28,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/Power.h"
@@ -479,6 +481,24 @@ TEST_P(ArenaJourney, TheRankingStandsInTheMiddleItsCloseClearOfTheRewardsButton)
       screenshot("arena-ranking-800x480");
     }
   }
+}
+
+// A challenge's result lays its shade over the whole screen at 800x480, down over the news strip's place: a note that
+// comes with the result waits for the arena.
+TEST_P(ArenaJourney, OnTheSmallScreenAFightsResultHoldsTheNewsUntilItGoes) {
+  openArena({800, 480});
+  player.click(threatOf("独眼杰克"));
+  player.waitFor("jumpFight");
+  player.click("jumpFight");
+  player.waitFor("returnPlay");
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(3s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the result";
+  leaveFight();
+  player.waitUntil("the note that waited", [] {
+    const auto shown = PlateBesideItsNote::now();
+    return shown && shown->note.find("BOSS战开启") != std::string::npos;
+  });
 }
 
 // The challengers and the reward panel fill the small screens down to the log: the arena leaves the chat box out, and

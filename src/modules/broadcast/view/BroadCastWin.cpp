@@ -11,13 +11,15 @@
 #include "engine/display/DelScaleBitmap.h"
 #include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
-#include "modules/worldmap/model/WorldmapUtils.h"
-#include "modules/worldmap/view/WorldmapWin.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/WorldmapHooks.h"
+#include "world/scene/layer/BaseLayer.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::broadcast {
@@ -118,11 +120,18 @@ bool BroadCastWin::placeCovered() const {
                           [&](const auto& entry) { return over(entry.item.template as<BaseWin>()); })) {
     return true;
   }
-  // Many windows stand over the screen without entering the window stack, as the exciting activities do; and the
-  // chart's panels, its stage list among them, stand over the chart.
+  // Many windows stand over the screen without entering the window stack, as the exciting activities do, and a fight's
+  // result over its field; and the chart's panels, its stage list among them, stand over the chart.
   const auto screen = ScenePanel::instance();
-  if (screen && std::ranges::any_of(windowsIn(screen->popCon), over)) return true;
-  return over(worldmap::WorldmapUtils::state()->worldmapWin.lock());
+  if (screen) {
+    const auto scene = SceneUtils::gameScene();
+    const rt::Ref<rt::Node> fights = scene ? scene->sceneFight() : nullptr;
+    for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), fights}) {
+      if (layer && std::ranges::any_of(windowsIn(layer), over)) return true;
+    }
+  }
+  const auto chart = worldmapHooks().shownArea();
+  return chart && chart->inflated(-2, -2).intersects(place);
 }
 
 void BroadCastWin::lookAtThePlace() {
