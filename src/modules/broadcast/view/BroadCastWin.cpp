@@ -14,6 +14,7 @@
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
 #include "world/scene/GameScene.h"
@@ -130,6 +131,8 @@ bool BroadCastWin::placeCovered() const {
       if (layer && std::ranges::any_of(windowsIn(layer), over)) return true;
     }
   }
+  // The story's plot speaks over the screen's foot.
+  if (over(PlotHelper::getInstance()->plotWin.lock())) return true;
   const auto chart = worldmapHooks().shownArea();
   return chart && chart->inflated(-2, -2).intersects(place);
 }
