@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
@@ -27,6 +28,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/Power.h"
@@ -481,6 +483,45 @@ TEST_P(ArenaJourney, TheRankingStandsInTheMiddleItsCloseClearOfTheRewardsButton)
   }
 }
 
+// At 800x480 the arena's log runs along the screen's foot, where the news strip runs: a note waits for the town. On the
+// touch screen 650 high the log ends above the strip, which passes over the arena; the mouse build's log runs to the
+// foot there too.
+TEST_P(ArenaJourney, OnTheSmallScreenTheLogHoldsTheNewsUntilTheTown) {
+  const auto noteShows = [] {
+    const auto shown = PlateBesideItsNote::now();
+    return shown && shown->note.find("BOSS战开启") != std::string::npos;
+  };
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openArena(screen);
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.wait(3s);
+    EXPECT_EQ(noteShows(), isTouch() && screen.height > 480);
+    player.click("getBack");
+    player.waitUntil("the note in the town", noteShows);
+  }
+}
+
+// A challenge's result lays its shade over the whole screen at 800x480, down over the news strip's place: a note that
+// comes with the result waits for it, and for the arena's log.
+TEST_P(ArenaJourney, OnTheSmallScreenAFightsResultHoldsTheNewsUntilItGoes) {
+  openArena({800, 480});
+  player.click(threatOf("独眼杰克"));
+  player.waitFor("jumpFight");
+  player.click("jumpFight");
+  player.waitFor("returnPlay");
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(3s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the result";
+  leaveFight();
+  player.click("getBack");
+  player.waitUntil("the note that waited", [] {
+    const auto shown = PlateBesideItsNote::now();
+    return shown && shown->note.find("BOSS战开启") != std::string::npos;
+  });
+}
+
 // The challengers and the reward panel fill the small screens down to the log: the arena leaves the chat box out, and
 // the town shows it again.
 TEST_P(ArenaJourney, OnTheSmallScreensNoChatBoxLiesOverTheChallengersOrTheRewards) {
@@ -836,12 +877,19 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
   server.push(30234, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)));
   player.waitUntil("the announcements", [&] { return heard->count("BroadCastNoteShow") >= 4; });
   EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), testing::HasSubstr("获得了竞技场第一名奖励"));
-  player.waitForText("在竞技场取得10连杀！");
-  screenshot("arena-broadcast");
+  // In the mouse build the log's lines run under the strip's place, and the notes wait for the town.
+  if (isTouch()) {
+    player.waitForText("在竞技场取得10连杀！");
+    screenshot("arena-broadcast");
+  } else {
+    player.wait(3s);
+    EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the log";
+  }
 
   const auto before = rt::facade().retrieveMediator("ArenaMediator");
   player.click("getBack");
   player.waitUntilGone("challengePlayers");
+  if (!isTouch()) player.waitForText("在竞技场取得10连杀！");
   EXPECT_NE(rt::facade().retrieveMediator("ArenaMediator"), before) << "a fresh mediator after leaving";
   player.waitUntil("the way home", [] { return rt::stage()->mouseChildren(); });
   player.click("jingji");

@@ -4,6 +4,7 @@
 
 #include "data/model/MainType.h"
 #include "journeys/BroadcastPlate.h"
+#include "journeys/CaptainsRoad.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
 #include "modules/newmainmenu/model/MenuNote.h"
@@ -149,6 +150,31 @@ TEST_P(BroadcastJourney, OnALowScreenTheActivitiesAndTheStageListHoldTheNotesUnt
   EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the stage list";
   player.click("fightExt.close");
   passes();
+}
+
+// A new captain's first plot speaks over the screen's foot, where the strip runs, and takes every press: a note waits
+// for the plot's end.
+TEST_P(BroadcastJourney, TheStorysPlotHoldsTheNotesUntilItEnds) {
+  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, {1024, 768});
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  // The guide leads to the chart, which opens on the island's stories.
+  player.waitUntil(
+      "the guide's arrow on the chart", [] { return CaptainsRoad::guidedAnchor() == "1800"; }, 60s);
+  player.click("worldmap");
+  player.waitForText("当前任务关卡");
+  CaptainsRoad(player).enterStage("【第1话】");
+  player.waitUntil("the plot", CaptainsRoad::plotPlays, 60s);
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(3s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the plot";
+  player.clickAtUntil(
+      [] {
+        return rt::Point{rt::stage()->stageWidth() / 2.0, rt::stage()->stageHeight() * 0.46};
+      },
+      "the plot's end", [] { return !CaptainsRoad::plotPlays(); }, 60s);
+  player.waitUntil("the note that waited", [] { return PlateBesideItsNote::now().has_value(); });
 }
 
 TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheChartsHarbour) {

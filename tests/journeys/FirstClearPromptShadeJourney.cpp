@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(, FirstClearPromptShadeJourney,
                          testing::Values(std::pair{Scenario::NewAccount, rt::Size{1250, 650}},
                                          std::pair{Scenario::NewAccount, rt::Size{800, 480}},
                                          std::pair{Scenario::MouseNewAccount, rt::Size{1250, 650}},
-                                         std::pair{Scenario::MouseNewAccount, rt::Size{800, 480}}),
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{800, 480}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{1024, 768}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{1136, 640}}),
                          [](const auto& info) {
                            return fmt::format("{}_{}x{}", info.param.first == Scenario::NewAccount ? "Touch" : "Mouse",
                                               info.param.second.width, info.param.second.height);
@@ -34,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(, FirstClearPromptShadeJourney,
 
 // The prompt fades in with its black shade over the whole stage, which then stands at half its light all around the
 // prompt: judged by the pixels, against the same screen drawn without the shade.
-TEST_P(FirstClearPromptShadeJourney, TheStageAroundThePromptStandsAtHalfItsLight) {
-  const auto [build, screen] = GetParam();
+void standsAtHalfItsLight(Journey& journey, Scenario build, rt::Size screen) {
+  auto& server = journey.server;
+  auto& player = journey.player;
   server.prepare([](sandbox::Player& visitor) {
     auto& character = visitor.state<sandbox::Character>();
     character.seeTheStory(visitor);
@@ -79,6 +82,27 @@ TEST_P(FirstClearPromptShadeJourney, TheStageAroundThePromptStandsAtHalfItsLight
     }
   }
   EXPECT_GT(judged, 200);
+}
+
+TEST_P(FirstClearPromptShadeJourney, TheStageAroundThePromptStandsAtHalfItsLight) {
+  standsAtHalfItsLight(*this, GetParam().first, GetParam().second);
+}
+
+/// On the wall clock, where the fight's end, the box and the prompt come when their pictures and replies do.
+class FirstClearPromptShadeOnTheWallClock : public FirstClearPromptShadeJourney {
+ public:
+  FirstClearPromptShadeOnTheWallClock() { runOnWallClock(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, FirstClearPromptShadeOnTheWallClock,
+                         testing::Values(std::pair{Scenario::MouseNewAccount, rt::Size{1024, 768}},
+                                         std::pair{Scenario::MouseNewAccount, rt::Size{1136, 640}}),
+                         [](const auto& info) {
+                           return fmt::format("Mouse_{}x{}", info.param.second.width, info.param.second.height);
+                         });
+
+TEST_P(FirstClearPromptShadeOnTheWallClock, TheStageAroundThePromptStandsAtHalfItsLight) {
+  standsAtHalfItsLight(*this, GetParam().first, GetParam().second);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "runtime/core/App.h"
+#include "runtime/core/Geometry.h"
 
 namespace rt {
 class Node;
@@ -36,6 +38,8 @@ struct WorldmapHooks {
 
   // The window
   rt::Callback<bool()> isShown;
+  /// What the chart and its open panels cover of the screen; none while it is hidden.
+  rt::Callback<std::optional<rt::Rect>()> shownArea;
   /// One of WorldmapView's.
   rt::Callback<void(std::string_view panel, const Done&)> showPanel;
   rt::Callback<> hidePanels;

@@ -8,16 +8,21 @@
 
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
+#include "engine/display/Button.h"
 #include "engine/display/DelScaleBitmap.h"
 #include "engine/display/Graph.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
-#include "modules/worldmap/model/WorldmapUtils.h"
-#include "modules/worldmap/view/WorldmapWin.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/WorldmapHooks.h"
+#include "world/scene/layer/BaseLayer.h"
 #include "world/screen/ScenePanel.h"
 
 namespace kesra::broadcast {
@@ -40,6 +45,18 @@ std::vector<rt::Ref<BaseWin>> windowsIn(const rt::Ref<rt::Node>& layer) {
     }
   }
   return found;
+}
+
+/// Whether a text that reads or a control that takes presses shows within the place, below the node.
+bool readsOrPressesIn(const rt::Ref<rt::Node>& node, const rt::Rect& place) {
+  if (!node->visible() || node->alpha() <= 0) return false;
+  const auto text = node.as<rt::TextBox>();
+  if ((text && !text->text().empty()) || node.as<Button>() || node.as<ToggleButton>()) {
+    return node->globalBounds().inflated(-2, -2).intersects(place);
+  }
+  const auto group = node.as<rt::Container>();
+  return group &&
+         std::ranges::any_of(group->children(), [&](const auto& child) { return readsOrPressesIn(child, place); });
 }
 
 }  // namespace
@@ -118,11 +135,26 @@ bool BroadCastWin::placeCovered() const {
                           [&](const auto& entry) { return over(entry.item.template as<BaseWin>()); })) {
     return true;
   }
-  // Many windows stand over the screen without entering the window stack, as the exciting activities do; and the
-  // chart's panels, its stage list among them, stand over the chart.
+  // Many windows stand over the screen without entering the window stack, as the exciting activities do, and a fight's
+  // result over its field; and the chart's panels, its stage list among them, stand over the chart.
   const auto screen = ScenePanel::instance();
-  if (screen && std::ranges::any_of(windowsIn(screen->popCon), over)) return true;
-  return over(worldmap::WorldmapUtils::state()->worldmapWin.lock());
+  if (screen) {
+    const auto scene = SceneUtils::gameScene();
+    const rt::Ref<rt::Node> fights = scene ? scene->sceneFight() : nullptr;
+    for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), fights}) {
+      if (layer && std::ranges::any_of(windowsIn(layer), over)) return true;
+    }
+    // The screens that take the scene's place, as the arena does, cover it all: the strip passes over them, unless
+    // their texts and controls run down into its place, as the arena's log does on a low screen.
+    if (std::ranges::any_of(windowsIn(screen->basePopCon),
+                            [&](const rt::Ref<BaseWin>& win) { return readsOrPressesIn(win, place); })) {
+      return true;
+    }
+  }
+  // The story's plot speaks over the screen's foot.
+  if (over(PlotHelper::getInstance()->plotWin.lock())) return true;
+  const auto chart = worldmapHooks().shownArea();
+  return chart && chart->inflated(-2, -2).intersects(place);
 }
 
 void BroadCastWin::lookAtThePlace() {

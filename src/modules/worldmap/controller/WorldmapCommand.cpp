@@ -67,6 +67,7 @@ void installHooks(WorldmapWin& window) {
   hooks.nextInstanceFlag = [] { StageUtils::nextInstanceFlag(); };
   hooks.countInstances = [](int mapID) { return static_cast<int>(WorldmapUtils::getMapTranID(mapID).size()); };
   hooks.isShown = {&window, &WorldmapWin::visible};
+  hooks.shownArea = {&window, &WorldmapWin::shownArea};
   hooks.showPanel = {&window,
                      [&window](std::string_view name, const Done& done) { window.show(viewNamed(name), done); }};
   hooks.hidePanels = {&window, [&window] { window.hide(); }};
