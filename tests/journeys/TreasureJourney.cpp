@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "EmptyPlace.h"
@@ -117,6 +118,30 @@ class TreasureJourney : public BothBuildsJourney {
     EXPECT_EQ(server.received(kTreasureCompound).words(), words);
     player.waitForText("成功");
     player.wait(1200ms);
+  }
+
+  /// How a text's letters read on what lies under them as the player sees them: small letters cover few pixels
+  /// whole, so they read by the brighter quarter of the pixels that they lighten, not by the one that stands out
+  /// most. `counts` keeps the pixels of one stretch of colour.
+  double strokeContrast(const rt::Ref<rt::Node>& text, const std::function<bool(std::uint32_t)>& counts = {}) {
+    const rt::Rect box = text->globalBounds();
+    const std::vector<std::uint32_t> with = player.pixelsIn(box);
+    text->setVisible(false);
+    const std::vector<std::uint32_t> without = player.pixelsIn(box);
+    text->setVisible(true);
+    std::vector<std::uint32_t> ground = without;
+    const auto lightness = [](std::uint32_t colour) { return layout::contrast(colour, 0); };
+    std::ranges::nth_element(ground, ground.begin() + std::ptrdiff_t(ground.size() / 2),
+                             [&](auto a, auto b) { return lightness(a) < lightness(b); });
+    const std::uint32_t behind = ground[ground.size() / 2];
+    std::vector<double> strokes;
+    for (size_t i = 0; i < with.size(); ++i) {
+      if (with[i] == without[i] || lightness(with[i]) <= lightness(behind) || (counts && !counts(with[i]))) continue;
+      strokes.push_back(layout::contrast(with[i], behind));
+    }
+    if (strokes.empty()) return 0;
+    std::ranges::sort(strokes);
+    return strokes[strokes.size() * 3 / 4];
   }
 
   std::string textOf(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
@@ -528,6 +553,37 @@ TEST_P(TreasureJourney, AGoldButtonAboveTheVipLevelKeepsItsVipLineWithNothingPic
   player.click(player.findAll("labelBtn").at(2));
   player.wait(600ms);
   EXPECT_EQ(tipOf("shengJieLable.goldsj"), advanceTip);
+}
+
+/// The partners' names in their quality colours, purple among them, and a red shortfall of the cost read on their
+/// grounds at the smallest screen, where their letters are thin.
+TEST_P(TreasureJourney, SmallLettersInQualityColoursReadOnTheirGrounds) {
+  refined = 0;
+  openTreasures({800, 480});
+  const auto expectTheNamesRead = [&](std::string_view window) {
+    int names = 0;
+    for (const auto& entry : player.findAll("labelpartner")) {
+      const auto toggle = entry.cast<rt::Container>()->getChildByName("package").as<ToggleButton>();
+      if (!toggle || !toggle->isOnStage() || !toggle->visible() || !entry->visible()) continue;
+      const rt::Rect box = toggle->globalBounds();
+      if (box.x < 0 || box.right() > 800) continue;
+      for (const auto& child : toggle->children()) {
+        if (!child.as<rt::TextBox>() || child.as<rt::TextBox>()->text().empty() || !child->visible()) continue;
+        ++names;
+        EXPECT_GE(strokeContrast(child), 3) << window << ": " << child.as<rt::TextBox>()->text();
+      }
+    }
+    EXPECT_GE(names, 4) << window;
+  };
+  expectTheNamesRead("treasures");
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  expectTheNamesRead("workshop");
+  player.click(placeNamed("海盗弯刀·1星"));
+  player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt").ends_with("/3"); });
+  const auto red = [](std::uint32_t colour) { return (colour >> 16) > ((colour >> 8) & 0xFF) + 80; };
+  EXPECT_GE(strokeContrast(player.waitFor("levelable.xhNameTxt"), red), 3) << textOf("levelable.xhNameTxt");
 }
 
 PLAY_IN_BOTH_BUILDS(TreasureJourney);
