@@ -2,6 +2,8 @@
 #include <functional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "EmptyPlace.h"
 #include "FoldedMenu.h"
 #include "data/model/goods/GoodsVO.h"
@@ -584,6 +586,30 @@ TEST_P(TreasureJourney, SmallLettersInQualityColoursReadOnTheirGrounds) {
   player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt").ends_with("/3"); });
   const auto red = [](std::uint32_t colour) { return (colour >> 16) > ((colour >> 8) & 0xFF) + 80; };
   EXPECT_GE(strokeContrast(player.waitFor("levelable.xhNameTxt"), red), 3) << textOf("levelable.xhNameTxt");
+}
+
+/// The type list's arrow stands at the foot of its entries beside the last one, over none of their names.
+TEST_P(TreasureJourney, TheFilterListsArrowStandsClearOfItsEntries) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openTreasures(screen);
+    player.click("rightBF.oneXLK");
+    player.wait(600ms);
+    const rt::Rect arrow = player.find("comboBox.renwuxnk.downarrow")->globalBounds();
+    const rt::Rect list = player.find("comboBox.btnlistbg")->globalBounds();
+    EXPECT_TRUE(arrow.x >= list.x && arrow.right() <= list.right()) << "the arrow at " << arrow.x << "," << arrow.y;
+    int entries = 0;
+    for (const auto& entry : player.findAll("chosBtn")) {
+      if (!entry->visible()) continue;
+      ++entries;
+      EXPECT_TRUE(entry->globalBounds().intersection(arrow).isEmpty())
+          << entry.as<Button>()->text() << " under the arrow at " << arrow.x << "," << arrow.y;
+    }
+    EXPECT_EQ(entries, 5);
+    screenshot(fmt::format("treasures-type-list-{}x{}", screen.width, screen.height));
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TreasureJourney);
