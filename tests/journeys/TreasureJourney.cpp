@@ -612,6 +612,41 @@ TEST_P(TreasureJourney, TheFilterListsArrowStandsClearOfItsEntries) {
   }
 }
 
+/// The touch bag list holds only the treasures that there are; its eight places show beneath it as wells, each
+/// treasure's cell over one, as the mouse build's cells show theirs.
+TEST_P(TreasureJourney, TheTouchBagShowsItsPlacesBesideAFewTreasures) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's sixteen cells show their own wells";
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openTreasures(screen);
+    player.click("rightBF.oneXLK");
+    player.waitFor("chosBtn");
+    player.clickText("盾");
+    player.waitUntilGone("chosBtn");
+    player.wait(500ms);
+    const rt::Rect bag = player.find("rightBF.bagBg")->globalBounds();
+    std::vector<rt::Rect> wells;
+    for (const auto& node : search::shownFrom(player.find("rightBF"))) {
+      if (node->name().starts_with("well")) wells.push_back(node->globalBounds());
+    }
+    ASSERT_EQ(wells.size(), 8u) << "four places wide and two high";
+    for (const rt::Rect& well : wells) EXPECT_TRUE(bag.contains(well)) << well.x << "," << well.y;
+    int treasures = 0;
+    for (const auto& cell : player.findAll("itemBox")) {
+      const auto icon = cell.cast<rt::Container>()->getChildByName("treasureIcon");
+      if (!cell->isOnStage() || !cell->visible() || !icon) continue;
+      ++treasures;
+      const rt::Rect box = cell.cast<rt::Container>()->getChildByName("package")->globalBounds();
+      EXPECT_TRUE(std::ranges::any_of(wells, [&](const rt::Rect& well) {
+        return std::abs(well.x - box.x) <= 1 && std::abs(well.y - box.y) <= 1 && std::abs(well.width - box.width) <= 1;
+      })) << "a treasure at " << box.x << "," << box.y << " beside every well";
+    }
+    EXPECT_EQ(treasures, 4) << "the four shields of the bag, fewer than its places";
+    screenshot(fmt::format("treasures-few-{}x{}", screen.width, screen.height));
+  }
+}
+
 PLAY_IN_BOTH_BUILDS(TreasureJourney);
 PLAY_IN_BOTH_BUILDS(TreasureShortJourney);
 
