@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "EmptyPlace.h"
 #include "FoldedMenu.h"
@@ -117,6 +120,30 @@ class TreasureJourney : public BothBuildsJourney {
     EXPECT_EQ(server.received(kTreasureCompound).words(), words);
     player.waitForText("成功");
     player.wait(1200ms);
+  }
+
+  /// How a text's letters read on what lies under them as the player sees them: small letters cover few pixels
+  /// whole, so they read by the brighter quarter of the pixels that they lighten, not by the one that stands out
+  /// most. `counts` keeps the pixels of one stretch of colour.
+  double strokeContrast(const rt::Ref<rt::Node>& text, const std::function<bool(std::uint32_t)>& counts = {}) {
+    const rt::Rect box = text->globalBounds();
+    const std::vector<std::uint32_t> with = player.pixelsIn(box);
+    text->setVisible(false);
+    const std::vector<std::uint32_t> without = player.pixelsIn(box);
+    text->setVisible(true);
+    std::vector<std::uint32_t> ground = without;
+    const auto lightness = [](std::uint32_t colour) { return layout::contrast(colour, 0); };
+    std::ranges::nth_element(ground, ground.begin() + std::ptrdiff_t(ground.size() / 2),
+                             [&](auto a, auto b) { return lightness(a) < lightness(b); });
+    const std::uint32_t behind = ground[ground.size() / 2];
+    std::vector<double> strokes;
+    for (size_t i = 0; i < with.size(); ++i) {
+      if (with[i] == without[i] || lightness(with[i]) <= lightness(behind) || (counts && !counts(with[i]))) continue;
+      strokes.push_back(layout::contrast(with[i], behind));
+    }
+    if (strokes.empty()) return 0;
+    std::ranges::sort(strokes);
+    return strokes[strokes.size() * 3 / 4];
   }
 
   std::string textOf(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
@@ -528,6 +555,96 @@ TEST_P(TreasureJourney, AGoldButtonAboveTheVipLevelKeepsItsVipLineWithNothingPic
   player.click(player.findAll("labelBtn").at(2));
   player.wait(600ms);
   EXPECT_EQ(tipOf("shengJieLable.goldsj"), advanceTip);
+}
+
+/// The partners' names in their quality colours, purple among them, and a red shortfall of the cost read on their
+/// grounds at the smallest screen, where their letters are thin.
+TEST_P(TreasureJourney, SmallLettersInQualityColoursReadOnTheirGrounds) {
+  refined = 0;
+  openTreasures({800, 480});
+  const auto expectTheNamesRead = [&](std::string_view window) {
+    int names = 0;
+    for (const auto& entry : player.findAll("labelpartner")) {
+      const auto toggle = entry.cast<rt::Container>()->getChildByName("package").as<ToggleButton>();
+      if (!toggle || !toggle->isOnStage() || !toggle->visible() || !entry->visible()) continue;
+      const rt::Rect box = toggle->globalBounds();
+      if (box.x < 0 || box.right() > 800) continue;
+      for (const auto& child : toggle->children()) {
+        if (!child.as<rt::TextBox>() || child.as<rt::TextBox>()->text().empty() || !child->visible()) continue;
+        ++names;
+        EXPECT_GE(strokeContrast(child), 3) << window << ": " << child.as<rt::TextBox>()->text();
+      }
+    }
+    EXPECT_GE(names, 4) << window;
+  };
+  expectTheNamesRead("treasures");
+  player.click("rightBF.levelupBtn");
+  player.waitFor("levelable.lvButton");
+  player.wait(800ms);
+  expectTheNamesRead("workshop");
+  player.click(placeNamed("海盗弯刀·1星"));
+  player.waitUntil("the cost shown", [&] { return textOf("levelable.xhNameTxt").ends_with("/3"); });
+  const auto red = [](std::uint32_t colour) { return (colour >> 16) > ((colour >> 8) & 0xFF) + 80; };
+  EXPECT_GE(strokeContrast(player.waitFor("levelable.xhNameTxt"), red), 3) << textOf("levelable.xhNameTxt");
+}
+
+/// The type list's arrow stands at the foot of its entries beside the last one, over none of their names.
+TEST_P(TreasureJourney, TheFilterListsArrowStandsClearOfItsEntries) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openTreasures(screen);
+    player.click("rightBF.oneXLK");
+    player.wait(600ms);
+    const rt::Rect arrow = player.find("comboBox.renwuxnk.downarrow")->globalBounds();
+    const rt::Rect list = player.find("comboBox.btnlistbg")->globalBounds();
+    EXPECT_TRUE(arrow.x >= list.x && arrow.right() <= list.right()) << "the arrow at " << arrow.x << "," << arrow.y;
+    int entries = 0;
+    for (const auto& entry : player.findAll("chosBtn")) {
+      if (!entry->visible()) continue;
+      ++entries;
+      EXPECT_TRUE(entry->globalBounds().intersection(arrow).isEmpty())
+          << entry.as<Button>()->text() << " under the arrow at " << arrow.x << "," << arrow.y;
+    }
+    EXPECT_EQ(entries, 5);
+    screenshot(fmt::format("treasures-type-list-{}x{}", screen.width, screen.height));
+  }
+}
+
+/// The touch bag list holds only the treasures that there are; its eight places show beneath it as wells, each
+/// treasure's cell over one, as the mouse build's cells show theirs.
+TEST_P(TreasureJourney, TheTouchBagShowsItsPlacesBesideAFewTreasures) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's sixteen cells show their own wells";
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 800) restart();
+    openTreasures(screen);
+    player.click("rightBF.oneXLK");
+    player.waitFor("chosBtn");
+    player.clickText("盾");
+    player.waitUntilGone("chosBtn");
+    player.wait(500ms);
+    const rt::Rect bag = player.find("rightBF.bagBg")->globalBounds();
+    std::vector<rt::Rect> wells;
+    for (const auto& node : search::shownFrom(player.find("rightBF"))) {
+      if (node->name().starts_with("well")) wells.push_back(node->globalBounds());
+    }
+    ASSERT_EQ(wells.size(), 8u) << "four places wide and two high";
+    for (const rt::Rect& well : wells) EXPECT_TRUE(bag.contains(well)) << well.x << "," << well.y;
+    int treasures = 0;
+    for (const auto& cell : player.findAll("itemBox")) {
+      const auto icon = cell.cast<rt::Container>()->getChildByName("treasureIcon");
+      if (!cell->isOnStage() || !cell->visible() || !icon) continue;
+      ++treasures;
+      const rt::Rect box = cell.cast<rt::Container>()->getChildByName("package")->globalBounds();
+      EXPECT_TRUE(std::ranges::any_of(wells, [&](const rt::Rect& well) {
+        return std::abs(well.x - box.x) <= 1 && std::abs(well.y - box.y) <= 1 && std::abs(well.width - box.width) <= 1;
+      })) << "a treasure at " << box.x << "," << box.y << " beside every well";
+    }
+    EXPECT_EQ(treasures, 4) << "the four shields of the bag, fewer than its places";
+    screenshot(fmt::format("treasures-few-{}x{}", screen.width, screen.height));
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TreasureJourney);

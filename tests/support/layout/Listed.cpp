@@ -153,9 +153,8 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.mercenaryList.clrNumber1"},
     {"low contrast", "revealer::RevealerWin(RevealerWin):leftPersonalInfo.listInfo.allListInfo.rankNumber"},
     // Read by their fill: the head's sixth place of the power at 2.5 to 3.0:1 on its plate in some of the fights'
-    // and the line-up's states, and the boss's revive countdown at 1.5:1 under the lost fight's grey shade.
+    // and the line-up's states.
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.swordNumber6"},
-    {"low contrast", "timedevent::BossWin:bossWin.revive.reviveSprite"},
 };
 
 // clang-format on
