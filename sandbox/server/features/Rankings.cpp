@@ -29,8 +29,9 @@ constexpr char kShipLevels[] = "PirateShipSystem_PirateShipUpgradeExp";
 
 const char* const kNames[] = {"红胡子", "海鸥薇拉", "铁锚老汤", "黑帆", "浪里白条", "珊瑚", "独眼杰克", "风暴", "小满"};
 const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
-/// The partner ranking's rows stand this far apart.
-constexpr int kPartnerPowerStep = 1500;
+/// The partner ranking's rows stand a share of the player's own strongest apart, so that all of them fall by place and
+/// the last stays above nothing.
+constexpr int kPartnerPowerShares = 25;
 /// The partner ranking names the main character himself so.
 constexpr int kTheCaptain = -1;
 
@@ -133,7 +134,8 @@ std::optional<int> rankedLevel(Player& player, int characterId) {
 std::optional<int> rankedPartnerPower(Player& player, int characterId) {
   const int place = characterId - kFirstRanked;
   if (!rankedLevel(player, characterId)) return std::nullopt;
-  return std::max(100, partnerPower(player, ownStrongest(player)) + (kOwnPlace - place) * kPartnerPowerStep);
+  const int own = partnerPower(player, ownStrongest(player));
+  return std::max(1, own + (kOwnPlace - place) * std::max(1, own / kPartnerPowerShares));
 }
 
 }  // namespace sandbox
