@@ -29,7 +29,7 @@ Serves until it is interrupted, or runs the client with --package and --storage 
                   questions, the first and second recharge can be claimed, the day's sign-in reward and VIP gift
                   wait, the three consumption rankings, the two partner recharges, the recruitment and the
                   promotion run, the mission chain is under way, its tracker at the screen's right edge, and the
-                  next stage fight is lost, the guide's tips following it
+                  veteran's next stage fight is lost, the guide's tips following it (a new captain wins his)
 )";
 
 /// The options that come before the client, each the name of an event that is announced to every player as it logs

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "CaptainsRoad.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "res/shared/ResourceVO.h"
@@ -7,6 +8,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/driver/Journey.h"
 
 namespace kesra::test {
@@ -191,5 +193,43 @@ TEST_F(CreationJourney, TheMouseBuildChoosesBySexAndCubeAfterOneRefusedName) {
   EXPECT_EQ(createdCharacter(), 1006);
 }
 
+/// A new captain of each career, on a run that offers every window (where the veteran's next fight is lost), wins the
+/// first stage's fight and clears the stage: he is far stronger than its crab.
+class FirstFightOfEachCareer : public CreationJourney, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kStageFightRequest = 10000;
+};
+
+INSTANTIATE_TEST_SUITE_P(Careers, FirstFightOfEachCareer, testing::Values(1001, 1002, 1003, 1004, 1005, 1006));
+
+TEST_P(FirstFightOfEachCareer, WinsTheFirstStage) {
+  const int career = GetParam();
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.logIn(Scenario::NewAccount);
+  const auto cards = strip();
+  const auto card = std::ranges::find_if(cards, [&](const auto& each) { return characterOn(each) == career; });
+  ASSERT_NE(card, cards.end());
+  player.click(*card);
+  player.wait(3s);
+  player.click("startGame");
+  player.waitForTown();
+  ASSERT_EQ(createdCharacter(), career);
+
+  CaptainsRoad road{player};
+  EXPECT_EQ(road.pressWhatTheGuidePointsAt(), "1800");
+  EXPECT_EQ(road.pressWhatTheGuidePointsAt(), "story");
+  road.playTheStage();
+  // The stage has one monster: one fight, not a lost one and another.
+  EXPECT_EQ(server.countReceived(kStageFightRequest), 1) << "the first fight was lost and fought again";
+  const auto& voyage = server.player().state<sandbox::Voyage>();
+  EXPECT_EQ(voyage.defeatsToCome, 0);
+  ASSERT_TRUE(voyage.clears.contains(200101));
+  EXPECT_GE(voyage.clears.at(200101), 1) << "the first stage stands uncleared";
+  EXPECT_EQ(role()->level(), 2);
+  EXPECT_FALSE(player.sees("tiptitle") && player.textOf("tiptitle").starts_with("切换【"))
+      << "a won fight gives no advice";
+}
+
 }  // namespace
+
 }  // namespace kesra::test

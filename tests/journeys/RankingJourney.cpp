@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
@@ -219,7 +223,7 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
     if (screen.width > 1250) restart();
     openRanking(screen);
     player.clickText("伙伴排行");
-    player.waitForText("红雀米娅");
+    player.waitForText("海鸥薇拉1");
     const auto powers = player.findAll("ParnterBattle");
     ASSERT_FALSE(powers.empty());
     for (const auto& power : powers) {
@@ -233,6 +237,32 @@ TEST_P(RankingJourney, APartnersPowerEndsBeforeTheViewButtonOnEachScreen) {
       EXPECT_LE(field->textWidth(), field->width()) << field->text() << " cut at " << screen.width;
     }
   }
+}
+
+/// A row of the partner ranking names the strongest partner of its player at the power that his partners' view shows
+/// for her, and the powers fall by place.
+TEST_P(RankingJourney, APartnersRowAgreesWithThePartnersThatItsViewShows) {
+  openRanking();
+  player.clickText("伙伴排行");
+  player.waitForText("海鸥薇拉1");
+  auto powers = player.findAll("ParnterBattle");
+  ASSERT_GE(powers.size(), 4u);
+  std::ranges::sort(powers, {}, [](const auto& power) { return power->globalBounds().y; });
+  std::vector<long long> byPlace;
+  for (const auto& power : powers) byPlace.push_back(std::stoll(power.cast<TextField>()->text()));
+  EXPECT_TRUE(std::ranges::is_sorted(byPlace, std::greater{})) << fmt::format("{}", fmt::join(byPlace, " "));
+
+  const auto row = viewOf("海鸥薇拉1")->parent();
+  const std::string power = row->getChildByName("ParnterBattle").cast<TextField>()->text();
+  ASSERT_NE(row->getChildByName("ParnterName").cast<TextField>()->text(), "");
+  player.click(viewOf("海鸥薇拉1"));
+  player.waitFor("otherPLBG.close");
+  // The view opens on the partner whom the row names; she is among his partners, at the row's power.
+  player.waitUntil("the ranked partner at the row's power", [&] {
+    const auto shown = player.find("infopartner.fightcapacity");
+    return shown && shown.cast<TextField>()->text() == power;
+  });
+  screenshot("ranking-partner-view");
 }
 
 /// The places that show at once, six on a touch screen and ten with the mouse, reach down to the foot of the panel,

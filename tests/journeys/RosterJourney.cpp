@@ -451,6 +451,43 @@ TEST_P(RosterJourney, ThePartnersOfTheRechargesShowTheirWholeDetail) {
   }
 }
 
+/// The buttons under the partner stand side by side from the row's left end whichever of them show: all four for a
+/// partner's figures, without 布阵 on the touch items tab, and without 升阶 and 传承 for the captain.
+TEST_P(RosterJourney, TheButtonsUnderThePartnerLeaveNoGapAmongThem) {
+  openRoster();
+  const auto shownButtons = [&] {
+    std::vector<rt::Rect> shown;
+    for (const char* key : {"lvstage", "ChangePartner", "replskill", "inheritance"}) {
+      const std::string name = std::string("infopartner.") + key;
+      if (player.sees(name)) shown.push_back(player.find(name)->globalBounds());
+    }
+    std::ranges::sort(shown, {}, &rt::Rect::x);
+    return shown;
+  };
+  choose(1);
+  if (isTouch()) player.click("infopartner.comDataBtn");
+  const auto all = shownButtons();
+  ASSERT_EQ(all.size(), 4u) << "a partner's figures show every button of the row";
+  const double left = all.front().x, gap = all[1].x - all.front().right();
+  const auto expectSideBySide = [&](const std::string& when, std::size_t count) {
+    const auto shown = shownButtons();
+    ASSERT_EQ(shown.size(), count) << when;
+    EXPECT_NEAR(shown.front().x, left, 1) << when << ": the row starts with a gap";
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+      EXPECT_NEAR(shown[i].x - shown[i - 1].right(), gap, 1) << when << ": a gap before button " << i;
+    }
+  };
+  expectSideBySide("a partner's figures", 4);
+  if (isTouch()) {
+    player.click("infopartner.toolsBtn");
+    expectSideBySide("a partner's items", 3);
+  }
+  choose(0);
+  if (isTouch()) player.click("infopartner.comDataBtn");
+  expectSideBySide("the captain's figures", 2);
+  screenshot("roster-captains-buttons");
+}
+
 TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
   openRoster();
   choose(1);

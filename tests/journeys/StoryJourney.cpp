@@ -152,7 +152,7 @@ class StoryJourney : public Journey {
     heard->listen(fight::FightNote::PLAYBACK_END);
     walkToTheMonster();
     leaveFight();
-    player.waitForText("切换【旋风斩】");
+    player.waitForText("切换【乱射】");
     std::vector<int> tips;
     for (const auto& tip : guide()->tipQueue()) tips.push_back(tip->popID);
     EXPECT_THAT(tips, testing::ElementsAre(1, 2, 3, 6));
@@ -617,7 +617,7 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   // With flag 302 the full training bar of the stage has its tip; the player closes it.
   expectTheTipsOfALostFirstFight();
   EXPECT_EQ(guide()->pageIndex(), 3);
-  player.waitForText("敌人怕旋风斩");
+  player.waitForText("敌人怕乱射");
   player.wait(1s);
   screenshot("story-defeat-tips");
   // The tip's glow rings its close button.
@@ -736,7 +736,7 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
   heard->listen(fight::FightNote::PLAYBACK_END);
   walkToTheMonster();
   leaveFight();
-  player.waitForText("敌人怕旋风斩");
+  player.waitForText("敌人怕乱射");
   player.wait(1s);
   std::vector<std::pair<std::string, rt::Rect>> over;
   const auto tip = player.find("poptipbg");
@@ -1067,7 +1067,7 @@ TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
   };
   // The skill's advice has no link: little of the paper stays bare below its lines and its icon, or the page arrows
   // where they stand at its foot.
-  ASSERT_EQ(player.textOf("tiptitle"), "切换【旋风斩】");
+  ASSERT_EQ(player.textOf("tiptitle"), "切换【乱射】");
   double lowest = std::max(textFoot(), player.find("tip")->globalBounds().bottom());
   if (player.sees("backPage")) lowest = std::max(lowest, player.find("backPage")->globalBounds().bottom());
   EXPECT_LE(lowest, paper.bottom());

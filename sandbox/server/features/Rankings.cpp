@@ -9,7 +9,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kPowerList = 139, kSecondConsumption = 211, kThirdConsumption = 219;
+constexpr int kPowerList = 139, kPartnerList = 140, kSecondConsumption = 211, kThirdConsumption = 219;
 /// The lists of the ranking window, which orders them itself.
 constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
@@ -29,6 +29,36 @@ constexpr char kShipLevels[] = "PirateShipSystem_PirateShipUpgradeExp";
 
 const char* const kNames[] = {"红胡子", "海鸥薇拉", "铁锚老汤", "黑帆", "浪里白条", "珊瑚", "独眼杰克", "风暴", "小满"};
 const char* const kGuilds[] = {"", "怒海", "金帆商会", "", "深蓝"};
+/// The partner ranking's rows stand a share of the player's own strongest apart, so that all of them fall by place and
+/// the last stays above nothing.
+constexpr int kPartnerPowerShares = 25;
+/// The partner ranking names the main character himself so.
+constexpr int kTheCaptain = -1;
+
+/// The player's own strongest partner, by the power that his partner window shows.
+const Partner& ownStrongest(Player& player) {
+  const auto& partners = player.state<Character>().partners;
+  return *std::ranges::max_element(partners, {}, [&](const Partner& partner) { return partnerPower(player, partner); });
+}
+
+/// The partner ranking's row: the ranked player's strongest partner (the main character is -1), its quality and
+/// power; the other players' partners are those that their views show.
+struct RankedPartner {
+  int partner = 0, quality = 0;
+  std::int64_t power = 0;
+};
+
+RankedPartner partnerRowOf(Player& player, int rank) {
+  const Character& me = player.state<Character>();
+  if (rank == kOwnPlace) {
+    const Partner& best = ownStrongest(player);
+    return {best.id == me.partners.front().id ? kTheCaptain : best.templateId, best.quality, partnerPower(player, best)};
+  }
+  const int characterId = kFirstRanked + rank;
+  const Partner best = strongestPartnerOf(player, characterId);
+  const bool captain = best.id == characterId * 10;
+  return {captain ? kTheCaptain : best.templateId, best.quality, *rankedPartnerPower(player, characterId)};
+}
 
 Body place(Player& player, int list, int rank) {
   const Character& me = player.state<Character>();
@@ -47,14 +77,14 @@ Body place(Player& player, int list, int rank) {
                              : list == kPowerList ? std::max<std::int64_t>(100, power + (kOwnPlace - rank) * 1500)
                                                   : 100000 - rank * 1500;
   const int level = own ? me.level : *rankedLevel(player, kFirstRanked + rank);
-  const int partner = list == 140 ? (rank % 4 == 0 ? -1 : 1101 + rank % 3) : 0;
+  const RankedPartner partner = list == kPartnerList ? partnerRowOf(player, rank) : RankedPartner{0, 1 + rank % 5};
   return Body()
       .sized(Body().text(name))
       .u32(1 + rank % 3)
-      .u64(value)
+      .u64(list == kPartnerList ? partner.power : value)
       .u32(rank, own ? me.faction : rank % 4)
       .sized(Body().text(own ? me.guildName : kGuilds[rank % 5]))
-      .u32(level, partner, 1 + rank % 5, own ? Player::kCharacterId : kFirstRanked + rank);
+      .u32(level, partner.partner, partner.quality, own ? Player::kCharacterId : kFirstRanked + rank);
 }
 
 void sendList(Player& player, Request& request) {
@@ -99,6 +129,13 @@ std::optional<int> rankedLevel(Player& player, int characterId) {
   const int place = characterId - kFirstRanked;
   if (place < 1 || place > kTodaysPlaces || place == kOwnPlace) return std::nullopt;
   return std::max(1, player.state<Character>().level + kOwnPlace - place);
+}
+
+std::optional<int> rankedPartnerPower(Player& player, int characterId) {
+  const int place = characterId - kFirstRanked;
+  if (!rankedLevel(player, characterId)) return std::nullopt;
+  const int own = partnerPower(player, ownStrongest(player));
+  return std::max(1, own + (kOwnPlace - place) * std::max(1, own / kPartnerPowerShares));
 }
 
 }  // namespace sandbox

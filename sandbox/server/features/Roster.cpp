@@ -65,13 +65,36 @@ std::optional<Partner> strollerPartner(int partnerId, std::optional<int> ranked 
   return std::nullopt;
 }
 
+/// The power of another player's partner by its level and quality.
+int powerByLevel(const Partner& partner) { return 900 * partner.quality + 40 * partner.level; }
+
+/// The strongest of the partners by that power; the captain, who comes first, among equals.
+std::vector<Partner>::const_iterator strongestOf(const std::vector<Partner>& partners) {
+  return std::ranges::max_element(partners, {}, powerByLevel);
+}
+
+/// The powers that the partner list and the details show of another player's partners. A ranked player's strongest
+/// partner has the power of his row in the partner ranking, and the others stay below it, so that his partners and
+/// the row tell one story.
+std::vector<int> shownPowers(Player& player, int characterId, const std::vector<Partner>& partners) {
+  std::vector<int> powers;
+  for (const Partner& partner : partners) powers.push_back(powerByLevel(partner));
+  const std::optional<int> ranked = rankedPartnerPower(player, characterId);
+  if (!ranked || partners.empty()) return powers;
+  const auto strongest = std::size_t(strongestOf(partners) - partners.begin());
+  for (std::size_t i = 0; i < powers.size(); ++i) {
+    powers[i] = i == strongest ? *ranked : std::clamp(powers[i], 1, std::max(1, *ranked - 100 * int(i + 1)));
+  }
+  return powers;
+}
+
 /// The full detail of a partner: figures from its level and quality, one speed attribute and three rates.
-Body detail(const Player& player, const Partner& partner, int owner) {
+Body detail(const Player& player, const Partner& partner, int owner, int power) {
   const int level = partner.level, quality = partner.quality;
   Body body = Body()
                   .u32(partner.id, partner.templateId, level)
                   .u64(experienceAt(player, level) + partner.experience)
-                  .u32(quality, 900 * quality + 40 * level, partner.skill, partner.slot, owner)
+                  .u32(quality, power, partner.skill, partner.slot, owner)
                   .u32(30 * level + 20 * quality, 12 * level, 18 * level, 200 * level);
   body.u32(4).u32(9, 40 * level, 13, 90 + level, 14, 1250 * quality, 21, 8000);
   body.u32(partner.pieces.size());
@@ -87,11 +110,15 @@ void sendDetail(Player& player, Request& request) {
   if (owner == Player::kCharacterId) {
     const auto partner = std::ranges::find(character.partners, partnerId, &Partner::id);
     if (partner == character.partners.end()) return request.reply(Body(head).u32(1));
-    return request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner)));
+    return request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner, powerByLevel(*partner))));
   }
-  const auto partner = strollerPartner(partnerId, rankedLevel(player, owner));
-  if (!partner) return request.reply(Body(head).u32(1));
-  request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner)));
+  if (!isOtherPlayer(strollerOf(partnerId))) return request.reply(Body(head).u32(1));
+  const int whose = strollerOf(partnerId);
+  const std::vector<Partner> partners = partnersOf(whose, rankedLevel(player, whose));
+  const auto partner = std::ranges::find(partners, partnerId, &Partner::id);
+  if (partner == partners.end()) return request.reply(Body(head).u32(1));
+  const int power = shownPowers(player, whose, partners).at(std::size_t(partner - partners.begin()));
+  request.reply(Body(head).u32(kDone).append(detail(player, *partner, owner, power)));
 }
 
 /// The walking image: its price and currency are the template's.
@@ -156,18 +183,25 @@ bool isOtherPlayer(int characterId) { return characterId >= kFirstCharacterId &&
 
 Body strollerPartners(Player& player, int characterId) {
   const std::vector<Partner> partners = partnersOf(characterId, rankedLevel(player, characterId));
+  const std::vector<int> powers = shownPowers(player, characterId, partners);
   Body body = Body().u32(kDone).u32(1, partners.front().skill).u32(partners.size());
-  for (const Partner& partner : partners) {
+  for (std::size_t i = 0; i < partners.size(); ++i) {
+    const Partner& partner = partners[i];
     body.u32(partner.slot, partner.id, partner.templateId, partner.level, partner.quality, partner.skill, partner.slot,
              characterId)
         .u64(experienceAt(player, partner.level) + partner.experience)
-        .u32(0, 900 * partner.quality + 40 * partner.level, 0, 0)
+        .u32(0, powers[i], 0, 0)
         .append(partner.treasures.empty() ? Body().u32(1, partner.id, characterId, 1, 0)  // one treasure slot, empty
                                           : partner.treasureEntries(characterId))
         .u32(partner.templateId)
         .u32(0);
   }
   return body.u32(0);
+}
+
+Partner strongestPartnerOf(Player& player, int characterId) {
+  const std::vector<Partner> partners = partnersOf(characterId, rankedLevel(player, characterId));
+  return *strongestOf(partners);
 }
 
 std::optional<Body> strollerEquipment(int partnerId) {

@@ -6,6 +6,8 @@
 
 namespace sandbox {
 
+struct Partner;
+
 /// The partners of the other players (the strollers in town, the sailors of the chat and the friend lists, the
 /// ranked players), made up from their character ids, for the partner list, the details and the equipment that the
 /// other features answer for whoever is asked.
@@ -16,6 +18,11 @@ Body strollerPartners(Player& player, int characterId);
 inline int strollerOf(int partnerId) { return partnerId / 10; }
 /// The level of a player of the ranking lists, which the lists give him around the player's own; none for anyone else.
 std::optional<int> rankedLevel(Player& player, int characterId);
+/// The power of the strongest partner of a player of the partner ranking, falling by place around the player's own
+/// strongest; none for anyone else.
+std::optional<int> rankedPartnerPower(Player& player, int characterId);
+/// The strongest of another player's partners, the one that his row in the partner ranking names.
+Partner strongestPartnerOf(Player& player, int characterId);
 /// A count and the six pieces of a stroller's partner; none for a partner that no stroller has.
 std::optional<Body> strollerEquipment(int partnerId);
 

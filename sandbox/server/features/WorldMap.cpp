@@ -175,8 +175,10 @@ const Feature kWorldMap([](Routes& on) {
   on.request(10274, describeInstance);
   on.request(10275, resetInstance);
   on.ignore({10195});
-  // The next stage fight is lost, and the advice after it queues the tips of the flags that the veteran has met.
+  // The veteran's next stage fight is lost, and the advice after it queues the tips of the flags that he has met. A new
+  // captain is far stronger than the first stage's monsters, and wins his first fights whatever the run offers.
   on.event("everyWindowOffered", [](Player& player) {
+    if (!player.isVeteran()) return;
     player.state<Character>().flags.insert({302, 304, 308});
     player.state<Voyage>().defeatsToCome = 1;
   });

@@ -368,7 +368,7 @@ const std::array kTown{
              // The full training bar of the stage has its tip; the player closes it.
              if (player.sees("closeBtn")) player.click("closeBtn");
              fightAhead(player);
-             player.waitForText("敌人怕旋风斩");
+             player.waitForText("敌人怕乱射");
            },
            [](Player& player) {
              // The lost fight's advice queues the tips of the flags that the player has met.

@@ -120,6 +120,9 @@ class CompanionWin : public BasePopWin {
   void onPersonCell(const rt::Ref<ListPanelItem>& cell);
   void rightLabelChange(bool itemsTab);
   void visibleRightNum(bool shown);
+  /// The buttons under the partner that show stand side by side from the row's left end, in their order, so that a
+  /// hidden one leaves no gap among the others.
+  void packButtonRow();
   void registerAnchors();
   void removeAnchors();
   rt::Ref<ExItemBaseVO> chosen() const;
@@ -166,6 +169,9 @@ class CompanionWin : public BasePopWin {
   rt::Ref<Graph> baGround_, myxinfobg_, otherPLBG_, labelHolder_, pageBox_, infopartner_, itembox_, aniGraph_;
   rt::Ref<Button> myClose_, otherClose_, backPage_, nextPage_, leftarrow_, rightarrow_;
   rt::Ref<Button> changePartner_, layoff_, lvstage_, inheritance_, replskill_, iconWeapon_;
+  /// The row under the partner: its buttons in their order, and the places that the layout gives them.
+  std::vector<rt::Ref<Button>> buttonRow_;
+  std::vector<double> buttonRowPlaces_;
   rt::Ref<ToggleButton> toolsBtn_, comDataBtn_;
   rt::Ref<TextField> spotpage_, itemPageText_, level_, exptxt_, fightcapacity_, nameskill_;
   rt::Ref<TextField> life_, agile_, strength_, skill_, talent_, speed_;

@@ -202,6 +202,7 @@ void CompanionWin::personChoice1(int index) {
   rankUpRule(stats->itemID, stats->quality, stats->lv);
   showEquip(index);
   upBtnObj(EquipData::backCompanionEquipVO(entry->id));
+  packButtonRow();
 }
 
 void CompanionWin::showExp(int level, double within, double span, bool top) {

@@ -139,6 +139,9 @@ void CompanionWin::takeWidgets() {
   inheritance_ = info->get<Button>("inheritance");
   changePartner_ = info->get<Button>("ChangePartner");
   replskill_ = info->get<Button>("replskill");
+  buttonRow_ = {lvstage_, changePartner_, replskill_, inheritance_};
+  for (const auto& button : buttonRow_) buttonRowPlaces_.push_back(button->x());
+  std::ranges::sort(buttonRowPlaces_);
   toolsBtn_ = info->get<ToggleButton>("toolsBtn");
   comDataBtn_ = info->get<ToggleButton>("comDataBtn");
   for (const char* key : {"txtlife", "txtstrength", "txtagile", "txtskill", "txtspeed", "txtTalent", "skillocation",
@@ -252,6 +255,7 @@ void CompanionWin::myCompanion(int type, int pId) {
     }
   }
   if (isTouchBuild()) rightLabelChange(true);
+  packButtonRow();
 }
 
 void CompanionWin::otherCompanion() {
@@ -261,6 +265,7 @@ void CompanionWin::otherCompanion() {
   baGround_->setVisible(false);
   otherPLBG_->setVisible(true);
   if (isTouchBuild()) rightLabelChange(true);
+  packButtonRow();
 }
 
 void CompanionWin::personPageTextFun(const PartnerList& list, int type) {
@@ -528,6 +533,14 @@ void CompanionWin::visibleRightNum(bool shown) {
   replskill_->setVisible(isMy && isChangeSkill && shown);
   if (itemList_) itemList_->setIsShowPagePoint(!shown);
   pagePoint_->setVisible(!shown);
+  packButtonRow();
+}
+
+void CompanionWin::packButtonRow() {
+  std::size_t place = 0;
+  for (const auto& button : buttonRow_) {
+    if (button->visible() && place < buttonRowPlaces_.size()) button->setX(buttonRowPlaces_[place++]);
+  }
 }
 
 }  // namespace kesra::companion
