@@ -81,6 +81,7 @@ class TavernJourney : public BothBuildsJourney {
 
   void expectTheRoomFitsItsEffects(rt::Size screen);
   void expectTheBoutStandsOverTheTavernsClose(rt::Size screen);
+  void expectTheMarkOfTheHiredClearOfThePortrait(rt::Size screen);
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
@@ -412,6 +413,28 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
     EXPECT_LE(bounds.bottom(), foot) << button;
   }
   screenshot("tavern-large");
+}
+
+// The mark of a hired partner stands on its card below the portrait, not over its corner.
+void TavernJourney::expectTheMarkOfTheHiredClearOfThePortrait(rt::Size screen) {
+  enterTavern(screen);
+  int marks = 0;
+  for (const auto& mark : player.findAll("overRecruit")) {
+    ++marks;
+    const auto card = mark->parent().cast<rt::Container>();
+    const rt::Rect drawn = mark->globalBounds();
+    EXPECT_FALSE(drawn.intersects(card->getChildByName("headIcon")->globalBounds())) << "card " << marks;
+    EXPECT_TRUE(card->getChildByName("bounty")->globalBounds().contains(drawn)) << "card " << marks;
+  }
+  EXPECT_GE(marks, 4);
+}
+
+TEST_P(TavernJourney, TheMarkOfTheHiredLiesOnItsCardClearOfThePortrait) {
+  expectTheMarkOfTheHiredClearOfThePortrait({1250, 650});
+}
+
+TEST_P(TavernJourney, OnALargeScreenTheMarkOfTheHiredLiesOnItsCardClearOfThePortrait) {
+  expectTheMarkOfTheHiredClearOfThePortrait({1920, 1080});
 }
 
 // A screen 480 high holds the cards between the money row and the main menu's foot, and the partner's sheet and the
