@@ -404,6 +404,10 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
     EXPECT_LE(icon.bottom(), name.y + 1) << "card " << cards;
   }
   EXPECT_GE(cards, 7);
+  // The touch builds' list is as wide as its shelf, whose cards fill the room across as they do on the smaller
+  // screens; the mouse build's list keeps its fixed width.
+  const rt::Rect shelf = inWindow<guy::GuyListWin>("shelf")->globalBounds();
+  EXPECT_GE(shelf.width, isTouch() ? 1920 * 0.66 : 950) << "the cards stand in a small grid in the middle of the room";
   // The shelf, the page and the buttons fill the room down to the main menu's foot, where they left its lower fifth
   // bare.
   const double foot = 1080 - 92;
