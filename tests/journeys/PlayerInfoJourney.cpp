@@ -50,14 +50,16 @@ class PlayerInfoJourney : public BothBuildsJourney {
   }
 
   /// The log book's topic covers, once they stand: each within the dark shelf, and the one that faces the player
-  /// clear of the turned ones beside it, whose names lie under it where they overlap.
-  void expectTheCoversOnTheirShelf(const rt::Ref<rt::Container>& shelf) {
+  /// clear of the turned ones beside it, whose names lie under it where they overlap, and as high as that share of the
+  /// shelf.
+  void expectTheCoversOnTheirShelf(const rt::Ref<rt::Container>& shelf, double filled = 0) {
     rt::Ref<CoverFlow> strip;
     for (int i = 0; i < shelf->numChildren() && !strip; ++i) strip = shelf->getChildAt(i).as<CoverFlow>();
     ASSERT_TRUE(strip);
     const auto facing = strip->getSelectCover();
     ASSERT_TRUE(facing);
     const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), front = facing->globalBounds();
+    EXPECT_GE(front.height, band.height * filled) << front.height << " in a shelf " << band.height;
     int covers = 0;
     for (int i = 0; i < strip->numChildren(); ++i) {
       const auto holder = strip->getChildAt(i).as<rt::Container>();
@@ -268,15 +270,7 @@ TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRouteIconsFillTheirCells) {
   EXPECT_LE(drawn.y + drawn.height, player.findAll("wayToRec.wordText").at(0)->globalBounds().y + 1)
       << "above the route's words";
   // The topic covers are drawn for the large screen's shelf, which they filled only to its middle at their own size.
-  const auto shelf = player.find("logBookWin.imageIcon").cast<rt::Container>();
-  rt::Ref<CoverFlow> strip;
-  for (int i = 0; i < shelf->numChildren() && !strip; ++i) strip = shelf->getChildAt(i).as<CoverFlow>();
-  ASSERT_TRUE(strip);
-  const auto cover = strip->getSelectCover();
-  ASSERT_TRUE(cover);
-  const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), facing = cover->globalBounds();
-  EXPECT_GE(facing.height, band.height * 0.55) << facing.height << " in a shelf " << band.height;
-  expectTheCoversOnTheirShelf(shelf);
+  expectTheCoversOnTheirShelf(player.find("logBookWin.imageIcon").cast<rt::Container>(), 0.55);
 }
 
 TEST_P(PlayerInfoJourney, TheLogBooksCoversStandOnTheirShelfApartFromTheFacingOne) {
