@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "CaptainsRoad.h"
 #include "data/model/MainType.h"
@@ -120,6 +122,31 @@ TEST_F(CreationJourney, TheStripBringsTheCardTouchedLastToTheCentre) {
   player.click("startGame");
   player.waitForRequest(10011);
   EXPECT_EQ(createdCharacter(), character);
+}
+
+// The picture of the side picked shows the character of the cube lit beside it, whichever of the three it is: each
+// stands in the coat of its own colour.
+TEST_F(CreationJourney, TheMouseBuildsFigureShowsTheCharacterPicked) {
+  openMouseWindow({1136, 640});
+  constexpr std::uint32_t kCoats[2][3] = {{0x4f8e3a, 0xb53a30, 0x2c4470}, {0xd98a26, 0xd8608a, 0x8a4fb5}};
+  for (int sex = 0; sex < 2; ++sex) {
+    for (int cube = 0; cube < 3; ++cube) {
+      player.click("circleChoice" + std::to_string(sex));
+      player.click("cubeChoice" + std::to_string(cube));
+      player.wait(200ms);
+      const char* shown = sex == 0 ? "general0" : "general1";
+      ASSERT_TRUE(player.sees(shown));
+      int coat = 0;
+      for (const std::uint32_t pixel : player.pixelsIn(player.find(shown)->globalBounds())) {
+        bool near = true;
+        for (int shift : {0, 8, 16}) {
+          near = near && std::abs(int((pixel >> shift) & 0xFF) - int((kCoats[sex][cube] >> shift) & 0xFF)) <= 6;
+        }
+        coat += near;
+      }
+      EXPECT_GE(coat, 400) << "sex " << sex << ", cube " << cube + 1;
+    }
+  }
 }
 
 TEST_F(CreationJourney, TheMouseBuildCreatesTheCharacterHighlightedAtTheStart) {

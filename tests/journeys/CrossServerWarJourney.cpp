@@ -792,7 +792,8 @@ TEST_P(CrossServerWarJourney, TheFinalsReplayShowsNoPlacesTitleUnderItsPowerPlat
 // stands with every name clear of the others' bodies.
 TEST_P(CrossServerWarJourney, TheFinalsReplayShowsEachNameClearOfTheOtherFighters) {
   bool again = false;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}}) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
     if (std::exchange(again, true)) restart();
     watchTheFinalsFirstGameOn(screen);

@@ -523,6 +523,14 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
                                              << other->fighterID() << " at " << bar.x << "," << bar.y;
         }
       }
+      // Every fighter's health bar stands on the screen, the outermost places' too; a fighter still waiting off the
+      // screen to come in has none to show.
+      const rt::Rect bar = named->m_HPLayer->globalBounds();
+      const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+      const double feet = named->localToGlobal({0, 0}).x;
+      EXPECT_TRUE(bar.width <= 0 || feet < 0 || feet > screen.width || screen.contains(bar))
+          << fight << ": the health bar of fighter " << named->fighterID() << " at " << bar.x << ".." << bar.right()
+          << " runs off the screen";
     }
     EXPECT_GE(names, 10) << fight;
   };

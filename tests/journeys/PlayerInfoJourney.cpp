@@ -37,6 +37,49 @@ class PlayerInfoJourney : public BothBuildsJourney {
 
   std::string text(std::string_view key) { return player.waitFor(key).cast<rt::TextBox>()->text(); }
   bool disabled(std::string_view key) { return player.waitFor(key).cast<Button>()->disabled(); }
+
+  void openTheLogBook(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    if (isTouch()) {
+      player.click("riChangLei");
+      player.wait(1s);
+    }
+    player.click("logBookBtnSp.logBookBtn");
+    player.waitForText("想要更多伙伴");
+    player.wait(1500ms);
+  }
+
+  /// The log book's topic covers, once they stand: each within the dark shelf, and the one that faces the player
+  /// clear of the turned ones beside it, whose names lie under it where they overlap, and as high as that share of the
+  /// shelf.
+  void expectTheCoversOnTheirShelf(const rt::Ref<rt::Container>& shelf, double filled = 0) {
+    rt::Ref<CoverFlow> strip;
+    for (int i = 0; i < shelf->numChildren() && !strip; ++i) strip = shelf->getChildAt(i).as<CoverFlow>();
+    ASSERT_TRUE(strip);
+    const auto facing = strip->getSelectCover();
+    ASSERT_TRUE(facing);
+    const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), front = facing->globalBounds();
+    EXPECT_GE(front.height, band.height * filled) << front.height << " in a shelf " << band.height;
+    int covers = 0;
+    for (int i = 0; i < strip->numChildren(); ++i) {
+      const auto holder = strip->getChildAt(i).as<rt::Container>();
+      for (int j = 0; holder && j < holder->numChildren(); ++j) {
+        const auto cover = holder->getChildAt(j).as<Cover>();
+        if (!cover) continue;
+        ++covers;
+        const rt::Rect drawn = cover->globalBounds();
+        EXPECT_GE(drawn.y, band.y - 1) << "cover " << covers;
+        EXPECT_LE(drawn.bottom(), band.bottom() + 1)
+            << "cover " << covers << " hangs below the shelf: " << drawn.bottom() << " under " << band.bottom();
+        if (cover != facing) {
+          EXPECT_TRUE(drawn.right() <= front.x + 1 || drawn.x >= front.right() - 1)
+              << "cover " << covers << " at " << drawn.x << ".." << drawn.right() << " under the facing one at "
+              << front.x << ".." << front.right();
+        }
+      }
+    }
+    EXPECT_GE(covers, 5);
+  }
 };
 
 TEST_P(PlayerInfoJourney, TheHeadOpensTheSheetAndTheSalaryIsClaimed) {
@@ -216,14 +259,7 @@ TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {
 }
 
 TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRouteIconsFillTheirCells) {
-  player.logIn(GetParam(), {1920, 1080});
-  if (isTouch()) {
-    player.click("riChangLei");
-    player.wait(1s);
-  }
-  player.click("logBookBtnSp.logBookBtn");
-  player.waitForText("想要更多伙伴");
-  player.wait(1500ms);
+  openTheLogBook({1920, 1080});
   const auto cell = player.findAll("wayToRec").at(0);
   const rt::Rect box = cell->globalBounds();
   const auto icon = player.findAll("wayToRec.iconImage").at(0);
@@ -234,16 +270,12 @@ TEST_P(PlayerInfoJourney, OnTheLargeScreenTheRouteIconsFillTheirCells) {
   EXPECT_LE(drawn.y + drawn.height, player.findAll("wayToRec.wordText").at(0)->globalBounds().y + 1)
       << "above the route's words";
   // The topic covers are drawn for the large screen's shelf, which they filled only to its middle at their own size.
-  const auto shelf = player.find("logBookWin.imageIcon").cast<rt::Container>();
-  rt::Ref<CoverFlow> strip;
-  for (int i = 0; i < shelf->numChildren() && !strip; ++i) strip = shelf->getChildAt(i).as<CoverFlow>();
-  ASSERT_TRUE(strip);
-  const auto cover = strip->getSelectCover();
-  ASSERT_TRUE(cover);
-  const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), facing = cover->globalBounds();
-  EXPECT_GE(facing.height, band.height * 0.55) << facing.height << " in a shelf " << band.height;
-  EXPECT_GE(facing.y, band.y - 1);
-  EXPECT_LE(facing.bottom(), band.bottom() + 1);
+  expectTheCoversOnTheirShelf(player.find("logBookWin.imageIcon").cast<rt::Container>(), 0.55);
+}
+
+TEST_P(PlayerInfoJourney, TheLogBooksCoversStandOnTheirShelfApartFromTheFacingOne) {
+  openTheLogBook({1250, 650});
+  expectTheCoversOnTheirShelf(player.find("logBookWin.imageIcon").cast<rt::Container>());
 }
 
 PLAY_IN_BOTH_BUILDS(PlayerInfoJourney);

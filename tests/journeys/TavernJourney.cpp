@@ -81,6 +81,7 @@ class TavernJourney : public BothBuildsJourney {
 
   void expectTheRoomFitsItsEffects(rt::Size screen);
   void expectTheBoutStandsOverTheTavernsClose(rt::Size screen);
+  void expectTheMarkOfTheHiredClearOfThePortrait(rt::Size screen);
 
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
@@ -403,6 +404,10 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
     EXPECT_LE(icon.bottom(), name.y + 1) << "card " << cards;
   }
   EXPECT_GE(cards, 7);
+  // The touch builds' list is as wide as its shelf, whose cards fill the room across as they do on the smaller
+  // screens; the mouse build's list keeps its fixed width.
+  const rt::Rect shelf = inWindow<guy::GuyListWin>("shelf")->globalBounds();
+  EXPECT_GE(shelf.width, isTouch() ? 1920 * 0.66 : 950) << "the cards stand in a small grid in the middle of the room";
   // The shelf, the page and the buttons fill the room down to the main menu's foot, where they left its lower fifth
   // bare.
   const double foot = 1080 - 92;
@@ -412,6 +417,28 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
     EXPECT_LE(bounds.bottom(), foot) << button;
   }
   screenshot("tavern-large");
+}
+
+// The mark of a hired partner stands on its card below the portrait, not over its corner.
+void TavernJourney::expectTheMarkOfTheHiredClearOfThePortrait(rt::Size screen) {
+  enterTavern(screen);
+  int marks = 0;
+  for (const auto& mark : player.findAll("overRecruit")) {
+    ++marks;
+    const auto card = mark->parent().cast<rt::Container>();
+    const rt::Rect drawn = mark->globalBounds();
+    EXPECT_FALSE(drawn.intersects(card->getChildByName("headIcon")->globalBounds())) << "card " << marks;
+    EXPECT_TRUE(card->getChildByName("bounty")->globalBounds().contains(drawn)) << "card " << marks;
+  }
+  EXPECT_GE(marks, 4);
+}
+
+TEST_P(TavernJourney, TheMarkOfTheHiredLiesOnItsCardClearOfThePortrait) {
+  expectTheMarkOfTheHiredClearOfThePortrait({1250, 650});
+}
+
+TEST_P(TavernJourney, OnALargeScreenTheMarkOfTheHiredLiesOnItsCardClearOfThePortrait) {
+  expectTheMarkOfTheHiredClearOfThePortrait({1920, 1080});
 }
 
 // A screen 480 high holds the cards between the money row and the main menu's foot, and the partner's sheet and the
