@@ -177,6 +177,8 @@ constexpr Listed kOrdered[] = {
      "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
     {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.labelpartner",
      "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
+    {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.labelpartner.package#1",
+     "The workshop opens with its first partner picked, and picking the partner already picked changes nothing."},
     {"no answer", "treasure::AssistantWin(AssistantWin):mycompanion.?.?.?.labelpartner",
      "The touch list opens with its first partner's card lit, and picking the partner already picked changes nothing."},
     {"no answer", "treasure::AssistantWin(AssistantWin):levelable.iconName",
