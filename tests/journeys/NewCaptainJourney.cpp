@@ -153,6 +153,15 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
                       [this] { return player.sees("goodfriends.close"); });
   screenshot("captain-4-friends");
   player.click("goodfriends.close");
+  player.waitUntilGone("goodfriends.close");
+
+  // The activities greet him for the first time only now, when he opens them: their first close gives back the
+  // guide's cover only if the guide still asks for one, and the training's steps are over, so the town answers on.
+  player.click("activity");
+  player.closeActivities();
+  player.clickAtUntil([&] { return search::middleOf(friends); }, "the friends again",
+                      [this] { return player.sees("goodfriends.close"); });
+  player.click("goodfriends.close");
 
   // Each fight's plate showed the line-up's power as the head did, before and after the sword grew.
   ASSERT_FALSE(road.powersSeen.empty());

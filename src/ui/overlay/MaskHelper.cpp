@@ -33,6 +33,12 @@ void MaskHelper::maskComp(const rt::Ref<rt::Node>& comp) {
 }
 
 void MaskHelper::maskRectangleRemove() {
+  // A cover given back later round a target that the guide has left would take every press but those on that target.
+  compSP_.reset();
+  maskRectangleLift();
+}
+
+void MaskHelper::maskRectangleLift() {
   if (m_Mask) m_Mask->graphics().clear();
 }
 

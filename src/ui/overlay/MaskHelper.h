@@ -21,8 +21,11 @@ class MaskHelper : public rt::Object {
 
   /// Replaces the cover by one with a hole where the widget is now.
   void maskComp(const rt::Ref<rt::Node>& comp);
+  /// No cover, and none to give back: the guide asks for no cover any more.
   void maskRectangleRemove();
-  /// `maskComp` with the last target.
+  /// Takes the cover away for a while, as an activity window does, and keeps its target to be covered again.
+  void maskRectangleLift();
+  /// `maskComp` with the last target, while the guide still asks for its cover.
   void maskRectangleAddCurrent();
 
  private:

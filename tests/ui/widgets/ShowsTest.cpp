@@ -190,6 +190,18 @@ TEST_F(ShowsTest, TheGuideLetsOnlyItsTargetBePressed) {
   }
   guide->maskRectangleRemove();
   EXPECT_NE(targetAt(600, 600), layer);
+
+  // An activity window lifts the cover of a step that still waits for its press, and gives it back as it hides.
+  guide->maskComp(button);
+  guide->maskRectangleLift();
+  EXPECT_NE(targetAt(600, 600), layer);
+  guide->maskRectangleAddCurrent();
+  EXPECT_EQ(targetAt(600, 600), layer);
+  EXPECT_EQ(targetAt(220, 115), button);
+  // Once the guide has taken its cover away, none comes back round its old target.
+  guide->maskRectangleRemove();
+  guide->maskRectangleAddCurrent();
+  EXPECT_NE(targetAt(600, 600), layer);
 }
 
 TEST_F(ShowsTest, TheStartSheetTakesAClickAnywhereUntilItIsCleared) {

@@ -330,7 +330,7 @@ void ExcitingWin::lift() {
   liftArmed_ = false;
   liftRan_ = true;
   const auto mask = MaskHelper::instance();
-  mask->maskRectangleRemove();
+  mask->maskRectangleLift();
   mask->allowMask = false;
 }
 

@@ -11,7 +11,7 @@ void QelActivityPanel::liftGuideMask() {
   if (!liftArmed_) return;
   liftArmed_ = false;
   const auto mask = MaskHelper::instance();
-  mask->maskRectangleRemove();
+  mask->maskRectangleLift();
   mask->allowMask = false;
 }
 
