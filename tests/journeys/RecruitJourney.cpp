@@ -10,9 +10,6 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
-#include "ui/overlay/TextBoxWnd2.h"
-#include "ui/show/BackgroundHelp.h"
-#include "ui/utils/InfoText.h"
 
 namespace kesra::test {
 namespace {
@@ -57,28 +54,6 @@ TEST_P(RecruitJourney, APartnerJoinsAndTheShortPricesShowRed) {
 
   player.click("wenben_rec_2.enter");
   player.waitForText("金币不足！");
-}
-
-// A partner who joins with the reward of the crab task, on the small screen: the card that flies in comes up under the
-// reward's note, whose last line ends where lines on the band's 18 px pitch would, above the card's portrait.
-TEST_P(RecruitJourney, OnTheSmallScreenTheJoiningPartnersCardLeavesTheRewardsLastLineToRead) {
-  player.logIn(GetParam(), {800, 480});
-  const auto band = TextBoxWnd2::instance();
-  const std::vector<std::string> reward = {"你获得了：", "红雀米娅", "沙银：800", "经验：300", "朗姆酒 ×3"};
-  DisplayHelper::showInfoTxt(reward, {.mod = true});
-  BackgroundHelp::getInstance()->startBlack("红雀米娅", nullptr, "head1102", "红雀米娅", 3);
-  // The show waits 1.2 s, and its card takes a second to come to rest.
-  player.wait(std::chrono::milliseconds(2400));
-  ASSERT_TRUE(band->parent()) << "the note still shows";
-  const auto lines = band->lineBoxes();
-  ASSERT_EQ(lines.size(), reward.size());
-  const int count = static_cast<int>(reward.size());
-  const auto card = BackgroundHelp::getInstance()->getChildAt(0);
-  ASSERT_TRUE(card->isOnStage() && BackgroundHelp::getInstance()->visible());
-  const rt::Rect portrait = card.as<rt::Container>()->getChildAt(1)->globalBounds();
-  EXPECT_LE(lines.back().bottom(), 480 / 2 - (8 * count + 100) + 18 * count) << "the last line ends below the pitch";
-  EXPECT_LE(lines.back().bottom(), portrait.y) << "the last line runs under the card's portrait";
-  screenshot("partner-joins-small");
 }
 
 // Each offer recruits the partner whose figure stands above it, his name at his feet.

@@ -21,8 +21,6 @@ constexpr std::size_t kMostLines = TextBoxWnd2::MOST_LINES;
 /// Between the letters of one line and those of the next, so that their outlines do not run together; doubled on the
 /// large screen, as the letters are.
 constexpr int kLineGap = 4;
-/// The pitch of lines that the band's place is reckoned for.
-constexpr int kPitch = 18;
 /// The plate under the lines reaches this far past their letters. Solid, so that a quality colour, the red of a loss
 /// and the band's gold all read on it, and the rows of a window beneath do not read on through it.
 constexpr int kPlateMarginX = 10, kPlateMarginY = 3;
@@ -79,12 +77,7 @@ void TextBoxWnd2::displayText(const std::vector<std::string>& texts) {
   const int zoom = isFullHdScreen() ? 2 : 1;
   // A batch taller than the room above it is kept on the screen.
   const auto root = rt::stage();
-  // The band's place is reckoned for lines on an 18 px pitch; ours stand taller, for the gap between their outlines.
-  // The band grows up by what they add, so that its last line ends where that pitch ends, above what comes up below
-  // it, such as the card of a partner who has just joined.
-  const int taller =
-      letters_.empty() ? 0 : std::max(0, static_cast<int>(std::ceil(letters_.back().bottom())) - kPitch * zoom * count);
-  const int highest = static_cast<int>(root->stageHeight() / 2 - (8 * count + 100) * zoom) - taller;
+  const int highest = static_cast<int>(root->stageHeight() / 2 - (8 * count + 100) * zoom);
   top_ = std::max(0, std::min(highest, static_cast<int>(root->stageHeight() - band_->height())));
   const double left = (root->stageWidth() - band_->width()) / 2;
   band_->setX(left);
