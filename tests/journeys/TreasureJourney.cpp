@@ -638,9 +638,12 @@ TEST_P(TreasureJourney, TheTouchBagShowsItsPlacesBesideAFewTreasures) {
       if (!cell->isOnStage() || !cell->visible() || !icon) continue;
       ++treasures;
       const rt::Rect box = cell.cast<rt::Container>()->getChildByName("package")->globalBounds();
-      EXPECT_TRUE(std::ranges::any_of(wells, [&](const rt::Rect& well) {
-        return std::abs(well.x - box.x) <= 1 && std::abs(well.y - box.y) <= 1 && std::abs(well.width - box.width) <= 1;
-      })) << "a treasure at " << box.x << "," << box.y << " beside every well";
+      EXPECT_TRUE(std::ranges::any_of(wells,
+                                      [&](const rt::Rect& well) {
+                                        return std::abs(well.x - box.x) <= 1 && std::abs(well.y - box.y) <= 1 &&
+                                               std::abs(well.width - box.width) <= 1;
+                                      }))
+          << "a treasure at " << box.x << "," << box.y << " beside every well";
     }
     EXPECT_EQ(treasures, 4) << "the four shields of the bag, fewer than its places";
     screenshot(fmt::format("treasures-few-{}x{}", screen.width, screen.height));

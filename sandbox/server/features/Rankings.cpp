@@ -52,7 +52,8 @@ RankedPartner partnerRowOf(Player& player, int rank) {
   const Character& me = player.state<Character>();
   if (rank == kOwnPlace) {
     const Partner& best = ownStrongest(player);
-    return {best.id == me.partners.front().id ? kTheCaptain : best.templateId, best.quality, partnerPower(player, best)};
+    return {best.id == me.partners.front().id ? kTheCaptain : best.templateId, best.quality,
+            partnerPower(player, best)};
   }
   const int characterId = kFirstRanked + rank;
   const Partner best = strongestPartnerOf(player, characterId);
