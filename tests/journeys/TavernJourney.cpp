@@ -16,6 +16,7 @@
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/NPC.h"
@@ -470,6 +471,28 @@ TEST_P(TavernJourney, OnAScreen480HighTheCardsTheSheetAndTheBoutStandOnIt) {
   EXPECT_TRUE(stage.contains(bout)) << bout.x << "," << bout.y;
   EXPECT_LE(bout.bottom(), stage.height - foot);
   EXPECT_TRUE(stage.contains(inWindow<guy::GuyActionWin>("close")->globalBounds()));
+}
+
+// A banquet's lines are wider than the cards they start at: those of the cards at the screen's edges stay on it.
+TEST_P(TavernJourney, OnAScreen800WideTheBanquetsLinesStayOnIt) {
+  const double width = 800;
+  enterTavern({800, 480});
+  player.click("oKeyBtn");
+  player.waitForRequest(kBanquetRequest);
+  int lines = 0;
+  for (int look = 0; look < 30; ++look) {
+    player.wait(300ms);
+    if (look == 12) screenshot("tavern-banquet-800x480");
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      const auto line = node.as<rt::TextBox>();
+      if (!line || line->text().find("喜欢") == std::string::npos) continue;
+      ++lines;
+      const rt::Rect box = line->globalBounds();
+      ASSERT_GE(box.x, 0) << line->text();
+      ASSERT_LE(box.right(), width) << line->text();
+    }
+  }
+  EXPECT_GT(lines, 0) << "no guest's line was seen";
 }
 
 // A screen 540 high has no room either for the bout's usual frame between the money row and the foot, which stood 6

@@ -1,5 +1,6 @@
 #include "modules/guy/view/GuyTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -53,6 +54,14 @@ rt::Ref<TextField> getLoseOrWinMessageTF(const std::string& markup, const rt::Re
   text->setMouseEnabled(false);
   text->setPosition(centreTop.x - text->width() / 2, centreTop.y);
   parent->addChild(text);
+  // A line is wider than its card: centred on a card at the screen's edge it would run off it, so it keeps on the
+  // screen, as near its card as it can.
+  const FZObj& screen = *FZObj::getInstance();
+  const rt::Point left = text->localToGlobal({0, 0}), right = text->localToGlobal({text->width(), 0});
+  const double by = left.x < 0                     ? -left.x
+                    : right.x > screen.stageWidth ? std::max(screen.stageWidth - right.x, -left.x)
+                                                  : 0;
+  if (by != 0 && right.x != left.x) text->setX(text->x() + by * text->width() / (right.x - left.x));
   rt::tween(text, 4s, {.y = centreTop.y - rise}, {.ease = rt::ease::linear});
   rt::tween(text, 1s, {.alpha = 0}, {.delay = 4s, .onComplete = {text, [text = text.get()] { text->detach(); }}});
   return text;
