@@ -3,6 +3,7 @@
 #include "engine/text/TextField.h"
 #include "runtime/display/Picture.h"
 #include "ui/list/ListPanelItem.h"
+#include "ui/story/GuidePress.h"
 #include "ui/utils/ScreenClass.h"
 
 namespace kesra {
@@ -12,9 +13,10 @@ StageArrow::StageArrow(const rt::Ref<rt::Bitmap>& image)
   label_->setSelectable(false);
   label_->setHeight(40);
   label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
-  // The arrow lies over the fight button that it points at: a press on it is meant for that button.
-  setMouseEnabled(false);
-  setMouseChildren(false);
+  // The arrow reaches past its card over the fight button of the card beside it: a press on it is meant for the
+  // button that it points at, of its own card.
+  label_->setMouseEnabled(false);
+  passPressesOn(*this, {this, &StageArrow::pointedAt});
   addChild(image_);
   addChild(label_);
 }
@@ -38,6 +40,19 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
     control->setWidth(width);
     control->setHeight(height);
   }
+}
+
+rt::Ref<rt::Node> StageArrow::pointedAt() {
+  const auto control = parent();
+  if (!control) return nullptr;
+  // Along the middle of the picture, at its tip, and a little behind and beyond it, where the tip bobs.
+  const rt::Rect drawn = image_->globalBounds();
+  const bool mirrored = image_->scaleX() < 0;
+  const double tip = mirrored ? drawn.x : drawn.right(), toward = mirrored ? -1 : 1;
+  for (const double by : {-4.0, 0.0, 4.0, -8.0, 8.0}) {
+    if (const auto found = pressedInside(*control, {tip + by * toward, drawn.y + drawn.height / 2}, *this)) return found;
+  }
+  return nullptr;
 }
 
 void StageArrow::bob() {
