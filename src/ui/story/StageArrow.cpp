@@ -1,5 +1,6 @@
 #include "ui/story/StageArrow.h"
 
+#include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Picture.h"
 #include "ui/list/ListPanelItem.h"
@@ -45,14 +46,20 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
 rt::Ref<rt::Node> StageArrow::pointedAt() {
   const auto control = parent();
   if (!control) return nullptr;
-  // Along the middle of the picture, at its tip, and a little behind and beyond it, where the tip bobs.
+  // Along the middle of the picture, from a little behind its tip on over the gap that its bob sways across. A
+  // button there is what it points at, before the card's own face that takes presses beneath the buttons.
+  constexpr double kBehind = 8, kBeyond = 24, kStep = 2;
   const rt::Rect drawn = image_->globalBounds();
   const bool mirrored = image_->scaleX() < 0;
   const double tip = mirrored ? drawn.x : drawn.right(), toward = mirrored ? -1 : 1;
-  for (const double by : {-4.0, 0.0, 4.0, -8.0, 8.0}) {
-    if (const auto found = pressedInside(*control, {tip + by * toward, drawn.y + drawn.height / 2}, *this)) return found;
+  rt::Ref<rt::Node> first;
+  for (double by = -kBehind; by <= kBeyond; by += kStep) {
+    const auto found = pressedInside(*control, {tip + by * toward, drawn.y + drawn.height / 2}, *this);
+    if (!found || found == control) continue;
+    if (found.is<Button>()) return found;
+    if (!first) first = found;
   }
-  return nullptr;
+  return first;
 }
 
 void StageArrow::bob() {
