@@ -36,6 +36,15 @@ void press(const rt::Ref<rt::Node>& control) {
   }
 }
 
+/// What a press at the control's middle reaches within it, as a button's face reaches the button that holds it; the
+/// control itself where it holds nothing that takes presses there.
+void handOn(const rt::Ref<rt::Node>& control) {
+  if (!takesPresses(control)) return;
+  const rt::Rect box = control->globalBounds();
+  const auto inner = rt::Picker({box.x + box.width / 2, box.y + box.height / 2}).target(*control);
+  press(inner ? inner : control);
+}
+
 }  // namespace
 
 void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt) {
@@ -44,13 +53,7 @@ void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt)
   // Nothing beneath the arrow hears of the press: the arrow is its target, and hands on only the click.
   arrow.on(rt::Click, {&arrow, [pointedAt](rt::PointerEvent& event) {
                          event.stopPropagation();
-                         const rt::Ref<rt::Node> control = pointedAt();
-                         if (!takesPresses(control)) return;
-                         // What a press at the control's middle reaches within it, as a button's face reaches the
-                         // button that holds it; the control itself where it holds nothing that takes presses there.
-                         const rt::Rect box = control->globalBounds();
-                         const auto inner = rt::Picker({box.x + box.width / 2, box.y + box.height / 2}).target(*control);
-                         press(inner ? inner : control);
+                         handOn(pointedAt());
                        }});
 }
 
