@@ -283,7 +283,7 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
   const double top = std::max(drawn.y, target.y), bottom = std::min(drawn.bottom(), target.bottom());
   if (left < right && top < bottom) {
     const auto reached = rt::stage()->pointerTargetAt({(left + right) / 2, (top + bottom) / 2});
-    EXPECT_TRUE(reached && reached->isWithin(*button))
+    EXPECT_TRUE(reached && (reached->isWithin(*button) || reached == arrow))
         << "a press on the stage's arrow over its fight button goes to " << search::pathOf(reached);
   }
   // Nor does it hide the controls of another card: the layout check judges what it lies over, as on every window.
@@ -340,7 +340,9 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
       if (button->isWithin(*stage)) {
         expectTheStageArrowOn(button);
         expectTheMarkersOnTheChart(stage, button);
-        player_.click(button);
+        // The player presses the arrow's body, which may lie over the fight button of the card beside.
+        const auto arrow = PlotHelper::getInstance()->guideArrow().cast<rt::Container>();
+        player_.clickAt(search::middleOf(arrow->getChildAt(0)));
         return "story";
       }
     }
@@ -355,7 +357,14 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   expectTheTipOn(anchor, control);
   expectTheArrowOverNoOtherControl(anchor, control);
-  player_.click(control);
+  // The player presses the arrow's body, which may lie over the next button of a bar. Where the step masks the screen
+  // around the control, the mask takes every press beside it, the arrow's too.
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  if (guide->arrowMasks()) {
+    player_.click(control);
+  } else {
+    player_.clickAt(search::middleOf(guide->arrowPicture()));
+  }
   return anchor;
 }
 

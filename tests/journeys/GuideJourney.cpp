@@ -335,7 +335,10 @@ rt::Ref<rt::Node> ChartPointerJourney::expectThePointerOnTheStage(std::string_vi
   }
   EXPECT_TRUE(fight) << "no fight button on the stage that the chart points at";
   if (fight) {
-    EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(fight))->isWithin(*fight));
+    // The arrow may lie over the button's middle, and hands a press there on to it.
+    const auto reached = rt::stage()->pointerTargetAt(search::middleOf(fight));
+    EXPECT_TRUE(reached->isWithin(*fight) || reached == PlotHelper::getInstance()->guideArrow())
+        << "a press on the fight button goes to " << search::pathOf(reached);
   }
   return fight;
 }

@@ -1,8 +1,10 @@
 #include "ui/story/StageArrow.h"
 
+#include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Picture.h"
 #include "ui/list/ListPanelItem.h"
+#include "ui/story/GuidePress.h"
 #include "ui/utils/ScreenClass.h"
 
 namespace kesra {
@@ -12,9 +14,10 @@ StageArrow::StageArrow(const rt::Ref<rt::Bitmap>& image)
   label_->setSelectable(false);
   label_->setHeight(40);
   label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
-  // The arrow lies over the fight button that it points at: a press on it is meant for that button.
-  setMouseEnabled(false);
-  setMouseChildren(false);
+  // The arrow reaches past its card over the fight button of the card beside it: a press on it is meant for the
+  // button that it points at, of its own card.
+  label_->setMouseEnabled(false);
+  passPressesOn(*this, {this, &StageArrow::pointedAt});
   addChild(image_);
   addChild(label_);
 }
@@ -38,6 +41,25 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
     control->setWidth(width);
     control->setHeight(height);
   }
+}
+
+rt::Ref<rt::Node> StageArrow::pointedAt() {
+  const auto control = parent();
+  if (!control) return nullptr;
+  // Along the middle of the picture, from a little behind its tip on over the gap that its bob sways across. A
+  // button there is what it points at, before the card's own face that takes presses beneath the buttons.
+  constexpr double kBehind = 8, kBeyond = 24, kStep = 2;
+  const rt::Rect drawn = image_->globalBounds();
+  const bool mirrored = image_->scaleX() < 0;
+  const double tip = mirrored ? drawn.x : drawn.right(), toward = mirrored ? -1 : 1;
+  rt::Ref<rt::Node> first;
+  for (double by = -kBehind; by <= kBeyond; by += kStep) {
+    const auto found = pressedInside(*control, {tip + by * toward, drawn.y + drawn.height / 2}, *this);
+    if (!found || found == control) continue;
+    if (found.is<Button>()) return found;
+    if (!first) first = found;
+  }
+  return first;
 }
 
 void StageArrow::bob() {

@@ -22,6 +22,8 @@ class StageArrow : public rt::Container {
 
  private:
   void bob();
+  /// The control of its carrier under the picture's tip, which takes the presses on the arrow.
+  rt::Ref<rt::Node> pointedAt();
 
   const rt::Ref<rt::Picture> image_;
   const rt::Ref<TextField> label_;

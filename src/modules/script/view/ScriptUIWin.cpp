@@ -33,6 +33,7 @@
 #include "runtime/tween/Tween.h"
 #include "ui/list/ListPanelItem.h"
 #include "ui/overlay/MaskHelper.h"
+#include "ui/story/GuidePress.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/story/ScriptEvent.h"
 #include "ui/utils/DataHelper.h"
@@ -66,14 +67,15 @@ bool inSight(const rt::Ref<rt::Node>& node) {
 
 /// Whether something else takes the presses at the middle of the node, which it would take by itself, as a window
 /// opened over it does.
-bool covered(const rt::Ref<rt::Node>& node) {
+bool covered(const rt::Ref<rt::Node>& node, const rt::Ref<rt::Node>& arrow) {
   const auto stage = FZObj::getInstance()->nativeStage;
   if (!stage) return false;
   const rt::Rect box = node->globalBounds();
   const rt::Picker middle({box.x + box.width / 2, box.y + box.height / 2});
   if (!middle.target(*node)) return false;
+  // The arrow that points at the node hands its presses on to it.
   const auto top = middle.target(*stage);
-  return top && top != node && !top->isWithin(*node);
+  return top && top != node && !top->isWithin(*node) && !(arrow && (top == arrow || top->isWithin(*arrow)));
 }
 
 std::vector<std::string> splitText(const std::string& text, const char* by) {
@@ -193,8 +195,8 @@ void ScriptUIWin::initBitmap(const rt::Ref<rt::Bitmap>& image) {
   content_->addChild(image_);
   content_->addChild(label_);
   arrow_->addChild(content_);
-  arrow_->setMouseEnabled(false);
-  arrow_->setMouseChildren(false);
+  // The arrow often lies over the next button of a bar: a press on it goes to the control that it points at.
+  passPressesOn(*arrow_, {this, [this] { return anchor_.lock(); }});
   if (isInit()) watchCharacter();
   if (const auto waiting = std::exchange(pendingArrow_, nullptr)) showGuide(waiting);
 }
@@ -616,7 +618,7 @@ void ScriptUIWin::onAnchorBack() {
 
 bool ScriptUIWin::hidden(const rt::Ref<rt::Node>& anchor) const {
   // A masked step leaves the anchor the only place to press.
-  return arrowStep_ && arrowStep_->actMask == 0 && covered(anchor);
+  return arrowStep_ && arrowStep_->actMask == 0 && covered(anchor, arrow_);
 }
 
 void ScriptUIWin::onGlowFrame() {

@@ -67,6 +67,8 @@ class ScriptUIWin : public BasePopWin {
   rt::Ref<rt::Node> arrowPicture() const;
   /// The words on the arrow.
   std::string arrowCaption() const;
+  /// Whether the arrow's step masks the screen around its anchor.
+  bool arrowMasks() const { return arrowStep_ && arrowStep_->actMask != 0; }
 
  private:
   // Scripts

@@ -1,0 +1,68 @@
+#include "ui/story/GuidePress.h"
+
+#include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Picker.h"
+#include "runtime/display/Stage.h"
+
+namespace kesra {
+namespace {
+
+/// Whether a press could reach the node: it and all that holds it show, and none of them turns presses away.
+bool takesPresses(const rt::Ref<rt::Node>& node) {
+  if (!node || !node->isOnStage() || !node->mouseEnabled()) return false;
+  for (rt::Ref<rt::Node> part = node; part; part = part->parent()) {
+    if (!part->visible() || part->alpha() == 0) return false;
+    const auto holder = part->parent();
+    if (holder && !holder->mouseChildren()) return false;
+  }
+  return true;
+}
+
+void press(const rt::Ref<rt::Node>& control) {
+  const rt::Rect box = control->globalBounds();
+  const rt::Point middle{box.x + box.width / 2, box.y + box.height / 2};
+  const rt::Point local = control->globalToLocal(middle);
+  for (const auto type : {rt::Press, rt::Release, rt::Click}) {
+    rt::PointerEvent event(type.name);
+    event.stageX = middle.x;
+    event.stageY = middle.y;
+    event.localX = local.x;
+    event.localY = local.y;
+    event.buttonDown = type.name == rt::Press.name;
+    control->dispatch(event);
+    // The control's window may close on the press, and take the control with it.
+    if (!control->isOnStage()) return;
+  }
+}
+
+/// What a press at the control's middle reaches within it, as a button's face reaches the button that holds it; the
+/// control itself where it holds nothing that takes presses there.
+void handOn(const rt::Ref<rt::Node>& control) {
+  if (!takesPresses(control)) return;
+  const rt::Rect box = control->globalBounds();
+  const auto inner = rt::Picker({box.x + box.width / 2, box.y + box.height / 2}).target(*control);
+  press(inner ? inner : control);
+}
+
+}  // namespace
+
+void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt) {
+  arrow.setMouseEnabled(true);
+  if (const auto group = dynamic_cast<rt::Container*>(&arrow)) group->setMouseChildren(false);
+  // Nothing beneath the arrow hears of the press: the arrow is its target, and hands on only the click.
+  arrow.on(rt::Click, {&arrow, [pointedAt](rt::PointerEvent& event) {
+                         event.stopPropagation();
+                         handOn(pointedAt());
+                       }});
+}
+
+rt::Ref<rt::Node> pressedInside(rt::Node& control, rt::Point global, rt::Node& arrow) {
+  const bool took = arrow.mouseEnabled();
+  arrow.setMouseEnabled(false);
+  const auto found = rt::Picker(global).target(control);
+  arrow.setMouseEnabled(took);
+  return found;
+}
+
+}  // namespace kesra
