@@ -64,5 +64,35 @@ TEST_F(TaskProgressTest, AClaimedStoryTaskPutsTheNextOneUnderWayAndItsFightsFini
   EXPECT_EQ(tasks[sandbox::Tasks::kCrabTask].state, sandbox::Tasks::kClaimed) << "a claimed task counts no more";
 }
 
+// The story leads on through the whole first chapter: each claimed task opens the next, which names its stage and is
+// won by felling the monster on that stage's card there, up to the bounty on the one-eyed captain. Where the chain
+// stopped after the ink pools, the tracer stayed empty for the rest of the chapter.
+TEST_F(TaskProgressTest, TheStoryTasksLeadThroughTheFirstChapter) {
+  sandbox::Player& peer = server.player();
+  auto& board = peer.state<sandbox::Tasks>();
+  auto& tasks = board.tasks;
+  tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kClaimable};
+  struct Step {
+    int task, stage, monster, count;
+  };
+  constexpr Step kChapter[] = {{1004, 200104, 5004, 2}, {1005, 200105, 5002, 2}, {1006, 200106, 5005, 2},
+                               {1007, 200107, 5004, 2}, {1008, 200108, 5005, 2}, {1009, 200109, 5006, 1}};
+  constexpr int kClaim = 10058;
+  int claimed = sandbox::Tasks::kSquidTask;
+  for (const Step& step : kChapter) {
+    SCOPED_TRACE(step.task);
+    rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kClaim, 0, 0, claimed));
+    settle();
+    EXPECT_EQ(tasks[claimed].state, sandbox::Tasks::kClaimed);
+    ASSERT_EQ(tasks[step.task].state, sandbox::Tasks::kInProgress) << "the next story task is under way";
+    const sandbox::Team foe{.fighters = {{.id = 1, .monsterId = step.monster}}};
+    board.countFelled(peer, step.stage - 1, foe);
+    EXPECT_EQ(tasks[step.task].reached, 0) << "the stage before it";
+    for (int felled = 0; felled < step.count; ++felled) board.countFelled(peer, step.stage, foe);
+    EXPECT_EQ(tasks[step.task].state, sandbox::Tasks::kClaimable);
+    claimed = step.task;
+  }
+}
+
 }  // namespace
 }  // namespace kesra::test

@@ -193,14 +193,17 @@ Tasks::Tasks(const Player& player) {
 }
 
 void Tasks::countFelled(const Player& player, int stageId, const Team& foes) {
-  // The story tasks that are won in fights, and the monster that each counts.
-  constexpr std::pair<int, int> kFelling[] = {{kCrabTask, kCrab}, {kSquidTask, kSquid}};
-  for (const auto& [taskId, monster] : kFelling) {
-    const auto task = tasks.find(taskId);
-    if (task == tasks.end() || task->second.state != kInProgress) continue;
+  // A story task won in fights counts the monster on its stage's card, the one that the player meets there.
+  const Sheet& missions = player.sheet("MssionSystem_MissionTemp");
+  const Sheet& monsters = player.sheet("SceneSystem_ChapterInfo");
+  const std::string card = std::to_string(stageId) + "_1";
+  if (!monsters.has(card)) return;
+  const int monster = monsters.row(card).number("Monster_ID");
+  for (auto& [taskId, task] : tasks) {
+    if (task.state != kInProgress || missions.row(std::to_string(taskId)).number("Mission_Type") != kMain) continue;
     if (stageId != taskStage(player, taskId)) continue;
-    task->second.reached += int(std::ranges::count(foes.fighters, monster, &Fighter::monsterId));
-    if (task->second.reached >= conditionCount(player, taskId)) task->second.state = kClaimable;
+    task.reached += int(std::ranges::count(foes.fighters, monster, &Fighter::monsterId));
+    if (task.reached >= conditionCount(player, taskId)) task.state = kClaimable;
   }
 }
 
