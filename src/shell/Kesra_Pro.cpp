@@ -13,7 +13,7 @@
 #include "shell/version/VersionManager.h"
 #include "shell/version/VersionXMLParse.h"
 #include "ui/utils/RectangleUtil.h"
-#include "ui/win/AlertBox.h"
+#include "ui/win/BackKey.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra {
@@ -23,7 +23,7 @@ void closeWindowOnBackKey(rt::KeyEvent& event) {
   if (event.keyCode != rt::key::Back) return;
   event.preventDefault();
   event.stopPropagation();
-  if (!AlertBox::takeBackKey()) UILayoutManager::getInstance()->removeItemByIndex();
+  if (!backkey::take()) UILayoutManager::getInstance()->removeItemByIndex();
 }
 
 }  // namespace

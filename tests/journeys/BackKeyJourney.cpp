@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "gallery/GalleryWindows.h"
+#include "modules/commonmultiuse/view/CommonMultiUseWin.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/custom/BaseWin.h"
+#include "ui/win/AlertBox.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra::test::backkey {
@@ -24,8 +26,8 @@ using gallery::Builds;
 using gallery::Window;
 
 /// What the back key does in a window: the window stack closes its oldest window, or, with none on the stack, the
-/// game asks whether to quit.
-enum class Back { Closes, AsksToQuit };
+/// game asks whether to quit. A question box over the windows takes the key first and is answered as by its close.
+enum class Back { Closes, AsksToQuit, Answers };
 
 struct Expected {
   std::string_view window;
@@ -58,7 +60,7 @@ constexpr std::array kExpected{
     Expected{"log-book", Back::Closes},
     Expected{"guide", Back::AsksToQuit},
     Expected{"faction-choice", Back::AsksToQuit},
-    Expected{"faction-choice-question", Back::AsksToQuit},
+    Expected{"faction-choice-question", Back::Answers},
     Expected{"exciting-details", Back::AsksToQuit},
     Expected{"chat-box", Back::AsksToQuit},
     // The crew.
@@ -123,7 +125,7 @@ constexpr std::array kExpected{
     Expected{"festival", Back::Closes},
     Expected{"quiz", Back::AsksToQuit},
     Expected{"fishing", Back::Closes},
-    Expected{"fishing-batch", Back::Closes},
+    Expected{"fishing-batch", Back::Answers},
     Expected{"deep-sea-hunt", Back::Closes},
     Expected{"team-hunt", Back::Closes},
     Expected{"team-hunt-teams", Back::Closes},
@@ -174,7 +176,7 @@ constexpr std::array kExpected{
     Expected{"guild-list", Back::Closes},
     Expected{"guild", Back::Closes},
     Expected{"guild-donation", Back::Closes},
-    Expected{"guild-warehouse-count", Back::Closes},
+    Expected{"guild-warehouse-count", Back::Answers},
     Expected{"guild-transfer", Back::Closes},
     Expected{"guild-boss", Back::AsksToQuit},
     Expected{"guild-battle", Back::AsksToQuit},
@@ -207,6 +209,13 @@ std::vector<rt::Ref<rt::Node>> shownWindows() {
 
 bool shows(const rt::Ref<rt::Node>& window) { return std::ranges::count(shownWindows(), window) > 0; }
 
+/// A question box shows: the confirm box or the count box.
+bool asks() {
+  return std::ranges::any_of(shownWindows(), [](const auto& node) {
+    return node.template as<AlertBox>() || node.template as<commonmultiuse::CommonMultiUseWin>();
+  });
+}
+
 std::string keysOf(const std::vector<UILayoutManager::Entry>& entries) {
   std::string keys;
   for (const auto& entry : entries) keys += (keys.empty() ? "" : ", ") + entry.key;
@@ -238,8 +247,20 @@ class BackKeyJourney : public Journey, public testing::WithParamInterface<Settin
     const std::vector<UILayoutManager::Entry> listed = stack->queneList;
     const auto before = shownWindows();
     const std::size_t asked = host.dialogs.size();
+    const bool asking = asks();
     player.pressKey(rt::key::Back);
     settle();
+    if (expected == Back::Answers) {
+      ASSERT_TRUE(asking) << window.name << " shows no question";
+      EXPECT_EQ(host.dialogs.size(), asked) << window.name << ": the back key asks to quit";
+      EXPECT_FALSE(asks()) << window.name << ": the question stays";
+      for (const auto& shown : before) {
+        if (shown.as<AlertBox>() || shown.as<commonmultiuse::CommonMultiUseWin>()) continue;
+        EXPECT_TRUE(shows(shown)) << window.name << ": " << search::pathOf(shown) << " closes under the question";
+      }
+      return;
+    }
+    ASSERT_FALSE(asking) << window.name << " shows a question, which the back key answers";
     if (expected == Back::Closes) {
       ASSERT_FALSE(listed.empty()) << window.name << " is not on the window stack";
       EXPECT_EQ(host.dialogs.size(), asked) << window.name << ": the back key asks to quit";

@@ -9,6 +9,7 @@
 #include "engine/text/TextField.h"
 #include "mdata/message/MessageVO10150.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
@@ -140,6 +141,16 @@ TEST_P(HuntJourney, ABatchAsksForItsCountAndACancelSendsNothing) {
   player.waitFor("trueBTN");
   player.click("cancelBTN");
   player.wait(std::chrono::seconds(1));
+  EXPECT_EQ(server.countReceived(kHuntDraw), 0);
+  EXPECT_FALSE(player.find(button("batchTreasures")).cast<Button>()->disabled());
+
+  // The back key cancels the count as well, and the hunt window stays under it.
+  player.click(button("batchTreasures"));
+  player.waitFor("trueBTN");
+  player.pressKey(rt::key::Back);
+  player.wait(std::chrono::seconds(1));
+  EXPECT_FALSE(player.sees("trueBTN"));
+  EXPECT_TRUE(player.sees(button("batchTreasures"))) << "the back key closed the hunt window under the count";
   EXPECT_EQ(server.countReceived(kHuntDraw), 0);
   EXPECT_FALSE(player.find(button("batchTreasures")).cast<Button>()->disabled());
 

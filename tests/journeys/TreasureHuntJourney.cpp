@@ -8,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/ToggleButton.h"
 #include "modules/explore/model/ExploreData.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Hunt.h"
@@ -174,6 +175,14 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   player.click(slot(1, 5)->getChildByName("addPeople"));
   player.wait(1s);
   EXPECT_FALSE(player.seesText("解锁人数限制"));
+  // The back key answers the question as its close does, and the window under it stays.
+  player.click(slot(1, 4)->getChildByName("addPeople"));
+  player.waitForText("第4个位置");
+  player.pressKey(rt::key::Back);
+  player.wait(500ms);
+  EXPECT_FALSE(AlertBox::instance()->isShowing());
+  EXPECT_TRUE(player.sees("teamSetting.close")) << "the back key closed the team window under the question";
+  EXPECT_EQ(server.countReceived(kHuntSlotBuy), 0);
   player.click(slot(1, 4)->getChildByName("addPeople"));
   player.waitForText("第4个位置");
   player.click(AlertBox::instance()->okBtn());

@@ -495,6 +495,9 @@ TEST_P(WorkshopJourney, APieceIsStrengthenedOnceAndToTheTopAndItsCooldownCleared
   EXPECT_THAT(server.received(kStrengthenRequest), Words(0, 0, kCaptain, kCutlass, 0, 0, 0, 0));
   EXPECT_EQ(storedPiece(kCaptain, kCutlass)->level, 41);
   EXPECT_EQ(player.textOf("littleban.0.level_Text"), "41");
+  const std::string attackAt40 = "物理攻击 +1120";
+  EXPECT_NE(player.textOf("qiangh.shuxingword"), attackAt40) << "the figures stay the level before's";
+  EXPECT_NE(player.textOf(isTouch() ? "qiangh.lvQiangHua" : "qiangh.yinbiword"), "16400沙银");
 
   player.click("qiangh.redNormalBtn");
   player.waitForText("80");

@@ -14,6 +14,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/LocalStore.h"
+#include "ui/win/BackKey.h"
 
 namespace kesra {
 namespace {
@@ -85,13 +86,6 @@ void AlertBox::setBoxVisible(bool visible) {
 
 bool AlertBox::getVisble() { return instance() && instance()->visible(); }
 
-bool AlertBox::takeBackKey() {
-  const auto box = instance();
-  if (!box || !box->isShowing() || !box->question_.endsApp) return false;
-  box->onCancel();
-  return true;
-}
-
 void AlertBox::init() {
   BaseWin::init();
   setMode(true);
@@ -158,6 +152,11 @@ void AlertBox::answer(int choice) {
 
 void AlertBox::setVisible(bool visible) {
   BaseWin::setVisible(visible);
+  if (visible) {
+    backkey::hold(*this, {this, &AlertBox::onCancel});
+  } else {
+    backkey::release(*this);
+  }
   const bool shown = visible && dic;
   if (shown) centre();
   if (!role()) return;

@@ -29,8 +29,8 @@ struct AlertBoxVO : BaseVO {
   rt::Value obj;
   bool checkBoxFlag = true;
   bool isBig = false;
-  /// The answer ends the app: the box stands above every window on the stage, and the back key answers it as its close
-  /// button does.
+  /// The answer ends the app: the box stands above every window on the stage. Like every question, the back key answers it
+  /// as its close button does.
   bool endsApp = false;
 };
 
@@ -53,8 +53,6 @@ class AlertBox : public BaseWin {
   /// Hiding this way answers nothing.
   static void setBoxVisible(bool visible);
   static bool getVisble();
-  /// Answers a shown question that ends the app as its close button does. False when there is none.
-  static bool takeBackKey();
 
   const rt::Ref<Button>& okBtn() const { return okBtn_; }
   void setOkBtn(const rt::Ref<Button>& button) { okBtn_ = button; }

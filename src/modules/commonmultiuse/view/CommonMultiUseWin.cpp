@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/win/BackKey.h"
 
 namespace kesra::commonmultiuse {
 namespace {
@@ -74,7 +75,12 @@ void CommonMultiUseWin::prepareAndShow() {
 
 void CommonMultiUseWin::setVisible(bool visible) {
   BaseWin::setVisible(visible);
-  if (!visible) maxOverride() = 0;
+  if (visible) {
+    backkey::hold(*this, {this, &CommonMultiUseWin::onCancel});
+  } else {
+    backkey::release(*this);
+    maxOverride() = 0;
+  }
 }
 
 void CommonMultiUseWin::center() {
