@@ -29,8 +29,8 @@ struct AlertBoxVO : BaseVO {
   rt::Value obj;
   bool checkBoxFlag = true;
   bool isBig = false;
-  /// The answer ends the app: the box stands above every window on the stage. Like every question, the back key answers it
-  /// as its close button does.
+  /// The answer ends the app: the box stands above every window on the stage. Like every question, the back key answers
+  /// it as its close button does.
   bool endsApp = false;
 };
 

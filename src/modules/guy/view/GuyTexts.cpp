@@ -58,7 +58,7 @@ rt::Ref<TextField> getLoseOrWinMessageTF(const std::string& markup, const rt::Re
   // screen, as near its card as it can.
   const FZObj& screen = *FZObj::getInstance();
   const rt::Point left = text->localToGlobal({0, 0}), right = text->localToGlobal({text->width(), 0});
-  const double by = left.x < 0                     ? -left.x
+  const double by = left.x < 0                    ? -left.x
                     : right.x > screen.stageWidth ? std::max(screen.stageWidth - right.x, -left.x)
                                                   : 0;
   if (by != 0 && right.x != left.x) text->setX(text->x() + by * text->width() / (right.x - left.x));
