@@ -361,7 +361,13 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   if (guide->arrowMasks()) {
     player_.click(control);
   } else {
-    player_.clickAt(search::middleOf(guide->arrowPicture()));
+    // The arrow hands its press to a control that takes presses: one flying into its bar is waited for, as a player
+    // waits for it to land.
+    player_.waitUntil("the control that the arrow points at to take presses",
+                      [&] { return search::openPointOf(control).has_value(); });
+    // A press that the arrow could not hand on leaves the step where it was, and the player presses again.
+    player_.clickAtUntil([&] { return search::middleOf(guide->arrowPicture()); }, "the guide's step to pass",
+                         [&] { return guidedAnchor() != anchor; });
   }
   return anchor;
 }

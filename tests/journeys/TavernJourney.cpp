@@ -10,6 +10,7 @@
 #include "modules/guy/view/GuyDetailWin.h"
 #include "modules/guy/view/GuyListWin.h"
 #include "runtime/core/App.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
