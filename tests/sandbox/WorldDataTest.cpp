@@ -3,7 +3,9 @@
 #include <string>
 
 #include "sandbox/server/Player.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/Roster.h"
 #include "support/driver/ContentTest.h"
 
 namespace kesra::test {
@@ -120,6 +122,40 @@ TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere)
         EXPECT_TRUE(monsters.contains(entry.substr(0, entry.find(" X ")))) << stage.text("Stage_Name") << ": " << entry;
         from = end + 1;
       }
+    }
+  }
+}
+
+// A transformation raises the ship past the end of its stage, into the next rank, and puts on the next look: the
+// rank that the touch list lights, the looks that the mouse board lets the player browse to, and the stars of the
+// fight's tip all have to follow the one stage of eleven levels that the ship window counts.
+TEST_F(WorldDataTest, TheShipsRankAndLooksChangeAtItsTransformations) {
+  const auto& levels = sheet("PirateShipSystem_PirateShipUpgradeExp");
+  const auto& looks = sheet("PirateShipSystem_PirateShipImage");
+  for (const auto& row : levels.rows()) {
+    const int level = std::stoi(row.key), rank = row.number("Rank");
+    EXPECT_EQ(rank, level / 11 + 1) << "ship level " << level;
+    if (level == 0) continue;  // the row below the first look's level
+    int unlocked = 0;
+    while (looks.has(std::to_string(unlocked + 1)) && looks.row(unlocked + 1).number("PirateShip_Level") <= level)
+      ++unlocked;
+    EXPECT_EQ(unlocked, std::min<int>(rank, looks.rows().size())) << "looks unlocked at ship level " << level;
+    const auto first = std::ranges::find_if(levels.rows(), [&](const sandbox::Row& other) {
+      return other.number("Rank") == rank && other.number("Revive") == 1;
+    });
+    ASSERT_NE(first, levels.rows().end()) << "rank " << rank;
+    EXPECT_EQ(level - first->number("id") + 1, level % 11) << "the fight's stars at ship level " << level;
+  }
+}
+
+// Another player's partner view lists his crew by name: one partner twice would read as two sailors of one name.
+TEST_F(WorldDataTest, AnotherPlayersCrewHoldsEachPartnerOnce) {
+  // Six crews go round the strollers, the ranked players and everyone else.
+  for (const int characterId : {200001, 200002, 200003, 200004, 200005, 200006, 7001, 7004}) {
+    std::set<int> templates;
+    for (const sandbox::Partner& partner : sandbox::partnersOf(characterId)) {
+      EXPECT_TRUE(templates.insert(partner.templateId).second)
+          << "player " << characterId << " has " << partner.templateId << " twice";
     }
   }
 }

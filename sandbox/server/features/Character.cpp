@@ -91,6 +91,7 @@ void Character::becomeVeteran(const Player& player) {
   create(player, 1001, "怒涛杰克");
   blessing = 30, credit = 2400;
   vipLevel = 5, vipPoints = 5200, rank = 6, faction = 1, shipLevel = 12, shipExperience = 7100;
+  shipId = 2;  // the look that the transformation into his ship's second stage put on
   silver = 1'280'000, gold = 8600, giftGold = 450, prestige = 14'000, favour = 900, practice = 3600;
   tupo = 500;
   vigour = 86, vigourMax = 120;
@@ -311,8 +312,10 @@ Body Character::push(const Player& player) const {
   body.u32(fishedToday)
       .u64(huntDraws, 0, 0)
       .u32(onlineRewardStep)
-      .u64(0);                   // fishing, hunts, workshop cool-down, online reward, arena cool-down
-  body.u32(0, shipLevel, 0, 0);  // aid, ship unlock level, tavern drinks and favours
+      .u64(0);  // fishing, hunts, workshop cool-down, online reward, arena cool-down
+  // aid, the ship's unlock level (the stage limit of its level, as a transformation's reply gives it), tavern
+  // drinks and favours
+  body.u32(0, player.sheet("PirateShipSystem_PirateShipUpgradeExp").row(shipLevel).number("LevelLimit"), 0, 0);
   body.u32(vipGiftDay).u64(vipGiftStart != 0 ? vipGiftStart : now).u32(0);  // VIP gift day, its start, points
   body.u64(orangeFavour).u32(0).u64(now - 60 * kDayMs);  // orange favour, blessings, the server's opening
   body.u32(faction, 0, blessing).u64(credit);            // siege signature, lottery blessing, credit points

@@ -19,10 +19,16 @@ constexpr int kDone = 0, kNoPartner = 2, kOtherError = 3, kPoorFavour = 4;
 /// What a dismissal gives back: favour by quality, and an experience potion.
 constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
 
+/// The two partners of each of the six crews, none of them twice in one crew; the fifth crew has the giant.
+constexpr int kSecondOfCrew[] = {1101, 1102, 1103, 1104, 1105, 1106};
+constexpr int kThirdOfCrew[] = {1106, 1106, 1106, 1106, 1039, 1107};
+
+}  // namespace
+
 /// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
 /// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
 /// lists know leads with the figure that he shows there and in town, at the level that they show.
-std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked = std::nullopt) {
+std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked) {
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   const Sailor* sailor = findSailor(characterId);
   // The captain is at the level that the friend lists or the rankings give him; his partners follow a little below.
@@ -34,14 +40,13 @@ std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked = std
        .quality = 1 + n % 6,
        .skill = 2001},
       {.id = characterId * 10 + 1,
-       .templateId = 1101 + n % 8,
+       .templateId = kSecondOfCrew[n],
        .level = std::max(1, level - 2),
        .quality = 2 + n % 5,
        .skill = 2004,
        .slot = 2},
-      // The fifth stroller has the giant.
       {.id = characterId * 10 + 2,
-       .templateId = n == 4 ? 1039 : 1106,
+       .templateId = kThirdOfCrew[n],
        .level = std::max(1, level - 10 - 2 * n),
        .quality = 3,
        .skill = 2002,
@@ -56,6 +61,8 @@ std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked = std
   partners.front().treasures = {{1, 9121}, {3, 9320}, {4, 9411}};
   return partners;
 }
+
+namespace {
 
 std::optional<Partner> strollerPartner(int partnerId, std::optional<int> ranked = std::nullopt) {
   if (!isOtherPlayer(partnerId / 10)) return std::nullopt;
