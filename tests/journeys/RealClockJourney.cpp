@@ -1062,7 +1062,7 @@ TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFi
 TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
   player.logIn(GetParam());
   player.click("corsairSp.corsair");
-  player.waitForText("海鸥号");
+  player.waitForText("渡鸦号");
   player.waitUntil("the ship's clip",
                    [&] { return player.waitFor("shipMCview").cast<rt::Container>()->numChildren() > 0; });
   waitForTheWindowOf(player.waitFor("ordinaryReform"));

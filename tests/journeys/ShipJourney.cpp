@@ -26,7 +26,8 @@ using sandbox::Player;
 constexpr std::int64_t kShipDay = 86'400'000;
 constexpr int kShipReform = 10251, kShipLook = 10252, kShipTransform = 10287, kShipActivityList = 10150;
 
-/// The veteran's ship: 海鸥号 at level 12 (stage 1, one star), 500 of the 1200 experience of its level.
+/// The veteran's ship: 渡鸦号, the look of its second stage, at level 12 (stage 1, one star), 500 of the 1200
+/// experience of its level.
 class ShipJourney : public BothBuildsJourney {
  protected:
   void openShip() {
@@ -35,7 +36,7 @@ class ShipJourney : public BothBuildsJourney {
   }
   void waitForShip() {
     player.waitFor("ordinaryReform");
-    player.waitForText("海鸥号");
+    player.waitForText("渡鸦号");
     player.wait(800ms);
   }
 
@@ -310,7 +311,8 @@ TEST_P(ShipJourney, TheDoubleActivityOnlyCountsWithItsOwnAnswer) {
 }
 
 TEST_P(ShipJourney, TheLookBoardBrowsesOnlyUnlockedLooks) {
-  // Level 42 has unlocked three looks, and its rank of 5 lets the touch list choose up to the fifth.
+  // Level 42 lies in the fourth stage: it has unlocked four looks, and its rank of 4 lets the touch list choose up to
+  // the fourth.
   startAt(42, 50 * 42 * 41, 2);
   player.click("corsairSp.corsair");
   player.waitForText("渡鸦号");
@@ -335,15 +337,17 @@ TEST_P(ShipJourney, TheLookBoardBrowsesOnlyUnlockedLooks) {
   EXPECT_EQ(textOf("shipSelect.textPage"), "2/6");
   player.click("shipSelect.rightarrow");
   EXPECT_EQ(textOf("shipSelect.textPage"), "3/6");
-  EXPECT_TRUE(disabled("shipSelect.rightarrow")) << "look 4 needs level 43";
   player.click("shipSelect.rightarrow");
-  EXPECT_EQ(textOf("shipSelect.textPage"), "3/6");
+  EXPECT_EQ(textOf("shipSelect.textPage"), "4/6");
+  EXPECT_TRUE(disabled("shipSelect.rightarrow")) << "look 5 needs level 44";
+  player.click("shipSelect.rightarrow");
+  EXPECT_EQ(textOf("shipSelect.textPage"), "4/6");
   player.wait(500ms);
   screenshot("ship-board-browse");
   player.click("shipSelect.close");
   player.waitForRequest(kShipLook);
-  EXPECT_THAT(server.received(kShipLook), Words(0, 0, 3));
-  player.waitForText("海龙号");
+  EXPECT_THAT(server.received(kShipLook), Words(0, 0, 4));
+  player.waitForText("风暴号");
 }
 
 TEST_P(ShipJourney, AReplyAfterTheCloseStillFreesTheLock) {

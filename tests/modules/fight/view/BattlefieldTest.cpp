@@ -312,7 +312,7 @@ TEST_F(BattlefieldTest, AShipShowsOnceItIsSteppedAndTellsItsTipOfThePointer) {
   ships->addShip(*record->m_RightStartData, false, 1);
   ASSERT_EQ(ships->numChildren(), 1);
   const auto ship = ships->getChildAt(0).cast<Graph>();
-  EXPECT_THAT(ship->obj().cast<TipDataVO>()->data.cast<SimpleTipsVO>()->arr, ElementsAre("海鸥号", "2转3星"));
+  EXPECT_THAT(ship->obj().cast<TipDataVO>()->data.cast<SimpleTipsVO>()->arr, ElementsAre("海鸥号", "2转1星"));
 
   settle();
   for (int frame = 0; frame < 15; ++frame) ships->shipOnFrame();
