@@ -432,9 +432,7 @@ TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandA
 // The ranking's page arrows stand just under its rows, and its panel ends just under them: the touch builds' list of
 // nine rows is shorter than the mouse build's ten, and leaves no bare parchment between them.
 TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width != 800) restart();
+  onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
     openArena(screen);
     player.click("lookRec");
     player.waitForText("1/2");
@@ -454,7 +452,7 @@ TEST_P(ArenaJourney, TheRankingsPanelEndsUnderItsRowsAndPageArrows) {
     EXPECT_LE(rowsEnd, arrow.y) << "the arrows under the rows";
     EXPECT_LT(arrow.y - rowsEnd, 20) << "the rows end at " << rowsEnd << ", the arrows begin at " << arrow.y;
     EXPECT_LT(panel.bottom() - arrow.bottom(), 30) << "the panel ends at " << panel.bottom();
-  }
+  });
 }
 
 // The ranking stands in the middle of the screen, its close clear of 返回 and of the touch builds' 排名奖励 button

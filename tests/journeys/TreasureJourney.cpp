@@ -616,9 +616,7 @@ TEST_P(TreasureJourney, TheFilterListsArrowStandsClearOfItsEntries) {
 /// treasure's cell over one, as the mouse build's cells show theirs.
 TEST_P(TreasureJourney, TheTouchBagShowsItsPlacesBesideAFewTreasures) {
   if (!isTouch()) GTEST_SKIP() << "the mouse build's sixteen cells show their own wells";
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width != 800) restart();
+  onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
     openTreasures(screen);
     player.click("rightBF.oneXLK");
     player.waitFor("chosBtn");
@@ -647,7 +645,7 @@ TEST_P(TreasureJourney, TheTouchBagShowsItsPlacesBesideAFewTreasures) {
     }
     EXPECT_EQ(treasures, 4) << "the four shields of the bag, fewer than its places";
     screenshot(fmt::format("treasures-few-{}x{}", screen.width, screen.height));
-  }
+  });
 }
 
 PLAY_IN_BOTH_BUILDS(TreasureJourney);

@@ -1,6 +1,9 @@
 #include "support/driver/SandboxTest.h"
 
 #include <iostream>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "runtime/codec/ImageWorker.h"
 #include "runtime/core/Log.h"
@@ -66,6 +69,15 @@ void SandboxTest::restart() {
   ++appsStarted_;
   while (server.traffic().connectionsOpened != server.traffic().connectionsClosed) server.poll(server.nowMs());
   attachServer();
+}
+
+void SandboxTest::onEachScreen(std::span<const rt::Size> screens, const std::function<void(rt::Size)>& look) {
+  for (bool first = true; const rt::Size screen : screens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    look(screen);
+    if (HasFatalFailure()) return;
+  }
 }
 
 void SandboxTest::attachServer() {
