@@ -143,15 +143,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):minchat.input.?.?"},
     // Nor has the mouse chat's history, whose lines read on a figure that walks beneath them in a stage.
     {"low contrast", "chat::ChatWin(com.quorin.swc.Chat):maxchat.content.?.?.?"},
-    // Digit pictures in the art's pale fill, framed by its dark outline, on the arena's parchment cards; the touch
-    // guild list's own row of rank digits; the revealer's ranks show a brown fill on dark wood.
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?.?.?.opponent.level"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.?.?.?.opponent.ranking"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.opponent.level"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):challengePlayers.opponent.ranking"},
-    {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.num"},
-    {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.mercenaryList.clrNumber1"},
-    {"low contrast", "revealer::RevealerWin(RevealerWin):leftPersonalInfo.listInfo.allListInfo.rankNumber"},
     // Read by their fill: the head's sixth place of the power at 2.5 to 3.0:1 on its plate in some of the fights'
     // and the line-up's states.
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.swordNumber6"},
