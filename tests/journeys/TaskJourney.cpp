@@ -21,6 +21,7 @@
 #include "support/driver/StageSearch.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -49,6 +50,30 @@ class TaskJourney : public BothBuildsJourney {
     const auto box = field->getCharBoundaries(at + 1);
     ASSERT_TRUE(box);
     player.clickAt(field->localToGlobal({box->x + box->width / 2, box->y + box->height / 2}));
+  }
+
+  /// Where a round button's word stands on the stage: the middle half of the band of the picture beside its disc,
+  /// on the side away from the disc's widest row.
+  static rt::Rect wordOfMedal(const rt::Ref<rt::Node>& button) {
+    rt::Ref<Image> picture;
+    for (const auto& shown : search::shownFrom(button)) {
+      if (!picture) picture = shown.as<Image>();
+    }
+    if (!picture) return button->globalBounds();
+    const auto pixels = picture->texture()->bitmapData();
+    // The rows of the disc's full width, whose middle is the disc's.
+    int widest = 0, firstWidest = 0, lastWidest = 0;
+    for (int y = 0; y < pixels->height(); ++y) {
+      int drawn = 0;
+      for (int x = 0; x < pixels->width(); ++x) drawn += (pixels->getPixel32(x, y) >> 24) > 128;
+      if (drawn > widest) widest = drawn, firstWidest = y;
+      if (drawn == widest) lastWidest = y;
+    }
+    const int widestRow = (firstWidest + lastWidest) / 2;
+    const rt::Rect box = picture->globalBounds();
+    const double band = box.height * 0.3;
+    const bool below = widestRow < pixels->height() / 2;
+    return {box.x + box.width / 4, below ? box.bottom() - band : box.y, box.width / 2, band};
   }
 
   /// Where the picture's pixels that are not wholly transparent stand on the stage.
@@ -207,6 +232,33 @@ TEST_P(TaskJourney, ALinkWalksToItsStageOrNpc) {
   EXPECT_EQ(rt::toInt(route["mapID"]), kRouteChapter);
   player.waitForText("礁石滩", 30s);
   screenshot("routed");
+}
+
+// The mouse build's round button beside the tracer acts on the next task as the touch builds' does. The tracer's hint
+// shows while the pointer rests on it, left of the pointer and from a little above it down: the button's word stays
+// clear of the hint.
+TEST_P(TaskJourney, TheRoundTaskButtonOpensTheFinishedTaskAndItsWordStaysClearOfTheHint) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show a tip on a hold only";
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+    restart();
+    player.logIn(GetParam(), screen);
+    const auto next = player.waitFor("nextTaskButton");
+    player.wait(1s);
+    player.hover(next);
+    const auto hint = TipsVO::getInstance()->bagTipsWin;
+    ASSERT_TRUE(hint->visible()) << size;
+    const auto lines = search::shownFrom(hint);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const rt::Ref<rt::Node>& node) {
+      const auto text = node.as<rt::TextBox>();
+      return text && text->text().find("点击带下划线文字可自动寻路") != std::string::npos;
+    })) << size;
+    const rt::Rect word = wordOfMedal(next);
+    EXPECT_FALSE(hint->globalBounds().intersects(word)) << "the hint over the button's word at " << size;
+    // The veteran's first task waits to be claimed: the press opens the task window on it.
+    player.click(next);
+    player.waitFor("lqjl");
+  }
 }
 
 TEST_P(TaskJourney, TheLatestStageIsAskedOfTheServerAndAnNpcIsWalkedTo) {

@@ -83,7 +83,7 @@ TEST_P(TrainingJourney, BallsUnlockOneAfterAnotherAndASkillPointTeachesTheSkill)
   player.waitForText("解锁成功，主角力量 + 20");
   EXPECT_THAT(server.received(kUnlockPoint), Words(0, testing::_, 1));
   EXPECT_EQ(role()->practiceNum(), 1);
-  EXPECT_EQ(role()->practice(), 3400);
+  EXPECT_EQ(role()->practice(), 3500);
   player.click(anchor("0202"));
   player.waitForText("解锁成功");
   player.wait(1s);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -158,6 +159,18 @@ TEST_F(WorldDataTest, AnotherPlayersCrewHoldsEachPartnerOnce) {
           << "player " << characterId << " has " << partner.templateId << " twice";
     }
   }
+}
+
+// The training tree's gauge measures the points against the next point's cost in the first row of its id, whichever
+// role type that row is of: a captain of any career fills it by what his own next point costs.
+TEST_F(WorldDataTest, EveryCareersTrainingPointCostsWhatTheGaugeMeasuresItBy) {
+  std::map<int, int> firstCost;
+  for (const auto& point : sheet("ExperienceSystem_ExperiencePoint").rows()) {
+    const int id = point.number("ExperiencePoint_ID"), cost = point.number("Cost");
+    EXPECT_EQ(cost, firstCost.try_emplace(id, cost).first->second)
+        << "point " << id << " of role type " << point.number("Partner_ID");
+  }
+  EXPECT_EQ(firstCost.size(), 75u);
 }
 
 }  // namespace

@@ -342,6 +342,18 @@ TEST_P(ChatModuleTest, OnlyTheControlsAndNamesOfTheBoxTakePresses) {
   rt::stage()->pointerMove({1000, 100});
   EXPECT_FALSE(arrow->visible());
   EXPECT_EQ(win()->widget("maxchat.diashy")->alpha(), 0);
+
+  // A window over the box keeps the pointer: the box beneath it stays as it is, and lights up once the window goes.
+  const auto window = rt::make<Graph>();
+  window->graphics().beginFill(0x604020);
+  window->graphics().drawRect(view.x, view.y, view.width, view.height);
+  rt::stage()->addChild(window);
+  rt::stage()->pointerMove(below);
+  EXPECT_FALSE(arrow->visible());
+  EXPECT_EQ(win()->widget("maxchat.diashy")->alpha(), 0);
+  window->detach();
+  rt::stage()->pointerMove({below.x + 2, below.y});
+  EXPECT_TRUE(arrow->visible());
 }
 
 TEST_P(ChatModuleTest, APrivateChatOpenedBeforeItsLayoutShowsOnceTheLayoutHasCome) {

@@ -1,6 +1,8 @@
 #include "modules/chat/view/ChatWin.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -33,6 +35,24 @@ const rt::Filters kOutline{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .b
 
 /// The touch builds' views, twice as large on a large screen as their text is.
 double touchSize(double size) { return isLargeScreen() ? size * 2 : size; }
+
+/// Whether the stage draws `node` over `other`: a later sibling, or what lies within one, is drawn over the earlier,
+/// and a container beneath what it holds.
+bool drawnOver(const rt::Node& node, const rt::Node& other) {
+  const auto fromTheStage = [](const rt::Node& from) {
+    std::vector<rt::Ref<rt::Node>> chain;
+    for (rt::Ref<rt::Node> at = const_cast<rt::Node*>(&from); at; at = at->parent()) chain.push_back(at);
+    std::ranges::reverse(chain);
+    return chain;
+  };
+  const auto mine = fromTheStage(node), theirs = fromTheStage(other);
+  const auto [here, there] = std::ranges::mismatch(mine, theirs);
+  if (here == mine.end()) return false;  // `node` holds `other`, or is it
+  if (there == theirs.end()) return true;
+  if (here == mine.begin()) return false;  // not on one stage
+  const auto parent = (*std::prev(here)).as<rt::Container>();
+  return parent && parent->getChildIndex(*here) > parent->getChildIndex(*there);
+}
 
 std::uint32_t colorOf(int kind) {
   switch (kind) {
@@ -588,8 +608,12 @@ void ChatWin::onPointerMove(const rt::Event& event) {
     if (!row) return over(inputRow_);
     return over(inputRow_) && std::ranges::any_of(row->children(), over);
   };
-  const bool inside = isShowing() && ((maximised() && over(backdrop_)) ||
-                                      (foldedToButton() ? over(maxButton_) : overRow()) || over(smilies_));
+  // A window over the box keeps the pointer to itself: the box beneath it does not light up through it.
+  const auto hit = rt::stage()->pointerTargetAt(at);
+  const bool covered = !hit->isWithin(*this) && drawnOver(*hit, *this);
+  const bool inside =
+      isShowing() && !covered &&
+      ((maximised() && over(backdrop_)) || (foldedToButton() ? over(maxButton_) : overRow()) || over(smilies_));
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
   inside ? onRollOver() : onRollOut();
