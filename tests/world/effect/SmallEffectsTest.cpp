@@ -186,7 +186,7 @@ TEST_F(SmallEffectsTest, TheArrowBlinksForAnIdlePlayer) {
 TEST_F(SmallEffectsTest, TheBallsFillTheTrainingBox) {
   startTips();
   ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>());
-  role()->practice = 110;
+  role()->practice = 55;
   const auto box = rt::make<LLBox>();
   const auto balls = rt::make<LLEffect>();
   scene->addChild(box);
@@ -199,7 +199,7 @@ TEST_F(SmallEffectsTest, TheBallsFillTheTrainingBox) {
   for (const double x : {700, 850, 1000}) balls->add({x, 500});
   advance(1500ms);
   player.press("trainingBox");
-  player.waitForText("历练值：110/200");
+  player.waitForText("历练值：55/100");
   player.screenshot("effect-training");
   player.release();
   EXPECT_FALSE(box->lleffectMc()->visible());
@@ -224,7 +224,7 @@ TEST_F(SmallEffectsTest, TheBallsFillTheTrainingBox) {
   role()->practiceArr = SharedList<int>{1};
   role()->practice = 40;
   box->UpdatePractice();
-  EXPECT_EQ(box->percentage(), 10) << "spent points count at once, towards the next stage";
+  EXPECT_EQ(box->percentage(), 20) << "spent points count at once, towards the next stage";
 }
 
 }  // namespace
