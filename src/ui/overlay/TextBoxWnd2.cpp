@@ -117,6 +117,7 @@ void TextBoxWnd2::drawLines() {
     const double left = card->right() - bandLeft + (kPlateMarginX + kCardGap) * zoom;
     if (left + widest + kPlateMarginX * zoom <= pixels->width()) besideCard = left;
   }
+  besideCard_ = besideCard.has_value();
   for (const auto& line : laidOut) {
     const rt::Rect own = lettersIn(*line);
     const double x = besideCard ? *besideCard : std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
@@ -171,6 +172,8 @@ void TextBoxWnd2::step() {
     detach();
     return;
   }
+  // The card's picture may come after the lines were drawn; once the card has a place, they stand aside for it.
+  if (!besideCard_ && BackgroundHelp::restingCard()) drawLines();
   const int blur = left - blurEndTime_;
   setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
   const double fade = std::max(0, kDisappearTotalTime - left) / static_cast<double>(kDisappearTotalTime);
