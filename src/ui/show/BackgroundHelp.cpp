@@ -91,6 +91,7 @@ void BackgroundHelp::buildCard() {
   const auto onCircle = [this] {
     const auto engine = FZObj::getInstance();
     restingX_ = engine->viewPort.x + (engine->stageWidth - circle_->width()) / 2;
+    cardPlaced_ = true;
   };
   DisplayHelper::setPreLoad(
       PreloadVO::createVO(circle_, "images/circular/circularImage", PreloadVO::kImage, {this, onCircle}));
@@ -119,7 +120,7 @@ std::optional<rt::Rect> BackgroundHelp::restingCard() {
   if (!made) return std::nullopt;
   const BackgroundHelp& help = *made;
   const bool coming = help.isWaiting_ || (help.visible() && !help.flyingOut_);
-  if (!coming || help.circle_->width() <= 0) return std::nullopt;
+  if (!coming || !help.cardPlaced_) return std::nullopt;
   return rt::Rect{help.x() + help.restingX_, help.y() + kCardY, help.circle_->width(), help.circle_->height()};
 }
 

@@ -57,6 +57,8 @@ class BackgroundHelp : public Sprite {
   rt::Ref<rt::TextBox> nameField_, captionField_;
   rt::Ref<Sprite> joinMark_;
   double restingX_ = 0;
+  /// Whether the card's picture has come and its resting place is known.
+  bool cardPlaced_ = false;
 
   Request pending_, playing_;
   bool isWaiting_ = false;
