@@ -41,7 +41,10 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/overlay/TextBoxWnd2.h"
+#include "ui/show/BackgroundHelp.h"
 #include "ui/story/PlotHelper.h"
+#include "ui/utils/InfoText.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -458,6 +461,27 @@ TEST_P(RealClockJourney, TheTaskWindowShowsItsRewardsAndClaims) {
   player.click("lqjl");
   player.waitForText("沙银：500");
   player.waitUntilGone("lqjl");
+}
+
+// The first partner of a run joins before the card's picture has come: the reward's lines stand aside for the card
+// once it has a place, beside where it comes to rest.
+TEST_P(RealClockJourney, TheRewardsLinesStandBesideTheCardOfTheFirstPartnerWhoJoins) {
+  player.logIn(GetParam(), {800, 480});
+  const std::vector<std::string> reward = {"你获得了：", "红雀米娅", "沙银：800", "经验：300", "朗姆酒 ×3"};
+  BackgroundHelp::getInstance()->startBlack("红雀米娅", nullptr, "head1102", "红雀米娅", 3);
+  DisplayHelper::showInfoTxt(reward, {.mod = true});
+  const auto show = BackgroundHelp::getInstance();
+  const auto card = show->getChildAt(0);
+  player.waitUntil("the card to come to rest", [&] { return show->visible() && card->x() < 400; });
+  player.wait(std::chrono::milliseconds(1000));
+  const auto band = TextBoxWnd2::instance();
+  ASSERT_TRUE(band->parent()) << "the note still shows";
+  const rt::Rect resting = card->globalBounds();
+  for (const rt::Rect& line : band->lineBoxes()) {
+    EXPECT_GE(line.x, resting.right()) << "a line at " << line.x << " beside a card ending at " << resting.right();
+    EXPECT_LE(line.right(), 800);
+  }
+  screenshot("real-partner-joins");
 }
 
 TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {

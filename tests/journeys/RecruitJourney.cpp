@@ -10,6 +10,9 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/overlay/TextBoxWnd2.h"
+#include "ui/show/BackgroundHelp.h"
+#include "ui/utils/InfoText.h"
 
 namespace kesra::test {
 namespace {
@@ -54,6 +57,33 @@ TEST_P(RecruitJourney, APartnerJoinsAndTheShortPricesShowRed) {
 
   player.click("wenben_rec_2.enter");
   player.waitForText("金币不足！");
+}
+
+// A partner who joins with a reward, as with the crab task's: the card that flies in rests in the middle, over the
+// reward's note, whose lines stand beside it at every size.
+TEST_P(RecruitJourney, TheJoiningPartnersCardLeavesTheRewardsLinesToRead) {
+  const std::vector<std::string> reward = {"你获得了：", "红雀米娅", "沙银：800", "经验：300", "朗姆酒 ×3"};
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width != 800) restart();
+    player.logIn(GetParam(), screen);
+    DisplayHelper::showInfoTxt(reward, {.mod = true});
+    BackgroundHelp::getInstance()->startBlack("红雀米娅", nullptr, "head1102", "红雀米娅", 3);
+    // The show waits 1.2 s, and its card takes a second to come to rest.
+    player.wait(std::chrono::milliseconds(2400));
+    const auto band = TextBoxWnd2::instance();
+    ASSERT_TRUE(band->parent()) << "the note still shows at " << screen.width << "x" << screen.height;
+    const rt::Rect card = BackgroundHelp::getInstance()->getChildAt(0)->globalBounds();
+    const auto lines = band->lineBoxes();
+    ASSERT_EQ(lines.size(), reward.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].intersects(card))
+          << reward[i] << " under the card at " << screen.width << "x" << screen.height;
+    }
+    EXPECT_FALSE(band->getChildByName("plate")->globalBounds().intersects(card)) << "the note's plate under the card";
+    EXPECT_LE(lines.back().right(), screen.width);
+    screenshot(fmt::format("partner-joins-{}x{}", screen.width, screen.height));
+    player.wait(std::chrono::milliseconds(3000));
+  }
 }
 
 // Each offer recruits the partner whose figure stands above it, his name at his feet.

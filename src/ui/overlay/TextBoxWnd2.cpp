@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/core/App.h"
 #include "runtime/core/Clock.h"
@@ -12,6 +13,7 @@
 #include "runtime/text/TextBox.h"
 #include "ui/overlay/InfoTextLook.h"
 #include "ui/overlay/LetterPlate.h"
+#include "ui/show/BackgroundHelp.h"
 #include "ui/utils/ScreenClass.h"
 
 namespace kesra {
@@ -26,6 +28,8 @@ constexpr int kLineGap = 4;
 constexpr int kPlateMarginX = 10, kPlateMarginY = 3;
 constexpr double kPlateRadius = 8;
 constexpr double kPlateAlpha = 1;
+/// Between the plate and the card of a partner who joins, beside which the lines stand while it shows.
+constexpr int kCardGap = 8;
 
 // In thirtieths of a second.
 constexpr int kBasicTotalTime = 70;
@@ -102,9 +106,21 @@ void TextBoxWnd2::drawLines() {
   double bottom = 0;
   double y = kPlateMarginY * zoom;
   letters_.clear();
+  // The card of a partner who joins comes to rest in the middle of the screen, over the middle of the band, and stays
+  // above the lines: while it waits or shows, the lines stand to its right, each from the same left edge, where they
+  // fit.
+  std::optional<double> besideCard;
+  if (const auto card = BackgroundHelp::restingCard()) {
+    double widest = 0;
+    for (const auto& line : laidOut) widest = std::max(widest, line->width());
+    const double bandLeft = (rt::stage()->stageWidth() - pixels->width()) / 2;
+    const double left = card->right() - bandLeft + (kPlateMarginX + kCardGap) * zoom;
+    if (left + widest + kPlateMarginX * zoom <= pixels->width()) besideCard = left;
+  }
+  besideCard_ = besideCard.has_value();
   for (const auto& line : laidOut) {
     const rt::Rect own = lettersIn(*line);
-    const double x = std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
+    const double x = besideCard ? *besideCard : std::max(0, static_cast<int>(pixels->width() - line->width()) / 2);
     // The letters of the line begin at the top of its pitch.
     const double top = y - own.y;
     pixels->draw(line, rt::Matrix::translation(x, top));
@@ -156,6 +172,8 @@ void TextBoxWnd2::step() {
     detach();
     return;
   }
+  // The card's picture may come after the lines were drawn; once the card has a place, they stand aside for it.
+  if (!besideCard_ && BackgroundHelp::restingCard()) drawLines();
   const int blur = left - blurEndTime_;
   setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
   const double fade = std::max(0, kDisappearTotalTime - left) / static_cast<double>(kDisappearTotalTime);

@@ -54,6 +54,8 @@ class TextBoxWnd2 : public Sprite {
   int blurEndTime_ = 0;
   double startTime_ = 0;
   int top_ = 0;
+  /// Whether the lines stand beside the card of a partner who joins.
+  bool besideCard_ = false;
 };
 
 }  // namespace kesra

@@ -9,6 +9,7 @@
 #include "engine/display/Graph.h"
 #include "engine/utils/Util.h"
 #include "res/preload/PreloadVO.h"
+#include "runtime/core/App.h"
 #include "runtime/core/Text.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Stage.h"
@@ -52,12 +53,18 @@ rt::Point partnerButtonPoint() {
   return corner + rt::Point{20, 20};
 }
 
+/// The show once made; asking where its card rests makes none.
+struct MadeShow {
+  BackgroundHelp* show = nullptr;
+};
+
 }  // namespace
 
 rt::Ref<BackgroundHelp> BackgroundHelp::getInstance() { return &rt::instance<BackgroundHelp>(); }
 
 void BackgroundHelp::onMade() {
   Sprite::onMade();
+  rt::instance<MadeShow>().show = this;
   setVisible(false);
   const auto engine = FZObj::getInstance();
   covered_ = {engine->stageWidth + 2 * engine->viewPort.x, engine->stageHeight + 2 * engine->viewPort.y};
@@ -84,6 +91,7 @@ void BackgroundHelp::buildCard() {
   const auto onCircle = [this] {
     const auto engine = FZObj::getInstance();
     restingX_ = engine->viewPort.x + (engine->stageWidth - circle_->width()) / 2;
+    cardPlaced_ = true;
   };
   DisplayHelper::setPreLoad(
       PreloadVO::createVO(circle_, "images/circular/circularImage", PreloadVO::kImage, {this, onCircle}));
@@ -107,8 +115,18 @@ void BackgroundHelp::startBlack(std::string_view str, const rt::Ref<rt::Containe
   if (!std::exchange(isWaiting_, true)) rt::after(1200ms, {this, &BackgroundHelp::startMc});
 }
 
+std::optional<rt::Rect> BackgroundHelp::restingCard() {
+  const BackgroundHelp* made = rt::instance<MadeShow>().show;
+  if (!made) return std::nullopt;
+  const BackgroundHelp& help = *made;
+  const bool coming = help.isWaiting_ || (help.visible() && !help.flyingOut_);
+  if (!coming || !help.cardPlaced_) return std::nullopt;
+  return rt::Rect{help.x() + help.restingX_, help.y() + kCardY, help.circle_->width(), help.circle_->height()};
+}
+
 void BackgroundHelp::startMc() {
   isWaiting_ = false;
+  flyingOut_ = false;
   playing_ = pending_;
   target_ = partnerButtonPoint();
   PlotHelper::getInstance()->hideOrShowGuide(0);
@@ -176,6 +194,7 @@ void BackgroundHelp::dropJoinMark() {
 }
 
 void BackgroundHelp::flyOut() {
+  flyingOut_ = true;
   captionField_->setVisible(false);
   joinMark_->setVisible(false);
   rt::tween(card_, 1s, {.x = target_.x, .y = target_.y, .rotation = card_->rotation() + 360},

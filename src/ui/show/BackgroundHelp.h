@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class BackgroundHelp : public Sprite {
   /// Of several calls during one wait the last counts; a show that is still playing is replaced.
   void startBlack(std::string_view str, const rt::Ref<rt::Container>& g = nullptr, std::string_view itemID = {},
                   std::string_view pName = {}, int quality = 1);
+
+  /// Where on the stage the card comes to rest, while a show waits or plays and until the card flies away; none
+  /// otherwise, while the card's picture has not come, or when no show was ever asked for.
+  static std::optional<rt::Rect> restingCard();
 
  protected:
   void onMade() override;
@@ -52,9 +57,12 @@ class BackgroundHelp : public Sprite {
   rt::Ref<rt::TextBox> nameField_, captionField_;
   rt::Ref<Sprite> joinMark_;
   double restingX_ = 0;
+  /// Whether the card's picture has come and its resting place is known.
+  bool cardPlaced_ = false;
 
   Request pending_, playing_;
   bool isWaiting_ = false;
+  bool flyingOut_ = false;
   rt::Point target_;
   int frame_ = 0;
   int framesSinceLetter_ = 0;
