@@ -362,12 +362,13 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
     player_.click(control);
   } else {
     // The arrow hands its press to a control that takes presses: one flying into its bar is waited for, as a player
-    // waits for it to land.
-    player_.waitUntil("the control that the arrow points at to take presses",
-                      [&] { return search::openPointOf(control).has_value(); });
-    // A press that the arrow could not hand on leaves the step where it was, and the player presses again.
-    player_.clickAtUntil([&] { return search::middleOf(guide->arrowPicture()); }, "the guide's step to pass",
-                         [&] { return guidedAnchor() != anchor; });
+    // waits for it to land, and so is the arrow, which hides while the bars glide their buttons.
+    player_.waitUntil("the control that the arrow points at to take presses", [&] {
+      return search::openPointOf(control).has_value() && seen(guide->arrowPicture());
+    });
+    // One press on the arrow passes the step, as one on the control itself would.
+    player_.clickAt(search::middleOf(guide->arrowPicture()));
+    player_.waitUntil("the guide's step to pass", [&] { return guidedAnchor() != anchor; });
   }
   return anchor;
 }
@@ -445,8 +446,28 @@ void CaptainsRoad::playToTheBox() {
   if (plotPlays()) clickThroughThePlot();
   while (!player_.sees("stageclear.box")) {
     beatTheNextMonster();
-    player_.waitUntil("the next monster or the box",
-                      [this] { return monsterAhead() || player_.sees("stageclear.box"); });
+    player_.waitUntil("the next monster or the box", [this] {
+      lookAtTheClear();
+      return monsterAhead() || player_.sees("stageclear.box");
+    });
+  }
+}
+
+void CaptainsRoad::lookAtTheClear() {
+  // A player notices a bare plate that stands for a quarter of a second, not the frame in which the box begins to
+  // fade in on it.
+  constexpr auto kNoticed = std::chrono::milliseconds(250);
+  const auto plates = search::byKey("stageclear.backdrop");
+  const auto boxes = search::byKey("stageclear.box");
+  const bool bare = !plates.empty() && onScreen(plates.front()) && (boxes.empty() || !onScreen(boxes.front()));
+  const auto now = std::chrono::steady_clock::now();
+  if (!bare) {
+    bareSince_.reset();
+  } else if (!bareSince_) {
+    bareSince_ = now;
+  } else if (now - *bareSince_ >= kNoticed) {
+    ++barePlatesSeen;
+    bareSince_ = now;
   }
 }
 
@@ -457,14 +478,28 @@ void CaptainsRoad::beatTheNextMonster() {
   const auto towardsIt = [&] {
     return groundAt(std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x()), monster->y());
   };
-  player_.clickAtUntil(towardsIt, "the fight", [this] { return player_.sees("leftFighting"); });
-  player_.waitUntil("the fight's power", [] { return platePower() > 0; });
+  // The fight hides the guide from its coming in to its end: a tip that comes meanwhile waits.
+  const auto lookForATip = [this] {
+    if (SceneUtils::gameSceneInstance()->isFightState && player_.sees("poptip.poptipbg")) ++tipsSeenInFights;
+  };
+  player_.clickAtUntil(towardsIt, "the fight", [&] {
+    lookForATip();
+    return player_.sees("leftFighting");
+  });
+  player_.waitUntil("the fight's power", [&] {
+    lookForATip();
+    return platePower() > 0;
+  });
   // On the real clock the record that brings the head's new power may come a moment after the fight's start.
   for (int look = 0; look < 20 && platePower() != role()->fightTotal(); ++look)
     player_.wait(std::chrono::milliseconds(100));
   powersSeen.push_back({platePower(), role()->fightTotal()});
   player_.waitUntil(
-      "the fight's end", [this] { return heard_->count(FightNote::PLAYBACK_END) > fightsSeen_; },
+      "the fight's end",
+      [&] {
+        lookForATip();
+        return heard_->count(FightNote::PLAYBACK_END) > fightsSeen_;
+      },
       std::chrono::seconds(90));
   ++fightsSeen_;
   player_.waitFor("winOrLost");
@@ -498,6 +533,11 @@ bool CaptainsRoad::plotPlays() { return plotWin() && plotWin()->isPlaying(); }
 
 void CaptainsRoad::takeTheBox() {
   const auto box = player_.waitFor("stageclear.box");
+  // The player presses the box once it has come in; until then he looks at the clear coming in.
+  player_.waitUntil("the box to come in", [&] {
+    lookAtTheClear();
+    return box->alpha() == 1;
+  });
   player_.clickAtUntil([&] { return search::middleOf(box); }, "the box's rewards",
                        [this] { return player_.seesText("沙银 X"); });
   player_.waitUntil(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +75,15 @@ class CaptainsRoad {
   /// How often a look found the guide's tip while the prompt of a first clear stood, or on the stage after its press,
   /// before the town had come in.
   int tipsSeenBeforeTheTown = 0;
+  /// How often a look found the guide's tip over a fight, from its coming in to its end.
+  int tipsSeenInFights = 0;
+  /// How often the plate of a stage's clear stood a noticeable while without its box.
+  int barePlatesSeen = 0;
 
  private:
   void clickThroughThePlot();
+  /// Counts a look at a clear's plate that shows without its box.
+  void lookAtTheClear();
   /// The guide's arrow and its caption stand wholly on the screen, where the player can read them.
   static void expectTheArrowOnTheScreen();
   /// The tip of the guide's arrow at that anchor points at its control and at no other anchor's.
@@ -85,6 +93,8 @@ class CaptainsRoad {
   /// The chart's arrow of the present task points at that stage's fight button.
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
   Driver& player_;
+  /// Since when the plate of a clear has shown without its box.
+  std::optional<std::chrono::steady_clock::time_point> bareSince_;
   const rt::Ref<Overheard> heard_ = rt::make<Overheard>();
   std::size_t fightsSeen_ = 0;
 };

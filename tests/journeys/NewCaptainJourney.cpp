@@ -168,6 +168,10 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   for (const auto& [plate, head] : road.powersSeen) EXPECT_EQ(plate, head);
   EXPECT_LT(road.powersSeen.front().head, road.powersSeen.back().head);
 
+  // No tip of the guide stood over a fight, such as the level's over the first fight's coming in; and the plate of
+  // each clear came in with its box, never bare before it.
+  EXPECT_EQ(road.tipsSeenInFights, 0);
+  EXPECT_EQ(road.barePlatesSeen, 0);
   // Nothing went wrong on the way, such as the head's "等级错误" at a level lower than it showed.
   EXPECT_EQ(rt::faultCount(), 0);
   RecordProperty(

@@ -1,5 +1,9 @@
 #include "ui/story/GuidePress.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Picker.h"
@@ -50,11 +54,19 @@ void handOn(const rt::Ref<rt::Node>& control) {
 void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt) {
   arrow.setMouseEnabled(true);
   if (const auto group = dynamic_cast<rt::Container*>(&arrow)) group->setMouseChildren(false);
-  // Nothing beneath the arrow hears of the press: the arrow is its target, and hands on only the click.
-  arrow.on(rt::Click, {&arrow, [pointedAt](rt::PointerEvent& event) {
-                         event.stopPropagation();
-                         handOn(pointedAt());
-                       }});
+  // A press begun on the arrow counts when it is released where the arrow stood: in between the arrow may have hidden
+  // while the bars glide their buttons, or swayed, and the release found something else under the finger, which makes
+  // no click of it.
+  const auto pressedOver = std::make_shared<std::optional<rt::Rect>>();
+  arrow.on(rt::Press, {&arrow, [&arrow, pressedOver](rt::PointerEvent&) { *pressedOver = arrow.globalBounds(); }});
+  if (const auto stage = rt::stage()) {
+    stage->on(rt::Release, {&arrow, [pressedOver, pointedAt](rt::PointerEvent& event) {
+                              const auto over = std::exchange(*pressedOver, std::nullopt);
+                              if (over && over->contains(rt::Point{event.stageX, event.stageY})) handOn(pointedAt());
+                            }});
+  }
+  // Nothing beneath the arrow hears of the click: the arrow is its target.
+  arrow.on(rt::Click, {&arrow, [](rt::PointerEvent& event) { event.stopPropagation(); }});
 }
 
 rt::Ref<rt::Node> pressedInside(rt::Node& control, rt::Point global, rt::Node& arrow) {

@@ -222,6 +222,33 @@ TEST_F(Guide, AClickBesideTheAnchorDoesNothingAndOneOnItGoesOnAndReportsTheMarke
   EXPECT_FALSE(masked());
 }
 
+// The bars hide the guide while their buttons glide, which may begin while the player holds the arrow down: the
+// release where the arrow stood still counts as the press on its control, once, and one that ends elsewhere does not.
+TEST_F(Guide, APressBegunOnTheArrowCountsWhenItEndsWhereTheArrowStood) {
+  character->displayList->put("0300", taskButton);
+  guide->changeMap(1);
+  player.clickAt({640, 520});
+  // The claim's arrow, which masks nothing.
+  character->displayList->put("0302", control(root, {300, 300, 80, 40}));
+  ASSERT_EQ(guide->arrowAnchor(), "0302");
+  ASSERT_FALSE(guide->arrowMasks());
+  const rt::Rect arrow = guide->arrowPicture()->globalBounds();
+  const rt::Point onArrow{arrow.x + arrow.width / 2, arrow.y + arrow.height / 2};
+  ASSERT_FALSE(taskButton->globalBounds().contains(onArrow));
+  const auto pressAndHide = [&](rt::Point releasedAt) {
+    rt::stage()->pointerMove(onArrow);
+    rt::stage()->pointerPress(onArrow);
+    PlotHelper::getInstance()->hideOrShowGuide(0);
+    rt::stage()->pointerMove(releasedAt);
+    rt::stage()->pointerRelease(releasedAt);
+    PlotHelper::getInstance()->hideOrShowGuide(1);
+  };
+  pressAndHide({20, 20});
+  EXPECT_EQ(guide->arrowAnchor(), "0302") << "a press dragged off the arrow passed the step";
+  pressAndHide(onArrow);
+  EXPECT_NE(guide->arrowAnchor(), "0302") << "the press on the arrow was lost while it hid";
+}
+
 TEST_F(Guide, TipsQueueInOrderAndTheTouchBuildsNeverPage) {
   guide->showTip2(1);
   guide->showTip2(2);
@@ -270,6 +297,25 @@ TEST_F(Guide, ATipWaitsUntilEveryHolderHasLetGo) {
   hold(true);
   EXPECT_FALSE(player.sees("tiptitle"));
   hold(false);
+  EXPECT_TRUE(player.sees("tiptitle"));
+}
+
+// A fight hides the guide's layer from its first frame; the tip of the level that its record brings waits in the
+// queue, not over the fight's coming in, and shows with the layer again.
+TEST_F(Guide, ATipQueuedWhileTheGuideIsHiddenWaitsForItToShow) {
+  const auto layer = [](int shown) { PlotHelper::getInstance()->hideOrShowGuide(shown); };
+  layer(0);
+  guide->showTip2(1);
+  EXPECT_FALSE(player.sees("tiptitle")) << "the tip showed over the screen that hid the guide";
+  EXPECT_EQ(guide->tipQueue().size(), 1u);
+  layer(1);
+  EXPECT_TRUE(player.sees("tiptitle"));
+  // A holder that lets go while the layer is hidden shows nothing either.
+  layer(0);
+  PlotHelper::getInstance()->holdTips(true);
+  PlotHelper::getInstance()->holdTips(false);
+  EXPECT_FALSE(player.sees("tiptitle"));
+  layer(1);
   EXPECT_TRUE(player.sees("tiptitle"));
 }
 

@@ -219,9 +219,10 @@ void ScriptUIWin::watchCharacter() {
 void ScriptUIWin::hideOrShowGuide(int show) {
   const bool shown = show != 0;
   if (shown && PlotHelper::getInstance()->guideHeldByShow) return;
+  guideShown_ = shown;
   if (arrow_) arrow_->setVisible(shown);
   if (tipWindow_ && shown) placeTip();
-  if (tipWindow_) tipWindow_->setVisible(shown && !queue_.empty() && !tipsHeld_);
+  if (tipWindow_) tipWindow_->setVisible(tipShows());
   if (warRectg_) warRectg_->setVisible(shown && !tipsHeld_);
   if (glow_) glow_->setVisible(shown);
 }
@@ -231,10 +232,14 @@ void ScriptUIWin::holdTips(bool held) {
   tipHolds_ = held ? tipHolds_ + 1 : std::max(0, tipHolds_ - 1);
   tipsHeld_ = tipHolds_ > 0;
   if (!tipWindow_) return;
-  const bool shown = !tipsHeld_ && !queue_.empty() && !PlotHelper::getInstance()->guideHeldByShow;
+  const bool shown = tipShows();
   if (shown) placeTip();
   tipWindow_->setVisible(shown);
   warRectg_->setVisible(shown);
+}
+
+bool ScriptUIWin::tipShows() const {
+  return guideShown_ && !queue_.empty() && !tipsHeld_ && !PlotHelper::getInstance()->guideHeldByShow;
 }
 
 // ---- Scripts
@@ -721,7 +726,7 @@ void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
   tipPageManager();
   setVisible(true);
   placeTip();
-  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow && !tipsHeld_);
+  tipWindow_->setVisible(tipShows());
 }
 
 void ScriptUIWin::showTip2(int tipId) {
@@ -740,7 +745,7 @@ void ScriptUIWin::showTip2(int tipId) {
   nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
   setVisible(true);
   placeTip();
-  tipWindow_->setVisible(!PlotHelper::getInstance()->guideHeldByShow && !tipsHeld_);
+  tipWindow_->setVisible(tipShows());
 
   if (tipId == kSelectSkillTip && !isFirstSkill && role()->practiceNum() == 2) {
     isFirstSkill = true;

@@ -113,6 +113,8 @@ class ScriptUIWin : public BasePopWin {
   void styleLabel();
 
   // Tips
+  /// Whether the tip window shows: with tips queued, while the guide's layer shows and nobody holds the tips.
+  bool tipShows() const;
   void tipPageManager();
   void onLinkClick(rt::PointerEvent& event);
   std::string linkText(const std::string& link) const;
@@ -135,6 +137,9 @@ class ScriptUIWin : public BasePopWin {
   /// Tips wait while anyone holds them (`PlotHelper::holdTips`).
   int tipHolds_ = 0;
   bool tipsHeld_ = false;
+  /// The guide's layer as `hideOrShowGuide` last left it. A tip queued while a fight, a plot or the moving bars hide
+  /// the layer waits in the queue for it to show again, as the arrow does.
+  bool guideShown_ = true;
   rt::Ref<StateImage> tipIcon_;
   rt::Ref<TextField> tipDesc_, tipTitle_;
   std::vector<rt::Ref<rt::Container>> links_;

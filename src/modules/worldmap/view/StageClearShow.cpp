@@ -75,6 +75,7 @@ void StageClearShow::onMade() { stageclearWin_ = Core::win().get(kLayout, {this,
 void StageClearShow::onBuilt() {
   WaitHelper::getInstance()->reg(stageclearWin_);
   banner_ = stageclearWin_->widget("stageclear.clear");
+  backdrop_ = stageclearWin_->getChildByKey("stageclear.backdrop");
   box_ = stageclearWin_->widget<StateImage>("stageclear.box");
   for (const auto& icon : stageclearWin_->widgets<Graph>("stageclear.iocnbox")) {
     const int index = static_cast<int>(slots_.size());
@@ -153,8 +154,14 @@ void StageClearShow::playEntrance() {
   later(500ms, {this, [this] { banner_->setVisible(true); }});
   rt::tween(banner_, 1s, {.x = bannerX_}, {.ease = rt::ease::elasticOut, .delay = 0.5s});
 
+  // The plate that the box and its rewards stand on would hold nothing before the box: it comes, whole, as the box
+  // begins to fade in on it, and until then the banner stands alone over the dimmed scene.
   box_->setAlpha(0);
-  rt::tween(box_, 1s, {.alpha = 1}, {.delay = 1.5s});
+  if (backdrop_) backdrop_->setVisible(false);
+  later(1500ms, {this, [this] {
+          if (backdrop_) backdrop_->setVisible(true);
+          rt::tween(box_, 1s, {.alpha = 1});
+        }});
 }
 
 void StageClearShow::onBoxClick() {

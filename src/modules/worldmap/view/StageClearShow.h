@@ -63,7 +63,8 @@ class StageClearShow : public rt::Object {
   void applyRewards() const;
 
   rt::Ref<WinInstance> stageclearWin_;
-  rt::Ref<rt::Node> banner_, dim_;
+  /// The layout's plate under the box and the rewards, where it has one.
+  rt::Ref<rt::Node> banner_, backdrop_, dim_;
   rt::Ref<StateImage> box_;
   std::vector<Slot> slots_;
   // As the layout has them; the show moves them all.
