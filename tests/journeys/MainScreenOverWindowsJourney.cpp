@@ -704,9 +704,8 @@ TEST_P(GuideTipJourney, TheTipsWellFitsItsText) {
   const double letters = text->textHeight() - text->getLineMetrics(text->numLines() - 1).leading;
   const double foot = text->globalBounds().y + (rt::TextBox::kGutter + letters) * scale;
   const double row = guide->widget<rt::Container>("poptip.graphImg2")->getChildAt(0)->globalBounds().height;
-  EXPECT_LE(well.bottom() - foot, row * 1.5)
-      << "the well ends at " << well.bottom() << ", " << text->numLines() << " lines at " << foot << ", a link's row "
-      << row << " high";
+  EXPECT_LE(well.bottom() - foot, row * 1.5) << "the well ends at " << well.bottom() << ", " << text->numLines()
+                                             << " lines at " << foot << ", a link's row " << row << " high";
   EXPECT_LE(foot, well.bottom() - 3);
   player.screenshot(fmt::format("guide-tip-training-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
                                 screen.width, screen.height));

@@ -63,8 +63,8 @@ class PlayerInfoJourney : public BothBuildsJourney {
     // It stands in the shelf's middle, with as much dark band above it as below: a band bare over the covers' heads
     // reads as a strip that lost its row.
     const double above = front.y - band.y, below = band.bottom() - front.bottom();
-    EXPECT_LE(std::abs(above - below), band.height / 8)
-        << "the facing cover " << front.y << ".." << front.bottom() << " in a shelf " << band.y << ".." << band.bottom();
+    EXPECT_LE(std::abs(above - below), band.height / 8) << "the facing cover " << front.y << ".." << front.bottom()
+                                                        << " in a shelf " << band.y << ".." << band.bottom();
     int covers = 0;
     for (int i = 0; i < strip->numChildren(); ++i) {
       const auto holder = strip->getChildAt(i).as<rt::Container>();
