@@ -10,6 +10,7 @@
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
 #include "engine/display/Button.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/StateImage.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
@@ -34,6 +35,7 @@
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
+#include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
@@ -444,6 +446,10 @@ void CaptainsRoad::playToTheBox() {
   player_.waitUntil(
       "the stage or its plot", [] { return plotPlays() || monsterAhead(); }, std::chrono::seconds(60));
   if (plotPlays()) clickThroughThePlot();
+  // The captain stands whole where he comes into the stage, at the screen's left, whatever he wears.
+  player_.waitUntil("a monster", monsterAhead);
+  const rt::Rect captain = SceneUtils::currentPlayer()->character()->unitMC->globalBounds();
+  EXPECT_GE(captain.x, 0) << "the captain cut by the screen's left edge, from " << captain.x;
   while (!player_.sees("stageclear.box")) {
     beatTheNextMonster();
     player_.waitUntil("the next monster or the box", [this] {

@@ -232,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Careers, FirstFightOfEachCareer, testing::Values(1001, 
 TEST_P(FirstFightOfEachCareer, WinsTheFirstStage) {
   const int career = GetParam();
   server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
-  player.logIn(Scenario::NewAccount);
+  // On the large screen, where the figures are drawn largest: each stands whole where he comes into the stage.
+  player.logIn(Scenario::NewAccount, {1920, 1080});
   const auto cards = strip();
   const auto card = std::ranges::find_if(cards, [&](const auto& each) { return characterOn(each) == career; });
   ASSERT_NE(card, cards.end());

@@ -686,6 +686,31 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
       fmt::format("guide-tip-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width, screen.height));
 }
 
+// The tip's dark well holds its lines and its link with little to spare: the advice of the training tree, three lines
+// and no link, leaves no more of it bare below its text than about the link's row, where on the large screen two
+// thirds of the well lay bare under it.
+TEST_P(GuideTipJourney, TheTipsWellFitsItsText) {
+  constexpr int kTrainingTip = 3;
+  const auto [build, screen] = GetParam();
+  player.logIn(build, screen);
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  guide->showTip2(kTrainingTip);
+  player.waitFor("poptipbg");
+  player.wait(1s);
+  const rt::Rect well = player.find("poptip.poptipWell")->globalBounds();
+  const auto text = player.find("poptip.tipdes").cast<rt::TextBox>();
+  ASSERT_TRUE(text && text->numLines() > 0);
+  const double scale = text->height() > 0 ? text->globalBounds().height / text->height() : 1;
+  const double letters = text->textHeight() - text->getLineMetrics(text->numLines() - 1).leading;
+  const double foot = text->globalBounds().y + (rt::TextBox::kGutter + letters) * scale;
+  const double row = guide->widget<rt::Container>("poptip.graphImg2")->getChildAt(0)->globalBounds().height;
+  EXPECT_LE(well.bottom() - foot, row * 1.5) << "the well ends at " << well.bottom() << ", " << text->numLines()
+                                             << " lines at " << foot << ", a link's row " << row << " high";
+  EXPECT_LE(foot, well.bottom() - 3);
+  player.screenshot(fmt::format("guide-tip-training-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
+                                screen.width, screen.height));
+}
+
 TEST_P(GuideTipJourney, ATipThatComesWhileAWindowIsOpenWaitsBeneathItAndShowsWhenItCloses) {
   // The advice to change the skill, which the training tree's second point brings while the tree is open.
   constexpr int kSkillTip = 6;

@@ -60,6 +60,11 @@ class PlayerInfoJourney : public BothBuildsJourney {
     ASSERT_TRUE(facing);
     const rt::Rect band = shelf->getChildByName("shelf")->globalBounds(), front = facing->globalBounds();
     EXPECT_GE(front.height, band.height * filled) << front.height << " in a shelf " << band.height;
+    // It stands in the shelf's middle, with as much dark band above it as below: a band bare over the covers' heads
+    // reads as a strip that lost its row.
+    const double above = front.y - band.y, below = band.bottom() - front.bottom();
+    EXPECT_LE(std::abs(above - below), band.height / 8) << "the facing cover " << front.y << ".." << front.bottom()
+                                                        << " in a shelf " << band.y << ".." << band.bottom();
     int covers = 0;
     for (int i = 0; i < strip->numChildren(); ++i) {
       const auto holder = strip->getChildAt(i).as<rt::Container>();
