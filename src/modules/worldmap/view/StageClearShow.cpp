@@ -159,9 +159,9 @@ void StageClearShow::playEntrance() {
   box_->setAlpha(0);
   if (backdrop_) backdrop_->setVisible(false);
   later(1500ms, {this, [this] {
-          if (backdrop_) backdrop_->setVisible(true);
-          rt::tween(box_, 1s, {.alpha = 1});
-        }});
+                   if (backdrop_) backdrop_->setVisible(true);
+                   rt::tween(box_, 1s, {.alpha = 1});
+                 }});
 }
 
 void StageClearShow::onBoxClick() {
