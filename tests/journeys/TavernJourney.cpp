@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "Places.h"
-#include "journeys/BroadcastPlate.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/ToggleButton.h"
+#include "journeys/BroadcastPlate.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
 #include "modules/guy/view/GuyActionWin.h"
