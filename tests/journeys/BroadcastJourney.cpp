@@ -177,6 +177,43 @@ TEST_P(BroadcastJourney, TheStorysPlotHoldsTheNotesUntilItEnds) {
   player.waitUntil("the note that waited", [] { return PlateBesideItsNote::now().has_value(); });
 }
 
+// The touch builds' chat opens over the whole screen's foot on its own shade, where the strip runs: the notes wait
+// for the chat to fold. The mouse build's box, unfolded, leaves the strip's place clear, and the note passes below it.
+TEST_P(BroadcastJourney, TheChatsShadeHoldsTheNotesUntilTheChatFolds) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    restart();
+    player.logIn(GetParam(), screen);
+    player.wait(2s);
+    const char* unfold = isTouch() ? "minchat.maxchat" : "input.maxbtn";
+    if (player.sees(unfold)) player.click(unfold);
+    player.wait(1s);
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.wait(3s);
+    if (!isTouch()) {
+      EXPECT_TRUE(PlateBesideItsNote::now().has_value()) << "beside the box";
+      continue;
+    }
+    EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the chat's shade";
+    // A note that comes while the chat is open waits behind the first.
+    server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+    player.wait(1s);
+    EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the chat's shade";
+    player.click("maxchat.input.minbtn");
+    player.waitUntil("the note that waited", [] {
+      const auto shown = PlateBesideItsNote::now();
+      return shown && shown->note.find("BOSS战开启") != std::string::npos;
+    });
+    player.waitUntil(
+        "the note after it",
+        [] {
+          const auto shown = PlateBesideItsNote::now();
+          return shown && shown->note.find("BOSS战已结束") != std::string::npos;
+        },
+        60s);
+  }
+}
+
 TEST_P(BroadcastJourney, OnALowScreenTheBarPassesBelowTheChartsHarbour) {
   player.logIn(GetParam(), {800, 480});
   player.click("worldmap");

@@ -280,6 +280,8 @@ TEST_P(ChatJourney, AStageClearedGrowsTheBarWaitsScrollsAndShrinksWhileTouchesPa
       30243, Body().u32(0, 2).sized(stage).u32(200888, 0).sized(hero).u32(50, 0, 4, 0, 1, 0, 0).u32(1).u32(1, 1, 5000));
   player.waitForText("成功通过血色海湾");
   EXPECT_THAT(shown(0), testing::HasSubstr("成功通过血色海湾"));
+  // The touch builds' open chat lies on its shade over the bar's place, where the note waits for it to fold.
+  if (isTouch()) player.click(row("minbtn"));
   const auto bar = rt::facade()
                        .retrieveMediator(broadcast::BroadCastMediator::NAME)
                        ->viewComponent()

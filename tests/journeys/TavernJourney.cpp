@@ -1,23 +1,31 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/ToggleButton.h"
+#include "journeys/BroadcastPlate.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/guy/model/GuyNote.h"
 #include "modules/guy/view/GuyActionWin.h"
 #include "modules/guy/view/GuyDetailWin.h"
 #include "modules/guy/view/GuyListWin.h"
+#include "modules/script/view/ScriptMediator.h"
+#include "modules/script/view/ScriptPanel.h"
+#include "modules/script/view/ScriptUIWin.h"
 #include "runtime/core/App.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/utils/RectangleUtil.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/NPC.h"
@@ -37,6 +45,11 @@ class TavernJourney : public BothBuildsJourney {
   void enterTavern(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
     heard->listen({fight::FightNote::REFRESH_QUICK_TASK_BOARD, "addCompanionVO"});
+    walkIntoTavern(screen);
+  }
+
+  /// From the town, by the keeper's dialog.
+  void walkIntoTavern(rt::Size screen) {
     const auto keeper = SceneUtils::sceneRole()->searchNPC(kTavernKeeper);
     comeInSightOf(player, keeper);
     player.click(keeper);
@@ -85,7 +98,7 @@ class TavernJourney : public BothBuildsJourney {
   void expectTheBoutStandsOverTheTavernsClose(rt::Size screen);
   void expectTheMarkOfTheHiredClearOfThePortrait(rt::Size screen);
 
-  const rt::Ref<Overheard> heard = rt::make<Overheard>();
+  rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
 bool alike(std::uint32_t a, std::uint32_t b) {
@@ -431,16 +444,64 @@ void TavernJourney::expectTheMarkOfTheHiredClearOfThePortrait(rt::Size screen) {
     const rt::Rect drawn = mark->globalBounds();
     EXPECT_FALSE(drawn.intersects(card->getChildByName("headIcon")->globalBounds())) << "card " << marks;
     EXPECT_TRUE(card->getChildByName("bounty")->globalBounds().contains(drawn)) << "card " << marks;
+    // Nor over the letters of the name and the price.
+    for (const char* key : {"bName", "needEnlist"}) {
+      const auto text = card->getChildByName(key).cast<rt::TextBox>();
+      const rt::Rect field = text->globalBounds();
+      const double left = field.x + (field.width - text->textWidth()) * (key == std::string_view("bName") ? 0.5 : 0);
+      EXPECT_FALSE(drawn.intersects({left, field.y, text->textWidth(), field.height})) << key << " of card " << marks;
+    }
   }
   EXPECT_GE(marks, 4);
+  screenshot(fmt::format("tavern-marks-{}x{}", screen.width, screen.height));
 }
 
 TEST_P(TavernJourney, TheMarkOfTheHiredLiesOnItsCardClearOfThePortrait) {
-  expectTheMarkOfTheHiredClearOfThePortrait({1250, 650});
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    restart();
+    heard = rt::make<Overheard>();
+    expectTheMarkOfTheHiredClearOfThePortrait(screen);
+  }
 }
 
-TEST_P(TavernJourney, OnALargeScreenTheMarkOfTheHiredLiesOnItsCardClearOfThePortrait) {
-  expectTheMarkOfTheHiredClearOfThePortrait({1920, 1080});
+// The room stands in the layer of the screens, beneath the main screen's guide tips and its strip of news: a tip that
+// showed in the town, or comes in the room, and the notes that come, wait for the room's close and show then, at
+// every size.
+TEST_P(TavernJourney, TheTownsTipAndTheNewsWaitForTheRoomsClose) {
+  constexpr int kTrainingTip = 3;
+  const auto stripShows = [] {
+    const auto shown = PlateBesideItsNote::now();
+    return shown && shown->note.find("BOSS战开启") != std::string::npos;
+  };
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    restart();
+    heard = rt::make<Overheard>();
+    enterTavern(screen);
+    const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+    guide->showTip2(kTrainingTip);
+    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+    player.wait(3s);
+    EXPECT_FALSE(player.sees("poptip.poptipbg")) << "the tip over the room";
+    EXPECT_FALSE(PlateBesideItsNote::plate()) << "the strip over the room";
+    screenshot(fmt::format("tavern-tip-and-news-held-{}x{}", screen.width, screen.height));
+    player.click(inWindow<guy::GuyListWin>("close"));
+    player.waitUntilGone("odyBtn");
+    player.waitUntil("the tip in the town", [&] { return player.sees("poptip.poptipbg"); });
+    player.waitUntil("the note that waited", stripShows);
+    // A tip that stood in the town before goes as the room opens, and comes back after it.
+    restart();
+    heard = rt::make<Overheard>();
+    player.logIn(GetParam(), screen);
+    rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->showTip2(kTrainingTip);
+    player.waitFor("poptip.poptipbg");
+    walkIntoTavern(screen);
+    EXPECT_FALSE(player.sees("poptip.poptipbg")) << "the tip that stood in the town, over the room";
+    player.click(inWindow<guy::GuyListWin>("close"));
+    player.waitUntilGone("odyBtn");
+    player.waitUntil("the tip in the town again", [&] { return player.sees("poptip.poptipbg"); });
+  }
 }
 
 // A screen 480 high holds the cards between the money row and the main menu's foot, and the partner's sheet and the

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/model/ClientConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
@@ -141,13 +142,18 @@ bool BroadCastWin::placeCovered() const {
   if (screen) {
     const auto scene = SceneUtils::gameScene();
     const rt::Ref<rt::Node> fights = scene ? scene->sceneFight() : nullptr;
-    for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), fights}) {
+    // The chat stands in a layer of its own, the task tracer's in the touch builds, whose full view opens on its shade
+    // over the whole screen's foot.
+    const rt::Ref<rt::Node> chat = isWebBuild() ? screen->chatCon : screen->taskTracerLayer;
+    for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), fights, chat}) {
       if (layer && std::ranges::any_of(windowsIn(layer), over)) return true;
     }
     // The screens that take the scene's place, as the arena does, cover it all: the strip passes over them, unless
-    // their texts and controls run down into its place, as the arena's log does on a low screen.
-    if (std::ranges::any_of(windowsIn(screen->basePopCon),
-                            [&](const rt::Ref<BaseWin>& win) { return readsOrPressesIn(win, place); })) {
+    // their texts and controls run down into its place, as the arena's log does on a low screen. The pop-up windows
+    // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do.
+    if (std::ranges::any_of(windowsIn(screen->basePopCon), [&](const rt::Ref<BaseWin>& win) {
+          return (win.as<BasePopWin>() && win->mode()) ? over(win) : readsOrPressesIn(win, place);
+        })) {
       return true;
     }
   }

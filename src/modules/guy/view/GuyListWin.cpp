@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
@@ -33,6 +34,7 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/tween/Tween.h"
 #include "ui/list/ListPanel.h"
+#include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DataHelper.h"
@@ -110,6 +112,7 @@ void GuyListWin::showOn(const rt::Ref<BasicVO>&) {
 }
 
 void GuyListWin::afterEveryShow() {
+  holdGuideTips(true);
   MenuManageVO::sendMenuManageAndPushToHistory(kListMenuState);
   rt::sendNotification(MainType::HIDE, {}, "warcraft_small");
 }
@@ -189,10 +192,18 @@ void GuyListWin::onClosed() {
   currentPSV = nullptr;
   partnerShoListArr.reset();
   MenuManageVO::sendMenuManageAndPushToHistory(kListMenuState, false);
+  holdGuideTips(false);
   vList.clear();
   ci = 0;
   if (timer) timer->reset();
   if (!isWebBuild()) dispose();
+}
+
+// The room stands in the layer of the screens, below the guide's tips, which would lie over its cards: a tip that
+// shows, or comes, while the room is open waits for its close.
+void GuyListWin::holdGuideTips(bool held) {
+  if (std::exchange(holdsGuideTips_, held) == held) return;
+  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(held);
 }
 
 void GuyListWin::bindMoney() {
@@ -708,6 +719,7 @@ void GuyListWin::setControls(bool shown) {
 }
 
 void GuyListWin::dispose() {
+  holdGuideTips(false);
   if (timer) timer->reset();
   if (timeIntervalId) timeIntervalId->reset();
   list_ = nullptr;

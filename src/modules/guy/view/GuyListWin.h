@@ -48,6 +48,7 @@ class GuyListWin : public BasePopWin {
   void makeTips();
   void afterEveryShow();
   void onClosed();
+  void holdGuideTips(bool held);
 
   // Entries and their cells
   void requestEntries();
@@ -107,6 +108,7 @@ class GuyListWin : public BasePopWin {
   rt::Ref<rt::Timer> timeIntervalId;
   rt::Ref<TextureAtlas> baozhaT;
   bool busy_ = false;
+  bool holdsGuideTips_ = false;
 
   // Widgets
   rt::Ref<ListPanel> list_;
