@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "CaptainsRoad.h"
 #include "data/model/MainType.h"
@@ -122,6 +123,39 @@ TEST_F(CreationJourney, TheStripBringsTheCardTouchedLastToTheCentre) {
   player.click("startGame");
   player.waitForRequest(10011);
   EXPECT_EQ(createdCharacter(), character);
+}
+
+/// Seven cards turn on eight places: after a step up the top place is empty and a card stands on the eighth, a step
+/// below the last. Wherever the strip stops, every card stands wholly on the screen and clear of its neighbours.
+class CreationStripOnEachScreen : public CreationJourney, public testing::WithParamInterface<rt::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, CreationStripOnEachScreen,
+                         testing::Values(rt::Size{1250, 650}, rt::Size{800, 480}, rt::Size{960, 540},
+                                         rt::Size{1920, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.height));
+                         });
+
+TEST_P(CreationStripOnEachScreen, KeepsEveryCardOnTheScreenAfterEachStep) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::NewAccount, screen);
+  // Up from the bottom card, then down from the top one, then up again by one.
+  for (const int touched : {6, 0, 4}) {
+    strip()[touched]->dispatch(rt::PointerEvent(rt::Click));
+    player.wait(3s);
+    const auto cards = strip();
+    for (int i = 0; i < 7; ++i) {
+      const rt::Rect card = cards[i]->getBounds(rt::stage());
+      EXPECT_GE(card.x, 0) << "card " << i << " after touching " << touched;
+      EXPECT_GE(card.y, 0) << "card " << i << " after touching " << touched;
+      EXPECT_LE(card.right(), screen.width) << "card " << i << " after touching " << touched;
+      EXPECT_LE(card.bottom(), screen.height) << "card " << i << " after touching " << touched;
+      if (i > 0) {
+        EXPECT_GE(card.y, cards[i - 1]->getBounds(rt::stage()).bottom()) << "card " << i << " overlaps";
+      }
+    }
+  }
 }
 
 // The picture of the side picked shows the character of the cube lit beside it, whichever of the three it is: each

@@ -6,6 +6,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "data/model/MainType.h"
@@ -24,8 +25,10 @@
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/StageSearch.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/NPC.h"
 #include "world/screen/ScenePanel.h"
@@ -205,6 +208,39 @@ TEST_P(MainMenuJourney, TheMapsNameStandsClearOfTheButtonsAroundItOnEveryScreen)
       EXPECT_FALSE(button.intersects(plate))
           << key << " at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
     }
+  }
+}
+
+/// The buttons at the top of the town stand apart: the friends' small button a little right of the exciting
+/// activities', not against its caption; and all of them clear of the place's title while it shows.
+TEST_P(MainMenuJourney, TheTopButtonsStandApartAndClearOfThePlacesTitleOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
+                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    player.wait(500ms);
+    rt::Rect title;
+    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+      if (dynamic_cast<SceneTitle*>(node.get()) && node->globalBounds().width > 0) title = node->globalBounds();
+    }
+    ASSERT_GT(title.width, 0) << "no place's title";
+    SCOPED_TRACE(fmt::format("the title at {},{} {}x{}", title.x, title.y, title.width, title.height));
+    for (const char* key : {"activitySp.activity", "GuoQingSP.GuoQing", "friendsBtnSp.friendsBtn",
+                            "huoDongLeiSp.huoDongLei", "riChangLeiSp.riChangLei", "taskPanelSp.taskPanel"}) {
+      if (!player.sees(key)) continue;
+      // The mouse build's smallest screen stands its folds in a row at the top, where the title's band passes.
+      if (!isTouch() && screen.height < 500 && std::string_view(key).ends_with("Lei")) continue;
+      const rt::Rect button = player.find(key)->globalBounds();
+      EXPECT_FALSE(button.intersects(title))
+          << key << " at " << button.x << "," << button.y << " " << button.width << "x" << button.height;
+    }
+    if (!player.sees("activitySp.activity") || !player.sees("friendsBtnSp.friendsBtn")) continue;
+    const rt::Rect exciting = player.find("activitySp.activity")->globalBounds();
+    const rt::Rect friends = player.find("friendsBtnSp.friendsBtn")->globalBounds();
+    EXPECT_FALSE(friends.intersects(exciting.inflated(4, 4)))
+        << "the friends' button at " << friends.x << "," << friends.y << " against " << exciting.right();
   }
 }
 

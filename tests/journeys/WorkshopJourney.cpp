@@ -204,6 +204,29 @@ TEST_P(WorkshopJourney, ASmallScreenDrawsThePortraitsSmallerWithTheirNamesJustBe
   }
 }
 
+// At every size that draws the workshop at its own scale or smaller, each portrait of the touch builds' row stands
+// below the band's top edge, clear of the tabs above, and its name inside the band.
+TEST_P(WorkshopJourney, TheTouchPortraitsStandInsideTheirBandBelowTheTabs) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build shows its partners by name alone";
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 1250) restart();
+    player.logIn(GetParam(), screen);
+    goTo(player, isTouch(), Place::Workshop);
+    player.wait(1s);
+    const rt::Rect band = player.find("partnerBand")->globalBounds();
+    double tabsFoot = 0;
+    for (const auto& tab : shownCopies("symbolblue")) tabsFoot = std::max(tabsFoot, tab->globalBounds().bottom());
+    for (const auto& portrait : portraitsInTheirBand()) {
+      const rt::Rect box = portrait->globalBounds();
+      const rt::Rect name = portrait->parent()->getChildByName("package")->globalBounds();
+      EXPECT_GE(box.y, band.y + 2) << "a portrait on the band's edge at " << box.x;
+      EXPECT_GE(box.y, tabsFoot + 2) << "a portrait against the tabs at " << box.x;
+      EXPECT_TRUE(band.contains(name)) << "the name at " << name.x << "," << name.y;
+    }
+  }
+}
+
 // The touch builds' scrolling row stands where the shell window's layout puts it for the size, as the slots of the
 // mouse build do: each partner with its name inside the band, its name clear of the page dots.
 TEST_P(WorkshopJourney, TheShellWindowKeepsEachPartnerAndItsNameInTheBandAtTheSmallAndTheLargeScreen) {
