@@ -690,7 +690,7 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
   EXPECT_TRUE(rt::Rect(0, 0, GetParam().width, GetParam().height).contains(tip));
   // What it shows lies on its paper, which its frame rims by 20 pixels at the sides and the foot and by 34 at the top.
   const rt::Rect paper{tip.x + 20, tip.y + 34, tip.width - 40, tip.height - 34 - 20};
-  std::vector<std::string> keys = {"tip", "tiptitle", "tipdes", "backPage", "nextPage"};
+  std::vector<std::string> keys = {"tip", "tiptitle", "tipdes"};
   for (int n = 0; n < 8; ++n) {
     if (player.sees(fmt::format("graphImg{}", n))) keys.push_back(fmt::format("graphImg{}", n));
   }
@@ -698,6 +698,13 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
     const rt::Rect shown = player.find(key)->globalBounds();
     EXPECT_TRUE(paper.contains(shown)) << key << " at " << shown.x << "," << shown.y << " to " << shown.right() << ","
                                        << shown.bottom();
+  }
+  // Its page arrows stand on the frame's top, within its width.
+  for (const std::string key : {"backPage", "nextPage"}) {
+    const rt::Rect shown = player.find(key)->globalBounds();
+    EXPECT_TRUE(shown.x >= tip.x && shown.right() <= tip.right() && shown.bottom() <= paper.y &&
+                shown.bottom() >= tip.y)
+        << key << " at " << shown.x << "," << shown.y << " to " << shown.right() << "," << shown.bottom();
   }
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
 }

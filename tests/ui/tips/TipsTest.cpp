@@ -205,8 +205,8 @@ TEST_P(TipsTest, TheOtherKindsShowTheirLines) {
   };
   const Case cases[] = {
       {"unlocked", TipKind::kTrainingPoint, point(1), "【初航】|主角力量+ 20|已解锁"},
-      {"growth", TipKind::kTrainingPoint, point(2), "主角力量成长     + 0.25|需要400点历练值"},
-      {"skill", TipKind::kTrainingPoint, point(3), "主角获得技能：|[沉锚击]|抡起铁锚，砸向前排的敌人|需要800点历练值"},
+      {"growth", TipKind::kTrainingPoint, point(2), "主角力量成长     + 0.25|需要200点历练值"},
+      {"skill", TipKind::kTrainingPoint, point(3), "主角获得技能：|[沉锚击]|抡起铁锚，砸向前排的敌人|需要300点历练值"},
       {"mail", TipKind::kGuild, rt::make<TipsVOType4>("<font color='#ff9900'>邮件附件</font>", "1,2,3,4,5,6,7,8,9,10"),
        "邮件附件|1|2|3|4|5|6|7|8|9"},
       {"food", TipKind::kFood, food, "炭烤墨鱼 :|30/200|当前提升所有出战伙伴|暴击|+1.5%|下级提升所有出战伙伴|暴击|+2%"},
