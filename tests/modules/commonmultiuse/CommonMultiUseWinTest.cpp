@@ -81,7 +81,8 @@ TEST_P(CommonMultiUseTyping, ACountEmptiedAndTypedAnewIsTheCountTyped) {
     int max, backspaces;
     const char *typed, *shown;
   };
-  for (const auto& [max, backspaces, typed, shown] : {Case{100, 3, "7", "7"}, Case{2, 1, "1", "1"}, Case{100, 3, "0", "1"}}) {
+  for (const auto& [max, backspaces, typed, shown] :
+       {Case{100, 3, "7", "7"}, Case{2, 1, "1", "1"}, Case{100, 3, "0", "1"}}) {
     ask(max);
     const rt::Rect box = player.waitFor("inPut")->globalBounds();
     player.clickAt({box.x + box.width - 4, box.y + box.height / 2});
