@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "runtime/core/Text.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
@@ -171,6 +172,21 @@ TEST_F(WorldDataTest, EveryCareersTrainingPointCostsWhatTheGaugeMeasuresItBy) {
         << "point " << id << " of role type " << point.number("Partner_ID");
   }
   EXPECT_EQ(firstCost.size(), 75u);
+}
+
+// The task window writes the amounts of one money side by side, so a task that paid silver in two entries would read
+// as one number that it does not pay: each money is one entry of a task's reward.
+TEST_F(WorldDataTest, EveryTaskPaysEachMoneyInOneEntry) {
+  for (const auto& task : sheet("MssionSystem_MissionTemp").rows()) {
+    std::map<std::string, int> entries;
+    for (const std::string& entry : rt::text::split(task.text("Mission_FixBonus"), ";")) {
+      const std::string kind = entry.substr(0, entry.find(':'));
+      if (kind == "1" || kind == "3" || kind == "5") ++entries[kind];
+    }
+    for (const auto& [kind, count] : entries) {
+      EXPECT_EQ(count, 1) << task.text("Mission_Name") << " pays reward kind " << kind << " in " << count << " entries";
+    }
+  }
 }
 
 }  // namespace

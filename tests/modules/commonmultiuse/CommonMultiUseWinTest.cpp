@@ -1,3 +1,4 @@
+#include "data/model/ClientConfigVO.h"
 #include "engine/display/Sprite.h"
 #include "modules/commonmultiuse/controller/CommonMultiUseCommand.h"
 #include "modules/commonmultiuse/model/CommonMultiUseNote.h"
@@ -70,6 +71,36 @@ TEST_F(CommonMultiUseWinTest, OnATouchBuildDigitsTypedAfterATapReplaceTheCount) 
   rt::stage()->textInput("3");
   EXPECT_EQ(player.textOf("inPut"), "3");
 }
+
+/// Key by key, as a player empties the count and types another, by mouse and by touch.
+class CommonMultiUseTyping : public CommonMultiUseWinTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CommonMultiUseTyping, ACountEmptiedAndTypedAnewIsTheCountTyped) {
+  clientConfig()->platform = GetParam();
+  struct Case {
+    int max, backspaces;
+    const char *typed, *shown;
+  };
+  for (const auto& [max, backspaces, typed, shown] :
+       {Case{100, 3, "7", "7"}, Case{2, 1, "1", "1"}, Case{100, 3, "0", "1"}}) {
+    ask(max);
+    const rt::Rect box = player.waitFor("inPut")->globalBounds();
+    player.clickAt({box.x + box.width - 4, box.y + box.height / 2});
+    for (int i = 0; i < backspaces; ++i) player.pressKey(rt::key::Backspace);
+    EXPECT_EQ(player.textOf("inPut"), "1") << "emptied " << max;
+    rt::stage()->textInput(typed);
+    EXPECT_EQ(player.textOf("inPut"), shown) << "emptied " << max << " and typed " << typed;
+    player.click("cancelBTN");
+  }
+  ask(20);
+  const rt::Rect box = player.waitFor("inPut")->globalBounds();
+  player.clickAt({box.x + box.width - 4, box.y + box.height / 2});
+  for (const char* digit : {"7", "3"}) rt::stage()->textInput(digit);
+  EXPECT_EQ(player.textOf("inPut"), "20") << "a count above the maximum is held at it";
+}
+
+INSTANTIATE_TEST_SUITE_P(, CommonMultiUseTyping, testing::Values(Platform::kAndroid, Platform::kWeb),
+                         [](const auto& build) { return build.param == Platform::kWeb ? "Mouse" : "Touch"; });
 
 TEST_F(CommonMultiUseWinTest, ConfirmAnswersUnderTheAskersNameAndCancelUnderItsOwn) {
   ask(20);

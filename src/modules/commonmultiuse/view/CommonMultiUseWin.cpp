@@ -91,7 +91,11 @@ void CommonMultiUseWin::center() {
 void CommonMultiUseWin::onInput() {
   const std::string typed = inPut_->text();
   if (readCount(typed) > request_->useMax) inPut_->setText(std::to_string(request_->useMax));
-  if (typed.empty() || typed.front() == '0') inPut_->setText("1");
+  if (typed.empty() || typed.front() == '0') {
+    // The 1 only holds the place: selected, the next digit typed replaces it rather than landing in front of it.
+    inPut_->setText("1");
+    inPut_->setSelection(0, inPut_->length());
+  }
 }
 
 void CommonMultiUseWin::onMax() { inPut_->setText(std::to_string(request_->useMax)); }
