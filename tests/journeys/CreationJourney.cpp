@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "CaptainsRoad.h"
 #include "data/model/MainType.h"
@@ -13,6 +16,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/driver/Journey.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -180,6 +184,42 @@ TEST_F(CreationJourney, TheMouseBuildsFigureShowsTheCharacterPicked) {
       }
       EXPECT_GE(coat, 400) << "sex " << sex << ", cube " << cube + 1;
     }
+  }
+}
+
+// The three figures of the side picked stand whole inside the screen's left edge, at every size: what the figure draws
+// left of the window (the pixels that change when it is hidden) does not reach the screen's first column.
+TEST_F(CreationJourney, TheMouseBuildsFiguresStandWholeInsideTheScreensEdge) {
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    openMouseWindow(screen);
+    player.wait(500ms);
+    const auto figure = player.find(player.sees("general0") ? "general0" : "general1");
+    const rt::Rect start = player.find("startMC")->globalBounds();
+    rt::Rect window;
+    for (const auto& child : player.find("playerName")->parent().cast<rt::Container>()->children()) {
+      const rt::Rect box = child->globalBounds();
+      if (box.width < screen.width - 20 && box.contains(start) && box.width > window.width) window = box;
+    }
+    ASSERT_GT(window.width, 0);
+    const rt::Rect band{0, 0, window.x, screen.height};
+    const std::vector<std::uint32_t> with = player.pixelsIn(band);
+    figure->setVisible(false);
+    player.wait(100ms);
+    const std::vector<std::uint32_t> without = player.pixelsIn(band);
+    figure->setVisible(true);
+    ASSERT_EQ(with.size(), without.size());
+    int drawn = 0, atTheEdge = 0;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+      if (with[i] == without[i]) continue;
+      const int x = int(i % std::size_t(band.width));
+      ++drawn;
+      atTheEdge += x == 0;
+    }
+    EXPECT_GT(drawn, 10000) << "the figures show";
+    EXPECT_EQ(atTheEdge, 0) << "a figure is cut by the screen's left edge";
   }
 }
 

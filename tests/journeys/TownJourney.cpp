@@ -60,6 +60,8 @@ constexpr int kBarmaid = 10101, kSmith = 10102, kJeweller = 10103, kTrader = 101
 constexpr int kShoreScene = 101;
 /// The townsmen who stand before the quay's shops in every town.
 constexpr std::array kShopkeepers{kBarmaid, kSmith, kJeweller};
+/// Every townsman of the quay: the shopkeepers, the trader and the ice seller.
+constexpr std::array kTownsmen{kBarmaid, kSmith, kJeweller, kTrader, kIceSeller};
 
 class TownJourney : public BothBuildsJourney {
  protected:
@@ -364,7 +366,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     }
     // Nor does a townsman's sign over his head stand cut by the screen's edge, where it would read as a button.
     const rt::Rect shown{0, 0, screen.width, screen.height};
-    for (const int npc : kShopkeepers) {
+    for (const int npc : kTownsmen) {
       const auto townsman = roles()->searchNPC(npc);
       for (int n = 0; townsman && n < townsman->numChildren(); ++n) {
         const auto child = townsman->getChildAt(n);
@@ -373,7 +375,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
         EXPECT_TRUE(shown.contains(sign) || !shown.intersects(sign))
             << "the sign over " << npc << " from " << sign.x << " to " << sign.right() << " " << at;
         // A shop shows one sign: where its keeper stands before it under his own, it hangs no painted one beside him.
-        if (!shown.intersects(sign)) continue;
+        if (!shown.intersects(sign) || std::ranges::find(kShopkeepers, npc) == kShopkeepers.end()) continue;
         for (const rt::Rect& painted : signs) {
           const double apart = std::abs(painted.x + painted.width / 2 - (sign.x + sign.width / 2));
           EXPECT_GT(apart, 2 * painted.width) << "a painted sign at " << painted.x << "," << painted.y << " beside the "
@@ -386,7 +388,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     for (const double x : {kEntrance.x, kEntrance.right() - 1}) {
       me()->setPoint({x, kTownStart.y});
       player.wait(300ms);
-      for (const int npc : kShopkeepers) {
+      for (const int npc : kTownsmen) {
         const auto townsman = roles()->searchNPC(npc);
         const auto figure = townsman ? townsman->character() : nullptr;
         if (!figure || !figure->unitMC) continue;

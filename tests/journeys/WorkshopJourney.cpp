@@ -391,6 +391,33 @@ TEST_P(WorkshopJourney, ALargeScreenDrawsTheChosenPieceAtTheSizeOfItsBox) {
   EXPECT_TRUE(slot.contains(icon));
 }
 
+/// On the large screen the frame of each piece's box grows with its slot, on each of the three tabs: centred in it and
+/// more than half as wide, as on the small screen (48 in 84), it rings the slot's question mark rather than standing
+/// at the small screen's size in its middle.
+TEST_P(WorkshopJourney, ALargeScreenRingsEachPiecesSlotWithItsFrame) {
+  player.logIn(GetParam(), {1920, 1080});
+  goTo(player, isTouch(), Place::Workshop);
+  const auto tabs = player.waitFor("qiangh").cast<rt::Container>()->parent().cast<rt::Container>();
+  int boxes = 0;
+  for (int tab = 0; tab < 3; ++tab) {
+    player.click("symbolblue." + std::to_string(tab));
+    player.wait(300ms);
+    const auto panel = tabs->getChildByName(tab == 0 ? "qiangh" : tab == 1 ? "jicheng" : "xilia");
+    for (const auto& node : search::shownFrom(panel)) {
+      const auto box = node.as<rt::Container>();
+      const auto slot = box ? box->getChildByName("slot") : nullptr;
+      const auto frame = box ? box->getChildByName("borderimg") : nullptr;
+      if (!slot || !frame) continue;
+      ++boxes;
+      const rt::Rect ring = frame->globalBounds(), inside = slot->globalBounds();
+      EXPECT_GT(ring.width, 0.5 * inside.width) << search::pathOf(box) << " " << ring.width << " in " << inside.width;
+      EXPECT_NEAR(ring.x + ring.width / 2, inside.x + inside.width / 2, 2) << search::pathOf(box);
+      EXPECT_NEAR(ring.y + ring.height / 2, inside.y + inside.height / 2, 2) << search::pathOf(box);
+    }
+  }
+  EXPECT_EQ(boxes, 4) << "the strengthen box, the old and the new box, the refine box";
+}
+
 TEST_P(WorkshopJourney, APieceClickedUnderItsTipKeepsItsTip) {
   if (isTouch()) GTEST_SKIP() << "a press that shows a tip is no click in the touch builds";
   player.logIn(GetParam(), {1920, 1080});

@@ -41,8 +41,8 @@ InheritTab::InheritTab(EquiptSteWin& window, const LayoutDic& dic) : window_(win
   right_->setName("righticon");
   button_ = panel->get<Button>("jichengbtn");
   check_ = panel->get<ToggleButton>("checkbox");
-  DisplayHelper::initQualityBorder(left_);
-  DisplayHelper::initQualityBorder(right_);
+  WorkshopLook::addFrame(left_);
+  WorkshopLook::addFrame(right_);
   left_->on(rt::Click, {this, &InheritTab::onLeftBox});
   right_->on(rt::Click, {this, &InheritTab::onRightBox});
   button_->on(rt::Click, {this, &InheritTab::onInherit});

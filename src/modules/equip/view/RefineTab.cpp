@@ -89,7 +89,7 @@ RefineTab::RefineTab(EquiptSteWin& window, const LayoutDic& dic) : window_(windo
   batch_->on(rt::Click, {this, &RefineTab::onBatch});
   keep_->on(rt::Click, {this, &RefineTab::onKeep});
   replace_->on(rt::Click, {this, &RefineTab::onReplace});
-  DisplayHelper::initQualityBorder(box_);
+  WorkshopLook::addFrame(box_);
   disableKinds();
 }
 

@@ -105,7 +105,7 @@ StrengthenTab::StrengthenTab(EquiptSteWin& window, const LayoutDic& dic) : windo
                                                         DisplayHelper::showInfoTxt(kNoPiece);
                                                     }});
   }
-  DisplayHelper::initQualityBorder(box_);
+  WorkshopLook::addFrame(box_);
   const int openLevel = XMLHelper::getVipLevelByKey("Ultimate_LvUp");
   toMaxVipLevel_ = std::max(openLevel, 0);
   AddTipsHelp::getInstance()->addTips(toMax_);
