@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "CaptainsRoad.h"
 #include "data/model/MainType.h"
@@ -190,10 +189,7 @@ TEST_F(CreationJourney, TheMouseBuildsFigureShowsTheCharacterPicked) {
 // The three figures of the side picked stand whole inside the screen's left edge, at every size: what the figure draws
 // left of the window (the pixels that change when it is hidden) does not reach the screen's first column.
 TEST_F(CreationJourney, TheMouseBuildsFiguresStandWholeInsideTheScreensEdge) {
-  bool first = true;
-  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (!std::exchange(first, false)) restart();
+  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
     openMouseWindow(screen);
     player.wait(500ms);
     const auto figure = player.find(player.sees("general0") ? "general0" : "general1");
@@ -220,7 +216,7 @@ TEST_F(CreationJourney, TheMouseBuildsFiguresStandWholeInsideTheScreensEdge) {
     }
     EXPECT_GT(drawn, 10000) << "the figures show";
     EXPECT_EQ(atTheEdge, 0) << "a figure is cut by the screen's left edge";
-  }
+  });
 }
 
 TEST_F(CreationJourney, TheMouseBuildCreatesTheCharacterHighlightedAtTheStart) {
