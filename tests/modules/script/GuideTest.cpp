@@ -151,6 +151,17 @@ TEST_F(Guide, AMaskedStepsArrowTakesThePressOverTheCoverAndHandsItToTheAnchor) {
   }
   const rt::Point onArrow = arrow.center();
   ASSERT_FALSE(anchor.contains(onArrow));
+  // An activity window lifts the cover while it shows, over the bar: the arrow stands in the bar again, beneath it.
+  const auto cover = MaskHelper::instance();
+  cover->maskRectangleLift();
+  cover->allowMask = false;
+  player.wait(100ms);
+  EXPECT_TRUE(arrowIn(bar));
+  cover->allowMask = true;
+  cover->maskRectangleAddCurrent();
+  player.wait(100ms);
+  EXPECT_TRUE(arrowIn(rt::stage()));
+
   int beneath = 0;
   control(root, {onArrow.x - 10, onArrow.y - 10, 20, 20})->on(rt::Click, {this, [&](rt::PointerEvent&) { ++beneath; }});
   maskLayer->parent()->addChild(maskLayer);

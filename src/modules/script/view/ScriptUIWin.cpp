@@ -569,7 +569,10 @@ void ScriptUIWin::placeArrow() {
   if (onTheStage()) standOnTheStage();
 }
 
-bool ScriptUIWin::onTheStage() const { return following_ || arrowMasks(); }
+bool ScriptUIWin::onTheStage() const {
+  // An activity window lifts the cover while it shows, over the anchor's window, and the arrow stays beneath it.
+  return following_ || (arrowMasks() && MaskHelper::instance()->allowMask);
+}
 
 void ScriptUIWin::standOnTheStage() {
   const auto anchor = anchor_.lock();
@@ -582,6 +585,15 @@ void ScriptUIWin::standOnTheStage() {
   arrow_->setScaleY(parent->localToGlobal({0, 1}).y - origin.y);
   arrow_->setPosition(parent->localToGlobal(arrowPoint_));
   if (arrow_->parent() != stage) stage->addChild(arrow_);
+}
+
+void ScriptUIWin::standByTheAnchor() {
+  const auto anchor = anchor_.lock();
+  const auto parent = anchor ? anchor->parent() : nullptr;
+  if (!parent || arrow_->parent() == parent || arrow_->parent() != FZObj::getInstance()->nativeStage) return;
+  arrow_->setScale(1);
+  arrow_->setPosition(arrowPoint_);
+  parent->addChild(arrow_);
 }
 
 void ScriptUIWin::onArrowFrame() {
@@ -602,7 +614,7 @@ void ScriptUIWin::onArrowFrame() {
     return;
   }
   followTheAnchor(anchor);
-  if (!onTheStage()) return;
+  if (!onTheStage()) return standByTheAnchor();
   if (following_) {
     for (rt::Ref<rt::Node> node = anchor; node; node = node->parent()) {
       if (!node->visible() || node->alpha() == 0) {

@@ -105,6 +105,8 @@ class ScriptUIWin : public BasePopWin {
   /// Whether the stage holds the arrow, beside its anchor, rather than the anchor's parent.
   bool onTheStage() const;
   void standOnTheStage();
+  /// Back in the anchor's parent, where the cover that the arrow stood over has been lifted.
+  void standByTheAnchor();
   void onAnchorBack();
   /// Whether a window that opened over the anchor takes its presses.
   bool hidden(const rt::Ref<rt::Node>& anchor) const;
