@@ -362,9 +362,8 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
   // The arrow hands its press to a control that takes presses: one flying into its bar is waited for, as a player
   // waits for it to land, and so is the arrow, which hides while the bars glide their buttons.
-  player_.waitUntil("the control that the arrow points at to take presses", [&] {
-    return search::openPointOf(control).has_value() && seen(guide->arrowPicture());
-  });
+  player_.waitUntil("the control that the arrow points at to take presses",
+                    [&] { return search::openPointOf(control).has_value() && seen(guide->arrowPicture()); });
   // One press on the arrow passes the step, as one on the control itself would.
   player_.clickAt(search::middleOf(guide->arrowPicture()));
   player_.waitUntil("the guide's step to pass", [&] { return guidedAnchor() != anchor; });
