@@ -357,20 +357,16 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   if (expectsArrowsOnTheScreen) expectTheArrowOnTheScreen();
   expectTheTipOn(anchor, control);
   expectTheArrowOverNoOtherControl(anchor, control);
-  // The player presses the arrow's body, which may lie over the next button of a bar. Where the step masks the screen
-  // around the control, the mask takes every press beside it, the arrow's too.
+  // The player presses the arrow's body, which may lie over the next button of a bar, and where the step masks the
+  // screen around the control, over the cover that takes every press beside it.
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
-  if (guide->arrowMasks()) {
-    player_.click(control);
-  } else {
-    // The arrow hands its press to a control that takes presses: one flying into its bar is waited for, as a player
-    // waits for it to land, and so is the arrow, which hides while the bars glide their buttons.
-    player_.waitUntil("the control that the arrow points at to take presses",
-                      [&] { return search::openPointOf(control).has_value() && seen(guide->arrowPicture()); });
-    // One press on the arrow passes the step, as one on the control itself would.
-    player_.clickAt(search::middleOf(guide->arrowPicture()));
-    player_.waitUntil("the guide's step to pass", [&] { return guidedAnchor() != anchor; });
-  }
+  // The arrow hands its press to a control that takes presses: one flying into its bar is waited for, as a player
+  // waits for it to land, and so is the arrow, which hides while the bars glide their buttons.
+  player_.waitUntil("the control that the arrow points at to take presses",
+                    [&] { return search::openPointOf(control).has_value() && seen(guide->arrowPicture()); });
+  // One press on the arrow passes the step, as one on the control itself would.
+  player_.clickAt(search::middleOf(guide->arrowPicture()));
+  player_.waitUntil("the guide's step to pass", [&] { return guidedAnchor() != anchor; });
   return anchor;
 }
 

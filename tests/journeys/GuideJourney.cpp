@@ -479,12 +479,14 @@ void GreetingOverTheGuideJourney::pressTheGreetingsCloseUnderTheGuide() {
   player.clickAt(search::middleOf(close));
   player.waitUntilGone("leftLabel", 2s);
 
-  // The mask is back around the task button: the press that closed the greeting is now the mask's, and the task
-  // button's opens the tasks.
+  // The mask is back around the task button: the press that closed the greeting is now the mask's, or the arrow's
+  // that stands over the mask where the close was, and the task button's opens the tasks.
   const auto mask = MaskHelper::instance()->m_Mask.lock();
   ASSERT_TRUE(mask);
   const auto where = rt::stage()->pointerTargetAt(search::middleOf(close));
-  EXPECT_TRUE(where && where->isWithin(*mask)) << "the guide's mask is not back";
+  const auto arrow = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
+  EXPECT_TRUE(where && (where->isWithin(*mask) || arrow->isWithin(*where)))
+      << "the guide's mask is not back: " << (where ? search::pathOf(where) : "nothing");
   player.click(role()->displayList->get("0300").as<rt::Node>());
   player.waitUntil("the tasks", [&] { return player.sees("lqjl"); });
 }

@@ -117,32 +117,79 @@ TEST_F(Guide, AnAnchorThatTheScreenHidesTakesTheMaskAwayUntilItShowsAgain) {
     hide();
     player.wait(100ms);
     EXPECT_FALSE(masked());
-    EXPECT_FALSE(arrowIn(bar));
+    EXPECT_FALSE(arrowIn(rt::stage()));
 
     bar->setVisible(true);
     taskButton->setAlpha(1);
     player.wait(100ms);
     EXPECT_EQ(guide->arrowAnchor(), "0300");
     EXPECT_TRUE(masked());
-    EXPECT_TRUE(arrowIn(bar));
+    EXPECT_TRUE(arrowIn(rt::stage()));
   }
 }
 
+// The cover of a masked step takes every press beside its hole: the arrow that the player is shown stands over it, and
+// hands its press to the anchor, and nothing beneath the arrow hears of it.
+TEST_F(Guide, AMaskedStepsArrowTakesThePressOverTheCoverAndHandsItToTheAnchor) {
+  const auto bar = rt::make<Sprite>();
+  bar->setScale(0.5);
+  root->addChild(bar);
+  bar->addChild(taskButton);
+  character->displayList->put("0300", taskButton);
+  guide->changeMap(1);
+  ASSERT_TRUE(masked());
+  ASSERT_TRUE(guide->arrowMasks());
+  const rt::Rect arrow = guide->arrowPicture()->globalBounds();
+  const rt::Rect anchor = taskButton->globalBounds();
+  // Beside its anchor, as large as the bar shows it.
+  EXPECT_NEAR(arrow.height, 12, 0.01);
+  EXPECT_LT(std::abs(arrow.center().y - anchor.center().y), 1);
+  if (const auto standing = arrowIn(rt::stage())) {
+    EXPECT_NEAR(standing->getBounds(bar).right(), taskButton->x() - 5, 2);
+  } else {
+    ADD_FAILURE() << "the masked arrow stands under the cover";
+  }
+  const rt::Point onArrow = arrow.center();
+  ASSERT_FALSE(anchor.contains(onArrow));
+  // An activity window lifts the cover while it shows, over the bar: the arrow stands in the bar again, beneath it.
+  const auto cover = MaskHelper::instance();
+  cover->maskRectangleLift();
+  cover->allowMask = false;
+  player.wait(100ms);
+  EXPECT_TRUE(arrowIn(bar));
+  cover->allowMask = true;
+  cover->maskRectangleAddCurrent();
+  player.wait(100ms);
+  EXPECT_TRUE(arrowIn(rt::stage()));
+
+  int beneath = 0;
+  control(root, {onArrow.x - 10, onArrow.y - 10, 20, 20})->on(rt::Click, {this, [&](rt::PointerEvent&) { ++beneath; }});
+  maskLayer->parent()->addChild(maskLayer);
+
+  player.clickAt(onArrow);
+  EXPECT_EQ(guide->arrowAnchor(), "") << "the press on the masked arrow did not reach its anchor";
+  EXPECT_EQ(beneath, 0);
+  EXPECT_FALSE(masked());
+}
+
 TEST_F(Guide, AWindowDisposedUnderTheArrowLeavesItWholeForTheWindowThatTakesItsPlace) {
+  // The claim's arrow, which masks nothing, stands in the claim's window.
+  character->displayList->put("0300", taskButton);
+  guide->changeMap(1);
+  player.clickAt({640, 520});
   const auto window = rt::make<Sprite>();
   root->addChild(window);
-  character->displayList->put("0300", control(window, {600, 500, 80, 40}));
-  guide->changeMap(1);
+  character->displayList->put("0302", control(window, {300, 300, 80, 40}));
   ASSERT_TRUE(arrowIn(window));
 
   // The touch builds dispose a closed window, which takes every child apart, the arrow's too.
-  character->displayList->remove("0300");
+  character->displayList->remove("0302");
   window->removeFromParent();
   player.wait(100ms);
 
   const auto again = rt::make<Sprite>();
   root->addChild(again);
-  character->displayList->put("0300", control(again, {600, 500, 80, 40}));
+  character->displayList->put("0302", control(again, {300, 300, 80, 40}));
   const auto arrow = arrowIn(again);
   ASSERT_TRUE(arrow);
   EXPECT_TRUE(guide->arrowPicture()->isWithin(*arrow));
@@ -164,9 +211,10 @@ TEST_F(Guide, TheArrowStandsBesideItsAnchorOnTheSideThatItsStepNames) {
   character->displayList->put("0302", claim);
   guide->changeMap(1);
 
-  const auto left = arrowIn(taskButton->parent());
+  // The task button's step masks the screen: its arrow stands on the stage, over the cover.
+  const auto left = arrowIn(rt::stage());
   ASSERT_TRUE(left);
-  EXPECT_EQ(left->x(), taskButton->x() - left->width() - 5);
+  EXPECT_EQ(left->getBounds(root).x, taskButton->x() - left->width() - 5);
   EXPECT_LE(left->getBounds(root).right(), taskButton->x());
 
   player.clickAt({640, 520});

@@ -505,6 +505,8 @@ void ScriptUIWin::placeArrow() {
   const auto parent = anchor->parent();
   if (!parent) return;
 
+  // The arrow last stood on the stage, as large as it stood in its anchor's parent then.
+  arrow_->setScale(1);
   // The window that the arrow last stood in takes its children apart when it is disposed, the arrow's among them.
   if (content_->parent() != arrow_) arrow_->addChild(content_);
   if (image_->parent() != content_) content_->addChildAt(image_, 0);
@@ -559,13 +561,39 @@ void ScriptUIWin::placeArrow() {
     if (node.is<ListPanelItem>()) following_ = true;
   }
   arrow_->setVisible(true);
-  if (following_) {
-    arrow_->setAlpha(0);
-    rt::tween(arrow_, rt::Seconds(1), {.alpha = 1});
-    if (const auto stage = FZObj::getInstance()->nativeStage) stage->addChild(arrow_);
-  } else {
-    arrow_->setAlpha(1);
-  }
+  arrow_->setAlpha(following_ ? 0 : 1);
+  if (following_) rt::tween(arrow_, rt::Seconds(1), {.alpha = 1});
+  // The cover of a masked step lies over the anchor's window and takes every press beside the hole, the arrow's too:
+  // the arrow that the player is shown stands over the cover, and hands its press to the anchor, the one press that
+  // the cover lets through.
+  if (onTheStage()) standOnTheStage();
+}
+
+bool ScriptUIWin::onTheStage() const {
+  // An activity window lifts the cover while it shows, over the anchor's window, and the arrow stays beneath it.
+  return following_ || (arrowMasks() && MaskHelper::instance()->allowMask);
+}
+
+void ScriptUIWin::standOnTheStage() {
+  const auto anchor = anchor_.lock();
+  const auto parent = anchor ? anchor->parent() : nullptr;
+  const auto stage = FZObj::getInstance()->nativeStage;
+  if (!parent || !stage) return;
+  // As large as it stood in the anchor's parent, which a screen may scale.
+  const rt::Point origin = parent->localToGlobal({0, 0});
+  arrow_->setScaleX(parent->localToGlobal({1, 0}).x - origin.x);
+  arrow_->setScaleY(parent->localToGlobal({0, 1}).y - origin.y);
+  arrow_->setPosition(parent->localToGlobal(arrowPoint_));
+  if (arrow_->parent() != stage) stage->addChild(arrow_);
+}
+
+void ScriptUIWin::standByTheAnchor() {
+  const auto anchor = anchor_.lock();
+  const auto parent = anchor ? anchor->parent() : nullptr;
+  if (!parent || arrow_->parent() == parent || arrow_->parent() != FZObj::getInstance()->nativeStage) return;
+  arrow_->setScale(1);
+  arrow_->setPosition(arrowPoint_);
+  parent->addChild(arrow_);
 }
 
 void ScriptUIWin::onArrowFrame() {
@@ -586,16 +614,17 @@ void ScriptUIWin::onArrowFrame() {
     return;
   }
   followTheAnchor(anchor);
-  if (!following_) return;
-  const auto parent = anchor->parent();
-  for (rt::Ref<rt::Node> node = anchor; node; node = node->parent()) {
-    if (!node->visible() || node->alpha() == 0) {
-      arrow_->setVisible(false);
-      return;
+  if (!onTheStage()) return standByTheAnchor();
+  if (following_) {
+    for (rt::Ref<rt::Node> node = anchor; node; node = node->parent()) {
+      if (!node->visible() || node->alpha() == 0) {
+        arrow_->setVisible(false);
+        return;
+      }
+      if (node.is<rt::Stage>()) break;
     }
-    if (node.is<rt::Stage>()) break;
   }
-  if (parent) arrow_->setPosition(parent->localToGlobal(arrowPoint_));
+  standOnTheStage();
 }
 
 void ScriptUIWin::followTheAnchor(const rt::Ref<rt::Node>& anchor) {
@@ -604,7 +633,7 @@ void ScriptUIWin::followTheAnchor(const rt::Ref<rt::Node>& anchor) {
   if (const rt::Point moved = anchor->position() - anchorPoint_; moved != rt::Point{}) {
     anchorPoint_ = anchor->position();
     arrowPoint_ = arrowPoint_ + moved;
-    if (!following_) arrow_->setPosition(arrow_->position() + moved);
+    if (!onTheStage()) arrow_->setPosition(arrow_->position() + moved);
     if (glow_) glow_->setPosition(glow_->position() + moved);
   }
   if (!arrowStep_ || arrowStep_->actMask == 0) return;

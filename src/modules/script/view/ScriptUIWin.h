@@ -102,6 +102,11 @@ class ScriptUIWin : public BasePopWin {
   void onArrowFrame();
   /// Keeps the arrow beside its anchor, and a mask's hole over it, when the anchor moves after they were placed.
   void followTheAnchor(const rt::Ref<rt::Node>& anchor);
+  /// Whether the stage holds the arrow, beside its anchor, rather than the anchor's parent.
+  bool onTheStage() const;
+  void standOnTheStage();
+  /// Back in the anchor's parent, where the cover that the arrow stood over has been lifted.
+  void standByTheAnchor();
   void onAnchorBack();
   /// Whether a window that opened over the anchor takes its presses.
   bool hidden(const rt::Ref<rt::Node>& anchor) const;
@@ -152,6 +157,8 @@ class ScriptUIWin : public BasePopWin {
   double glowStep_ = 0.05;
   rt::Ref<ScriptActVO> arrowStep_, pendingArrow_;
   rt::Weak<rt::Node> anchor_;
+  /// Where the arrow stands in the anchor's parent; the stage holds it where it follows a list's cell, or stands on the
+  /// cover of a masked step.
   rt::Point arrowPoint_;
   /// Where the anchor stood in its parent when the arrow was placed, and on the stage when its hole was cut.
   rt::Point anchorPoint_;
