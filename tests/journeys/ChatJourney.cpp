@@ -346,6 +346,9 @@ TEST_P(ChatJourney, OnTheLargeScreenThePrivateWindowReadsAtTwiceItsSize) {
   EXPECT_GE(output->height(), 300);
   EXPECT_GE(input->height(), 40);
   for (const auto& field : {output, input}) EXPECT_GE(field->defaultTextFormat().size.value_or(0), 24);
+  player.click("private.input.expression");
+  player.wait(1s);
+  EXPECT_GE(player.find("private.smilies.diashy")->globalBounds().width, 2 * 238 - 1) << "the faces grow too";
   screenshot("chat-private-large");
 }
 

@@ -48,8 +48,10 @@ void PriChatWin::init() {
   BaseWin::init();
   smilies_ = widget("private.smilies");
   head_ = widget("private.upperinfo.imghead");
-  // The portrait is the 64-pixel one on every screen: the large screen's frame is twice as large.
+  // The portrait is the 64-pixel one and the faces are the chat's on every screen: the large screen draws them, and
+  // the picker's grid, twice as large, as it does the frames around them.
   head_->setScale(sized(1));
+  smilies_->setScale(sized(1));
   name_ = widget<TextField>("private.upperinfo.plname");
   level_ = widget<TextField>("private.upperinfo.level_Text");
   widget("private.maxchat.content.textview")->setVisible(false);
