@@ -324,6 +324,34 @@ TEST_P(ChatJourney, ALargeScreenShowsTheBoxAtTwiceTheTextSize) {
   screenshot("chat-large");
 }
 
+TEST_P(ChatJourney, OnTheLargeScreenThePrivateWindowReadsAtTwiceItsSize) {
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitForText("有人一起去打海怪吗");
+  openPrivateChat(kChatAway, "老船长", 1002);
+  player.waitFor("private.plname");
+  player.type("private.input.textInput", "在吗");
+  player.click("private.input.enter");
+  player.waitForText("老船长不在线，消息发送失败！");
+  player.wait(500ms);
+  // The window fills most of the screen's width, as the others do there, and its texts and fields grow with it.
+  EXPECT_GE(player.find("private.privateBg")->globalBounds().width, 1500);
+  for (const char* text : {"private.upperinfo.plname", "private.upperinfo.level_Text"}) {
+    EXPECT_GE(player.find(text).cast<TextField>()->defaultTextFormat().size.value_or(0), 36) << text;
+  }
+  const auto fieldIn = [this](const char* holder) {
+    return player.find(holder).cast<rt::Container>()->getChildAt(1).cast<chat::RichTextField>();
+  };
+  const auto output = fieldIn("private.maxchat.content"), input = fieldIn("private.input.textInput");
+  ASSERT_TRUE(output && input);
+  EXPECT_GE(output->height(), 300);
+  EXPECT_GE(input->height(), 40);
+  for (const auto& field : {output, input}) EXPECT_GE(field->defaultTextFormat().size.value_or(0), 24);
+  player.click("private.input.expression");
+  player.wait(1s);
+  EXPECT_GE(player.find("private.smilies.diashy")->globalBounds().width, 2 * 238 - 1) << "the faces grow too";
+  screenshot("chat-private-large");
+}
+
 PLAY_IN_BOTH_BUILDS(ChatJourney);
 
 /// The touch builds' full view at each design size: its history and input row stand on their dark glass, through

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Image.h"
@@ -93,6 +95,28 @@ TEST_P(TrainingJourney, BallsUnlockOneAfterAnotherAndASkillPointTeachesTheSkill)
   EXPECT_EQ(heard->count("scene_line_up"), 1u);
   player.wait(1s);
   screenshot("training-lit");
+}
+
+TEST_P(TrainingJourney, TheGlowsStandOnTheMiddlesOfTheirPoints) {
+  openTree();
+  player.click(anchor("0201"));
+  player.waitForText("解锁成功，主角力量 + 20");
+  player.wait(1s);
+  // The first point is lit and the second is the next: each glow draws on its ball's middle, though the touch builds
+  // place the next point's glow 10 pixels further right and down.
+  const auto glows = ballOf(1)->parent()->parent()->getChildByName("ballEffect").cast<rt::Container>();
+  ASSERT_TRUE(glows);
+  const auto middle = [](const rt::Rect& box) { return rt::Point{box.x + box.width / 2, box.y + box.height / 2}; };
+  for (int point : {1, 2}) {
+    const rt::Point ball = middle(ballOf(point)->globalBounds());
+    double nearest = 1e9;
+    for (int i = 0; i < glows->numChildren(); ++i) {
+      const rt::Point glow = middle(glows->getChildAt(i)->globalBounds());
+      nearest = std::min(nearest, std::hypot(glow.x - ball.x, glow.y - ball.y));
+    }
+    EXPECT_LE(nearest, 1.5) << "the glow of point " << point << " stands " << nearest << " px off its middle";
+  }
+  screenshot("training-glows");
 }
 
 TEST_P(TrainingJourney, WithoutThePicturesOfItsWindowTheTreeIsToldAndLeavesNothingOpen) {

@@ -20,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/Markup.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra::chat {
@@ -28,6 +29,9 @@ namespace {
 constexpr std::uint32_t kOwnHeader = 0xCCCC66, kPartnerHeader = 0x93D1EA, kText = 0xFFFFFF, kOffline = 0xFF0000;
 const rt::Filters kOutputGlow{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 16}};
 const rt::Filters kInputGlow{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 20}};
+
+/// The large screen draws the window twice as large, its fields and their letters too.
+double sized(double size) { return isLargeScreen() ? 2 * size : size; }
 
 /// The field's default format in another colour.
 void colour(const rt::Ref<RichTextField>& field, std::uint32_t color) {
@@ -44,6 +48,10 @@ void PriChatWin::init() {
   BaseWin::init();
   smilies_ = widget("private.smilies");
   head_ = widget("private.upperinfo.imghead");
+  // The portrait is the 64-pixel one and the faces are the chat's on every screen: the large screen draws them, and
+  // the picker's grid, twice as large, as it does the frames around them.
+  head_->setScale(sized(1));
+  smilies_->setScale(sized(1));
   name_ = widget<TextField>("private.upperinfo.plname");
   level_ = widget<TextField>("private.upperinfo.level_Text");
   widget("private.maxchat.content.textview")->setVisible(false);
@@ -51,19 +59,20 @@ void PriChatWin::init() {
 
   output_ = rt::make<RichTextField>();
   output_->html = true;
-  output_->setSize(300, 155);
+  output_->setSize(sized(300), sized(155));
   output_->setType(RichTextField::DYNAMIC);
   output_->autoScroll = true;
-  output_->lineHeight = 22;
+  output_->lineHeight = static_cast<int>(sized(22));
+  if (isLargeScreen()) output_->setDefaultTextFormat({.size = sized(12)});
   output_->setFilters(kOutputGlow);
   widget("private.maxchat.content").cast<rt::Container>()->addChild(output_);
 
   input_ = rt::make<RichTextField>();
-  input_->setSize(isWebBuild() ? 280 : 580, 20);
-  input_->lineHeight = 13;
+  input_->setSize(sized(isWebBuild() ? 280 : 580), sized(20));
+  input_->lineHeight = static_cast<int>(sized(13));
   input_->setType(RichTextField::INPUT);
   input_->textfield()->setMultiline(false);
-  input_->setDefaultTextFormat({.color = kText});
+  input_->setDefaultTextFormat({.size = isLargeScreen() ? std::optional(sized(12)) : std::nullopt, .color = kText});
   input_->setFilters(kInputGlow);
   if (maxChars_ > 0) input_->textfield()->setMaxChars(maxChars_);
   widget("private.input.textInput").cast<rt::Container>()->addChild(input_);
