@@ -370,6 +370,11 @@ const std::array kTown{
              if (player.sees("closeBtn")) player.click("closeBtn");
              fightAhead(player);
              player.waitForText("敌人怕乱射");
+             // The fight left the captain before the monster, whole on the screen, once any walk has ended.
+             player.wait(1s);
+             player.waitUntil(
+                 "the captain whole on the screen", [] { return SceneUtils::currentPlayer()->globalBounds().x >= 0; },
+                 2s);
            },
            [](Player& player) {
              // The lost fight's advice queues the tips of the flags that the player has met.
