@@ -166,9 +166,10 @@ void fightAhead(Driver& player) {
   // screen draws twice as tall, and whose press would close the guide's tips.
   const auto inFight = [] { return SceneUtils::gameSceneInstance()->isFightState; };
   const rt::Point beside = FZObj::getInstance()->stageWidth > 1600 ? rt::Point{60, 650} : rt::Point{60, 200};
+  // Only while its line asking for the tap shows: a tap after the result has gone would walk the captain there.
   for (int taps = 0; taps < 10 && inFight(); ++taps) {
     player.wait(1s);
-    player.clickAt(beside);
+    if (inFight() && player.sees("goon")) player.clickAt(beside);
   }
   player.waitUntil("the stage again", [&] { return rt::stage()->mouseChildren() && !inFight(); });
 }
@@ -369,6 +370,11 @@ const std::array kTown{
              if (player.sees("closeBtn")) player.click("closeBtn");
              fightAhead(player);
              player.waitForText("敌人怕乱射");
+             // The fight left the captain before the monster, whole on the screen, once any walk has ended.
+             player.wait(1s);
+             player.waitUntil(
+                 "the captain whole on the screen", [] { return SceneUtils::currentPlayer()->globalBounds().x >= 0; },
+                 2s);
            },
            [](Player& player) {
              // The lost fight's advice queues the tips of the flags that the player has met.
