@@ -11,6 +11,7 @@
 #include "res/shared/ResourceVO.h"
 #include "runtime/art/ArtClip.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/WorldMap.h"
