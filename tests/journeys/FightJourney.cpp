@@ -556,6 +556,25 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   }
 }
 
+// Before the teams line up, the two masters meet in the middle side by side; the large screen draws them twice the
+// size, and they still stand apart, neither over the other's body.
+TEST_P(FightJourney, TheTwoMastersMeetSideBySide) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    startArenaFightAt(screen);
+    // The reinforcements wait off the screen.
+    std::vector<rt::Ref<FighterDisplayer>> shown;
+    for (const auto& fighter : fighters())
+      if (fighter->x() >= 0 && fighter->x() <= screen.width) shown.push_back(fighter);
+    ASSERT_EQ(shown.size(), 2u) << "only the masters show at the start";
+    rt::Rect left = shown[0]->partnerLayer()->globalBounds(), right = shown[1]->partnerLayer()->globalBounds();
+    if (left.x > right.x) std::swap(left, right);
+    // Arms and weapons may touch across; the bodies, the middle half of each figure, stand apart.
+    EXPECT_LE(left.x + left.width * 0.75, right.x + right.width * 0.25)
+        << "the figures at " << left.x << ".." << left.right() << " and " << right.x << ".." << right.right();
+  }
+}
+
 // The touch builds' small chat view reaches over the left team's figures; it folds to its button while a fight is
 // shown, and comes back as it was when the fight ends, or when one does not take place. So does the mouse build's box,
 // whose input row and tabs reach the fighters, the skip button and the result's lines; its button stands clear of them

@@ -25,12 +25,14 @@
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "ui/custom/AutoAddListener.h"
+#include "ui/utils/ScreenClass.h"
 
 namespace kesra::fight {
 namespace {
 
 constexpr double kWidthOffStage = 1200;
-/// The two masters meet this far from the middle before the teams line up.
+/// The two masters meet this far from the middle before the teams line up; the large screen draws them twice the size,
+/// so they meet twice as far out, side by side as on the other screens.
 constexpr double kStartGap = 50;
 
 /// What a layer of the backdrop shows, as far as its pictures go: one that arrives in it, or is swapped, changes it.
@@ -215,7 +217,8 @@ rt::Ref<FighterDisplayer> FightContainer::addFighter(int fighterID, int partnerI
 
   setFighterPosition(fighterID, position, bRight);
   const auto engine = FZObj::getInstance();
-  const rt::Point meeting{engine->stageWidth / 2 + (bRight ? kStartGap : -kStartGap), engine->stageHeight * 450 / 650};
+  const double gap = kStartGap * (isLargeScreen() ? 2 : 1);
+  const rt::Point meeting{engine->stageWidth / 2 + (bRight ? gap : -gap), engine->stageHeight * 450 / 650};
   display->setPosition(position == kReinforcePosition ? getPositionPoint(fighterID).value_or(meeting) : meeting);
 
   m_FighterList.push_back(display);
