@@ -24,6 +24,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/icon/QualityImage.h"
 #include "ui/list/PagePoint.h"
 
