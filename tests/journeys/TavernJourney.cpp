@@ -4,6 +4,7 @@
 
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/ToggleButton.h"
 #include "journeys/BroadcastPlate.h"
@@ -394,7 +395,12 @@ TEST_P(TavernJourney, AnOrdinaryBanquetIsPlayedOutPickByPick) {
 // The tavern puts the chain tracker away when it opens; a drink may advance a task, and the chain list that the
 // tracer's refresh brings back shows the tracker again, beneath the tavern, which covers it until the player leaves.
 TEST_P(TavernJourney, TheChainTrackerLeavesWithTheTavernAndTheNextChainListBringsItBack) {
-  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  server.prepare([](Player& peer) {
+    auto& tasks = peer.state<sandbox::Tasks>();
+    tasks.putTheChainUnderWay();
+    // The visit that the rumour task asks for is done: entering brings no list.
+    tasks.tasks.erase(sandbox::Tasks::kTavernVisitTask);
+  });
   enterTavern();
   EXPECT_FALSE(player.sees("RightBtnicon")) << "the tavern hides it";
   const auto lists = server.countReceived(kTaskListRequest);
@@ -405,6 +411,31 @@ TEST_P(TavernJourney, TheChainTrackerLeavesWithTheTavernAndTheNextChainListBring
   player.waitUntil("the lists after the drink", [&] { return server.countReceived(kTaskListRequest) >= lists + 2; });
   player.waitUntil("the tracker again", [&] { return player.sees("RightBtnicon"); });
   EXPECT_TRUE(player.seesText("强化一次武器"));
+}
+
+// 酒馆的传闻 asks the captain to visit the tavern: entering its room does it, and the tracer says so at once.
+TEST_P(TavernJourney, EnteringTheRoomDoesTheTaskThatAsksForAVisit) {
+  const auto stateOfTheVisit = [this] {
+    for (const MssionVO& task : *role()->mssionVOlist()) {
+      if (task.mssionID == sandbox::Tasks::kTavernVisitTask) return task.mssionState;
+    }
+    return 0;
+  };
+  player.logIn(GetParam());
+  player.wait(1s);
+  ASSERT_EQ(stateOfTheVisit(), sandbox::Tasks::kInProgress);
+  if (!isTouch()) {
+    EXPECT_THAT(player.textOf("2001"), testing::HasSubstr("(0/1)"));
+  }
+  walkIntoTavern({1250, 650});
+  player.waitUntil("the visit counted", [&] { return stateOfTheVisit() == sandbox::Tasks::kClaimable; });
+  EXPECT_EQ(server.player().state<sandbox::Tasks>().tasks.at(sandbox::Tasks::kTavernVisitTask).reached, 1);
+  player.click("close");
+  player.waitUntilGone("odyBtn");
+  player.wait(1s);
+  if (!isTouch()) {
+    EXPECT_EQ(player.textOf("2001"), "酒馆的传闻(已完成)");
+  }
 }
 
 TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {

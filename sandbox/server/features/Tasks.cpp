@@ -13,6 +13,7 @@ namespace sandbox {
 namespace {
 
 enum ListType { kMainAndBranch = 1, kDaily = 3, kAll = 5 };
+constexpr int kTaskListReply = 20057;
 enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3, kChainMission = 6 };
 constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8, kPartner = 14;
 constexpr int kStoryStageType = 1;
@@ -26,9 +27,8 @@ bool isListed(const Player& player, int listType, int taskId, const Tasks::Task&
   return listType == kAll;
 }
 
-void listTasks(Player& player, Request& request) {
-  request.skipHead();
-  const int listType = request.u32();
+/// The body of reply 20057: the tasks of that list type, each with the count of its one condition.
+Body taskList(Player& player, int listType) {
   const Tasks& board = player.state<Tasks>();
   Body tasks;
   int count = 0;
@@ -37,7 +37,12 @@ void listTasks(Player& player, Request& request) {
     ++count;
     tasks.u32(Player::kCharacterId, id, task.state, 1, 8001, task.reached).u64(0, 0, 0).u32(task.hasRead);
   }
-  request.reply(Player::head().u32(listType, count).append(tasks).u32(board.doneToday, board.freeRefreshesUsed));
+  return Player::head().u32(listType, count).append(tasks).u32(board.doneToday, board.freeRefreshesUsed);
+}
+
+void listTasks(Player& player, Request& request) {
+  request.skipHead();
+  request.reply(taskList(player, request.u32()));
 }
 
 /// Those entries of the reward text that are partners, or those that are not.
@@ -205,6 +210,15 @@ void Tasks::countFelled(const Player& player, int stageId, const Team& foes) {
     task.reached += int(std::ranges::count(foes.fighters, monster, &Fighter::monsterId));
     if (task.reached >= conditionCount(player, taskId)) task.state = kClaimable;
   }
+}
+
+void Tasks::countVisit(Player& player, int taskId) {
+  const auto task = tasks.find(taskId);
+  if (task == tasks.end() || task->second.state != kInProgress) return;
+  task->second.reached = conditionCount(player, taskId);
+  task->second.state = kClaimable;
+  // The task that was done shows so at once, where the player's other lists would tell it only after the next fight.
+  player.push(kTaskListReply, taskList(player, kAll));
 }
 
 void Tasks::putTheChainUnderWay() {

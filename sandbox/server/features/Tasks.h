@@ -23,7 +23,13 @@ struct Tasks {
   static constexpr int kSquidTask = 1003;
   static constexpr int kSquid = 5003;
 
+  /// The branch task that a visit to the tavern's room does.
+  static constexpr int kTavernVisitTask = 2001;
+
   explicit Tasks(const Player& player);
+
+  /// A task under way that asks for a visit is done by it, and the full list goes to the player with it.
+  void countVisit(Player& player, int taskId);
 
   /// Counts the monsters that a task under way asks for among the foes of a won fight in a story stage, when the stage
   /// is the one that the task's condition names; at the condition's count the task waits to be claimed.

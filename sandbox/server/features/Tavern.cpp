@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 
 namespace sandbox {
 namespace {
@@ -39,6 +40,8 @@ void listStates(Player& player, Request& request) {
   Body body = Player::head().u32(0, offers.size());
   for (const Row& offer : offers) body.u32(offer.number("Partner_ID"), stateOf(character, offer));
   request.reply(body);
+  // The room asks for its states each time it is entered.
+  player.state<Tasks>().countVisit(player, Tasks::kTavernVisitTask);
 }
 
 const Row& settings(const Player& player) { return player.sheet("RecruitSystem_RecruitConfig").row(1); }
