@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -11,6 +12,8 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/picture/LoadingSprite.h"
+#include "ui/picture/TrainingFlask.h"
 #include "ui/show/PowerMCHelp.h"
 
 namespace kesra::test {
@@ -152,6 +155,33 @@ TEST_P(TrainingJourney, TooFewPointsChangeNothing) {
   EXPECT_EQ(role()->practiceNum(), 0);
   player.click(anchor("0203"));
   player.waitUntilGone("duNumber");
+}
+
+// 15 of the first point's 100 fill the flask's brew a seventh of the way up, from the bottom of its belly.
+TEST_P(TrainingJourney, TheFlaskFillsAsFarAsThePointsReachTowardsTheNextCost) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().practice = 15; });
+  openTree();
+  rt::Ref<LoadingSprite> gauge;
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    if (const auto shown = node.as<LoadingSprite>()) gauge = shown;
+  }
+  ASSERT_TRUE(gauge);
+  EXPECT_EQ(gauge->getValue(), 15);
+  // The rows of the flask in which the brew's blue shows, against the dark of the empty flask.
+  const rt::Rect box = gauge->globalBounds();
+  const std::vector<std::uint32_t> pixels = player.pixelsIn(box);
+  const int width = static_cast<int>(std::round(box.width));
+  int rows = 0;
+  for (std::size_t row = 0; width > 0 && (row + 1) * width <= pixels.size(); ++row) {
+    const auto brew = [&](std::uint32_t rgb) {
+      const int red = int(rgb >> 16 & 0xff), blue = int(rgb & 0xff);
+      return blue > 120 && blue > red + 60;
+    };
+    if (std::any_of(pixels.begin() + row * width, pixels.begin() + (row + 1) * width, brew)) ++rows;
+  }
+  const double brewHeight = box.height * TrainingFlask::kBrew.height / gauge->height();
+  EXPECT_NEAR(rows / brewHeight, 0.15, 0.06) << rows << " rows of " << brewHeight;
+  screenshot("training-flask");
 }
 
 TEST_P(TrainingJourney, ThePagesLastPointTurnsThePage) {

@@ -8,6 +8,7 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/display/MovieClip.h"
 #include "ui/picture/LoadingSprite.h"
+#include "ui/picture/TrainingFlask.h"
 #include "ui/tips/TipsVO.h"
 #include "world/effect/EffectHelper.h"
 
@@ -56,7 +57,7 @@ void LLBox::show(bool visible, int value) {
 
 void LLBox::buildGauge() {
   gauge_ = rt::make<LoadingSprite>();
-  gauge_->setUrlUI("images/map/emptyIcon.png", "images/map/fullIcon.png", {0, 10, 127, 84}, LoadingSprite::kFromBottom);
+  gauge_->setUrlUI(TrainingFlask::kEmpty, TrainingFlask::kFull, TrainingFlask::kBrew, LoadingSprite::kFromBottom);
   gauge_->setPosition(10, 10);
   addChild(gauge_);
   setButtonMode(true);

@@ -23,6 +23,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/mhelper/ModuleDataFileVO.h"
 #include "ui/picture/LoadingSprite.h"
+#include "ui/picture/TrainingFlask.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
@@ -360,8 +361,9 @@ void ExperienceWin::showExpNum(double points, int firstShow) {
   if (!gauge_) {
     gaugeHolder_ = rt::make<Graph>();
     gauge_ = rt::make<LoadingSprite>();
-    gauge_->setUrlUI("images/map/emptyIcon.png", "images/map/fullIcon.png", {0, 0, 128, 134},
-                     LoadingSprite::kFromBottom);
+    // The brew fills as it does in the town's training box: an area that reached below the flask's belly would show
+    // no brew at all until the points passed a third of the next cost.
+    gauge_->setUrlUI(TrainingFlask::kEmpty, TrainingFlask::kFull, TrainingFlask::kBrew, LoadingSprite::kFromBottom);
     gauge_->setMouseEnabled(false);
     gaugeHolder_->addChild(gauge_);
     const rt::Point at = isLargeScreen() ? rt::Point{128, 140} : isWebBuild() ? rt::Point{78, 78} : rt::Point{64, 70};
