@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Tasks.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/utils/RectangleUtil.h"
@@ -364,6 +366,71 @@ TEST_P(FirstClearPromptJourney, TheTipOfTheLevelWaitsForThePromptOfTheFirstClear
   player.screenshot(named("first-clear-prompt-town"));
   const auto close = player.find("poptip.closeBtn");
   EXPECT_TRUE(rt::stage()->pointerTargetAt(search::middleOf(close))->isWithin(*close)) << pressed(close);
+}
+
+/// A new captain who has cleared the palm island's first eight stages, and rises a level by the bounty on the one-eyed
+/// captain, the chapter's last stage.
+class ChapterEndJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
+ protected:
+  static constexpr int kFirstStage = 200101, kLastStage = 200109, kFirstTask = 1001, kLastTask = 1009;
+
+  void beforeTheBounty() {
+    server.prepare([](sandbox::Player& captain) {
+      auto& character = captain.state<sandbox::Character>();
+      character.seeTheStory(captain);
+      auto& voyage = captain.state<sandbox::Voyage>();
+      for (int stage = kFirstStage; stage < kLastStage; ++stage) voyage.clears[stage] = 1;
+      voyage.clears[kLastStage] = 0;
+      auto& tasks = captain.state<sandbox::Tasks>().tasks;
+      for (int task = kFirstTask; task < kLastTask; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+      tasks[kLastTask] = {sandbox::Tasks::kInProgress, 0, 0};
+    });
+    const auto [build, screen] = GetParam();
+    player.logIn(build, screen);
+    if (build != Scenario::NewAccount) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+  }
+
+  std::string shot(std::string_view what) const {
+    const auto [build, screen] = GetParam();
+    return fmt::format("chapter-end-{}-{}-{}x{}", what, build == Scenario::NewAccount ? "touch" : "mouse", screen.width,
+                       screen.height);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, ChapterEndJourney,
+                         testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseNewAccount),
+                                          testing::Values(rt::Size{800, 480}, rt::Size{1250, 650},
+                                                          rt::Size{1920, 1080})),
+                         [](const auto& info) {
+                           const rt::Size size = std::get<1>(info.param);
+                           return fmt::format("{}_{}x{}",
+                                              std::get<0>(info.param) == Scenario::NewAccount ? "Touch" : "Mouse",
+                                              size.width, size.height);
+                         });
+
+// The chapter's last clear opens the chart on the sea, where the next island waits: the tip of the level that it
+// brought waits for the chart's close, where it stood over the chart's title, and shows in the town.
+TEST_P(ChapterEndJourney, TheLevelTipOfTheChaptersLastClearWaitsForTheChartsClose) {
+  beforeTheBounty();
+  CaptainsRoad road(player);
+  road.openStageList();
+  road.enterStage("独眼的悬赏");
+  road.playToTheBox();
+  road.takeTheBox();
+  ASSERT_TRUE(player.sees("gb")) << "the clear did not open the chart";
+  player.waitUntil("the chart", [this] { return player.sees("wmapline") || player.sees("goFight"); });
+  for (int look = 0; look < 30; ++look) {
+    player.wait(100ms);
+    EXPECT_FALSE(player.sees("poptip.poptipbg")) << "the level's tip over the chart";
+  }
+  player.screenshot(shot("chart"));
+  player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown, std::chrono::seconds(60));
+  player.waitUntil("the level's tip", [this] { return player.sees("poptip.poptipbg"); });
+  EXPECT_THAT(player.textOf("poptip.tiptitle"), testing::HasSubstr("等级奖励"));
+  player.screenshot(shot("town"));
 }
 
 }  // namespace

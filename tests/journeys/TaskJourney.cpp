@@ -187,6 +187,29 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
                                    testing::ElementsAre(0, 0, 2002)));
 }
 
+// The claim of the first chapter's last task leads on to the next island's first: the window lists it, where it stood
+// empty with nothing to say what came next.
+TEST_P(TaskJourney, TheFirstChaptersLastClaimListsTheNextChaptersTask) {
+  server.prepare([](sandbox::Player& veteran) {
+    auto& tasks = veteran.state<sandbox::Tasks>().tasks;
+    for (int task = 1001; task < 1009; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+    tasks[1009] = {sandbox::Tasks::kClaimable, 1, 0};
+  });
+  enterTown();
+  openTasks();
+  player.waitForText("独眼的悬赏");
+  player.wait(1s);
+  player.click("lqjl");
+  player.waitForRequest(kTaskClaim);
+  player.waitUntilGone("lqjl");
+  openTasks();
+  player.waitForText("白骨浅湾");
+  EXPECT_THAT(player.texts(), testing::Not(testing::Contains("独眼的悬赏")));
+  player.waitForText("在白骨浅湾击败紫墨乌贼 (0/2)");
+  player.wait(1s);  // faded in
+  screenshot("task-window-next-chapter");
+}
+
 TEST_P(TaskJourney, ACurrencyMarkShowsOnlyBesideAnAmount) {
   enterTown();
   openTasks();

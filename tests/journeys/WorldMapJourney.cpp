@@ -11,6 +11,7 @@
 #include "data/model/vo/sheetvo/StageSheets.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightContainer.h"
@@ -785,6 +786,30 @@ TEST_F(NewcomersVoyage, TheTownsPortalLeadsToTheFirstStage) {
   fightMonster();
   openBox();
   player.waitForText("礁石滩");
+}
+
+// A new captain's list holds one stage and six places for the stages to come, which are not open yet: each shows its
+// lock, where it stood a bare grey card.
+TEST_F(NewcomersVoyage, TheStagesNotOpenYetShowTheirLock) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<Character>().seeTheStory(visitor); });
+  player.logIn(Scenario::NewAccount);
+  player.click("startGame");
+  player.waitForTown();
+  player.click("worldmap");
+  sailTo(kPalmIsland);
+  player.click("storyMode.enter");
+  player.waitForText("【第1话】");
+  player.wait(1500ms);
+  int locked = 0;
+  for (const auto& card : player.findAll("roundFight")) {
+    const auto toggle = card.cast<ToggleButton>();
+    if (!toggle || !toggle->disabled()) continue;
+    ++locked;
+    const rt::Rect drawn = card->globalBounds();
+    EXPECT_LT(player.plainShare(drawn), 0.95) << "a bare card at " << drawn.x << "," << drawn.y;
+  }
+  EXPECT_EQ(locked, 6);
+  player.screenshot("worldmap-newcomer-locked-stages");
 }
 
 TEST_F(VeteransVoyage, ATasksLinkSailsToItsStageOrInstance) {

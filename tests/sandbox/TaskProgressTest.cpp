@@ -64,10 +64,11 @@ TEST_F(TaskProgressTest, AClaimedStoryTaskPutsTheNextOneUnderWayAndItsFightsFini
   EXPECT_EQ(tasks[sandbox::Tasks::kCrabTask].state, sandbox::Tasks::kClaimed) << "a claimed task counts no more";
 }
 
-// The story leads on through the whole first chapter: each claimed task opens the next, which names its stage and is
-// won by felling the monster on that stage's card there, up to the bounty on the one-eyed captain. Where the chain
-// stopped after the ink pools, the tracer stayed empty for the rest of the chapter.
-TEST_F(TaskProgressTest, TheStoryTasksLeadThroughTheFirstChapter) {
+// The story leads on through the whole first chapter and over into the next ones: each claimed task opens the next,
+// which names its stage and is won by felling the monster on that stage's card there, up to the fight at the crater.
+// Where the chain stopped after the ink pools, the tracer stayed empty for the rest of the chapter; where it stopped
+// at the bounty on the one-eyed captain, the task window stood empty after its claim.
+TEST_F(TaskProgressTest, TheStoryTasksLeadThroughTheChapters) {
   sandbox::Player& peer = server.player();
   auto& board = peer.state<sandbox::Tasks>();
   auto& tasks = board.tasks;
@@ -76,7 +77,10 @@ TEST_F(TaskProgressTest, TheStoryTasksLeadThroughTheFirstChapter) {
     int task, stage, monster, count;
   };
   constexpr Step kChapter[] = {{1004, 200104, 5004, 2}, {1005, 200105, 5002, 2}, {1006, 200106, 5005, 2},
-                               {1007, 200107, 5004, 2}, {1008, 200108, 5005, 2}, {1009, 200109, 5006, 1}};
+                               {1007, 200107, 5004, 2}, {1008, 200108, 5005, 2}, {1009, 200109, 5006, 1},
+                               {1010, 200201, 5003, 2}, {1011, 200202, 5004, 2}, {1012, 200203, 5005, 2},
+                               {1013, 200204, 5006, 1}, {1014, 200301, 5004, 2}, {1015, 200302, 5003, 2},
+                               {1016, 200401, 5005, 2}, {1017, 200402, 5004, 2}, {1018, 200403, 5006, 1}};
   constexpr int kClaim = 10058;
   int claimed = sandbox::Tasks::kSquidTask;
   for (const Step& step : kChapter) {

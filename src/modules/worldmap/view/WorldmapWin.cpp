@@ -1,6 +1,7 @@
 #include "modules/worldmap/view/WorldmapWin.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -87,6 +88,7 @@ void WorldmapWin::lendPlotControls() const {
 }
 
 void WorldmapWin::dispose() {
+  holdGuideTips(false);
   WorldmapUtils::state()->worldmapWin = nullptr;
   BaseWin::dispose();
 }
@@ -95,12 +97,21 @@ void WorldmapWin::setVisible(bool visible) {
   if (visible == this->visible()) return;
   BaseWin::setVisible(visible);
   MenuManageVO::sendMenuManageAndPushToHistory(MenuType::kWorldMap, visible);
+  holdGuideTips(visible);
   if (visible) showOpenSea();
   if (visible && whenShown_) whenShown_();
   // The chain tracker would stand over the chart's compass at the screen's edge; however the chart is left, for the
   // town or for a stage, it stands there again. An entrance that opens another view hides the chart for a moment: the
   // tracker that this brought back goes again as the chart comes back.
   rt::sendNotification(visible ? MainType::HIDE : MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
+}
+
+// The guide's tips stand where the town and the stages leave them room, which on the chart is over its title and its
+// cards: a tip that shows, or comes, while the chart is open, as that of the level a chapter's last clear brings when
+// the chart opens on it, waits for its close. The guide's arrows still point at the chart's controls.
+void WorldmapWin::holdGuideTips(bool held) {
+  if (std::exchange(holdsGuideTips_, held) == held) return;
+  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(held);
 }
 
 void WorldmapWin::show(View view, rt::Callback<> done) {

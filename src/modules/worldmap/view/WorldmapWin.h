@@ -68,10 +68,12 @@ class WorldmapWin : public BaseWin {
   void onDocked(int mapID, View view);
   void onClose();
   void lendPlotControls() const;
+  void holdGuideTips(bool held);
 
   rt::Ref<WinInstance> layout_;
   std::deque<Pending> pending_;
   rt::Callback<> whenShown_;
+  bool holdsGuideTips_ = false;
 };
 
 }  // namespace kesra::worldmap
