@@ -64,6 +64,8 @@ TEST_P(BroadcastJourney, OnTheLargeScreenTheBarPassesBelowTheSidePanels) {
   const rt::Rect bar = theBarWhileTheBossNotePasses();
   EXPECT_EQ(bar.height, 48);
   EXPECT_EQ(bar.bottom(), 1080);
+  // At the middle of the foot, as on the smaller screens, not against the left edge.
+  EXPECT_NEAR(bar.x + bar.width / 2, 960, 1) << "the strip runs from " << bar.x << " to " << bar.right();
   for (const char* key : {"levelBG", "loudspeaker", "qianBaoBtn", "teamFighting", "seaship", "huoDongLei", "Set"}) {
     if (const auto node = player.find(key)) {
       EXPECT_FALSE(bar.intersects(node->globalBounds())) << key;

@@ -362,16 +362,20 @@ class TouchChatFullView : public Journey, public testing::WithParamInterface<rt:
     return rt::stage()->screen()->getPixel(rt::toInt(x), rt::toInt(y)) & 0xFFFFFF;
   }
   static double lightOf(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
+
+  /// The veteran in the town of this size, with the chat's full view opened.
+  rt::Ref<chat::ChatWin> openTheFullView() {
+    player.logIn(Scenario::Veteran, GetParam());
+    player.waitForText("有人一起去打海怪吗");
+    player.click("minchat.maxchat");
+    player.wait(1s);
+    return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  }
 };
 
 TEST_P(TouchChatFullView, TheTownShowsThroughNeitherTheHistoryNorTheInputRowAndTheInputHasABand) {
   const rt::Size screen = GetParam();
-  player.logIn(Scenario::Veteran, screen);
-  player.waitForText("有人一起去打海怪吗");
-  player.click("minchat.maxchat");
-  player.wait(1s);
-  const auto chat =
-      rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  const auto chat = openTheFullView();
   const rt::Rect onScreen{0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)};
   const rt::Rect history = chat->output(0)->globalBounds().intersection(onScreen);
   const rt::Rect row = chat->widget("maxchat.input")->globalBounds().intersection(onScreen);
@@ -415,6 +419,37 @@ TEST_P(TouchChatFullView, TheTownShowsThroughNeitherTheHistoryNorTheInputRowAndT
   ASSERT_GT(count, 10);
   EXPECT_GE(rim / around, 3) << "the input's band on the chat's glass at " << screen.width << "x" << screen.height;
   player.screenshot(fmt::format("chat-full-view-{}x{}", screen.width, screen.height));
+}
+
+/// The full view's shade dims the player's head whole, its top as much as its foot, not only below the tabs' top.
+TEST_P(TouchChatFullView, TheShadeDimsThePlayersHeadWhole) {
+  const auto full = openTheFullView()->widget("maxchat");
+  const rt::Rect head = player.find("playerHead.board")->globalBounds();
+  // The head's rows as the screen shows them with the full view and without it, each row's light summed.
+  const auto rows = [&] {
+    rt::stage()->render();
+    std::vector<double> light;
+    for (double y = std::max(0.0, head.y) + 1; y < head.bottom() - 1; y += 4) {
+      double sum = 0;
+      for (double x = std::max(0.0, head.x) + 2; x < head.right() - 2; x += 3) sum += lightOf(pixelAt(x, y));
+      light.push_back(sum);
+    }
+    return light;
+  };
+  // The shade alone, which the view draws behind its tabs, input and history.
+  std::vector<std::pair<rt::Ref<rt::Node>, bool>> pieces;
+  for (const auto& child : full.cast<rt::Container>()->children()) pieces.emplace_back(child, child->visible());
+  for (const auto& [piece, shown] : pieces) piece->setVisible(false);
+  const std::vector<double> shaded = rows();
+  full->setVisible(false);
+  const std::vector<double> bare = rows();
+  full->setVisible(true);
+  for (const auto& [piece, shown] : pieces) piece->setVisible(shown);
+  ASSERT_EQ(shaded.size(), bare.size());
+  ASSERT_GT(bare.size(), 5u);
+  for (std::size_t row = 0; row < bare.size(); ++row) {
+    EXPECT_LT(shaded[row], 0.5 * bare[row]) << "the head's row at " << head.y + 1 + 4.0 * row << " stands in the light";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TouchChatFullView, testing::ValuesIn(RectangleUtil::kDesignSizes),

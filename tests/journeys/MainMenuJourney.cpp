@@ -665,6 +665,13 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
       for (const char* key : keys) {
         EXPECT_TRUE(screen.contains(player.waitFor(key)->globalBounds())) << key << " at " << size.width;
       }
+      // The mouse build's folds, on the narrow screens that fold its event buttons, stand whole on the screen too.
+      for (const char* key : touch ? std::vector<const char*>{} : std::vector{"huoDongLei", "riChangLei"}) {
+        if (!player.sees(key)) continue;
+        const rt::Rect fold = player.find(key)->globalBounds();
+        EXPECT_TRUE(screen.contains(fold))
+            << key << " at " << fold.x << "," << fold.y << " on " << size.width << "x" << size.height;
+      }
       // The mouse build lines up its seventeen buttons from the right, a line longer than a narrow screen is wide:
       // each of them stands where a press reaches it.
       for (const char* key : touch ? std::vector<const char*>{} : mouseBar) {

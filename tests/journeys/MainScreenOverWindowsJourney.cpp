@@ -687,8 +687,8 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
 }
 
 // The tip's dark well holds its lines and its link with little to spare: the advice of the training tree, three lines
-// and no link, leaves no more of it bare below its text than about the link's row, where on the large screen two
-// thirds of the well lay bare under it.
+// and no link, leaves no room for a link's row below its text, where on the large screen a third of the well lay bare
+// under it.
 TEST_P(GuideTipJourney, TheTipsWellFitsItsText) {
   constexpr int kTrainingTip = 3;
   const auto [build, screen] = GetParam();
@@ -704,9 +704,20 @@ TEST_P(GuideTipJourney, TheTipsWellFitsItsText) {
   const double letters = text->textHeight() - text->getLineMetrics(text->numLines() - 1).leading;
   const double foot = text->globalBounds().y + (rt::TextBox::kGutter + letters) * scale;
   const double row = guide->widget<rt::Container>("poptip.graphImg2")->getChildAt(0)->globalBounds().height;
-  EXPECT_LE(well.bottom() - foot, row * 1.5) << "the well ends at " << well.bottom() << ", " << text->numLines()
-                                             << " lines at " << foot << ", a link's row " << row << " high";
+  EXPECT_LE(well.bottom() - foot, row * 0.75) << "the well ends at " << well.bottom() << ", " << text->numLines()
+                                              << " lines at " << foot << ", a link's row " << row << " high";
   EXPECT_LE(foot, well.bottom() - 3);
+  // The level's tip, which leads on by a link, has the link's row in its well again.
+  constexpr int kLevelTip = 5;
+  guide->showTip2(kLevelTip);
+  guide->choosepPopTipIndex();
+  player.wait(500ms);
+  const auto shown = search::shownFrom(player.find("poptip"));
+  const auto link = std::ranges::find_if(shown, [](const auto& node) { return node->name().starts_with("graphImg"); });
+  ASSERT_NE(link, shown.end()) << "the level's tip shows no link";
+  const rt::Rect linkRow = (*link)->globalBounds(), linked = player.find("poptip.poptipWell")->globalBounds();
+  EXPECT_GE(linked.bottom(), linkRow.y + 0.75 * linkRow.height)
+      << "the link's row at " << linkRow.y << " to " << linkRow.bottom() << ", the well ends at " << linked.bottom();
   player.screenshot(fmt::format("guide-tip-training-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse",
                                 screen.width, screen.height));
 }

@@ -1404,6 +1404,31 @@ TEST_P(TimedEventJourney, TheBroadcastStripCoversNoneOfTheEventsPanels) {
   }
 }
 
+/// Nor does it cover the island war's rankings: the member ranking, the lower one, ends above the strip on every
+/// screen, folded or unfolded as it starts there.
+TEST_P(TimedEventJourney, TheBroadcastStripCoversNeitherOfTheIslandWarsRankings) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size size) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("海狼帮");
+    player.wait(1s);
+    rt::sendNotification(newmainmenu::MenuNote::BROADCAST, std::string("焚城令活动已开启，各位船长快去参加吧！"));
+    player.wait(1500ms);
+    const auto strip = PlateBesideItsNote::plate();
+    ASSERT_TRUE(strip);
+    for (const char* ranking : {"shipscornk", "iminguild"}) {
+      for (const char* view : {"maxView", "minView"}) {
+        const std::string key = fmt::format("{}.{}.bg", ranking, view);
+        if (!player.sees(key)) continue;
+        const rt::Rect box = player.find(key)->globalBounds();
+        EXPECT_FALSE(box.intersects(*strip))
+            << key << " at " << box.y << "-" << box.bottom() << " under the strip at " << strip->y;
+      }
+    }
+  });
+}
+
 /// The island's buff icons stand through its fight and leave its result, over whose shade they stood bright.
 TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWithItsReplay) {
   constexpr rt::Size size{800, 480};

@@ -80,10 +80,16 @@ void BroadCastWin::init() {
   background_ = widget<rt::Node>("sysProclamation");
   background_->setVisible(true);
   setPlateWidth(kBarWidth + extraWidth_);
+  // On a screen that the window is not centred on, the layout's plate stands where the strip belongs: the window takes
+  // that place, and the bar grows and shrinks about its own origin.
+  const double place = background_->x();
+  background_->setX(0);
   if (stage() && stage()->stageWidth() <= 1250) {
     const auto parent = this->parent();
     const rt::Point onStage{(engine->stageWidth - width()) / 2, 0};
     setX(parent ? parent->globalToLocal(onStage).x : onStage.x);
+  } else {
+    setX(x() + place);
   }
   text_ = widget<TextField>("noticeText");
   text_->setAutoSize(rt::AutoSize::Left);

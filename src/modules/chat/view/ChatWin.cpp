@@ -136,7 +136,8 @@ void ChatWin::init() {
 
   // A layout that serves both builds keeps the other build's copies out of sight.
   const auto others =
-      web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "minchat.input", "minchat.maxchat"}
+      web ? std::vector<std::string_view>{"maxchat.input", "maxchat.smilies", "maxchat.shadeTop", "minchat.input",
+                                          "minchat.maxchat"}
           : std::vector<std::string_view>{"input", "smilies", "maxchat.arrow", "maxchat.diashy", "maxchat.onStages"};
   for (const auto key : others) {
     if (const auto copy = dic->find(key)) copy->setVisible(false);

@@ -16,6 +16,7 @@
 #include "engine/FZObj.h"
 #include "engine/animation/Juggler.h"
 #include "engine/display/Button.h"
+#include "engine/display/DelScaleBitmap.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
@@ -42,6 +43,7 @@ namespace kesra::script {
 namespace {
 
 constexpr int kLinkImages = 8;
+constexpr double kLeastWellMargin = 6;
 constexpr char kTipAnchor[] = "3201";
 constexpr char kTracerAnchor[] = "0401";
 constexpr char kWelcomeAnchor[] = "2402";
@@ -93,7 +95,7 @@ void exchangeLooks(rt::Container& shown, rt::Container& other) {
     if (piece->name().empty() || same == shown.children().end()) continue;
     const rt::Ref<rt::Node> mine = *same;
     const auto picture = mine.as<Image>();
-    if (picture && !picture.as<StateImage>()) {
+    if ((picture && !picture.as<StateImage>()) || mine.as<DelScaleBitmap>()) {
       const int at = shown.getChildIndex(mine), there = other.getChildIndex(piece);
       shown.removeChild(mine);
       other.removeChild(piece);
@@ -418,6 +420,31 @@ void ScriptUIWin::placeTip() {
   tipWindow_->setPosition(place);
   // The glow rings the close button wherever the tip stands.
   warRectg_->setPosition(place + widget("poptip.closeBtn")->position() + glowFromClose_);
+  fitTheWell();
+}
+
+void ScriptUIWin::fitTheWell() {
+  if (!tipWindow_ || !tipDesc_ || !tipTitle_) return;
+  const auto well = tipWindow_->getChildByName("poptipWell").as<DelScaleBitmap>();
+  const auto paper = tipWindow_->getChildByName("poptipbg").as<DelScaleBitmap>();
+  if (!well || !paper) return;
+  const auto laidOut = [this](const rt::Ref<DelScaleBitmap>& piece) {
+    return laidOutHeights_.try_emplace(piece.get(), piece->height()).first->second;
+  };
+  const double wellHeight = laidOut(well), paperHeight = laidOut(paper);
+  // The lowest of what stands in the well: the text's lines, and the title, the icon, a link or the page arrows where
+  // they show in it. What stands on the frame's top above the well, the close and arrows there, does not count.
+  double bottom = tipDesc_->y() + tipDesc_->textHeight() + 2 * rt::TextBox::kGutter;
+  for (const auto& piece : tipWindow_->children()) {
+    if (piece == well || piece == paper || piece == tipDesc_ || !piece->visible() || piece->y() < well->y()) continue;
+    bottom = std::max(bottom, piece->y() + piece->height());
+  }
+  // The well ends as far below what it holds as its top stands above the title, or where the title stands on its
+  // rim, a little below.
+  const double margin = std::max(kLeastWellMargin, tipTitle_->y() - well->y());
+  const double height = std::clamp(bottom + margin - well->y(), 0.0, wellHeight);
+  well->setSize(well->width(), height);
+  paper->setSize(paper->width(), paperHeight - (wellHeight - height));
 }
 
 void ScriptUIWin::onMapID(const int& mapId) {
@@ -816,8 +843,10 @@ void ScriptUIWin::tipPageManager() {
     link->setVisible(false);
     link->off(rt::Click, {this, &ScriptUIWin::onLinkClick});
   }
-  if (tip->popLink == "-1" || tip->popLink.empty()) return;
-  if (tip->popType < 0 || tip->popType >= kLinkImages) return;
+  if (tip->popLink == "-1" || tip->popLink.empty() || tip->popType < 0 || tip->popType >= kLinkImages) {
+    fitTheWell();
+    return;
+  }
   const auto& link = links_[static_cast<std::size_t>(tip->popType)];
   const rt::Value parsed = rt::json::tryParse(tip->popLink);
   link->setKey(rt::toText(parsed["v"]));
@@ -827,6 +856,7 @@ void ScriptUIWin::tipPageManager() {
     field->setHtmlText(linkText(tip->popLink));
     field->setMouseEnabled(false);
   }
+  fitTheWell();
 }
 
 std::string ScriptUIWin::linkText(const std::string& link) const {
@@ -864,6 +894,7 @@ void ScriptUIWin::changeText(const std::string& keySkill, int partnerId) {
   tipTitle_->setHtmlText("<font color='#FFF799'>切换【" + rt::escapeMarkup(name) + "】</font>");
   const rt::Value advice = XMLHelper::findData("MonsterSystem_SkillTipsTemp", keySkill);
   tipDesc_->setText(DataHelper::replaceStr(rt::toText(advice["Skilldesc"]), {name}));
+  fitTheWell();
 }
 
 void ScriptUIWin::hideTip() {

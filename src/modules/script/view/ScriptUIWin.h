@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,9 @@ class ScriptUIWin : public BasePopWin {
   void pageBy(int step);
   /// Puts the tip at its place for the kind of map that shows: a town's where its layout gives one, else a stage's.
   void placeTip();
+  /// Fits the well, and the paper around it, to what the tip holds: a tip without a link leaves out the link's row.
+  /// A shape whose well and paper are drawn to one size keeps them as they are.
+  void fitTheWell();
 
   // Layout
   rt::Ref<rt::Container> tipWindow_;
@@ -148,6 +152,8 @@ class ScriptUIWin : public BasePopWin {
   rt::Ref<StateImage> tipIcon_;
   rt::Ref<TextField> tipDesc_, tipTitle_;
   std::vector<rt::Ref<rt::Container>> links_;
+  /// The heights that the layout gives the wells and the papers of the tip's shapes, which `fitTheWell` shortens.
+  std::map<const rt::Node*, double> laidOutHeights_;
 
   // The arrow
   rt::Ref<Sprite> arrow_, content_;
