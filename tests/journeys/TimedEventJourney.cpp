@@ -1263,24 +1263,25 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesO
   }
 }
 
-// The large screen draws the figures larger than the places of a group's line-up stand apart: there the wave's groups
-// stand where every bar and name lies below the place's title, and each group's members stand beside one another
-// rather than one half behind the other, their names on lines of their own, which would read as one run on one line,
-// and none of their bars and names lies over the captain where he arrives.
+// The large screen draws the figures larger than the places of a group's line-up stand apart: there each of the
+// wave's monsters, in its own group or another's, stands where its bar and name lie below the place's title, all of
+// its figure on the screen and little of it behind another's, its name apart from the others' (two names side by
+// side on one line read as one), a press on it its own, and none of their bars and names over the captain where he
+// arrives.
 TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePlacesTitle) {
   enterTheSiegeOn({1920, 1080});
   const std::vector<rt::Rect> titles = placeTitles();
   ASSERT_EQ(titles.size(), 1u);
   const rt::Rect title = titles.front();
+  const rt::Rect screen{0, 0, 1920, 1080};
   const auto describe = [](const rt::Rect& box) {
     return fmt::format("{},{} {}x{}", box.x, box.y, box.width, box.height);
   };
   const auto captain = SceneUtils::currentPlayer()->character();
   ASSERT_TRUE(captain && captain->unitMC);
   const rt::Rect me = captain->unitMC->globalBounds();
-  int names = 0;
+  std::vector<std::pair<rt::Rect, rt::Rect>> members;  // each member's figure and name
   for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
-    std::vector<std::pair<rt::Rect, rt::Rect>> members;  // each member's figure and name
     for (const auto& member : group->getMonsterInstanceList()) {
       rt::Rect name;
       for (const auto& node : search::shownFrom(member)) {
@@ -1288,24 +1289,32 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
         const bool named = plate && !plate->tf()->text().empty();
         if (!named && !dynamic_cast<const RoleLife*>(node.get())) continue;
         const rt::Rect drawn = node->globalBounds();
-        if (named) name = drawn, ++names;
+        if (named) name = drawn;
         EXPECT_FALSE(drawn.intersects(title)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
                                               << " under the title at " << describe(title);
         EXPECT_FALSE(drawn.intersects(me)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
                                            << " over the captain at " << describe(me);
       }
-      const rt::Rect figure = member->character()->unitMC->globalBounds();
+      // A figure facing left is drawn mirrored: its box runs from its right edge.
+      const rt::Rect box = search::drawnBoxOf(member->character()->unitMC);
+      const rt::Rect figure =
+          rt::Rect::fromEdges(std::min(box.x, box.right()), box.y, std::max(box.x, box.right()), box.bottom());
+      EXPECT_TRUE(screen.contains(figure)) << "a figure at " << describe(figure) << " runs off the screen";
+      const auto press = search::openPointOf(member);
+      EXPECT_TRUE(press && figure.contains(*press)) << "a figure at " << describe(figure) << " out of reach";
       for (const auto& [other, otherName] : members) {
         const rt::Rect both = figure.intersection(other);
         EXPECT_LT(both.width, std::min(figure.width, other.width) / 4)
             << "a figure at " << describe(figure) << " stands behind another at " << describe(other);
-        EXPECT_TRUE(name.bottom() <= otherName.y || otherName.bottom() <= name.y)
-            << "names at " << describe(name) << " and " << describe(otherName) << " on one line";
+        const bool apart = name.bottom() <= otherName.y || otherName.bottom() <= name.y ||
+                           name.right() + 60 <= otherName.x || otherName.right() + 60 <= name.x;
+        EXPECT_TRUE(apart) << "names at " << describe(name) << " and " << describe(otherName) << " run together";
       }
       members.emplace_back(figure, name);
     }
   }
-  EXPECT_EQ(names, 3);
+  EXPECT_EQ(members.size(), 3u);
+  EXPECT_FALSE(fightView()) << "a fight on arrival";
   player.screenshot(fmt::format("siege-1920x1080-{}", isTouch() ? "touch" : "mouse"));
 }
 
