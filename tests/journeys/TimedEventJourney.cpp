@@ -1126,8 +1126,10 @@ TEST_P(TimedEventJourney, TheBossAndSiegePanelsReadOnEveryScreen) {
 TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffTheirNames) {
   for (const rt::Size size : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     enterTheSiegeOn(size);
+    // The large screen draws the sailor and its crab as monsters of their own, each with its bar.
+    const size_t monsters = size.height > 1000 ? 3 : 2;
     const auto groups = SceneUtils::sceneRole()->getAllMonster();
-    ASSERT_EQ(groups.size(), 2u) << size.width;
+    ASSERT_EQ(groups.size(), monsters) << size.width;
     const std::vector<rt::Rect> chat = chatParts();
     ASSERT_FALSE(chat.empty());
     const rt::Rect ranking = player.find("bossWin.damgInfo")->globalBounds();
@@ -1152,7 +1154,7 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandClearOfTheChatAndTheirBarsOffThe
       }
     }
     EXPECT_EQ(names.size(), 3u) << size.width;
-    EXPECT_EQ(bars.size(), 2u) << size.width;
+    EXPECT_EQ(bars.size(), monsters) << size.width;
     for (const auto& [name, plate] : names) {
       for (const rt::Rect& part : chat)
         EXPECT_FALSE(part.intersects(plate)) << name << " under the chat at " << size.width;
@@ -1263,49 +1265,73 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesO
   }
 }
 
-// The large screen draws the figures larger than the places of a group's line-up stand apart: there the wave's groups
-// stand where every bar and name lies below the place's title, and each group's members stand beside one another
-// rather than one half behind the other, their names on lines of their own, which would read as one run on one line,
-// and none of their bars and names lies over the captain where he arrives.
+// The large screen draws the figures larger than the places of a group's line-up stand apart: there each of the
+// wave's monsters stands where its bar and name lie below the place's title and over no other figure, all of its
+// figure on the screen and little of it behind another's, its name apart from the others' (two names side by side
+// on one line read as one), a press on it its own, and none of their bars and names over the captain where he
+// arrives.
 TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePlacesTitle) {
   enterTheSiegeOn({1920, 1080});
   const std::vector<rt::Rect> titles = placeTitles();
   ASSERT_EQ(titles.size(), 1u);
   const rt::Rect title = titles.front();
+  const rt::Rect screen{0, 0, 1920, 1080};
   const auto describe = [](const rt::Rect& box) {
     return fmt::format("{},{} {}x{}", box.x, box.y, box.width, box.height);
   };
   const auto captain = SceneUtils::currentPlayer()->character();
   ASSERT_TRUE(captain && captain->unitMC);
   const rt::Rect me = captain->unitMC->globalBounds();
-  int names = 0;
+  struct Drawn {
+    rt::Rect figure, name;
+    std::vector<rt::Rect> labels;  // its name and its bar
+  };
+  std::vector<Drawn> members;
   for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {
-    std::vector<std::pair<rt::Rect, rt::Rect>> members;  // each member's figure and name
     for (const auto& member : group->getMonsterInstanceList()) {
-      rt::Rect name;
+      Drawn& drawn = members.emplace_back();
       for (const auto& node : search::shownFrom(member)) {
         const auto* plate = dynamic_cast<TFImage*>(node.get());
         const bool named = plate && !plate->tf()->text().empty();
         if (!named && !dynamic_cast<const RoleLife*>(node.get())) continue;
-        const rt::Rect drawn = node->globalBounds();
-        if (named) name = drawn, ++names;
-        EXPECT_FALSE(drawn.intersects(title)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
+        const rt::Rect label = node->globalBounds();
+        if (named) drawn.name = label;
+        drawn.labels.push_back(label);
+        EXPECT_FALSE(label.intersects(title)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(label)
                                               << " under the title at " << describe(title);
-        EXPECT_FALSE(drawn.intersects(me)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(drawn)
+        EXPECT_FALSE(label.intersects(me)) << (named ? plate->tf()->text() : "a bar") << " at " << describe(label)
                                            << " over the captain at " << describe(me);
       }
-      const rt::Rect figure = member->character()->unitMC->globalBounds();
-      for (const auto& [other, otherName] : members) {
-        const rt::Rect both = figure.intersection(other);
-        EXPECT_LT(both.width, std::min(figure.width, other.width) / 4)
-            << "a figure at " << describe(figure) << " stands behind another at " << describe(other);
-        EXPECT_TRUE(name.bottom() <= otherName.y || otherName.bottom() <= name.y)
-            << "names at " << describe(name) << " and " << describe(otherName) << " on one line";
-      }
-      members.emplace_back(figure, name);
+      // A figure facing left is drawn mirrored: its box runs from its right edge.
+      const rt::Rect box = search::drawnBoxOf(member->character()->unitMC);
+      drawn.figure =
+          rt::Rect::fromEdges(std::min(box.x, box.right()), box.y, std::max(box.x, box.right()), box.bottom());
+      EXPECT_TRUE(screen.contains(drawn.figure)) << "a figure at " << describe(drawn.figure) << " runs off the screen";
+      const auto press = search::openPointOf(member);
+      EXPECT_TRUE(press && drawn.figure.contains(*press))
+          << "a figure at " << describe(drawn.figure) << " out of reach";
     }
   }
-  EXPECT_EQ(names, 3);
+  for (size_t one = 0; one < members.size(); ++one) {
+    for (size_t other = 0; other < members.size(); ++other) {
+      if (one == other) continue;
+      const Drawn& a = members[one];
+      const Drawn& b = members[other];
+      // A bar or name over another monster reads as that one's.
+      for (const rt::Rect& label : a.labels) {
+        EXPECT_FALSE(label.intersects(b.figure))
+            << "a label at " << describe(label) << " over a figure at " << describe(b.figure);
+      }
+      if (one > other) continue;
+      EXPECT_LT(a.figure.intersection(b.figure).width, std::min(a.figure.width, b.figure.width) / 4)
+          << "a figure at " << describe(a.figure) << " stands behind another at " << describe(b.figure);
+      const bool apart = a.name.bottom() <= b.name.y || b.name.bottom() <= a.name.y ||
+                         a.name.right() + 60 <= b.name.x || b.name.right() + 60 <= a.name.x;
+      EXPECT_TRUE(apart) << "names at " << describe(a.name) << " and " << describe(b.name) << " run together";
+    }
+  }
+  EXPECT_EQ(members.size(), 3u);
+  EXPECT_FALSE(fightView()) << "a fight on arrival";
   player.screenshot(fmt::format("siege-1920x1080-{}", isTouch() ? "touch" : "mouse"));
 }
 

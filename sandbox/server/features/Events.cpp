@@ -23,11 +23,12 @@ constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'
 constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102;
 constexpr std::int64_t kHourMs = 3'600'000;
 
-/// The siege's one wave: two monsters, the first already hurt.
+/// The siege's one wave: three monsters, the first already hurt. The client's tables draw the last two, a sailor and
+/// its crab, as one group, but on the large screen each alone.
 struct SiegeMonster {
   int id, row, level, hp, hpLeft;
 };
-constexpr SiegeMonster kSiegeWave[] = {{11, 1, 5, 300, 180}, {12, 2, 6, 420, 420}};
+constexpr SiegeMonster kSiegeWave[] = {{11, 1, 5, 300, 180}, {12, 2, 6, 420, 420}, {13, 3, 4, 300, 300}};
 
 Body summary(int id, std::string_view name, int quality, int faction, int level = 40) {
   return Body().u32(id, 1001).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
@@ -109,7 +110,8 @@ void enterSiege(Player& player, Request& request) {
 void siegeState(Player& player, Request& request) {
   const bool open = player.state<Events>().siege == Events::kOpen;
   const std::set<int>& beaten = player.state<EventPlay>().siegeBeaten;
-  Body reply = Body().u32(Player::kSerial, open ? 1 : 0, 900, 1).u64(player.nowMs() + kHourMs, 0).u32(2);
+  Body reply =
+      Body().u32(Player::kSerial, open ? 1 : 0, 900, 1).u64(player.nowMs() + kHourMs, 0).u32(std::size(kSiegeWave));
   // A beaten monster keeps its entry with no HP left.
   for (const SiegeMonster& monster : kSiegeWave) {
     reply.u32(monster.id, monster.row, monster.level, monster.hp, beaten.contains(monster.id) ? 0 : monster.hpLeft,
