@@ -117,6 +117,55 @@ TEST_P(ShipJourney, TheBoardsCloseStandsApartFromTheWindowsClose) {
   }
 }
 
+// With its looks closed, the mouse build's window does not stand bare right of the view: the closed board's place
+// fills it, and the board opens over it.
+TEST_P(ShipJourney, TheClosedBoardsPlaceFillsTheWindowsRightSide) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds keep the board open";
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "corsairSp.corsair");
+    waitForShip();
+    EXPECT_FALSE(player.sees("boardBg"));
+    const rt::Rect frame = player.find("bg")->globalBounds(), view = player.find("viewShip")->globalBounds();
+    const auto place = player.find("placeBg");
+    ASSERT_TRUE(place && place->visible());
+    const rt::Rect filled = place->globalBounds();
+    EXPECT_GE(filled.x, view.right());
+    EXPECT_LE(filled.right(), frame.right());
+    EXPECT_GT(filled.width, 0.6 * (frame.right() - view.right())) << filled.width;
+    EXPECT_GT(filled.height, 0.7 * view.height) << filled.height;
+    player.click("tpButton");
+    const rt::Rect board = player.waitFor("boardBg")->globalBounds();
+    EXPECT_TRUE(board.intersects(filled)) << "the board opens in its place";
+  }
+}
+
+// The ship's stars stand on the row of their caption, 星级, on every screen, inside the stage's box.
+TEST_P(ShipJourney, TheStarsStandBesideTheirCaption) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "corsairSp.corsair");
+    waitForShip();
+    const rt::Rect caption = player.find("starsCaption")->globalBounds();
+    const rt::Rect box = player.find("stageBg")->globalBounds();
+    auto marks = player.findAll("starShip");
+    for (const auto& lit : player.findAll("litStar")) marks.push_back(lit);
+    ASSERT_GE(marks.size(), 10u) << "the ten marks and the lit stars under them";
+    for (const auto& mark : marks) {
+      const rt::Rect star = mark->globalBounds();
+      EXPECT_GE(star.x, caption.right()) << "a star at " << star.x;
+      EXPECT_NEAR(star.y + star.height / 2, caption.y + caption.height / 2, caption.height / 2) << star.y;
+      EXPECT_TRUE(box.contains(star)) << "a star at " << star.x << "," << star.y;
+    }
+  }
+}
+
 TEST_P(ShipJourney, AnOrdinaryReformIsStoredDrawnAndFollowedByOneActivityQuestion) {
   player.logIn(GetParam());
   openShip();

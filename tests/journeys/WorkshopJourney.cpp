@@ -332,6 +332,34 @@ TEST_P(WorkshopJourney, ALargeScreensInlayCellsStandAtTheRowsPitch) {
   }
 }
 
+TEST_P(WorkshopJourney, ALargeScreenDrawsEachShellsCountAtItsLowerRightAndItsFrameInItsQuality) {
+  {
+    player.logIn(GetParam(), {1920, 1080});
+    goTo(player, isTouch(), Place::Shells);
+    player.wait(1s);
+    int stacks = 0;
+    for (const auto& slot : shownCopies("yingyong.rgpartup.rgboxp.bagbox.slot")) {
+      const auto cell = slot->parent();
+      const auto holder = (isTouch() ? cell->getChildByName("iconCon") : rt::Ref<rt::Node>(cell)).as<Graph>();
+      const auto stack = holder ? holder->data().as<GoodDataVO>() : nullptr;
+      if (!stack) continue;
+      ++stacks;
+      const auto frame = cell->getChildByName("borderimg").as<QualityImage>();
+      ASSERT_TRUE(frame) << "a cell without its frame";
+      EXPECT_EQ(frame->quality(), stack->quality) << stack->name;
+      const auto count = holder->getChildByName("txt").as<TextField>();
+      ASSERT_TRUE(count) << stack->name;
+      const rt::Rect box = slot->globalBounds(), digits = count->globalBounds();
+      // Right of and below the shell's middle, inside its slot, in letters of the slot's scale.
+      EXPECT_GT(digits.x, box.x + box.width / 2 - 2) << stack->name;
+      EXPECT_GT(digits.y, box.y + box.height / 2 - 2) << stack->name;
+      EXPECT_LE(digits.x + count->textWidth(), box.right()) << stack->name;
+      EXPECT_LE(count->defaultTextFormat().size.value_or(0), box.height / 5) << stack->name;
+    }
+    EXPECT_EQ(stacks, 3) << "the bag's three shell stacks";
+  }
+}
+
 TEST_P(WorkshopJourney, TheRebatesPriceShowsInSmallRedDigitsOnTheLargeScreenToo) {
   player.logIn(GetParam(), {1920, 1080});
   goTo(player, isTouch(), Place::Workshop);

@@ -31,7 +31,8 @@ namespace {
 
 constexpr int kInlayPage = 10, kMergePage = 25;
 constexpr int kMergeRows = 4, kMergeColumns = 5, kMergeLeast = 20, kOptionsShown = 6;
-constexpr char kCount[] = "txt", kCountPlate[] = "txtPlate", kIcon[] = "icon", kHolder[] = "iconCon", kSlot[] = "slot";
+constexpr char kCount[] = "txt", kCountPlate[] = "txtPlate", kIcon[] = "icon", kHolder[] = "iconCon", kSlot[] = "slot",
+               kCountPlace[] = "count";
 
 void removeNamed(const rt::Ref<rt::Container>& holder, std::string_view name) {
   while (const auto child = holder->getChildByName(name)) holder->removeChild(child);
@@ -80,11 +81,13 @@ ShellList::ShellList(ETelmWin& window, const LayoutDic& dic) : window_(window) {
   downArrow_ = dic.get<Button>("comboBox.renwuxnk.downarrow");
   optionBack_ = dic.get("comboBox.btnlistbg");
   comboBox_->setVisible(false);
+  inlayCount_ = readCountPlace(inlayCells_);
+  mergeCount_ = readCountPlace(mergeCells_);
 
   for (const auto& cells : {inlayCells_, mergeCells_}) {
     for (const auto& cell : cells) {
       DisplayHelper::initQualityBorder(cell);
-      // The touch builds' cells are copies that keep the frame's own size, under the icon.
+      // The touch builds fit their copies' frames as they draw them.
       if (const auto frame = cell->getChildByName("borderimg"); frame && isWebBuild() && iconScale() != 1) {
         frame->setScale(iconScale());
         DisplayHelper::centerGraph(frame, {0, 0, cell->width(), cell->height()});
@@ -107,6 +110,29 @@ ShellList::ShellList(ETelmWin& window, const LayoutDic& dic) : window_(window) {
   mergeLevel->setName("showMergeBtn");
   mergeLevel->on(rt::Click, {this, &ShellList::onFilterButton});
   order(GoodsVO::getInstance()->baoshiArr);
+}
+
+ShellList::CountPlace ShellList::readCountPlace(const std::vector<rt::Ref<Graph>>& cells) {
+  CountPlace place;
+  bool read = false;
+  for (const auto& cell : cells) {
+    const auto marker = cell->getChildByName(kCountPlace).as<TextField>();
+    if (!marker) continue;
+    if (!std::exchange(read, true)) {
+      place.box = {marker->x(), marker->y(), marker->width(), marker->height()};
+      place.size = marker->defaultTextFormat().size.value_or(place.size);
+    }
+    // The layout only marks the place; the counts are drawn apart, over the icons.
+    cell->removeChild(marker);
+  }
+  return place;
+}
+
+bool ShellList::inInlay(const rt::Node& holder) const {
+  for (auto node = holder.parent(); node; node = node->parent()) {
+    if (node == inlayArea_) return true;
+  }
+  return false;
 }
 
 void ShellList::order(GoodsList& stacks) {
@@ -189,7 +215,7 @@ void ShellList::drawWebCells(const std::vector<rt::Ref<Graph>>& cells, const Goo
 
 /// The icon, the count and the tip of a stack in its holder, once the icon is in.
 void ShellList::drawStack(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO>& stack) {
-  const auto finish = [holder, stack] {
+  const auto finish = [this, holder, stack] {
     drawCount(holder, *stack);
     holder->setObj(rt::make<TipDataVO>(TipKind::kGoods, stack));
     if (const auto tips = WorkshopLook::tips()) tips->showTip(holder);
@@ -219,18 +245,26 @@ void ShellList::drawStack(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO
                            }}));
 }
 
-void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack) {
+void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack) const {
   removeCount(holder);
   if (stack.maxNum < 1) return;
   const auto count = rt::make<TextField>();
   count->setName(kCount);
   DisplayHelper::setTxtStyle(count);
-  // The count style doubles its letters on the large screen, and the field grows with them.
-  const double hd = isFullHdScreen() ? 2 : 1;
-  count->setWidth(30 * hd);
-  count->setHeight(26 * hd);
-  const rt::Point slot = slotPlace(*holder);
-  count->setPosition(slot.x + 33, slot.y + 33);
+  // The count's place and letters follow the slot, as the layout gives them for the screen: at its lower right,
+  // clear of the shell's middle.
+  const CountPlace& place = inInlay(*holder) ? inlayCount_ : mergeCount_;
+  rt::TextFormat format = count->defaultTextFormat();
+  format.size = place.size;
+  count->setDefaultTextFormat(format);
+  count->setTextFormat(format);
+  count->setWidth(place.box.width);
+  count->setHeight(place.box.height);
+  // The place is the cell's. A mouse cell is its own holder; a touch holder stands inside its cell's slot, and its
+  // count stands as far into it as the mouse build's into its slot.
+  const bool touchHolder = holder->name() == kHolder && holder->parent();
+  const rt::Point origin = touchHolder ? slotPlace(*holder->parent()) : rt::Point{0, 0};
+  count->setPosition(place.box.x - origin.x, place.box.y - origin.y);
   count->setMouseEnabled(false);
   count->setText(std::to_string(stack.maxNum));
   holder->addChild(count);
@@ -281,14 +315,16 @@ void ShellList::drawTouchList(bool inlay) {
 }
 
 void ShellList::drawTouchCell(const rt::Ref<ListPanelItem>& cell) {
+  const auto ui = cell->ui<rt::Container>();
   const int index = rt::toInt(cell->getData());
-  if (index < 0 || index >= std::ssize(stoneList)) return;
-  const auto stack = stoneList[index];
+  const auto stack = index >= 0 && index < std::ssize(stoneList) ? stoneList[index] : nullptr;
+  // The cell's frame shows its stack's quality as the mouse build's does, and an empty cell's the lowest.
+  if (ui) showTouchFrame(ui, stack ? stack->quality : 1);
+  if (!stack) return;
   const auto holder = rt::make<Graph>();
   holder->setName(kHolder);
   holder->setData(stack);
   holder->setObj(stack);
-  const auto ui = cell->ui<rt::Container>();
   // The holder spans the cell's slot inside its margin, so that the icon is centred on the slot as in the mouse
   // build's; a large screen's cell is wider than its slot, which stands in its middle.
   const rt::Point slot = slotPlace(*ui);
@@ -299,6 +335,19 @@ void ShellList::drawTouchCell(const rt::Ref<ListPanelItem>& cell) {
   ui->addChild(holder);
   drawStack(holder, stack);
   holder->on(rt::Click, {this, &ShellList::onTouchCell});
+}
+
+void ShellList::showTouchFrame(const rt::Ref<rt::Container>& cell, int quality) {
+  if (!cell->getChildByName("borderimg")) DisplayHelper::initQualityBorder(cell);
+  const auto frame = cell->getChildByName("borderimg");
+  // Over the slot's art, and as large as the icon on it.
+  cell->addChild(frame);
+  frame->setScale(iconScale());
+  const rt::Point slot = slotPlace(*cell);
+  const rt::Ref<rt::Node> art = cell->getChildByName(kSlot);
+  const rt::Size size = art ? rt::Size{art->width(), art->height()} : rt::Size{cell->width(), cell->height()};
+  DisplayHelper::centerGraph(frame, {slot.x, slot.y, size.width, size.height});
+  DisplayHelper::showQualit(cell, quality);
 }
 
 void ShellList::onTouchCell(rt::Event& event) {

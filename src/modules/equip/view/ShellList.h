@@ -57,11 +57,12 @@ class ShellList : public rt::Object {
   void countPages();
   void drawWebCells(const std::vector<rt::Ref<Graph>>& cells, const GoodsList& page);
   void drawStack(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO>& stack);
-  static void drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack);
+  void drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack) const;
   void drawTouchList(bool inlay);
   void drawTouchCell(const rt::Ref<ListPanelItem>& cell);
   void onWebCell(rt::Event& event);
   void onTouchCell(rt::Event& event);
+  static void showTouchFrame(const rt::Ref<rt::Container>& cell, int quality);
   void onPageArrow(rt::Event& event);
   void onFilterButton(rt::Event& event);
   void openDropDown(const rt::Ref<rt::Node>& button, const std::vector<Entry>& entries);
@@ -73,7 +74,16 @@ class ShellList : public rt::Object {
   void setFilter(const Entry& entry);
   rt::Ref<TextField> pageText() const;
 
+  /// Where a tab's counts stand in a cell, and their letters' size: the layout's for the screen, as its slots are.
+  struct CountPlace {
+    rt::Rect box{33, 33, 30, 26};
+    double size = 11;
+  };
+  static CountPlace readCountPlace(const std::vector<rt::Ref<Graph>>& cells);
+  bool inInlay(const rt::Node& holder) const;
+
   ETelmWin& window_;
+  CountPlace inlayCount_, mergeCount_;
   std::vector<rt::Ref<Graph>> inlayCells_, mergeCells_;
   rt::Ref<Graph> inlayArea_, mergeArea_;
   rt::Ref<ListPanel> inlayList_, mergeList_, optionList_;
