@@ -206,21 +206,27 @@ class ChainCardUnderModalShadesJourney : public MainScreenOverWindowsJourney {
     for (const std::uint32_t rgb : pixels) sum += ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
     return pixels.empty() ? 0 : sum / (3.0 * double(pixels.size()));
   }
+
+  /// Opens the case's window beside the card and waits until its shade darkens the card: the card lies beneath the
+  /// shade, as the main screen's bars do, and the shade lets half the light through.
+  void expectTheShadeOverTheCard() {
+    const bool touch = std::get<1>(GetParam()) == Scenario::Veteran;
+    const auto card = logInBesideTheCard();
+    const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+    player.waitUntilDrawn(screen);
+    settle();
+    const double bright = lightOfTheCard(card);
+    window_->open(player, touch);
+    player.waitUntilDrawn(screen);
+    player.waitUntil("the shade over the card",
+                     [&] { return card->isOnStage() && lightOfTheCard(card) < 0.65 * bright; });
+  }
 };
 
 TEST_P(ChainCardUnderModalShadesJourney, TheWindowsShadeDarkensTheCard) {
-  const auto [name, build, screen] = GetParam();
-  const bool touch = build == Scenario::Veteran;
-  if (!takeTheWindow(name, touch)) GTEST_SKIP() << "not in this build";
-  const auto card = logInBesideTheCard();
-  settle();
-  const double bright = lightOfTheCard(card);
-  window_->open(player, touch);
-  settle();
-  player.wait(1s);
-  ASSERT_TRUE(card->isOnStage()) << "the window put the card away";
-  // The shade lets half the light through: the card lies beneath it, as the main screen's bars do.
-  EXPECT_LT(lightOfTheCard(card), 0.65 * bright) << "the card shows bright beside the shade";
+  if (!takeTheWindow(std::get<0>(GetParam()), std::get<1>(GetParam()) == Scenario::Veteran)) GTEST_SKIP();
+  expectTheShadeOverTheCard();
+  player.wait(1s);  // Until the window has faded in whole.
   checkAndKeep("card-shaded");
 }
 
@@ -228,6 +234,26 @@ INSTANTIATE_TEST_SUITE_P(, ChainCardUnderModalShadesJourney,
                          testing::Combine(testing::ValuesIn(kModalByTheCard),
                                           testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650})),
+                         windowBuildAndSizeName);
+
+/// On the wall clock the bag's layout and pictures come when they come, and its shade still falls over the card.
+class ChainCardUnderModalShadesOnTheWallClockJourney : public ChainCardUnderModalShadesJourney {
+ protected:
+  ChainCardUnderModalShadesOnTheWallClockJourney() { runOnWallClock(); }
+};
+
+TEST_P(ChainCardUnderModalShadesOnTheWallClockJourney, TheWindowsShadeDarkensTheCard) {
+  if (!takeTheWindow(std::get<0>(GetParam()), std::get<1>(GetParam()) == Scenario::Veteran)) GTEST_SKIP();
+  expectTheShadeOverTheCard();
+  player.wait(1s);
+  player.screenshot(fmt::format("card-shaded-on-the-wall-clock-{}",
+                                std::get<1>(GetParam()) == Scenario::Veteran ? "touch" : "mouse"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChainCardUnderModalShadesOnTheWallClockJourney,
+                         testing::Combine(testing::Values("bag"),
+                                          testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::Values(rt::Size{800, 480})),
                          windowBuildAndSizeName);
 
 using ChainTrackerJourney = BothBuildsJourney;
