@@ -99,6 +99,22 @@ class MainScreenOverWindowsJourney
              (window_->builds == gallery::Builds::Mouse && touch));
   }
 
+  /// Logs in with the case's build and size and waits for the chain tracker's card.
+  rt::Ref<rt::Node> logInBesideTheCard() {
+    const auto [name, build, screen] = GetParam();
+    player.logIn(build, screen);
+    player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+    return player.waitFor("RightBtnicon");
+  }
+
+  /// Runs the layout check and keeps the picture as <what>-<window>-<build>-<WxH>.
+  void checkAndKeep(std::string_view what) {
+    const auto [name, build, screen] = GetParam();
+    player.checkLayout();
+    player.screenshot(fmt::format("{}-{}-{}-{}x{}", what, name, build == Scenario::Veteran ? "touch" : "mouse",
+                                  screen.width, screen.height));
+  }
+
   const gallery::Window* window_ = nullptr;
 };
 
@@ -148,9 +164,7 @@ TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
   const auto [name, build, screen] = GetParam();
   const bool touch = build == Scenario::Veteran;
   if (!takeTheWindow(name, touch)) GTEST_SKIP() << "not in this build";
-  player.logIn(build, screen);
-  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
-  const auto card = player.waitFor("RightBtnicon");
+  const auto card = logInBesideTheCard();
   window_->open(player, touch);
   settle();
   player.wait(1s);
@@ -168,15 +182,78 @@ TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
   }
   // The window leaves the card where it stood, beneath it: the check judges the card against the window.
   EXPECT_TRUE(card->isOnStage() && shown(card)) << "the window put the card away";
-  player.checkLayout();
-  player.screenshot(
-      fmt::format("card-under-{}-{}-{}x{}", name, touch ? "touch" : "mouse", screen.width, screen.height));
+  checkAndKeep("card-under");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChainCardUnderWindowsJourney,
                          testing::Combine(testing::ValuesIn(kWindowsByTheCard),
                                           testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::Values(rt::Size{800, 480}, rt::Size{960, 640})),
+                         windowBuildAndSizeName);
+
+/// Modal windows that leave the chain tracker's card in sight at the right edge.
+constexpr std::string_view kModalByTheCard[] = {"bag", "daily-tasks", "equipment-workshop", "formation"};
+
+class ChainCardUnderModalShadesJourney : public MainScreenOverWindowsJourney {
+ protected:
+  /// How light the card's outer edge is, by the mean of its pixels' channels: the strip at the screen's edge that the
+  /// windows leave in sight.
+  double lightOfTheCard(const rt::Ref<rt::Node>& card) {
+    const rt::Rect box = card->globalBounds();
+    constexpr double kStrip = 6;
+    const auto pixels = player.pixelsIn({box.right() - kStrip, box.y, kStrip, box.height});
+    double sum = 0;
+    for (const std::uint32_t rgb : pixels) sum += ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
+    return pixels.empty() ? 0 : sum / (3.0 * double(pixels.size()));
+  }
+
+  /// Opens the case's window beside the card and waits until its shade darkens the card: the card lies beneath the
+  /// shade, as the main screen's bars do, and the shade lets half the light through.
+  void expectTheShadeOverTheCard() {
+    const bool touch = std::get<1>(GetParam()) == Scenario::Veteran;
+    const auto card = logInBesideTheCard();
+    const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+    player.waitUntilDrawn(screen);
+    settle();
+    const double bright = lightOfTheCard(card);
+    window_->open(player, touch);
+    player.waitUntilDrawn(screen);
+    player.waitUntil("the shade over the card",
+                     [&] { return card->isOnStage() && lightOfTheCard(card) < 0.65 * bright; });
+  }
+};
+
+TEST_P(ChainCardUnderModalShadesJourney, TheWindowsShadeDarkensTheCard) {
+  if (!takeTheWindow(std::get<0>(GetParam()), std::get<1>(GetParam()) == Scenario::Veteran)) GTEST_SKIP();
+  expectTheShadeOverTheCard();
+  player.wait(1s);  // Until the window has faded in whole.
+  checkAndKeep("card-shaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChainCardUnderModalShadesJourney,
+                         testing::Combine(testing::ValuesIn(kModalByTheCard),
+                                          testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::Values(rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650})),
+                         windowBuildAndSizeName);
+
+/// On the wall clock the bag's layout and pictures come when they come, and its shade still falls over the card.
+class ChainCardUnderModalShadesOnTheWallClockJourney : public ChainCardUnderModalShadesJourney {
+ protected:
+  ChainCardUnderModalShadesOnTheWallClockJourney() { runOnWallClock(); }
+};
+
+TEST_P(ChainCardUnderModalShadesOnTheWallClockJourney, TheWindowsShadeDarkensTheCard) {
+  if (!takeTheWindow(std::get<0>(GetParam()), std::get<1>(GetParam()) == Scenario::Veteran)) GTEST_SKIP();
+  expectTheShadeOverTheCard();
+  player.wait(1s);
+  player.screenshot(fmt::format("card-shaded-on-the-wall-clock-{}",
+                                std::get<1>(GetParam()) == Scenario::Veteran ? "touch" : "mouse"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChainCardUnderModalShadesOnTheWallClockJourney,
+                         testing::Combine(testing::Values("bag"),
+                                          testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
+                                          testing::Values(rt::Size{800, 480})),
                          windowBuildAndSizeName);
 
 using ChainTrackerJourney = BothBuildsJourney;

@@ -725,6 +725,32 @@ TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
   EXPECT_THAT(found(), testing::IsEmpty());
 }
 
+TEST_F(LayoutCheck, FindsTheChainTrackerBrightAboveAModalShade) {
+  const auto win = openWindow(screen->popCon);
+  win->setMode(true);
+  // The card at the screen's right edge, clear of the window's frame.
+  const auto tracker = rt::make<BaseWin>("com.quorin.swc.PirateWays");
+  tracker->init();
+  makeBlock(tracker, {0, 0, 64, 54});
+  tracker->setPosition(936, 200);
+  const struct {
+    const char* what;
+    rt::Ref<Graph> layer;
+    bool above;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"above the window", screen->popCon, true, {"covered at BaseWin(probe) by the chain tracker"}},
+      {"beneath it, in the window's own layer", screen->popCon, false, {}},
+      {"beneath it, in the base screens' layer", screen->basePopCon, false, {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    tried.above ? tried.layer->addChild(tracker) : tried.layer->addChildAt(tracker, 0);
+    EXPECT_EQ(found(), tried.found);
+    tracker->detach();
+  }
+}
+
 TEST_F(LayoutCheck, FindsTheMainScreensButtonsShowingThroughASeeThroughFrame) {
   // A light button of the main bar at the screen's foot, under the lower edge of a window's frame.
   const auto bar = rt::make<BaseWin>("bar");
