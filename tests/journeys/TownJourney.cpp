@@ -294,6 +294,18 @@ std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
   return pieces;
 }
 
+/// Whether `node` is, or stands in, a button of the mouse build's grid of events, whose rows the title stands under.
+bool inTheEventGrid(const rt::Ref<rt::Node>& node) {
+  const auto grid = newmainmenu::eventSlots();
+  for (const rt::Node* at = node.get(); at; at = at->parent().get()) {
+    if (at->name() == newmainmenu::kHolidaySlot ||
+        std::ranges::any_of(grid, [&](const auto& slot) { return at->name() == slot.key; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The shops' painted signs as the town shows them with nothing drawn over it: each a gold ring around a dark disc,
 /// with the cord above it, on the screen. The large screen's quay is drawn half as large again.
 std::vector<rt::Rect> paintedSigns(Driver& player, rt::Size screen) {
@@ -444,7 +456,10 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
 }
 
 /// A scene's title stands a third of the screen above its middle, in the band of the player's head: it stands clear
-/// of the head, the town's and a stage's alike, on the narrow screens too.
+/// of the head, the town's and a stage's alike, on the narrow screens too. The town's is as large on the smallest
+/// screen as on the screens 960 wide, so that its name reads, and stands clear of every other piece of the main screen,
+/// the mouse build's grid of events aside, under which it shows; the mouse build's smallest screen stands its folds in
+/// a row at the top, whose captions end below the title's top.
 TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
   bool first = true;
   for (const rt::Size screen :
@@ -462,6 +477,21 @@ TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
         const rt::Rect head = player.find(key)->getBounds(rt::stage());
         EXPECT_FALSE(shown.intersects(head)) << "the title at " << shown.x << "," << shown.y << " " << shown.width
                                              << " wide under " << key << " to " << head.right();
+      }
+      if (place == Place::Town) {
+        player.screenshot(
+            fmt::format("town-title-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+        EXPECT_GE(shown.width, 120);
+        EXPECT_GE(shown.height, 36);
+        for (const auto& piece :
+             isTouch() || screen.width > 800 ? mainScreenPieces() : decltype(mainScreenPieces()){}) {
+          if (inTheEventGrid(piece)) continue;
+          const rt::Rect box = piece->globalBounds();
+          EXPECT_FALSE(box.intersects(shown))
+              << search::pathOf(piece) << " (" << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+              << ") over the town's title at " << shown.x << "," << shown.y << " to " << shown.right() << ","
+              << shown.bottom();
+        }
       }
       EXPECT_GE(shown.x, 0);
       EXPECT_LE(shown.right(), screen.width);
@@ -494,18 +524,6 @@ namespace {
 
 std::string boxText(const rt::Rect& box) {
   return fmt::format("({},{} to {},{})", box.x, box.y, box.right(), box.bottom());
-}
-
-/// Whether `node` is, or stands in, a button of the mouse build's grid of events, whose rows the title stands under.
-bool inTheEventGrid(const rt::Ref<rt::Node>& node) {
-  const auto grid = newmainmenu::eventSlots();
-  for (const rt::Node* at = node.get(); at; at = at->parent().get()) {
-    if (at->name() == newmainmenu::kHolidaySlot ||
-        std::ranges::any_of(grid, [&](const auto& slot) { return at->name() == slot.key; })) {
-      return true;
-    }
-  }
-  return false;
 }
 
 /// The scene's title that shows, on the screen; empty when none does.
