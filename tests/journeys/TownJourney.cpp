@@ -16,11 +16,13 @@
 #include "data/model/event/SceneEvent.h"
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -54,8 +56,6 @@ namespace {
 using sandbox::Stroller;
 
 constexpr rt::Point kTownStart{760, 900};
-/// Where in the town the player first appears, at random.
-constexpr rt::Rect kEntrance{700, 870, 120, 60};
 constexpr int kBarmaid = 10101, kSmith = 10102, kJeweller = 10103, kTrader = 10104, kIceSeller = 10105;
 constexpr int kShoreScene = 101;
 /// The townsmen who stand before the quay's shops in every town.
@@ -281,6 +281,13 @@ bool isGold(std::uint32_t colour) {
   return near(colour >> 16 & 0xff, 0xf0) && near(colour >> 8 & 0xff, 0xc2) && near(colour & 0xff, 0x4e);
 }
 
+/// Where in the town the player first appears, at random: the area that the town's table draws for this screen.
+rt::Rect entranceArea() {
+  const auto area = rt::text::split(rt::toText(XMLHelper::findData(TownMapVO::kSheet, 1)["ScrollTown"]), ",");
+  if (area.size() != 4) return {};
+  return {std::stod(area[0]), std::stod(area[1]), std::stod(area[2]), std::stod(area[3])};
+}
+
 /// The pieces of the main screen that stand over the town: every shown leaf of the menus, the tracer and the chat.
 std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
   const auto panel = ScenePanel::instance();
@@ -292,6 +299,18 @@ std::vector<rt::Ref<rt::Node>> mainScreenPieces() {
     }
   }
   return pieces;
+}
+
+/// Whether `node` is, or stands in, a button of the mouse build's grid of events, whose rows the title stands under.
+bool inTheEventGrid(const rt::Ref<rt::Node>& node) {
+  const auto grid = newmainmenu::eventSlots();
+  for (const rt::Node* at = node.get(); at; at = at->parent().get()) {
+    if (at->name() == newmainmenu::kHolidaySlot ||
+        std::ranges::any_of(grid, [&](const auto& slot) { return at->name() == slot.key; })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 /// The shops' painted signs as the town shows them with nothing drawn over it: each a gold ring around a dark disc,
@@ -385,7 +404,8 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     }
     // Nor does one stand cut by the screen's right edge, a sliver of him under the small buttons that stand there,
     // wherever in the area of the town's entrance the player first appears, which the camera follows.
-    for (const double x : {kEntrance.x, kEntrance.right() - 1}) {
+    const rt::Rect entrance = entranceArea();
+    for (const double x : {entrance.x, entrance.right() - 1}) {
       me()->setPoint({x, kTownStart.y});
       player.wait(300ms);
       for (const int npc : kTownsmen) {
@@ -444,7 +464,10 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
 }
 
 /// A scene's title stands a third of the screen above its middle, in the band of the player's head: it stands clear
-/// of the head, the town's and a stage's alike, on the narrow screens too.
+/// of the head, the town's and a stage's alike, on the narrow screens too. The town's is as large on the smallest
+/// screen as on the screens 960 wide, so that its name reads, and stands clear of every other piece of the main screen,
+/// the mouse build's grid of events aside, under which it shows; the mouse build's smallest screen stands its folds in
+/// a row at the top, whose captions end below the title's top.
 TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
   bool first = true;
   for (const rt::Size screen :
@@ -462,6 +485,21 @@ TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
         const rt::Rect head = player.find(key)->getBounds(rt::stage());
         EXPECT_FALSE(shown.intersects(head)) << "the title at " << shown.x << "," << shown.y << " " << shown.width
                                              << " wide under " << key << " to " << head.right();
+      }
+      if (place == Place::Town) {
+        player.screenshot(
+            fmt::format("town-title-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+        EXPECT_GE(shown.width, 120);
+        EXPECT_GE(shown.height, 36);
+        for (const auto& piece :
+             isTouch() || screen.width > 800 ? mainScreenPieces() : decltype(mainScreenPieces()){}) {
+          if (inTheEventGrid(piece)) continue;
+          const rt::Rect box = piece->globalBounds();
+          EXPECT_FALSE(box.intersects(shown))
+              << search::pathOf(piece) << " (" << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+              << ") over the town's title at " << shown.x << "," << shown.y << " to " << shown.right() << ","
+              << shown.bottom();
+        }
       }
       EXPECT_GE(shown.x, 0);
       EXPECT_LE(shown.right(), screen.width);
@@ -496,18 +534,6 @@ std::string boxText(const rt::Rect& box) {
   return fmt::format("({},{} to {},{})", box.x, box.y, box.right(), box.bottom());
 }
 
-/// Whether `node` is, or stands in, a button of the mouse build's grid of events, whose rows the title stands under.
-bool inTheEventGrid(const rt::Ref<rt::Node>& node) {
-  const auto grid = newmainmenu::eventSlots();
-  for (const rt::Node* at = node.get(); at; at = at->parent().get()) {
-    if (at->name() == newmainmenu::kHolidaySlot ||
-        std::ranges::any_of(grid, [&](const auto& slot) { return at->name() == slot.key; })) {
-      return true;
-    }
-  }
-  return false;
-}
-
 /// The scene's title that shows, on the screen; empty when none does.
 rt::Rect placesTitle() {
   for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
@@ -519,10 +545,10 @@ rt::Rect placesTitle() {
 }  // namespace
 
 /// With every event offered, whose buttons stand in one row under the sky on the large screen and fill the mouse
-/// build's grid, no piece of the main screen lies over the captain, his name or his title where he comes into the
-/// town, and the mouse build's ship plate lies over none of the event buttons or the grid's, at every size in both
-/// builds; on the screens from 1250 wide the ship and the mouse build's buttons lie over no townsman or sign. So it
-/// stays once the player comes back from the siege, whose place title comes in clear of the buttons.
+/// build's grid, no piece of the main screen lies over the captain, his name or his title wherever in the entrance's
+/// area he comes into the town, and the mouse build's ship plate lies over none of the event buttons or the grid's, at
+/// every size in both builds; on the screens from 1250 wide the ship and the mouse build's buttons lie over no townsman
+/// or sign. So it stays once the player comes back from the siege, whose place title comes in clear of the buttons.
 TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -536,7 +562,7 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
     enterQuietTown(screen);
     const auto figure = me()->character();
     ASSERT_TRUE(figure && figure->playerName) << screen.width;
-    for (const std::string moment : {"at login", "after the siege"}) {
+    for (const std::string moment : {"at the entrance's top left", "at the entrance's foot right", "after the siege"}) {
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       if (moment == "after the siege") {
         putAwayTheGuidesTip(player);
@@ -559,6 +585,15 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
               << boxText(title) << " " << at;
         }
       }
+      if (moment != "after the siege") {
+        // He first appears anywhere in the entrance's area, which is drawn per screen: nearest the menus at its top,
+        // nearest the chat at its foot, and the camera that follows him stands the townsmen furthest right at its left
+        // end, furthest left at its right end.
+        const rt::Rect area = entranceArea();
+        ASSERT_GT(area.width, 0) << at;
+        const double far = moment.ends_with("left") ? 0 : 1;
+        me()->setPoint({area.x + far * (area.width - 1), area.y + far * (area.height - 1)});
+      }
       player.waitUntil("the captain's name", [&] { return figure->playerName->width() > 0; });
       player.wait(1s);
       std::vector<rt::Ref<rt::Node>> events;
@@ -574,12 +609,8 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
       const auto sights = sightsOfTheScene();
       const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
       ASSERT_NE(captain, sights.end()) << at;
-      // On the mouse build's screen 1250 wide the chart's arrow leaves its grid nine cells a row right of the head,
-      // so every event a veteran is offered fills a fourth row, whose left end meets the top of the captain's title.
-      const bool fourthRowMeetsTheTitle = !isTouch() && screen.width == 1250 && !back;
       for (const auto& piece : back&& screen.width < 1250 ? decltype(mainScreenPieces()){} : mainScreenPieces()) {
         const rt::Rect box = piece->globalBounds();
-        if (fourthRowMeetsTheTitle && inTheEventGrid(piece) && box.y >= 3 * 74) continue;
         EXPECT_FALSE(box.intersects(captain->second)) << search::pathOf(piece) << " " << boxText(box)
                                                       << " over the captain " << boxText(captain->second) << " " << at;
       }
@@ -591,7 +622,6 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
           if (piece.as<rt::Container>() || box.width <= 0) continue;
           for (const auto& [what, sight] : sights) {
             if (what.starts_with("a chat line")) continue;
-            if (what == "the captain" && fourthRowMeetsTheTitle && inTheEventGrid(piece) && box.y >= 3 * 74) continue;
             EXPECT_FALSE(box.intersects(sight)) << search::pathOf(piece) << " " << boxText(box) << " over " << what
                                                 << " " << boxText(sight) << " " << at;
           }
@@ -612,7 +642,10 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
               << "the ship plate " << boxText(ship) << " over " << what << " " << boxText(box) << " " << at;
         }
       }
-      player.screenshot(fmt::format("town-events-{}-{}-{}x{}", moment == "at login" ? "login" : "siege",
+      player.screenshot(fmt::format("town-events-{}-{}-{}x{}",
+                                    moment == "after the siege" ? "siege"
+                                    : moment.ends_with("left")  ? "login"
+                                                                : "foot",
                                     isTouch() ? "touch" : "mouse", screen.width, screen.height));
     }
   }
