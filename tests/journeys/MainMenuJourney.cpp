@@ -8,11 +8,13 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/model/MainType.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
 #include "journeys/MainMenuJourney.h"
 #include "modules/task/model/TaskNote.h"
 #include "runtime/display/Container.h"
@@ -561,6 +563,36 @@ TEST_P(MainMenuJourney, ATapThatClosesAnOpenMenuReachesNothingBeneathIt) {
   // With the menu closed, the same tap reaches him.
   player.clickAt(tap);
   player.waitFor("npcDialog.talkText");
+}
+
+/// The wheel takes a swipe that starts in the gap between two of its buttons: it turns, and the captain stays.
+TEST_P(MainMenuJourney, ASwipeBetweenTwoButtonsOfTheWheelTurnsItAndWalksNobody) {
+  if (!isTouch()) return;  // the mouse build's bar is a line that does not turn
+  onEachScreen(kSmallestAndDrawnScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+    std::vector<rt::Ref<rt::Node>> buttons;
+    for (const auto& slot : player.find("mobileMainBtn").as<rt::Container>()->children()) {
+      const auto holder = slot.as<rt::Container>();
+      if (!holder || !slot->visible() || slot->alpha() < 0.6) continue;
+      for (const auto& child : holder->children()) {
+        if (child.as<StateImage>()) buttons.push_back(child);
+      }
+    }
+    ASSERT_GE(buttons.size(), 4u);
+    std::ranges::sort(buttons, {}, [](const auto& button) { return button->globalBounds().x; });
+    const rt::Rect left = buttons[1]->globalBounds(), right = buttons[2]->globalBounds();
+    ASSERT_LT(left.right(), right.x) << "the buttons stand apart";
+    const rt::Point gap{(left.right() + right.x) / 2, left.y + left.height * 0.3};
+    EXPECT_TRUE(player.find("mobileMainBtn").as<rt::Container>()->contains(rt::stage()->pointerTargetAt(gap)))
+        << "a press at " << gap.x << "," << gap.y << " falls through the wheel";
+    const rt::Point stood = SceneUtils::sceneRole()->currentPlayer()->position();
+    const double was = buttons[1]->globalBounds().x;
+    player.dragFrom(gap, {gap.x - 300, gap.y});
+    player.wait(2s);
+    EXPECT_NE(buttons[1]->globalBounds().x, was) << "the wheel did not turn";
+    EXPECT_EQ(SceneUtils::sceneRole()->currentPlayer()->position(), stood) << "the captain walked";
+  });
 }
 
 TEST_P(MainMenuJourney, AFirstLevelCharacterEarnsOnlyTheFirstButtons) {

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+#include <utility>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/tips/TipDataVO.h"
 #include "data/utils/XMLHelper.h"
@@ -20,6 +23,7 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/Page.h"
 #include "ui/mhelper/DisplayUIHelper.h"
@@ -182,10 +186,23 @@ void toggleTxtType(const rt::Ref<rt::TextBox>& text, int mode) {
 }
 
 void replaceOnTap(const rt::Ref<rt::TextBox>& text) {
-  if (!isTouchBuild()) return;
-  text->on(rt::Click, [](rt::PointerEvent& event) {
+  const auto selectAll = [](rt::Event& event) {
     if (const auto box = event.currentTarget().as<rt::TextBox>()) box->setSelection(0, box->length());
-  });
+  };
+  if (isTouchBuild()) {
+    text->on(rt::Click, selectAll);
+    return;
+  }
+  // With a mouse only the click that brings the focus selects; a click in a field that has it places the caret.
+  const auto focusedByPress = std::make_shared<bool>(false);
+  text->on(rt::FocusIn, {text, [focusedByPress](rt::FocusEvent& event) {
+                           const auto box = event.currentTarget().as<rt::TextBox>();
+                           *focusedByPress = box && box->stage() && box->stage()->isPointerDown();
+                         }});
+  text->on(rt::FocusOut, {text, [focusedByPress](rt::FocusEvent&) { *focusedByPress = false; }});
+  text->on(rt::Click, {text, [focusedByPress, selectAll](rt::PointerEvent& event) {
+                         if (std::exchange(*focusedByPress, false)) selectAll(event);
+                       }});
 }
 
 void toggleEnableComponent(const rt::Ref<rt::Container>& container, bool isEnable) {

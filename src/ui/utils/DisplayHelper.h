@@ -78,7 +78,8 @@ rt::Ref<rt::Node> clone(const rt::Ref<rt::Node>& node);
 /// Mode 0 makes an input field of it, any other mode a label.
 void toggleTxtType(const rt::Ref<rt::TextBox>& text, int mode = 0);
 /// A phone has no caret to place: on a touch build a tap on the field selects all it holds, so that the digits
-/// typed next replace the figure instead of joining it.
+/// typed next replace the figure instead of joining it. With a mouse the click that puts the focus in the field
+/// does the same; a further click places the caret.
 void replaceOnTap(const rt::Ref<rt::TextBox>& text);
 void toggleEnableComponent(const rt::Ref<rt::Container>& container, bool isEnable = false);
 /// The count in the corner of an icon.

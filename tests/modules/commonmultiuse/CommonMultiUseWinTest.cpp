@@ -64,16 +64,20 @@ TEST_F(CommonMultiUseWinTest, OpensAtTheMaximumAndHoldsTypingWithinOneAndIt) {
   EXPECT_EQ(player.textOf("inPut"), "20");
 }
 
-TEST_F(CommonMultiUseWinTest, OnATouchBuildDigitsTypedAfterATapReplaceTheCount) {
-  ask(20);
-  const rt::Rect box = player.waitFor("inPut")->globalBounds();
-  player.clickAt({box.x + 4, box.y + box.height / 2});
-  rt::stage()->textInput("3");
-  EXPECT_EQ(player.textOf("inPut"), "3");
-}
-
 /// Key by key, as a player empties the count and types another, by mouse and by touch.
 class CommonMultiUseTyping : public CommonMultiUseWinTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CommonMultiUseTyping, DigitsTypedAfterTheFirstPressInTheFieldReplaceTheCount) {
+  clientConfig()->platform = GetParam();
+  for (const double across : {0.1, 0.9}) {
+    ask(20);
+    const rt::Rect box = player.waitFor("inPut")->globalBounds();
+    player.clickAt({box.x + box.width * across, box.y + box.height / 2});
+    rt::stage()->textInput("3");
+    EXPECT_EQ(player.textOf("inPut"), "3") << "pressed at " << across << " of the field";
+    player.click("cancelBTN");
+  }
+}
 
 TEST_P(CommonMultiUseTyping, ACountEmptiedAndTypedAnewIsTheCountTyped) {
   clientConfig()->platform = GetParam();
