@@ -483,9 +483,8 @@ TEST_P(MainMenuJourney, AnOpenFoldLeavesTheChatBoxAboveTheShipWhereNoColumnMeets
 
 // A fold's dark plate ends below its last button: with one button, no empty column hangs below it.
 TEST_P(MainMenuJourney, AnOpenFoldsPlateEndsBelowItsLastButton) {
-  if (!isTouch()) return;  // the mouse build folds its menus only on the narrow screens
   for (const bool few : {false, true}) {
-    for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
       // Below the level that earns the daily tasks, the daily menu holds only the log book.
       if (few) {
         server.prepare([](sandbox::Player& p) {
@@ -494,6 +493,7 @@ TEST_P(MainMenuJourney, AnOpenFoldsPlateEndsBelowItsLastButton) {
           for (const int flag : {15, 17, 18, 20, 22, 24, 26, 28}) character.flags.erase(flag);
         });
       }
+      if (!isTouch() && screen.width >= 1000) continue;  // the mouse build folds its menus only on the narrow screens
       player.logIn(GetParam(), screen);
       const double k = screen.width > 1600 ? 2 : 1;
       player.click("riChangLei");
@@ -511,7 +511,8 @@ TEST_P(MainMenuJourney, AnOpenFoldsPlateEndsBelowItsLastButton) {
         EXPECT_EQ(shown, 1) << at;
         EXPECT_GE(plate.bottom(), lowest) << at;
         EXPECT_LE(plate.bottom(), lowest + 12 * k) << at;
-        player.screenshot(fmt::format("daily-fold-{}x{}", screen.width, screen.height));
+        player.screenshot(
+            fmt::format("daily-fold-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
       } else {
         // The full column is a ring of more buttons than its window holds.
         EXPECT_EQ(plate.height, 377 * k) << at;
