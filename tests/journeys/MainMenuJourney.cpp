@@ -483,6 +483,47 @@ TEST_P(MainMenuJourney, AnOpenFoldLeavesTheChatBoxAboveTheShipWhereNoColumnMeets
   }
 }
 
+// A fold's dark plate ends below its last button: with one button, no empty column hangs below it.
+TEST_P(MainMenuJourney, AnOpenFoldsPlateEndsBelowItsLastButton) {
+  for (const bool few : {false, true}) {
+    for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+      // Below the level that earns the daily tasks, the daily menu holds only the log book.
+      if (few) {
+        server.prepare([](sandbox::Player& p) {
+          auto& character = p.state<sandbox::Character>();
+          character.level = character.partners.front().level = 9;
+          for (const int flag : {15, 17, 18, 20, 22, 24, 26, 28}) character.flags.erase(flag);
+        });
+      }
+      if (!isTouch() && screen.width >= 1000) continue;  // the mouse build folds its menus only on the narrow screens
+      player.logIn(GetParam(), screen);
+      const double k = screen.width > 1600 ? 2 : 1;
+      player.click("riChangLei");
+      player.wait(1s);
+      const rt::Rect plate = player.find("threeButtonView.bg")->globalBounds();
+      double lowest = 0;
+      int shown = 0;
+      for (const auto& node : search::shownFrom(player.find("threeButtonView"))) {
+        if (!node.as<Button>()) continue;
+        lowest = std::max(lowest, node->globalBounds().bottom());
+        ++shown;
+      }
+      const std::string at = fmt::format("{} buttons at {}x{}", shown, screen.width, screen.height);
+      if (few) {
+        EXPECT_EQ(shown, 1) << at;
+        EXPECT_GE(plate.bottom(), lowest) << at;
+        EXPECT_LE(plate.bottom(), lowest + 12 * k) << at;
+        player.screenshot(
+            fmt::format("daily-fold-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+      } else {
+        // The full column is a ring of more buttons than its window holds.
+        EXPECT_EQ(plate.height, 377 * k) << at;
+      }
+      restart();
+    }
+  }
+}
+
 // A swipe that ends between two rows leaves the fold turning on to the nearer one, so that no button rests half
 // outside its window, its caption cut.
 TEST_P(MainMenuJourney, ADraggedFoldComesToRestOnWholeButtons) {

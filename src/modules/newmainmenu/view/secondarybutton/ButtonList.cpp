@@ -109,7 +109,18 @@ bool ButtonColumn::step(bool snap) {
   settle();
   const bool moving = ButtonList::step(snap);
   scroller_->setMaxPixel(shownCount() * rowHeight_);
+  if (backdrop_) {
+    // What the full plate leaves below its fifth button, it leaves below the last one.
+    const double margin = std::max(0.0, fullBackdrop_ - kLongestStillColumn * wideScale());
+    const double height = std::min(fullBackdrop_, std::max(shownCount(), 1) * rowHeight_ + margin);
+    if (backdrop_->height() != height) backdrop_->setHeight(height);
+  }
   return moving;
+}
+
+void ButtonColumn::fitBackdrop(const rt::Ref<rt::Node>& backdrop) {
+  backdrop_ = backdrop;
+  if (backdrop_) fullBackdrop_ = backdrop_->height();
 }
 
 void ButtonColumn::settle() {

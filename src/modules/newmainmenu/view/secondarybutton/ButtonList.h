@@ -74,6 +74,9 @@ class ButtonColumn : public ButtonList {
 
   bool step(bool snap) override;
   MouseScrollbar& scroller() const { return *scroller_; }
+  /// The plate behind the column ends below its last button, at most as low as the layout draws it for a full window.
+  /// An empty handle changes nothing.
+  void fitBackdrop(const rt::Ref<rt::Node>& backdrop);
 
  protected:
   rt::Point placeOf(int n) const override;
@@ -84,6 +87,8 @@ class ButtonColumn : public ButtonList {
   rt::Ref<rt::Container> viewRoot_;
   rt::Ref<MouseScrollbar> scroller_;
   int rowHeight_;
+  rt::Ref<rt::Node> backdrop_;
+  double fullBackdrop_ = 0;
 };
 
 }  // namespace kesra::newmainmenu

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 
 #include "data/model/ClientConfigVO.h"
 #include "engine/FZObj.h"
@@ -70,6 +71,7 @@ void FlagControl::makeTouchLists() {
     if (!viewRoot) continue;
     const auto column = rt::make<ButtonColumn>(viewRoot, window_->m_BtnHeight);
     for (const MenuMember& member : foldingMenuKeys()[i].members) column->add(window_->part(member.key));
+    column->fitBackdrop(window_->part(std::string(foldingMenuKeys()[i].view) + ".bg"));
     contents_[i] = column;
     columns_.push_back(column);
     lists_.push_back(column);
