@@ -85,6 +85,15 @@ class ChatJourney : public BothBuildsJourney {
   }
   const rt::Ref<Overheard> heard = rt::make<Overheard>();
 
+  /// The private window's input row runs from its left margin to its right one, with send at its end.
+  void expectTheInputRowSpansTheWindow() {
+    const rt::Rect window = player.find("private.privateBg")->globalBounds();
+    const rt::Rect send = player.find("private.input.enter")->globalBounds();
+    EXPECT_GT(send.right(), window.right() - window.width / 10) << "send stands at the window's right";
+    EXPECT_LT(send.right(), window.right());
+    EXPECT_LT(player.find("private.input.inputBack")->globalBounds().right(),
+              player.find("private.input.expression")->globalBounds().x + 1);
+  }
   static void openPrivateChat(int id, const std::string& name, int look) {
     // As the friends window's row or the player menu does.
     const auto person = rt::make<PriChatInfoVO>();
@@ -251,6 +260,7 @@ TEST_P(ChatJourney, APressAnywhereOnThePrivateInputLineTakesTheTyping) {
   EXPECT_LT(player.find("private.input.inputBack")->globalBounds().right(),
             player.find("private.input.expression")->globalBounds().x + 1)
       << "the buttons follow the line";
+  expectTheInputRowSpansTheWindow();
 }
 
 TEST_P(ChatJourney, TheNoticesRotateEveryFiveMinutesToTheBoxAndTheBarByKind) {
@@ -349,6 +359,7 @@ TEST_P(ChatJourney, OnTheLargeScreenThePrivateWindowReadsAtTwiceItsSize) {
   player.click("private.input.expression");
   player.wait(1s);
   EXPECT_GE(player.find("private.smilies.diashy")->globalBounds().width, 2 * 238 - 1) << "the faces grow too";
+  expectTheInputRowSpansTheWindow();
   screenshot("chat-private-large");
 }
 

@@ -76,7 +76,7 @@ void PriChatWin::init() {
   input_->setFilters(kInputGlow);
   if (maxChars_ > 0) input_->textfield()->setMaxChars(maxChars_);
   widget("private.input.textInput").cast<rt::Container>()->addChild(input_);
-  fitInputLine();
+  widget("private.input.inputBack")->on(rt::Click, {this, &PriChatWin::focusInput});
 
   smilies_->setVisible(false);
   // The pointer over the picker keeps it; leaving it closes it.
@@ -101,19 +101,11 @@ void PriChatWin::init() {
   showPriInterface();
 }
 
-// The layout draws the input line for the touch builds' field; the mouse build's is shorter. Its backdrop, with
-// the buttons that follow it, takes the field's width, so that a press anywhere on the line lands in the field.
-void PriChatWin::fitInputLine() {
-  const auto back = widget("private.input.inputBack");
-  const auto holder = widget("private.input.textInput");
-  const double line = 2 * holder->x() + input_->width();
-  const double shift = line - back->width();
-  if (shift >= 0) return;
-  back->setWidth(line);
-  for (const char* button : {"private.input.expression", "private.input.enter"}) {
-    const auto node = widget(button);
-    node->setX(node->x() + shift);
-  }
+// The layout draws the input line across the window in every build; the mouse build's field is shorter than it,
+// so a press on the line beyond the field's end gives the field the typing as well.
+void PriChatWin::focusInput() {
+  const auto stage = this->stage();
+  if (stage && stage->focus() != input_->textfield().as<rt::Node>()) stage->setFocus(input_->textfield());
 }
 
 void PriChatWin::addExpresssion() {
@@ -163,8 +155,7 @@ void PriChatWin::showPriInterface() {
     return;
   }
   setVisible(true);
-  const auto stage = this->stage();
-  if (stage && stage->focus() != input_->textfield().as<rt::Node>()) stage->setFocus(input_->textfield());
+  focusInput();
 }
 
 void PriChatWin::priOutUpdata(const std::vector<SavedLine>& lines) {

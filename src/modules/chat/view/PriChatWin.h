@@ -60,7 +60,7 @@ class PriChatWin : public BaseWin {
   void onFace(const rt::Event& event);
   void scrollLines(int lines);
   void drawLines(const std::vector<SavedLine>& lines);
-  void fitInputLine();
+  void focusInput();
 
   int personId_ = 0;
   rt::Ref<PriChatInfoVO> personObj_;
