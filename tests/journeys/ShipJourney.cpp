@@ -24,6 +24,7 @@ using sandbox::Body;
 using sandbox::Player;
 
 constexpr std::int64_t kShipDay = 86'400'000;
+constexpr rt::Size kFourScreens[] = {{800, 480}, {960, 540}, {1250, 650}, {1920, 1080}};
 constexpr int kShipReform = 10251, kShipLook = 10252, kShipTransform = 10287, kShipActivityList = 10150;
 
 /// The veteran's ship: 渡鸦号, the look of its second stage, at level 12 (stage 1, one star), 500 of the 1200
@@ -38,6 +39,12 @@ class ShipJourney : public BothBuildsJourney {
     player.waitFor("ordinaryReform");
     player.waitForText("渡鸦号");
     player.wait(800ms);
+  }
+  /// Logs the veteran in on `screen` and opens the ship from the main bar.
+  void openShipOn(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "corsairSp.corsair");
+    waitForShip();
   }
 
   /// Sets the ship before the login.
@@ -100,13 +107,8 @@ TEST_P(ShipJourney, ALargeScreenShowsTheLookInsideItsViewAndTheBoardInsideTheWin
 
 // The look board's close and the window's stand apart on every screen: not one red cross right under the other.
 TEST_P(ShipJourney, TheBoardsCloseStandsApartFromTheWindowsClose) {
-  bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
-    if (!std::exchange(first, false)) restart();
-    player.logIn(GetParam(), screen);
-    clickInMainBar(player, isTouch(), "corsairSp.corsair");
-    waitForShip();
+  onEachScreen(kFourScreens, [&](rt::Size screen) {
+    openShipOn(screen);
     if (!isTouch()) player.click("tpButton");
     const rt::Rect board = player.waitFor("shipSelect.close")->globalBounds();
     const rt::Rect window = player.waitFor("panelcorsair.close")->globalBounds();
@@ -114,20 +116,15 @@ TEST_P(ShipJourney, TheBoardsCloseStandsApartFromTheWindowsClose) {
         << "the board's close at " << board.x << ".." << board.right() << " under the window's at " << window.x << ".."
         << window.right();
     EXPECT_FALSE(board.intersects(player.find("boardCaption")->globalBounds()));
-  }
+  });
 }
 
 // With its looks closed, the mouse build's window does not stand bare right of the view: the closed board's place
 // fills it, and the board opens over it.
 TEST_P(ShipJourney, TheClosedBoardsPlaceFillsTheWindowsRightSide) {
   if (isTouch()) GTEST_SKIP() << "the touch builds keep the board open";
-  bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
-    if (!std::exchange(first, false)) restart();
-    player.logIn(GetParam(), screen);
-    clickInMainBar(player, isTouch(), "corsairSp.corsair");
-    waitForShip();
+  onEachScreen(kSmallestAndDrawnScreens, [&](rt::Size screen) {
+    openShipOn(screen);
     EXPECT_FALSE(player.sees("boardBg"));
     const rt::Rect frame = player.find("bg")->globalBounds(), view = player.find("viewShip")->globalBounds();
     const auto place = player.find("placeBg");
@@ -140,18 +137,13 @@ TEST_P(ShipJourney, TheClosedBoardsPlaceFillsTheWindowsRightSide) {
     player.click("tpButton");
     const rt::Rect board = player.waitFor("boardBg")->globalBounds();
     EXPECT_TRUE(board.intersects(filled)) << "the board opens in its place";
-  }
+  });
 }
 
 // The ship's stars stand on the row of their caption, 星级, on every screen, inside the stage's box.
 TEST_P(ShipJourney, TheStarsStandBesideTheirCaption) {
-  bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height)));
-    if (!std::exchange(first, false)) restart();
-    player.logIn(GetParam(), screen);
-    clickInMainBar(player, isTouch(), "corsairSp.corsair");
-    waitForShip();
+  onEachScreen(kFourScreens, [&](rt::Size screen) {
+    openShipOn(screen);
     const rt::Rect caption = player.find("starsCaption")->globalBounds();
     const rt::Rect box = player.find("stageBg")->globalBounds();
     auto marks = player.findAll("starShip");
@@ -163,7 +155,7 @@ TEST_P(ShipJourney, TheStarsStandBesideTheirCaption) {
       EXPECT_NEAR(star.y + star.height / 2, caption.y + caption.height / 2, caption.height / 2) << star.y;
       EXPECT_TRUE(box.contains(star)) << "a star at " << star.x << "," << star.y;
     }
-  }
+  });
 }
 
 TEST_P(ShipJourney, AnOrdinaryReformIsStoredDrawnAndFollowedByOneActivityQuestion) {

@@ -1063,10 +1063,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, TipOnItsPaper,
 
 TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
   const auto& [build, screen] = GetParam();
-  const rt::Rect tip = adviceOfALostFight(build, screen);
-  // The frame rims its paper by 20 at the sides and the foot and by 44 at the top, twice that on the large screen.
+  adviceOfALostFight(build, screen);
+  // The frame rims its paper by 20 at the sides and the foot and by 44 at the top, twice that on the large screen;
+  // the frame ends under what its well holds, so it is measured for each tip.
   const double k = screen.width > 1600 ? 2 : 1;
-  const rt::Rect paper{tip.x + 20 * k, tip.y + 44 * k, tip.width - 40 * k, tip.height - 64 * k};
+  const auto paperNow = [&] {
+    const rt::Rect tip = player.find("poptipbg")->globalBounds();
+    return rt::Rect{tip.x + 20 * k, tip.y + 44 * k, tip.width - 40 * k, tip.height - 64 * k};
+  };
+  rt::Rect paper = paperNow();
   const auto textFoot = [this] {
     const auto text = player.find("tipdes").as<TextField>();
     const rt::Rect shown = text->globalBounds();
@@ -1083,6 +1088,7 @@ TEST_P(TipOnItsPaper, ItsFrameEndsJustBelowItsTextOrItsLink) {
   guide()->showTip2(4);
   guide()->choosepPopTipIndex();
   ASSERT_EQ(player.textOf("tiptitle"), "接受任务");
+  paper = paperNow();
   const rt::Rect link = player.find("graphImg3")->globalBounds();
   EXPECT_TRUE(paper.contains(link)) << "the link at " << link.x << "," << link.y << " to " << link.right() << ","
                                     << link.bottom();
