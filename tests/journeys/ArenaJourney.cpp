@@ -647,6 +647,27 @@ TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsS
   }
 }
 
+/// The large screen doubles the cards' labels and plates: the level and the rank stand on them as tall as the
+/// labels beside them, in the middle of their plates, in both builds, however far apart each build sets the digits.
+TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {
+  openArena({1920, 1080});
+  const double label = player.find("lvLabel")->globalBounds().height;
+  int groups = 0;
+  for (const auto& [name, plateName] : {std::pair{"level", "lvBg"}, {"ranking", "rankBg"}}) {
+    for (const auto& node : player.findAll(name)) {
+      const auto holder = node->parent();
+      const auto plate = holder ? holder->getChildByName(plateName) : nullptr;
+      if (!plate || !node->visible()) continue;
+      ++groups;
+      const rt::Rect digits = node->globalBounds(), on = plate->globalBounds();
+      EXPECT_GE(digits.height, label * 0.8) << name << " " << digits.height << " high beside a label " << label;
+      EXPECT_NEAR(digits.x + digits.width / 2, on.x + on.width / 2, on.width / 4) << name << " across its plate";
+      EXPECT_NEAR(digits.y + digits.height / 2, on.y + on.height / 2, on.height / 4) << name << " down its plate";
+    }
+  }
+  EXPECT_GE(groups, 8);
+}
+
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {
   openArena();
   // The challenger at 14 is beaten, and the player takes his rank.

@@ -320,8 +320,8 @@ void ArenaWin::fillCell(const rt::Ref<ListPanelItem>& cell) {
 }
 
 rt::Ref<Graph> ArenaWin::digitsFor(const rt::Ref<rt::Node>& anchor, int number, std::string_view prefix, double gap,
-                                   double spacing) {
-  const auto ownPictures = spacing > 1 ? anchor.cast<StateImage>() : nullptr;
+                                   double spacing, bool anchorsPictures) {
+  const auto ownPictures = anchorsPictures ? anchor.cast<StateImage>() : nullptr;
   const auto digits = ownPictures ? NumHelper::getNum(number, ownPictures->states(), gap * spacing)
                                   : NumHelper::getNum(number, prefix, gap * spacing);
   anchor->setVisible(false);
@@ -340,7 +340,8 @@ void ArenaWin::fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_
   const auto placeDigits = [&slot, spacing](std::string_view anchorName, int number, std::string_view prefix,
                                             double gap, const char* group) {
     const auto anchor = partOfSlot(slot, anchorName);
-    const auto digits = digitsFor(anchor, number, prefix, gap, spacing);
+    // The large screen's cards draw their digits in their anchors' pictures, sized for the build's spacing.
+    const auto digits = digitsFor(anchor, number, prefix, gap, spacing, isLargeScreen());
     digits->setName(group);
     digits->setPosition(anchor->position());
     slot->addChild(digits);

@@ -104,10 +104,10 @@ class ArenaWin : public BaseWin {
   /// `spacing` is 2 where the large screen spaces the digits twice as far, 1 elsewhere.
   void fillChallenger(const rt::Ref<rt::Container>& slot, const CMD_MSG_ArenaPlayer_Item& player, double spacing,
                       int ownID);
-  /// Digits `gap` × `spacing` apart in place of their anchor, which is hidden. Spaced for the large screen, they are
-  /// drawn in the pictures of their anchor, which the layout gives that screen's size; else in the shared ones.
+  /// Digits `gap` × `spacing` apart in place of their anchor, which is hidden. With `anchorsPictures` they are drawn
+  /// in the pictures of their anchor, which the layout gives that screen's size and spacing; else in the shared ones.
   static rt::Ref<Graph> digitsFor(const rt::Ref<rt::Node>& anchor, int number, std::string_view prefix, double gap,
-                                  double spacing);
+                                  double spacing, bool anchorsPictures);
   void fillCell(const rt::Ref<ListPanelItem>& cell);
   void buildStrip();
   void showFigure(std::string_view key, const rt::Value& value, int type, bool lowerIsRise, bool noneForZero);

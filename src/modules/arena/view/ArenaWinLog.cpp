@@ -144,12 +144,12 @@ void ArenaWin::fillHero(const rt::Ref<rt::Container>& row, const CMD_MSG_ArenaPl
     title->setText("");
   }
   const auto rankAnchor = heroPart(row, "clrNumber");
-  const auto rankDigits = digitsFor(rankAnchor, player.ranking, "clrNumber", 16, spacing);
+  const auto rankDigits = digitsFor(rankAnchor, player.ranking, "clrNumber", 16, spacing, spacing > 1);
   rankDigits->setName("ranking");
   rankDigits->setPosition(rankAnchor->x() - 18, rankAnchor->y());
   row->addChild(rankDigits);
   const auto levelAnchor = heroPart(row, "lvnumber");
-  const auto levelDigits = digitsFor(levelAnchor, player.level, "lvnumber", 8, spacing);
+  const auto levelDigits = digitsFor(levelAnchor, player.level, "lvnumber", 8, spacing, spacing > 1);
   levelDigits->setName("level");
   levelDigits->setPosition(levelAnchor->position());
   row->addChild(levelDigits);
