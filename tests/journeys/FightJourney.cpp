@@ -22,6 +22,7 @@
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FightTipsWnd.h"
 #include "modules/fight/view/FighterDisplayer.h"
+#include "modules/fight/view/FloatingNumbers.h"
 #include "modules/fight/view/HPBar.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Picture.h"
@@ -74,14 +75,19 @@ class FightJourney : public BothBuildsJourney {
     waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, before + 1);
   }
 
-  /// Logs in at that screen size, on a fresh client past the first size, and starts an arena fight.
-  void startArenaFightAt(rt::Size screen) {
+  /// Logs in at that screen size, on a fresh client past the first size.
+  void logInAt(rt::Size screen) {
     if (std::exchange(startedAtASize_, true)) {
       restart();
       heard = rt::make<Overheard>();
     }
     player.logIn(GetParam(), screen);
     listen();
+  }
+
+  /// Logs in at that screen size and starts an arena fight.
+  void startArenaFightAt(rt::Size screen) {
+    logInAt(screen);
     startArenaFight();
   }
 
@@ -553,6 +559,28 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
     player.wait(2s);
     expectNamesClear("a capture");
+  }
+}
+
+// The damage and healing digits read by their own colour, inside their rim, on the paving, the sand and the sea
+// behind the fighters alike.
+TEST_P(FightJourney, TheFloatingDigitsReadOnTheBackdrop) {
+  const auto numberAtFull = [] {
+    for (const auto& fighter : fighters()) {
+      for (const auto& number : fighter->m_BloodLayer->children()) {
+        if (number->alpha() >= 1) return true;
+      }
+    }
+    return false;
+  };
+  for (const rt::Size screen : kSmallestAndDrawnScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    logInAt(screen);
+    // A capture is fought where the player stands, before the town's harbour.
+    rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
+    player.waitUntil("a number at its full colour", numberAtFull, 30s);
+    screenshot(fmt::format("digits-{}x{}", screen.width, screen.height));
+    player.checkLayout();
   }
 }
 

@@ -26,6 +26,7 @@
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/display/VScrollBar.h"
+#include "res/animation/MovieClipLoader.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -1057,13 +1058,21 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
   return runs;
 }
 
-/// What a picture of digits reads: the number of a row that `getNum` drew, or a digit of a layout's set of the ten
-/// digits' pictures, shown one to a place. None for any other node.
+/// A digit of the damage and healing numbers that rise over a fight's fighters, one clip to a place.
+bool isFightDigit(const rt::Node& node) {
+  const auto* clip = dynamic_cast<const MovieClipLoader*>(&node);
+  return clip && clip->key() == "DamageDigit";
+}
+
+/// What a picture of digits reads: the number of a row that `getNum` drew, a digit of a layout's set of the ten
+/// digits' pictures, shown one to a place, or a digit of a fight's damage or healing numbers, one clip to a place.
+/// None for any other node.
 std::optional<std::string> digitsShownBy(const rt::Node& node) {
   constexpr int kDigits = 10;
   if (const std::optional<int> number = NumHelper::numberDrawnBy(node)) return std::to_string(*number);
   const auto* digit = dynamic_cast<const StateImage*>(&node);
   if (digit && digit->states().size() == kDigits) return "a digit";
+  if (isFightDigit(node)) return "a digit";
   return std::nullopt;
 }
 
@@ -1141,6 +1150,50 @@ void addSceneNames(const Scene& scene, const std::vector<std::pair<int, rt::Rect
     });
     if (covered || dimmed(seen)) continue;
     measured.push_back({name, ink, fmt::format("the scene:{}", text), text});
+  }
+}
+
+/// Whether the node is a part of a fighter's display in a fight, such as its figure.
+bool isWithinFighter(const rt::Node& node) {
+  for (const rt::Node* step = &node; step; step = step->parent().get()) {
+    const std::string& name = step->name();
+    if (name.size() > 7 && name.starts_with("fighter") && std::isdigit(static_cast<unsigned char>(name[7])))
+      return true;
+  }
+  return false;
+}
+
+/// The digits of the damage and healing numbers over a fight's fighters, while their number shows at its full colour,
+/// against the fight's backdrop: where nothing lies over them but the digits of their own number, and no modal shade
+/// dims them.
+void addFightDigits(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
+                    const std::optional<rt::Rect>& notes, std::vector<Measured>& measured) {
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window >= 0 || seen.box.isEmpty() || !isFightDigit(*seen.node) || isFading(*seen.node)) continue;
+    const rt::Ref<rt::Node> node = seen.node;
+    const rt::Rect whole = node->globalBounds(), ink = seen.box;
+    if ((notes && overlaps(*notes, ink)) || ink.height < whole.height / 2 || ink.width < whole.width / 2) continue;
+    const rt::Ref<rt::Node> number = node->parent();
+    const bool covered = std::ranges::any_of(covers, [&](const auto& cover) {
+      const rt::Node& over = *scene.nodes[size_t(cover.first)].node;
+      return cover.first > seen.order && overlaps(cover.second, ink) && !(number && over.isWithin(*number));
+    });
+    const bool dimmed = std::ranges::any_of(
+        scene.windows, [&](const Window& window) { return isModal(window) && window.first > seen.order; });
+    // While a skill plays, the fighters stand on the fight's plain black or white background in place of the
+    // backdrop; no one colour of digit reads on both and on the sand and sea.
+    const bool onPlainBackground =
+        std::any_of(scene.nodes.begin(), scene.nodes.begin() + seen.order, [&](const Seen& under) {
+          const std::string name = nameOf(*under.node);
+          return (name == "blackBG" || name == "whiteBG") && overlaps(under.box, ink);
+        });
+    // A number rises over the fighters, and passes over their hats and coats as they move: it reads by its rim there.
+    // What it must read on is the fight's backdrop.
+    const bool overFighter = std::any_of(scene.nodes.begin(), scene.nodes.begin() + seen.order, [&](const Seen& under) {
+      return isPiece(*under.node) && overlaps(under.box, ink) && isWithinFighter(*under.node);
+    });
+    if (covered || dimmed || onPlainBackground || overFighter) continue;
+    measured.push_back({node, ink, "the fight:" + nameOf(*node), "a digit"});
   }
 }
 
@@ -1491,6 +1544,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   }
   addMainScreenTexts(scene, covers, notes, measured);
   addSceneNames(scene, covers, notes, measured);
+  addFightDigits(scene, covers, notes, measured);
   const HeldBand band;
   band.addLines(scene, measured);
   if (measured.empty()) return;
