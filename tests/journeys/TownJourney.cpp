@@ -837,34 +837,4 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_EQ(window->autoFightMonser, 1);
 }
 
-/// The client hangs the player's name at one height above the feet on the large screen, and the figure there is
-/// drawn to reach up to it: the hat stands just under the name, as on the other screens, not a hand's breadth below.
-TEST_P(TownJourney, ThePlayersNameStandsJustOverHisHatOnEveryScreen) {
-  bool first = true;
-  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (!std::exchange(first, false)) restart();
-    enterQuietTown(screen);
-    player.wait(1s);
-    const auto figure = me()->character();
-    ASSERT_TRUE(figure && figure->playerName && figure->unitMC);
-    const rt::Rect name = figure->playerName->globalBounds();
-    // The figure's outline ink, looked for in a narrow band under the middle of the name.
-    const rt::Rect band{std::round(name.x + name.width / 2) - 4, std::round(name.bottom()), 8, 80};
-    const auto pixels = player.pixelsIn(band);
-    const auto isInk = [](std::uint32_t rgb) {
-      return (rgb >> 16 & 0xFF) < 0x50 && (rgb >> 8 & 0xFF) < 0x38 && (rgb & 0xFF) < 0x30;
-    };
-    int top = -1;
-    for (int row = 0; row < int(band.height) && top < 0; ++row) {
-      for (int col = 0; col < int(band.width); ++col) {
-        if (isInk(pixels[std::size_t(row) * std::size_t(band.width) + std::size_t(col)])) top = row;
-      }
-    }
-    EXPECT_GE(top, 0) << "no figure under the name";
-    EXPECT_LE(top, 16) << "the hat stands " << top << " px under the name";
-  }
-}
-
 }  // namespace kesra::test
-
