@@ -1,9 +1,12 @@
 #include "ui/story/PlotHelper.h"
 
+#include <utility>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
+#include "ui/story/GuideTipHold.h"
 #include "ui/story/ScriptEvent.h"
 #include "ui/story/StageArrow.h"
 #include "ui/tips/TipsVO.h"
@@ -26,6 +29,11 @@ constexpr double kNarrowStageWidth = 1000;
 constexpr double kRoomForArrow = 150;
 
 }  // namespace
+
+void GuideTipHold::hold(bool held) {
+  if (std::exchange(held_, held) == held) return;
+  if (const auto& holdTips = PlotHelper::getInstance()->holdTips) holdTips(held);
+}
 
 rt::Ref<PlotHelper> PlotHelper::getInstance() { return &rt::instance<PlotHelper>(); }
 

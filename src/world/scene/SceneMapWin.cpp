@@ -23,6 +23,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/tween/Tween.h"
 #include "ui/overlay/WaitHelper.h"
+#include "ui/story/GuideTipHold.h"
 #include "ui/story/PlotHelper.h"
 #include "world/effect/EffectHelper.h"
 #include "world/effect/GO.h"
@@ -89,13 +90,10 @@ bool standsInTown(int npcID) {
 }
 
 /// Whether the running transition holds the guide's tips.
-bool tipsHeldByTransition = false;
-
 /// The guide's tips wait while presses are off, so that no tip shows whose link a press could not reach.
-void holdTipsForTransition(bool held) {
-  if (std::exchange(tipsHeldByTransition, held) == held) return;
-  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(held);
-}
+GuideTipHold tipsHeldByTransition;
+
+void holdTipsForTransition(bool held) { tipsHeldByTransition.hold(held); }
 
 void switchInputOn() {
   rt::stage()->setMouseChildren(true);

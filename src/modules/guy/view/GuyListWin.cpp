@@ -34,7 +34,6 @@
 #include "runtime/mvc/Facade.h"
 #include "runtime/tween/Tween.h"
 #include "ui/list/ListPanel.h"
-#include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DataHelper.h"
@@ -201,10 +200,7 @@ void GuyListWin::onClosed() {
 
 // The room stands in the layer of the screens, below the guide's tips, which would lie over its cards: a tip that
 // shows, or comes, while the room is open waits for its close.
-void GuyListWin::holdGuideTips(bool held) {
-  if (std::exchange(holdsGuideTips_, held) == held) return;
-  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(held);
-}
+void GuyListWin::holdGuideTips(bool held) { tipHold_.hold(held); }
 
 void GuyListWin::bindMoney() {
   const auto show = [](const rt::Ref<TextField>& field) {

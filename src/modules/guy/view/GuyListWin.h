@@ -6,6 +6,7 @@
 #include "data/model/vo/sheetvo/RecruitSheets.h"
 #include "runtime/core/Timer.h"
 #include "ui/custom/BaseWin.h"
+#include "ui/story/GuideTipHold.h"
 
 namespace rt {
 struct PointerEvent;
@@ -108,7 +109,7 @@ class GuyListWin : public BasePopWin {
   rt::Ref<rt::Timer> timeIntervalId;
   rt::Ref<TextureAtlas> baozhaT;
   bool busy_ = false;
-  bool holdsGuideTips_ = false;
+  GuideTipHold tipHold_;
 
   // Widgets
   rt::Ref<ListPanel> list_;

@@ -10,7 +10,6 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/tween/Tween.h"
-#include "ui/story/PlotHelper.h"
 
 namespace kesra::script {
 namespace {
@@ -92,9 +91,7 @@ void ReturnWin::setVisible(bool visible) {
   BasePopWin::setVisible(visible);
   // The guide's tips, such as that of the level which the clear before the prompt brought, would show beneath the
   // prompt, and over it while it fades in: they wait while it stands, whatever puts it away.
-  const bool shown = this->visible();
-  if (std::exchange(holdsTips_, shown) == shown) return;
-  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(shown);
+  tipHold_.hold(this->visible());
 }
 
 void ReturnWin::onButton(rt::PointerEvent&) {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Value.h"
 #include "ui/custom/BaseWin.h"
+#include "ui/story/GuideTipHold.h"
 
 namespace kesra {
 class TextField;
@@ -39,7 +40,7 @@ class ReturnWin : public BasePopWin {
   rt::Ref<rt::Node> button_;
   rt::Value keptRow_;
   int buttonType_ = 0;
-  bool holdsTips_ = false;
+  GuideTipHold tipHold_;
 };
 
 }  // namespace kesra::script

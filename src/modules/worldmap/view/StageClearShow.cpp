@@ -91,7 +91,7 @@ void StageClearShow::onBuilt() {
 
 void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
   record_ = record;
-  const bool stoodAlready = std::exchange(standing_, true);
+  standing_ = true;
   boxOpened_ = false;
   timers_.clear();
   const auto scene = SceneUtils::gameSceneInstance();
@@ -103,8 +103,7 @@ void StageClearShow::start(const rt::Ref<fight::MsgGameData>& record) {
   DisplayHelper::toggleEnableComponent(scene, false);
   showTouchChat(false);
   // A tip that comes while the clear stands, as that of the level the last fight brought does, waits for its end.
-  const auto& hold = PlotHelper::getInstance()->holdTips;
-  if (hold && !stoodAlready) hold(true);
+  tipHold_.hold(true);
   later(500ms, {this, [this] { stageclearWin_->open({this, &StageClearShow::onOpen}); }});
 }
 
@@ -256,7 +255,7 @@ void StageClearShow::flyOut(const rt::Ref<rt::Node>& piece, rt::Point place) con
 }
 
 void StageClearShow::finish() {
-  const bool stood = std::exchange(standing_, false);
+  standing_ = false;
   timers_.clear();
   if (const auto dim = std::exchange(dim_, nullptr)) dim->detach();
   showTouchChat(true);
@@ -272,7 +271,7 @@ void StageClearShow::finish() {
   }
   scene->ll->show(false);
   stageclearWin_->setVisible(false);
-  if (const auto& hold = PlotHelper::getInstance()->holdTips; hold && stood) hold(false);
+  tipHold_.hold(false);
 }
 
 /// The silver and the experience are in the fight's totals already.

@@ -5,6 +5,7 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/Timer.h"
+#include "ui/story/GuideTipHold.h"
 
 namespace rt {
 class Node;
@@ -74,6 +75,7 @@ class StageClearShow : public rt::Object {
   rt::Ref<fight::MsgGameData> record_;
   /// From the start of a clear to its close.
   bool standing_ = false, boxOpened_ = false;
+  GuideTipHold tipHold_;
   std::vector<rt::TimerId> timers_;
 };
 

@@ -109,10 +109,7 @@ void WorldmapWin::setVisible(bool visible) {
 // The guide's tips stand where the town and the stages leave them room, which on the chart is over its title and its
 // cards: a tip that shows, or comes, while the chart is open, as that of the level a chapter's last clear brings when
 // the chart opens on it, waits for its close. The guide's arrows still point at the chart's controls.
-void WorldmapWin::holdGuideTips(bool held) {
-  if (std::exchange(holdsGuideTips_, held) == held) return;
-  if (const auto& hold = PlotHelper::getInstance()->holdTips) hold(held);
-}
+void WorldmapWin::holdGuideTips(bool held) { tipHold_.hold(held); }
 
 void WorldmapWin::show(View view, rt::Callback<> done) {
   pending_.push_back({view, true, std::move(done)});

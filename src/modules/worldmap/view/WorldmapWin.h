@@ -4,6 +4,7 @@
 
 #include "modules/worldmap/view/panels/LineMapProxy.h"
 #include "ui/custom/BaseWin.h"
+#include "ui/story/GuideTipHold.h"
 
 namespace kesra {
 class WinInstance;
@@ -73,7 +74,7 @@ class WorldmapWin : public BaseWin {
   rt::Ref<WinInstance> layout_;
   std::deque<Pending> pending_;
   rt::Callback<> whenShown_;
-  bool holdsGuideTips_ = false;
+  GuideTipHold tipHold_;
 };
 
 }  // namespace kesra::worldmap
