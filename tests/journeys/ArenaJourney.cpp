@@ -390,9 +390,9 @@ TEST_P(ArenaJourney, BackFromAChallengeTheArenaShowsItsTitleAgain) {
   EXPECT_TRUE(title().isEmpty()) << "the title faded again";
 }
 
-// On the narrow screens the place's title shows whole as the arena is entered, or, on the mouse build's full 800x480,
-// hides whole under the own figures; and at 800x480 the log's two columns, the first-place fights and the player's
-// own, stand on plates of their own, so that the right one does not read as the next lines of the left.
+// On the narrow screens the place's title shows whole as the arena is entered, clear of the own figures, the back
+// button and the rewards; and at 800x480 the log's two columns, the first-place fights and the player's own, stand on
+// plates of their own, so that the right one does not read as the next lines of the left.
 TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandApart) {
   for (const rt::Size screen : {rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{800, 480}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
@@ -403,11 +403,14 @@ TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandA
       if (dynamic_cast<SceneTitle*>(node.get())) title = node->globalBounds();
     }
     ASSERT_FALSE(title.isEmpty());
-    const rt::Rect figures = player.find("persInfo.bg")->globalBounds();
-    const rt::Rect under = figures.intersection(title);
-    EXPECT_TRUE(under.isEmpty() || under == title)
-        << "the title at " << title.x << ".." << title.right() << ", the own figures from " << figures.x;
-    EXPECT_EQ(!under.isEmpty(), !isTouch() && screen.width == 800);
+    for (const char* key : {"persInfo.bg", "getBack", "wolBox.bg", "challengePlayers.counterBg"}) {
+      const auto piece = player.find(key);
+      if (!piece) continue;
+      const rt::Rect over = piece->globalBounds();
+      EXPECT_FALSE(over.intersects(title))
+          << "the title at " << title.x << "," << title.y << " " << title.width << "x" << title.height << ", " << key
+          << " at " << over.x << "," << over.y << " " << over.width << "x" << over.height;
+    }
     player.checkLayout();
     screenshot(fmt::format("arena-{}x{}", screen.width, screen.height));
   }
@@ -666,6 +669,55 @@ TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {
     }
   }
   EXPECT_GE(groups, 8);
+}
+
+/// On every screen the cards' level and rank stand on their dark plates, two-digit ranks too, and the labels 等级 and
+/// 排名 beside them, not over the plates' edges.
+TEST_P(ArenaJourney, OnEveryScreenTheCardsDigitsStandOnTheirPlatesBesideTheirLabels) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  bool again = false;
+  for (const rt::Size screen : kScreens) {
+    const std::string at = fmt::format("{}x{}", screen.width, screen.height);
+    if (std::exchange(again, true)) restart();
+    openArena(screen);
+    int twoDigitRanks = 0;
+    for (const auto& level : player.findAll("level")) {
+      const auto card = level->parent().as<rt::Container>();
+      if (!card || !level->visible()) continue;
+      const auto ranking = card->getChildByName("ranking");
+      ASSERT_TRUE(ranking) << at;
+      std::vector<std::pair<std::string, rt::Rect>> plates;
+      for (const char* key : {"lvBg", "rankBg", "numberBg"}) {
+        if (const auto plate = card->getChildByName(key)) plates.emplace_back(key, plate->globalBounds());
+      }
+      ASSERT_FALSE(plates.empty()) << at;
+      const auto onAPlate = [&](const rt::Rect& digits) {
+        return std::ranges::any_of(plates, [&](const auto& plate) {
+          const rt::Rect on = plate.second;
+          return digits.x >= on.x - 1 && digits.right() <= on.right() + 1 && digits.y >= on.y - 1 &&
+                 digits.bottom() <= on.bottom() + 1;
+        });
+      };
+      for (const auto& digits : {level, ranking}) {
+        const rt::Rect box = digits->globalBounds();
+        EXPECT_TRUE(onAPlate(box)) << at << ": " << digits->name() << " " << box.x << "," << box.y << " " << box.width
+                                   << "x" << box.height << " off its plate";
+      }
+      if (ranking.as<rt::Container>()->numChildren() > 1) ++twoDigitRanks;
+      for (const char* key : {"lvLabel", "rankLabel"}) {
+        const rt::Rect label = card->getChildByName(key)->globalBounds();
+        for (const auto& [name, plate] : plates) {
+          const rt::Rect over = label.intersection(plate);
+          EXPECT_TRUE(over.width <= 1 || over.height <= 1)
+              << at << ": " << key << " " << label.x << ".." << label.right() << " over " << name << " from " << plate.x
+              << " to " << plate.right();
+        }
+      }
+    }
+    EXPECT_GT(twoDigitRanks, 0) << at;
+    if (::testing::Test::HasFailure()) screenshot("arena-cards-" + at);
+  }
 }
 
 TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClears) {
