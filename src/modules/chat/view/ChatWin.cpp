@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <regex>
 #include <vector>
 
 #include <fmt/format.h>
@@ -469,7 +470,9 @@ void ChatWin::immediatelyInfo(int type, const std::string& text) {
 
 void ChatWin::getSkill(const std::string& html) {
   if (!isInit()) return;
-  sendChatMessages(kAllTab, {html, {}, kAllTab});
+  // The field's markup carries the sizes of the field that wrote it; the line takes the size of the box's own lines.
+  static const std::regex kSizes(R"re(\s+SIZE\s*=\s*("[^"]*"|'[^']*'))re", std::regex::icase);
+  sendChatMessages(kAllTab, {std::regex_replace(html, kSizes, ""), {}, kAllTab});
 }
 
 void ChatWin::changWin(std::string_view state) {
