@@ -596,6 +596,38 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   EXPECT_FALSE(chat->maximised());
 }
 
+// The history's backdrop shows only while the pointer is over the box; the rest of the time each line stands on a
+// dark plate of its own, on which its colour reads: measured along the band just below the line's top, where the
+// letters leave the plate bare, as the light paving of the town would otherwise show there.
+TEST_P(MouseChatBoxPlaces, TheHistorysLinesReadOnTheTownWithoutThePointerOverThem) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  player.waitFor("input.currentCH");
+  if (!chatBox()->maximised()) player.click("input.maxbtn");
+  player.waitForText("有人一起去打海怪吗");
+  player.hover("mapNameText");
+  player.wait(1s);
+  const auto& view = chatBox()->output(chat::kAllTab);
+  const auto& text = view->textfield();
+  ASSERT_GE(text->numLines(), 2);
+  double top = rt::TextBox::kGutter;
+  for (int line = text->scrollV() - 1; line < text->bottomScrollV(); ++line) {
+    const auto metrics = text->getLineMetrics(line);
+    const rt::Point at = view->localToGlobal({metrics.x, top + 1});
+    top += metrics.height;
+    if (metrics.width < 24) continue;
+    auto band = player.pixelsIn({at.x + 2, at.y, metrics.width - 4, 1});
+    std::ranges::nth_element(band, band.begin() + band.size() / 2, {},
+                             [](std::uint32_t rgb) { return layout::contrast(rgb, 0); });
+    const std::uint32_t under = band[band.size() / 2];
+    const std::uint32_t color =
+        text->getTextFormat(text->getLineOffset(line), text->getLineOffset(line) + 1).color.value_or(0);
+    EXPECT_GE(layout::contrast(color, under), 3) << "line " << line << " in #" << std::hex << color << " on #" << under
+                                                 << std::dec << " at " << screen.width << "x" << screen.height;
+  }
+  player.screenshot(fmt::format("chat-box-lines-{}x{}", screen.width, screen.height));
+}
+
 // In a stage the bar stands further right than in the town, and the beach between the captain and the first monster,
 // where the captain walks to meet it, lies open: the tabs and the input row stand clear of it.
 TEST_P(MouseChatBoxPlaces, InAStageTheRowsStandClearOfTheBeachBetweenTheCaptainAndTheMonster) {

@@ -337,8 +337,17 @@ const std::array kTown{
            {},
            kChatChannels,
            Builds::Touch},
-    // The mouse build keeps the chat box open in the town, with its channels beside it.
-    Window{"chat-box", [](Driver&, bool) {}, {}, kChatChannels, Builds::Mouse},
+    // The mouse build keeps the chat box open in the town, with its channels beside it; a screen 480 high starts it
+    // folded to its input row, and the player unfolds it.
+    Window{"chat-box",
+           [](Driver& player, bool) {
+             player.waitFor("input.currentCH");
+             if (!player.sees("input.comprehensive")) player.click("input.maxbtn");
+             player.waitFor("input.comprehensive");
+           },
+           {},
+           kChatChannels,
+           Builds::Mouse},
     Window{"chain-guide",
            [](Driver& player, bool touch) {
              player.waitForText("强化一次武器");

@@ -156,6 +156,22 @@ TEST_P(ChatModuleTest, EachLineGoesToItsTabsAndATabKeepsItsNewestLines) {
   player.screenshot(touch() ? "chat-tabs-touch" : "chat-tabs-mouse");
 }
 
+TEST_P(ChatModuleTest, ANewSkillsLineReadsAtTheSizeOfTheChatsLinesInItsOwnColours) {
+  start();
+  win()->changWin("max");
+  say(chat::kWorld, "w");
+  // The line comes as the markup of a field of the default size, smaller than the chat's own lines on the touch builds.
+  const auto field = rt::make<TextField>();
+  field->setHtmlText("<font color='#FFF799'>突破瓶颈！获得新技能 </font><font color='#2FA2FF'>怒涛斩</font>");
+  rt::sendNotification("get_Skill", field);
+  const auto& text = win()->output(chat::kAllTab)->textfield();
+  const int skill = static_cast<int>(text->text().find("突破"));
+  ASSERT_GT(skill, 0);
+  const auto world = text->getTextFormat(0, 1), line = text->getTextFormat(text->length() - 1, text->length());
+  EXPECT_EQ(line.size, world.size);
+  EXPECT_EQ(line.color, 0x2FA2FFu);
+}
+
 TEST_P(ChatModuleTest, TheFirstEnterFocusesTheInputAndTheSecondSendsWithoutAngleBrackets) {
   start();
   heard->clear();

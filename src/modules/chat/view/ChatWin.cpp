@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <regex>
 #include <vector>
 
 #include <fmt/format.h>
@@ -31,6 +32,9 @@ namespace kesra::chat {
 namespace {
 
 constexpr int kTabCount = 4;
+/// The plates under the mouse build's lines: dark enough that the palest colour of the chat and the reddest both read
+/// on the lightest paving.
+constexpr double kLineBackAlpha = 0.7;
 const rt::Filters kOutline{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 20}};
 
 /// The touch builds' views, twice as large on a large screen as their text is.
@@ -187,6 +191,7 @@ void ChatWin::init() {
     upArrow_->on(rt::Click, {this, [this] { scrollLines(-kScrolledLines); }});
     downArrow_->on(rt::Click, {this, [this] { scrollLines(kScrolledLines); }});
     rt::stage()->on(rt::Move, {this, &ChatWin::onPointerMove});
+    on(rt::EnterFrame, {this, &ChatWin::backLines});
     townHistory_ = {backdrop_->x(), backdrop_->y(), backdrop_->width(), backdrop_->height()};
     fullViewY_ = fullView_->y();
     downArrowY_ = downArrow_->y();
@@ -241,6 +246,11 @@ void ChatWin::buildViews() {
     const double room = widget("maxchat.arrow")->x() - backdrop->x() - 2 * kBackdropMargin;
     size = {std::min(kWebHistory.width, room), std::min(kWebHistory.height, backdrop->height() - 2 * kBackdropMargin)};
     historyWidth_ = size.width;
+    // The backdrop shows only while the pointer is over the box; the rest of the time the lines stand on the town,
+    // each on a dark plate of its own beneath them.
+    lineBacks_ = rt::make<Graph>();
+    lineBacks_->setMouseEnabled(false);
+    views->addChild(lineBacks_);
   }
   outputArr_.clear();
   for (int tab = 0; tab < kTabCount; ++tab) {
@@ -460,7 +470,9 @@ void ChatWin::immediatelyInfo(int type, const std::string& text) {
 
 void ChatWin::getSkill(const std::string& html) {
   if (!isInit()) return;
-  sendChatMessages(kAllTab, {html, {}, kAllTab});
+  // The field's markup carries the sizes of the field that wrote it; the line takes the size of the box's own lines.
+  static const std::regex kSizes(R"re(\s+SIZE\s*=\s*("[^"]*"|'[^']*'))re", std::regex::icase);
+  sendChatMessages(kAllTab, {std::regex_replace(html, kSizes, ""), {}, kAllTab});
 }
 
 void ChatWin::changWin(std::string_view state) {
@@ -638,6 +650,34 @@ void ChatWin::onRollOut() {
 void ChatWin::scrollLines(int lines) {
   const auto& text = output(currentChannelType_)->textfield();
   text->setScrollV(std::clamp(text->scrollV() + lines, 1, std::max(1, text->maxScrollV())));
+}
+
+void ChatWin::backLines() {
+  const auto& view = output(currentChannelType_);
+  const auto& text = view->textfield();
+  const auto lines =
+      std::tuple{currentChannelType_, text->scrollV(), text->length(), view->viewHeight(), view->y(), maximised()};
+  if (lines == backedLines_) return;
+  backedLines_ = lines;
+  auto& pen = lineBacks_->graphics();
+  pen.clear();
+  if (!maximised() || text->length() == 0) return;
+  // A plate reaches a little past its line's letters at both ends, and the plates of lines that follow each other
+  // meet without overlapping, so that the lines of one message stand on one band.
+  constexpr double kPad = 3;
+  const int first = text->scrollV() - 1, last = text->bottomScrollV() - 1;
+  double top = rt::TextBox::kGutter;
+  for (int line = first; line <= last && line < text->numLines(); ++line) {
+    const auto metrics = text->getLineMetrics(line);
+    const double from = line == first ? 0 : top, to = top + metrics.height + (line == last ? kPad : 0);
+    top += metrics.height;
+    if (metrics.width <= 0 || from >= view->viewHeight()) continue;
+    const double left = std::max(0.0, metrics.x - kPad);
+    const double right = std::min(view->viewWidth() + kPad, metrics.x + metrics.width + kPad);
+    pen.beginFill(0x000000, kLineBackAlpha);
+    pen.drawRect(view->x() + left, view->y() + from, right - left, std::min(to, view->viewHeight()) - from);
+    pen.endFill();
+  }
 }
 
 void ChatWin::onLink(const rt::Event& event) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Timer;
 
 namespace kesra {
 struct ChatVO;
+class Graph;
 class ToggleButton;
 class TextField;
 }  // namespace kesra
@@ -89,6 +91,8 @@ class ChatWin : public BaseWin {
   std::size_t heldCount() const { return chatArr_.size(); }
   /// The text to send for what the input holds, each face as its code.
   std::string sendString() const;
+  /// The mouse build's dark plates under the shown lines of its history, which stands on the town.
+  const rt::Ref<Graph>& lineBacks() const { return lineBacks_; }
 
  private:
   struct Entry {
@@ -121,6 +125,7 @@ class ChatWin : public BaseWin {
   void onRollOver();
   void onRollOut();
   void scrollLines(int lines);
+  void backLines();
   void showNotice();
   void raise(int action, const std::string& text = {});
 
@@ -159,6 +164,9 @@ class ChatWin : public BaseWin {
   rt::Rect townHistory_;
   double fullViewY_ = 0, downArrowY_ = 0, historyWidth_ = 0;
   std::optional<rt::Rect> stageHistory_;
+  rt::Ref<Graph> lineBacks_;
+  /// What the plates were drawn for: the tab, its first shown line, its length and the view's height and lift.
+  std::tuple<int, int, int, double, double, bool> backedLines_{};
 };
 
 }  // namespace kesra::chat
