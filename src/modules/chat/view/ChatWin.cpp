@@ -32,9 +32,9 @@ namespace kesra::chat {
 namespace {
 
 constexpr int kTabCount = 4;
-/// The plates under the mouse build's lines: dark enough that the palest colour of the chat and the reddest both read
-/// on the lightest paving.
-constexpr double kLineBackAlpha = 0.7;
+/// The plates under the mouse build's lines: dark enough that the palest colour of the chat and the darkest red of
+/// the notices (the guild's "#cc0000") both read on the lightest paving.
+constexpr double kLineBackAlpha = 0.9;
 const rt::Filters kOutline{rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 20}};
 
 /// The touch builds' views, twice as large on a large screen as their text is.
@@ -250,6 +250,7 @@ void ChatWin::buildViews() {
     // each on a dark plate of its own beneath them.
     lineBacks_ = rt::make<Graph>();
     lineBacks_->setMouseEnabled(false);
+    lineBacks_->setMouseChildren(false);
     views->addChild(lineBacks_);
   }
   outputArr_.clear();
