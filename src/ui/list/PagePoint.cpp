@@ -31,7 +31,7 @@ void PagePoint::draw() {
   for (const auto& dot : std::exchange(dots_, {})) dot->detach();
   const int count = std::min(all_, kMostDots);
   // Dots drawn larger than the usual ones, as on a large screen, stand as much further apart.
-  const double pitch = std::max<double>(kDotPitch, template_->width() * kDotPitch / kDotWidth);
+  const double pitch = std::max<double>(kDotPitch, std::round(template_->width() * kDotPitch / kDotWidth));
   const double halfWidth = std::floor(pitch * count / 2);
   for (int index = 0; index < count; ++index) {
     const auto dot = template_->clone();
