@@ -295,6 +295,17 @@ TEST_P(WorkshopJourney, ALargeScreenGrowsThePortraitsDotsAndShellFramesWithTheir
     EXPECT_NEAR(ring.x + ring.width / 2, inside.x + inside.width / 2, 2) << search::pathOf(box);
   };
   ringsItsSlot(player.find("yingyong.rgpartdown.bagbox"));
+  // The cutlass's shell stands in its socket as large as a piece in its box.
+  player.click(shownCopies("yingyong.littleban.smallbanner").at(0));
+  player.wait(1s);
+  int shells = 0;
+  for (const auto& socket : shownCopies("yingyong.rgpartdown.showtip")) {
+    const auto shell = socket.cast<rt::Container>()->getChildByName("icon");
+    if (!shell) continue;
+    ++shells;
+    EXPECT_GT(shell->globalBounds().width, 0.6 * socket->globalBounds().width) << "a shell in its socket";
+  }
+  EXPECT_GE(shells, 1);
   player.click("symbolkz.symbolblue.1");
   player.wait(1s);
   for (const char* key : {"hecheng.rightpart.rightup.item_Box2", "hecheng.rightpart.rightup.item_Box1"}) {

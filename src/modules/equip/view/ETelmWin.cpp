@@ -50,7 +50,8 @@ void removeShellIcon(const rt::Ref<Graph>& holder) {
   while (const auto icon = holder->getChildByName(kShellIcon)) holder->removeChild(icon);
 }
 
-/// A copy of a loaded icon, centred in the holder: in its slot, as large as the workshop draws a piece there.
+/// A copy of a loaded icon, centred in the holder's slot or in the holder, as large as the workshop draws a piece
+/// there.
 void addIconCopy(const rt::Ref<Graph>& holder, const rt::Ref<rt::Bitmap>& bitmap) {
   if (!bitmap) return;
   const auto icon = rt::make<Image>();
@@ -58,8 +59,7 @@ void addIconCopy(const rt::Ref<Graph>& holder, const rt::Ref<rt::Bitmap>& bitmap
   icon->setName(kShellIcon);
   icon->setMouseEnabled(false);
   holder->addChild(icon);
-  if (holder->getChildByName("slot")) return WorkshopLook::placeInSlot(holder, icon);
-  DisplayHelper::centerGraph(icon, {0, 0, holder->width(), holder->height()});
+  WorkshopLook::placeInSlot(holder, icon);
 }
 
 void setGoodsTip(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO>& goods) {
