@@ -250,6 +250,8 @@ TEST_P(HuntJourney, TheTokenAndItsCountStandOnTheDrawsStage) {
       EXPECT_TRUE(stage.contains(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height
                                          << " beside the stage to " << stage.bottom() << " at " << screen.width;
     }
+    // And it is as large beside the stage on every screen, not the small screen's icon on the large one's stage.
+    EXPECT_GT(icon->globalBounds().height, 0.3 * stage.height) << icon->globalBounds().height << " at " << screen.width;
     restart();
   }
 }

@@ -102,6 +102,25 @@ TEST_P(ShipJourney, ALargeScreenShowsTheLookInsideItsViewAndTheBoardInsideTheWin
   for (const char* key : {"boardBg", "ordinaryReform", "advancedReform", "czNumber", "lifeText"}) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }
+  // The board's looks and the hammer grow with the board and the hammer's caption and count, as they stand on the
+  // smaller screens: a look spans most of its cell, the hammer the height of its caption and count.
+  int looks = 0;
+  for (const auto& cell : player.findAll("cellBg")) {
+    const auto view = cell->parent().as<rt::Container>();
+    if (!view || !view->visible()) continue;
+    for (const char* key : {"tpShipIMG", "tpShipIMG_0"}) {
+      const auto holder = view->getChildByName(key).as<rt::Container>();
+      if (!holder || holder->numChildren() == 0) continue;
+      ++looks;
+      EXPECT_GT(holder->globalBounds().width, 0.6 * cell->globalBounds().width) << "look " << looks;
+    }
+  }
+  EXPECT_GE(looks, 2);
+  const auto hammer = player.find("iconChuiZi").cast<rt::Container>();
+  player.waitUntil("the hammer", [&] { return hammer->numChildren() > 0; });
+  const double hammerRow =
+      player.find("countBg")->globalBounds().bottom() - player.find("hammerCaption")->globalBounds().y;
+  EXPECT_GT(hammer->globalBounds().height, 0.7 * hammerRow) << hammer->globalBounds().height << " in " << hammerRow;
   screenshot("ship-large");
 }
 
@@ -140,7 +159,8 @@ TEST_P(ShipJourney, TheClosedBoardsPlaceFillsTheWindowsRightSide) {
   });
 }
 
-// The ship's stars stand on the row of their caption, 星级, on every screen, inside the stage's box.
+// The ship's stars stand on the row of their caption, 星级, on every screen, inside the stage's box, and about as
+// high as its letters: the large screen's column, as wide as on the others, stands them in two rows beside it.
 TEST_P(ShipJourney, TheStarsStandBesideTheirCaption) {
   onEachScreen(kFourScreens, [&](rt::Size screen) {
     openShipOn(screen);
@@ -152,7 +172,9 @@ TEST_P(ShipJourney, TheStarsStandBesideTheirCaption) {
     for (const auto& mark : marks) {
       const rt::Rect star = mark->globalBounds();
       EXPECT_GE(star.x, caption.right()) << "a star at " << star.x;
-      EXPECT_NEAR(star.y + star.height / 2, caption.y + caption.height / 2, caption.height / 2) << star.y;
+      EXPECT_NEAR(star.y + star.height / 2, caption.y + caption.height / 2, (caption.height + star.height) / 2)
+          << star.y;
+      EXPECT_GT(star.height, 0.75 * caption.height) << "a star " << star.height << " high";
       EXPECT_TRUE(box.contains(star)) << "a star at " << star.x << "," << star.y;
     }
   });

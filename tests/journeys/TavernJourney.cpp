@@ -442,11 +442,14 @@ TEST_P(TavernJourney, OnALargeScreenTheDialogAndTheTavernFitTheStage) {
   enterTavern({1920, 1080});
   expectOnStage("frame", {1920, 1080});
   // The title's ribbon hangs from the screen's top edge as large as the money row beside it, drawn at its size, not
-  // a small ribbon stretched wider.
+  // a small ribbon stretched wider; it, the close and the money row grow as much as the cards, the page and the
+  // buttons do, so that the room's corners do not stand smaller than its middle.
   const rt::Rect ribbon = inWindow<guy::GuyListWin>("title")->globalBounds();
   EXPECT_GE(ribbon.y, 0);
-  EXPECT_NEAR(ribbon.height, 48 * 1.3, 1) << "the ribbon stays as low as on the smaller screens";
+  EXPECT_NEAR(ribbon.height, 48 * 1.6, 1) << "the ribbon stays as low as on the smaller screens";
   EXPECT_NEAR(ribbon.width / ribbon.height, 160.0 / 48, 0.05) << "the ribbon is drawn out of its shape";
+  EXPECT_NEAR(inWindow<guy::GuyListWin>("close")->globalBounds().height, 44 * 1.6, 1) << "the close";
+  EXPECT_NEAR(inWindow<guy::GuyListWin>("moneyBar")->globalBounds().height, 44 * 1.6, 1) << "the money row";
   // Every card's portrait is the same head, grown with the card from its 64 pixels, above the partner's name, the
   // blessing's partner's too.
   int cards = 0;

@@ -258,6 +258,62 @@ TEST_P(WorkshopJourney, TheShellWindowKeepsEachPartnerAndItsNameInTheBandAtTheSm
   }
 }
 
+// On the large screen, which draws the workshops' frames larger, what stands in them grows as much: the partners'
+// portraits and their band's page dots beside the names, as on the smaller screens, and the frames of the shell
+// window's piece and merge boxes, which ring their slots rather than standing at the small size in their middle.
+TEST_P(WorkshopJourney, ALargeScreenGrowsThePortraitsDotsAndShellFramesWithTheirBoxes) {
+  for (const Place place : {Place::Workshop, Place::Shells}) {
+    SCOPED_TRACE(place == Place::Workshop ? "the workshop" : "the shell window");
+    if (place == Place::Shells) restart();
+    player.logIn(GetParam(), {1920, 1080});
+    goTo(player, isTouch(), place);
+    player.wait(1s);
+    if (isTouch()) {
+      for (const auto& portrait : portraitsInTheirBand()) {
+        const rt::Rect box = portrait->globalBounds();
+        const double name = portrait->parent()->getChildByName("package")->globalBounds().height;
+        EXPECT_GT(box.height, 1.8 * name) << "a portrait " << box.height << " high over a name " << name << " high";
+      }
+      int dots = 0;
+      for (const auto& piece : player.find("partnerBand")->parent()->children()) {
+        const auto row = piece.as<PagePoint>();
+        if (!row || !row->visible() || row->numChildren() == 0) continue;
+        ++dots;
+        EXPECT_GE(row->getChildAt(0)->globalBounds().width, 20) << "a page dot";
+      }
+      EXPECT_GE(dots, 1);
+    }
+  }
+  int boxes = 0;
+  const auto ringsItsSlot = [&](const rt::Ref<rt::Node>& node) {
+    const auto box = node.as<rt::Container>();
+    const auto slot = box->getChildByName("slot"), frame = box->getChildByName("borderimg");
+    ASSERT_TRUE(slot && frame) << search::pathOf(box);
+    ++boxes;
+    const rt::Rect ring = frame->globalBounds(), inside = slot->globalBounds();
+    EXPECT_GT(ring.width, 0.5 * inside.width) << search::pathOf(box) << " " << ring.width << " in " << inside.width;
+    EXPECT_NEAR(ring.x + ring.width / 2, inside.x + inside.width / 2, 2) << search::pathOf(box);
+  };
+  ringsItsSlot(player.find("yingyong.rgpartdown.bagbox"));
+  // The cutlass's shell stands in its socket as large as a piece in its box.
+  player.click(shownCopies("yingyong.littleban.smallbanner").at(0));
+  player.wait(1s);
+  int shells = 0;
+  for (const auto& socket : shownCopies("yingyong.rgpartdown.showtip")) {
+    const auto shell = socket.cast<rt::Container>()->getChildByName("icon");
+    if (!shell) continue;
+    ++shells;
+    EXPECT_GT(shell->globalBounds().width, 0.6 * socket->globalBounds().width) << "a shell in its socket";
+  }
+  EXPECT_GE(shells, 1);
+  player.click("symbolkz.symbolblue.1");
+  player.wait(1s);
+  for (const char* key : {"hecheng.rightpart.rightup.item_Box2", "hecheng.rightpart.rightup.item_Box1"}) {
+    for (const auto& box : shownCopies(key)) ringsItsSlot(box);
+  }
+  EXPECT_EQ(boxes, 4) << "the piece's box, the two sources and the product";
+}
+
 // The merge tab's cells of shells stand side by side on their parchment at the sizes that draw the window smaller,
 // rather than running under the panel beside it (the touch builds' list, five cells across) or over each other.
 TEST_P(WorkshopJourney, TheMergeTabsCellsStandOnTheirParchmentAtTheSmallerScreens) {

@@ -451,6 +451,12 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
     }
   }
   EXPECT_EQ(dots > 0, isTouch()) << "the mouse build's stage list has no dots";
+  // The chapter's title ribbon on the window's top edge grows with the window, higher than its close, as it stands on
+  // the smaller screens.
+  const auto title = player.find("fightExt.compuntitles").cast<rt::Container>();
+  player.waitUntil("the chapter's title", [&] { return title->numChildren() > 0 && title->height() > 0; });
+  EXPECT_GT(title->globalBounds().height, player.find("fightExt.close")->globalBounds().height)
+      << "a ribbon " << title->globalBounds().height << " high";
   screenshot("worldmap-large-stages");
 }
 

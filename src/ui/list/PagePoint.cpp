@@ -1,6 +1,7 @@
 #include "ui/list/PagePoint.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/display/StateImage.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kMostDots = 10;
 constexpr int kDotPitch = 20;
+/// The usual dot's width, which stands at that pitch.
+constexpr double kDotWidth = 14;
 
 }  // namespace
 
@@ -27,10 +30,12 @@ void PagePoint::setAll(int pages) {
 void PagePoint::draw() {
   for (const auto& dot : std::exchange(dots_, {})) dot->detach();
   const int count = std::min(all_, kMostDots);
-  const int halfWidth = kDotPitch * count / 2;
+  // Dots drawn larger than the usual ones, as on a large screen, stand as much further apart.
+  const double pitch = std::max<double>(kDotPitch, std::round(template_->width() * kDotPitch / kDotWidth));
+  const double halfWidth = std::floor(pitch * count / 2);
   for (int index = 0; index < count; ++index) {
     const auto dot = template_->clone();
-    dot->setPosition(kDotPitch * index - halfWidth, 0);
+    dot->setPosition(pitch * index - halfWidth, 0);
     addChild(dot);
     dots_.push_back(dot);
   }

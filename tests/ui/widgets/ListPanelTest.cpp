@@ -200,6 +200,17 @@ TEST_F(ListPanelTest, PageDotsFollowTheScrolling) {
   EXPECT_EQ(dots->getCurrent(), 9);
 }
 
+// Dots drawn twice as large as the usual 14 pixels, as a large screen's layout draws them, stand twice as far apart.
+TEST_F(ListPanelTest, LargerPageDotsStandFurtherApart) {
+  const auto dot = rt::make<StateImage>(TextureList{plainTexture(28, 28), plainTexture(28, 28)});
+  rt::stage()->addChild(dot);
+  const auto dots = rt::make<PagePoint>(dot);
+  dots->setAll(3);
+  ASSERT_EQ(dots->numChildren(), 3);
+  EXPECT_EQ(dots->getChildAt(0)->x(), -60);
+  EXPECT_EQ(dots->getChildAt(1)->x() - dots->getChildAt(0)->x(), 40);
+}
+
 TEST_F(ListPanelTest, APanelMeasuresItsContentAnewAndFlicksWithoutASnap) {
   const auto panel = rt::make<Panel>(Panel::kVertical, 200, 370);
   rt::stage()->addChild(panel);

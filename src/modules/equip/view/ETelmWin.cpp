@@ -50,7 +50,8 @@ void removeShellIcon(const rt::Ref<Graph>& holder) {
   while (const auto icon = holder->getChildByName(kShellIcon)) holder->removeChild(icon);
 }
 
-/// A copy of a loaded icon, centred in the holder.
+/// A copy of a loaded icon, centred in the holder's slot or in the holder, as large as the workshop draws a piece
+/// there.
 void addIconCopy(const rt::Ref<Graph>& holder, const rt::Ref<rt::Bitmap>& bitmap) {
   if (!bitmap) return;
   const auto icon = rt::make<Image>();
@@ -58,7 +59,7 @@ void addIconCopy(const rt::Ref<Graph>& holder, const rt::Ref<rt::Bitmap>& bitmap
   icon->setName(kShellIcon);
   icon->setMouseEnabled(false);
   holder->addChild(icon);
-  DisplayHelper::centerGraph(icon, {0, 0, holder->width(), holder->height()});
+  WorkshopLook::placeInSlot(holder, icon);
 }
 
 void setGoodsTip(const rt::Ref<Graph>& holder, const rt::Ref<GoodDataVO>& goods) {
@@ -98,9 +99,9 @@ void ETelmWin::init() {
   productName_ = widget<TextField>("hecheng.rightpart.rightup.name");
   countInput_ = widget<TextField>("hecheng.rightpart.rightup.textinput");
   levelLabel_ = widget<TextField>("hecheng.rightpart.rightmid.yiji");
-  for (const auto& holder : sources_) DisplayHelper::initQualityBorder(holder);
-  DisplayHelper::initQualityBorder(product_);
-  DisplayHelper::initQualityBorder(pieceHolder_);
+  for (const auto& holder : sources_) WorkshopLook::addFrame(holder);
+  WorkshopLook::addFrame(product_);
+  WorkshopLook::addFrame(pieceHolder_);
   const auto engine = FZObj::getInstance();
   DisplayHelper::centerGraph(this, {0, 0, double(engine->stageWidth), double(engine->stageHeight)});
   setUpOneKey();

@@ -31,6 +31,9 @@ PartnerStrip::PartnerStrip(std::vector<rt::Ref<Graph>> slots, TouchList touchLis
     : slots_(std::move(slots)), touchList_(std::move(touchList)), picked_(std::move(picked)) {
   // The mouse build's slots show no portrait, only the faint figure of an empty box: their names pick.
   for (const auto& slot : slots_) nameToggleOf(slot)->on(rt::Click, {this, &PartnerStrip::onSlotClick});
+  if (!slots_.empty()) {
+    if (const auto portrait = slots_.front()->getChildByName("iconImg")) portraitScale_ = portrait->scaleX();
+  }
 }
 
 void PartnerStrip::show(const PartnerList& partners) {
@@ -87,8 +90,9 @@ void PartnerStrip::drawCell(const rt::Ref<ListPanelItem>& cell) {
   if (const auto row = XMLHelper::getRoleImg(partner->itemid)) {
     AddGoodsIconHelper::getInstance()->addGoodsIcon(portrait, row->Partner_Icon64, {}, false, false);
   }
-  // The portrait is 64 pixels; on a screen that draws the workshop smaller, it shrinks with the cell.
-  portrait->setScale(std::min(1.0, toggle->height() / kNameHeight));
+  // The portrait is 64 pixels, drawn at the layout's scale for the screen; on a screen that draws the workshop
+  // smaller, it shrinks with the cell.
+  portrait->setScale(portraitScale_ * std::min(1.0, toggle->height() / kNameHeight));
   drawName(cell->ui<Graph>(), *partner, partner->itemid == role()->roleType());
   const auto root = cell->ui<Graph>();
   root->graphics().clear();

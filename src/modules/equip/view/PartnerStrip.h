@@ -47,6 +47,8 @@ class PartnerStrip : public rt::Object {
   void onCellClick(rt::Event& event);
 
   std::vector<rt::Ref<Graph>> slots_;
+  /// The scale at which the layout draws a box's portrait on this screen.
+  double portraitScale_ = 1;
   TouchList touchList_;
   rt::Callback<void(const rt::Ref<ExItemBaseVO>&)> picked_;
   rt::Ref<ListPanel> list_;
