@@ -702,11 +702,11 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
     EXPECT_TRUE(paper.contains(shown)) << key << " at " << shown.x << "," << shown.y << " to " << shown.right() << ","
                                        << shown.bottom();
   }
-  // Its page arrows stand on the frame's top, within its width.
+  // Its page arrows stand on the frame's sides, below the ribbon of its title on the frame's top, within its width.
   for (const std::string key : {"backPage", "nextPage"}) {
     const rt::Rect shown = player.find(key)->globalBounds();
-    EXPECT_TRUE(shown.x >= tip.x && shown.right() <= tip.right() && shown.bottom() <= paper.y &&
-                shown.bottom() >= tip.y)
+    EXPECT_TRUE(shown.x >= tip.x && shown.right() <= tip.right() && shown.y >= paper.y &&
+                shown.bottom() <= paper.bottom())
         << key << " at " << shown.x << "," << shown.y << " to " << shown.right() << "," << shown.bottom();
   }
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
