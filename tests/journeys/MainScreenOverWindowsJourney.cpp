@@ -728,12 +728,21 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   guide->choosepPopTipIndex();
   const rt::Rect tip = player.waitFor("poptipbg")->globalBounds();
   player.wait(1s);
+  // The frame's top is the ribbon of its title, which stands above the wood, at every size: only the town's shapes of
+  // the touch builds' 800x480 and the mouse build's 1136x640 carry the tip's icon there instead, and the latter its
+  // title beside it. A button above the ribbon that reaches down onto it by a pixel hides its edge.
+  const bool iconOnTop = build == Scenario::Veteran ? screen.width < 900 : screen == rt::Size{1136, 640};
+  if (!iconOnTop) {
+    const rt::Rect drawn = search::drawnBoxOf(player.find("poptipbg"));
+    EXPECT_LE(drawn.y, tip.y + 2) << "no ribbon on the tip: its frame is drawn from " << drawn.y << ", its box from "
+                                  << tip.y;
+  }
   for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
     const auto group = node.as<rt::Container>();
     const auto text = node.as<rt::TextBox>();
     if ((group && !group->children().empty()) || (text && text->text().empty())) continue;
     const rt::Rect box = node->globalBounds(), both = box.intersection(tip);
-    EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+    EXPECT_FALSE(both.width >= 3 && both.height > 0)
         << search::pathOf(node) << " at " << box.x << "," << box.y << " " << box.width << "x" << box.height
         << " lies over the tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
   }

@@ -343,6 +343,9 @@ TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheNextSt
   const auto line = player.waitFor("infotxt").cast<TextField>();
   player.waitUntil("a line being typed", [&] { return rt::text::indexOf(line->text(), "起锚") >= 0; });
   EXPECT_EQ(rt::text::indexOf(line->text(), "去海滩上找点乐子"), -1);
+  // Its letters stand at the screen's scale, as large on the large screen as its windows' are.
+  const double letters = line->getLineMetrics(0).ascent + line->getLineMetrics(0).descent;
+  EXPECT_GE(letters, GetParam().height > 1000 ? 24 : 16) << "the dialogue's letters are " << letters << " high";
   player.screenshot(sized("story-typing"));
   player.clickAt(middle());
   EXPECT_GE(rt::text::indexOf(line->text(), "去海滩上找点乐子"), 0);
@@ -699,11 +702,11 @@ TEST_P(NextMonsterAfterALostFight, TheAdviceLeavesTheMonsterAndTheTracersPointer
     EXPECT_TRUE(paper.contains(shown)) << key << " at " << shown.x << "," << shown.y << " to " << shown.right() << ","
                                        << shown.bottom();
   }
-  // Its page arrows stand on the frame's top, within its width.
+  // Its page arrows stand on the frame's sides, below the ribbon of its title on the frame's top, within its width.
   for (const std::string key : {"backPage", "nextPage"}) {
     const rt::Rect shown = player.find(key)->globalBounds();
-    EXPECT_TRUE(shown.x >= tip.x && shown.right() <= tip.right() && shown.bottom() <= paper.y &&
-                shown.bottom() >= tip.y)
+    EXPECT_TRUE(shown.x >= tip.x && shown.right() <= tip.right() && shown.y >= paper.y &&
+                shown.bottom() <= paper.bottom())
         << key << " at " << shown.x << "," << shown.y << " to " << shown.right() << "," << shown.bottom();
   }
   player.screenshot(fmt::format("story-defeat-tips-{}x{}-mouse", GetParam().width, GetParam().height));
