@@ -129,6 +129,16 @@ class FightJourney : public BothBuildsJourney {
     return shown;
   }
 
+  /// Whether a damage or healing number floats at its full colour.
+  static bool aNumberShowsAtFull() {
+    for (const auto& fighter : fighters()) {
+      for (const auto& number : fighter->m_BloodLayer->children()) {
+        if (number->alpha() >= 1) return true;
+      }
+    }
+    return false;
+  }
+
   static rt::Ref<chat::ChatWin> chatBox() {
     return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
   }
@@ -570,20 +580,12 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
 // The damage and healing digits read by their own colour, inside their rim, on the paving, the sand and the sea
 // behind the fighters alike.
 TEST_P(FightJourney, TheFloatingDigitsReadOnTheBackdrop) {
-  const auto numberAtFull = [] {
-    for (const auto& fighter : fighters()) {
-      for (const auto& number : fighter->m_BloodLayer->children()) {
-        if (number->alpha() >= 1) return true;
-      }
-    }
-    return false;
-  };
   for (const rt::Size screen : kSmallestAndDrawnScreens) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     logInAt(screen);
     // A capture is fought where the player stands, before the town's harbour.
     rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
-    player.waitUntil("a number at its full colour", numberAtFull, 30s);
+    player.waitUntil("a number at its full colour", aNumberShowsAtFull, 30s);
     screenshot(fmt::format("digits-{}x{}", screen.width, screen.height));
     player.checkLayout();
   }
@@ -593,14 +595,6 @@ TEST_P(FightJourney, TheFloatingDigitsReadOnTheBackdrop) {
 // drawn over every fighter's figure, name and health bar, in the arena, in a capture and in a stage alike, whichever
 // fighter it rises from and however the fighters stand.
 TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
-  const auto numberShown = [] {
-    for (const auto& fighter : fighters()) {
-      for (const auto& number : fighter->m_BloodLayer->children()) {
-        if (number->alpha() >= 1) return true;
-      }
-    }
-    return false;
-  };
   // Each node's place in the drawing, and the place of the last node drawn within it.
   const auto drawing = [] {
     std::map<const rt::Node*, std::pair<int, int>> places;
@@ -659,7 +653,7 @@ TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
     for (const auto& [fight, start] : kFights) {
       logInAt(screen);
       start();
-      player.waitUntil("a number at its full colour", numberShown, 30s);
+      player.waitUntil("a number at its full colour", aNumberShowsAtFull, 30s);
       expectAllOver(fight);
     }
   }
