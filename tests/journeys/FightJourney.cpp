@@ -592,8 +592,8 @@ TEST_P(FightJourney, TheFloatingDigitsReadOnTheBackdrop) {
 }
 
 // What floats up to be read over a fight, its damage and healing numbers, its words and its combo count and total, is
-// drawn over every fighter's figure, name and health bar, in the arena, in a capture and in a stage alike, whichever
-// fighter it rises from and however the fighters stand.
+// drawn over every fighter's figure, name and health bar, in the arena, a capture, an event and a stage alike,
+// whichever fighter it rises from and however the fighters stand.
 TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
   // Each node's place in the drawing, and the place of the last node drawn within it.
   const auto drawing = [] {
@@ -639,6 +639,7 @@ TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
        [&] {
          rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
        }},
+      {"the world boss's", [&] { rt::sendNotification(MainType::START_FIGHT_BOSS); }},
       {"a stage",
        [&] {
          goTo(player, isTouch(), Place::Stage);
