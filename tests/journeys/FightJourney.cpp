@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "CaptainsRoad.h"
+#include "Places.h"
 
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
@@ -34,6 +37,8 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/utils/RectangleUtil.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/role/CurrentPlayer.h"
 
 namespace kesra::test {
 namespace {
@@ -122,6 +127,16 @@ class FightJourney : public BothBuildsJourney {
       if (fighter && fighter->visible()) shown.push_back(fighter);
     }
     return shown;
+  }
+
+  /// Whether a damage or healing number floats at its full colour.
+  static bool aNumberShowsAtFull() {
+    for (const auto& fighter : fighters()) {
+      for (const auto& number : fighter->m_BloodLayer->children()) {
+        if (number->alpha() >= 1) return true;
+      }
+    }
+    return false;
   }
 
   static rt::Ref<chat::ChatWin> chatBox() {
@@ -565,22 +580,83 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
 // The damage and healing digits read by their own colour, inside their rim, on the paving, the sand and the sea
 // behind the fighters alike.
 TEST_P(FightJourney, TheFloatingDigitsReadOnTheBackdrop) {
-  const auto numberAtFull = [] {
-    for (const auto& fighter : fighters()) {
-      for (const auto& number : fighter->m_BloodLayer->children()) {
-        if (number->alpha() >= 1) return true;
-      }
-    }
-    return false;
-  };
   for (const rt::Size screen : kSmallestAndDrawnScreens) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     logInAt(screen);
     // A capture is fought where the player stands, before the town's harbour.
     rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
-    player.waitUntil("a number at its full colour", numberAtFull, 30s);
+    player.waitUntil("a number at its full colour", aNumberShowsAtFull, 30s);
     screenshot(fmt::format("digits-{}x{}", screen.width, screen.height));
     player.checkLayout();
+  }
+}
+
+// What floats up to be read over a fight, its damage and healing numbers, its words and its combo count and total, is
+// drawn over every fighter's figure, name and health bar, in the arena, a capture, an event and a stage alike,
+// whichever fighter it rises from and however the fighters stand.
+TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
+  // Each node's place in the drawing, and the place of the last node drawn within it.
+  const auto drawing = [] {
+    std::map<const rt::Node*, std::pair<int, int>> places;
+    int next = 0;
+    const std::function<void(const rt::Node&)> visit = [&](const rt::Node& node) {
+      const int first = next++;
+      if (const auto* container = dynamic_cast<const rt::Container*>(&node)) {
+        for (const auto& child : container->children()) visit(*child);
+      }
+      places[&node] = {first, next - 1};
+    };
+    visit(*rt::stage());
+    return places;
+  };
+  const auto expectAllOver = [&](const char* fight) {
+    const auto places = drawing();
+    const auto battlefield = view()->m_FightMapRoot;
+    std::vector<std::pair<std::string, rt::Ref<rt::Node>>> floating{
+        {"the combo", battlefield->getChildByName("combo")}, {"the total", battlefield->getChildByName("totalDamage")}};
+    std::vector<std::pair<std::string, rt::Ref<rt::Node>>> beneath;
+    for (const auto& fighter : fighters()) {
+      const std::string who = "fighter " + std::to_string(fighter->fighterID());
+      floating.emplace_back("the numbers of " + who, fighter->m_BloodLayer);
+      floating.emplace_back("the words of " + who, fighter->m_EffectWordLayer);
+      beneath.emplace_back("the figure of " + who, fighter->partnerLayer());
+      beneath.emplace_back("the health bar of " + who, fighter->m_HPLayer);
+      for (const auto& child : fighter->children()) {
+        if (child.as<TextField>()) beneath.emplace_back("the name of " + who, child);
+      }
+    }
+    for (const auto& [what, over] : floating) {
+      ASSERT_TRUE(over && places.contains(over.get())) << fight << ": " << what << " is not on the stage";
+      const auto above = std::ranges::find_if(beneath, [&](const auto& under) {
+        return places.at(under.second.get()).second > places.at(over.get()).first;
+      });
+      EXPECT_EQ(above, beneath.end()) << fight << ": " << what << ", drawn under " << above->first;
+    }
+  };
+  const std::pair<const char*, std::function<void()>> kFights[] = {
+      {"the arena", [&] { startArenaFight(); }},
+      {"a capture",
+       [&] {
+         rt::sendNotification(MainType::START_FIGHT_ROB, rt::ValueMap{{"type", 1}, {"ontherId", 88}});
+       }},
+      {"the world boss's", [&] { rt::sendNotification(MainType::START_FIGHT_BOSS); }},
+      {"a stage",
+       [&] {
+         goTo(player, isTouch(), Place::Stage);
+         for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
+           player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
+           player.wait(700ms);
+         }
+       }},
+  };
+  for (const rt::Size screen : kSmallestAndDrawnScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    for (const auto& [fight, start] : kFights) {
+      logInAt(screen);
+      start();
+      player.waitUntil("a number at its full colour", aNumberShowsAtFull, 30s);
+      expectAllOver(fight);
+    }
   }
 }
 

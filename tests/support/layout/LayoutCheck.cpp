@@ -1059,9 +1059,16 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
 }
 
 /// A digit of the damage and healing numbers that rise over a fight's fighters, one clip to a place.
+/// A digit of a fight's damage or healing numbers, or of its combo count or total damage: the combo sheet holds the
+/// combo's digits and the total's before its two words.
 bool isFightDigit(const rt::Node& node) {
+  constexpr int kComboSheetDigits = 20;
   const auto* clip = dynamic_cast<const MovieClipLoader*>(&node);
-  return clip && clip->key() == "DamageDigit";
+  if (!clip) return false;
+  if (clip->key() == "DamageDigit") return true;
+  if (clip->key() != "comboDigital") return false;
+  const auto movie = clip->getMovieClip(MovieClipLoader::kInstance).as<MovieClip>();
+  return movie && movie->currentFrame() < kComboSheetDigits;
 }
 
 /// What a picture of digits reads: the number of a row that `getNum` drew, a digit of a layout's set of the ten

@@ -113,14 +113,19 @@ void FightContainer::addLayers() {
   m_FighterLayer = addLayer(*this, "fighters");
   m_WhiteMask = addLayer<Curtain>(*this, "whiteMask", kWhite);
   m_BlackMask = addLayer<Curtain>(*this, "blackMask", kBlack);
-  m_critContainer = addLayer(*this, "combo");
-  m_damageContainer = addLayer(*this, "totalDamage");
   m_effectCritContainer = addLayer(*this, "critEffect");
   skillNameEffectContainer = addLayer(*this, "skillName");
   m_EffectLayer = addLayer(*this, "effects");
   m_BufferLayer = addLayer(*this, "buffers");
   m_HPLayer = addLayer(*this, "bars");
-  for (const auto& layer : {m_critContainer, m_damageContainer, skillNameEffectContainer, m_EffectLayer, m_HPLayer}) {
+  // What floats up to be read, the words of a miss or a block, the damage and healing numbers, the combo count and
+  // the total, stands over every fighter's figure, name and bar, whatever the fighters' depth order.
+  m_WordLayer = addLayer(*this, "words");
+  m_NumberLayer = addLayer(*this, "numbers");
+  m_critContainer = addLayer(*this, "combo");
+  m_damageContainer = addLayer(*this, "totalDamage");
+  for (const auto& layer : {skillNameEffectContainer, m_EffectLayer, m_HPLayer, m_WordLayer, m_NumberLayer,
+                            m_critContainer, m_damageContainer}) {
     layer->setMouseChildren(false);
   }
 
@@ -224,10 +229,10 @@ rt::Ref<FighterDisplayer> FightContainer::addFighter(int fighterID, int partnerI
   m_FighterList.push_back(display);
   m_FighterLayer->addChild(display);
   m_EffectLayer->addChild(display->m_EffectLayer);
-  m_EffectLayer->addChild(display->m_EffectWordLayer);
+  m_WordLayer->addChild(display->m_EffectWordLayer);
   m_BufferLayer->addChild(display->m_BufferLayer);
   m_HPLayer->addChild(display->m_HPLayer);
-  m_HPLayer->addChild(display->m_BloodLayer);
+  m_NumberLayer->addChild(display->m_BloodLayer);
   return display;
 }
 

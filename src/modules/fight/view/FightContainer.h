@@ -124,8 +124,10 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   rt::Ref<SkillPlates> m_PlateLayer;
   rt::Ref<Sprite> m_FighterLayer;
   rt::Ref<Curtain> m_WhiteMask, m_BlackMask;
-  rt::Ref<Sprite> m_critContainer, m_damageContainer, m_effectCritContainer, skillNameEffectContainer;
+  rt::Ref<Sprite> m_effectCritContainer, skillNameEffectContainer;
   rt::Ref<Sprite> m_EffectLayer, m_BufferLayer, m_HPLayer;
+  /// Above the bars: every fighter's floating words and numbers, then the combo count and the total damage.
+  rt::Ref<Sprite> m_WordLayer, m_NumberLayer, m_critContainer, m_damageContainer;
   rt::Ref<BattleShips> shipContainer;
 
   SkillCues cues_;

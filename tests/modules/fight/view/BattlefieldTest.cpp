@@ -30,8 +30,9 @@ using BattlefieldTest = BattlefieldFixture;
 /// The x and the frame of each clip player in the node.
 std::vector<std::pair<double, int>> signsOf(const rt::Ref<rt::Node>& group) {
   std::vector<std::pair<double, int>> signs;
-  for (const auto& sign : group.cast<rt::Container>()->children()) {
-    signs.emplace_back(sign->x(), FightClips::movieOf(sign.cast<MovieClipLoader>())->currentFrame());
+  for (const auto& child : group.cast<rt::Container>()->children()) {
+    if (const auto sign = child.as<MovieClipLoader>())
+      signs.emplace_back(sign->x(), FightClips::movieOf(sign)->currentFrame());
   }
   return signs;
 }
@@ -199,6 +200,12 @@ TEST_F(BattlefieldTest, NumbersAreSpeltFromTheirSheetsAndGoAgain) {
   EXPECT_THAT(signsOf(layer("combo")->getChildAt(0)), ElementsAre(Pair(0, 0), Pair(35, 7), Pair(70, 20)));
   EXPECT_THAT(signsOf(layer("totalDamage")->getChildAt(0)),
               ElementsAre(Pair(0, 21), Pair(70, 13), Pair(84, 10), Pair(98, 15)));
+  // Each counter stands on a shade of its own, behind all its signs.
+  for (const char* counter : {"combo", "totalDamage"}) {
+    const auto group = layer(counter)->getChildAt(0).cast<rt::Container>();
+    const rt::Rect shade = group->getChildAt(0)->globalBounds();
+    for (const auto& sign : group->children()) EXPECT_TRUE(shade.contains(sign->globalBounds())) << counter;
+  }
   EXPECT_THAT(signsOf(floating->getChildAt(0)), ElementsAre(Pair(-25, 0), Pair(-50, 2), Pair(-75, 1)));
   EXPECT_THAT(signsOf(floating->getChildAt(1)), ElementsAre(Pair(-20, 30)));
   advance(2s);
