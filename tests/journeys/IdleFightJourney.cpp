@@ -200,6 +200,8 @@ TEST_P(IdleFightJourney, AnInstanceListsItsWavesAndIsSpedUpForGold) {
   openInstance();
   EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "1/3");
   EXPECT_EQ(player.textOf("time_Number"), "0:02:00");
+  EXPECT_THAT(player.textOf("onHook_tip.info_OnHook"), testing::Not(testing::HasSubstr("次数")))
+      << "an instance has no count to choose";
   player.click("enterView.startBtn");
   player.waitForText("停止挂机");
   EXPECT_THAT(server.received(kIdleStart), Words(0, 0, kIdleSeaCave, 1));
@@ -217,6 +219,17 @@ TEST_P(IdleFightJourney, AnInstanceListsItsWavesAndIsSpedUpForGold) {
   player.waitFor("enterView.returnBtn");
   EXPECT_EQ(role()->gold(), gold - 2);
   screenshot("idle-instance-done");
+
+  // Cleared: the instance is fought again only after a reset, and back in the choose state it shows so.
+  player.click("enterView.returnBtn");
+  player.waitForText("开始挂机");
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
+  EXPECT_EQ(player.textOf("time_Number"), "0:00:00");
+  player.click("enterView.startBtn");
+  player.waitForText("需重置副本！");
+  EXPECT_EQ(server.countReceived(kIdleStart), 2);
+  EXPECT_EQ(server.player().state<sandbox::Voyage>().runs[kIdlePalmIsland].beaten, 3);
+  EXPECT_FALSE(player.sees("onHooking")) << "no second run of a cleared instance";
 }
 
 TEST_P(IdleFightJourney, ClosingARunningFightStopsItAndItsRewardsStillArrive) {

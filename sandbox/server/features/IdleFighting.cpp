@@ -10,7 +10,8 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSuccess = 1, kNoCharacter = 2, kAlreadyRunning = 3, kNotCleared = 4, kNoVigour = 5, kTooMany = 9;
+constexpr int kSuccess = 1, kNoCharacter = 2, kAlreadyRunning = 3, kNotCleared = 4, kNoVigour = 5, kNeedsReset = 8,
+              kTooMany = 9;
 constexpr int kNotRunning = 3, kTooPoor = 4;
 constexpr int kRunning = 0, kFinished = 1;
 constexpr int kSilverReward = 1, kExpReward = 3, kGiftReward = 5, kItemReward = 8;
@@ -96,6 +97,14 @@ Body stateRecord(Player& player, IdleFight& fight, int done, int state) {
     }
   }
   fight.reported = done;
+  // The waves beaten idly count as the instance's own: it is fought again only after a reset.
+  if (fight.instance) {
+    Voyage& voyage = player.state<Voyage>();
+    Voyage::Run& run = voyage.runs[stageRow(player, fight.stageId).number("Chapter_ID")];
+    run.stageId = fight.stageId;
+    run.beaten = std::max(run.beaten, done);
+    voyage.reached[fight.stageId] = std::max(voyage.reached[fight.stageId], done);
+  }
   if (state != kRunning) fight.running = false;
   return Body()
       .u32(Character::kAccountId, fight.stageId)
@@ -125,6 +134,7 @@ void start(Player& player, Request& request) {
     for (const auto& [map, run] : player.state<Voyage>().runs) {
       if (run.stageId == stageId) beaten = run.beaten;
     }
+    if (beaten >= wavesOf(player, stageId)) return refuse(kNeedsReset);
     fight = {.running = true,
              .stageId = stageId,
              .instance = true,
