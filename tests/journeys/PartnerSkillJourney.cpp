@@ -374,6 +374,17 @@ TEST_P(PartnerSkillJourney, APartnerNamedAtOpeningIsSelectedWhereTheListShowsIt)
   player.waitUntilGone("myskill.close");
 }
 
+TEST_P(PartnerSkillJourney, TheBackKeyClosesTheWindowOpenedAgainAfterItsClose) {
+  player.logIn(GetParam());
+  openManagement();
+  player.click("myskill.close");
+  player.waitUntilGone("myskill.close");
+  openManagement();
+  player.pressKey(rt::key::Back);
+  player.waitUntilGone("myskill.close");
+  EXPECT_FALSE(player.seesText("退出确认")) << "the back key asked to quit";
+}
+
 TEST_P(PartnerSkillJourney, AnOpenedSkillBurstsOnItsSlot) {
   player.logIn(GetParam());
   expectTheOpenedSkillBurstsOnItsSlot();

@@ -126,6 +126,8 @@ void PartnerSkillMediator::release(const rt::Ref<PartnerSkillWnd>& window) {
 
 void PartnerSkillMediator::closeWindow() {
   const auto window = std::exchange(window_, nullptr);
+  // Off the window stack before it goes, or the back key and the next opening would meet the window that is gone.
+  if (window) window->setVisible(false);
   if (window) window->hide();
   proxy_->partnerData()->clearAll();
   if (const auto tips = TipsVO::getInstance()->bagTipsWin) tips->unShowTip();
