@@ -8,7 +8,10 @@
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/display/Image.h"
+#include "engine/textures/Texture.h"
 #include "modules/bag/model/BagNote.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -416,6 +419,47 @@ TEST_P(BagJourney, AShellsMenuOpensTheShellWindow) {
   player.click("menuLKBTN");
   player.waitUntilGone("mybag.close_1");
   EXPECT_EQ(heard->count(bag::BagNote::SHOW_TELM), 1u);
+}
+
+/// The topmost picture under the node, sampled on a grid of 16 by 16 over its texture as 0xAARRGGBB.
+std::vector<std::uint32_t> samplesOf(const rt::Ref<rt::Node>& under) {
+  rt::Ref<Image> picture;
+  for (const auto& shown : search::shownFrom(under)) {
+    if (const auto image = shown.as<Image>()) picture = image;
+  }
+  std::vector<std::uint32_t> samples;
+  if (!picture || !picture->texture()) return samples;
+  const auto pixels = picture->texture()->bitmapData();
+  for (int row = 0; row < 16; ++row) {
+    for (int column = 0; column < 16; ++column) {
+      samples.push_back(pixels->getPixel32(column * pixels->width() / 16, row * pixels->height() / 16));
+    }
+  }
+  return samples;
+}
+
+TEST_P(BagJourney, TheHuntsTokensAreNotDrawnAsTheCompassThatOpensTheHunt) {
+  // The hunt's counter once read "x 12" beside a compass while the bag held a single compass: the tokens wore
+  // the compass's picture.
+  openBag({800, 480});
+  tab(kProps);
+  const std::vector<std::uint32_t> compass = samplesOf(cell(4));
+  clickCell(4);  // the sea compass, 2107
+  player.click("menuLKBTN");
+  const auto token = player.waitFor("rightPersonalInfo.animationArena.iconTBB");
+  player.waitUntil("the token's icon", [&] { return token->height() > 0; });
+  const std::vector<std::uint32_t> tokens = samplesOf(token);
+  ASSERT_EQ(compass.size(), 256u);
+  ASSERT_EQ(tokens.size(), 256u);
+  int unlike = 0;
+  for (std::size_t i = 0; i < compass.size(); ++i) {
+    int apart = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+      apart += std::abs(int((compass[i] >> shift) & 0xFF) - int((tokens[i] >> shift) & 0xFF));
+    }
+    unlike += apart > 64;
+  }
+  EXPECT_GT(unlike, 256 / 5) << "the token's picture is the compass's";
 }
 
 PLAY_IN_BOTH_BUILDS(BagJourney);
