@@ -1,16 +1,21 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "CaptainsRoad.h"
+#include "FoldedMenu.h"
 #include "Places.h"
 
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
+#include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
 #include "modules/chat/view/ChatMediator.h"
@@ -31,6 +36,7 @@
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
 #include "support/Overheard.h"
@@ -589,6 +595,55 @@ TEST_P(FightJourney, TheFloatingDigitsReadOnTheBackdrop) {
     screenshot(fmt::format("digits-{}x{}", screen.width, screen.height));
     player.checkLayout();
   }
+}
+
+// On the large screen the arena's numbers rise from the back row into its dusk sky, clear of every figure, and read
+// there as well: a number at its full colour is held at a dark place of that sky while the layout check measures it.
+TEST_P(FightJourney, TheFloatingDigitsReadOnTheArenasDuskSky) {
+  logInAt({1920, 1080});
+  // The arena's window hands its own backdrop to its fights.
+  challengeInTheArena(player, isTouch());
+  // While a skill plays the fighters stand on a plain background in place of the sky.
+  player.waitUntil("a number at its full colour before the sky",
+                   [this] { return aNumberShowsAtFull() && !player.sees("blackBG") && !player.sees("whiteBG"); });
+  rt::Ref<rt::Node> number;
+  for (const auto& fighter : fighters()) {
+    for (const auto& shown : fighter->m_BloodLayer->children()) {
+      if (shown->alpha() >= 1) number = shown;
+    }
+  }
+  ASSERT_TRUE(number);
+  const rt::Rect was = number->globalBounds();
+  number->setVisible(false);
+  rt::stage()->render();
+  number->setVisible(true);
+  const auto screen = rt::stage()->screen();
+  const double ratio = screen->width() / rt::stage()->stageWidth();
+  const auto darkSkyAt = [&](rt::Rect place) {
+    for (const double down : {0.0, 0.5, 1.0}) {
+      for (const double across : {0.0, 0.5, 1.0}) {
+        const rt::Point at{place.x + place.width * across, place.y + place.height * down};
+        const bool onAFigure = std::ranges::any_of(
+            fighters(), [&](const auto& other) { return other->partnerLayer()->globalBounds().contains(at); });
+        const std::uint32_t under = screen->getPixel(int(at.x * ratio), int(at.y * ratio));
+        const int red = (under >> 16) & 0xFF, green = (under >> 8) & 0xFF, blue = under & 0xFF;
+        if (onAFigure || red + green + blue >= 3 * 0x70 || blue < red) return false;
+      }
+    }
+    return true;
+  };
+  std::optional<rt::Point> sky;
+  for (double y = rt::stage()->stageHeight() / 5; !sky && y < rt::stage()->stageHeight() / 2; y += 8) {
+    for (double x = 0; !sky && x + was.width < rt::stage()->stageWidth(); x += 8) {
+      if (darkSkyAt({x, y, was.width, was.height})) sky = rt::Point{x, y};
+    }
+  }
+  ASSERT_TRUE(sky) << "no dark sky behind the fighters";
+  const auto parent = number->parent();
+  const rt::Point moved = parent->globalToLocal(*sky) - parent->globalToLocal({was.x, was.y});
+  number->setPosition(number->position() + moved);
+  player.checkLayout();
+  screenshot("digits-arena-1920x1080");
 }
 
 // What floats up to be read over a fight, its damage and healing numbers, its words and its combo count and total, is

@@ -11,6 +11,7 @@
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
+#include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
 #include "modules/chat/view/ChatMediator.h"
@@ -367,6 +368,28 @@ std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene() {
     if (text && !text->text().empty()) inSight("a chat line: " + text->text(), node->globalBounds());
   }
   return sights;
+}
+
+void openArena(Driver& player, bool touch) {
+  clickInMainBar(player, touch, "jingji");
+  player.waitForText("今日可挑战次数");
+  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+}
+
+/// From the arena, a challenge of 独眼杰克, until its fight plays.
+void challengeInTheArena(Driver& player, bool touch) {
+  openArena(player, touch);
+  player.waitForText("独眼杰克");
+  for (const auto& label : player.findAll("pyName")) {
+    if (label.cast<rt::TextBox>()->text() != "独眼杰克") continue;
+    // The slot's button is named after its challenger.
+    const auto slot = label->parent();
+    for (int i = 0; i < slot->numChildren(); ++i) {
+      if (const auto button = slot->getChildAt(i).as<Button>(); button && button->key() == "threat")
+        player.click(button);
+    }
+  }
+  player.waitFor("jumpFight");
 }
 
 }  // namespace kesra::test

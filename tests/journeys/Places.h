@@ -67,4 +67,9 @@ rt::Point groundAt(double x, double y);
 /// of each townsman's trade over his head; and the chat's lines that show.
 std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene();
 
+/// From the town, the arena's window, once its challengers show and it takes presses.
+void openArena(Driver& player, bool touch);
+/// From the town, through the arena's window, a challenge of 独眼杰克, until its fight plays.
+void challengeInTheArena(Driver& player, bool touch);
+
 }  // namespace kesra::test

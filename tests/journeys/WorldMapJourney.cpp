@@ -44,6 +44,7 @@
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 #include "world/scene/role/TransferMC.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 namespace {
@@ -735,13 +736,27 @@ void WorldMapJourney::expectNoCaptainThroughTheClear(rt::Size screen) {
 // The clear's backdrop is solid: what of the main screen shows at its foot lies wholly under it or wholly below it, so
 // that no sliver of a button or of the mouse chat's input row peeks out beneath it.
 TEST_P(WorldMapJourney, TheStageClearsFootCutsThroughNothingOfTheMainScreen) {
-  {
-    const rt::Size screen{800, 480};
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [this](rt::Size screen) {
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
     enterFirstStage(kVolcano, screen);
-    for (int fight = 0; fight < 2; ++fight) fightMonster();
+    for (int fight = 0; fight < 2; ++fight) {
+      touchMonster();
+      player.waitUntil(
+          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > std::size_t(fight); }, 60s);
+      player.wait(3s);
+      player.clickAt({screen.width / 2.0, screen.height * 0.3});
+      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+    }
     player.waitFor("stageclear.box");
     player.wait(2600ms);
     const rt::Rect backdrop = player.waitFor("stageclear.backdrop")->globalBounds();
+    // What of the mouse chat lies within the clear's backdrop lies under it.
+    const auto panel = ScenePanel::instance();
+    EXPECT_LT(panel->getChildIndex(panel->chatCon), panel->getChildIndex(panel->popCon)) << "the chat over the clear";
+    EXPECT_TRUE(player.waitFor("stageclear.backdrop")->isWithin(*panel->popCon));
     std::vector<rt::Ref<rt::Node>> pieces;
     if (const auto row = player.find("input.inputBack")) {
       for (const auto& piece : row->parent().cast<rt::Container>()->children()) pieces.push_back(piece);
@@ -758,7 +773,7 @@ TEST_P(WorldMapJourney, TheStageClearsFootCutsThroughNothingOfTheMainScreen) {
     }
     player.screenshot(
         fmt::format("stage-clear-foot-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
-  }
+  });
 }
 
 TEST_P(WorldMapJourney, TheCaptainShowsNowhereThroughTheStageClearUnderItsRewards) {

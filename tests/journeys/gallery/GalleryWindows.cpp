@@ -105,28 +105,6 @@ Open talkTo(int npc, std::string_view button = {}, std::string_view shown = "npc
   };
 }
 
-void openArena(Driver& player, bool touch) {
-  clickInMainBar(player, touch, "jingji");
-  player.waitForText("今日可挑战次数");
-  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
-}
-
-/// From the arena, a challenge of 独眼杰克, until its fight plays.
-void challengeInTheArena(Driver& player, bool touch) {
-  openArena(player, touch);
-  player.waitForText("独眼杰克");
-  for (const auto& label : player.findAll("pyName")) {
-    if (label.cast<rt::TextBox>()->text() != "独眼杰克") continue;
-    // The slot's button is named after its challenger.
-    const auto slot = label->parent();
-    for (int i = 0; i < slot->numChildren(); ++i) {
-      if (const auto button = slot->getChildAt(i).as<Button>(); button && button->key() == "threat")
-        player.click(button);
-    }
-  }
-  player.waitFor("jumpFight");
-}
-
 /// Walks the player into a monster of the event's map that a press reaches, until its fight shows.
 void fightAMonster(Driver& player) {
   // The scene's transition into the event's map holds the input meanwhile.

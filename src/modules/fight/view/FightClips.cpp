@@ -1,5 +1,6 @@
 #include "modules/fight/view/FightClips.h"
 
+#include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
 #include "res/animation/GameResXMLManager.h"
 #include "ui/custom/AutoAddListener.h"
@@ -34,6 +35,18 @@ void setRunning(const rt::Ref<MovieClipLoader>& player, bool running) {
 
 void destroyChildren(rt::Container& layer) {
   for (const auto& child : std::vector(layer.children())) AutoAddListener::destoryObj(child);
+}
+
+void shadeBehind(rt::Container& group, const Shade& shade) {
+  const rt::Rect signs = group.bounds();
+  if (signs.isEmpty()) return;
+  const auto plate = rt::make<Graph>();
+  plate->setName(shade.name);
+  plate->graphics().beginFill(shade.color, shade.alpha);
+  plate->graphics().drawRoundRect(signs.x - shade.pad, signs.y - shade.pad, signs.width + 2 * shade.pad,
+                                  signs.height + 2 * shade.pad, shade.radius);
+  plate->graphics().endFill();
+  group.addChildAt(plate, 0);
 }
 
 }  // namespace kesra::fight::FightClips

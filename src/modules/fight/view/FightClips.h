@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "res/animation/MovieClipLoader.h"
@@ -22,5 +23,14 @@ rt::Ref<MovieClip> movieOf(const rt::Ref<MovieClipLoader>& player,
 /// Shows and plays a one-movie player, or hides and stops it.
 void setRunning(const rt::Ref<MovieClipLoader>& player, bool running);
 void destroyChildren(rt::Container& layer);
+
+/// A shade behind what `group` holds, so that its digits read on the backdrop behind the fighters: a rounded plate
+/// `pad` wider on each side, named `name`, added beneath the group's other children. An empty group gets none.
+struct Shade {
+  std::string name;
+  std::uint32_t color;
+  double alpha, pad, radius;
+};
+void shadeBehind(rt::Container& group, const Shade& shade);
 
 }  // namespace kesra::fight::FightClips

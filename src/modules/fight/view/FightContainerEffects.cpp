@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/display/Graph.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/model/SkillRow.h"
@@ -48,24 +47,15 @@ void fadeAndDestroy(const rt::Ref<rt::Node>& node, rt::Seconds duration, rt::Sec
 
 /// A dim shade behind a counter's digits and word, so that they read on the pale sand and sky, the sea and the dark
 /// hulls of the ships behind the fight alike.
-void shadeBehind(Sprite& group) {
-  constexpr std::uint32_t kShade = 0x140800;
-  constexpr double kShadeAlpha = 0.6;
-  const rt::Rect signs = group.bounds();
-  if (signs.isEmpty()) return;
+FightClips::Shade counterShade() {
   const double pad = isLargeScreen() ? 12 : 6;
-  const auto shade = rt::make<Graph>();
-  shade->setName("counterShade");
-  shade->graphics().beginFill(kShade, kShadeAlpha);
-  shade->graphics().drawRoundRect(signs.x - pad, signs.y - pad, signs.width + 2 * pad, signs.height + 2 * pad, 2 * pad);
-  shade->graphics().endFill();
-  group.addChildAt(shade, 0);
+  return {.name = "counterShade", .color = 0x140800, .alpha = 0.6, .pad = pad, .radius = 2 * pad};
 }
 
 /// In place of the layer's last counter, centred; it stands for a second and fades in another.
 void showCounter(rt::Container& layer, const rt::Ref<Sprite>& group) {
   FightClips::destroyChildren(layer);
-  shadeBehind(*group);
+  FightClips::shadeBehind(*group, counterShade());
   group->setX(-group->width() / 2);
   layer.addChild(group);
   fadeAndDestroy(group, 1s, 1s);

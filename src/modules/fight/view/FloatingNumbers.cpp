@@ -58,6 +58,13 @@ constexpr NumberLook kNumberLooks[] = {
 
 const NumberLook& lookOf(DigitStyle style) { return kNumberLooks[static_cast<int>(style)]; }
 
+/// A pale shade behind a number's dark digits, so that they read where the backdrop behind the fighters is dark, as
+/// the dusk sky of the arena, as well as on the pale sand and sky.
+FightClips::Shade numberShade() {
+  const double pad = isLargeScreen() ? 6 : 3;
+  return {.name = "numberShade", .color = 0xFFF6DC, .alpha = 0.6, .pad = pad, .radius = 4 * pad};
+}
+
 rt::Point randomIn(const rt::Rect& range) {
   return {range.x + rt::random() * range.width, range.y + rt::random() * range.height};
 }
@@ -74,6 +81,7 @@ void FloatingNumbers::add(int value, DigitStyle style) {
     digit->setX(place * gap);
     node->addChild(digit);
   }
+  FightClips::shadeBehind(*node, numberShade());
   node->setAlpha(0);
   addChild(node);
   numbers_.push_back({node, style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset)});
