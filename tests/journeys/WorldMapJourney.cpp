@@ -253,6 +253,19 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   player.waitFor("worldmap");
 }
 
+// The volcano's chapter has three stages, of which the veteran has opened two: the third's place shows its lock, and
+// the four places after it, where no stage will ever open, show none.
+TEST_P(WorldMapJourney, AShortChaptersListLocksOnlyThePlacesOfItsStagesToCome) {
+  openStageList(kVolcano);
+  int open = 0, locked = 0;
+  for (const auto& card : player.findAll("roundFight")) {
+    const auto toggle = card.cast<ToggleButton>();
+    if (toggle && toggle->visible()) ++(toggle->disabled() ? locked : open);
+  }
+  EXPECT_EQ(open, 2);
+  EXPECT_EQ(locked, 1);
+}
+
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
   openStageList(kVolcano);
   player.click("goFight.1");
