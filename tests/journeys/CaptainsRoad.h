@@ -80,6 +80,9 @@ class CaptainsRoad {
   /// How often the plate of a stage's clear stood a noticeable while without its box.
   int barePlatesSeen = 0;
 
+  /// The chart's arrow of the present task stands on its stage's card and points at that stage's fight button.
+  static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
+
  private:
   void clickThroughThePlot();
   /// Counts a look at a clear's plate that shows without its box.
@@ -90,8 +93,6 @@ class CaptainsRoad {
   static void expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control);
   /// Nothing that takes presses lies under the guide's arrow at that anchor, or under its caption, but its control.
   static void expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control);
-  /// The chart's arrow of the present task points at that stage's fight button.
-  static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
   Driver& player_;
   /// Since when the plate of a clear has shown without its box.
   std::optional<std::chrono::steady_clock::time_point> bareSince_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
@@ -12,6 +13,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
+#include "modules/chat/view/ChatMediator.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightContainer.h"
@@ -22,8 +24,10 @@
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
@@ -32,6 +36,8 @@
 #include "ui/list/ListPanel.h"
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
+#include "ui/story/PlotHelper.h"
+#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
 #include "world/effect/LLEffect.h"
@@ -59,6 +65,7 @@ constexpr int kFightRequest = 10000;
 /// Where the portals of the town and of the stages stand, near enough.
 constexpr double kPortalX = 2220;
 constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano = 2004;
+constexpr int kFourthBeachStage = 200104;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -252,6 +259,45 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   EXPECT_EQ(SceneUtils::gameScene()->sceneInfo()->Scene_ID, 1);
   EXPECT_EQ(StageUtils::stageID(), 0);
   player.waitFor("worldmap");
+}
+
+// The volcano's chapter has three stages, of which the veteran has opened two: the third's place shows its lock, and
+// the four places after it, where no stage will ever open, show none.
+TEST_P(WorldMapJourney, AShortChaptersListLocksOnlyThePlacesOfItsStagesToCome) {
+  openStageList(kVolcano);
+  int open = 0, locked = 0;
+  for (const auto& card : player.findAll("roundFight")) {
+    const auto toggle = card.cast<ToggleButton>();
+    if (toggle && toggle->visible()) ++(toggle->disabled() ? locked : open);
+  }
+  EXPECT_EQ(open, 2);
+  EXPECT_EQ(locked, 1);
+}
+
+// The guide's arrow at the fourth stage of the island stands on that stage's card, at every size, where it lay over
+// the card before it and its fight button.
+TEST_P(WorldMapJourney, TheArrowAtALaterStageStandsOnItsOwnCard) {
+  server.prepare([](sandbox::Player& visitor) {
+    auto& clears = visitor.state<Voyage>().clears;
+    std::erase_if(clears, [](const auto& clear) { return clear.first > kFourthBeachStage && clear.first < 200150; });
+    clears[kFourthBeachStage] = 0;
+  });
+  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.waitForTown();
+    WorldmapUtils::addGuideToStory(kPalmIsland, kFourthBeachStage);
+    player.waitForText("当前任务关卡");
+    player.wait(1500ms);
+    const auto cell = PlotHelper::getInstance()->guideCarrier("story");
+    ASSERT_TRUE(cell);
+    rt::Ref<rt::Node> fight;
+    for (const auto& button : player.findAll("goFight")) {
+      if (button->isWithin(*cell)) fight = button;
+    }
+    ASSERT_TRUE(fight);
+    CaptainsRoad::expectTheStageArrowOn(fight);
+    player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  });
 }
 
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
@@ -831,6 +877,70 @@ TEST_F(NewcomersVoyage, TheStagesNotOpenYetShowTheirLock) {
   }
   EXPECT_EQ(locked, 6);
   player.screenshot("worldmap-newcomer-locked-stages");
+}
+
+// The mouse build's chat box stands at the screen's foot. The captain who walks up the beach, as far as its ground
+// goes, takes the camera with him, and the monsters of the stage's row below him still stand clear of the box.
+TEST_F(VeteransVoyage, TheMonstersStandClearOfTheChatAsTheCaptainWalksUpTheBeach) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.click("worldmap");
+    player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
+    sailTo(kPalmIsland);
+    player.click("storyMode.enter");
+    // The list opens at the newest of the island's stages, which are all on the beach.
+    player.waitForText("【第9话】");
+    player.wait(1500ms);
+    rt::Ref<rt::Node> fight;
+    for (const auto& button : player.findAll("goFight")) {
+      if (search::openPointOf(button)) fight = button;
+    }
+    ASSERT_TRUE(fight);
+    player.click(fight);
+    waitForStage();
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    // The top of the ground where he walks.
+    double groundsTop = 1e9;
+    for (const std::string& polygon : rt::text::split(SceneUtils::gameScene()->sceneInfo()->MoveRect, "|")) {
+      const auto numbers = rt::text::split(polygon, ",");
+      for (std::size_t n = 1; n < numbers.size(); n += 2) groundsTop = std::min(groundsTop, std::stod(numbers[n]));
+    }
+    // Up the beach ahead of the captain, as high as the screen shows it clear of the main screen's pieces, again as
+    // the camera follows him, until he goes no higher.
+    for (int taps = 0; taps < 8; ++taps) {
+      const auto captain = SceneUtils::currentPlayer();
+      const double before = captain->y();
+      const rt::Point top = SceneUtils::sceneRole()->localToGlobal({captain->x(), groundsTop});
+      const double y = SceneUtils::sceneRole()->globalToLocal({top.x, std::max(top.y, screen.height * 0.32)}).y;
+      player.clickAt(groundAt(captain->x() + 20, y));
+      player.wait(2s);
+      if (captain->y() >= before - 2) break;
+    }
+    player.wait(1s);
+    player.screenshot(fmt::format("beach-walked-up-mouse-{}x{}", screen.width, screen.height));
+    // The box's tabs, its input row and its lines.
+    const auto chat = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<rt::Node>();
+    std::vector<rt::Rect> pieces;
+    for (const auto& node : search::shownFrom(chat)) {
+      const auto text = node.as<rt::TextBox>();
+      if (node.as<Button>() || node.as<ToggleButton>() || (text && !text->text().empty()))
+        pieces.push_back(node->globalBounds());
+    }
+    ASSERT_FALSE(pieces.empty()) << "no chat box";
+    int monsters = 0;
+    for (const auto& [sight, figure] : sightsOfTheScene()) {
+      if (sight != "a monster") continue;
+      ++monsters;
+      for (const rt::Rect& box : pieces) {
+        const rt::Rect both = figure.intersection(box);
+        EXPECT_FALSE(both.width >= 1 && both.height >= 1)
+            << "a monster at " << figure.x << "," << figure.y << " to " << figure.right() << "," << figure.bottom()
+            << " under the chat's piece at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+            << ", the captain at scene y " << SceneUtils::currentPlayer()->y();
+      }
+    }
+    EXPECT_GT(monsters, 0) << "no monster in sight";
+  });
 }
 
 TEST_F(VeteransVoyage, ATasksLinkSailsToItsStageOrInstance) {

@@ -6,6 +6,7 @@
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/StageSheets.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/StateImage.h"
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
@@ -24,11 +25,14 @@ namespace {
 
 constexpr int kCardsInView = 7;
 constexpr int kGuidedCardRank = 10;
+constexpr int kStoryStageType = 1;
 
-/// A cell's data. Stage 0 is an empty slot.
+/// A cell's data. Stage 0 is an empty slot: the place of a stage of the chapter that is not open yet, or past the
+/// chapter's last stage, where none will ever open.
 struct StageSlot {
   int ordinal = 0;
   int stageID = 0;
+  bool stageToCome = false;
 };
 
 std::vector<int> openStoryStages() {
@@ -45,6 +49,14 @@ bool mayEnterStage(int stageID) {
     DisplayHelper::showInfoTxt(check.msg);
   }
   return check.result;
+}
+
+/// The story stages of the current map's chapter, open or not.
+std::size_t chapterStoryStages() {
+  const int chapter = role()->mapID();
+  return std::ranges::count_if(XMLHelper::readList<StageTempVO>(), [chapter](const rt::Ref<StageTempVO>& stage) {
+    return stage && stage->Chapter_ID == chapter && stage->Stage_Type == kStoryStageType;
+  });
 }
 
 }  // namespace
@@ -88,9 +100,12 @@ void StoryPanelProxy::updateStoryPanel() {
 
   std::vector<int> stages = openStoryStages();
   std::ranges::sort(stages);
+  const std::size_t chapterStages = chapterStoryStages();
   rt::ValueList slots;
   for (std::size_t index = 0; index < std::max(stages.size(), leastCells_); ++index) {
-    slots.push_back(rt::Value::of(StageSlot{static_cast<int>(index), index < stages.size() ? stages[index] : 0}));
+    slots.push_back(rt::Value::of(StageSlot{.ordinal = static_cast<int>(index),
+                                            .stageID = index < stages.size() ? stages[index] : 0,
+                                            .stageToCome = index < chapterStages}));
   }
   list_->setData(rt::Value(std::move(slots)));
 
@@ -106,6 +121,7 @@ void StoryPanelProxy::fillCell(const rt::Ref<ListPanelItem>& cell) {
   card->ui()->setVisible(true);
   card->setData(slot.stageID == 0 ? nullptr : WorldmapUtils::getStageInfo(slot.stageID));
   if (card->data()) card->setCount(slot.ordinal + 1);
+  if (slot.stageID == 0 && !slot.stageToCome) card->showNoStageToCome();
   cards_.push_back(card);
 }
 

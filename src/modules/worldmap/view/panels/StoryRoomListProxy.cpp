@@ -83,6 +83,7 @@ void StoryRoomListProxy::setData(const rt::Ref<ChapterInfoVO>& stage) {
   const bool open = static_cast<bool>(stage);
   part<ToggleButton>("roundFight")->setDisabled(!open);
   part<ToggleButton>("roundFight")->setMouseEnabled(open);
+  part<ToggleButton>("roundFight")->setVisible(true);
   part<StateImage>("head")->selectState(open ? kOpenFrame : kEmptyFrame);
   part<StateImage>("head")->setVisible(open);
   part<Graph>("buttonShow")->setVisible(open);
@@ -92,6 +93,8 @@ void StoryRoomListProxy::setData(const rt::Ref<ChapterInfoVO>& stage) {
   button("autoFight").cast<Button>()->setDisabled(WorldmapUtils::getTGCount(stage->Stage_ID) == 0);
   loadPicture();
 }
+
+void StoryRoomListProxy::showNoStageToCome() { part<ToggleButton>("roundFight")->setVisible(false); }
 
 void StoryRoomListProxy::setCount(int episode) {
   part<TextField>("txtRound")->setText(episode > 0 ? fmt::format("【第{}话】", episode) : "");

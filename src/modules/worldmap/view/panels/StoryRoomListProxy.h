@@ -26,6 +26,8 @@ class StoryRoomListProxy : public rt::Object {
   /// The stage's first monster row; empty for an empty slot.
   const rt::Ref<ChapterInfoVO>& data() const { return data_; }
   void setData(const rt::Ref<ChapterInfoVO>& stage);
+  /// An empty slot past the chapter's last stage: its card is not drawn, as the lock of a stage to come would be.
+  void showNoStageToCome();
   /// The episode; 0 shows none.
   void setCount(int episode);
   const rt::Ref<Graph>& ui() const { return ui_; }
