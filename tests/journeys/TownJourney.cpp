@@ -752,7 +752,6 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
         }
       }
     };
-    look("where he comes in");
     for (const double far : {0.0, 1.0}) {
       me()->setPoint({entrance.x + far * (entrance.width - 1), entrance.y + far * (entrance.height - 1)});
       player.wait(500ms);
