@@ -90,6 +90,8 @@ class CaptainsRoad {
   static void expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control);
   /// Nothing that takes presses lies under the guide's arrow at that anchor, or under its caption, but its control.
   static void expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control);
+  /// A button of the bar that the arrow stands over shows through it, but where its edge lies.
+  static void expectTheButtonToShowThrough(const std::string& anchor, const rt::Ref<rt::Node>& button);
   /// The chart's arrow of the present task points at that stage's fight button.
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
   Driver& player_;
