@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -25,7 +26,9 @@
 #include "runtime/mvc/Facade.h"
 #include "ui/custom/BaseWin.h"
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "support/driver/StageSearch.h"
@@ -175,6 +178,28 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
   }
 }
 
+void CaptainsRoad::expectTheButtonToShowThrough(const std::string& anchor, const rt::Ref<rt::Node>& button) {
+  // The arrow on a bar stands over the buttons before its own, as the guide places it; those still show through
+  // all of it but its edge, and the player reads what they are.
+  constexpr double kHiddenAtMost = 1.0 / 3, kOpaque = 0xC0;
+  const auto picture =
+      rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture().as<rt::Picture>();
+  const auto bitmap = picture ? picture->bitmap() : nullptr;
+  if (!bitmap) return;
+  const rt::Rect box = button->globalBounds();
+  int hidden = 0, all = 0;
+  for (double y = std::floor(box.y) + 0.5; y < box.bottom(); ++y) {
+    for (double x = std::floor(box.x) + 0.5; x < box.right(); ++x) {
+      ++all;
+      const rt::Point at = picture->globalToLocal({x, y});
+      if (at.x < 0 || at.y < 0 || at.x >= bitmap->width() || at.y >= bitmap->height()) continue;
+      if ((bitmap->getPixel32(int(at.x), int(at.y)) >> 24) >= kOpaque) ++hidden;
+    }
+  }
+  EXPECT_LE(hidden, all * kHiddenAtMost) << "the guide's arrow at " << anchor << " hides " << hidden << " of the "
+                                         << all << " pixels of " << search::pathOf(button) << " beside its control";
+}
+
 void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control) {
   // The arrow's picture and its caption, from rest to the end of the bob: what of the screen the arrow hides.
   constexpr double kBob = 10, kEdge = 3;
@@ -216,7 +241,11 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
     if (shaded || !(pressable(node) || readBesideTheArrow(node))) continue;
     if (node->isWithin(*bobbing) || node == control || node->isWithin(*control) || control->isWithin(*node)) continue;
     const rt::Rect at = node->globalBounds();
-    if (!inArrow(at) || at.width * at.height > panel || placedOverByTheBar(control, node)) continue;
+    if (!inArrow(at) || at.width * at.height > panel) continue;
+    if (placedOverByTheBar(control, node)) {
+      expectTheButtonToShowThrough(anchor, node);
+      continue;
+    }
     if (std::ranges::any_of(covered, [&](const auto& seen) { return node->isWithin(*seen); })) continue;
     covered.push_back(node);
     ADD_FAILURE() << "the guide's arrow at " << anchor << " (" << hidden.front().x << "," << hidden.front().y << " "

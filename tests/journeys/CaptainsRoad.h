@@ -93,6 +93,8 @@ class CaptainsRoad {
   static void expectTheTipOn(const std::string& anchor, const rt::Ref<rt::Node>& control);
   /// Nothing that takes presses lies under the guide's arrow at that anchor, or under its caption, but its control.
   static void expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control);
+  /// A button of the bar that the arrow stands over shows through it, but where its edge lies.
+  static void expectTheButtonToShowThrough(const std::string& anchor, const rt::Ref<rt::Node>& button);
   Driver& player_;
   /// Since when the plate of a clear has shown without its box.
   std::optional<std::chrono::steady_clock::time_point> bareSince_;
