@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
@@ -36,7 +35,6 @@
 #include "ui/list/ListPanel.h"
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
-#include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
@@ -65,7 +63,6 @@ constexpr int kFightRequest = 10000;
 /// Where the portals of the town and of the stages stand, near enough.
 constexpr double kPortalX = 2220;
 constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano = 2004;
-constexpr int kFourthBeachStage = 200104;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -272,32 +269,6 @@ TEST_P(WorldMapJourney, AShortChaptersListLocksOnlyThePlacesOfItsStagesToCome) {
   }
   EXPECT_EQ(open, 2);
   EXPECT_EQ(locked, 1);
-}
-
-// The guide's arrow at the fourth stage of the island stands on that stage's card, at every size, where it lay over
-// the card before it and its fight button.
-TEST_P(WorldMapJourney, TheArrowAtALaterStageStandsOnItsOwnCard) {
-  server.prepare([](sandbox::Player& visitor) {
-    auto& clears = visitor.state<Voyage>().clears;
-    std::erase_if(clears, [](const auto& clear) { return clear.first > kFourthBeachStage && clear.first < 200150; });
-    clears[kFourthBeachStage] = 0;
-  });
-  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    player.waitForTown();
-    WorldmapUtils::addGuideToStory(kPalmIsland, kFourthBeachStage);
-    player.waitForText("当前任务关卡");
-    player.wait(1500ms);
-    const auto cell = PlotHelper::getInstance()->guideCarrier("story");
-    ASSERT_TRUE(cell);
-    rt::Ref<rt::Node> fight;
-    for (const auto& button : player.findAll("goFight")) {
-      if (button->isWithin(*cell)) fight = button;
-    }
-    ASSERT_TRUE(fight);
-    CaptainsRoad::expectTheStageArrowOn(fight);
-    player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
-  });
 }
 
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {

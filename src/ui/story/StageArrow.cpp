@@ -14,7 +14,8 @@ StageArrow::StageArrow(const rt::Ref<rt::Bitmap>& image)
   label_->setSelectable(false);
   label_->setHeight(40);
   label_->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20}});
-  // A press on the arrow is meant for the button that it points at.
+  // The arrow reaches past its card over the fight button of the card beside it: a press on it is meant for the
+  // button that it points at, of its own card.
   label_->setMouseEnabled(false);
   passPressesOn(*this, {this, &StageArrow::pointedAt});
   addChild(image_);
@@ -30,50 +31,30 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   setVisible(true);
 
   const bool inGraph = control->parent().is<Graph>();
-  const bool onCell = !inGraph && control.is<ListPanelItem>();
-  if (!inGraph && !onCell) return;
-  image_->setRotation(0);
-  image_->setScaleX(1);
-  if (onCell) {
-    // A list cell's card is narrower than the arrow, and an arrow beside it would lie over the card beside: it stands
-    // on its own card, over the stage's picture, and points down at the fight button with its tip at its origin.
-    const double length = image_->width(), thickness = image_->height();
-    image_->setRotation(90);
-    image_->setPosition(thickness / 2, -length);
-    label_->setPosition(-60 * HD, -length / 2 - 8 * HD);
-  } else {
-    image_->setPosition(0, 0);
-    image_->setScaleX(mirrored ? -1 : 1);
-    label_->setPosition(mirrored ? -125 * HD : 5, 15 * HD);
-  }
+  if (!inGraph && !control.is<ListPanelItem>()) return;
+  image_->setScaleX(mirrored ? -1 : 1);
+  label_->setPosition(mirrored ? (inGraph ? -125 : -120) * HD : 5, (inGraph ? 15 : 16) * HD);
   // A list cell takes the size of what it holds, which would push the cells after it aside by the arrow's width.
   const double width = control->width(), height = control->height();
   control->addChild(this);
-  if (onCell) {
+  if (control.is<ListPanelItem>()) {
     control->setWidth(width);
     control->setHeight(height);
   }
 }
 
-rt::Point StageArrow::tip() const {
-  const rt::Rect drawn = image_->globalBounds();
-  if (pointsDown()) return {drawn.x + drawn.width / 2, drawn.bottom()};
-  return {image_->scaleX() < 0 ? drawn.x : drawn.right(), drawn.y + drawn.height / 2};
-}
-
-bool StageArrow::pointsDown() const { return image_->rotation() != 0; }
-
 rt::Ref<rt::Node> StageArrow::pointedAt() {
   const auto control = parent();
   if (!control) return nullptr;
-  // The way it points, from a little behind its tip on over the gap that it may leave before its control. A button
-  // there is what it points at, before the card's own face that takes presses beneath the buttons.
+  // Along the middle of the picture, from a little behind its tip on over the gap that its bob sways across. A
+  // button there is what it points at, before the card's own face that takes presses beneath the buttons.
   constexpr double kBehind = 8, kBeyond = 24, kStep = 2;
-  const rt::Point from = tip();
-  const rt::Point toward = pointsDown() ? rt::Point{0, 1} : rt::Point{image_->scaleX() < 0 ? -1.0 : 1.0, 0};
+  const rt::Rect drawn = image_->globalBounds();
+  const bool mirrored = image_->scaleX() < 0;
+  const double tip = mirrored ? drawn.x : drawn.right(), toward = mirrored ? -1 : 1;
   rt::Ref<rt::Node> first;
   for (double by = -kBehind; by <= kBeyond; by += kStep) {
-    const auto found = pressedInside(*control, {from.x + by * toward.x, from.y + by * toward.y}, *this);
+    const auto found = pressedInside(*control, {tip + by * toward, drawn.y + drawn.height / 2}, *this);
     if (!found || found == control) continue;
     if (found.is<Button>()) return found;
     if (!first) first = found;
