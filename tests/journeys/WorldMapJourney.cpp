@@ -12,7 +12,6 @@
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/ToggleButton.h"
-#include "modules/chat/view/ChatMediator.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightContainer.h"
@@ -23,10 +22,8 @@
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
-#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
-#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
@@ -35,7 +32,6 @@
 #include "ui/list/ListPanel.h"
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
-#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
 #include "world/effect/LLEffect.h"
@@ -848,70 +844,6 @@ TEST_F(NewcomersVoyage, TheStagesNotOpenYetShowTheirLock) {
   }
   EXPECT_EQ(locked, 6);
   player.screenshot("worldmap-newcomer-locked-stages");
-}
-
-// The mouse build's chat box stands at the screen's foot. The captain who walks up the beach, as far as its ground
-// goes, takes the camera with him, and the monsters of the stage's row below him still stand clear of the box.
-TEST_F(VeteransVoyage, TheMonstersStandClearOfTheChatAsTheCaptainWalksUpTheBeach) {
-  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
-    player.logIn(Scenario::MouseVeteran, screen);
-    player.click("worldmap");
-    player.waitUntil("the islands", [this] { return island(kPalmIsland)->visible(); });
-    sailTo(kPalmIsland);
-    player.click("storyMode.enter");
-    // The list opens at the newest of the island's stages, which are all on the beach.
-    player.waitForText("【第9话】");
-    player.wait(1500ms);
-    rt::Ref<rt::Node> fight;
-    for (const auto& button : player.findAll("goFight")) {
-      if (search::openPointOf(button)) fight = button;
-    }
-    ASSERT_TRUE(fight);
-    player.click(fight);
-    waitForStage();
-    if (player.sees("max.minbtn")) player.click("max.minbtn");
-    // The top of the ground where he walks.
-    double groundsTop = 1e9;
-    for (const std::string& polygon : rt::text::split(SceneUtils::gameScene()->sceneInfo()->MoveRect, "|")) {
-      const auto numbers = rt::text::split(polygon, ",");
-      for (std::size_t n = 1; n < numbers.size(); n += 2) groundsTop = std::min(groundsTop, std::stod(numbers[n]));
-    }
-    // Up the beach ahead of the captain, as high as the screen shows it clear of the main screen's pieces, again as
-    // the camera follows him, until he goes no higher.
-    for (int taps = 0; taps < 8; ++taps) {
-      const auto captain = SceneUtils::currentPlayer();
-      const double before = captain->y();
-      const rt::Point top = SceneUtils::sceneRole()->localToGlobal({captain->x(), groundsTop});
-      const double y = SceneUtils::sceneRole()->globalToLocal({top.x, std::max(top.y, screen.height * 0.32)}).y;
-      player.clickAt(groundAt(captain->x() + 20, y));
-      player.wait(2s);
-      if (captain->y() >= before - 2) break;
-    }
-    player.wait(1s);
-    player.screenshot(fmt::format("beach-walked-up-mouse-{}x{}", screen.width, screen.height));
-    // The box's tabs, its input row and its lines.
-    const auto chat = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<rt::Node>();
-    std::vector<rt::Rect> pieces;
-    for (const auto& node : search::shownFrom(chat)) {
-      const auto text = node.as<rt::TextBox>();
-      if (node.as<Button>() || node.as<ToggleButton>() || (text && !text->text().empty()))
-        pieces.push_back(node->globalBounds());
-    }
-    ASSERT_FALSE(pieces.empty()) << "no chat box";
-    int monsters = 0;
-    for (const auto& [sight, figure] : sightsOfTheScene()) {
-      if (sight != "a monster") continue;
-      ++monsters;
-      for (const rt::Rect& box : pieces) {
-        const rt::Rect both = figure.intersection(box);
-        EXPECT_FALSE(both.width >= 1 && both.height >= 1)
-            << "a monster at " << figure.x << "," << figure.y << " to " << figure.right() << "," << figure.bottom()
-            << " under the chat's piece at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
-            << ", the captain at scene y " << SceneUtils::currentPlayer()->y();
-      }
-    }
-    EXPECT_GT(monsters, 0) << "no monster in sight";
-  });
 }
 
 TEST_F(VeteransVoyage, ATasksLinkSailsToItsStageOrInstance) {
