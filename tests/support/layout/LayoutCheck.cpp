@@ -1058,7 +1058,6 @@ std::vector<Measured> colourRunsOf(const Measured& text) {
   return runs;
 }
 
-/// A digit of the damage and healing numbers that rise over a fight's fighters, one clip to a place.
 /// A digit of a fight's damage or healing numbers, or of its combo count or total damage: the combo sheet holds the
 /// combo's digits and the total's before its two words.
 bool isFightDigit(const rt::Node& node) {

@@ -55,8 +55,10 @@ FightClips::Shade counterShade() {
 /// In place of the layer's last counter, centred; it stands for a second and fades in another.
 void showCounter(rt::Container& layer, const rt::Ref<Sprite>& group) {
   FightClips::destroyChildren(layer);
+  // Centred by its signs: the shade reaches past them on both sides alike.
+  const double width = group->width();
   FightClips::shadeBehind(*group, counterShade());
-  group->setX(-group->width() / 2);
+  group->setX(-width / 2);
   layer.addChild(group);
   fadeAndDestroy(group, 1s, 1s);
 }
