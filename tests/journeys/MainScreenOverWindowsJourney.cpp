@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -623,6 +624,26 @@ INSTANTIATE_TEST_SUITE_P(, GoArrowJourney,
                          testing::Combine(testing::Values(Scenario::Veteran, Scenario::MouseVeteran),
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          buildAndSizeName);
+
+// The large screen draws the captain and the groups twice their size; the go arrow there takes as large a share of
+// the screen's width as on the screen of the usual size, where it stood small and far off at the right edge before.
+class GoArrowSizeJourney : public Journey {};
+
+TEST_F(GoArrowSizeJourney, TheLargeScreensGoArrowIsAsLargeForTheScreenAsTheUsualOnes) {
+  std::map<int, double> share;
+  onEachScreen(std::array{rt::Size{1250, 650}, rt::Size{1920, 1080}}, [&](const rt::Size screen) {
+    player.logIn(Scenario::Veteran, screen);
+    goTo(player, true, Place::Stage);
+    const auto go = SceneUtils::gameSceneInstance()->go;
+    rt::Rect drawn;
+    player.waitUntil("the go arrow", [&] { return go->isOnStage() && !(drawn = search::drawnBoxOf(go)).isEmpty(); });
+    share[screen.width] = drawn.width / screen.width;
+    player.screenshot(fmt::format("go-arrow-{}x{}", screen.width, screen.height));
+    EXPECT_LE(drawn.right(), screen.width) << "the arrow runs off the screen";
+  });
+  EXPECT_GE(share[1920], 0.9 * share[1250]) << "the arrow takes " << share[1920] * 100 << " % of the large screen's "
+                                            << "width, " << share[1250] * 100 << " % of the usual one's";
+}
 
 /// While the captain follows a route by himself the plate "自动寻路中" shows across the screen, above him, and leaves
 /// his name and title clear wherever the camera holds him in the town, at every size in both builds.
