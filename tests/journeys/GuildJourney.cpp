@@ -235,6 +235,47 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   EXPECT_EQ(role()->silver(), 1'280'000 - 100'000);
 }
 
+// A search keeps the page that the pager shows, and the rows are that page's guilds of the search.
+TEST_P(GuildJourney, ASearchShowsTheRowsOfThePageThatItsPagerNames) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds scroll the whole search as one page";
+  enterTown();
+  openGuild();
+  player.waitForText("黑潮会");
+  const auto rows = [&] {
+    std::vector<std::string> names;
+    for (int row = 0; row < 10; ++row) {
+      const std::string key = fmt::format("notguild.guiMemberList.mercenaryList.{}.guildName", row);
+      if (player.sees(key)) names.push_back(player.textOf(key));
+    }
+    return names;
+  };
+  const auto search = [&] {
+    const int before = server.countReceived(10212);
+    player.click("notguild.search.searchGuild");
+    player.waitUntil("the search's reply", [&] { return server.countReceived(10212) > before; });
+    player.wait(500ms);
+  };
+  player.type("notguild.search.txtGDName", "黑潮");
+  search();
+  ASSERT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "1/3");
+  const auto firstPage = rows();
+  ASSERT_EQ(firstPage.size(), 10u);
+
+  // The page turn shows the whole list again; searching from its second page shows the search's second page.
+  player.click("notguild.guiMemberList.pageBox.rightarrow");
+  player.waitUntil("the list's second page",
+                   [&] { return player.textOf("notguild.guiMemberList.pageBox.textPage") == "2/110"; });
+  search();
+  EXPECT_EQ(player.textOf("notguild.guiMemberList.pageBox.textPage"), "2/3");
+  const auto secondPage = rows();
+  EXPECT_EQ(secondPage.size(), 10u);
+  for (const std::string& name : secondPage) {
+    EXPECT_THAT(name, testing::HasSubstr("黑潮"));
+    EXPECT_THAT(firstPage, testing::Not(testing::Contains(name))) << name << " shown on both pages";
+  }
+  screenshot("guild-search-second-page");
+}
+
 TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   joinAs(GuildWorld::kChief);
   enterTown();

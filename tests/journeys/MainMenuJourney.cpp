@@ -16,6 +16,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/StateImage.h"
 #include "journeys/MainMenuJourney.h"
+#include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "modules/task/model/TaskNote.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Picture.h"
@@ -405,6 +406,47 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
     player.screenshot(fmt::format("folded-events-mouse-{}", size));
     restart();
   }
+}
+
+// An open fold's column stands where its opener stood, and its first button over the opener's place: a press there
+// reaches that button.
+TEST_P(MainMenuJourney, AnOpenFoldsFirstButtonTakesThePressesOnItsOpenersPlaceOnEveryScreen) {
+  server.prepare(runEveryEvent);
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+    if (!newmainmenu::foldsEventButtons()) return;  // the mouse build's wide screens line the buttons up in grids
+    int opened = 0;
+    for (const auto& [opener, view] : {std::pair{"huoDongLei", "twoButtonView"}, {"riChangLei", "threeButtonView"}}) {
+      if (!player.sees(opener)) continue;
+      const rt::Rect place = player.find(opener)->globalBounds();
+      player.click(opener);
+      player.wait(1s);
+      ++opened;
+      const auto column = player.waitFor(std::string(view) + ".bg")->parent().cast<rt::Container>();
+      rt::Ref<rt::Node> first;
+      for (const auto& node : search::shownFrom(column)) {
+        if (!node.as<Button>() || node->globalBounds().intersection(place).width <= 0) continue;
+        if (!first || node->globalBounds().y < first->globalBounds().y) first = node;
+      }
+      ASSERT_TRUE(first) << "no button of " << view << " over " << opener;
+      const rt::Rect both = first->globalBounds().intersection(place);
+      for (const double across : {0.25, 0.5, 0.75}) {
+        for (const double down : {0.25, 0.5, 0.75}) {
+          const rt::Point point{both.x + both.width * across, both.y + both.height * down};
+          const auto target = rt::stage()->pointerTargetAt(point);
+          EXPECT_TRUE(target && target->isWithin(*first))
+              << view << "'s " << search::pathOf(first) << " at (" << point.x << ", " << point.y << ") reaches "
+              << (target ? search::pathOf(target) : std::string("nothing"));
+        }
+      }
+      player.clickAt({screen.width / 2.0, screen.height * 0.6});  // on the town: it folds the column
+      player.wait(1s);
+    }
+    EXPECT_GT(opened, 0);
+  });
 }
 
 // While a fold shows, the chat box stands beneath the main menu only where a column meets it: elsewhere the ship panel

@@ -289,7 +289,12 @@ void UnionMediator::readSearch(const rt::Notification& note) {
   const int pageSize = isWebBuild() ? pageNum : std::max<int>(1, static_cast<int>(reply->arr.size()));
   sumPage_ = guildPages(reply->arr.size(), pageSize);
   nowPage_ = std::clamp(nowPage_, 1, sumPage_);
-  if (built()) window()->initUnionlist(reply->arr, sumPage_, nowPage_, unionID_ > 0, nullptr);
+  if (!built()) return;
+  // The rows are those of the page that the pager names, as they are for the whole list.
+  const auto first = std::min(reply->arr.size(), static_cast<std::size_t>((nowPage_ - 1) * pageSize));
+  const auto last = std::min(reply->arr.size(), first + static_cast<std::size_t>(pageSize));
+  const std::vector<MSG_BASE_UNION> shown(reply->arr.begin() + first, reply->arr.begin() + last);
+  window()->initUnionlist(shown, sumPage_, nowPage_, unionID_ > 0, nullptr);
 }
 
 void UnionMediator::readGoods(const rt::Notification& note) {
