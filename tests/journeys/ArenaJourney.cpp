@@ -669,6 +669,15 @@ TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {
     }
   }
   EXPECT_GE(groups, 8);
+  // The touch strip's level, its digits as far apart as the mouse build's rank's, reads as large as the rank beside
+  // it; the mouse build's level digits stand only 8 apart, too close for a digit so tall to read.
+  if (!isTouch()) return;
+  for (const auto& level : player.findAll("level")) {
+    const auto ranking = level->parent() ? level->parent()->getChildByName("ranking") : nullptr;
+    if (!ranking || !level->visible()) continue;
+    const double levelHigh = level->globalBounds().height, rankHigh = ranking->globalBounds().height;
+    EXPECT_GE(levelHigh, rankHigh * 0.95) << "a level " << levelHigh << " high beside a rank " << rankHigh;
+  }
 }
 
 /// On every screen the cards' level and rank stand on their dark plates, two-digit ranks too, and the labels 等级 and
