@@ -32,6 +32,7 @@
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/Power.h"
+#include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -523,6 +524,28 @@ TEST_P(ArenaJourney, OnTheSmallScreenAFightsResultHoldsTheNewsUntilItGoes) {
   });
 }
 
+// The chain tracker's card keeps out of the arena, which it put away on entering: the task lists that a challenge's end
+// asks for bring it back only once the player is back in the town.
+TEST_P(ArenaJourney, BackFromAChallengeTheChainTrackerStaysOutOfTheArena) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam(), {800, 480});
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  clickInMainBar(player, isTouch(), "jingji");
+  waitForArena();
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "on entering";
+  player.click(threatOf("独眼杰克"));
+  player.waitFor("jumpFight");
+  player.click("jumpFight");
+  leaveFight();
+  player.waitForText("竞技场冷却：");
+  player.wait(2s);
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "back from the fight";
+  player.checkLayout();
+  screenshot("arena-back-800x480");
+  player.click("getBack");
+  player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
 // The challengers and the reward panel fill the small screens down to the log: the arena leaves the chat box out, and
 // the town shows it again.
 TEST_P(ArenaJourney, OnTheSmallScreensNoChatBoxLiesOverTheChallengersOrTheRewards) {
@@ -669,6 +692,15 @@ TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {
     }
   }
   EXPECT_GE(groups, 8);
+  // The touch strip's level, its digits as far apart as the mouse build's rank's, reads as large as the rank beside
+  // it; the mouse build's level digits stand only 8 apart, too close for a digit so tall to read.
+  if (!isTouch()) return;
+  for (const auto& level : player.findAll("level")) {
+    const auto ranking = level->parent() ? level->parent()->getChildByName("ranking") : nullptr;
+    if (!ranking || !level->visible()) continue;
+    const double levelHigh = level->globalBounds().height, rankHigh = ranking->globalBounds().height;
+    EXPECT_GE(levelHigh, rankHigh * 0.95) << "a level " << levelHigh << " high beside a rank " << rankHigh;
+  }
 }
 
 /// On every screen the cards' level and rank stand on their dark plates, two-digit ranks too, and the labels 等级 and

@@ -171,6 +171,66 @@ TEST_P(ChatJourney, OnANarrowScreenTheInputLineItsButtonsAndTheFacesStandOnIt) {
   }
 }
 
+// The touch builds' list of channels lies over the input line, the face button and 发送: a press beside it, as a
+// finger that lifted off it next presses there, closes it, and a press on it chooses.
+TEST_P(ChatJourney, OnTheTouchBuildsAPressBesideTheListOfChannelsClosesIt) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's list closes as the pointer leaves it";
+  player.logIn(GetParam(), {960, 640});
+  player.waitForText("有人一起去打海怪吗");
+  player.click("minchat.maxchat");
+  const std::string list = row("choosechannel");
+  for (const char* beside : {"enter", "inputBack"}) {
+    SCOPED_TRACE(beside);
+    player.click(row("currentCH"));
+    ASSERT_TRUE(player.sees(list));
+    player.click(row(beside));
+    EXPECT_FALSE(player.sees(list)) << "open after a press on " << beside;
+  }
+  player.click(row("currentCH"));
+  player.click(row("choosechannel.guildchannel"));
+  EXPECT_FALSE(player.sees(list));
+  EXPECT_EQ(panel()->chatWin()->channelType(), 2) << "the press on the list chose its channel";
+}
+
+// The mouse build's history shows its backdrop and arrows only while the pointer is over the box: a press in it, and
+// the pointer's leaving it, by the screen or out of the window, put them away again.
+TEST_P(ChatJourney, TheMouseBoxsShadeGoesWithThePointerAfterAPressInIt) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' box has no shade that follows the pointer";
+  player.logIn(GetParam(), {1920, 1080});
+  player.waitFor("input.currentCH");
+  const auto chat = panel()->chatWin();
+  if (!chat->maximised()) player.click("input.maxbtn");
+  player.waitForText("有人一起去打海怪吗");
+  const auto backdrop = chat->widget("maxchat.diashy");
+  const rt::Point inside = backdrop->globalBounds().center();
+  const auto lit = [&] { return backdrop->alpha() > 0 || chat->widget("maxchat.arrow.cuparrow")->visible(); };
+  const auto stage = rt::stage();
+  std::vector<std::pair<std::string, std::function<void()>>> ways;
+  ways.emplace_back("a press, then a move away", [&] {
+    player.clickAt(inside);
+    stage->pointerMove({960, 300});
+  });
+  ways.emplace_back("a press held while leaving", [&] {
+    stage->pointerPress(inside);
+    stage->pointerMove({960, 300});
+    stage->pointerRelease({960, 300});
+    stage->pointerMove({961, 300});
+  });
+  ways.emplace_back("a press, then out of the window", [&] {
+    player.clickAt(inside);
+    stage->pointerLeave();
+  });
+  for (const auto& [how, leave] : ways) {
+    SCOPED_TRACE(how);
+    stage->pointerMove(inside);
+    player.wait(200ms);
+    ASSERT_TRUE(lit());
+    leave();
+    player.wait(200ms);
+    EXPECT_FALSE(lit());
+  }
+}
+
 TEST_P(ChatJourney, EachChannelSpeaksOnItsOwnAndTheServerRefusalsShowAsHints) {
   enterTown();
   player.click(row("guildchannel"));

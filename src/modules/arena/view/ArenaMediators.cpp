@@ -105,6 +105,12 @@ int minuteOfDayNow() {
 ArenaMediators::ArenaMediators(std::string_view name, const rt::Ref<ArenaPanel>& panel) : ViewMediator(name, panel) {
   listen(MainType::SHOW, {this, [this](const rt::Notification& note) {
                             if (note.type == MainType::ARENA) show();
+                            // The chain tracker, put away as the arena opened, would stand over its own figures at
+                            // the screen's edge: the task lists that a challenge's end asks for leave it away while
+                            // the arena shows, and the town brings it back. Once the tracker has taken them, whichever
+                            // of the two hears them first.
+                            if (note.type == MainType::WARCRAFT_SMALL)
+                              rt::after(0ms, {this, &ArenaMediators::keepTrackerAway});
                           }});
   listen(ArenaNote::DAILY_ACTIVITY_JINGJI, {this, [this](const rt::Notification&) { show(); }});
   listen(MainType::HIDE, {this, [this](const rt::Notification& note) {
@@ -197,6 +203,10 @@ void ArenaMediators::show() {
   rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
 }
 
+void ArenaMediators::keepTrackerAway() {
+  if (window()->dic && window()->visible()) rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
+}
+
 void ArenaMediators::onBuilt() {
   refresh();
   arenaScene();
@@ -238,6 +248,8 @@ void ArenaMediators::onBack() {
   rt::sendNotification(ArenaNote::EXPLOIT);
   rt::sendNotification(MainType::OPEN_MAINMENU_ALL_WIN);
   MenuManageVO::sendMenuManageAndPushToHistory(ArenaNote::kArenaMenuState, false);
+  // The chain tracker that the arena put away stands in the town again, with the chain it last heard of.
+  rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
   requestReset();
 }
 

@@ -160,6 +160,8 @@ void ChatWin::init() {
 
   channelButton_->on(rt::Click, {this, &ChatWin::toggleChannels});
   channels_->on(rt::RollOut, {this, [this] { channels_->setVisible(false); }});
+  // A finger that lifts is off the list, and it leaves it for good when it presses anywhere else: that press closes it.
+  if (!web) rt::stage()->on(rt::Press, {this, &ChatWin::onStagePress});
   for (int tab = 0; tab < kTabCount; ++tab) {
     tabs_[static_cast<std::size_t>(tab)]->on(rt::Click, {this, [this, tab] { chooseTab(tab); }});
   }
@@ -191,6 +193,10 @@ void ChatWin::init() {
     upArrow_->on(rt::Click, {this, [this] { scrollLines(-kScrolledLines); }});
     downArrow_->on(rt::Click, {this, [this] { scrollLines(kScrolledLines); }});
     rt::stage()->on(rt::Move, {this, &ChatWin::onPointerMove});
+    // A pointer that leaves the app's window, as it may at the box's edge of the screen, is over the box no more.
+    rt::stage()->on(rt::PointerLeave, {this, [this] {
+                                         if (std::exchange(pointerInside_, false)) onRollOut();
+                                       }});
     on(rt::EnterFrame, {this, &ChatWin::backLines});
     townHistory_ = {backdrop_->x(), backdrop_->y(), backdrop_->width(), backdrop_->height()};
     fullViewY_ = fullView_->y();
@@ -311,6 +317,13 @@ void ChatWin::chooseTab(int tab) {
 void ChatWin::toggleChannels() {
   channelButton_->unselect();
   channels_->setVisible(!channels_->visible());
+}
+
+void ChatWin::onStagePress(const rt::Event& event) {
+  if (!channels_ || !channels_->visible()) return;
+  const auto pressed = event.target().as<rt::Node>();
+  if (pressed && (pressed->isWithin(*channels_) || pressed->isWithin(*channelButton_))) return;
+  channels_->setVisible(false);
 }
 
 void ChatWin::toggleFaces() {

@@ -111,6 +111,8 @@ class ChatWin : public BaseWin {
   void buildViews();
   void chooseTab(int tab);
   void toggleChannels();
+  /// The touch builds' list of channels closes at a press beside it.
+  void onStagePress(const rt::Event& event);
   void toggleFaces();
   void send();
   void onLink(const rt::Event& event);
