@@ -77,6 +77,17 @@ class TownJourney : public BothBuildsJourney {
     roles()->startOSD();
   }
 
+  /// Walks the player up to a townsman by a route from the town's home point, where a stage or the chart brings him
+  /// back, as the tracer and the guide walk him, and closes the townsman's dialog.
+  void walkUpTo(int npc) {
+    me()->setPoint(kTownStart);
+    player.wait(300ms);
+    rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
+    player.waitFor("npcDialog.close");
+    player.click("npcDialog.close");
+    player.wait(500ms);
+  }
+
   void meet(const std::vector<Stroller>& strollers, rt::Millis time = 100ms) {
     pushStrollers(server.player(), strollers);
     player.wait(time);
@@ -433,13 +444,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     player.wait(1s);
     for (const int npc : kShopkeepers) {
       const std::string at = fmt::format("{} at {}x{}", npc, screen.width, screen.height);
-      // From the town's home point, where a stage or the chart brings the player back.
-      me()->setPoint(kTownStart);
-      player.wait(300ms);
-      rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
-      player.waitFor("npcDialog.close");
-      player.click("npcDialog.close");
-      player.wait(500ms);
+      walkUpTo(npc);
       const auto townsman = roles()->searchNPC(npc);
       const auto figure = townsman->character();
       ASSERT_TRUE(figure && figure->unitMC) << at;
@@ -710,6 +715,59 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
     }
   }
   player.screenshot("town-left-end-mouse-960x640");
+}
+
+/// The sign of a townsman's trade stands over his head, in the band of the menus at the top of the screen: no piece of
+/// the main screen lies over any sign in sight, at every size, with every event offered, where the player comes into
+/// the town, wherever in the entrance's area he first appears, and wherever the camera rests once he has walked up to a
+/// shopkeeper from the home point.
+TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
+  // Not yet: the mouse build's left column, ship plate and grid of events stand in the band of the signs over the
+  // hostess and the smith at the quay's left end, and its grid over the jeweller's, at every size.
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's left column and grid still lie over the townsmen's signs";
+  // Not yet: on the screen 1136 wide the jeweller's sign passes under the settings and the guild boss's and the world
+  // boss's buttons at the right edge as the camera follows the player through the entrance's area; the only place for
+  // her clear of them there lies under the mouse build's grid of events, and both builds share her place.
+  const auto stillOpen = [](rt::Size screen, const std::string& moment) {
+    return screen.width == 1136 && (moment == "where he comes in" || moment == "at the entrance's top left");
+  };
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (!std::exchange(first, false)) restart();
+    server.prepare([](sandbox::Player& visitor) {
+      visitor.state<sandbox::Town>().isLively = false;
+      auto& events = visitor.state<sandbox::Events>();
+      events.worldBoss = events.siege = sandbox::Events::kOpen;
+      events.guildBoss = true;
+      visitor.announce("everyWindowOffered");
+    });
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+    const rt::Rect entrance = entranceArea();
+    ASSERT_GT(entrance.width, 0);
+    const auto look = [&](const std::string& moment) {
+      if (stillOpen(screen, moment)) return;
+      const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
+      for (const auto& [what, sign] : sightsOfTheScene()) {
+        if (!what.starts_with("the sign")) continue;
+        for (const auto& piece : mainScreenPieces()) {
+          const rt::Rect box = piece->globalBounds();
+          EXPECT_FALSE(box.intersects(sign))
+              << search::pathOf(piece) << " " << boxText(box) << " over " << what << " " << boxText(sign) << " " << at;
+        }
+      }
+    };
+    look("where he comes in");
+    for (const double far : {0.0, 1.0}) {
+      me()->setPoint({entrance.x + far * (entrance.width - 1), entrance.y + far * (entrance.height - 1)});
+      player.wait(500ms);
+      look(far == 0 ? "at the entrance's top left" : "at the entrance's foot right");
+    }
+    for (const int npc : kShopkeepers) {
+      walkUpTo(npc);
+      look(fmt::format("walked up to {}", npc));
+    }
+  }
 }
 
 TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
