@@ -10,6 +10,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "data/model/vo/sheetvo/StageSheets.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
@@ -19,10 +20,12 @@
 #include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
+#include "modules/scene/model/SceneMapMessages.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptPlotWin.h"
 #include "modules/script/view/ScriptUIWin.h"
+#include "modules/worldmap/model/WorldmapUtils.h"
 #include "runtime/mvc/Facade.h"
 #include "ui/custom/BaseWin.h"
 
@@ -42,6 +45,7 @@
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monsters.h"
+#include "world/scene/role/TransferMC.h"
 
 namespace kesra::test {
 namespace {
@@ -411,7 +415,8 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
 }
 
 CaptainsRoad::CaptainsRoad(Driver& player) : player_(player) {
-  heard_->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  heard_->listen(
+      {FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END, scene::SceneMapNote::AUTOMATIC_SEARCH});
 }
 
 bool CaptainsRoad::monsterAhead() {
@@ -458,6 +463,71 @@ void CaptainsRoad::enterStage(std::string_view title) {
   ADD_FAILURE() << "no button on the card of " << title;
 }
 
+void CaptainsRoad::closeTheLevelTip() {
+  if (!player_.sees("poptip.closeBtn")) return;
+  player_.click("poptip.closeBtn");
+  player_.waitUntilGone("poptip.poptipbg");
+}
+
+std::string CaptainsRoad::followTheNextTask() {
+  player_.waitUntil(
+      "the town", [] { return inTown() && rt::stage()->mouseChildren(); }, std::chrono::seconds(60));
+  // The tip of a level that the last claim or clear brought comes a moment after the town.
+  player_.wait(std::chrono::milliseconds(500));
+  closeTheLevelTip();
+  const std::size_t routes = heard_->count(scene::SceneMapNote::AUTOMATIC_SEARCH);
+  const auto routed = [&] { return heard_->count(scene::SceneMapNote::AUTOMATIC_SEARCH) > routes; };
+  player_.click(player_.waitFor("nextTaskButton"));
+  for (int look = 0; look < 50 && !player_.sees("lqjl") && !routed(); ++look) {
+    player_.wait(std::chrono::milliseconds(100));
+  }
+  if (player_.sees("lqjl")) {
+    player_.wait(std::chrono::seconds(1));  // faded in
+    player_.click("lqjl");
+    player_.waitUntilGone("lqjl");
+    if (player_.sees("tiptitle")) player_.click("closeBtn");
+    return "claim";
+  }
+  if (!routed()) return "";
+  const int stageId = rt::toInt(heard_->last(scene::SceneMapNote::AUTOMATIC_SEARCH)["value"]);
+  const auto stage = worldmap::WorldmapUtils::getStageTemp(stageId);
+  if (!stage) {
+    ADD_FAILURE() << "the route leads to stage " << stageId << ", which the tables do not have";
+    return "";
+  }
+  const std::string name = stage->Stage_Name;
+  // A story stage's route opens the chapter's stage list; an instance's, the chapter's instance entrance.
+  constexpr std::string_view kEnterInstance = "entrance.repeatMode.enter_repeat";
+  player_.waitUntil(
+      "the chart at the stage", [&] { return player_.sees("goFight") || player_.sees(kEnterInstance); },
+      std::chrono::seconds(30));
+  inInstance_ = player_.sees(kEnterInstance);
+  if (inInstance_) {
+    player_.wait(std::chrono::seconds(1));  // faded in
+    player_.click(kEnterInstance);
+  } else {
+    enterStage(name);
+  }
+  player_.waitUntil(
+      "the stage, or its refusal", [this] { return plotPlays() || monsterAhead() || player_.seesText("需要"); },
+      std::chrono::seconds(60));
+  if (!plotPlays() && !monsterAhead()) {
+    ADD_FAILURE() << name << " refuses the captain at level " << role()->level() << ": " << [this] {
+      for (const std::string& text : player_.texts()) {
+        if (text.find("需要") != std::string::npos) return text;
+      }
+      return std::string();
+    }();
+    return "";
+  }
+  playTheStage();
+  inInstance_ = false;
+  if (!inTown()) player_.click("gb");
+  player_.waitUntil(
+      "the town", [] { return inTown() && rt::stage()->mouseChildren(); }, std::chrono::seconds(60));
+  return name;
+}
+
 void CaptainsRoad::clickThroughThePlot() {
   player_.clickAtUntil(
       [] {
@@ -487,11 +557,32 @@ void CaptainsRoad::playToTheBox() {
   EXPECT_GE(captain.x, 0) << "the captain cut by the screen's left edge, from " << captain.x;
   while (!player_.sees("stageclear.box")) {
     beatTheNextMonster();
-    player_.waitUntil("the next monster or the box", [this] {
+    player_.waitUntil("the next monster, the way on or the box", [this] {
       lookAtTheClear();
-      return monsterAhead() || player_.sees("stageclear.box");
+      return monsterAhead() || player_.sees("stageclear.box") || (inInstance_ && portalOpens());
     });
+    if (!monsterAhead() && !player_.sees("stageclear.box")) walkThroughThePortal();
   }
+}
+
+bool CaptainsRoad::portalOpens() {
+  const auto scene = SceneUtils::gameSceneInstance();
+  return scene && scene->transferMC && scene->transferMC->visible() && rt::stage()->mouseChildren() &&
+         SceneUtils::sceneRole() && SceneUtils::sceneRole()->getAllMonster().empty();
+}
+
+void CaptainsRoad::walkThroughThePortal() {
+  // An instance's groups stand on screens one after the other: its portal leads on to the next.
+  // The tip of a level that a group's fight brought stands in the way until it is closed.
+  closeTheLevelTip();
+  const auto portal = SceneUtils::gameSceneInstance()->transferMC;
+  const auto towardsIt = [&] {
+    const auto captain = SceneUtils::currentPlayer();
+    const double x = std::min(captain->x() + kStride, portal->x());
+    return groundAt(x, x < portal->x() ? captain->y() : portal->y());
+  };
+  player_.clickAtUntil(towardsIt, "the next group",
+                       [this] { return monsterAhead() || player_.sees("stageclear.box"); });
 }
 
 void CaptainsRoad::lookAtTheClear() {

@@ -38,6 +38,11 @@ class CaptainsRoad {
   /// clear, or the close of the chart.
   void takeTheBox();
 
+  /// From the town, presses the task tracer's next-task button once and does what it leads to: claims the task that
+  /// the task window opens on, or plays the stage that its route opens the chart at and comes home. Says "claim", the
+  /// stage's name, or empty where the button led nowhere. A stage that refuses the captain fails.
+  std::string followTheNextTask();
+
   /// Whether the town shows, with nothing in front of it.
   static bool inTown();
   /// Whether a stage shows a monster ahead, and takes presses.
@@ -85,6 +90,12 @@ class CaptainsRoad {
 
  private:
   void clickThroughThePlot();
+  /// Whether the portal of an instance's screen shows, its monsters beaten.
+  static bool portalOpens();
+  /// Walks the captain into the portal, until the next screen's monsters or the box show.
+  void walkThroughThePortal();
+  /// Closes the tip of a level reached, which the town shows.
+  void closeTheLevelTip();
   /// Counts a look at a clear's plate that shows without its box.
   void lookAtTheClear();
   /// The guide's arrow and its caption stand wholly on the screen, where the player can read them.
@@ -100,6 +111,8 @@ class CaptainsRoad {
   std::optional<std::chrono::steady_clock::time_point> bareSince_;
   const rt::Ref<Overheard> heard_ = rt::make<Overheard>();
   std::size_t fightsSeen_ = 0;
+  /// Whether the stage being played is an instance, whose groups stand on screens that its portals lead through.
+  bool inInstance_ = false;
 };
 
 }  // namespace kesra::test

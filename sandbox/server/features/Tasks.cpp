@@ -17,7 +17,7 @@ constexpr int kTaskListReply = 20057;
 enum MissionType { kMain = 1, kBranch = 2, kDailyMission = 3, kChainMission = 6 };
 constexpr int kSilver = 1, kExperience = 3, kGiftGold = 5, kItem = 8, kPartner = 14;
 constexpr int kStoryStageType = 1;
-constexpr int kStageRoute = 1;  ///< A routing row that leads to a stage.
+constexpr int kStageRoute = 1, kInstanceRoute = 4;  ///< Routing rows that lead to a story stage, or an instance.
 
 bool isListed(const Player& player, int listType, int taskId, const Tasks::Task& task) {
   const int type = player.sheet("MssionSystem_MissionTemp").row(std::to_string(taskId)).number("Mission_Type");
@@ -141,19 +141,6 @@ void advanceTask(Player& player, Request& request) {
   request.reply(Player::head().u32(taskId, 0));
 }
 
-/// The stage in which a task is to be done: the one that the routing link of its condition's wording leads to, or 0.
-int taskStage(const Player& player, int taskId) {
-  const std::string wording =
-      player.sheet("MssionSystem_MissionTemp").row(taskId).text("MissionCompleteCondition_Desc");
-  constexpr std::string_view kLink = "\"v\":";
-  const std::size_t at = wording.find(kLink);
-  if (at == std::string::npos) return 0;
-  const std::string route = std::to_string(std::atoi(wording.c_str() + at + kLink.size()));
-  const Sheet& routes = player.sheet("ScriptSystem_AutomaticRouting");
-  if (!routes.has(route) || routes.row(route).number("Routing_Type") != kStageRoute) return 0;
-  return routes.row(route).number("Routing_Value");
-}
-
 /// The newest story stage open to the character: the one that its clears have reached.
 int latestStage(Player& player) {
   int latest = 0;
@@ -172,6 +159,20 @@ const Feature kTasks([](Routes& on) {
 });
 
 }  // namespace
+
+int taskStage(const Player& player, int taskId) {
+  const std::string wording =
+      player.sheet("MssionSystem_MissionTemp").row(taskId).text("MissionCompleteCondition_Desc");
+  constexpr std::string_view kLink = "\"v\":";
+  const std::size_t at = wording.find(kLink);
+  if (at == std::string::npos) return 0;
+  const std::string route = std::to_string(std::atoi(wording.c_str() + at + kLink.size()));
+  const Sheet& routes = player.sheet("ScriptSystem_AutomaticRouting");
+  if (!routes.has(route)) return 0;
+  const int type = routes.row(route).number("Routing_Type");
+  if (type != kStageRoute && type != kInstanceRoute) return 0;
+  return routes.row(route).number("Routing_Value");
+}
 
 int conditionCount(const Player& player, int taskId) {
   const std::string condition = player.sheet("MssionSystem_MissionTemp").row(taskId).text("Mission_CompleteCondition");

@@ -45,6 +45,8 @@ struct Tasks {
 
 /// How many a task's condition asks for: the count after the colon of "kind:count".
 int conditionCount(const Player& player, int taskId);
+/// The stage in which a task is to be done: the one that the routing link of its condition's wording leads to, or 0.
+int taskStage(const Player& player, int taskId);
 
 /// The entries of a reward text ("1:100;8:2101,1,1"), booked to the character, as a reply's reward list carries them;
 /// `entries` counts them.

@@ -1,0 +1,44 @@
+#include <string>
+#include <vector>
+
+#include "CaptainsRoad.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "runtime/core/Log.h"
+#include "sandbox/server/features/Character.h"
+#include "support/driver/BothBuildsJourney.h"
+
+namespace kesra::test {
+namespace {
+
+/// A new captain who follows the task tracer from his first stage on, as far as the story goes.
+class StoryRoadJourney : public BothBuildsJourney {};
+
+PLAY_IN_BOTH_BUILDS(StoryRoadJourney);
+
+// The tracer's next-task button leads a new captain through every chapter's stages, the crater's fight too, and on past
+// it, each stage open at the level that the road has given; only the chapters' end ends the road. Where the crater
+// asked level 30 of a captain of 14 and no task came after it, the road stopped there.
+TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
+  server.prepare([](sandbox::Player& captain) { captain.state<sandbox::Character>().seeTheStory(captain); });
+  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  CaptainsRoad road(player);
+  road.clearStage("【第1话】");
+
+  std::vector<std::string> stages;
+  for (int step = 0; step < 80; ++step) {
+    const std::string followed = road.followTheNextTask();
+    if (followed.empty()) break;
+    if (followed != "claim") stages.push_back(followed);
+  }
+  ASSERT_FALSE(stages.empty());
+  EXPECT_THAT(stages, testing::Contains("火山口决战"));
+  EXPECT_NE(stages.back(), "火山口决战") << "the road ends at the crater";
+  screenshot("story-road-end");
+  EXPECT_EQ(rt::faultCount(), 0);
+}
+
+}  // namespace
+}  // namespace kesra::test
