@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/Overheard.h"
+#include "support/driver/Journey.h"
+#include "support/driver/StageSearch.h"
+#include "ui/utils/PlayerSwitches.h"
+#include "ui/utils/RectangleUtil.h"
+
+namespace kesra::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The small buttons of the mouse build's main screen, beside the map's name: each is pressed where the player sees
+/// it, at every design size, and each must answer.
+class MouseHudJourney : public Journey {
+ protected:
+  /// What stood before the press.
+  struct Before {
+    std::size_t browsed;
+    bool hidesOthers;
+  };
+  struct Control {
+    const char* key;
+    const char* what;
+    /// Whether the press was answered, given what was heard since it and what stood before it.
+    std::function<bool(const Overheard&, const Before&)> answered;
+  };
+
+  /// Presses the middle of each control, where a player presses it, and reports each press that nothing answered,
+  /// with what took it.
+  void pressEach(const std::vector<Control>& controls, rt::Size screen) {
+    for (const Control& control : controls) {
+      const auto node = player.waitFor(control.key);
+      const rt::Point middle = search::middleOf(node);
+      const auto heard = rt::make<Overheard>();
+      heard->listen("OpenOptionWnd");
+      const Before before{host.browsed.size(), PlayerSwitches::hidesOtherPlayers()};
+      const auto taker = rt::stage()->pointerTargetAt(middle);
+      player.hover(node);
+      player.clickAt(middle);
+      player.wait(300ms);
+      EXPECT_TRUE(control.answered(*heard, before))
+          << "nothing answers a press on " << control.what << " (" << control.key << ") at " << middle.x << ","
+          << middle.y << " on " << screen.width << "x" << screen.height << ", taken by "
+          << (taker ? search::pathOf(taker) : "nothing");
+    }
+  }
+
+  std::vector<Control> smallButtons() {
+    const auto opensAnAddress = [this](const Overheard&, const Before& before) {
+      return host.browsed.size() == before.browsed + 1;
+    };
+    const auto flipsTheSwitch = [](const Overheard&, const Before& before) {
+      return PlayerSwitches::hidesOtherPlayers() != before.hidesOthers;
+    };
+    return {
+        {"homePageSp.homePage", "the home page's anchor", opensAnAddress},
+        {"luntanSp.luntan", "the forum's bubble", opensAnAddress},
+        {"gmButtonSp.gmButton", "the service's question mark", opensAnAddress},
+        {"concealBtnSp.concealBtn", "the other players' switch", flipsTheSwitch},
+        // The settings window belongs to the touch builds; the mouse build's settings send its notification alone,
+        // and nothing there opens a window for it.
+        {"SetSp.Set", "the settings",
+         [](const Overheard& heard, const Before&) { return heard.count("OpenOptionWnd") == 1; }},
+    };
+  }
+};
+
+TEST_F(MouseHudJourney, EachSmallButtonOfTheMainScreenAnswersItsPressOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.wait(1s);
+    pressEach(smallButtons(), screen);
+  });
+}
+
+TEST_F(MouseHudJourney, ANewCaptainsSmallButtonsAnswerTheirPressOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseNewAccount, screen);
+    player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+    player.wait(1s);
+    pressEach(smallButtons(), screen);
+  });
+}
+
+/// Where pictures and replies arrive when they arrive, on the two screens on which the buttons were first found dumb.
+class MouseHudOnTheWallClock : public MouseHudJourney {
+ protected:
+  MouseHudOnTheWallClock() { runOnWallClock(); }
+};
+
+TEST_F(MouseHudOnTheWallClock, EachSmallButtonOfTheMainScreenAnswersItsPress) {
+  constexpr rt::Size kScreens[] = {{960, 540}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.wait(1s);
+    pressEach(smallButtons(), screen);
+  });
+}
+
+}  // namespace
+}  // namespace kesra::test
