@@ -81,8 +81,6 @@ Body rewardsOf(Player& player, const std::string& rewards, bool partners, int& e
   return body;
 }
 
-int taskStage(const Player& player, int taskId);
-
 /// A story task whose stage the captain has cleared already, before the task came, is done: that stage's monsters,
 /// which it asks for, have been felled there, and the task waits to be claimed.
 void countTheStageAlreadyCleared(Player& player, int taskId, Tasks::Task& task) {
