@@ -18,6 +18,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -194,6 +195,8 @@ TEST_P(TaskJourney, TheFirstChaptersLastClaimListsTheNextChaptersTask) {
     auto& tasks = veteran.state<sandbox::Tasks>().tasks;
     for (int task = 1001; task < 1009; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
     tasks[1009] = {sandbox::Tasks::kClaimable, 1, 0};
+    // The next chapter's first stage not yet cleared, so that its task comes under way.
+    veteran.state<sandbox::Voyage>().clears.erase(sandbox::taskStage(veteran, 1010));
   });
   enterTown();
   openTasks();

@@ -96,10 +96,11 @@ rt::Ref<rt::Node> StageArrow::pointedAt() {
 }
 
 void StageArrow::bob() {
-  // It sways the way it points, to its control and back.
+  // It sways the way it points, to its control and back; pointing down on a card its tip rests on the fight button's
+  // top edge and sways up from it, so that it never lies over the button's caption.
   const double by = cartoonIndex_ < 10 ? 1 : -1;
   if (pointsDown()) {
-    setY(y() + by);
+    setY(y() - by);
   } else {
     setX(x() + by);
   }
