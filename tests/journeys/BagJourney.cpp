@@ -460,6 +460,12 @@ TEST_P(BagJourney, TheHuntsTokensAreNotDrawnAsTheCompassThatOpensTheHunt) {
     unlike += apart > 64;
   }
   EXPECT_GT(unlike, 256 / 5) << "the token's picture is the compass's";
+  // Nor as money: it was once a gold coin on a blue tile.
+  const auto gold = std::count_if(tokens.begin(), tokens.end(), [](std::uint32_t argb) {
+    const int red = (argb >> 16) & 0xFF, green = (argb >> 8) & 0xFF, blue = argb & 0xFF;
+    return red > 170 && green > 130 && blue < 110 && red - blue > 90;
+  });
+  EXPECT_LT(gold, 256 / 10) << "the token's picture is a gold coin";
 }
 
 PLAY_IN_BOTH_BUILDS(BagJourney);

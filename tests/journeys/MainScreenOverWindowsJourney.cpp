@@ -757,6 +757,20 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
     const rt::Rect drawn = search::drawnBoxOf(player.find("poptipbg"));
     EXPECT_LE(drawn.y, tip.y + 2) << "no ribbon on the tip: its frame is drawn from " << drawn.y << ", its box from "
                                   << tip.y;
+    // Its cloth, left of the close, holds the title in letters about as large as the tip's own title: on the narrow
+    // tip its tails once took all but a 48 px strip, which drew the title in 9 px letters.
+    const rt::Rect close = player.find("poptip.closeBtn")->globalBounds();
+    const int letters = int(player.find("poptip.tiptitle").cast<rt::TextBox>()->defaultTextFormat().size.value_or(12));
+    int cloth = 0;
+    for (int row = 2; row <= 8; ++row) {
+      const auto pixels = player.pixelsIn({tip.x, tip.y + row, close.x - tip.x, 1});
+      cloth = std::max(cloth, int(std::ranges::count_if(pixels, [](std::uint32_t rgb) {
+                         const int red = (rgb >> 16) & 0xFF, green = (rgb >> 8) & 0xFF, blue = rgb & 0xFF;
+                         return red > green + 50 && red > blue + 50;
+                       })));
+    }
+    EXPECT_GE(cloth, letters * 3 * 8 / 5)
+        << "the tip's ribbon is " << cloth << " px of cloth for a title of three " << letters << " px letters";
   }
   for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
     const auto group = node.as<rt::Container>();

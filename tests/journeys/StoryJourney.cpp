@@ -343,9 +343,14 @@ TEST_P(NewCaptainsFirstMinutes, PlaysThePlotGoesBackToTownAndIsGuidedToTheNextSt
   const auto line = player.waitFor("infotxt").cast<TextField>();
   player.waitUntil("a line being typed", [&] { return rt::text::indexOf(line->text(), "起锚") >= 0; });
   EXPECT_EQ(rt::text::indexOf(line->text(), "去海滩上找点乐子"), -1);
-  // Its letters stand at the screen's scale, as large on the large screen as its windows' are.
-  const double letters = line->getLineMetrics(0).ascent + line->getLineMetrics(0).descent;
-  EXPECT_GE(letters, GetParam().height > 1000 ? 24 : 16) << "the dialogue's letters are " << letters << " high";
+  // Its letters stand at the screen's scale, half as large again on the large screen, as its windows' are: the
+  // speaker's name and the line alike, whose markup sets the small screens' sizes, and which the large screen once
+  // drew as they stand, in letters of 14 in a band for 24.
+  const double scale = GetParam().height > 1000 ? 1.5 : 1;
+  const auto sizeAt = [&](int index) { return line->getTextFormat(index).size.value_or(0); };
+  EXPECT_GE(sizeAt(0), 18 * scale) << "the speaker's name";
+  EXPECT_GE(sizeAt(line->length() - 1), 14 * scale) << "the line";
+  EXPECT_LE(line->textHeight(), line->height()) << "the lines run out of their band";
   player.screenshot(sized("story-typing"));
   player.clickAt(middle());
   EXPECT_GE(rt::text::indexOf(line->text(), "去海滩上找点乐子"), 0);

@@ -597,6 +597,40 @@ TEST_P(TavernJourney, OnAScreen800WideTheBanquetsLinesStayOnIt) {
   EXPECT_GT(lines, 0) << "no guest's line was seen";
 }
 
+// A guest's line rises across the cards, over their portraits and names and over the lines before it: it stands on a
+// dark plate, where it once crossed the portraits' pale skies on a shadow too thin to part its letters from them.
+TEST_P(TavernJourney, ABanquetsLinesStandOnADarkPlateOverThePortraits) {
+  enterTavern({800, 480});
+  player.click("oKeyBtn");
+  player.waitForRequest(kBanquetRequest);
+  const auto lightness = [](std::uint32_t rgb) {
+    return (((rgb >> 16) & 0xFF) * 299 + ((rgb >> 8) & 0xFF) * 587 + (rgb & 0xFF) * 114) / 1000;
+  };
+  int crossings = 0;
+  for (int look = 0; look < 20 && crossings < 6; ++look) {
+    player.wait(300ms);
+    const auto shown = search::shownFrom(rt::stage());
+    for (const auto& node : shown) {
+      const auto line = node.as<rt::TextBox>();
+      if (!line || line->text().find("喜欢") == std::string::npos || line->alpha() < 1) continue;
+      if (line->parent() && line->parent()->alpha() < 1) continue;
+      const rt::Rect box = line->globalBounds();
+      for (const auto& portrait : shown) {
+        if (portrait->name() != "headIcon") continue;
+        const rt::Rect both = box.intersection(portrait->globalBounds());
+        if (both.width < 20 || both.height < box.height * 0.9) continue;
+        std::vector<std::uint32_t> pixels = player.pixelsIn(both);
+        std::ranges::nth_element(pixels, pixels.begin() + pixels.size() / 2,
+                                 [&](auto a, auto b) { return lightness(a) < lightness(b); });
+        ++crossings;
+        EXPECT_LT(lightness(pixels[pixels.size() / 2]), 110)
+            << "\"" << line->text() << "\" crosses a portrait at " << both.x << "," << both.y << " on no dark plate";
+      }
+    }
+  }
+  EXPECT_GT(crossings, 0) << "no guest's line crossed a portrait";
+}
+
 // A screen 540 high has no room either for the bout's usual frame between the money row and the foot, which stood 6
 // above the screen's top there: it draws the bout as the screen 480 high does.
 TEST_P(TavernJourney, OnAScreen540HighTheBoutStandsOnItAboveTheFoot) {

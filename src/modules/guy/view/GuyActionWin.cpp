@@ -269,10 +269,7 @@ void GuyActionWin::talk(int seat, const std::string& line) {
 
 void GuyActionWin::floatText(const std::string& markup) {
   const auto& screen = *FZObj::getInstance();
-  const auto text = getLoseOrWinMessageTF(markup, panelContainer, {}, 180);
-  const rt::Point start = panelContainer->globalToLocal({screen.stageWidth / 2.0, 350});
-  text->setPosition(start.x - text->width() / 2, start.y);
-  rt::tween(text, 4s, {.y = start.y - 180}, {.ease = rt::ease::linear});
+  getLoseOrWinMessageTF(markup, panelContainer, panelContainer->globalToLocal({screen.stageWidth / 2.0, 350}), 180);
 }
 
 void GuyActionWin::onLiked(const rt::Ref<MessageVO20218>& reply) {

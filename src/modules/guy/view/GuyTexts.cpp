@@ -9,12 +9,20 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
 #include "engine/text/TextField.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
 #include "runtime/tween/Tween.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 
 namespace kesra::guy {
+namespace {
+
+constexpr double kLinePlateAlpha = 0.6;
+constexpr double kLinePlateMargin = 4;
+
+}  // namespace
 
 void standRoomOnStage(BaseWin& window, const rt::Node& room) {
   const FZObj& screen = *FZObj::getInstance();
@@ -52,18 +60,34 @@ rt::Ref<TextField> getLoseOrWinMessageTF(const std::string& markup, const rt::Re
   text->setFilters(
       {rt::DropShadowFilter{.distance = 0, .angle = 45, .color = 0x333333, .blurX = 4, .blurY = 4, .strength = 6}});
   text->setMouseEnabled(false);
-  text->setPosition(centreTop.x - text->width() / 2, centreTop.y);
-  parent->addChild(text);
+  // The line rises over the cards' names and portraits, and the next guest's over it: it stands on a dark plate of
+  // its own, which keeps it whole above what it crosses.
+  const auto line = rt::make<rt::Container>();
+  line->setMouseEnabled(false);
+  line->setMouseChildren(false);
+  const auto plate = rt::make<rt::Shape>();
+  plate->setName("plate");
+  auto& pen = plate->graphics();
+  pen.beginFill(0x000000, kLinePlateAlpha);
+  pen.drawRoundRect(-kLinePlateMargin, 0, text->width() + 2 * kLinePlateMargin, text->height(), kLinePlateMargin * 2);
+  pen.endFill();
+  line->addChild(plate);
+  line->addChild(text);
+  line->setPosition(centreTop.x - text->width() / 2, centreTop.y);
+  parent->addChild(line);
   // A line is wider than its card: centred on a card at the screen's edge it would run off it, so it keeps on the
   // screen, as near its card as it can.
   const FZObj& screen = *FZObj::getInstance();
-  const rt::Point left = text->localToGlobal({0, 0}), right = text->localToGlobal({text->width(), 0});
+  const rt::Point left = line->localToGlobal({-kLinePlateMargin, 0});
+  const rt::Point right = line->localToGlobal({text->width() + kLinePlateMargin, 0});
   const double by = left.x < 0                    ? -left.x
                     : right.x > screen.stageWidth ? std::max(screen.stageWidth - right.x, -left.x)
                                                   : 0;
-  if (by != 0 && right.x != left.x) text->setX(text->x() + by * text->width() / (right.x - left.x));
-  rt::tween(text, 4s, {.y = centreTop.y - rise}, {.ease = rt::ease::linear});
-  rt::tween(text, 1s, {.alpha = 0}, {.delay = 4s, .onComplete = {text, [text = text.get()] { text->detach(); }}});
+  if (by != 0 && right.x != left.x) {
+    line->setX(line->x() + by * (text->width() + 2 * kLinePlateMargin) / (right.x - left.x));
+  }
+  rt::tween(line, 4s, {.y = centreTop.y - rise}, {.ease = rt::ease::linear});
+  rt::tween(line, 1s, {.alpha = 0}, {.delay = 4s, .onComplete = {line, [line = line.get()] { line->detach(); }}});
   return text;
 }
 

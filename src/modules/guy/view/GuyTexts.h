@@ -26,8 +26,8 @@ void setTextTip(const rt::Ref<Graph>& target, std::vector<std::string> lines);
 /// What a guest says of a drink, in the guest's quality colour: a liking with the favour won, or, for none, a refusal.
 std::string likingMarkup(const PartnerShopVO& guest, int favour);
 
-/// The liking as a floating text that starts at that point of `parent`, rises `rise` over 4 s, then fades out over
-/// 1 s and is removed.
+/// The liking as a floating text on a dark plate, centred below that point of `parent`, that rises `rise` over 4 s,
+/// then fades out over 1 s and is removed with its plate.
 rt::Ref<TextField> getLoseOrWinMessageTF(const std::string& markup, const rt::Ref<rt::Container>& parent,
                                          rt::Point centreTop, double rise);
 

@@ -1,6 +1,8 @@
 // The commands of the plot runner, one for each `cmd` of a node.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/SceneDataVO.h"
@@ -186,16 +188,31 @@ void ScriptPlotWin::onTypingFrame() {
   if (reveal_ >= count) return textPlayComplete();
   std::string text = speakerLine_;
   for (int i = 0; i < reveal_; ++i) text += pieces_[i]->create();
-  infotxt_->setHtmlText(text);
+  showDialogue(text);
   reveal_ += 2;
   if (count < reveal_) textPlayComplete();
+}
+
+void ScriptPlotWin::showDialogue(std::string_view markup) {
+  infotxt_->setHtmlText(markup);
+  if (letterScale_ == 1) return;
+  // Runs of one size are scaled together; the markup sets a size on every run.
+  const int length = infotxt_->length();
+  for (int begin = 0, end = 0; begin < length; begin = end) {
+    rt::TextFormat format = infotxt_->getTextFormat(begin);
+    const double size = format.size.value_or(0);
+    for (end = begin + 1; end < length && infotxt_->getTextFormat(end).size.value_or(0) == size;) ++end;
+    if (size <= 0) continue;
+    format.size = std::round(size * letterScale_);
+    infotxt_->setTextFormat(format, begin, end);
+  }
 }
 
 void ScriptPlotWin::textPlayComplete() {
   FZObj::getInstance()->removeFrameHandler({this, &ScriptPlotWin::onTypingFrame});
   std::string text = speakerLine_;
   for (const auto& piece : pieces_) text += piece->create();
-  infotxt_->setHtmlText(text);
+  showDialogue(text);
   isTalking_ = false;
   complete();
 }

@@ -28,6 +28,7 @@ constexpr char kEffectAtlas[] = "images/mcFiles/effectCombination";
 constexpr int kEffectRate = 24;
 constexpr double kDesignWidth = 1250, kDesignHeight = 650;
 constexpr int kUnscaledPoints = 5;
+constexpr double kSmallLetters = 16;  ///< The dialogue box's letters on every screen but the large one.
 
 const rt::ColorTransform kDimmed{.redMultiplier = 0.5, .greenMultiplier = 0.5, .blueMultiplier = 0.5};
 
@@ -66,6 +67,7 @@ void ScriptPlotWin::init() {
 
   const FZObj& screen = *FZObj::getInstance();
   infotxt_->setWidth(800);
+  letterScale_ = infotxt_->defaultTextFormat().size.value_or(kSmallLetters) / kSmallLetters;
   infotxt_->setPosition((screen.stageWidth - 800) / 2, screen.stageHeight * 5 / 6 + 10);
   dimHeads();
   if (const auto clip = shubiao_.as<MovieClip>()) FZObj::getInstance()->mJuggler->add(clip);

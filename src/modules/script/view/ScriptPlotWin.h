@@ -109,6 +109,8 @@ class ScriptPlotWin : public BaseWin {
   void msg(const rt::Xml& node);
   void onTypingFrame();
   void textPlayComplete();
+  /// Shows the speaker line and the pieces in the dialogue's box, their sizes at the screen's scale.
+  void showDialogue(std::string_view markup);
   void clearchar(const rt::Xml& node);
   void charshow(const rt::Xml& node);
   void onMarkerCountdown();
@@ -183,6 +185,9 @@ class ScriptPlotWin : public BaseWin {
   rt::Ref<rt::Shape> blackScreen_, letterbox_;
   rt::Ref<Sprite> actorLayer_, snapshotLayer_, itemLayer_, waitUI_;
   rt::Ref<TextField> infotxt_;
+  /// How much larger than the dialogue's markup its letters are drawn: the layout's letter size for this screen over
+  /// the one it gives the small screens, whose letters the markup's sizes are.
+  double letterScale_ = 1;
   rt::Ref<rt::Container> leftpng_, rightpng_;
   rt::Ref<rt::Node> shubiao_;
   // The chapter picture's change: its transition, the old picture, and the markers and completion that follow.
