@@ -55,10 +55,13 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
     // The label is as wide as the card where that is narrower, so that the card stays as wide as the others.
     label_->setWidth(std::min(label_->width(), control->width()));
     label_->setPosition(-label_->width() / 2, -26 * HD);
+    // Its box ends above the button, so that the arrow's sway leaves the button's middle to the button's own press.
+    label_->setHeight(22 * HD);
   } else {
     image_->setPosition(0, 0);
     image_->setScaleX(mirrored ? -1 : 1);
     label_->setPosition(mirrored ? -125 * HD : 5, 15 * HD);
+    label_->setHeight(40);
   }
   // A list cell takes the size of what it holds, which would push the cells after it aside by the arrow's width.
   const double width = control->width(), height = control->height();
