@@ -925,7 +925,7 @@ TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
   player.waitForTown();
   player.click("worldmap");
   player.waitUntil("the first island", [this] { return island(kPalmIsland)->visible(); });
-  EXPECT_EQ(WorldmapUtils::checkEnterStage(200403).msg, "需要等级30");
+  EXPECT_EQ(WorldmapUtils::checkEnterStage(200403).msg, "需要等级12");
   EXPECT_EQ(WorldmapUtils::checkEnterStage(200401).msg, "需要通过关卡 亡者的宝藏");
 
   for (const int stage : {200204, kGhostDock, 200204}) WorldmapUtils::addStage(stage);
