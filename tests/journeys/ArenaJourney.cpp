@@ -73,6 +73,23 @@ class ArenaJourney : public BothBuildsJourney {
     player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
   }
 
+  /// The place's title shows, and none of the shown pieces of `keys` stands over it.
+  void expectTheTitleClearOf(std::initializer_list<const char*> keys) {
+    rt::Rect title;
+    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+      if (dynamic_cast<SceneTitle*>(node.get())) title = node->globalBounds();
+    }
+    ASSERT_FALSE(title.isEmpty());
+    for (const char* key : keys) {
+      const auto piece = player.find(key);
+      if (!piece) continue;
+      const rt::Rect over = piece->globalBounds();
+      EXPECT_FALSE(over.intersects(title))
+          << "the title at " << title.x << "," << title.y << " " << title.width << "x" << title.height << ", " << key
+          << " at " << over.x << "," << over.y << " " << over.width << "x" << over.height;
+    }
+  }
+
   bool hasChallenger(std::string_view name) {
     for (const auto& label : player.findAll("pyName")) {
       if (label.cast<rt::TextBox>()->text() == name) return true;
@@ -399,19 +416,7 @@ TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandA
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (screen.width != 960 || screen.height != 540) restart();
     openArena(screen);
-    rt::Rect title;
-    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
-      if (dynamic_cast<SceneTitle*>(node.get())) title = node->globalBounds();
-    }
-    ASSERT_FALSE(title.isEmpty());
-    for (const char* key : {"persInfo.bg", "getBack", "wolBox.bg", "challengePlayers.counterBg"}) {
-      const auto piece = player.find(key);
-      if (!piece) continue;
-      const rt::Rect over = piece->globalBounds();
-      EXPECT_FALSE(over.intersects(title))
-          << "the title at " << title.x << "," << title.y << " " << title.width << "x" << title.height << ", " << key
-          << " at " << over.x << "," << over.y << " " << over.width << "x" << over.height;
-    }
+    expectTheTitleClearOf({"persInfo.bg", "getBack", "wolBox.bg", "challengePlayers.counterBg"});
     player.checkLayout();
     screenshot(fmt::format("arena-{}x{}", screen.width, screen.height));
   }
@@ -431,6 +436,24 @@ TEST_P(ArenaJourney, OnTheNarrowScreensTheTitleShowsWholeAndTheLogsColumnsStandA
   }
   EXPECT_EQ(firstPlace, 3);
   EXPECT_GE(own, 1);
+}
+
+// On the screens from 1000 wide the place's title shows whole as the arena is entered: the mouse build's reward
+// panel, which stands open there, starts below its foot, and the challengers and the log below the panel.
+TEST_P(ArenaJourney, OnTheWideScreensTheTitleShowsWholeAboveTheRewards) {
+  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 1024) restart();
+    openArena(screen);
+    expectTheTitleClearOf({"persInfo.bg", "getBack", "wolBox.bg", "challengePlayers.counterBg", "lookAward"});
+    if (!isTouch()) {
+      const rt::Rect panel = player.find("wolBox.bg")->globalBounds();
+      for (const auto& card : player.findAll("opponent.bg")) EXPECT_GE(card->globalBounds().y, panel.bottom());
+      EXPECT_GE(player.find("winOrLost.bg")->globalBounds().y,
+                player.findAll("opponent.bg")[0]->globalBounds().bottom());
+    }
+    player.checkLayout();
+  }
 }
 
 // The ranking's page arrows stand just under its rows, and its panel ends just under them: the touch builds' list of
