@@ -302,24 +302,35 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
 }
 
 void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
-  // The arrow's picture points with its tip, at its right end, or at its left where it is mirrored.
-  const auto arrow = PlotHelper::getInstance()->guideArrow().cast<rt::Container>();
+  // The arrow points down at the fight button of its own card, from over the stage's picture.
+  const auto arrow = PlotHelper::getInstance()->guideArrow().cast<StageArrow>();
   const auto picture = arrow->getChildAt(0);
   const rt::Rect drawn = picture->globalBounds(), target = button->globalBounds();
-  const double tip = picture->scaleX() < 0 ? drawn.x : drawn.right(), middle = drawn.y + drawn.height / 2;
-  EXPECT_TRUE(tip >= target.x - kSway && tip <= target.right() + kSway && middle >= target.y &&
-              middle <= target.bottom())
-      << "the stage's arrow points at " << tip << "," << middle << ", not at the fight button at " << target.x << ","
+  const rt::Point tip = arrow->tip();
+  EXPECT_TRUE(arrow->pointsDown());
+  EXPECT_TRUE(tip.x >= target.x && tip.x <= target.right() && tip.y >= target.y - kSway && tip.y <= target.bottom())
+      << "the stage's arrow points at " << tip.x << "," << tip.y << ", not at the fight button at " << target.x << ","
       << target.y << " " << target.width << "x" << target.height;
-  // The arrow's tip lies over the button: a press there, where the player follows the arrow, still fights.
-  const double left = std::max(drawn.x, target.x), right = std::min(drawn.right(), target.right());
-  const double top = std::max(drawn.y, target.y), bottom = std::min(drawn.bottom(), target.bottom());
-  if (left < right && top < bottom) {
-    const auto reached = rt::stage()->pointerTargetAt({(left + right) / 2, (top + bottom) / 2});
-    EXPECT_TRUE(reached && (reached->isWithin(*button) || reached == arrow))
-        << "a press on the stage's arrow over its fight button goes to " << search::pathOf(reached);
+  // A press on the arrow, where the player follows it, still fights.
+  const auto reached = rt::stage()->pointerTargetAt(search::middleOf(picture));
+  EXPECT_TRUE(reached && (reached->isWithin(*button) || reached->isWithin(*arrow)))
+      << "a press on the stage's arrow goes to " << search::pathOf(reached);
+  // It stands on its own card, and hides no control of another card: the layout check judges what it lies over, as on
+  // every window, where the list may still be fading in.
+  const auto cell = button->parent() ? button->parent()->parent().as<rt::Container>() : nullptr;
+  for (const auto& card : cell ? cell->children() : std::vector<rt::Ref<rt::Node>>{}) {
+    if (card->key() == "nameTxt") {
+      // Nor does it, or its label, hide the stage's name.
+      const rt::Rect name = card->globalBounds(), label = arrow->getChildAt(1)->globalBounds();
+      EXPECT_FALSE(drawn.intersects(name)) << "the stage's arrow lies over its name";
+      EXPECT_FALSE(label.intersects(name)) << "the stage's arrow's label lies over its name";
+    }
+    if (card->key() != "roundFight") continue;
+    const rt::Rect own = card->globalBounds();
+    EXPECT_TRUE(drawn.x >= own.x && drawn.right() <= own.right() + kSway)
+        << "the stage's arrow at " << drawn.x << " to " << drawn.right() << " runs off its card at " << own.x << " to "
+        << own.right();
   }
-  // Nor does it hide the controls of another card: the layout check judges what it lies over, as on every window.
   std::vector<layout::Finding> others;
   for (layout::Finding& finding : layout::inspect()) {
     if (finding.kind != layout::kUnderPointer) others.push_back(std::move(finding));
@@ -373,7 +384,7 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
       if (button->isWithin(*stage)) {
         expectTheStageArrowOn(button);
         expectTheMarkersOnTheChart(stage, button);
-        // The player presses the arrow's body, which may lie over the fight button of the card beside.
+        // The player presses the arrow's body.
         const auto arrow = PlotHelper::getInstance()->guideArrow().cast<rt::Container>();
         player_.clickAt(search::middleOf(arrow->getChildAt(0)));
         return "story";

@@ -85,6 +85,9 @@ class CaptainsRoad {
   /// How often the plate of a stage's clear stood a noticeable while without its box.
   int barePlatesSeen = 0;
 
+  /// The chart's arrow of the present task points at that stage's fight button.
+  static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
+
  private:
   void clickThroughThePlot();
   /// Whether the portal of an instance's screen shows, its monsters beaten.
@@ -103,8 +106,6 @@ class CaptainsRoad {
   static void expectTheArrowOverNoOtherControl(const std::string& anchor, const rt::Ref<rt::Node>& control);
   /// A button of the bar that the arrow stands over shows through it, but where its edge lies.
   static void expectTheButtonToShowThrough(const std::string& anchor, const rt::Ref<rt::Node>& button);
-  /// The chart's arrow of the present task points at that stage's fight button.
-  static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
   Driver& player_;
   /// Since when the plate of a clear has shown without its box.
   std::optional<std::chrono::steady_clock::time_point> bareSince_;

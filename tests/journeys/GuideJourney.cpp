@@ -37,6 +37,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kLevelTip = 5;
+/// The story task of the palm grove, the fourth stage.
+constexpr int kGroveTask = 1004;
 
 bool tipQueued(int tip) {
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
@@ -59,6 +61,9 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
 
   /// Presses what the guide points at, which must be that.
   void follow(std::string_view expected) { EXPECT_EQ(road.pressWhatTheGuidePointsAt(), expected); }
+
+  /// Where the server holds that task.
+  int taskState(int task) { return server.player().state<sandbox::Tasks>().tasks[task].state; }
 
   CaptainsRoad road{player};
 };
@@ -158,6 +163,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   follow("story");
   road.playTheStage();
   ASSERT_TRUE(CaptainsRoad::inTown()) << "the third stage's clearance left the captain on the chart, with no pointer";
+  // Its squids make two: the guide points at the squids' task, which waits for its reward, before it leads on.
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the squids' reward",
+                   [this] { return taskState(sandbox::Tasks::kSquidTask) == sandbox::Tasks::kClaimed; });
   follow("0200");
   player.waitUntil("the training's close", [] { return role()->displayList->containsKey("0203"); });
   player.click(role()->displayList->get("0203").as<rt::Node>());
@@ -178,6 +188,10 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3, 4}));
   // The town takes presses once it has come in.
   player.waitUntil("the town's presses", [] { return rt::stage()->mouseChildren(); });
+  // The grove's task, done there, is claimed first.
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the grove's reward", [this] { return taskState(kGroveTask) == sandbox::Tasks::kClaimed; });
   player.wait(1s);
   screenshot("5-home");
   follow("1800");
@@ -201,12 +215,54 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   }
   road.openTheBox();
 
-  // And home again, the chart leads on to the sixth.
+  // And home again, past the claim of the wreck's task, the chart leads on to the sixth.
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the wreck's reward", [this] { return taskState(kGroveTask + 1) == sandbox::Tasks::kClaimed; });
   follow("1800");
   player.waitUntil("the sixth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
   EXPECT_TRUE(search::byText("【第6话】")->isWithin(*CaptainsRoad::guidedStage()));
   follow("story");
   player.waitUntil("the sixth stage", [] { return CaptainsRoad::monsterAhead(); });
+}
+
+/// A captain who won the ink pools, the grove and the wreck without claiming the squids' task is led to that claim
+/// first, where the guide led on to the later stages with the task left waiting; the grove's task that the claim
+/// brings is done with the grove cleared, (2/2), where it read (0/2) for a stage already won, and the guide points at
+/// its claim in turn.
+TEST_P(GuideJourney, PointsAtAStoryTaskLeftUnclaimedAndCountsItsNextOneDone) {
+  constexpr int kGuideScripts[] = {430, 431, 432, 433, 434, 435, 436, 437, 438, 439, 440};
+  constexpr int kCleared[] = {200101, 200102, 200103, 200104, 200105};
+  constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465};
+  server.prepare([&](sandbox::Player& captain) {
+    auto& flags = captain.state<sandbox::Character>().flags;
+    flags.insert(kFirstPlot);
+    flags.insert(std::begin(kGuideScripts), std::end(kGuideScripts));
+    flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
+    auto& clears = captain.state<sandbox::Voyage>().clears;
+    for (const int stage : kCleared) clears[stage] = 1;
+    clears[200106] = 0;
+    auto& tasks = captain.state<sandbox::Tasks>().tasks;
+    tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimed;
+    tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kClaimable, .reached = 2};
+  });
+  player.logIn(std::get<0>(GetParam()), screen());
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the squids' reward",
+                   [this] { return taskState(sandbox::Tasks::kSquidTask) == sandbox::Tasks::kClaimed; });
+  EXPECT_EQ(taskState(kGroveTask), sandbox::Tasks::kClaimable);
+  follow("0300");
+  player.waitForText("(2/2)");
+  EXPECT_FALSE(player.seesText("(0/2)"));
+  player.wait(1s);
+  screenshot("grove-done");
+  follow("0302");
+  player.waitUntil("the grove's reward", [this] { return taskState(kGroveTask) == sandbox::Tasks::kClaimed; });
 }
 
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's

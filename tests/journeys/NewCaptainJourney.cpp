@@ -137,9 +137,11 @@ TEST_P(NewCaptainJourney, FollowsTheGuideFromTheCreationUntilThreeWindowsOfItsLe
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
-  // The third stage opens the training.
+  // The third stage finishes the squids' task, whose claim comes first, and opens the training.
   playTheNextGuidedStage();
   EXPECT_EQ(role()->level(), 3);
+  follow("0300");
+  follow("0302");
   follow("0200");
   player.waitUntil("the training points", [] { return role()->displayList->containsKey("0201"); });
   waitUntilOpaque(role()->displayList->get("0201").as<rt::Node>());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/ClientConfigVO.h"
 #include "data/model/goods/GoodsVO.h"
@@ -32,6 +33,8 @@
 #include "ui/list/ListPanel.h"
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
+#include "ui/story/PlotHelper.h"
+#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
 #include "world/effect/LLEffect.h"
@@ -59,6 +62,7 @@ constexpr int kFightRequest = 10000;
 /// Where the portals of the town and of the stages stand, near enough.
 constexpr double kPortalX = 2220;
 constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano = 2004;
+constexpr int kFourthBeachStage = 200104;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -267,6 +271,32 @@ TEST_P(WorldMapJourney, AShortChaptersListLocksOnlyThePlacesOfItsStagesToCome) {
   EXPECT_EQ(locked, 1);
 }
 
+// The guide's arrow at the fourth stage of the island points at that stage's fight button at every size, over no
+// control of the card before it and not over the stage's name, and leaves the card inside the list's view.
+TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
+  server.prepare([](sandbox::Player& visitor) {
+    auto& clears = visitor.state<Voyage>().clears;
+    std::erase_if(clears, [](const auto& clear) { return clear.first > kFourthBeachStage && clear.first < 200150; });
+    clears[kFourthBeachStage] = 0;
+  });
+  onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.waitForTown();
+    WorldmapUtils::addGuideToStory(kPalmIsland, kFourthBeachStage);
+    player.waitForText("当前任务关卡");
+    player.wait(1500ms);
+    const auto cell = PlotHelper::getInstance()->guideCarrier("story");
+    ASSERT_TRUE(cell);
+    rt::Ref<rt::Node> fight;
+    for (const auto& button : player.findAll("goFight")) {
+      if (button->isWithin(*cell)) fight = button;
+    }
+    ASSERT_TRUE(fight);
+    CaptainsRoad::expectTheStageArrowOn(fight);
+    player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  });
+}
+
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
   openStageList(kVolcano);
   player.click("goFight.1");
@@ -434,18 +464,18 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   player.click("storyMode.enter");
   player.waitUntil("the stages", [this] { return player.seesText("话】"); });
   player.wait(1500ms);  // until the list stands still
-  // Each stage's picture grows with its card, to three quarters of its width, and its name follows below it.
+  // Each stage's picture grows with its card, to three quarters of its width, below its name.
   int pictures = 0;
   for (const auto& name : player.findAll("nameTxt")) {
     if (search::textsIn(name).empty()) continue;
     const auto cell = name->parent();
     const auto head = cell->getChildByName("head"), card = cell->getChildByName("roundFight");
     ASSERT_TRUE(head && card);
-    const rt::Rect picture = head->globalBounds(), around = card->globalBounds(), below = name->globalBounds();
+    const rt::Rect picture = head->globalBounds(), around = card->globalBounds(), above = name->globalBounds();
     ++pictures;
     EXPECT_GE(picture.width, around.width * 0.7) << "a picture " << picture.width << " wide in a card " << around.width;
     EXPECT_NEAR(picture.x + picture.width / 2, around.x + around.width / 2, 2);
-    EXPECT_LE(picture.bottom(), below.y) << "the picture over the name " << search::textsIn(name).front();
+    EXPECT_GE(picture.y, above.bottom()) << "the picture over the name " << search::textsIn(name).front();
   }
   EXPECT_GT(pictures, 0);
   // The page dots stand below the cards, on the window's paper rather than its frame.

@@ -3,6 +3,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Tasks.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/driver/ContentTest.h"
 
 namespace kesra::test {
@@ -45,6 +46,7 @@ TEST_F(TaskProgressTest, AClaimedStoryTaskPutsTheNextOneUnderWayAndItsFightsFini
   auto& tasks = board.tasks;
   tasks[sandbox::Tasks::kCrabTask] = {.state = sandbox::Tasks::kClaimable};
   tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kNotAvailable};
+  peer.state<sandbox::Voyage>().clears = {{kReef, 1}, {kInkPools, 0}};
 
   constexpr int kClaim = 10058;
   rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kClaim, 0, 0, sandbox::Tasks::kCrabTask));
@@ -73,6 +75,8 @@ TEST_F(TaskProgressTest, TheStoryTasksLeadThroughTheChapters) {
   auto& board = peer.state<sandbox::Tasks>();
   auto& tasks = board.tasks;
   tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kClaimable};
+  // Each stage is cleared only once its task is under way.
+  peer.state<sandbox::Voyage>().clears = {{200103, 1}};
   struct Step {
     int task, stage, monster, count;
   };
@@ -96,6 +100,28 @@ TEST_F(TaskProgressTest, TheStoryTasksLeadThroughTheChapters) {
     EXPECT_EQ(tasks[step.task].state, sandbox::Tasks::kClaimable);
     claimed = step.task;
   }
+}
+
+// A captain who cleared the palm grove before claiming the squids' task finds the grove's task, which comes with the
+// claim, done and waiting for its reward, with both musketeers felled, where it read 0/2 for a stage already won and
+// could never be finished; a stage not cleared yet leaves the next task under way.
+TEST_F(TaskProgressTest, AStoryTaskWhoseStageWasClearedBeforeItCameIsDone) {
+  constexpr int kClaim = 10058, kGroveTask = 1004, kGrove = 200104, kWreckTask = 1005;
+  sandbox::Player& peer = server.player();
+  auto& tasks = peer.state<sandbox::Tasks>().tasks;
+  auto& clears = peer.state<sandbox::Voyage>().clears;
+  clears = {{kInkPools, 1}, {kGrove, 1}, {kGrove + 1, 0}};
+  tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kClaimable};
+
+  rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kClaim, 0, 0, sandbox::Tasks::kSquidTask));
+  settle();
+  EXPECT_EQ(tasks[kGroveTask].state, sandbox::Tasks::kClaimable);
+  EXPECT_EQ(tasks[kGroveTask].reached, 2);
+
+  rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kClaim, 0, 0, kGroveTask));
+  settle();
+  EXPECT_EQ(tasks[kWreckTask].state, sandbox::Tasks::kInProgress) << "the wreck, opened but not cleared";
+  EXPECT_EQ(tasks[kWreckTask].reached, 0);
 }
 
 }  // namespace

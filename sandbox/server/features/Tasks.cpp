@@ -81,6 +81,16 @@ Body rewardsOf(Player& player, const std::string& rewards, bool partners, int& e
   return body;
 }
 
+/// A story task whose stage the captain has cleared already, before the task came, is done: that stage's monsters,
+/// which it asks for, have been felled there, and the task waits to be claimed.
+void countTheStageAlreadyCleared(Player& player, int taskId, Tasks::Task& task) {
+  const int stage = taskStage(player, taskId);
+  const auto& clears = player.state<Voyage>().clears;
+  if (const auto cleared = clears.find(stage); stage == 0 || cleared == clears.end() || cleared->second == 0) return;
+  task.reached = conditionCount(player, taskId);
+  task.state = Tasks::kClaimable;
+}
+
 /// A claimed mission of the chain, or of the main story, puts the next one of its kind in id order under way, one
 /// that the board held as not yet open too.
 void openTheNextOfItsKind(Player& player, int taskId) {
@@ -93,6 +103,7 @@ void openTheNextOfItsKind(Player& player, int taskId) {
     Tasks::Task& task =
         player.state<Tasks>().tasks.try_emplace(next, Tasks::Task{Tasks::kInProgress, 0, 0}).first->second;
     if (task.state == Tasks::kNotAvailable) task.state = Tasks::kInProgress;
+    if (type == kMain && task.state == Tasks::kInProgress) countTheStageAlreadyCleared(player, next, task);
     return;
   }
 }

@@ -6,6 +6,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
+#include "ui/list/ListPanelItem.h"
 #include "ui/story/GuideTipHold.h"
 #include "ui/story/ScriptEvent.h"
 #include "ui/story/StageArrow.h"
@@ -27,6 +28,8 @@ constexpr ArrowOffsets kNarrowArrow[] = {{200, -130, 168}, {230, -110, 168}};
 constexpr ArrowOffsets kWideArrow[] = {{390, -260, 340}, {440, -210, 340}};
 constexpr double kNarrowStageWidth = 1000;
 constexpr double kRoomForArrow = 150;
+/// How far below the offset a card's fight button begins, where the arrow on a list cell points down at it.
+constexpr double kFightButtonBelowOffset = 12;
 
 }  // namespace
 
@@ -105,10 +108,12 @@ PlotHelper::GuidePoint PlotHelper::getGuiPoint(const rt::Ref<rt::Node>& control,
   const ArrowOffsets offsets = (wide ? kWideArrow : isWebBuild() ? kWebArrow : kNarrowArrow)[type == 0 ? 0 : 1];
 
   const auto leftEdge = [](const rt::Ref<rt::Node>& node) { return node->localToGlobal({}).x; };
-  if (leftEdge(control) - kRoomForArrow < leftEdge(control->parent()->parent())) {
-    return {GuidePoint::kRight, {offsets.rightX, offsets.y}};
-  }
-  return {GuidePoint::kLeft, {offsets.leftX, offsets.y}};
+  const int side = leftEdge(control) - kRoomForArrow < leftEdge(control->parent()->parent()) ? GuidePoint::kRight
+                                                                                             : GuidePoint::kLeft;
+  // Beside a list cell the offsets lie over the card before it or after it: the arrow stands on the cell's own card
+  // instead, and points down at its fight button from the middle of the card.
+  if (control.is<ListPanelItem>()) return {side, {control->width() / 2, offsets.y + kFightButtonBelowOffset}};
+  return {side, {side == GuidePoint::kRight ? offsets.rightX : offsets.leftX, offsets.y}};
 }
 
 void PlotHelper::addGuide(const std::string& key, const rt::Ref<rt::Container>& control, rt::Point point, int side) {

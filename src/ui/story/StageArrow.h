@@ -16,9 +16,13 @@ class StageArrow : public rt::Container {
  public:
   explicit StageArrow(const rt::Ref<rt::Bitmap>& image);
 
-  /// Becomes a child of a control that stands in a Graph or is a list cell. The image points to the right unless it is
-  /// `mirrored`.
+  /// Becomes a child of a control that stands in a Graph or is a list cell. Beside a control in a Graph the image
+  /// points to the right unless it is `mirrored`; on a list cell it points down, its tip at the arrow's position.
   void showOn(const rt::Ref<rt::Container>& control, bool mirrored);
+
+  /// Where the picture's tip stands on the screen.
+  rt::Point tip() const;
+  bool pointsDown() const;
 
  private:
   void bob();

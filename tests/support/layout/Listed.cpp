@@ -129,10 +129,6 @@ constexpr Listed kOrdered[] = {
     {"low contrast", "arena::ArenaWin(com.quorin.swc.Athletics):wolBox.notRank",
      "The arena's reward tip follows the pointer, 16 to its right and 16 below, so with the pointer on a tier box beside "
      "the own box its plate lies over 未上榜."},
-    {"under a pointer", "WinInstance(com.quorin.swc.Worldmap):fightExt.allRound.roundRec.?.?.?.fightRoom.buttonShow.goFight",
-     "The chart's pointer stands 130 left of the stage card that it points at (126 on the mouse build, 260 on the large "
-     "screen), its label 120 wide (240) at its left, where the list holds seven cards to a view: a card with room on "
-     "its left has the pointer there, over the fight button of the card before, at every spacing of seven cards."},
 };
 
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
