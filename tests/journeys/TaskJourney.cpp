@@ -208,8 +208,7 @@ TEST_P(TaskJourney, TheFirstChaptersLastClaimListsTheNextChaptersTask) {
   openTasks();
   player.waitForText("白骨浅湾");
   EXPECT_THAT(player.texts(), testing::Not(testing::Contains("独眼的悬赏")));
-  // The veteran has cleared that stage before, so the task comes done.
-  player.waitForText("在白骨浅湾击败紫墨乌贼 (2/2)");
+  player.waitForText("在白骨浅湾击败紫墨乌贼 (0/2)");
   player.wait(1s);  // faded in
   screenshot("task-window-next-chapter");
 }
