@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Stage.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
