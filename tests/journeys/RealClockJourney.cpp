@@ -1215,29 +1215,30 @@ TEST_P(RealClockJourney, TheBlessingTheJumpGameAndTheGoldDrawWaitForTheirFiles) 
   player.waitUntilGone("gold.bt");
 }
 
-// A new captain who stands at the lava walk, his first chapters behind him, follows the tracer on through the crater's
-// fight and into the chapters' instances, their screens and portals coming as they come.
+// A new captain who has crossed the lava walk, his first chapters behind him, follows the tracer on through the
+// crater's fight and into the first chapter's instance, its screens and portals coming as they come.
 TEST_P(RealClockJourney, TheStoryGoesOnPastTheCraterIntoTheInstances) {
-  // Its fights play at their own pace, some five minutes of them; the game clock's road plays the mouse build's.
+  // Its fights play at their own pace, some two minutes of them; the game clock's road plays the mouse build's and
+  // the instances after.
   if (!isTouch()) GTEST_SKIP() << "played in the touch build";
   server.prepare([](sandbox::Player& captain) {
     auto& character = captain.state<sandbox::Character>();
     character.seeTheStory(captain);
-    // Where the road before leaves him: every story stage before the lava walk cleared, the level that it gave.
+    // Where the road before leaves him: every story stage before the crater cleared, the level that it gave.
     character.level = 12;
     auto& clears = captain.state<sandbox::Voyage>().clears;
-    const std::vector<int> cleared = {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108,
-                                      200109, 200201, 200202, 200203, 200204, 200301, 200302, 200401};
+    const std::vector<int> cleared = {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108, 200109,
+                                      200201, 200202, 200203, 200204, 200301, 200302, 200401, 200402};
     for (const int stage : cleared) clears[stage] = 1;
-    // And the stages that those clears have opened: the lava walk, and the first instances of the chapters behind him.
+    // And the stages that those clears have opened: the crater, and the first instances of the chapters behind him.
     for (const int stage : cleared) {
       for (const sandbox::Row& next : captain.sheet("BattleSystem_StageData").where("Opens_After", stage)) {
         clears.emplace(next.number("Stage_ID"), 0);
       }
     }
     auto& tasks = captain.state<sandbox::Tasks>().tasks;
-    for (int task = 1001; task < 1017; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
-    tasks[1017] = {sandbox::Tasks::kInProgress, 0, 0};
+    for (int task = 1001; task < 1018; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+    tasks[1018] = {sandbox::Tasks::kInProgress, 0, 0};
   });
   player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
   if (!isTouch()) player.hover("startMC");
@@ -1246,12 +1247,12 @@ TEST_P(RealClockJourney, TheStoryGoesOnPastTheCraterIntoTheInstances) {
   meetTheActivities();
   CaptainsRoad road(player);
   std::vector<std::string> stages;
-  for (int step = 0; step < 12 && stages.size() < 5; ++step) {
+  for (int step = 0; step < 6 && stages.size() < 2; ++step) {
     const std::string followed = road.followTheNextTask();
     if (followed.empty()) break;
     if (followed != "claim") stages.push_back(followed);
   }
-  EXPECT_EQ(stages, (std::vector<std::string>{"熔岩栈道", "火山口决战", "海蚀洞窟", "亡灵船坞", "熔火之心"}));
+  EXPECT_EQ(stages, (std::vector<std::string>{"火山口决战", "海蚀洞窟"}));
   screenshot("real-past-the-crater");
 }
 
