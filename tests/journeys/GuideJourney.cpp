@@ -55,7 +55,7 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
   static bool isTouch() { return std::get<0>(GetParam()) == Scenario::NewAccount; }
   static rt::Size screen() { return std::get<1>(GetParam()); }
 
-  /// Presses the task button where it shows through the guide's arrow, if it does at this size.
+  /// Presses the task button where it shows through the guide's arrow, as it does at every size.
   void pressTheTasksThroughTheArrow() {
     const auto picture = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
     const auto training = role()->displayList->get("0200").as<rt::Node>();
@@ -76,7 +76,7 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
         return;
       }
     }
-    std::fprintf(stderr, "no task button under the training's arrow\n");
+    ADD_FAILURE() << "no task button shows through the training's arrow";
   }
 
   void screenshot(std::string_view name) {
