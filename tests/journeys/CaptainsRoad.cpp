@@ -36,6 +36,7 @@
 #include "runtime/text/TextBox.h"
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
+#include "ui/story/GuidePress.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/story/StageArrow.h"
 #include "world/scene/GameScene.h"
@@ -408,8 +409,19 @@ std::string CaptainsRoad::pressWhatTheGuidePointsAt() {
   // waits for it to land, and so is the arrow, which hides while the bars glide their buttons.
   player_.waitUntil("the control that the arrow points at to take presses",
                     [&] { return search::openPointOf(control).has_value() && seen(guide->arrowPicture()); });
-  // One press on the arrow passes the step, as one on the control itself would.
-  player_.clickAt(search::middleOf(guide->arrowPicture()));
+  // One press on the arrow passes the step, as one on the control itself would: where no other button shows through it,
+  // which would take the press.
+  const auto picture = guide->arrowPicture();
+  auto& arrow = *picture->parent()->parent();
+  const rt::Rect drawn = picture->globalBounds();
+  rt::Point at = search::middleOf(picture);
+  constexpr int kSteps = 20;
+  for (int step = 1; step < kSteps && neighbourUnder(arrow, at, control); ++step) {
+    const double in = drawn.width * step / kSteps;
+    at = {picture->scaleX() < 0 ? drawn.x + in : drawn.right() - in, drawn.y + drawn.height / 2};
+  }
+  EXPECT_FALSE(neighbourUnder(arrow, at, control)) << "the arrow at " << anchor << " lies over other buttons only";
+  player_.clickAt(at);
   player_.waitUntil("the guide's step to pass", [&] { return guidedAnchor() != anchor; });
   return anchor;
 }

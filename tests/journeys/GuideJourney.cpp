@@ -25,6 +25,7 @@
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanelItem.h"
 #include "ui/overlay/MaskHelper.h"
+#include "ui/story/GuidePress.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/RectangleUtil.h"
 #include "world/effect/GO.h"
@@ -53,6 +54,30 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
 
   static bool isTouch() { return std::get<0>(GetParam()) == Scenario::NewAccount; }
   static rt::Size screen() { return std::get<1>(GetParam()); }
+
+  /// Presses the task button where it shows through the guide's arrow, as it does at every size.
+  void pressTheTasksThroughTheArrow() {
+    const auto picture = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide->arrowPicture();
+    const auto training = role()->displayList->get("0200").as<rt::Node>();
+    const rt::Rect drawn = picture->globalBounds();
+    constexpr int kSteps = 20;
+    for (const auto& tasks : player.findAll("renWuTask")) {
+      for (int step = 0; step <= kSteps; ++step) {
+        const rt::Point at{drawn.x + drawn.width * step / kSteps, drawn.y + drawn.height / 2};
+        const auto under = neighbourUnder(*picture->parent()->parent(), at, training);
+        if (!under || !(under == tasks || under->isWithin(*tasks) || tasks->isWithin(*under))) continue;
+        player.clickAt(at);
+        player.waitFor("lqjl", 5s);
+        EXPECT_FALSE(role()->displayList->containsKey("0203")) << "the press on the tasks opened the training";
+        player.click("close");
+        player.waitUntilGone("lqjl");
+        // The arrow hides while the tasks lie over its button, and comes back once they have closed.
+        player.waitUntil("the training's pointer again", [] { return CaptainsRoad::guidedAnchor() == "0200"; });
+        return;
+      }
+    }
+    ADD_FAILURE() << "no task button shows through the training's arrow";
+  }
 
   void screenshot(std::string_view name) {
     player.screenshot(
@@ -168,6 +193,10 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   follow("0302");
   player.waitUntil("the squids' reward",
                    [this] { return taskState(sandbox::Tasks::kSquidTask) == sandbox::Tasks::kClaimed; });
+  // The training's arrow stands over the bar's buttons before the training's, which show through it: a press on the
+  // task button there opens the tasks, as the player who sees it means, and the arrow stays.
+  player.waitUntil("the training's pointer", [] { return CaptainsRoad::guidedAnchor() == "0200"; });
+  pressTheTasksThroughTheArrow();
   follow("0200");
   player.waitUntil("the training's close", [] { return role()->displayList->containsKey("0203"); });
   player.click(role()->displayList->get("0203").as<rt::Node>());

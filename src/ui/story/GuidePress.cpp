@@ -4,6 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "engine/display/Button.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Picker.h"
@@ -51,7 +54,7 @@ void handOn(const rt::Ref<rt::Node>& control) {
 
 }  // namespace
 
-void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt) {
+void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt, Beneath beneath) {
   arrow.setMouseEnabled(true);
   if (const auto group = dynamic_cast<rt::Container*>(&arrow)) group->setMouseChildren(false);
   // A press begun on the arrow counts when it is released where the arrow stood: in between the arrow may have hidden
@@ -60,9 +63,17 @@ void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt)
   const auto pressedOver = std::make_shared<std::optional<rt::Rect>>();
   arrow.on(rt::Press, {&arrow, [&arrow, pressedOver](rt::PointerEvent&) { *pressedOver = arrow.globalBounds(); }});
   if (const auto stage = rt::stage()) {
-    stage->on(rt::Release, {&arrow, [pressedOver, pointedAt](rt::PointerEvent& event) {
+    stage->on(rt::Release, {&arrow, [arrow = &arrow, pressedOver, pointedAt, beneath](rt::PointerEvent& event) {
                               const auto over = std::exchange(*pressedOver, std::nullopt);
-                              if (over && over->contains(rt::Point{event.stageX, event.stageY})) handOn(pointedAt());
+                              const rt::Point at{event.stageX, event.stageY};
+                              if (!over || !over->contains(at)) return;
+                              const auto pointed = pointedAt();
+                              // A neighbour that shows through the arrow is pressed as the player sees it.
+                              if (beneath == Beneath::kShowsThrough) {
+                                if (const auto neighbour = neighbourUnder(*arrow, at, pointed))
+                                  return handOn(neighbour);
+                              }
+                              handOn(pointed);
                             }});
   }
   // Nothing beneath the arrow hears of the click: the arrow is its target.
@@ -75,6 +86,17 @@ rt::Ref<rt::Node> pressedInside(rt::Node& control, rt::Point global, rt::Node& a
   const auto found = rt::Picker(global).target(control);
   arrow.setMouseEnabled(took);
   return found;
+}
+
+rt::Ref<rt::Node> neighbourUnder(rt::Node& arrow, rt::Point global, const rt::Ref<rt::Node>& pointed) {
+  const auto stage = rt::stage();
+  if (!stage) return nullptr;
+  for (auto node = pressedInside(*stage, global, arrow); node && node != stage; node = node->parent()) {
+    if (pointed && (node == pointed || node->isWithin(*pointed) || pointed->isWithin(*node))) return nullptr;
+    if (node.is<Button>() || node.is<ToggleButton>() || node.is<StateImage>())
+      return takesPresses(node) ? node : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace kesra

@@ -3,6 +3,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
+#include "engine/display/Button.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
 #include "modules/script/view/ScriptUIWin.h"
@@ -62,6 +63,17 @@ class Guide : public ContentTest {
       if (child && child->getChildByName("guideContent")) return child;
     }
     return nullptr;
+  }
+
+  /// Past the task button's step to the claim's arrow, which masks nothing, on a control at (300,300): where the arrow
+  /// stands on the screen.
+  rt::Rect toTheClaimsArrow() {
+    character->displayList->put("0300", taskButton);
+    guide->changeMap(1);
+    player.clickAt({640, 520});
+    character->displayList->put("0302", control(root, {300, 300, 80, 40}));
+    EXPECT_FALSE(guide->arrowMasks());
+    return guide->arrowPicture()->globalBounds();
   }
 
   bool masked() const {
@@ -273,14 +285,8 @@ TEST_F(Guide, AClickBesideTheAnchorDoesNothingAndOneOnItGoesOnAndReportsTheMarke
 // The bars hide the guide while their buttons glide, which may begin while the player holds the arrow down: the
 // release where the arrow stood still counts as the press on its control, once, and one that ends elsewhere does not.
 TEST_F(Guide, APressBegunOnTheArrowCountsWhenItEndsWhereTheArrowStood) {
-  character->displayList->put("0300", taskButton);
-  guide->changeMap(1);
-  player.clickAt({640, 520});
-  // The claim's arrow, which masks nothing.
-  character->displayList->put("0302", control(root, {300, 300, 80, 40}));
+  const rt::Rect arrow = toTheClaimsArrow();
   ASSERT_EQ(guide->arrowAnchor(), "0302");
-  ASSERT_FALSE(guide->arrowMasks());
-  const rt::Rect arrow = guide->arrowPicture()->globalBounds();
   const rt::Point onArrow{arrow.x + arrow.width / 2, arrow.y + arrow.height / 2};
   ASSERT_FALSE(taskButton->globalBounds().contains(onArrow));
   const auto pressAndHide = [&](rt::Point releasedAt) {
@@ -295,6 +301,28 @@ TEST_F(Guide, APressBegunOnTheArrowCountsWhenItEndsWhereTheArrowStood) {
   EXPECT_EQ(guide->arrowAnchor(), "0302") << "a press dragged off the arrow passed the step";
   pressAndHide(onArrow);
   EXPECT_NE(guide->arrowAnchor(), "0302") << "the press on the arrow was lost while it hid";
+}
+
+// The arrow of a step that masks nothing often lies over the next button of a bar, which shows through its art: a press
+// there goes to that button, as the player who sees it means, and one on the arrow beside it to the arrow's control.
+TEST_F(Guide, AButtonThatShowsThroughTheArrowTakesThePressOnIt) {
+  const rt::Rect arrow = toTheClaimsArrow();
+  ASSERT_EQ(guide->arrowAnchor(), "0302");
+  // A button under the half of the arrow by its tip, which stands at its right end, by the claim on its right.
+  const auto neighbour = rt::make<Button>();
+  const auto face = control(neighbour, {0, 0, arrow.width / 2, arrow.height + 10});
+  neighbour->setPosition(arrow.right() - arrow.width / 2, arrow.y - 5);
+  root->addChildAt(neighbour, 0);
+  int pressed = 0;
+  neighbour->on(rt::Click, {this, [&](rt::PointerEvent&) { ++pressed; }});
+  const double middle = arrow.y + arrow.height / 2;
+
+  player.clickAt({arrow.right() - 4, middle});
+  EXPECT_EQ(pressed, 1) << "the press on the button beneath the arrow did not reach it";
+  EXPECT_EQ(guide->arrowAnchor(), "0302") << "the press on the button beneath the arrow passed the step";
+  player.clickAt({arrow.x + 4, middle});
+  EXPECT_EQ(pressed, 1);
+  EXPECT_NE(guide->arrowAnchor(), "0302") << "the press on the arrow beside the button was lost";
 }
 
 TEST_F(Guide, TipsQueueInOrderAndTheTouchBuildsNeverPage) {

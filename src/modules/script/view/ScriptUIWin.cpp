@@ -197,8 +197,9 @@ void ScriptUIWin::initBitmap(const rt::Ref<rt::Bitmap>& image) {
   content_->addChild(image_);
   content_->addChild(label_);
   arrow_->addChild(content_);
-  // The arrow often lies over the next button of a bar: a press on it goes to the control that it points at.
-  passPressesOn(*arrow_, {this, [this] { return anchor_.lock(); }});
+  // The arrow often lies over the next button of a bar, which shows through it: a press on that button goes to it, and
+  // one on the arrow elsewhere to the control that the arrow points at.
+  passPressesOn(*arrow_, {this, [this] { return anchor_.lock(); }}, Beneath::kShowsThrough);
   if (isInit()) watchCharacter();
   if (const auto waiting = std::exchange(pendingArrow_, nullptr)) showGuide(waiting);
 }
