@@ -774,12 +774,13 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
 
 /// Where the mouse build's veteran comes into the town, anywhere in the entrance's area, with the town as he finds it
 /// and with every event offered and the mission chain under way, which fill the grid and the right edge, no control or
-/// plate of the main screen lies over the sign that a townsman carries over his head, on the wide screens, whose grid
-/// of events stands in the sky above the quay.
+/// plate of the main screen lies over the sign that a townsman carries over his head: on the screen 1024x768, whose
+/// folded menus leave the ship plate room beside the quick entries, and on the wide screens, whose grid of events
+/// stands in the sky above the quay.
 TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' town is checked by its walks and painted signs";
   bool first = true;
-  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     for (const bool everything : {false, true}) {
       if (!std::exchange(first, false)) restart();
       if (everything) {
@@ -811,6 +812,14 @@ TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
                 << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over " << what << " "
                 << boxText(sign) << " " << at;
           }
+        }
+        // Nor does a button of the events' grid or folds lie under the head's plates.
+        const rt::Rect head = player.find("playerHead.board")->globalBounds();
+        for (const auto& button : search::shownFrom(player.find("worldmap")->parent())) {
+          if (!button.as<Button>() || button->globalBounds().width <= 0) continue;
+          EXPECT_FALSE(button->globalBounds().intersects(head))
+              << search::pathOf(button) << " " << boxText(button->globalBounds()) << " under the head " << boxText(head)
+              << " " << at;
         }
         player.screenshot(fmt::format("town-mouse-signs-{}-{}{}x{}", far == 0 ? "top" : "foot",
                                       everything ? "full-" : "", screen.width, screen.height));
