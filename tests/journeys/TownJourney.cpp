@@ -772,6 +772,62 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
   }
 }
 
+/// Where the mouse build's veteran comes into the town, anywhere in the entrance's area, with the town as he finds it
+/// and with every event offered and the mission chain under way, which fill the grid and the right edge, no control or
+/// plate of the main screen lies over the sign that a townsman carries over his head: on the screen 1024x768, whose
+/// folded menus leave the ship plate room beside the quick entries, and on the wide screens, whose grid of events
+/// stands in the sky above the quay.
+TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' town is checked by its walks and painted signs";
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    for (const bool everything : {false, true}) {
+      if (!std::exchange(first, false)) restart();
+      if (everything) {
+        server.prepare([](sandbox::Player& visitor) {
+          auto& events = visitor.state<sandbox::Events>();
+          events.worldBoss = events.siege = sandbox::Events::kOpen;
+          events.guildBoss = true;
+          visitor.state<sandbox::Tasks>().putTheChainUnderWay();
+          visitor.announce("everyWindowOffered");
+        });
+      }
+      enterQuietTown(screen);
+      if (everything) player.waitUntil("the chain's tracker", [&] { return player.seesText("强化一次武器"); });
+      player.wait(1s);
+      const rt::Rect area = entranceArea();
+      ASSERT_GT(area.width, 0);
+      for (const double far : {0.0, 1.0}) {
+        const std::string at =
+            fmt::format("{} at {}x{}{}", far == 0 ? "at the entrance's top left" : "at its foot right", screen.width,
+                        screen.height, everything ? " with everything offered" : "");
+        me()->setPoint({area.x + far * (area.width - 1), area.y + far * (area.height - 1)});
+        player.wait(500ms);
+        std::vector<rt::Ref<rt::Node>> pieces = mainScreenPieces();
+        if (const auto card = player.find("RightBtnicon")) pieces.push_back(card);
+        for (const auto& [what, sign] : sightsOfTheScene()) {
+          if (!what.starts_with("the sign of")) continue;
+          for (const auto& piece : pieces) {
+            EXPECT_FALSE(piece->globalBounds().intersects(sign))
+                << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over " << what << " "
+                << boxText(sign) << " " << at;
+          }
+        }
+        // Nor does a button of the events' grid or folds lie under the head's plates.
+        const rt::Rect head = player.find("playerHead.board")->globalBounds();
+        for (const auto& button : search::shownFrom(player.find("worldmap")->parent())) {
+          if (!button.as<Button>() || button->globalBounds().width <= 0) continue;
+          EXPECT_FALSE(button->globalBounds().intersects(head))
+              << search::pathOf(button) << " " << boxText(button->globalBounds()) << " under the head " << boxText(head)
+              << " " << at;
+        }
+        player.screenshot(fmt::format("town-mouse-signs-{}-{}{}x{}", far == 0 ? "top" : "foot",
+                                      everything ? "full-" : "", screen.width, screen.height));
+      }
+    }
+  }
+}
+
 TEST_P(TownJourney, ThePortalLeadsToTheSeaChart) {
   enterQuietTown();
   const auto portal = SceneUtils::gameSceneInstance()->transferMC;

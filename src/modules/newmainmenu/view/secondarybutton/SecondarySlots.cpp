@@ -127,7 +127,7 @@ std::span<const SecondarySlot> fixedSlots() { return kFixedSlots; }
 std::span<const FoldingMenuKeys, 3> foldingMenuKeys() { return kFoldingMenus; }
 
 bool foldsEventButtons() {
-  constexpr double kNarrowestGrid = 1000;
+  constexpr double kNarrowestGrid = 1100;
   return isTouchBuild() || FZObj::getInstance()->stageWidth < kNarrowestGrid;
 }
 

@@ -39,8 +39,8 @@ struct FoldingMenuKeys {
 std::span<const FoldingMenuKeys, 3> foldingMenuKeys();
 
 /// Whether the event buttons gather in the folding menus: always in the touch builds, and in the mouse build on a
-/// screen narrower than 1000, where its rows would not stand clear of the player's head above the chat and the task
-/// tracer. The bar's layout folds them where this does.
+/// screen narrower than 1100, where its rows of ten would reach under the player's head or stand clear of it only
+/// over the quay, the chat and the task tracer. The bar's layout folds them where this does.
 bool foldsEventButtons();
 
 }  // namespace kesra::newmainmenu
