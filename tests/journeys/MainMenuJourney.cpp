@@ -15,10 +15,12 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/StateImage.h"
+#include "journeys/FoldedMenu.h"
 #include "journeys/MainMenuJourney.h"
 #include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "modules/task/model/TaskNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Storage.h"
@@ -28,6 +30,7 @@
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -51,6 +54,17 @@ void runEveryEvent(sandbox::Player& p) {
   p.state<sandbox::Events>().guildBoss = true;
   p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
   p.state<sandbox::Events>().siege = sandbox::Events::kOpen;
+}
+
+/// The holder in a fold's column that its buttons move into.
+rt::Ref<rt::Container> holderOf(Driver& player, const std::string& view) {
+  const auto column = player.find(view + ".bg")->parent();
+  rt::Ref<rt::Container> buttons;
+  for (const auto& child : column.cast<rt::Container>()->children()) {
+    const auto holder = child.as<rt::Container>();
+    if (holder && (!buttons || holder->numChildren() > buttons->numChildren())) buttons = holder;
+  }
+  return buttons;
 }
 
 TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
@@ -800,5 +814,174 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
   }
 }
 
+// The mouse build folds its event buttons on its narrow screens. Each of them, used from its open fold, leaves no piece
+// of either fold over what it opens: most fold both away, and those that keep them open stand their window above them.
+TEST_P(MainMenuJourney, NoPieceOfAnOpenFoldStaysOverTheWindowThatItsButtonOpens) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds have their own menu journeys";
+  server.prepare(runEveryEvent);
+  // What the player sees of the folds: their plates, and all in them that a press falls on.
+  const auto foldAt = [](rt::Point point) {
+    const auto target = rt::stage()->pointerTargetAt(point);
+    for (const char* view : {"twoButtonView", "threeButtonView"}) {
+      for (rt::Ref<rt::Node> node = target; node; node = node->parent()) {
+        if (node->name() == view) return true;
+      }
+    }
+    return false;
+  };
+  const auto closeWhatOpened = [&](const std::set<std::string>& before) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      std::vector<layout::ShownWindow> opened;
+      for (auto& window : layout::shownWindows()) {
+        if (!before.contains(window.id)) opened.push_back(window);
+      }
+      if (opened.empty()) return true;
+      // The day's VIP gift closes only as it is taken, and the VIP board follows it.
+      rt::Ref<rt::Node> close, take;
+      for (const auto& node : search::shownFrom(opened.back().win)) {
+        if (node->name() == "close" || node->name() == "closeBtn") close = node;
+        if (node->name() == "okBtn") take = node;
+      }
+      if (!close) close = take;
+      close ? player.click(close) : player.pressKey(rt::key::Back);
+      player.wait(1500ms);
+    }
+    return false;
+  };
+  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{960, 640}}) {
+    const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+    ASSERT_TRUE(newmainmenu::foldsEventButtons()) << size;
+    int opened = 0;
+    for (const auto& [opener, view] : {std::pair{"huoDongLei", "twoButtonView"}, {"riChangLei", "threeButtonView"}}) {
+      player.click(opener);
+      player.wait(1s);
+      std::vector<std::string> members;
+      for (const auto& button : holderOf(player, view)->children()) {
+        if (button->visible()) members.push_back(button->name());
+      }
+      player.screenshot(fmt::format("{}-open-mouse-{}", view, size));
+      player.clickAt({screen.width / 2.0, screen.height * 0.6});
+      player.wait(1s);
+      for (const std::string& member : members) {
+        if (!player.sees(view + std::string(".bg"))) player.click(opener);
+        player.wait(1s);
+        const auto button = player.find(member);
+        if (!button || !button->visible()) continue;  // used already, which some buttons are once only
+        std::set<std::string> before;
+        for (const auto& id : layout::shownWindowIds()) before.insert(id);
+        clickInSecondBar(player, false, member, opener, view + std::string(".bg"));
+        player.wait(2s);
+        layout::bringWindowsToRest();
+        for (const auto& window : layout::shownWindows()) {
+          if (before.contains(window.id) || window.frame.width <= 0) continue;
+          ++opened;
+          std::set<std::string> over;
+          for (double y = window.frame.y + 2; y < window.frame.bottom(); y += 6) {
+            for (double x = window.frame.x + 2; x < window.frame.right(); x += 6) {
+              if (foldAt({x, y})) over.insert(fmt::format("({}, {})", x, y));
+            }
+          }
+          EXPECT_THAT(over, testing::IsEmpty()) << member << " opens " << window.id << " beneath its fold at " << size;
+          if (!over.empty()) player.screenshot(fmt::format("fold-over-{}-{}", member, size));
+          // A button that leaves its fold open leaves it behind its window until the next press, which the window
+          // still hears: one on the window's frame, below the fold, puts the fold away.
+          if (!player.sees(view + std::string(".bg"))) continue;
+          const rt::Point frame{window.frame.x + 6, window.frame.bottom() - 6};
+          ASSERT_FALSE(foldAt(frame)) << size;
+          const auto pressed = rt::stage()->pointerTargetAt(frame);
+          EXPECT_TRUE(pressed && pressed->isWithin(*window.win)) << member << " at " << size;
+          player.clickAt(frame);
+          player.wait(500ms);
+          EXPECT_FALSE(player.sees(view + std::string(".bg"))) << member << " at " << size;
+          EXPECT_TRUE(window.win->isOnStage() && window.win->visible()) << member << " at " << size;
+        }
+        if (!closeWhatOpened(before)) {
+          ADD_FAILURE() << member << "'s window stays at " << size;
+          restart();
+          player.logIn(GetParam(), screen);
+          player.wait(1s);
+        }
+        player.clickAt({screen.width / 2.0, screen.height * 0.6});
+        player.wait(1s);
+      }
+    }
+    EXPECT_GT(opened, 10) << size;
+    restart();
+  }
+}
+
+// A fold opens again as the player left it, however often one of its buttons is used: its buttons stand where they
+// stood, whether the button folded it or left it open behind its window, until one of them goes because it was used up.
+void expectTheFoldToOpenAsItWasLeft(SandboxTest& test, Driver& player) {
+  test.server.prepare(runEveryEvent);
+  player.logIn(Scenario::MouseVeteran, {1024, 768});
+  player.wait(1s);
+  const auto places = [&] {
+    std::vector<std::pair<std::string, double>> shown;
+    const auto buttons = holderOf(player, "twoButtonView");
+    const rt::Rect window = buttons->mask()->globalBounds();
+    for (const auto& button : buttons->children()) {
+      const rt::Point middle = search::middleOf(button);
+      if (button->visible() && window.contains(middle)) shown.emplace_back(button->name(), button->y());
+    }
+    std::ranges::sort(shown, {}, [](const auto& place) { return place.second; });
+    return shown;
+  };
+  player.click("huoDongLei");
+  player.wait(1s);
+  const auto first = places();
+  ASSERT_EQ(first.size(), 5u);
+  for (int round = 0; round < 3; ++round) {
+    // The prize wheel folds the menu away; the blessing leaves it open behind its window.
+    for (const char* button : {"turnplateBtnSp", "serviveEnterSp"}) {
+      if (!player.sees("twoButtonView.bg")) player.click("huoDongLei");
+      player.wait(1s);
+      EXPECT_EQ(places(), first) << "before " << button << " in round " << round;
+      player.clickAt(search::middleOf(player.find(button)));
+      player.wait(2s);
+      player.click(player.findAll("close").back());
+      player.wait(1s);
+      player.clickAt({512, 460});  // on the town: it folds what was left open
+      player.wait(1s);
+      EXPECT_FALSE(player.sees("twoButtonView.bg")) << button << " in round " << round;
+    }
+  }
+  player.click("huoDongLei");
+  player.wait(1s);
+  EXPECT_EQ(places(), first);
+  // The rank's salary, once claimed, takes its button out of the fold, and the buttons below close up by one row.
+  ASSERT_EQ(first.front().first, "designationSp");
+  player.clickAt(search::middleOf(player.find("designationSp")));
+  player.waitUntil("the salary claimed",
+                   [&] { return !player.sees("designationSp") || !player.sees("twoButtonView.bg"); });
+  player.wait(2s);
+  if (!player.sees("twoButtonView.bg")) player.click("huoDongLei");
+  player.wait(1s);
+  const auto after = places();
+  ASSERT_EQ(after.size(), first.size());
+  for (std::size_t n = 0; n + 1 < first.size(); ++n) {
+    EXPECT_EQ(after[n].first, first[n + 1].first) << n;
+    EXPECT_NEAR(after[n].second, first[n].second, 1) << n;
+  }
+}
+
+TEST_P(MainMenuJourney, AFoldOpensAgainAsItWasLeftAfterAButtonIsUsed) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds have their own menu journeys";
+  expectTheFoldToOpenAsItWasLeft(*this, player);
+}
+
+/// Where pictures and replies arrive when they arrive.
+class FoldOnTheWallClock : public Journey {
+ protected:
+  FoldOnTheWallClock() { runOnWallClock(); }
+};
+
+TEST_F(FoldOnTheWallClock, AFoldOpensAgainAsItWasLeftAfterAButtonIsUsed) {
+  expectTheFoldToOpenAsItWasLeft(*this, player);
+}
+
 }  // namespace
+
 }  // namespace kesra::test
