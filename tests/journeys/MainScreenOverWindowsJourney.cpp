@@ -750,11 +750,11 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   guide->choosepPopTipIndex();
   const rt::Rect tip = player.waitFor("poptipbg")->globalBounds();
   player.wait(1s);
-  // The frame's top is the ribbon of its title, which stands above the wood, at every size: only the town's shapes of
-  // the touch builds' 800x480 and the mouse build's 1136x640 carry the tip's icon there instead, and the latter its
-  // title beside it. A button above the ribbon that reaches down onto it by a pixel hides its edge.
-  const bool iconOnTop = build == Scenario::Veteran ? screen.width < 900 : screen == rt::Size{1136, 640};
-  if (!iconOnTop) {
+  // The frame's top is the ribbon of its title, which stands above the wood, at every size and in every shape: the
+  // town's shapes of the touch builds' 800x480 and the mouse build's 1136x640 once carried the tip's icon there, and
+  // the latter its title beside it, with no ribbon. A button above the ribbon that reaches down onto it by a pixel
+  // hides its edge.
+  {
     const rt::Rect drawn = search::drawnBoxOf(player.find("poptipbg"));
     EXPECT_LE(drawn.y, tip.y + 2) << "no ribbon on the tip: its frame is drawn from " << drawn.y << ", its box from "
                                   << tip.y;
