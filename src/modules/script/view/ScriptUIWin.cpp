@@ -238,6 +238,10 @@ void ScriptUIWin::holdTips(bool held) {
   // Each holder lets go once: a scene's transition may still run when a clear that held the tips ends.
   tipHolds_ = held ? tipHolds_ + 1 : std::max(0, tipHolds_ - 1);
   tipsHeld_ = tipHolds_ > 0;
+  showTipAsItMay();
+}
+
+void ScriptUIWin::showTipAsItMay() {
   if (!tipWindow_) return;
   const bool shown = tipShows();
   if (shown) placeTip();
@@ -253,11 +257,7 @@ void ScriptUIWin::lookForWindowsOver() {
   const bool under = tipWindow_ && !queue_.empty() && windowOverTip();
   if (under == underWindow_) return;
   underWindow_ = under;
-  if (!tipWindow_) return;
-  const bool shown = tipShows();
-  if (shown) placeTip();
-  tipWindow_->setVisible(shown);
-  warRectg_->setVisible(shown);
+  showTipAsItMay();
 }
 
 bool ScriptUIWin::windowOverTip() const {

@@ -123,6 +123,8 @@ class ScriptUIWin : public BasePopWin {
   /// Whether the tip window shows: with tips queued, while the guide's layer shows, nobody holds the tips and no window
   /// stands over its place.
   bool tipShows() const;
+  /// Shows the tip window and the glow at its close, at its place, or hides them, as `tipShows` says.
+  void showTipAsItMay();
   /// The tip stands beneath the windows: where one that takes presses meets its frame, it hides whole, rather than
   /// showing its edge or its close beside the window's, and it shows again once no window meets it.
   void lookForWindowsOver();
