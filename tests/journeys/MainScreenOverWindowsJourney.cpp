@@ -30,6 +30,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/custom/BaseWin.h"
 #include "ui/picture/TFImage.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
@@ -749,11 +750,11 @@ TEST_P(GuideTipJourney, TheTipLiesClearOfTheMainMenu) {
   guide->choosepPopTipIndex();
   const rt::Rect tip = player.waitFor("poptipbg")->globalBounds();
   player.wait(1s);
-  // The frame's top is the ribbon of its title, which stands above the wood, at every size: only the town's shapes of
-  // the touch builds' 800x480 and the mouse build's 1136x640 carry the tip's icon there instead, and the latter its
-  // title beside it. A button above the ribbon that reaches down onto it by a pixel hides its edge.
-  const bool iconOnTop = build == Scenario::Veteran ? screen.width < 900 : screen == rt::Size{1136, 640};
-  if (!iconOnTop) {
+  // The frame's top is the ribbon of its title, which stands above the wood, at every size and in every shape: the
+  // town's shapes of the touch builds' 800x480 and the mouse build's 1136x640 once carried the tip's icon there, and
+  // the latter its title beside it, with no ribbon. A button above the ribbon that reaches down onto it by a pixel
+  // hides its edge.
+  {
     const rt::Rect drawn = search::drawnBoxOf(player.find("poptipbg"));
     EXPECT_LE(drawn.y, tip.y + 2) << "no ribbon on the tip: its frame is drawn from " << drawn.y << ", its box from "
                                   << tip.y;
@@ -852,9 +853,9 @@ TEST_P(GuideTipJourney, ATipThatComesWhileAWindowIsOpenWaitsBeneathItAndShowsWhe
   player.waitFor("duNumber");
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
   guide->showTip2(kSkillTip);
-  const auto tip = player.waitFor("poptip");
   player.wait(1s);
-  const rt::Rect frame = player.find("poptipbg")->globalBounds();
+  const auto tip = guide->widget("poptip");
+  const rt::Rect frame = guide->widget("poptip.poptipbg")->getBounds(rt::stage());
   const auto reaches = [](const rt::Ref<rt::Node>& node) {
     const auto target = rt::stage()->pointerTargetAt(search::middleOf(node));
     return target && target->isWithin(*node);
@@ -866,13 +867,48 @@ TEST_P(GuideTipJourney, ATipThatComesWhileAWindowIsOpenWaitsBeneathItAndShowsWhe
     EXPECT_TRUE(reaches(node)) << search::pathOf(node) << " lies under the tip: a press there reaches "
                                << search::pathOf(rt::stage()->pointerTargetAt(search::middleOf(node)));
   }
-  EXPECT_FALSE(reaches(player.find("poptip.closeBtn"))) << "the tip stands over the tree";
+  EXPECT_FALSE(reaches(guide->widget("poptip.closeBtn"))) << "the tip stands over the tree";
 
   // Closed, the tree leaves the tip over the town, where its close takes the press.
   player.click(role()->displayList->get("0203").as<rt::Node>());
   player.waitUntilGone("duNumber");
   player.wait(1s);
   EXPECT_TRUE(reaches(player.find("poptip.closeBtn")));
+  player.click("poptip.closeBtn");
+  player.waitUntilGone("poptip");
+}
+
+// A tip stands beneath the windows: where one meets its frame, as the activities that greet a veteran offered every
+// event do on the touch builds' 1250x650, it hides whole, so that neither its edge nor its close stands out beside
+// the window's frame; the window closed, it shows again and its close takes the press.
+TEST_P(GuideTipJourney, ATipThatAWindowMeetsHidesWholeUntilTheWindowCloses) {
+  constexpr int kLostFightTip = 1;
+  const auto [build, screen] = GetParam();
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.keepActivities = true;
+  player.logIn(build, screen);
+  player.waitUntil("a window that greets the veteran",
+                   [&] { return !shownWindowsIn(ScenePanel::instance()->popCon).empty(); });
+  player.wait(1s);
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  guide->showTip2(kLostFightTip);
+  player.wait(1s);
+  const rt::Rect frame = guide->widget("poptip.poptipbg")->getBounds(rt::stage());
+  std::string over;
+  for (const auto& win : shownWindowsIn(ScenePanel::instance()->popCon)) {
+    const auto shown = win->shownArea();
+    if (shown && shown->inflated(-2, -2).intersects(frame)) over = search::pathOf(win);
+  }
+  if (build == Scenario::Veteran && screen == rt::Size{1250, 650}) {
+    EXPECT_FALSE(over.empty()) << "no window meets the tip at " << frame.x << "," << frame.y;
+  }
+  EXPECT_EQ(player.sees("poptip.closeBtn"), over.empty())
+      << (over.empty() ? "the tip hides with no window over it" : "the tip's close shows beside " + over);
+  EXPECT_EQ(player.sees("warRectg"), over.empty());
+  player.closeActivities();
+  player.waitUntil("every window closed", [&] { return shownWindowsIn(ScenePanel::instance()->popCon).empty(); });
+  player.wait(1s);
+  ASSERT_TRUE(player.sees("poptip.closeBtn")) << "the tip stays hidden once the windows have closed";
   player.click("poptip.closeBtn");
   player.waitUntilGone("poptip");
 }

@@ -1,5 +1,8 @@
 #include "ui/custom/BaseWin.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/FZObj.h"
 #include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
@@ -119,6 +122,20 @@ std::optional<rt::Rect> BaseWin::shownArea() const {
     shown = shown ? shown->united(piece->globalBounds()) : piece->globalBounds();
   }
   return shown;
+}
+
+std::vector<rt::Ref<BaseWin>> shownWindowsIn(const rt::Ref<rt::Node>& layer) {
+  std::vector<rt::Ref<BaseWin>> found;
+  const auto group = layer.as<rt::Container>();
+  if (!group || !layer->visible()) return found;
+  for (const auto& child : group->children()) {
+    if (const auto win = child.as<BaseWin>(); win && win->isShowing()) {
+      found.push_back(win);
+    } else {
+      std::ranges::move(shownWindowsIn(child), std::back_inserter(found));
+    }
+  }
+  return found;
 }
 
 void BaseWin::followStack(std::string_view key, std::optional<rt::Rect> size) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/Graph.h"
 #include "ui/basic/IBasicComponent.h"
@@ -125,5 +126,8 @@ class BasePopWin : public BaseWin {
  public:
   using BaseWin::BaseWin;
 };
+
+/// The windows shown within the layer, each with those that it holds.
+std::vector<rt::Ref<BaseWin>> shownWindowsIn(const rt::Ref<rt::Node>& layer);
 
 }  // namespace kesra

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -32,21 +31,6 @@ namespace {
 constexpr auto kGrow = std::chrono::milliseconds(500);
 constexpr auto kPause = std::chrono::milliseconds(3000);
 constexpr auto kLook = std::chrono::milliseconds(250);
-
-/// The windows shown within the layer, each with those that it holds.
-std::vector<rt::Ref<BaseWin>> windowsIn(const rt::Ref<rt::Node>& layer) {
-  std::vector<rt::Ref<BaseWin>> found;
-  const auto group = layer.as<rt::Container>();
-  if (!group || !layer->visible()) return found;
-  for (const auto& child : group->children()) {
-    if (const auto win = child.as<BaseWin>(); win && win->isShowing()) {
-      found.push_back(win);
-    } else {
-      std::ranges::move(windowsIn(child), std::back_inserter(found));
-    }
-  }
-  return found;
-}
 
 /// Whether a text that reads or a control that takes presses shows within the place, below the node.
 bool readsOrPressesIn(const rt::Ref<rt::Node>& node, const rt::Rect& place) {
@@ -152,12 +136,12 @@ bool BroadCastWin::placeCovered() const {
     // over the whole screen's foot.
     const rt::Ref<rt::Node> chat = isWebBuild() ? screen->chatCon : screen->taskTracerLayer;
     for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), fights, chat}) {
-      if (layer && std::ranges::any_of(windowsIn(layer), over)) return true;
+      if (layer && std::ranges::any_of(shownWindowsIn(layer), over)) return true;
     }
     // The screens that take the scene's place, as the arena does, cover it all: the strip passes over them, unless
     // their texts and controls run down into its place, as the arena's log does on a low screen. The pop-up windows
     // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do.
-    if (std::ranges::any_of(windowsIn(screen->basePopCon), [&](const rt::Ref<BaseWin>& win) {
+    if (std::ranges::any_of(shownWindowsIn(screen->basePopCon), [&](const rt::Ref<BaseWin>& win) {
           return (win.as<BasePopWin>() && win->mode()) ? over(win) : readsOrPressesIn(win, place);
         })) {
       return true;

@@ -26,6 +26,7 @@
 #include "modules/worldmap/model/WorldmapUtils.h"
 #include "runtime/codec/Json.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/Timer.h"
 #include "runtime/display/Picker.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Shape.h"
@@ -38,6 +39,7 @@
 #include "ui/story/PlotHelper.h"
 #include "ui/story/ScriptEvent.h"
 #include "ui/utils/DataHelper.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::script {
 namespace {
@@ -52,6 +54,7 @@ constexpr int kSkillTipType = 5;
 constexpr int kSelectSkillTip = 6, kPracticeTip = 3, kLevelTip = 5, kExploitTip = 8;
 constexpr int kMostTrainingStages = 75;
 constexpr int kPracticeFlag = 302;
+constexpr auto kLookOver = std::chrono::milliseconds(250);
 
 /// On the stage, and neither it nor a container of it hidden or fully transparent.
 rt::Rect stageBounds(const rt::Ref<rt::Node>& node) {
@@ -177,6 +180,7 @@ void ScriptUIWin::init() {
     nextPage_->setVisible(false);
   }
   EventHelper::getInstance()->on(StorySysEvent::STORYSYS_EVENT, {this, &ScriptUIWin::onStorySys});
+  lookOver_ = rt::every(kLookOver, {this, &ScriptUIWin::lookForWindowsOver});
   if (arrow_) watchCharacter();
 }
 
@@ -226,7 +230,7 @@ void ScriptUIWin::hideOrShowGuide(int show) {
   if (arrow_) arrow_->setVisible(shown);
   if (tipWindow_ && shown) placeTip();
   if (tipWindow_) tipWindow_->setVisible(tipShows());
-  if (warRectg_) warRectg_->setVisible(shown && !tipsHeld_);
+  if (warRectg_) warRectg_->setVisible(shown && !tipsHeld_ && !underWindow_);
   if (glow_) glow_->setVisible(shown);
 }
 
@@ -234,6 +238,10 @@ void ScriptUIWin::holdTips(bool held) {
   // Each holder lets go once: a scene's transition may still run when a clear that held the tips ends.
   tipHolds_ = held ? tipHolds_ + 1 : std::max(0, tipHolds_ - 1);
   tipsHeld_ = tipHolds_ > 0;
+  showTipAsItMay();
+}
+
+void ScriptUIWin::showTipAsItMay() {
   if (!tipWindow_) return;
   const bool shown = tipShows();
   if (shown) placeTip();
@@ -242,7 +250,35 @@ void ScriptUIWin::holdTips(bool held) {
 }
 
 bool ScriptUIWin::tipShows() const {
-  return guideShown_ && !queue_.empty() && !tipsHeld_ && !PlotHelper::getInstance()->guideHeldByShow;
+  return guideShown_ && !queue_.empty() && !tipsHeld_ && !underWindow_ && !PlotHelper::getInstance()->guideHeldByShow;
+}
+
+void ScriptUIWin::lookForWindowsOver() {
+  const bool under = tipWindow_ && !queue_.empty() && windowOverTip();
+  if (under == underWindow_) return;
+  underWindow_ = under;
+  showTipAsItMay();
+}
+
+bool ScriptUIWin::windowOverTip() const {
+  const auto screen = ScenePanel::instance();
+  if (!screen) return false;
+  // The main screen's layer that holds the tip, and above it those of the pop-up windows, the dialogs and the tips.
+  rt::Ref<rt::Node> layer = parent();
+  while (layer && layer->parent() != screen) layer = layer->parent();
+  if (!layer) return false;
+  const auto frame = tipWindow_->getChildByName("poptipbg");
+  if (!frame) return false;
+  const rt::Rect place = frame->getBounds(rt::stage());
+  for (int at = screen->getChildIndex(layer) + 1; at < screen->numChildren(); ++at) {
+    for (const auto& win : shownWindowsIn(screen->getChildAt(at))) {
+      // A plate that only passes over the screen, as the broadcast's, takes no presses and leaves the tip be.
+      if (!win->mouseEnabled() && !win->mouseChildren()) continue;
+      const auto shown = win->shownArea();
+      if (shown && shown->inflated(-2, -2).intersects(place)) return true;
+    }
+  }
+  return false;
 }
 
 // ---- Scripts

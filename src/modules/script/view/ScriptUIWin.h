@@ -12,6 +12,7 @@ namespace rt {
 class Bitmap;
 class Picture;
 class Shape;
+class Timer;
 }  // namespace rt
 
 namespace kesra {
@@ -119,8 +120,15 @@ class ScriptUIWin : public BasePopWin {
   void styleLabel();
 
   // Tips
-  /// Whether the tip window shows: with tips queued, while the guide's layer shows and nobody holds the tips.
+  /// Whether the tip window shows: with tips queued, while the guide's layer shows, nobody holds the tips and no window
+  /// stands over its place.
   bool tipShows() const;
+  /// Shows the tip window and the glow at its close, at its place, or hides them, as `tipShows` says.
+  void showTipAsItMay();
+  /// The tip stands beneath the windows: where one that takes presses meets its frame, it hides whole, rather than
+  /// showing its edge or its close beside the window's, and it shows again once no window meets it.
+  void lookForWindowsOver();
+  bool windowOverTip() const;
   void tipPageManager();
   void onLinkClick(rt::PointerEvent& event);
   std::string linkText(const std::string& link) const;
@@ -146,6 +154,8 @@ class ScriptUIWin : public BasePopWin {
   /// Tips wait while anyone holds them (`PlotHelper::holdTips`).
   int tipHolds_ = 0;
   bool tipsHeld_ = false;
+  bool underWindow_ = false;
+  rt::Ref<rt::Timer> lookOver_;
   /// The guide's layer as `hideOrShowGuide` last left it. A tip queued while a fight, a plot or the moving bars hide
   /// the layer waits in the queue for it to show again, as the arrow does.
   bool guideShown_ = true;
