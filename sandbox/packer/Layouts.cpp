@@ -130,6 +130,8 @@ class LayoutCompiler {
     pugi::xml_node root = element.append_child("rec");
     root.append_attribute("x") = layout_.attribute("x").as_int();
     root.append_attribute("y") = layout_.attribute("y").as_int();
+    if (const pugi::xml_attribute scale = layout_.attribute("scale"))
+      root.append_attribute("scale") = scale.as_double();
     for (pugi::xml_node item : layout_.children()) {
       if (item.name() != std::string_view("texture")) root.append_copy(item);
     }

@@ -91,6 +91,29 @@ TEST_F(MouseHudJourney, ANewCaptainsSmallButtonsAnswerTheirPressOnEveryScreen) {
   });
 }
 
+/// The large screen draws the quick entries below the head a quarter larger than the smaller screens do, so that their
+/// lines read beside the doubled head, and a press on each entry's plate still reaches that entry.
+TEST_F(MouseHudJourney, OnTheLargeScreenTheQuickEntriesStandLargerAndTakeTheirPresses) {
+  const rt::Size sizes[] = {{1250, 650}, {1920, 1080}};
+  std::vector<double> tall;
+  onEachScreen(sizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.wait(1s);
+    tall.push_back(player.waitFor("intensifySp.strengthenText")->globalBounds().height);
+    for (const char* key : {"intensifySp", "athleticsSp", "scrambleSp", "cateMachineSp"}) {
+      const auto entry = player.waitFor(key);
+      const rt::Point middle = search::middleOf(player.find(fmt::format("{}.bg", key)));
+      const auto taker = rt::stage()->pointerTargetAt(middle);
+      bool inside = false;
+      for (const rt::Node* at = taker.get(); at && !inside; at = at->parent().get()) inside = at == entry.get();
+      EXPECT_TRUE(inside) << "a press at " << middle.x << "," << middle.y << " on " << key << " on " << screen.width
+                          << "x" << screen.height << " is taken by " << (taker ? search::pathOf(taker) : "nothing");
+    }
+  });
+  ASSERT_EQ(tall.size(), 2u);
+  EXPECT_GE(tall[1], 1.2 * tall[0]) << "the entries' lines stand " << tall[0] << " and " << tall[1] << " tall";
+}
+
 /// Where pictures and replies arrive when they arrive, on the two screens on which the buttons were first found dumb.
 class MouseHudOnTheWallClock : public MouseHudJourney {
  protected:

@@ -774,13 +774,24 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
 
 /// Where the mouse build's veteran comes into the town, anywhere in the entrance's area, with the town as he finds it
 /// and with every event offered and the mission chain under way, which fill the grid and the right edge, no control or
-/// plate of the main screen lies over the sign that a townsman carries over his head: on the screen 1024x768, whose
-/// folded menus leave the ship plate room beside the quick entries, and on the wide screens, whose grid of events
-/// stands in the sky above the quay.
+/// plate of the main screen lies over the sign that a townsman carries over his head, at every size: on the screen
+/// 1024x768, whose folded menus leave the ship plate room beside the quick entries, on the wide screens, whose grid of
+/// events stands in the sky above the quay, and on the townsmen whom the smaller screens show clear of the left column
+/// and the right edge.
 TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' town is checked by its walks and painted signs";
+  // Not yet: on the screens 800x480, 960x540, 960x640 and 1136x640 the hostess and the smith at the quay's left end
+  // stand under the left column, whose head, quick entries and ship plate fill the band of their signs there down to
+  // the chat's history, and on the screen 1136x640 the smith's under the grid's first column too; there the jeweller's
+  // sign passes under the siege's button, the world boss's and the settings at the right edge as the camera follows
+  // the player through the entrance's area. The townsmen's places are shared with the touch builds.
+  const auto stillOpen = [](rt::Size screen, const std::string& what) {
+    const auto sign = [&](int townsman) { return what == fmt::format("the sign of the townsman {}", townsman); };
+    const bool small = screen.width < 1024 || screen.width == 1136;
+    return (small && (sign(kBarmaid) || sign(kSmith))) || (screen.width == 1136 && sign(kJeweller));
+  };
   bool first = true;
-  for (const rt::Size screen : {rt::Size{1024, 768}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     for (const bool everything : {false, true}) {
       if (!std::exchange(first, false)) restart();
       if (everything) {
@@ -806,7 +817,7 @@ TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
         std::vector<rt::Ref<rt::Node>> pieces = mainScreenPieces();
         if (const auto card = player.find("RightBtnicon")) pieces.push_back(card);
         for (const auto& [what, sign] : sightsOfTheScene()) {
-          if (!what.starts_with("the sign of")) continue;
+          if (!what.starts_with("the sign of") || stillOpen(screen, what)) continue;
           for (const auto& piece : pieces) {
             EXPECT_FALSE(piece->globalBounds().intersects(sign))
                 << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over " << what << " "

@@ -41,6 +41,11 @@ void ModuleDataFileVO::parse(const rt::Ref<ValtekGroupFileInfoVO>& bundle) {
 void ModuleDataFileVO::init(int platform) {
   layoutXML = moduleXML.child("rec");
   baseContainer->setPosition(layoutXML.integer("x"), layoutXML.integer("y"));
+  // A window laid out at its small size may be drawn larger on the large screen, its own offsets with it.
+  constexpr double kLargest = 8;
+  if (const double scale = layoutXML.number("scale", 1); scale != 1 && scale > 0 && scale <= kLargest) {
+    baseContainer->setScale(scale);
+  }
   moduleTextureXML = moduleXML.child("TextureAtlas");
   if (platform == Platform::kWeb) moduleData = getBitmapByFileName(moduleTextureXML.attr("imagePath"));
   // The atlas takes the picture over rather than copying it: nothing draws into a loaded picture. It may be the
