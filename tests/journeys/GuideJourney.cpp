@@ -327,6 +327,8 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
   EXPECT_EQ(taskState(kBountyTask), sandbox::Tasks::kClaimable);
   player.waitUntil("the guide's pointer", CaptainsRoad::guides);
   follow("0300");
+  player.wait(1s);
+  screenshot("bounty-claim");
   follow("0302");
   player.waitUntil("the bounty's reward", [this] { return taskState(kBountyTask) == sandbox::Tasks::kClaimed; });
   EXPECT_EQ(taskState(kBountyTask + 1), sandbox::Tasks::kInProgress);
