@@ -230,6 +230,24 @@ TEST_P(MainMenuJourney, TheLongestNamesAndFiguresThatAPlayerCanHaveFitTheHead) {
   screenshot("head-longest-name");
 }
 
+// The power's digits read on their plate whatever of the town shows through it: at every moment of the rolls that a
+// new piece of gear or a changed line-up brings, blurred as they roll, the units most, and while the sparkle plays
+// over them and the difference rises.
+TEST_P(MainMenuJourney, TheFightPowerReadsOnItsPlateAsItRollsAndUnderItsSparkle) {
+  onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    role()->fightTotal = 1000;
+    player.wait(4s);
+    for (const int power : {1300, 1500, 1200, 12'000, 12'400, 11'900, 19'999}) {
+      role()->fightTotal = power;
+      for (int frame = 0; frame < 60 * 3; frame += 3) {
+        player.wait(48ms);
+        player.checkLayout();
+      }
+    }
+  });
+}
+
 TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   enterTown();
   role()->fightTotal = 1000;

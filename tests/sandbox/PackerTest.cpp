@@ -279,5 +279,21 @@ TEST(Content, NoLabelLettersDarkInkInALighterOutline) {
   EXPECT_THAT(faded, testing::IsEmpty());
 }
 
+/// The mouse build folds its chat box to the maximise button for a fight and stands it in a corner on its own, as the
+/// touch builds stand their small chat button: there it reads as the chat's only by the chat's glyph, which the two
+/// builds' buttons share, and not as one of the arrows or the head's rise medal beside it.
+TEST(Content, TheChatsMaximiseButtonCarriesTheChatsGlyphInEveryBuild) {
+  std::stringstream text;
+  text << std::ifstream(std::filesystem::path(sandbox::kContentFolder) / "chat/layouts/Chat.xml").rdbuf();
+  const std::string source = text.str();
+  const auto glyphOf = [&](const std::string& key) {
+    std::smatch found;
+    const std::regex button("<btn key=\"" + key + "\" art=\"medal [^\"]*glyph=([a-z]+)");
+    return std::regex_search(source, found, button) ? found[1].str() : std::string("none");
+  };
+  EXPECT_EQ(glyphOf("maxchat"), "chat");
+  EXPECT_EQ(glyphOf("maxbtn"), glyphOf("maxchat"));
+}
+
 }  // namespace
 }  // namespace kesra::test

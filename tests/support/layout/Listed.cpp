@@ -134,9 +134,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // Read by their fill: the head's sixth place of the power at 2.5 to 3.0:1 on its plate in some of the fights'
-    // and the line-up's states.
-    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.swordNumber6"},
 };
 
 // clang-format on
