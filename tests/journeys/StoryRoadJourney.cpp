@@ -36,6 +36,9 @@ TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
   ASSERT_FALSE(stages.empty());
   EXPECT_THAT(stages, testing::Contains("火山口决战"));
   EXPECT_NE(stages.back(), "火山口决战") << "the road ends at the crater";
+  // The road's first instance, on the beach, raises the captain between its groups: the level's tip waits for its end.
+  EXPECT_THAT(stages, testing::Contains("海蚀洞窟"));
+  EXPECT_EQ(road.tipsSeenBetweenGroups, 0) << "the level's tip over the way to an instance's portal";
   screenshot("story-road-end");
   EXPECT_EQ(rt::faultCount(), 0);
 }
