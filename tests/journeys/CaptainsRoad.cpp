@@ -604,8 +604,10 @@ bool CaptainsRoad::portalOpens() {
 }
 
 void CaptainsRoad::walkThroughThePortal() {
-  // An instance's groups stand on screens one after the other: its portal leads on to the next.
-  // The tip of a level that a group's fight brought stands in the way until it is closed.
+  // An instance's groups stand on screens one after the other: its portal leads on to the next. The tip of a level
+  // that a group's fight brought would stand in the way: it waits for the stage's end, and where it shows it is
+  // counted and closed.
+  if (player_.sees("poptip.poptipbg")) ++tipsSeenBetweenGroups;
   closeTheLevelTip();
   const auto portal = SceneUtils::gameSceneInstance()->transferMC;
   const auto towardsIt = [&] {

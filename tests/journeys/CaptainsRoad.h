@@ -80,6 +80,8 @@ class CaptainsRoad {
   /// How often a look found the guide's tip while the prompt of a first clear stood, or on the stage after its press,
   /// before the town had come in.
   int tipsSeenBeforeTheTown = 0;
+  /// How often a look found the guide's tip on an instance's screen between its groups, over the way to its portal.
+  int tipsSeenBetweenGroups = 0;
   /// How often a look found the guide's tip over a fight, from its coming in to its end.
   int tipsSeenInFights = 0;
   /// How often the plate of a stage's clear stood a noticeable while without its box.

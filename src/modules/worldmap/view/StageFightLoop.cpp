@@ -1,11 +1,14 @@
 #include "modules/worldmap/view/StageFightLoop.h"
 
+#include <utility>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
 #include "data/model/event/SceneEvent.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/reward/BonusResult.h"
 #include "data/model/reward/BonusType.h"
+#include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/PartnerSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "modules/fight/model/FightNote.h"
@@ -115,6 +118,20 @@ int announceSpoils(const fight::MsgGameData& record) {
 
 StageFightLoop::StageFightLoop() : clearShow_(rt::make<StageClearShow>()) {}
 
+// Between a stage's groups the guide's tips have no room: the captain walks from the screen's left end, past where
+// they stand, to the next group or to an instance's portal at its right, which the go arrow urges him on to. A tip
+// that comes there, as that of the level a group's fight brings, waits for the clear, which holds it till its end, and
+// so shows in the town or on the chart that the stage leads back to; a lost fight lets it show with the advice that
+// follows a defeat.
+void StageFightLoop::holdTipsBetweenGroups(bool held) {
+  tipsBetweenGroups_.hold(held);
+  if (!held || std::exchange(watchesTheMap_, true)) return;
+  // Whichever way the captain leaves the stage, the tips that waited on it come where he arrives.
+  role()->mapID.bind({this, [this](const int& mapID) {
+                        if (SceneUtils::mapType(mapID) <= SceneUtils::kTownMap) tipsBetweenGroups_.hold(false);
+                      }});
+}
+
 void StageFightLoop::leaveTheClear() { clearShow_->closeAtOnce(); }
 
 void StageFightLoop::backStageMonsterScene() {
@@ -196,6 +213,7 @@ void StageFightLoop::pveOverFn(const Record& record) {
   if (!record) return afterFight(record);
 
   const bool won = record->m_GameResult == fight::kWon;
+  holdTipsBetweenGroups(won && !clearsTheStage(*record));
   if (won) {
     countInstanceWin();
     stageScene()->clearCurrentFightMonster(record->m_GameResult);
@@ -238,7 +256,10 @@ void StageFightLoop::afterFight(const Record& record) {
 
 void StageFightLoop::overFight(const Record& record) {
   rt::sendNotification(fight::FightNote::REFRESH_QUICK_TASK_BOARD);
-  if (clearsTheStage(*record)) return clearShow_->start(record);
+  if (clearsTheStage(*record)) {
+    clearShow_->start(record);
+    return holdTipsBetweenGroups(false);
+  }
   if (record->m_GameResult != fight::kWon) return;
 
   if (StageUtils::nextIndex()) return backStageMonsterScene();

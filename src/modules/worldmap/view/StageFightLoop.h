@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/mvc/Notification.h"
+#include "ui/story/GuideTipHold.h"
 
 namespace kesra {
 struct SceneEvent;
@@ -46,10 +47,14 @@ class StageFightLoop : public rt::Object {
   void scriptHandler(const Record& record);
   void afterFight(const Record& record);
   void overFight(const Record& record);
+  /// Whether the guide's tips wait, as the captain stands between a stage's groups.
+  void holdTipsBetweenGroups(bool held);
 
   /// Of the monster last touched.
   int monsterFlag_ = 0, monsterOrder_ = 0;
   rt::Ref<StageClearShow> clearShow_;
+  GuideTipHold tipsBetweenGroups_;
+  bool watchesTheMap_ = false;
 };
 
 }  // namespace kesra::worldmap
