@@ -124,17 +124,30 @@ TEST_P(ShipJourney, ALargeScreenShowsTheLookInsideItsViewAndTheBoardInsideTheWin
   screenshot("ship-large");
 }
 
-// The look board's close and the window's stand apart on every screen: not one red cross right under the other.
+// The look board's close and the window's stand apart on every screen: not one red cross right under the other. The
+// board's close and caption stand inside its border, the caption whole, not run into the border at the screen's edge.
 TEST_P(ShipJourney, TheBoardsCloseStandsApartFromTheWindowsClose) {
-  onEachScreen(kFourScreens, [&](rt::Size screen) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
     openShipOn(screen);
     if (!isTouch()) player.click("tpButton");
-    const rt::Rect board = player.waitFor("shipSelect.close")->globalBounds();
+    const rt::Rect close = player.waitFor("shipSelect.close")->globalBounds();
     const rt::Rect window = player.waitFor("panelcorsair.close")->globalBounds();
-    EXPECT_TRUE(board.right() <= window.x || board.x >= window.right())
-        << "the board's close at " << board.x << ".." << board.right() << " under the window's at " << window.x << ".."
+    EXPECT_TRUE(close.right() <= window.x || close.x >= window.right())
+        << "the board's close at " << close.x << ".." << close.right() << " under the window's at " << window.x << ".."
         << window.right();
-    EXPECT_FALSE(board.intersects(player.find("boardCaption")->globalBounds()));
+    const rt::Rect caption = player.find("boardCaption")->globalBounds();
+    EXPECT_FALSE(close.intersects(caption));
+    // The parchment's border and its shading run some 3 px in from its edge.
+    const rt::Rect inside = player.find("boardBg")->globalBounds().inflated(-3, -3);
+    for (const auto& [name, piece] : {std::pair{"close", close}, std::pair{"caption", caption}}) {
+      EXPECT_TRUE(inside.contains(piece))
+          << "the board's " << name << " at " << piece.x << ".." << piece.right() << ", " << piece.y << ".."
+          << piece.bottom() << " on the border of its board at " << inside.x << ".." << inside.right() << ", "
+          << inside.y << ".." << inside.bottom();
+    }
+    EXPECT_LE(caption.right(), screen.width) << "the caption runs off the screen";
   });
 }
 
