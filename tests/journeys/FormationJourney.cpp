@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "FoldedMenu.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
@@ -16,6 +19,7 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
 #include "ui/tips/PersonTips.h"
 #include "world/scene/actor/BaseRole.h"
@@ -79,10 +83,22 @@ class FormationJourney : public BothBuildsJourney {
     player.wait(300ms);
   }
 
+  /// The middle of the body of the figure that stands on the slot.
+  rt::Point bodyOn(int slot) {
+    const rt::Rect plate = place(slot)->globalBounds();
+    const rt::Ref<rt::Container> window = player.find("mybag")->parent();
+    for (int i = 0; i < window->numChildren(); ++i) {
+      const auto figure = window->getChildAt(i).as<BaseRole>();
+      if (!figure || !plate.contains(figure->localToGlobal({0, 0}))) continue;
+      const rt::Point feet = figure->localToGlobal({0, 0});
+      return {feet.x, feet.y - figure->globalBounds().height / 2};
+    }
+    throw std::runtime_error("no figure on place " + std::to_string(slot));
+  }
+
   /// A click on the body of the figure that stands on the slot.
   void lift(int slot) {
-    const auto box = place(slot);
-    player.clickAt(box->localToGlobal({box->width() / 2, box->height() / 2 - 60}));
+    player.clickAt(bodyOn(slot));
     player.wait(300ms);
   }
 
@@ -389,6 +405,40 @@ TEST_P(FormationJourney, SkillsFollowTheLockAndTheTypeRule) {
   closeFormation();
 }
 
+// The touch builds list all the captain's skills: each shows the picture of its type, as the four rows do.
+TEST_P(FormationJourney, TheCaptainsListedSkillsShowThePicturesOfTheirTypes) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build shows the captain's skills in the four rows";
+  player.logIn(GetParam());
+  openFormation();
+  const std::map<std::string, int> types = {{"破浪斩", 1}, {"沉锚击", 1}, {"铁壁", 1},
+                                            {"乱射", 2},   {"暗流", 3},   {"海雾援护", 4}};
+  std::map<int, std::set<const void*>> pictures;
+  int listed = 0;
+  for (const auto& name : player.findAll("lp1Name")) {
+    rt::Ref<rt::TextBox> text;
+    for (rt::Ref<rt::Node> at = name; !text && at;) {
+      const auto holder = at.as<rt::Container>();
+      at = holder && holder->numChildren() > 0 ? holder->getChildAt(0) : nullptr;
+      text = at.as<rt::TextBox>();
+    }
+    const auto picture = name->parent()->getChildByName("centre").as<Image>();
+    ASSERT_TRUE(text) << "the skill's name";
+    ASSERT_TRUE(picture) << "its picture";
+    const auto type = types.find(text->text());
+    ASSERT_NE(type, types.end()) << text->text();
+    pictures[type->second].insert(picture->texture().get());
+    ++listed;
+  }
+  EXPECT_EQ(listed, 6);
+  std::set<const void*> all;
+  for (const auto& [type, seen] : pictures) {
+    EXPECT_EQ(seen.size(), 1u) << "the skills of type " << type << " under one picture";
+    all.insert(seen.begin(), seen.end());
+  }
+  EXPECT_EQ(all.size(), pictures.size()) << "each type its own picture";
+  closeFormation();
+}
+
 TEST_P(FormationJourney, APartnersTipHidesTheWindowBeneathIt) {
   player.logIn(GetParam());
   openFormation();
@@ -452,6 +502,108 @@ TEST_P(FormationJourney, ACaptainOutOfTheBoardGoesBackOutWhenHisCarryIsCancelled
   player.wait(300ms);
   EXPECT_EQ(slotOf(1001), 0) << "no slot of an earlier opening to go back to";
   EXPECT_EQ(slotOf(kAnchor), 1);
+  closeFormation();
+}
+
+// Every place taken, the centre's and the rear's three one before the other: a figure in front of another may stand
+// on its feet, but leaves its face and its body clear.
+TEST_P(FormationJourney, AFullBoardsFiguresLeaveEachOthersFacesAndBodiesClear) {
+  server.prepare([](sandbox::Player& peer) {
+    auto& partners = peer.state<sandbox::Character>().partners;
+    const std::map<int, int> slots = {{1001, 1},   {kAnchor, 2}, {kRobin, 3}, {1104, 4},
+                                      {kTorch, 5}, {1040, 6},    {kSeal, 7},  {kHelmsman, 8}};
+    for (auto& partner : partners) partner.slot = slots.at(partner.templateId);
+  });
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    clickInMainBar(player, isTouch(), "lineupSp.lineup");
+    player.waitFor("mybag.centre");
+    player.wait(1s);
+    const rt::Ref<rt::Container> window = player.find("mybag")->parent();
+    // Each figure's person: the middle half of its picture, from its hat to its feet, without the weapon that it
+    // holds out beside it.
+    std::vector<rt::Rect> drawn;
+    for (int i = 0; i < window->numChildren(); ++i) {
+      const auto figure = window->getChildAt(i).as<BaseRole>();
+      if (!figure) continue;
+      const rt::Rect bounds = figure->globalBounds();
+      const double feet = figure->localToGlobal({0, 0}).x;
+      drawn.push_back({feet - bounds.width / 4, bounds.y, bounds.width / 2, bounds.height});
+    }
+    ASSERT_EQ(drawn.size(), 8u);
+    for (std::size_t behind = 0; behind < drawn.size(); ++behind) {
+      const rt::Rect& back = drawn[behind];
+      // Its head and its body: all but its shins and feet.
+      const rt::Rect upper{back.x, back.y, back.width, back.height * 0.7};
+      for (std::size_t front = behind + 1; front < drawn.size(); ++front) {
+        const rt::Rect both = upper.intersection(drawn[front]);
+        EXPECT_LT(both.isEmpty() ? 0 : both.width * both.height, 0.02 * upper.width * upper.height)
+            << "figure " << front << " of the drawing order over the face or the body of figure " << behind;
+      }
+    }
+  });
+}
+
+// A young captain's board: he fights in front beside 红雀米娅, whose only skill of her quality is of the centre row,
+// with room for one more. A finger lifts her and puts her back by a tap on her and a tap on a place, and by a drag
+// from her portrait or from her figure to a place.
+TEST_P(FormationJourney, AFingerPutsAPartnerBackByTapsAndByADrag) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse carries the partner under its pointer";
+  server.prepare([](sandbox::Player& peer) {
+    auto& character = peer.state<sandbox::Character>();
+    character.level = 5;
+    character.rank = 1;
+    std::erase_if(character.partners, [](const sandbox::Partner& partner) {
+      return partner.templateId != 1001 && partner.templateId != kRobin;
+    });
+    auto& robin = character.partners.at(1);
+    robin.quality = 2, robin.slot = 2, robin.skill = 2002;
+  });
+  player.logIn(GetParam());
+  openFormation();
+  ASSERT_EQ(counter(), "2/3");
+  lift(2);
+  EXPECT_EQ(counter(), "1/3");
+  player.click("warNum.number");
+  player.wait(300ms);
+  ASSERT_EQ(slotOf(kRobin), 0) << "a tap beside the places puts her down off the board";
+
+  player.click(portraitOf(kRobin));
+  player.wait(300ms);
+  player.click(place(4));
+  player.wait(300ms);
+  EXPECT_EQ(slotOf(kRobin), 4) << "a tap on her portrait, then one on a place of her row";
+  EXPECT_EQ(counter(), "2/3");
+
+  lift(4);
+  player.click("warNum.number");
+  player.wait(300ms);
+  ASSERT_EQ(slotOf(kRobin), 0);
+  // A slow drag, held longer than a hold for her tip takes.
+  const auto portrait = portraitOf(kRobin);
+  const rt::Point start = search::middleOf(portrait), end = search::middleOf(place(3));
+  player.press(portrait);
+  for (int step = 1; step <= 8; ++step) {
+    rt::stage()->pointerMove({start.x + (end.x - start.x) * step / 8, start.y + (end.y - start.y) * step / 8});
+    player.wait(200ms);
+  }
+  EXPECT_FALSE(PersonTips::getInstance()->visible()) << "her tip over the board she is carried over";
+  player.release();
+  player.wait(300ms);
+  EXPECT_EQ(slotOf(kRobin), 3) << "a drag from her portrait to a place of her row";
+  EXPECT_EQ(counter(), "2/3");
+
+  player.dragFrom(bodyOn(3), search::middleOf(place(2)));
+  player.wait(300ms);
+  EXPECT_EQ(slotOf(kRobin), 2) << "a drag of her figure to another place of her row";
+  EXPECT_EQ(counter(), "2/3");
+
+  player.dragFrom(search::middleOf(place(2)), search::middleOf(place(6)));
+  player.wait(300ms);
+  player.click("warNum.number");
+  player.wait(300ms);
+  EXPECT_EQ(slotOf(kRobin), 0) << "dropped on a rear place, which her skills do not offer, and put down beside it";
   closeFormation();
 }
 

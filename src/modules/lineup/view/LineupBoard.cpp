@@ -1,6 +1,7 @@
 // The board of the formation window: the eight places, the figures on them, the carried partner and the highlight.
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/partner/CompanionData.h"
@@ -15,7 +16,9 @@
 #include "modules/lineup/view/LineupWin.h"
 #include "res/preload/PreloadVO.h"
 #include "runtime/display/Stage.h"
+#include "ui/list/ListPanel.h"
 #include "ui/tips/AddTipsHelp.h"
+#include "ui/tips/PersonTips.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
 #include "world/scene/actor/BaseRole.h"
@@ -33,6 +36,8 @@ constexpr std::array<rt::Point, LineupWin::kSlots> kHighlight = {
 /// Later ones are drawn in front.
 constexpr std::array<int, LineupWin::kSlots> kDrawingOrder = {8, 5, 2, 6, 3, 1, 7, 4};
 constexpr int kFirstFigureIndex = 2;
+/// How far a finger moves a figure before it carries it away.
+constexpr double kDragStart = 10;
 
 /// 1 front, 2 centre, 3 rear, 4 aid.
 int rowType(int slot) {
@@ -176,6 +181,7 @@ void LineupWin::newPlayerMC(int index) {
   carried_->setAlpha(kCarriedAlpha);
   carried_->setMouseEnabled(false);
   carried_->setMouseChildren(false);
+  dragging_ = false;
   addChild(carried_);
   figuresTakeClicks(false);
   on(rt::EnterFrame, {this, &LineupWin::followPointer});
@@ -185,6 +191,13 @@ void LineupWin::newPlayerMC(int index) {
 
 void LineupWin::followPointer(rt::Event&) {
   if (!carried_) return;
+  // A finger that carried the partner away is lifted: where it leaves it is where it taps.
+  if (const auto on = stage(); dragging_ && on && !on->isPointerDown()) {
+    dragging_ = false;
+    if (const int slot = slotOfPlace(on->pointerTargetAt(on->pointerPosition())); slot > 0) return clickPlace(slot);
+  }
+  // A finger that moves carries; it does not hold for the partner's tip, which would lie over the board.
+  if (dragging_) PersonTips::getInstance()->setVisible(false);
   const rt::Point at = pointer();
   rt::Point place = at;
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -199,6 +212,52 @@ void LineupWin::followPointer(rt::Event&) {
   }
   carried_->setPosition(place);
 }
+
+// ---- A finger's drag: a press on a portrait that leaves the list, or on a figure that moves, picks the partner up
+// as a tap would, and the place where the finger is lifted takes it as a tap there would.
+
+void LineupWin::onFingerDown(rt::PointerEvent& event) {
+  pressedIndex_ = pressedFigure_ = -1;
+  dragging_ = false;
+  if (const auto on = stage()) pressedAt_ = on->pointerPosition();
+  for (auto at = event.target().as<rt::Node>(); at && at.get() != this; at = at->parent()) {
+    if (const auto figure = std::ranges::find(whomonsterArr_, at.as<BaseRole>(), &Figure::role);
+        figure != whomonsterArr_.end()) {
+      pressedFigure_ = figure->id;
+      return;
+    }
+    const auto portrait = at.as<Graph>();
+    const auto stats =
+        portrait && list_ && portrait->name() == "headImage" ? portrait->data().as<CompanionVO>() : nullptr;
+    if (stats) {
+      pressedIndex_ = stats->number;
+      return;
+    }
+  }
+}
+
+void LineupWin::onFingerMove(rt::PointerEvent&) {
+  const auto on = stage();
+  if (!on || !on->isPointerDown() || (pressedIndex_ < 0 && pressedFigure_ < 0)) return;
+  const rt::Point at = on->pointerPosition();
+  if (pressedIndex_ >= 0) {
+    // Within the list a drag scrolls it.
+    if (list_->globalBounds().contains(at)) return;
+    const int index = std::exchange(pressedIndex_, -1);
+    if (index < 0 || index >= std::ssize(lineupArr_)) return;
+    if (carrying_) removeCurrentRole();
+    iconClickFun(index);
+    lpSelect(index);
+  } else {
+    if (std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) < kDragStart) return;
+    const auto figure = std::ranges::find(whomonsterArr_, std::exchange(pressedFigure_, -1), &Figure::id);
+    if (carrying_ || figure == whomonsterArr_.end()) return;
+    roleRemove(*figure);
+  }
+  dragging_ = carrying_;
+}
+
+void LineupWin::onFingerUp(rt::PointerEvent&) { pressedIndex_ = pressedFigure_ = -1; }
 
 // ---- Lifting and dropping
 

@@ -274,7 +274,12 @@ void LineupWin::lp1Back(const rt::Ref<ListPanelItem>& item) {
   const auto ui = item->ui().as<rt::Container>();
   if (!ui || index < 0 || index >= std::ssize(main->allSkill) || !main->allSkill[index]) return;
   const auto& skill = main->allSkill[index];
-  if (const auto picture = ui->getChildByName("centre")) picture->setMouseEnabled(false);
+  // A row that shows a skill shows the picture of its type, in this list as in the four rows.
+  if (const auto picture = ui->getChildByName("centre").as<Image>()) {
+    picture->setMouseEnabled(false);
+    if (skill->skillType >= 1 && skill->skillType <= kSkillRows)
+      picture->setTexture(typePictures_[skill->skillType - 1]);
+  }
   if (const auto own = ui->getChildByName("skname")) own->setVisible(false);
   if (const auto lock = ui->getChildByName("unopen")) lock->setVisible(false);
   const auto holder = rt::make<Graph>();

@@ -83,6 +83,11 @@ void LineupWin::init() {
     }
   }
   on(rt::Click, {this, &LineupWin::dianji});
+  if (isTouchBuild()) {
+    on(rt::Press, {this, &LineupWin::onFingerDown});
+    on(rt::Move, {this, &LineupWin::onFingerMove});
+    on(rt::Release, {this, &LineupWin::onFingerUp});
+  }
   raise(LineupEvent::kBuilt);
   for (const int cell : {1, 2, 4}) addHitArea(cells_[cell].headImage);
   if (isTouchBuild()) setVisible(true);
@@ -164,7 +169,8 @@ void LineupWin::closeLineup() {
   for (const Figure& figure : std::exchange(whomonsterArr_, {})) figure.role->detach();
   if (carried_) std::exchange(carried_, nullptr)->detach();
   off(rt::EnterFrame, {this, &LineupWin::followPointer});
-  carrying_ = false;
+  carrying_ = dragging_ = false;
+  pressedIndex_ = pressedFigure_ = -1;
   waitIconArr_.clear();
   lineupArr_.clear();
 }

@@ -112,6 +112,10 @@ class LineupWin : public BaseWin {
   void figuresTakeClicks(bool take);
   void followPointer(rt::Event& event);
   void onFigureClick(rt::PointerEvent& event);
+  // A finger's drag (LineupBoard.cpp)
+  void onFingerDown(rt::PointerEvent& event);
+  void onFingerMove(rt::PointerEvent& event);
+  void onFingerUp(rt::PointerEvent& event);
   rt::Ref<BaseRole> makeFigure(const ExItemBaseVO& partner) const;
   rt::Point pointer() const;
   int indexOfId(int id) const;
@@ -175,6 +179,11 @@ class LineupWin : public BaseWin {
   std::array<rt::Point, kSlots> centres_{};
   int mainSlot_ = 0;
   rt::Point mainPos_;
+  /// What a finger pressed on: a list portrait's record index, or a board figure's partner record id (-1 neither);
+  /// and whether it has carried it away since.
+  int pressedIndex_ = -1, pressedFigure_ = -1;
+  rt::Point pressedAt_;
+  bool dragging_ = false;
 
   // The skills
   int skillCurrentPage_ = 1, skillTotalPage_ = 1;
