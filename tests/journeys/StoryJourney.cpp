@@ -471,6 +471,22 @@ class FirstPlotOverTheStageList : public StoryJourney,
     const rt::Size screen = std::get<1>(GetParam());
     return {screen.width / 2.0, screen.height * 0.46};
   }
+
+  /// Logs in and opens the palm island's stage list at its first stage, whose plot has not played yet.
+  void openTheListBeforeTheFirstPlot() {
+    const auto [build, screen] = GetParam();
+    if (build == Scenario::NewAccount) {
+      player.logIn(build, screen);
+      player.click("startGame");
+      player.waitForTown();
+      player.click("worldmap");
+      player.waitForText("当前任务关卡");
+    } else {
+      unflag({kPalmBeachPlot});
+      player.logIn(build, screen);
+      openPalmIsland();
+    }
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
@@ -483,17 +499,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
 TEST_P(FirstPlotOverTheStageList, PutsNoFigureOnTheBrightParchment) {
   const Scenario build = std::get<0>(GetParam());
   const rt::Size screen = std::get<1>(GetParam());
-  if (build == Scenario::NewAccount) {
-    player.logIn(build, screen);
-    player.click("startGame");
-    player.waitForTown();
-    player.click("worldmap");
-    player.waitForText("当前任务关卡");
-  } else {
-    unflag({kPalmBeachPlot});
-    player.logIn(build, screen);
-    openPalmIsland();
-  }
+  openTheListBeforeTheFirstPlot();
   fightFirstStage();
   waitForPlot();
   const rt::Rect list = search::drawnBoxOf(player.waitFor("fightExt"));
@@ -520,6 +526,52 @@ TEST_P(FirstPlotOverTheStageList, PutsNoFigureOnTheBrightParchment) {
   expectNoFigureOnTheList("after the helmsman's line");
   playPlot();
   EXPECT_TRUE(role()->hasFlag(kPalmBeachPlot));
+}
+
+// The plot's window lies over the list: the letterbox's bars darken what of the list they reach (its title's ribbon),
+// and nothing of the list, the chart or the main screen is drawn over the heads or the dialogue's line.
+TEST_P(FirstPlotOverTheStageList, ItsBarsLieOverTheListAndNothingOverItsHeadsOrItsLine) {
+  const rt::Size screen = std::get<1>(GetParam());
+  openTheListBeforeTheFirstPlot();
+  player.wait(1200ms);  // the list has faded in
+  const rt::Rect list = search::drawnBoxOf(player.waitFor("fightExt"));
+  ASSERT_FALSE(list.isEmpty());
+  const rt::Rect bars[] = {
+      rt::Rect{0, 0, screen.width, screen.height / 5}.intersection(list),
+      rt::Rect::fromEdges(0, screen.height * 5 / 6, screen.width, screen.height).intersection(list)};
+  const auto brightness = [&](const rt::Rect& region) {
+    double sum = 0;
+    const auto pixels = player.pixelsIn(region);
+    for (const std::uint32_t pixel : pixels) sum += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+    return pixels.empty() ? 0.0 : sum / pixels.size();
+  };
+  std::vector<double> before;
+  for (const rt::Rect& bar : bars) before.push_back(bar.isEmpty() ? 0 : brightness(bar));
+  ASSERT_FALSE(bars[0].isEmpty()) << "the list stands wholly below the top bar";
+
+  fightFirstStage();
+  waitForPlot();
+  player.waitForText("起锚");
+  player.wait(600ms);
+  for (std::size_t i = 0; i < std::size(bars); ++i) {
+    if (bars[i].isEmpty()) continue;
+    EXPECT_LT(brightness(bars[i]), before[i] * 0.6) << "the list is bright under the bar at " << bars[i].x << ","
+                                                    << bars[i].y << " " << bars[i].width << "x" << bars[i].height;
+  }
+
+  const auto window = plotWin();
+  rt::Rect dialogue = window->widget("infotxt")->globalBounds();
+  for (const char* head : {"leftpng", "rightpng"}) dialogue = dialogue.united(search::drawnBoxOf(window->widget(head)));
+  const search::Nodes shown = search::shownFrom(rt::stage());
+  const auto plot = std::ranges::find_if(shown, [&](const auto& node) { return node.get() == window.get(); });
+  ASSERT_NE(plot, shown.end());
+  for (auto node = plot; node != shown.end(); ++node) {
+    if ((*node)->isWithin(*window)) continue;
+    const rt::Rect box = search::drawnBoxOf(*node);
+    EXPECT_FALSE(box.intersects(dialogue)) << search::pathOf(*node) << " is drawn over the plot at " << box.x << ","
+                                           << box.y << " " << box.width << "x" << box.height;
+  }
+  playPlot();
 }
 
 /// The smith's guide plays the helmsman's word in the town: the captain and the helmsman stand on the town's ground, in
