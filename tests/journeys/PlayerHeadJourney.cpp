@@ -304,6 +304,57 @@ TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   EXPECT_TRUE(rt::stage()->pointerTargetAt(over.center())->isWithin(*player.find("playerHead.ziJinBtn")));
 }
 
+// On every design size the difference sets off on the power's own figure, centred on its digits, and rises straight
+// up from there at a pixel every 30 ms: what it passes after that, the wallet or the silver, it passes on its way.
+TEST_P(MainMenuJourney, ThePowersDifferenceSetsOffOnThePowersFigureOnEveryScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    role()->fightTotal = 1000;
+    player.wait(3s);
+    role()->fightTotal = 1250;
+    player.waitForText("+250");
+    const auto difference = search::byText("+250").cast<rt::TextBox>();
+    ASSERT_TRUE(difference);
+    // Where its letters stand: the box of the text is wider.
+    const auto lettersOf = [&] {
+      rt::Rect box;
+      for (const int index : {0, int(difference->text().size()) - 1}) {
+        const auto letter = difference->getCharBoundaries(index);
+        if (!letter) return rt::Rect{};
+        const rt::Point from = difference->localToGlobal(letter->topLeft());
+        const rt::Point to = difference->localToGlobal({letter->right(), letter->bottom()});
+        box = box.united(rt::Rect::fromEdges(from.x, from.y, to.x, to.y));
+      }
+      return box;
+    };
+    rt::Rect figure;
+    for (const auto& digit : player.findAll("swordNumber")) {
+      if (digit->visible()) figure = figure.united(search::drawnBoxOf(digit));
+    }
+    ASSERT_FALSE(figure.isEmpty());
+    const rt::Rect setOff = lettersOf();
+    ASSERT_FALSE(setOff.isEmpty()) << "the difference is not drawn";
+    const auto where = [&](const rt::Rect& box) {
+      return fmt::format("{},{} {}x{} beside the figure at {},{} {}x{}", box.x, box.y, box.width, box.height, figure.x,
+                         figure.y, figure.width, figure.height);
+    };
+    EXPECT_GE(setOff.center().y, figure.y) << where(setOff);
+    EXPECT_LE(setOff.center().y, figure.bottom()) << where(setOff);
+    EXPECT_NEAR(setOff.center().x, figure.center().x, figure.width / 4) << where(setOff);
+    const auto green = std::ranges::count_if(player.pixelsIn(setOff), [](std::uint32_t pixel) {
+      return (pixel >> 8 & 0xFF) > 200 && (pixel >> 16 & 0xFF) < 90 && (pixel & 0xFF) < 90;
+    });
+    EXPECT_GT(green, 20) << "the difference is hidden at " << where(setOff);
+
+    player.wait(1000ms);
+    const rt::Rect risen = lettersOf();
+    EXPECT_NEAR(risen.x, setOff.x, 1) << where(risen);
+    EXPECT_NEAR(setOff.y - risen.y, 33, 4) << where(risen);
+  });
+}
+
 // The difference floats in the head's layer: a window opened over the main screen shades it with the head.
 TEST_P(MainMenuJourney, AnOpenWindowsShadeLiesOverTheFightPowersDifference) {
   enterTown();

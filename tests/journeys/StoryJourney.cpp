@@ -16,6 +16,7 @@
 #include "data/model/story/MssionVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
@@ -37,6 +38,7 @@
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/overlay/MaskHelper.h"
 #include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
@@ -471,11 +473,28 @@ class FirstPlotOverTheStageList : public StoryJourney,
     const rt::Size screen = std::get<1>(GetParam());
     return {screen.width / 2.0, screen.height * 0.46};
   }
+
+  /// Logs in and opens the palm island's stage list at its first stage, whose plot has not played yet.
+  void openTheListBeforeTheFirstPlot() {
+    const auto [build, screen] = GetParam();
+    if (build == Scenario::NewAccount) {
+      player.logIn(build, screen);
+      player.click("startGame");
+      player.waitForTown();
+      player.click("worldmap");
+      player.waitForText("当前任务关卡");
+    } else {
+      unflag({kPalmBeachPlot});
+      player.logIn(build, screen);
+      openPalmIsland();
+    }
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
                          testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseVeteran),
-                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480})),
+                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480},
+                                                          rt::Size{1920, 1080})),
                          buildAndScreenName);
 
 // The list stays bright and takes the whole width beneath the plot, whose window draws no shade of its own: the first
@@ -483,17 +502,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
 TEST_P(FirstPlotOverTheStageList, PutsNoFigureOnTheBrightParchment) {
   const Scenario build = std::get<0>(GetParam());
   const rt::Size screen = std::get<1>(GetParam());
-  if (build == Scenario::NewAccount) {
-    player.logIn(build, screen);
-    player.click("startGame");
-    player.waitForTown();
-    player.click("worldmap");
-    player.waitForText("当前任务关卡");
-  } else {
-    unflag({kPalmBeachPlot});
-    player.logIn(build, screen);
-    openPalmIsland();
-  }
+  openTheListBeforeTheFirstPlot();
   fightFirstStage();
   waitForPlot();
   const rt::Rect list = search::drawnBoxOf(player.waitFor("fightExt"));
@@ -520,6 +529,93 @@ TEST_P(FirstPlotOverTheStageList, PutsNoFigureOnTheBrightParchment) {
   expectNoFigureOnTheList("after the helmsman's line");
   playPlot();
   EXPECT_TRUE(role()->hasFlag(kPalmBeachPlot));
+}
+
+// The plot's window lies over the list: the letterbox's bars darken what of the list they reach (its title's ribbon),
+// nothing of the list, the chart or the main screen is drawn over the heads or the dialogue's line, and the plot's
+// props, the chart held up and the markers, leave the cards' titles and names clear.
+TEST_P(FirstPlotOverTheStageList, ItsBarsLieOverTheListAndItsPropsLeaveTheCardsClear) {
+  const auto [build, screen] = GetParam();
+  openTheListBeforeTheFirstPlot();
+  player.wait(1200ms);  // the list has faded in
+  const rt::Rect list = search::drawnBoxOf(player.waitFor("fightExt"));
+  ASSERT_FALSE(list.isEmpty());
+  const rt::Rect bars[] = {
+      rt::Rect{0, 0, screen.width, screen.height / 5}.intersection(list),
+      rt::Rect::fromEdges(0, screen.height * 5 / 6, screen.width, screen.height).intersection(list)};
+  const auto brightness = [&](const rt::Rect& region) {
+    double sum = 0;
+    const auto pixels = player.pixelsIn(region);
+    for (const std::uint32_t pixel : pixels) sum += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+    return pixels.empty() ? 0.0 : sum / pixels.size();
+  };
+  std::vector<double> before;
+  for (const rt::Rect& bar : bars) before.push_back(bar.isEmpty() ? 0 : brightness(bar));
+  ASSERT_FALSE(bars[0].isEmpty()) << "the list stands wholly below the top bar";
+
+  fightFirstStage();
+  waitForPlot();
+  player.waitForText("起锚");
+  player.wait(600ms);
+  for (std::size_t i = 0; i < std::size(bars); ++i) {
+    if (bars[i].isEmpty()) continue;
+    EXPECT_LT(brightness(bars[i]), before[i] * 0.6) << "the list is bright under the bar at " << bars[i].x << ","
+                                                    << bars[i].y << " " << bars[i].width << "x" << bars[i].height;
+  }
+
+  const auto window = plotWin();
+  rt::Rect dialogue = window->widget("infotxt")->globalBounds();
+  for (const char* head : {"leftpng", "rightpng"}) dialogue = dialogue.united(search::drawnBoxOf(window->widget(head)));
+  const search::Nodes shown = search::shownFrom(rt::stage());
+  const auto plot = std::ranges::find_if(shown, [&](const auto& node) { return node.get() == window.get(); });
+  ASSERT_NE(plot, shown.end());
+  for (auto node = plot; node != shown.end(); ++node) {
+    if ((*node)->isWithin(*window)) continue;
+    const rt::Rect box = search::drawnBoxOf(*node);
+    EXPECT_FALSE(box.intersects(dialogue)) << search::pathOf(*node) << " is drawn over the plot at " << box.x << ","
+                                           << box.y << " " << box.width << "x" << box.height;
+  }
+
+  // The chart's markers (the mouse build's) and the plot's chart stand clear of the letters of the list's cards.
+  std::vector<std::pair<std::string, rt::Rect>> letters;
+  for (const auto& node : search::shownFrom(player.find("fightExt"))) {
+    const auto text = node.as<rt::TextBox>();
+    if (!text || text->text().empty()) continue;
+    const rt::Rect own = lettersIn(*text);
+    const rt::Point from = text->localToGlobal(own.topLeft()), to = text->localToGlobal({own.right(), own.bottom()});
+    letters.emplace_back(text->text(), rt::Rect::fromEdges(from.x, from.y, to.x, to.y));
+  }
+  ASSERT_FALSE(letters.empty());
+  std::set<std::string> propsSeen;
+  for (int line = 0; line < 8 && plotWin()->isPlaying(); ++line) {
+    player.clickAt(middle());
+    player.wait(700ms);
+    search::Nodes props;
+    if (const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock()) {
+      for (const auto& child : chart->children()) {
+        if (child.as<Sprite>() && child->key().empty()) props.push_back(child);
+      }
+    }
+    if (const auto item = player.find("chart"); item && item->isWithin(*window)) props.push_back(item);
+    for (const auto& prop : props) {
+      const rt::Rect box = search::drawnBoxOf(prop);
+      if (box.isEmpty()) continue;
+      // The first sight of the chart, held up over the list.
+      if (propsSeen.insert(prop->name()).second && prop->name() == "chart") {
+        player.screenshot(fmt::format("story-plot-props-{}{}", build == Scenario::NewAccount ? "touch" : "mouse",
+                                      rt::toInt(screen.height)));
+      }
+      for (const auto& [text, where] : letters) {
+        EXPECT_FALSE(box.intersects(where)) << prop->name() << " at " << box.x << "," << box.y << " " << box.width
+                                            << "x" << box.height << " lies over \"" << text << "\"";
+      }
+    }
+  }
+  EXPECT_TRUE(propsSeen.contains("chart"));
+  if (build == Scenario::MouseVeteran) {
+    EXPECT_TRUE(propsSeen.contains("7")) << "no helmsman's marker";
+  }
+  playPlot();
 }
 
 /// The smith's guide plays the helmsman's word in the town: the captain and the helmsman stand on the town's ground, in
