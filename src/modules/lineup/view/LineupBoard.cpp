@@ -191,7 +191,8 @@ void LineupWin::newPlayerMC(int index) {
 
 void LineupWin::followPointer(rt::Event&) {
   if (!carried_) return;
-  // A finger that carried the partner away is lifted: where it leaves it is where it taps.
+  // A finger that carried the partner away is lifted: over an offered place it puts the partner there, as a tap on
+  // that place would; anywhere else the partner stays carried until the next tap.
   if (const auto on = stage(); dragging_ && on && !on->isPointerDown()) {
     dragging_ = false;
     if (const int slot = slotOfPlace(on->pointerTargetAt(on->pointerPosition())); slot > 0) return clickPlace(slot);
