@@ -307,16 +307,31 @@ TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
 
 // A note's last letter leaves the strip's window before the note's full width has passed, the more so when it ends in
 // a full-width "！" drawn in the left of its cell: stepped frame by frame through the notes' ends, no frame shows the
-// plate with no letter on it.
+// plate with no letter on it, in the town and in the world boss's scene, whose notes come as the fight goes.
 TEST_P(BroadcastJourney, NoFrameShowsThePlateOnceTheLastLetterHasGone) {
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
-    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+  struct Case {
+    rt::Size screen;
+    bool boss;
+  };
+  for (const Case& at : {Case{{800, 480}, false}, Case{{960, 640}, false}, Case{{800, 480}, true}}) {
+    SCOPED_TRACE(testing::Message() << at.screen.width << "x" << at.screen.height << (at.boss ? " boss" : ""));
     restart();
-    player.logIn(GetParam(), screen);
-    // The boss's opening, and its end, which closes on "！".
-    server.push(30040, Body().u32(0, sandbox::Events::kOpen));
-    player.waitForText("世界BOSS开启");
-    server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+    if (at.boss)
+      server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), at.screen);
+    if (at.boss) {
+      clickInSecondBar(player, isTouch(), "worldBoss");
+      player.waitForText("世界BOSS活动");
+      rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
+                           std::string("<font color='#ffff00'>深渊海怪已被击退！</font>"));
+      rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
+                           std::string("<font color='#ffffff'>今日世界BOSS战已结束！</font>"));
+    } else {
+      // The boss's opening, and its end, which closes on "！".
+      server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+      player.waitForText("世界BOSS开启");
+      server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+    }
     int looked = 0, bare = 0;
     bool last = false;
     for (int frame = 0; frame < 60 * 40 && !(last && !player.sees("sysProclamation")); ++frame) {
@@ -334,6 +349,7 @@ TEST_P(BroadcastJourney, NoFrameShowsThePlateOnceTheLastLetterHasGone) {
       text->setVisible(true);
       if (drawn(clip) == without) ++bare;
     }
+    EXPECT_TRUE(last) << "the last note never showed";
     EXPECT_GT(looked, 5) << "no frame near a note's end";
     EXPECT_EQ(bare, 0) << "frames with the plate shown and no letter on it";
   }

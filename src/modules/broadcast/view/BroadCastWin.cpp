@@ -215,8 +215,9 @@ void BroadCastWin::followText() {
   const double end = std::max(full + (kHolderX + kTextX - full) * done, kHolderX + std::max(shown, 0.0) + kTextX);
   setPlateWidth(std::min(full, end));
   // The scroll runs on until the note's full width has passed, but its last letter, and a full-width stop drawn in
-  // the left of its cell above all, has left the window before: from then on the bar would stand empty.
-  if (text_->x() + inkEnd_ <= 0) bar_->setVisible(false);
+  // the left of its cell above all, has left the window before: from then on the bar would stand empty. A letter's
+  // last pixel that stands on a fraction of the window's edge draws nothing that reads.
+  if (text_->x() + inkEnd_ < 1) bar_->setVisible(false);
 }
 
 void BroadCastWin::scrolled() {
