@@ -264,9 +264,11 @@ TEST_P(BroadcastJourney, AWarEnteredWhileANoteRunsKeepsNoPlateOnTheScreen) {
     server.push(30040, Body().u32(0, sandbox::Events::kOpen));
     player.wait(std::chrono::milliseconds(atMs));
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    for (int frame = 0; frame < 60 * 60 && player.sees("sysProclamation"); ++frame) {
+    // Until the strip has gone for good: between two notes it goes for a few frames once a note's letters have left.
+    for (int frame = 0, gone = 0; frame < 60 * 60 && gone < 30; ++frame) {
       player.wait(16ms);
       drawn(strip);
+      gone = player.sees("sysProclamation") ? 0 : gone + 1;
     }
     player.wait(1s);
     EXPECT_FALSE(player.sees("sysProclamation")) << atMs;
@@ -300,6 +302,56 @@ TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
     player.wait(32ms);
     EXPECT_FALSE(player.sees("sysProclamation"))
         << "the plate stays once its note has gone at " << screen.width << "x" << screen.height;
+  }
+}
+
+// A note's last letter leaves the strip's window before the note's full width has passed, the more so when it ends in
+// a full-width "！" drawn in the left of its cell: stepped frame by frame through the notes' ends, no frame shows the
+// plate with no letter on it, in the town and in the world boss's scene, whose notes come as the fight goes.
+TEST_P(BroadcastJourney, NoFrameShowsThePlateOnceTheLastLetterHasGone) {
+  struct Case {
+    rt::Size screen;
+    bool boss;
+  };
+  for (const Case& at : {Case{{800, 480}, false}, Case{{960, 640}, false}, Case{{800, 480}, true}}) {
+    SCOPED_TRACE(testing::Message() << at.screen.width << "x" << at.screen.height << (at.boss ? " boss" : ""));
+    restart();
+    if (at.boss)
+      server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), at.screen);
+    if (at.boss) {
+      clickInSecondBar(player, isTouch(), "worldBoss");
+      player.waitForText("世界BOSS活动");
+      rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
+                           std::string("<font color='#ffff00'>深渊海怪已被击退！</font>"));
+      rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
+                           std::string("<font color='#ffffff'>今日世界BOSS战已结束！</font>"));
+    } else {
+      // The boss's opening, and its end, which closes on "！".
+      server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+      player.waitForText("世界BOSS开启");
+      server.push(30040, Body().u32(0, sandbox::Events::kClosed));
+    }
+    int looked = 0, bare = 0;
+    bool last = false;
+    for (int frame = 0; frame < 60 * 40 && !(last && !player.sees("sysProclamation")); ++frame) {
+      player.wait(16ms);
+      const auto shown = PlateBesideItsNote::now();
+      if (!shown || !PlateBesideItsNote::plate()) continue;
+      last = last || shown->note.find("已结束") != std::string::npos;
+      // Near the note's end, where its letters run out; before that the window is full of them.
+      const auto text = player.find("noticeText");
+      const rt::Rect clip = text->parent()->globalBounds();
+      if (text->globalBounds().x + text.as<rt::TextBox>()->textWidth() > clip.x + 100) continue;
+      ++looked;
+      text->setVisible(false);
+      const std::vector<std::uint32_t> without = drawn(clip);
+      text->setVisible(true);
+      if (drawn(clip) == without) ++bare;
+    }
+    EXPECT_TRUE(last) << "the last note never showed";
+    EXPECT_GT(looked, 5) << "no frame near a note's end";
+    EXPECT_EQ(bare, 0) << "frames with the plate shown and no letter on it";
   }
 }
 

@@ -16,8 +16,16 @@ std::optional<Font::Glyph> glyphOfFace(PangoFont* face, char32_t character) {
   hb_font_t* tables = pango_font_get_hb_font(face);
   hb_codepoint_t index = 0;
   if (!hb_font_get_nominal_glyph(tables, character, &index)) return std::nullopt;
-  return Font::Glyph{pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(face)), index,
-                     std::round(pango_units_to_double(hb_font_get_glyph_h_advance(tables, index)))};
+  Font::Glyph glyph{pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(face)), index,
+                    std::round(pango_units_to_double(hb_font_get_glyph_h_advance(tables, index)))};
+  cairo_glyph_t placed{index, 0, 0};
+  cairo_text_extents_t ink{};
+  cairo_scaled_font_glyph_extents(glyph.face, &placed, 1, &ink);
+  if (ink.width > 0) {
+    glyph.inkLeft = std::floor(ink.x_bearing);
+    glyph.inkRight = std::ceil(ink.x_bearing + ink.width);
+  }
+  return glyph;
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ class Font {
     cairo_scaled_font_t* face = nullptr;  ///< Lives as long as the font; null for a glyph without ink.
     unsigned index = 0;
     double advance = 0;
+    /// Where the ink starts and ends from the pen's place, in whole pixels; both 0 for a glyph without ink.
+    double inkLeft = 0, inkRight = 0;
   };
 
   Font(PangoContext& context, const PangoFontDescription& description);

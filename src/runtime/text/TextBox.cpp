@@ -194,6 +194,11 @@ int TextBox::getLineIndexOfChar(int index) const {
   return index >= 0 && index < length() ? layout().lineOfIndex(index) : -1;
 }
 
+std::optional<Rect> TextBox::getLineInkBounds(int line) const {
+  const auto ink = layout().inkBox(checkedLine(layout(), line));
+  return ink ? std::optional(ink->translated({kGutter, kGutter})) : std::nullopt;
+}
+
 std::optional<Rect> TextBox::getCharBoundaries(int index) const {
   if (index < 0 || index >= length() || content_.units()[index] == u'\n') return std::nullopt;
   return layout().charBox(index).translated({kGutter, kGutter});

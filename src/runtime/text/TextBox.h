@@ -105,6 +105,10 @@ class TextBox : public Node {
   int getLineIndexOfChar(int index) const;
   /// As if the box were not scrolled. None outside the text and for a line break.
   std::optional<Rect> getCharBoundaries(int index) const;
+  /// What the line draws, as if the box were not scrolled: from the left edge of its first ink to the right edge of
+  /// its last, which may lie well inside the line's width, as that of a full-width stop does. None for a line that
+  /// draws nothing.
+  std::optional<Rect> getLineInkBounds(int line) const;
   /// -1 where no character is shown.
   int getCharIndexAtPoint(Point point) const;
 

@@ -5,6 +5,7 @@
 
 #include "runtime/core/App.h"
 #include "runtime/text/CodePoints.h"
+#include "runtime/text/Font.h"
 #include "runtime/text/FontBook.h"
 
 namespace rt {
@@ -148,6 +149,20 @@ Rect TextLayout::charBox(int index) const {
   const Line& line = lines_.at(lineOfIndex(index));
   const double left = xOfIndex(line, index);
   return {left, line.top, xOfIndex(line, index + 1) - left, line.height};
+}
+
+std::optional<Rect> TextLayout::inkBox(const Line& line) const {
+  std::optional<double> left, right;
+  for (int index = line.begin; index < line.end; ++index) {
+    if (codepoints::splitsPair(text_.units(), index)) continue;
+    const Font::Glyph& glyph = fontOfRun(text_.runAt(index)).glyph(codepoints::at(text_.units(), index));
+    if (!glyph.face || glyph.inkRight <= glyph.inkLeft) continue;
+    const double x = xOfIndex(line, index);
+    left = std::min(left.value_or(x + glyph.inkLeft), x + glyph.inkLeft);
+    right = std::max(right.value_or(x + glyph.inkRight), x + glyph.inkRight);
+  }
+  if (!left) return std::nullopt;
+  return Rect::fromEdges(*left, line.top, *right, line.top + line.height);
 }
 
 std::optional<int> TextLayout::charIndexAt(Point point) const {

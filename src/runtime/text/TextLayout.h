@@ -51,6 +51,9 @@ class TextLayout {
   int caretIndexAt(int line, double x) const;
   /// Of no width for a line break and for the end of the text.
   Rect charBox(int index) const;
+  /// From the left edge of the first ink drawn in the line to the right edge of the last, as tall as the line. None
+  /// for a line that draws nothing, as one of blanks.
+  std::optional<Rect> inkBox(const Line& line) const;
   std::optional<int> charIndexAt(Point point) const;
 
  private:

@@ -129,6 +129,36 @@ TEST_F(TextBoxTest, DrawsAlignedColouredClippedAndSharp) {
   EXPECT_EQ(pixelsOf(0, {200, 0, 100, 100}), 100 * 100);
 }
 
+// A line's ink may end well inside its width: trailing blanks, and a full-width stop drawn in the left of its cell.
+// What the box reports is what it draws, wherever the line stands.
+TEST_F(TextBoxTest, ALinesInkBoundsHoldWhatItDraws) {
+  const auto litIn = [](double left, double right) {
+    stage()->render();
+    int lit = 0;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = static_cast<int>(left); x < right; ++x) lit += stage()->screen()->getPixel(x, y) != 0;
+    }
+    return lit;
+  };
+  for (const char* text : {"中  ", "中！", "<p align='center'>中！</p>"}) {
+    SCOPED_TRACE(text);
+    box->setHtmlText(text);
+    const auto ink = box->getLineInkBounds(0);
+    ASSERT_TRUE(ink);
+    const double end = box->getLineMetrics(0).x + box->getLineMetrics(0).width;
+    EXPECT_LT(ink->right(), end - 2) << "the ink ends where the line does";
+    EXPECT_GE(ink->x, box->getLineMetrics(0).x);
+    EXPECT_EQ(ink->y, 2);
+    EXPECT_EQ(ink->height, box->getLineMetrics(0).height);
+    EXPECT_GT(litIn(ink->right() - 3, ink->right()), 0) << "nothing drawn at the ink's right edge";
+    EXPECT_EQ(litIn(ink->right(), 200), 0) << "drawn right of the ink";
+    EXPECT_EQ(litIn(0, ink->x), 0) << "drawn left of the ink";
+  }
+  box->setText("   ");
+  EXPECT_EQ(box->getLineInkBounds(0), std::nullopt);
+  EXPECT_THROW(box->getLineInkBounds(1), RangeError);
+}
+
 TEST_F(TextBoxTest, LinksShowTheHandLightUpAndReportTheirText) {
   std::vector<std::string> links;
   stage()->on(Link, {this, [&](TextEvent& event) { links.push_back(event.text); }});

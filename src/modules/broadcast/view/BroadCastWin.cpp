@@ -190,6 +190,10 @@ void BroadCastWin::expanded() {
   text_->setHtmlText(notes_.front());
   text_->setX(kTextX);
   textWidth_ = text_->textWidth();
+  inkEnd_ = 0;
+  for (int line = 0; line < text_->numLines(); ++line) {
+    if (const auto ink = text_->getLineInkBounds(line)) inkEnd_ = std::max(inkEnd_, ink->right());
+  }
   holder_->setVisible(true);
   pause_ = rt::after(kPause, {this, &BroadCastWin::scroll});
 }
@@ -210,6 +214,10 @@ void BroadCastWin::followText() {
   const double shown = std::min(kClipWidth + extraWidth_, text_->x() + textWidth_);
   const double end = std::max(full + (kHolderX + kTextX - full) * done, kHolderX + std::max(shown, 0.0) + kTextX);
   setPlateWidth(std::min(full, end));
+  // The scroll runs on until the note's full width has passed, but its last letter, and a full-width stop drawn in
+  // the left of its cell above all, has left the window before: from then on the bar would stand empty. A letter's
+  // last pixel that stands on a fraction of the window's edge draws nothing that reads.
+  if (text_->x() + inkEnd_ < 1) bar_->setVisible(false);
 }
 
 void BroadCastWin::scrolled() {

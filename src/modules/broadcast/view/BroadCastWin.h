@@ -56,6 +56,7 @@ class BroadCastWin : public BaseWin {
   std::deque<std::string> notes_;
   bool over_ = true;
   double noteHeight_ = 48, extraWidth_ = 0, textWidth_ = 0;
+  double inkEnd_ = 0;  // Where the note's last drawn letter ends, from the note's left edge.
   rt::TimerId pause_;
   rt::Ref<rt::Timer> watch_;
   rt::Ref<Graph> bar_, holder_;
