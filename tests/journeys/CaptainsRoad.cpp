@@ -15,6 +15,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightGUIWnd.h"
@@ -510,13 +511,15 @@ std::string CaptainsRoad::followTheNextTask() {
   const std::string name = stage->Stage_Name;
   // A story stage's route opens the chapter's stage list; an instance's, the chapter's instance entrance.
   constexpr std::string_view kEnterInstance = "entrance.repeatMode.enter_repeat";
+  constexpr std::string_view kResetRun = "entrance.repeatMode.refresh";
   player_.waitUntil(
-      "the chart at the stage", [&] { return player_.sees("goFight") || player_.sees(kEnterInstance); },
+      "the chart at the stage",
+      [&] { return player_.sees("goFight") || player_.sees(kEnterInstance) || player_.sees(kResetRun); },
       std::chrono::seconds(30));
-  inInstance_ = player_.sees(kEnterInstance);
+  inInstance_ = !player_.sees("goFight");
   if (inInstance_) {
     player_.wait(std::chrono::seconds(1));  // faded in
-    player_.click(kEnterInstance);
+    enterTheInstance(stage->Instance_Difficulty == worldmap::StageType::kHard);
   } else {
     enterStage(name);
   }
@@ -538,6 +541,23 @@ std::string CaptainsRoad::followTheNextTask() {
   player_.waitUntil(
       "the town", [] { return inTown() && rt::stage()->mouseChildren(); }, std::chrono::seconds(60));
   return name;
+}
+
+void CaptainsRoad::enterTheInstance(bool hard) {
+  constexpr std::string_view kEnter = "entrance.repeatMode.enter_repeat", kReset = "entrance.repeatMode.refresh";
+  constexpr std::string_view kHard = "entrance.repeatMode.tipInfo.diffrent";
+  // The chapter's run of its other instance, beaten to its end, holds the entrance until the captain resets it.
+  if (!player_.sees(kEnter)) {
+    player_.click(kReset);
+    player_.waitFor(kEnter);
+  }
+  const auto toggle = player_.find(kHard).cast<ToggleButton>();
+  if (hard && !toggle->isSelected()) {
+    player_.click(toggle);
+    player_.waitUntil("the hard instance", [&] { return toggle->isSelected(); });
+    player_.waitFor(kEnter);
+  }
+  player_.click(kEnter);
 }
 
 void CaptainsRoad::clickThroughThePlot() {

@@ -91,6 +91,9 @@ class CaptainsRoad {
   static void expectTheStageArrowOn(const rt::Ref<rt::Node>& button);
 
  private:
+  /// At an instance's entrance: resets the chapter's run where another instance, beaten to its end, holds it, picks
+  /// the hard one if that is the one to play, and enters.
+  void enterTheInstance(bool hard);
   void clickThroughThePlot();
   /// Whether the portal of an instance's screen shows, its monsters beaten.
   static bool portalOpens();

@@ -294,6 +294,47 @@ TEST_P(GuideJourney, PointsAtAStoryTaskLeftUnclaimedAndCountsItsNextOneDone) {
   player.waitUntil("the grove's reward", [this] { return taskState(kGroveTask) == sandbox::Tasks::kClaimed; });
 }
 
+/// Past the island's first stages too, a story task that its stage's first clear has done is pointed at once the clear
+/// has sent the captain home, its task button and then its claim: the bounty of the one-eyed captain, whose clear asked
+/// him nowhere and whose claim nothing pointed at, so that a new captain home from it was not led on.
+TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptainHome) {
+  constexpr int kBountyTask = 1009, kBountyStage = 200109, kBountyPrompt = 470;
+  constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465, 466, 467, 468};
+  server.prepare([&](sandbox::Player& captain) {
+    auto& character = captain.state<sandbox::Character>();
+    character.level = 8;
+    character.flags.insert(kFirstPlot);
+    // The island's guide is behind him: its scripts are marked, and so are the clears' prompts before the bounty's.
+    for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
+      if (script.number("Script_ID") <= 450) character.flags.insert(script.number("Script_ID"));
+    }
+    character.flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
+    auto& clears = captain.state<sandbox::Voyage>().clears;
+    for (int stage = 200101; stage < kBountyStage; ++stage) clears[stage] = 1;
+    clears[kBountyStage] = 0;
+    auto& tasks = captain.state<sandbox::Tasks>().tasks;
+    for (int task = sandbox::Tasks::kCrabTask; task < kBountyTask; ++task)
+      tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+    tasks[kBountyTask] = {sandbox::Tasks::kInProgress, 0, 0};
+  });
+  player.logIn(std::get<0>(GetParam()), screen());
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  player.closeActivities();
+  road.clearStage("【第9话】");
+  EXPECT_TRUE(role()->hasFlag(kBountyPrompt));
+  EXPECT_EQ(taskState(kBountyTask), sandbox::Tasks::kClaimable);
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  follow("0300");
+  player.wait(1s);
+  screenshot("bounty-claim");
+  follow("0302");
+  player.waitUntil("the bounty's reward", [this] { return taskState(kBountyTask) == sandbox::Tasks::kClaimed; });
+  EXPECT_EQ(taskState(kBountyTask + 1), sandbox::Tasks::kInProgress);
+  EXPECT_TRUE(server.player().state<sandbox::Character>().flags.contains(kBountyPrompt));
+}
+
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's
 /// flag comes, wherever the chart's list lays that card at this size: before the list is full, once it is, and once
 /// the newest stage has pushed the first ones out of view.

@@ -17,7 +17,8 @@ PLAY_IN_BOTH_BUILDS(StoryRoadJourney);
 
 // The tracer's next-task button leads a new captain through every chapter's stages, the crater's fight too, and on past
 // it, each stage open at the level that the road has given; only the chapters' end ends the road. Where the crater
-// asked level 30 of a captain of 14 and no task came after it, the road stopped there.
+// asked level 30 of a captain of 14 and no task came after it, the road stopped there; where no task came after the
+// third instance, it stopped at level 17 with the hard instance of the palm island never played.
 TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
   server.prepare([](sandbox::Player& captain) { captain.state<sandbox::Character>().seeTheStory(captain); });
   player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
@@ -35,9 +36,11 @@ TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
   }
   ASSERT_FALSE(stages.empty());
   EXPECT_THAT(stages, testing::Contains("火山口决战"));
-  EXPECT_NE(stages.back(), "火山口决战") << "the road ends at the crater";
-  // The road's first instance, on the beach, raises the captain between its groups: the level's tip waits for its end.
-  EXPECT_THAT(stages, testing::Contains("海蚀洞窟"));
+  // It goes on into the chapters' instances and ends only with the last of them, the palm island's hard one, which
+  // the captain enters once he has reset the island's run of its first.
+  EXPECT_THAT(stages, testing::IsSupersetOf({"海蚀洞窟", "亡灵船坞", "熔火之心"}));
+  EXPECT_EQ(stages.back(), "海蚀深渊") << "the road ends before the last instance";
+  // The instances raise the captain between their groups: the level's tip waits for their end.
   EXPECT_EQ(road.tipsSeenBetweenGroups, 0) << "the level's tip over the way to an instance's portal";
   screenshot("story-road-end");
   EXPECT_EQ(rt::faultCount(), 0);

@@ -13,8 +13,8 @@
 namespace kesra::test {
 namespace {
 
-constexpr int kFight = 10000, kClaim = 10058;
-constexpr int kMainTask = 1, kStoryStage = 1, kChartChapter = 1, kLevelCondition = 8;
+constexpr int kFight = 10000, kClaim = 10058, kResetInstance = 10275;
+constexpr int kMainTask = 1, kStoryStage = 1, kInstanceStage = 2, kChartChapter = 1, kLevelCondition = 8;
 
 /// A new captain, just created, on the server; nothing but the server's own replies raise him.
 class StoryRoadTest : public ContentTest {
@@ -55,9 +55,18 @@ class StoryRoadTest : public ContentTest {
   }
 
   /// Plays the stage once, group after group, as the chart offers them; a tired captain waits for his vigour first.
+  /// An instance of a chapter whose run another instance holds is entered once the captain has reset that run.
   void playStage(int stageId) {
     auto& character = captain();
-    character.vigour = std::max(character.vigour, sandbox::stageRow(peer(), stageId).number("Vigor_Cost"));
+    const sandbox::Row& stage = sandbox::stageRow(peer(), stageId);
+    character.vigour = std::max(character.vigour, stage.number("Vigor_Cost"));
+    const auto& runs = peer().state<sandbox::Voyage>().runs;
+    if (const auto run = runs.find(stage.number("Chapter_ID")); stage.number("Stage_Type") == kInstanceStage &&
+                                                                run != runs.end() && run->second.beaten > 0 &&
+                                                                run->second.stageId != stageId) {
+      rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kResetInstance, 0, 0, run->first));
+      settle();
+    }
     const int groups = int(peer().sheet("SceneSystem_ChapterInfo").where("Stage_ID", stageId).size());
     for (int flag = 1; flag <= groups; ++flag) {
       rt::sendNotification(SwapNoteStr::SWAP_SEND_COMMAND, wire::message(kFight, 0, 0, stageId, flag));
@@ -91,16 +100,23 @@ TEST_F(StoryRoadTest, TheMainTasksLeadThroughEveryChapterAtLevelsTheRoadGives) {
     ASSERT_EQ(board.tasks[task].state, sandbox::Tasks::kClaimed);
     tasksClaimed.insert(task);
   }
-  // The stages of the chart's story chapters, not those of the other features' own chapters.
+  // The stages and instances of the chart's chapters, not those of the other features' own chapters.
   const sandbox::Sheet& chapters = peer().sheet("SceneSystem_ChapterMap");
   for (const sandbox::Row& stage : peer().sheet("BattleSystem_StageTemp").rows()) {
     const std::string chapter = std::to_string(stage.number("Chapter_ID"));
-    if (stage.number("Stage_Type") == kStoryStage && chapters.row(chapter).number("ChapterType") == kChartChapter) {
+    const int type = stage.number("Stage_Type");
+    if ((type == kStoryStage || type == kInstanceStage) &&
+        chapters.row(chapter).number("ChapterType") == kChartChapter) {
       EXPECT_TRUE(stagesPlayed.contains(std::stoi(stage.key))) << "no main task leads to stage " << stage.key;
     }
   }
-  // The last main task leads on into the chapters' instances, past the last story stage.
-  EXPECT_GT(*tasksClaimed.rbegin(), 1018);
+  // Every main task after the new captain's first came on the way: the road leads on into the chapters' instances,
+  // the hard one too, past the last story stage, and ends only with the last of them.
+  ASSERT_FALSE(tasksClaimed.empty());
+  for (const sandbox::Row& task : peer().sheet("MssionSystem_MissionTemp").where("Mission_Type", kMainTask)) {
+    if (std::stoi(task.key) < *tasksClaimed.begin()) continue;
+    EXPECT_TRUE(tasksClaimed.contains(std::stoi(task.key))) << "the road never gives task " << task.key;
+  }
 }
 
 }  // namespace
