@@ -44,7 +44,7 @@ class ReturnPrompt : public ContentTest {
 };
 
 TEST_F(ReturnPrompt, AStagesFirstClearShowsItOnceReportsItsFlagAndGoesBackToTown) {
-  EXPECT_FALSE(prompt->checkTemp2(200110));  // no row
+  EXPECT_FALSE(prompt->checkTemp2(200110));  // no row: the palm island has no tenth stage
   ASSERT_TRUE(prompt->checkTemp2(200101));
   EXPECT_THAT(reported, testing::ElementsAre(460));
   EXPECT_TRUE(character->hasFlag(460));
