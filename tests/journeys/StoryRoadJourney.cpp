@@ -40,11 +40,7 @@ TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
   // the captain enters once he has reset the island's run of its first.
   EXPECT_THAT(stages, testing::IsSupersetOf({"海蚀洞窟", "亡灵船坞", "熔火之心"}));
   EXPECT_EQ(stages.back(), "海蚀深渊") << "the road ends before the last instance";
-<<<<<<< HEAD
-  // The road's first instance, on the beach, raises the captain between its groups: the level's tip waits for its end.
-=======
   // The instances raise the captain between their groups: the level's tip waits for their end.
->>>>>>> beach
   EXPECT_EQ(road.tipsSeenBetweenGroups, 0) << "the level's tip over the way to an instance's portal";
   screenshot("story-road-end");
   EXPECT_EQ(rt::faultCount(), 0);
