@@ -715,6 +715,33 @@ TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
   }
 }
 
+// A skill's quick hits on one fighter each show their number, and all of them read: however near in time they come,
+// no number covers another of the same fighter as they rise in a stage's fight.
+TEST_P(FightJourney, TheNumbersOfQuickHitsReadOneAboveAnother) {
+  logInAt({1250, 650});
+  goTo(player, isTouch(), Place::Stage);
+  for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
+    player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
+    player.wait(700ms);
+  }
+  int together = 0;
+  for (int look = 0; look < 3000 && view(); ++look) {
+    player.wait(20ms);
+    for (const auto& fighter : fighters()) {
+      const auto& numbers = fighter->m_BloodLayer->children();
+      for (std::size_t a = 0; a < numbers.size(); ++a) {
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+          if (numbers[a]->alpha() < 0.5 || numbers[b]->alpha() < 0.5) continue;
+          if (++together == 1) screenshot("quick-hits-1250x650");
+          const rt::Rect over = numbers[a]->globalBounds().intersection(numbers[b]->globalBounds());
+          ASSERT_LT(std::min(over.width, over.height), 1) << "fighter " << fighter->fighterID();
+        }
+      }
+    }
+  }
+  EXPECT_GT(together, 0) << "no two numbers of one fighter were seen at once";
+}
+
 // Before the teams line up, the two masters meet in the middle side by side; the large screen draws them twice the
 // size, and they still stand apart, neither over the other's body.
 TEST_P(FightJourney, TheTwoMastersMeetSideBySide) {

@@ -1,11 +1,19 @@
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
 #include "CaptainsRoad.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
+#include "world/scene/GameScene.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneTitle.h"
 
 namespace kesra::test {
 namespace {
@@ -43,6 +51,39 @@ TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
   // The instances raise the captain between their groups: the level's tip waits for their end.
   EXPECT_EQ(road.tipsSeenBetweenGroups, 0) << "the level's tip over the way to an instance's portal";
   screenshot("story-road-end");
+  EXPECT_EQ(rt::faultCount(), 0);
+}
+
+// Each stage comes in under a title that names it: the first stages of the palm island, one after the other, each
+// show their own, where each showed the island's beach, 椰影滩, whatever the stage.
+TEST_P(StoryRoadJourney, EachStageComesInUnderItsOwnTitle) {
+  server.prepare([](sandbox::Player& captain) { captain.state<sandbox::Character>().seeTheStory(captain); });
+  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, {800, 480});
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  CaptainsRoad road(player);
+  // The stage's own scene's title, its picture come.
+  const auto titleShown = [] {
+    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+      if (node.is<SceneTitle>() && node->alpha() > 0.9 && node->getBounds(rt::stage()).width > 0) return true;
+    }
+    return false;
+  };
+  const std::pair<const char*, const char*> kStages[] = {
+      {"【第1话】", "初登浅滩"}, {"【第2话】", "礁石滩"}, {"【第3话】", "墨染潮池"}};
+  for (int stage = 200101; const auto& [card, name] : kStages) {
+    SCOPED_TRACE(name);
+    road.openStageList();
+    road.enterStage(card);
+    player.waitUntil("the stage's scene", [&] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == stage; });
+    EXPECT_EQ(SceneUtils::gameScene()->sceneInfo()->Scene_Name, name);
+    player.waitUntil("the stage's title", titleShown);
+    player.waitUntil("a monster", CaptainsRoad::monsterAhead);
+    EXPECT_TRUE(titleShown()) << "the title went before the stage came in";
+    screenshot(fmt::format("stage-title-{}", stage++));
+    road.playTheStage();
+  }
   EXPECT_EQ(rt::faultCount(), 0);
 }
 

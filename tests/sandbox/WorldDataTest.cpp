@@ -128,6 +128,26 @@ TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere)
   }
 }
 
+// The title that comes in with a stage is its scene's: each stage of the story, its instances too, plays in a scene
+// named as the stage, with a title of its own, so that the title names the stage the captain entered.
+TEST_F(WorldDataTest, EveryStoryStagePlaysInASceneOfItsOwnName) {
+  const auto& scenes = sheet("SceneSystem_SceneInfo");
+  for (const auto& chapter : sheet("SceneSystem_ChapterMap").rows()) {
+    if (chapter.number("ChapterType") != kStoryChapter) continue;
+    for (const auto& stage : sheet("BattleSystem_StageTemp").where("Chapter_ID", chapter.number("Chapter_ID"))) {
+      const std::string name = stage.text("Stage_Name");
+      const auto monsters = sheet("SceneSystem_ChapterInfo").where("Stage_ID", stage.number("Stage_ID"));
+      EXPECT_FALSE(monsters.empty()) << name;
+      for (const auto& monster : monsters) {
+        const int scene = monster.number("Scene_ID");
+        ASSERT_TRUE(scenes.has(std::to_string(scene))) << name << " plays in the missing scene " << scene;
+        EXPECT_EQ(scenes.row(scene).text("Scene_Name"), name) << "scene " << scene;
+        EXPECT_FALSE(scenes.row(scene).text("Title").empty()) << name << " comes in with no title";
+      }
+    }
+  }
+}
+
 // A transformation raises the ship past the end of its stage, into the next rank, and puts on the next look: the
 // rank that the touch list lights, the looks that the mouse board lets the player browse to, and the stars of the
 // fight's tip all have to follow the one stage of eleven levels that the ship window counts.

@@ -1,6 +1,8 @@
 #include "modules/fight/view/FloatingNumbers.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 #include "modules/fight/view/FightClips.h"
 #include "runtime/core/Clock.h"
@@ -104,6 +106,20 @@ void FloatingNumbers::onFrame(int startHeight) {
     number.node->setAlpha(pose.alpha);
   }
   std::erase_if(numbers_, [&](const Number& number) { return rowOf(number) >= kRows; });
+  keepApart();
+}
+
+void FloatingNumbers::keepApart() {
+  // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it: an
+  // earlier number gives way upwards to the later ones, the newest standing lowest, where it would stand alone.
+  std::optional<double> ceiling;
+  for (const Number& number : numbers_ | std::views::reverse) {
+    const rt::Rect own = number.node->bounds();
+    const double scale = number.node->scaleY();
+    const double top = number.node->y() + own.y * scale, bottom = top + own.height * scale;
+    if (ceiling && bottom > *ceiling) number.node->setY(number.node->y() - (bottom - *ceiling));
+    ceiling = std::min(ceiling.value_or(top), number.node->y() + own.y * scale);
+  }
 }
 
 }  // namespace kesra::fight

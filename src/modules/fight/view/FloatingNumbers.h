@@ -15,6 +15,8 @@ class FloatingNumbers : public Sprite {
   void onFrame(int startHeight);
 
  private:
+  void keepApart();
+
   struct Number {
     rt::Ref<Sprite> node;
     DigitStyle style;

@@ -215,6 +215,32 @@ TEST_F(BattlefieldTest, NumbersAreSpeltFromTheirSheetsAndGoAgain) {
   }
 }
 
+// The numbers of a skill's quick hits on one fighter start at one place and would cover each other: each stands
+// clear of the others through its whole rise, of every kind of number.
+TEST_F(BattlefieldTest, TheNumbersOfQuickHitsNeverCoverEachOther) {
+  takeTheField();
+  const auto floating = fighter(1)->m_BloodLayer;
+  for (const DigitStyle style : {DigitStyle::Plain, DigitStyle::Skill, DigitStyle::Critical, DigitStyle::Healing}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    for (int hit = 0; hit < 3; ++hit) {
+      fighter(1)->playBlood(100, style);
+      advance(90ms);
+    }
+    for (int frame = 0; frame < 30 && floating->numChildren() > 0; ++frame) {
+      frames();
+      const auto& numbers = floating->children();
+      for (std::size_t a = 0; a < numbers.size(); ++a) {
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+          const rt::Rect over = numbers[a]->globalBounds().intersection(numbers[b]->globalBounds());
+          EXPECT_LT(std::min(over.width, over.height), 0.5) << "numbers " << a << " and " << b << ", frame " << frame;
+        }
+      }
+    }
+    advance(1s);
+    EXPECT_EQ(floating->numChildren(), 0);
+  }
+}
+
 TEST_F(BattlefieldTest, TheTrailingBarFollowsDamageButNotHealing) {
   takeTheField();
   const auto barsAfter = [&](double hp, int frameCount) {
