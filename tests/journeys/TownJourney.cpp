@@ -725,14 +725,6 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
   // Not yet: the mouse build's left column, ship plate and grid of events stand in the band of the signs over the
   // hostess and the smith at the quay's left end, and its grid over the jeweller's, at every size.
   if (!isTouch()) GTEST_SKIP() << "the mouse build's left column and grid still lie over the townsmen's signs";
-  // Not yet: on the screens 1136 and 1250 wide the jeweller's sign passes under the settings and the guild boss's and
-  // the world boss's buttons at the right edge as the camera follows the player through the entrance's area, and on
-  // the screen 1250 wide wherever the camera rests short of her; the only places for her clear of them there lie under
-  // the mouse build's grid of events, and both builds share her place.
-  const auto stillOpen = [](rt::Size screen, const std::string& moment) {
-    if (screen.width == 1250) return moment.find("10103") == std::string::npos;
-    return screen.width == 1136 && (moment == "where he comes in" || moment == "at the entrance's top left");
-  };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
@@ -747,15 +739,23 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
     player.wait(1s);
     const rt::Rect entrance = entranceArea();
     ASSERT_GT(entrance.width, 0);
-    const auto look = [&](const std::string& moment) {
-      if (stillOpen(screen, moment)) return;
+    // Once he has walked up to a shopkeeper, whose sign his title may touch as he stands 50 px short of him, neither
+    // he nor his names lie over another townsman's sign.
+    const auto look = [&](const std::string& moment, int metNpc = 0) {
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
-      for (const auto& [what, sign] : sightsOfTheScene()) {
+      const auto sights = sightsOfTheScene();
+      const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
+      ASSERT_NE(captain, sights.end()) << at;
+      for (const auto& [what, sign] : sights) {
         if (!what.starts_with("the sign")) continue;
         for (const auto& piece : mainScreenPieces()) {
           const rt::Rect box = piece->globalBounds();
           EXPECT_FALSE(box.intersects(sign))
               << search::pathOf(piece) << " " << boxText(box) << " over " << what << " " << boxText(sign) << " " << at;
+        }
+        if (metNpc != 0 && what != fmt::format("the sign of the townsman {}", metNpc)) {
+          EXPECT_FALSE(captain->second.intersects(sign))
+              << "the captain " << boxText(captain->second) << " over " << what << " " << boxText(sign) << " " << at;
         }
       }
     };
@@ -767,7 +767,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
     }
     for (const int npc : kShopkeepers) {
       walkUpTo(npc);
-      look(fmt::format("walked up to {}", npc));
+      look(fmt::format("walked up to {}", npc), npc);
     }
   }
 }

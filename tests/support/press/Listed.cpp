@@ -210,6 +210,12 @@ constexpr Listed kOrdered[] = {
      "The skills open on the first partner, and choosing the partner already chosen shows the same skills."},
     {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.comDataBtn",
      "Another player's roster opens on his partner's figures, the one tab it shows, and pressing that tab keeps them."},
+    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.package#1",
+     "Another player's roster opens with his first partner picked, and picking the partner already picked shows the same pieces."},
+    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.labelpartner.pageBox.backPage",
+     "Another player's partners fill one page, and the back arrow turns pages only after the first."},
+    {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.iconWeapon",
+     "The treasure button opens the treasures of the own partners only: in another player's roster it does nothing."},
     // The sea chart, which the route leaves at the story entrance of the player's chapter.
     {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004",
      "The island of the chapter that the ship is at enters nothing new: the ship stays, and the entrance it opens is the one shown."},
