@@ -523,6 +523,16 @@ TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
   EXPECT_EQ(heard->count("SHOW_EQUIP_UP"), 1u);
 }
 
+TEST_P(RosterJourney, TheMouseBuildsTreasureButtonOpensTheChosenPartnersTreasures) {
+  if (isTouch()) GTEST_SKIP() << "only the mouse build has the button";
+  openRoster();
+  choose(1);
+  player.click("infopartner.iconWeapon");
+  player.waitUntilGone("myxinfobg.close");
+  EXPECT_EQ(rt::toInt(heard->last("show", "treasure")), kRosterFirstPartner + 1);
+  player.waitFor("rightBF.levelupBtn");
+}
+
 TEST_P(RosterJourney, AnItemReplyAfterTheCloseStillCounts) {
   openRoster();
   player.click("myxinfobg.close");
@@ -598,6 +608,13 @@ TEST_P(RosterJourney, AStrollersPartnersAreShownWithoutActions) {
   } else {
     player.hover("infopartner.fightcapacity");
     player.waitForText("物理攻击: ");
+  }
+  if (!isTouch()) {
+    // His partners' treasures only show in the button's tip: a press on it leaves his roster open.
+    player.click("infopartner.iconWeapon");
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("otherPLBG.close"));
+    EXPECT_FALSE(player.sees("rightBF.levelupBtn"));
   }
   player.click("otherPLBG.close");
   player.waitUntilGone("otherPLBG.close");

@@ -13,7 +13,8 @@
 namespace kesra {
 
 /// The base of every window: a modal shade below and a content layer above. The window itself stays at its parent's
-/// origin; its position, size and children are those of the content layer.
+/// origin; its position, size, scale and children are those of the content layer, so that a window drawn larger grows
+/// from its own corner and its shade still covers the stage.
 ///
 /// Hiding takes a window off the display tree, so whoever means to show it again must hold a Ref to it.
 class BaseWin : public Graph, public IBasicComponent {
@@ -84,6 +85,10 @@ class BaseWin : public Graph, public IBasicComponent {
   void setZ(double z) override { panelContainer->setZ(z); }
   void setWidth(double width) override { panelContainer->setWidth(width); }
   void setHeight(double height) override { panelContainer->setHeight(height); }
+  double scaleX() const override { return panelContainer->scaleX(); }
+  double scaleY() const override { return panelContainer->scaleY(); }
+  void setScaleX(double scale) override { panelContainer->setScaleX(scale); }
+  void setScaleY(double scale) override { panelContainer->setScaleY(scale); }
 
   void addChild(const rt::Ref<rt::Node>& child) override;
   void addChildAt(const rt::Ref<rt::Node>& child, int index) override;

@@ -41,7 +41,8 @@ void ModuleDataFileVO::parse(const rt::Ref<ValtekGroupFileInfoVO>& bundle) {
 void ModuleDataFileVO::init(int platform) {
   layoutXML = moduleXML.child("rec");
   baseContainer->setPosition(layoutXML.integer("x"), layoutXML.integer("y"));
-  // A window laid out at its small size may be drawn larger on the large screen, its own offsets with it.
+  // A window laid out at its small size may be drawn larger on the large screen, its items' offsets with it; it
+  // grows from the place that the layout gives it.
   constexpr double kLargest = 8;
   if (const double scale = layoutXML.number("scale", 1); scale != 1 && scale > 0 && scale <= kLargest) {
     baseContainer->setScale(scale);

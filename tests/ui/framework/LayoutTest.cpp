@@ -117,6 +117,23 @@ TEST_F(LayoutTest, CopiesAndMissingPicturesKeepTheirPlacesInTheLists) {
   EXPECT_EQ(window->numChildren(), 10);
 }
 
+TEST_F(LayoutTest, AWindowDrawnLargerGrowsFromItsOwnPlaceAndItsShadeStillCoversTheStage) {
+  loadContent();
+  resources()->setXML(
+      rt::Xml::parse("<e module='larger'><TextureAtlas/><rec x='10' y='20' scale='2'><i t='blank' key='inner' x='3' "
+                     "y='4'/></rec></e>"));
+  const auto window = build("larger");
+  window->setMode(true);
+  frames();
+
+  EXPECT_EQ(window->position(), (rt::Point{10, 20}));
+  EXPECT_EQ(window->scaleX(), 2);
+  EXPECT_EQ(window->widget("inner")->localToGlobal({}), (rt::Point{16, 28}));
+  EXPECT_EQ(window->widget("inner")->localToGlobal({1, 1}), (rt::Point{18, 30}));
+  const auto shade = rt::stage()->pointerTargetAt({rt::stage()->size().width - 1, rt::stage()->size().height - 1});
+  EXPECT_TRUE(shade && shade->isWithin(*window)) << "the stage's far corner is not the shade's";
+}
+
 TEST_F(LayoutTest, TheThreeLookupsFailEachInItsOwnWay) {
   loadContent();
   const auto dic = build(kSampler)->dic;
