@@ -45,6 +45,8 @@ constexpr int kGroveTask = 1004;
 constexpr int kFirstBoxGuide = 505;
 /// The tip that tells of the daily guide, which opens at the fifth level.
 constexpr int kDailyGuideTip = 9;
+/// The tip that tells of the skills, which open at the fourth level.
+constexpr int kSkillsTip = 10;
 
 rt::Ref<script::ScriptUIWin> guide() { return rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide; }
 
@@ -240,6 +242,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3, 4}));
   // The town takes presses once it has come in.
   player.waitUntil("the town's presses", [] { return rt::stage()->mouseChildren(); });
+  // A tip tells of the skills that the fourth level opened, whose button the guide cannot point at.
+  player.waitUntil("the skills' tip", [] { return tipQueued(kSkillsTip); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("技能开启了，伙伴们能学新技能了。"));
+  screenshot("4-skills");
   // The grove's task, done there, is claimed first.
   follow("0300");
   follow("0302");
