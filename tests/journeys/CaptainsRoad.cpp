@@ -118,6 +118,22 @@ bool inside(const rt::Ref<rt::Node>& node, auto isIt) {
 
 /// Whether both stand in the mouse build's grid of small buttons, 40 px apart and 2 px between, where the tip of the
 /// arrow beside one, 5 px off it as it bobs 10 px to and fro, comes to the next one too.
+/// Whether a pixel of the picture that the player sees lies in the box, in stage coordinates.
+bool opaqueIn(const rt::Ref<rt::Node>& node, const rt::Rect& box) {
+  constexpr unsigned kOpaque = 0xC0;
+  const auto picture = node.as<rt::Picture>();
+  const auto bitmap = picture ? picture->bitmap() : nullptr;
+  if (!bitmap) return true;
+  for (double y = std::floor(box.y) + 0.5; y < box.bottom(); ++y) {
+    for (double x = std::floor(box.x) + 0.5; x < box.right(); ++x) {
+      const rt::Point at = picture->globalToLocal({x, y});
+      if (at.x < 0 || at.y < 0 || at.x >= bitmap->width() || at.y >= bitmap->height()) continue;
+      if ((bitmap->getPixel32(int(at.x), int(at.y)) >> 24) >= kOpaque) return true;
+    }
+  }
+  return false;
+}
+
 bool inTheSmallGrid(const rt::Ref<rt::Node>& control, const rt::Ref<rt::Node>& neighbour) {
   static constexpr std::string_view kSmallButtons[] = {"concealBtnSp", "taskPanelSp", "friendsBtnSp", "giftBagBtnSp",
                                                        "homePageSp",   "luntanSp",    "gmButtonSp"};
@@ -156,10 +172,16 @@ void CaptainsRoad::expectTheArrowOnTheScreen() {
   const rt::Rect screen = rt::Rect{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()}.inflated(kSway, kSway);
   EXPECT_TRUE(screen.contains(arrow)) << "the guide's arrow at " << guidedAnchor() << " lies at " << arrow.x << ","
                                       << arrow.y << " " << arrow.width << "x" << arrow.height << ", off the screen";
-  // Nor does it hide the name of the place where the captain stands, on its plate beside the chart's button.
+  // Nor does it hide the name of the place where the captain stands, on its plate beside the chart's button, unless
+  // it points into a window whose shade lies over that plate while the window is open.
+  rt::Ref<rt::Node> shaded;
+  const auto control = role()->displayList->get(guidedAnchor()).as<rt::Node>();
+  for (auto up = control ? control->parent() : nullptr; up && !shaded; up = up->parent()) {
+    if (const auto window = up.as<BaseWin>(); window && window->mode()) shaded = window;
+  }
   for (const char* key : {"mapNameText", "current_MapName"}) {
     for (const auto& plate : search::byKey(key)) {
-      if (!seen(plate)) continue;
+      if (!seen(plate) || (shaded && !plate->isWithin(*shaded))) continue;
       const rt::Rect name = plate->globalBounds();
       EXPECT_FALSE(arrow.intersects(name))
           << "the guide's arrow at " << guidedAnchor() << " (" << arrow.x << "," << arrow.y << " " << arrow.width << "x"
@@ -253,6 +275,13 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
       continue;
     }
     if (std::ranges::any_of(covered, [&](const auto& seen) { return node->isWithin(*seen); })) continue;
+    // Where only the picture's bounds reach the control, its clear corners beside the head hide nothing of it.
+    const bool underTheCaption =
+        std::ranges::any_of(std::next(hidden.begin()), hidden.end(), [&](const rt::Rect& part) {
+          const rt::Rect both = part.intersection(at);
+          return both.width > kEdge && both.height > kEdge;
+        });
+    if (!underTheCaption && !opaqueIn(picture, hidden.front().intersection(at))) continue;
     covered.push_back(node);
     ADD_FAILURE() << "the guide's arrow at " << anchor << " (" << hidden.front().x << "," << hidden.front().y << " "
                   << hidden.front().width << "x" << hidden.front().height << ") lies over " << search::pathOf(node)
@@ -270,8 +299,11 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
   const auto bobbing = picture->parent();
   const double bob = bobbing->localToGlobal({0, 0}).x - bobbing->parent()->localToGlobal({0, 0}).x;
   const double rest = (picture->scaleX() < 0 ? drawn.x : drawn.right()) - bob, middle = drawn.y + drawn.height / 2;
-  EXPECT_TRUE(rest - kGap <= target.right() && rest + kBob + kGap >= target.x && middle >= target.y &&
-              middle <= target.bottom())
+  // Both in the arrow's own pixels, which a window scaled to a large screen scales with it.
+  const double scale = bobbing->parent()->localToGlobal({1, 0}).x - bobbing->parent()->localToGlobal({0, 0}).x;
+  const double gap = kGap * std::max(1.0, scale);
+  EXPECT_TRUE(rest - gap <= target.right() && rest + kBob * std::max(1.0, scale) + gap >= target.x &&
+              middle >= target.y && middle <= target.bottom())
       << "the arrow at " << anchor << " points from " << rest << " to " << rest + kBob << "," << middle
       << ", not at its control at " << target.x << "," << target.y << " " << target.width << "x" << target.height;
   // Nor does its tip, from rest to the end of its bob, stand on a single pixel of a control like its own beside it,
@@ -284,6 +316,8 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
     for (const auto& node : search::shownFrom(beside)) {
       if (typeid(*node) != typeid(*control) || inTheSmallGrid(control, node)) continue;
       const rt::Rect box = node->globalBounds();
+      // A frame that holds the control and its neighbours all is the ground they stand on, not one beside it.
+      if (box.contains(target)) continue;
       EXPECT_FALSE(from < box.right() && to > box.x && middle >= box.y && middle <= box.bottom())
           << "the arrow at " << anchor << " points from " << from << " to " << to << "," << middle << ", onto "
           << search::pathOf(node) << " at " << box.x << " to " << box.right() << " beside its control at " << target.x

@@ -41,6 +41,15 @@ constexpr int kLevelTip = 5;
 /// The story task of the palm grove, the fourth stage.
 constexpr int kGroveTask = 1004;
 
+/// The flag of the guide's script that points at the first clear's box.
+constexpr int kFirstBoxGuide = 505;
+/// The tip that tells of the daily guide, which opens at the fifth level.
+constexpr int kDailyGuideTip = 9;
+/// The tip that tells of the skills, which open at the fourth level.
+constexpr int kSkillsTip = 10;
+
+rt::Ref<script::ScriptUIWin> guide() { return rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide; }
+
 bool tipQueued(int tip) {
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
   return std::ranges::any_of(guide->tipQueue(), [tip](const auto& queued) { return queued->popID == tip; });
@@ -118,12 +127,20 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
                       }});
   player.waitUntil("the guide's pointer", CaptainsRoad::guides);
   screenshot("1-town");
-  // The chart, which sails to the palm island and opens its stories at the stage of the first task.
+  // The chart, which sails to the palm island and opens its stories at the stage of the first task; the first
+  // pointer says so.
+  EXPECT_EQ(guide()->arrowCaption(), "点这里出海");
   follow("1800");
   player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
   screenshot("1-chart");
   follow("story");
-  road.playTheStage();
+  // The first clear's box waits to be pressed, and the guide says so; the press on it takes the step.
+  road.playToTheBox();
+  player.waitUntil("the box's pointer", [] { return CaptainsRoad::guidedAnchor() == "2101"; });
+  EXPECT_EQ(guide()->arrowCaption(), "点开宝箱");
+  screenshot("1-box");
+  road.openTheBox();
+  EXPECT_TRUE(role()->hasFlag(kFirstBoxGuide)) << "the press on the box left its pointer for the next clear";
 
   // At home the chart and the second stage, since one crab of three leaves the task nothing to claim yet.
   follow("1800");
@@ -177,10 +194,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   screenshot("3-workshop-strengthen");
   follow("0703");
   player.waitForText("强化成功了");
+  // Then at the workshop's close, not at a button under the workshop.
+  player.waitUntil("the close's pointer", [] { return CaptainsRoad::guidedAnchor() == "0708"; });
   player.wait(1s);
-  EXPECT_EQ(CaptainsRoad::guidedAnchor(), "") << "the guide points at a button under the workshop";
   screenshot("3-workshop");
-  player.click("close");
+  follow("0708");
   player.waitUntilGone("qiangh.blueNormalBtn");
 
   // The third stage, whose clearance sends the captain home to the training that it opens.
@@ -198,7 +216,14 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the training's pointer", [] { return CaptainsRoad::guidedAnchor() == "0200"; });
   pressTheTasksThroughTheArrow();
   follow("0200");
-  player.waitUntil("the training's close", [] { return role()->displayList->containsKey("0203"); });
+  // Inside, at the first point to light, which the press lights.
+  player.waitUntil("the first point's pointer", [] { return CaptainsRoad::guidedAnchor() == "0201"; });
+  // The player reads what the task's claim gave, which floats over the window a while.
+  player.wait(3s);
+  screenshot("3-training");
+  const double points = role()->practice();
+  follow("0201");
+  player.waitUntil("the first point lit", [&] { return role()->practice() < points; });
   player.click(role()->displayList->get("0203").as<rt::Node>());
 
   // Then the fourth stage.
@@ -217,6 +242,11 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   EXPECT_EQ(levelsGreeted, (std::vector<int>{2, 3, 4}));
   // The town takes presses once it has come in.
   player.waitUntil("the town's presses", [] { return rt::stage()->mouseChildren(); });
+  // A tip tells of the skills that the fourth level opened, whose button the guide cannot point at.
+  player.waitUntil("the skills' tip", [] { return tipQueued(kSkillsTip); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("技能开启了，伙伴们能学新技能了。"));
+  screenshot("4-skills");
   // The grove's task, done there, is claimed first.
   follow("0300");
   follow("0302");
@@ -244,10 +274,23 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   }
   road.openTheBox();
 
-  // And home again, past the claim of the wreck's task, the chart leads on to the sixth.
+  // And home again, where a tip tells of the daily guide that the fifth level opened, as the player comes in.
+  player.waitUntil("the daily guide's tip", [] { return tipQueued(kDailyGuideTip); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("航海指南开启了，每天的事都写在里面。"));
+  screenshot("6-daily-guide");
+  // Past the claim of the wreck's task, the guide points at the formation that the level opened, then the chart
+  // leads on to the sixth stage.
   follow("0300");
   follow("0302");
   player.waitUntil("the wreck's reward", [this] { return taskState(kGroveTask + 1) == sandbox::Tasks::kClaimed; });
+  ASSERT_EQ(role()->level(), 5);
+  player.waitUntil("the formation's pointer", [] { return CaptainsRoad::guidedAnchor() == "0500"; });
+  screenshot("6-formation");
+  follow("0500");
+  player.waitUntil("the formation's close", [] { return role()->displayList->containsKey("0504"); });
+  player.click(role()->displayList->get("0504").as<rt::Node>());
+  player.waitUntil("the chart's pointer", [] { return CaptainsRoad::guidedAnchor() == "1800"; });
   follow("1800");
   player.waitUntil("the sixth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
   EXPECT_TRUE(search::byText("【第6话】")->isWithin(*CaptainsRoad::guidedStage()));
