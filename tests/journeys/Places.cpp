@@ -322,9 +322,6 @@ rt::Point groundAt(double x, double y) {
   return at;
 }
 
-namespace {
-
-/// A figure's picture with every name and title that shows over it.
 rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure) {
   rt::Rect box =
       figure->character() && figure->character()->unitMC ? figure->character()->unitMC->globalBounds() : rt::Rect{};
@@ -336,8 +333,6 @@ rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure) {
   }
   return box;
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene() {
   std::vector<std::pair<std::string, rt::Rect>> sights;

@@ -7,6 +7,10 @@
 
 #include "support/driver/Driver.h"
 
+namespace kesra {
+class Figure;
+}
+
 namespace kesra::test {
 
 /// The places that a journey reaches from the town by clicks.
@@ -62,6 +66,8 @@ void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman);
 /// a box of the main screen, such as the chat at the foot of the large screen, lies over it.
 rt::Point groundAt(double x, double y);
 
+/// A figure's picture with every name and title that shows over it, on the screen.
+rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure);
 /// What of the scene a player must see around a piece of the main screen, each with what it is: every figure in sight
 /// (the captain, the monsters, the townsmen), its picture with the names and the titles over it, as one box; the sign
 /// of each townsman's trade over his head; and the chat's lines that show.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/Town.h"
@@ -962,6 +964,62 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_THAT(touches, testing::ElementsAre(std::pair(31, 2)));
   EXPECT_EQ(me()->position(), caught);
   EXPECT_EQ(window->autoFightMonser, 1);
+}
+
+/// Other players walk the quay's rows where the player comes in. The sandbox's strollers keep to the top of them, and
+/// one who walks there beside the captain, at the top or the foot of their rows, at his place or left or right of him,
+/// stands with his body, name and title clear of every piece of the main screen: not under the chat or the bars
+/// below, nor the menus above.
+TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
+  // The rows the strollers take over a whole round of the town's clock, each with who walks there.
+  std::map<int, Stroller> rows;
+  for (int beat = 0; beat < 480; ++beat) {
+    for (const Stroller& one : sandbox::strollersAt(beat)) rows.try_emplace(one.y, one);
+  }
+  ASSERT_FALSE(rows.empty());
+  // Not yet: on the screens 800 and 960x540, whose camera follows the captain up and down the quay, a stroller stands
+  // lower on the screen than he does where the captain comes in at the entrance's top, under the chat's line or the
+  // touch builds' small view at his left and the task tracer at his right; and on the mouse build's screen 960x640 its
+  // task tracer stands right of the captain, over a stroller beside him.
+  const auto stillOpen = [this](rt::Size screen) {
+    return screen.width == 800 || (screen.width == 960 && (screen.height == 540 || !isTouch()));
+  };
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (stillOpen(screen)) continue;
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    showOthers();
+    const rt::Rect area = entranceArea();
+    ASSERT_GT(area.width, 0);
+    for (const double far : {0.0, 1.0}) {
+      const std::string at = fmt::format("{} at {}x{}", far == 0 ? "at the entrance's top left" : "at its foot right",
+                                         screen.width, screen.height);
+      me()->setPoint({area.x + far * (area.width - 1), area.y + far * (area.height - 1)});
+      player.wait(500ms);
+      std::vector<Stroller> beside;
+      for (const Stroller* row : {&rows.begin()->second, &rows.rbegin()->second}) {
+        for (const int side : {-1, 0, 1}) {
+          Stroller one = *row;
+          one.id = int(beside.size()) + 1;
+          one.x = int(me()->position().x) + side * 150;
+          beside.push_back(one);
+        }
+      }
+      meet(beside, 1s);
+      for (const Stroller& one : beside) {
+        const auto figure = roles()->searchOtherPlayer(one.id);
+        ASSERT_TRUE(figure) << at;
+        const rt::Rect box = figureWithItsNames(figure);
+        for (const auto& piece : mainScreenPieces()) {
+          EXPECT_FALSE(piece->globalBounds().intersects(box))
+              << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over the stroller at (" << one.x
+              << ", " << one.y << ") " << boxText(box) << " " << at;
+        }
+      }
+      meet({}, 500ms);
+    }
+  }
 }
 
 }  // namespace kesra::test

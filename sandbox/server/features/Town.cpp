@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kTownMap = 1;
 constexpr int kStrollIntervalMs = 3000;
+/// The quay's rows where the strollers walk, from the top one to just below the lowest.
+constexpr std::pair<int, int> kStrollRows{866, 872};
 
 const std::array<Stroller, 6> kStrollers = {{
     {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3, .x = 980},
@@ -19,7 +22,11 @@ const std::array<Stroller, 6> kStrollers = {{
     {.id = 200006, .name = "咸鱼船长", .look = 1001, .quality = 1, .rank = 1, .x = 1950},
 }};
 
-/// The same walk in every run: each strolls around a spot of his own, rests now and then, and is away for a while.
+}  // namespace
+
+/// The same walk in every run: each strolls around a spot of his own, rests now and then, and is away for a while. They
+/// keep to the top of the rows where the player comes in, as another player's captain walks the quay: there, beside
+/// him, they stand clear of the menus above and of the chat and the bars below.
 std::vector<Stroller> strollersAt(int beat) {
   std::vector<Stroller> present;
   for (int n = 0; n < int(kStrollers.size()); ++n) {
@@ -27,10 +34,12 @@ std::vector<Stroller> strollersAt(int beat) {
     const int step = (beat + n) / 2 + n * 3;
     Stroller& stroller = present.emplace_back(kStrollers[n]);
     stroller.x += step * 137 % 240 - 120;
-    stroller.y = 880 + step * 53 % 110;
+    stroller.y = kStrollRows.first + step * 5 % (kStrollRows.second - kStrollRows.first);
   }
   return present;
 }
+
+namespace {
 
 void stroll(Player& player) {
   Town& town = player.state<Town>();

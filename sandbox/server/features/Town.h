@@ -21,6 +21,9 @@ struct Town {
   int beat = 0;
 };
 
+/// Who is in town at a beat of the town's clock, and where.
+std::vector<Stroller> strollersAt(int beat);
+
 /// Tells the player who is in town now.
 void pushStrollers(Player& player, const std::vector<Stroller>& strollers);
 
