@@ -114,6 +114,46 @@ TEST_F(MouseHudJourney, OnTheLargeScreenTheQuickEntriesStandLargerAndTakeTheirPr
   EXPECT_GE(tall[1], 1.2 * tall[0]) << "the entries' lines stand " << tall[0] << " and " << tall[1] << " tall";
 }
 
+/// The large screen draws the task tracer two fifths larger than the 1250 wide one, its lines and tabs with it, so that
+/// they read beside the doubled head and buttons; its panel stays on the screen and its fold takes its press.
+TEST_F(MouseHudJourney, OnTheLargeScreenTheTaskTracerStandsLargerAndTakesItsPresses) {
+  const rt::Size sizes[] = {{1250, 650}, {1920, 1080}};
+  std::vector<double> line, tab;
+  onEachScreen(sizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.wait(1s);
+    const auto lines = player.waitFor("max.taskone");
+    player.waitUntil("the tracer's lines", [&] {
+      return std::ranges::any_of(search::shownFrom(lines), [](const auto& node) {
+        const auto text = node.template as<rt::TextBox>();
+        return text && !text->text().empty();
+      });
+    });
+    for (const auto& node : search::shownFrom(lines)) {
+      const auto text = node.as<rt::TextBox>();
+      if (text && !text->text().empty()) {
+        line.push_back(text->globalBounds().height / std::max(1, text->numLines()));
+        break;
+      }
+    }
+    tab.push_back(player.waitFor("current.ltbtn")->globalBounds().height);
+    const rt::Rect panel = player.waitFor("max.lines")->globalBounds();
+    EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(panel))
+        << "the tracer " << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height << " on "
+        << screen.width << "x" << screen.height;
+    const auto fold = player.waitFor("max.minbtn");
+    const auto taker = rt::stage()->pointerTargetAt(search::middleOf(fold));
+    bool inside = false;
+    for (const rt::Node* at = taker.get(); at && !inside; at = at->parent().get()) inside = at == fold.get();
+    EXPECT_TRUE(inside) << "a press on the tracer's fold on " << screen.width << "x" << screen.height << " is taken by "
+                        << (taker ? search::pathOf(taker) : "nothing");
+  });
+  ASSERT_EQ(line.size(), 2u);
+  ASSERT_EQ(tab.size(), 2u);
+  EXPECT_GE(line[1], 1.3 * line[0]) << "the tracer's lines stand " << line[0] << " and " << line[1] << " tall";
+  EXPECT_GE(tab[1], 1.3 * tab[0]) << "the tracer's tabs stand " << tab[0] << " and " << tab[1] << " tall";
+}
+
 /// Where pictures and replies arrive when they arrive, on the two screens on which the buttons were first found dumb.
 class MouseHudOnTheWallClock : public MouseHudJourney {
  protected:
