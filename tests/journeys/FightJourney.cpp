@@ -738,6 +738,7 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
         const auto shown = fighters();
         const auto highest = *std::ranges::min_element(shown, {}, [](const auto& f) { return f->globalBounds().y; });
         for (int crit = 0; crit < 3; ++crit, player.wait(90ms)) highest->playBlood(8000 + crit, DigitStyle::Critical);
+        screenshot("three-crits-" + size);
       }
       player.wait(20ms);
       std::map<const rt::Node*, rt::Point> seen;

@@ -1,6 +1,7 @@
 #include "modules/fight/view/FloatingNumbers.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -180,23 +181,25 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
 
   const std::optional<rt::Rect> screen = screenHere();
   const auto area = [](const rt::Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; };
-  // What the new number, moved by `by`, covers of the others, and what of it lies off the screen, which counts more.
-  const auto faultWith = [&](rt::Point by) {
+  // What the new number, moved by `by`, covers of the others, and what of it lies off the screen, which counts more;
+  // the count stops once it reaches `bound`.
+  const auto faultWith = [&](rt::Point by, double bound) {
     double fault = 0;
     for (const Moment& moment : course) {
       const rt::Rect own = moment.own.translated(by);
       for (const rt::Rect& other : moment.others) fault += area(own.intersection(other));
       if (screen) fault += kOffScreenWeight * (area(own) - area(own.intersection(*screen)));
+      if (fault >= bound) break;
     }
     return fault;
   };
   const double unit = isLargeScreen() ? 2 : 1;
   rt::Point best;
-  double leastFault = faultWith(best);
+  double leastFault = faultWith(best, std::numeric_limits<double>::infinity());
   for (const rt::Point step : asidePlaces()) {
     if (leastFault == 0) break;
     const rt::Point by = step * unit;
-    if (const double fault = faultWith(by); fault < leastFault) leastFault = fault, best = by;
+    if (const double fault = faultWith(by, leastFault); fault < leastFault) leastFault = fault, best = by;
   }
   return best;
 }
