@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/FightClips.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Stage.h"
@@ -21,6 +22,9 @@ constexpr int kRows = 22, kRowsPerSecond = 36, kDriftingRows = 15;
 constexpr double kMomentInsideRowMs = 0.5;
 /// A pixel off the screen weighs as much as this many pixels of another number covered.
 constexpr double kOffScreenWeight = 1000;
+/// The room kept between two numbers on the small screen, so that they never touch; and a fault so small that it is
+/// only the rounding of edges that meet.
+constexpr double kRoom = 2, kNoFault = 0.5;
 
 /// A number's height, size and opacity in one row of its timeline.
 struct NumberPose {
@@ -98,7 +102,15 @@ const std::vector<rt::Point>& asidePlaces() {
 
 }  // namespace
 
-void FloatingNumbers::add(int value, DigitStyle style, int startHeight) {
+void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHeight) {
+  // The layer goes to where the fighter stands now. A fighter that has moved since its last hit would take the numbers
+  // still floating with it, and they would jump: they keep their place on the screen instead.
+  const rt::Point moved = at - position();
+  setPosition(at);
+  for (Number& number : numbers_) {
+    number.apart = number.apart - moved;
+    number.node->setPosition(number.node->position() - moved);
+  }
   const NumberLook& look = lookOf(style);
   const double gap = look.digitGap * (isLargeScreen() ? 2 : 1);
   const auto node = rt::make<Sprite>();
@@ -167,12 +179,14 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
   for (const Number& number : numbers_) addMomentsOf(number);
 
   struct Moment {
-    rt::Rect own;
+    rt::Rect own, roomy;
     std::vector<rt::Rect> others;
   };
   std::vector<Moment> course;
+  const double unit = isLargeScreen() ? 2 : 1;
   for (const double at : moments) {
-    Moment moment{.own = boxAt(fresh, std::min(rowAt(fresh, at), kRows - 1), startHeight), .others = {}};
+    const rt::Rect own = boxAt(fresh, std::min(rowAt(fresh, at), kRows - 1), startHeight);
+    Moment moment{.own = own, .roomy = own.inflated(kRoom * unit, kRoom * unit), .others = {}};
     for (const Number& number : numbers_) {
       if (const int row = rowAt(number, at); row < kRows) moment.others.push_back(boxAt(number, row, startHeight));
     }
@@ -186,18 +200,17 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
   const auto faultWith = [&](rt::Point by, double bound) {
     double fault = 0;
     for (const Moment& moment : course) {
-      const rt::Rect own = moment.own.translated(by);
-      for (const rt::Rect& other : moment.others) fault += area(own.intersection(other));
+      const rt::Rect own = moment.own.translated(by), roomy = moment.roomy.translated(by);
+      for (const rt::Rect& other : moment.others) fault += area(roomy.intersection(other));
       if (screen) fault += kOffScreenWeight * (area(own) - area(own.intersection(*screen)));
       if (fault >= bound) break;
     }
     return fault;
   };
-  const double unit = isLargeScreen() ? 2 : 1;
   rt::Point best;
   double leastFault = faultWith(best, std::numeric_limits<double>::infinity());
   for (const rt::Point step : asidePlaces()) {
-    if (leastFault == 0) break;
+    if (leastFault < kNoFault) break;
     const rt::Point by = step * unit;
     if (const double fault = faultWith(by, leastFault); fault < leastFault) leastFault = fault, best = by;
   }
@@ -207,8 +220,10 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
 std::optional<rt::Rect> FloatingNumbers::screenHere() const {
   const auto stage = this->stage();
   if (!stage) return std::nullopt;
-  const rt::Point topLeft = globalToLocal({0, 0});
-  const rt::Point bottomRight = globalToLocal({stage->stageWidth(), stage->stageHeight()});
+  // A heavy blow shakes the whole app on the stage for a moment: the screen is where it stands at rest.
+  const rt::Point shaken = appRootOf(parent())->position();
+  const rt::Point topLeft = globalToLocal(shaken);
+  const rt::Point bottomRight = globalToLocal(shaken + rt::Point{stage->stageWidth(), stage->stageHeight()});
   return rt::Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 

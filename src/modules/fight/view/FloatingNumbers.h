@@ -11,8 +11,8 @@ namespace kesra::fight {
 /// The damage and healing numbers over one fighter. The layer's origin is the fighter's feet.
 class FloatingNumbers : public Sprite {
  public:
-  /// Place the layer at the fighter first: the new number is kept clear of the others and on the screen from there.
-  void add(int value, DigitStyle style, int startHeight);
+  /// A new number over the fighter standing at `at`, kept clear of the others and on the screen.
+  void add(int value, DigitStyle style, rt::Point at, int startHeight);
   /// The numbers rise from `startHeight` above the origin.
   void onFrame(int startHeight);
 
