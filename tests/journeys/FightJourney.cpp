@@ -25,6 +25,7 @@
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
+#include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
@@ -716,30 +717,66 @@ TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
 }
 
 // A skill's quick hits on one fighter each show their number, and all of them read: however near in time they come,
-// no number covers another of the same fighter as they rise in a stage's fight.
-TEST_P(FightJourney, TheNumbersOfQuickHitsReadOneAboveAnother) {
-  logInAt({1250, 650});
-  goTo(player, isTouch(), Place::Stage);
-  for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
-    player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
-    player.wait(700ms);
-  }
-  int together = 0;
-  for (int look = 0; look < 3000 && view(); ++look) {
-    player.wait(20ms);
-    for (const auto& fighter : fighters()) {
-      const auto& numbers = fighter->m_BloodLayer->children();
-      for (std::size_t a = 0; a < numbers.size(); ++a) {
-        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
-          if (numbers[a]->alpha() < 0.5 || numbers[b]->alpha() < 0.5) continue;
-          if (++together == 1) screenshot("quick-hits-1250x650");
-          const rt::Rect over = numbers[a]->globalBounds().intersection(numbers[b]->globalBounds());
-          ASSERT_LT(std::min(over.width, over.height), 1) << "fighter " << fighter->fighterID();
+// no number covers another of the same fighter as they rise in a stage's fight, none jumps when the next one lands,
+// and each stays on the screen, even three critical hits over the fighter highest on a small screen.
+TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
+  // Watches the numbers until the fight ends; three critical hits land over the fighter highest on the screen.
+  const auto watchTheNumbers = [&](rt::Size screen, const std::string& fight) {
+    const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+    SCOPED_TRACE(fight + " at " + size);
+    const rt::Rect onScreen{0, 0, screen.width, screen.height};
+    std::map<const rt::Node*, rt::Point> lastSeen;
+    int together = 0;
+    for (int look = 0; look < 4000 && view(); ++look) {
+      if (look == 50) {
+        const auto shown = fighters();
+        const auto highest = *std::ranges::min_element(shown, {}, [](const auto& f) { return f->globalBounds().y; });
+        for (int crit = 0; crit < 3; ++crit, player.wait(90ms)) highest->playBlood(8000 + crit, DigitStyle::Critical);
+        screenshot(fmt::format("three-crits-{}-{}", fight, size));
+      }
+      player.wait(20ms);
+      std::map<const rt::Node*, rt::Point> seen;
+      for (const auto& fighter : fighters()) {
+        // A heavy blow shakes the whole app on the stage for a moment, all that it shows with it.
+        const rt::Rect screenAtRest = onScreen.translated(appRootOf(fighter->m_BloodLayer)->position());
+        const auto& numbers = fighter->m_BloodLayer->children();
+        for (std::size_t a = 0; a < numbers.size(); ++a) {
+          if (numbers[a]->alpha() == 0) continue;
+          const rt::Rect box = numbers[a]->globalBounds();
+          ASSERT_TRUE(screenAtRest.contains(box)) << "fighter " << fighter->fighterID() << "'s number at " << box.x
+                                                  << "," << box.y << " " << box.width << "x" << box.height;
+          const rt::Point onField = view()->m_FightMapRoot->globalToLocal(box.center());
+          seen[numbers[a].get()] = onField;
+          if (const auto was = lastSeen.find(numbers[a].get()); was != lastSeen.end()) {
+            ASSERT_LT(rt::distance(was->second, onField), 40) << "a number of " << fighter->fighterID() << " jumped";
+          }
+          for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+            if (numbers[a]->alpha() < 0.5 || numbers[b]->alpha() < 0.5) continue;
+            if (++together == 1) screenshot(fmt::format("quick-hits-{}-{}", fight, size));
+            const rt::Rect over = box.intersection(numbers[b]->globalBounds());
+            ASSERT_LT(std::min(over.width, over.height), 1) << "fighter " << fighter->fighterID();
+          }
         }
       }
+      lastSeen = std::move(seen);
     }
+    EXPECT_GT(together, 0) << "no two numbers of one fighter were seen at once";
+  };
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    logInAt(screen);
+    goTo(player, isTouch(), Place::Stage);
+    for (int taps = 0; taps < 20 && !player.sees("leftFighting"); ++taps) {
+      player.clickAt(groundAt(SceneUtils::currentPlayer()->x() + 200, SceneUtils::currentPlayer()->y()));
+      player.wait(700ms);
+    }
+    player.waitUntil(
+        "the fighters on the field", [] { return view() && !fighters().empty(); }, 30s);
+    watchTheNumbers(screen, "stage");
+    // Many fighters, heavy blows that shake the screen, and fighters hit again where they have moved to.
+    arrange([](Player& p) { return sandbox::longFight(p).body(); });
+    startArenaFightAt(screen);
+    watchTheNumbers(screen, "arena");
   }
-  EXPECT_GT(together, 0) << "no two numbers of one fighter were seen at once";
 }
 
 // Before the teams line up, the two masters meet in the middle side by side; the large screen draws them twice the

@@ -80,6 +80,23 @@ TEST_F(BroadCastTest, ALongerNoteScrollsLongerAndTheBarTakesNoPointer) {
   EXPECT_FALSE(bar()->mouseChildren());
 }
 
+// A note that draws no ink, of blanks or of wide blanks only, is passed over as ended: the bar never grows for it,
+// and the note after it shows.
+TEST_F(BroadCastTest, ANoteWithNoInkIsPassedOver) {
+  start();
+  for (const char* note : {"<font color='#ffffff'>\u3000\u3000\u3000</font>", " \t ", ""}) {
+    SCOPED_TRACE(note);
+    post(note);
+    player.waitUntil("the bar is built", [&] { return bar()->isInit(); });
+    for (int look = 0; look < 40; ++look, player.wait(100ms)) {
+      ASSERT_FALSE(bar()->bar()->visible() && bar()->plate()->visible()) << "a bare plate at " << look * 100 << " ms";
+    }
+    EXPECT_TRUE(bar()->queue().empty());
+  }
+  post("\u3000after");
+  player.waitUntil("the next note", [&] { return bar()->noticeText()->text() == "\u3000after"; });
+}
+
 TEST_F(BroadCastTest, AConfigurationWithoutPlatformHasNoBar) {
   loadContent();
   clientConfig()->platform = 0;

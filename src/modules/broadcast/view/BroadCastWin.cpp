@@ -102,12 +102,16 @@ void BroadCastWin::showNote() {
 }
 
 void BroadCastWin::dropBlankNotes() {
-  // A note that reads as nothing, as a text that a table lacks, would stand as a bare plate across the screen's foot.
-  // It is read on a field of its own, so that the strip's note keeps what it shows until the next note is put in.
+  // A note that reads as nothing, as a text that a table lacks or one of wide blanks only, would stand as a bare
+  // plate across the screen's foot: a note whose lines draw no ink is passed over as ended. It is read on a field of
+  // its own, so that the strip's note keeps what it shows until the next note is put in.
   const auto probe = rt::make<TextField>();
   const auto blank = [&probe](const std::string& note) {
     probe->setHtmlText(note);
-    return probe->text().find_first_not_of(" \t\r\n") == std::string::npos;
+    for (int line = 0; line < probe->numLines(); ++line) {
+      if (probe->getLineInkBounds(line)) return false;
+    }
+    return true;
   };
   while (!notes_.empty() && blank(notes_.front())) notes_.pop_front();
 }

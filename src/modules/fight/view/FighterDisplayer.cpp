@@ -181,8 +181,7 @@ void FighterDisplayer::playEffect(const std::string& key, const EffectOptions& o
 }
 
 void FighterDisplayer::playBlood(int value, DigitStyle dititalType) {
-  m_BloodLayer->add(value, dititalType);
-  m_BloodLayer->setPosition(position());
+  m_BloodLayer->add(value, dititalType, position(), partnerHeight());
   flashStartMs_ = rt::elapsedMs();
   if (unit_) unit_->setColorTransform(brightened(200));
 }

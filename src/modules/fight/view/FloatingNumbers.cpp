@@ -1,11 +1,16 @@
 #include "modules/fight/view/FloatingNumbers.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <ranges>
+#include <tuple>
+#include <vector>
 
+#include "modules/fight/view/AppRoot.h"
 #include "modules/fight/view/FightClips.h"
 #include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/utils/ScreenClass.h"
 
@@ -13,6 +18,13 @@ namespace kesra::fight {
 namespace {
 
 constexpr int kRows = 22, kRowsPerSecond = 36, kDriftingRows = 15;
+/// A course is looked at this long after a row begins, clear of the rounding at its edge.
+constexpr double kMomentInsideRowMs = 0.5;
+/// A pixel off the screen weighs as much as this many pixels of another number covered.
+constexpr double kOffScreenWeight = 1000;
+/// The room kept between two numbers on the small screen, so that they never touch; and a fault so small that it is
+/// only the rounding of edges that meet.
+constexpr double kRoom = 2, kNoFault = 0.5;
 
 /// A number's height, size and opacity in one row of its timeline.
 struct NumberPose {
@@ -71,9 +83,34 @@ rt::Point randomIn(const rt::Rect& range) {
   return {range.x + rt::random() * range.width, range.y + rt::random() * range.height};
 }
 
+/// The places to which a number may be set aside, nearest first, and of two as near the one straight above or below,
+/// and then the one above: on the small screen in steps of 4 px, up to 160 px each way.
+const std::vector<rt::Point>& asidePlaces() {
+  static const std::vector<rt::Point> places = [] {
+    constexpr int kStep = 4, kSteps = 40;
+    std::vector<rt::Point> all;
+    for (int x = -kSteps; x <= kSteps; ++x) {
+      for (int y = -kSteps; y <= kSteps; ++y) {
+        if (x != 0 || y != 0) all.push_back({static_cast<double>(x * kStep), static_cast<double>(y * kStep)});
+      }
+    }
+    std::ranges::stable_sort(all, {}, [](rt::Point p) { return std::tuple(p.x * p.x + p.y * p.y, p.x != 0, p.y > 0); });
+    return all;
+  }();
+  return places;
+}
+
 }  // namespace
 
-void FloatingNumbers::add(int value, DigitStyle style) {
+void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHeight) {
+  // The layer goes to where the fighter stands now. A fighter that has moved since its last hit would take the numbers
+  // still floating with it, and they would jump: they keep their place on the screen instead.
+  const rt::Point moved = at - position();
+  setPosition(at);
+  for (Number& number : numbers_) {
+    number.apart = number.apart - moved;
+    number.node->setPosition(number.node->position() - moved);
+  }
   const NumberLook& look = lookOf(style);
   const double gap = look.digitGap * (isLargeScreen() ? 2 : 1);
   const auto node = rt::make<Sprite>();
@@ -86,40 +123,108 @@ void FloatingNumbers::add(int value, DigitStyle style) {
   FightClips::shadeBehind(*node, numberShade());
   node->setAlpha(0);
   addChild(node);
-  numbers_.push_back({node, style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset)});
+  Number fresh{node, style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset), {}};
+  fresh.apart = clearPlaceFor(fresh, startHeight);
+  numbers_.push_back(std::move(fresh));
 }
 
 void FloatingNumbers::onFrame(int startHeight) {
-  const auto rowOf = [now = rt::elapsedMs()](const Number& number) {
-    return static_cast<int>((now - number.startMs) * kRowsPerSecond / 1000);
-  };
+  const double now = rt::elapsedMs();
   for (const Number& number : numbers_) {
-    const int row = rowOf(number);
+    const int row = rowAt(number, now);
     if (row >= kRows) {
       AutoAddListener::destoryObj(number.node);
       continue;
     }
     const NumberPose pose = lookOf(number.style).poseAt(row);
-    const rt::Point centred{-number.node->bounds().center().x * pose.scale, pose.dy - startHeight};
-    number.node->setPosition(centred + number.driftPerRow * std::min(row, kDriftingRows) + number.offset);
+    number.node->setPosition(originAt(number, row, startHeight));
     number.node->setScale(pose.scale);
     number.node->setAlpha(pose.alpha);
   }
-  std::erase_if(numbers_, [&](const Number& number) { return rowOf(number) >= kRows; });
-  keepApart();
+  std::erase_if(numbers_, [&](const Number& number) { return rowAt(number, now) >= kRows; });
 }
 
-void FloatingNumbers::keepApart() {
-  // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it: an
-  // earlier number gives way upwards to the later ones, the newest standing lowest, where it would stand alone.
-  std::optional<double> ceiling;
-  for (const Number& number : numbers_ | std::views::reverse) {
-    const rt::Rect own = number.node->bounds();
-    const double scale = number.node->scaleY();
-    const double top = number.node->y() + own.y * scale, bottom = top + own.height * scale;
-    if (ceiling && bottom > *ceiling) number.node->setY(number.node->y() - (bottom - *ceiling));
-    ceiling = std::min(ceiling.value_or(top), number.node->y() + own.y * scale);
+int FloatingNumbers::rowAt(const Number& number, double ms) {
+  return static_cast<int>((ms - number.startMs) * kRowsPerSecond / 1000);
+}
+
+rt::Point FloatingNumbers::originAt(const Number& number, int row, int startHeight) {
+  const NumberPose pose = lookOf(number.style).poseAt(row);
+  const rt::Point centred{-number.node->bounds().center().x * pose.scale, pose.dy - startHeight};
+  return centred + number.driftPerRow * std::min(row, kDriftingRows) + number.offset + number.apart;
+}
+
+rt::Rect FloatingNumbers::boxAt(const Number& number, int row, int startHeight) {
+  const double scale = lookOf(number.style).poseAt(row).scale;
+  const rt::Rect own = number.node->bounds();
+  const rt::Point origin = originAt(number, row, startHeight);
+  return {origin.x + own.x * scale, origin.y + own.y * scale, own.width * scale, own.height * scale};
+}
+
+rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) const {
+  // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it, and a
+  // number over a fighter at the screen's edge may rise off it. The numbers already floating keep their course; the
+  // new one is set aside from where it would start, as little as will keep it clear of them and on the screen for
+  // its whole life. Its course is known from its start, so it never has to move afterwards.
+  const double rowMs = 1000.0 / kRowsPerSecond, life = kRows * rowMs;
+  // Each moment at which one of the numbers takes its next row, while the new one floats.
+  std::vector<double> moments;
+  const auto addMomentsOf = [&](const Number& number) {
+    for (int row = 0; row < kRows; ++row) {
+      const double at = number.startMs + row * rowMs;
+      if (at >= fresh.startMs && at < fresh.startMs + life) moments.push_back(at + kMomentInsideRowMs);
+    }
+  };
+  addMomentsOf(fresh);
+  for (const Number& number : numbers_) addMomentsOf(number);
+
+  struct Moment {
+    rt::Rect own, roomy;
+    std::vector<rt::Rect> others;
+  };
+  std::vector<Moment> course;
+  const double unit = isLargeScreen() ? 2 : 1;
+  for (const double at : moments) {
+    const rt::Rect own = boxAt(fresh, std::min(rowAt(fresh, at), kRows - 1), startHeight);
+    Moment moment{.own = own, .roomy = own.inflated(kRoom * unit, kRoom * unit), .others = {}};
+    for (const Number& number : numbers_) {
+      if (const int row = rowAt(number, at); row < kRows) moment.others.push_back(boxAt(number, row, startHeight));
+    }
+    course.push_back(std::move(moment));
   }
+
+  const std::optional<rt::Rect> screen = screenHere();
+  const auto area = [](const rt::Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; };
+  // What the new number, moved by `by`, covers of the others, and what of it lies off the screen, which counts more;
+  // the count stops once it reaches `bound`.
+  const auto faultWith = [&](rt::Point by, double bound) {
+    double fault = 0;
+    for (const Moment& moment : course) {
+      const rt::Rect own = moment.own.translated(by), roomy = moment.roomy.translated(by);
+      for (const rt::Rect& other : moment.others) fault += area(roomy.intersection(other));
+      if (screen) fault += kOffScreenWeight * (area(own) - area(own.intersection(*screen)));
+      if (fault >= bound) break;
+    }
+    return fault;
+  };
+  rt::Point best;
+  double leastFault = faultWith(best, std::numeric_limits<double>::infinity());
+  for (const rt::Point step : asidePlaces()) {
+    if (leastFault < kNoFault) break;
+    const rt::Point by = step * unit;
+    if (const double fault = faultWith(by, leastFault); fault < leastFault) leastFault = fault, best = by;
+  }
+  return best;
+}
+
+std::optional<rt::Rect> FloatingNumbers::screenHere() const {
+  const auto stage = this->stage();
+  if (!stage) return std::nullopt;
+  // A heavy blow shakes the whole app on the stage for a moment: the screen is where it stands at rest.
+  const rt::Point shaken = appRootOf(parent())->position();
+  const rt::Point topLeft = globalToLocal(shaken);
+  const rt::Point bottomRight = globalToLocal(shaken + rt::Point{stage->stageWidth(), stage->stageHeight()});
+  return rt::Rect::fromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 }  // namespace kesra::fight

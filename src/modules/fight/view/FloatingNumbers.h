@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/display/Sprite.h"
@@ -10,19 +11,28 @@ namespace kesra::fight {
 /// The damage and healing numbers over one fighter. The layer's origin is the fighter's feet.
 class FloatingNumbers : public Sprite {
  public:
-  void add(int value, DigitStyle style);
+  /// A new number over the fighter standing at `at`, kept clear of the others and on the screen.
+  void add(int value, DigitStyle style, rt::Point at, int startHeight);
   /// The numbers rise from `startHeight` above the origin.
   void onFrame(int startHeight);
 
  private:
-  void keepApart();
-
   struct Number {
     rt::Ref<Sprite> node;
     DigitStyle style;
     double startMs;
     rt::Point driftPerRow, offset;
+    /// Where the number is set aside from its start, so that it covers no other and stays on the screen.
+    rt::Point apart;
   };
+
+  static int rowAt(const Number& number, double ms);
+  static rt::Point originAt(const Number& number, int row, int startHeight);
+  /// The number's bounds in the layer in that row of its timeline.
+  static rt::Rect boxAt(const Number& number, int row, int startHeight);
+  rt::Point clearPlaceFor(const Number& fresh, int startHeight) const;
+  /// The stage's rectangle in the layer's coordinates, while the layer is on it.
+  std::optional<rt::Rect> screenHere() const;
 
   std::vector<Number> numbers_;
 };

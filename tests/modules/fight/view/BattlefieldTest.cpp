@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "BattlefieldFixture.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -238,6 +240,35 @@ TEST_F(BattlefieldTest, TheNumbersOfQuickHitsNeverCoverEachOther) {
     }
     advance(1s);
     EXPECT_EQ(floating->numChildren(), 0);
+  }
+}
+
+// A new number makes room for itself: those already floating keep their course when it lands, and a fighter's numbers
+// stay on the screen, even three critical hits over a fighter at its top or its side.
+TEST_F(BattlefieldTest, ANewNumberMovesNoOtherAndAllStayOnTheScreen) {
+  takeTheField();
+  const auto hit = fighter(1);
+  const auto floating = hit->m_BloodLayer;
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  // The name under which the numbers start just on the screen.
+  const double top = hit->partnerHeight() + 20;
+  for (const rt::Point at : {rt::Point{400, top}, rt::Point{5, 300}, rt::Point{screen.right() - 5, top}}) {
+    SCOPED_TRACE(fmt::format("at {},{}", at.x, at.y));
+    hit->setPosition(at);
+    for (int crit = 0; crit < 3; ++crit) {
+      std::vector<rt::Point> before;
+      for (const auto& number : floating->children()) before.push_back(number->position());
+      hit->playBlood(100 + crit, DigitStyle::Critical);
+      floating->onFrame(hit->partnerHeight());
+      for (std::size_t n = 0; n < before.size(); ++n) EXPECT_EQ(floating->getChildAt(n)->position(), before[n]);
+      for (int frame = 0; frame < 5; ++frame) {
+        frames();
+        for (const auto& number : floating->children()) {
+          EXPECT_TRUE(number->alpha() == 0 || screen.contains(number->globalBounds())) << "crit " << crit;
+        }
+      }
+    }
+    advance(1s);
   }
 }
 
