@@ -745,10 +745,12 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
           const rt::Rect box = numbers[a]->globalBounds();
           ASSERT_TRUE(screenAtRest.contains(box)) << "fighter " << fighter->fighterID() << "'s number at " << box.x
                                                   << "," << box.y << " " << box.width << "x" << box.height;
-          const rt::Point onField = view()->m_FightMapRoot->globalToLocal(box.center());
-          seen[numbers[a].get()] = onField;
+          // A number rides on its fighter's layer, which follows the fighter when he is hit again where he has moved
+          // to; on the layer it never jumps.
+          const rt::Point onLayer = fighter->m_BloodLayer->globalToLocal(box.center());
+          seen[numbers[a].get()] = onLayer;
           if (const auto was = lastSeen.find(numbers[a].get()); was != lastSeen.end()) {
-            ASSERT_LT(rt::distance(was->second, onField), 40) << "a number of " << fighter->fighterID() << " jumped";
+            ASSERT_LT(rt::distance(was->second, onLayer), 40) << "a number of " << fighter->fighterID() << " jumped";
           }
           for (std::size_t b = a + 1; b < numbers.size(); ++b) {
             if (numbers[a]->alpha() < 0.5 || numbers[b]->alpha() < 0.5) continue;

@@ -103,14 +103,8 @@ const std::vector<rt::Point>& asidePlaces() {
 }  // namespace
 
 void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHeight) {
-  // The layer goes to where the fighter stands now. A fighter that has moved since its last hit would take the numbers
-  // still floating with it, and they would jump: they keep their place on the screen instead.
-  const rt::Point moved = at - position();
+  // The layer goes to where the fighter stands now, taking the numbers still floating with it.
   setPosition(at);
-  for (Number& number : numbers_) {
-    number.apart = number.apart - moved;
-    number.node->setPosition(number.node->position() - moved);
-  }
   const NumberLook& look = lookOf(style);
   const double gap = look.digitGap * (isLargeScreen() ? 2 : 1);
   const auto node = rt::make<Sprite>();
