@@ -49,6 +49,16 @@ class MailJourney : public BothBuildsJourney {
     player.waitFor("inboxpanel.return");
     player.wait(500ms);
   }
+  /// The write view's friend picker, from a login on this screen.
+  void openThePicker(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    listFriends();
+    openMailbox(true);
+    player.click("labeleft.writebox");
+    player.click("writemail.friendlist");
+    player.waitForText("浪里白条");
+    player.wait(500ms);
+  }
   /// Friends, as the login's friend list brings them.
   void listFriends() {
     Body body = Body().u32(Player::kSerial, 2);
@@ -263,13 +273,7 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
 // inside the screen too (the mouse build's side by side is wider than a screen narrower than 1136).
 TEST_P(MailJourney, TheFriendPickerLeavesTheTitleRibbonInViewOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    listFriends();
-    openMailbox(true);
-    player.click("labeleft.writebox");
-    player.click("writemail.friendlist");
-    player.waitForText("浪里白条");
-    player.wait(500ms);
+    openThePicker(screen);
     const double s = screen.width == 1920 ? 2 : 1;
     const rt::Rect mailbox = player.find("mailPanel.mailBg")->globalBounds();
     const rt::Rect ribbon(mailbox.x + mailbox.width / 2 - 120 * s, mailbox.y, 240 * s, 42 * s);
@@ -282,13 +286,7 @@ TEST_P(MailJourney, TheFriendPickerLeavesTheTitleRibbonInViewOnEveryScreen) {
 }
 
 TEST_P(MailJourney, OnTheLargeScreenTheFriendPickerStandsBesideTheWriteViewInTheMouseBuild) {
-  player.logIn(GetParam(), {1920, 1080});
-  listFriends();
-  openMailbox(true);
-  player.click("labeleft.writebox");
-  player.click("writemail.friendlist");
-  player.waitForText("浪里白条");
-  player.wait(500ms);
+  openThePicker({1920, 1080});
   screenshot("mail-picker-large");
   const rt::Rect screen(0, 0, 1920, 1080), mailbox = player.find("mailPanel.mailBg")->globalBounds(),
                                            picker = player.find("goodfriends.friendsBg")->globalBounds();
