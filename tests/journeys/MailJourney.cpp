@@ -10,6 +10,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
 namespace {
@@ -46,6 +47,16 @@ class MailJourney : public BothBuildsJourney {
     player.clickText(title);
     player.waitForRequest(kMailRead);
     player.waitFor("inboxpanel.return");
+    player.wait(500ms);
+  }
+  /// The write view's friend picker, from a login on this screen.
+  void openThePicker(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    listFriends();
+    openMailbox(true);
+    player.click("labeleft.writebox");
+    player.click("writemail.friendlist");
+    player.waitForText("浪里白条");
     player.wait(500ms);
   }
   /// Friends, as the login's friend list brings them.
@@ -257,14 +268,25 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
   screenshot("mail-outbox");
 }
 
+// On every screen the picker's wood stands clear of the mailbox's title ribbon, which hangs 240 pixels wide (twice that
+// on the large screen) from the middle of the backdrop's top edge, 42 down; over the touch builds' mail panel it stands
+// inside the screen too (the mouse build's side by side is wider than a screen narrower than 1136).
+TEST_P(MailJourney, TheFriendPickerLeavesTheTitleRibbonInViewOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    openThePicker(screen);
+    const double s = screen.width == 1920 ? 2 : 1;
+    const rt::Rect mailbox = player.find("mailPanel.mailBg")->globalBounds();
+    const rt::Rect ribbon(mailbox.x + mailbox.width / 2 - 120 * s, mailbox.y, 240 * s, 42 * s);
+    const rt::Rect wood = player.find("goodfriends.friendsBg")->globalBounds().inflated(-14, -14);
+    EXPECT_FALSE(wood.intersects(ribbon)) << "the picker at " << wood.x << "," << wood.y << " covers the ribbon";
+    if (isTouch()) {
+      EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(wood)) << "the picker runs off the screen";
+    }
+  });
+}
+
 TEST_P(MailJourney, OnTheLargeScreenTheFriendPickerStandsBesideTheWriteViewInTheMouseBuild) {
-  player.logIn(GetParam(), {1920, 1080});
-  listFriends();
-  openMailbox(true);
-  player.click("labeleft.writebox");
-  player.click("writemail.friendlist");
-  player.waitForText("浪里白条");
-  player.wait(500ms);
+  openThePicker({1920, 1080});
   screenshot("mail-picker-large");
   const rt::Rect screen(0, 0, 1920, 1080), mailbox = player.find("mailPanel.mailBg")->globalBounds(),
                                            picker = player.find("goodfriends.friendsBg")->globalBounds();

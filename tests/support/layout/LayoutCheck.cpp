@@ -1588,6 +1588,20 @@ std::vector<ShownWindow> shownWindows() {
   return shown;
 }
 
+std::vector<std::pair<rt::Ref<rt::Node>, rt::Rect>> drawnPiecesOf(std::string_view id) {
+  const Scene scene = look();
+  std::vector<std::pair<rt::Ref<rt::Node>, rt::Rect>> pieces;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window < 0 || scene.windows[size_t(seen.window)].id != id) continue;
+    if (!isPiece(*seen.node) || isBlankText(*seen.node)) continue;
+    for (const rt::Rect& part : drawnReachOf(seen)) {
+      const rt::Rect shown = part.intersection(seen.box);
+      if (!shown.isEmpty()) pieces.emplace_back(seen.node, shown);
+    }
+  }
+  return pieces;
+}
+
 std::vector<std::string> shownWindowIds() {
   std::vector<std::string> ids;
   const std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {

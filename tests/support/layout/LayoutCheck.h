@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/Node.h"
@@ -69,6 +70,9 @@ struct ShownWindow {
 };
 /// The windows that show now, from the bottom up.
 std::vector<ShownWindow> shownWindows();
+/// Where each piece of the shown window of this id draws on the screen, as the check sees it: a group's drawing by
+/// the fills that show of it, and every other piece by its box. None when no such window shows.
+std::vector<std::pair<rt::Ref<rt::Node>, rt::Rect>> drawnPiecesOf(std::string_view id);
 /// Their ids alone, which take no measuring.
 std::vector<std::string> shownWindowIds();
 /// A node of a window as the findings name it: the window's id, and the names from its content down to the node.

@@ -20,6 +20,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "support/driver/SandboxTest.h"
@@ -302,12 +303,21 @@ bool Presser::closeATopWindow() {
 }
 
 void Presser::watchIdle() {
-  // The picture that counts is that of the windows judged: the town behind them goes its own way, at its own pace.
+  // The picture that counts is that of the windows judged, where their panels draw: the town behind them goes its
+  // own way, at its own pace, beneath their shades and wherever a panel's box reaches past what it draws, as a wide
+  // row of tabs or a ribbon does beside a narrower frame.
   std::vector<rt::Rect> boxes;
   for (const auto& window : layout::shownWindows()) {
     const auto layers = childrenOf(window.win);
-    if (std::ranges::find(aims_, window.id) != aims_.end() && layers.size() > 1) {
-      boxes.push_back(layers[1]->globalBounds());
+    if (std::ranges::find(aims_, window.id) == aims_.end() || layers.size() < 2) continue;
+    for (const auto& [piece, part] : layout::drawnPiecesOf(window.id)) {
+      if (!piece->isWithin(*layers[1])) continue;
+      if (piece.as<rt::Picture>()) {
+        const rt::Rect drawn = search::drawnBoxOf(piece).intersection(part);
+        if (!drawn.isEmpty()) boxes.push_back(drawn);
+      } else {
+        boxes.push_back(part);
+      }
     }
   }
   rt::stage()->render();
@@ -501,9 +511,11 @@ std::vector<Finding> Presser::judge() {
     const auto control = std::ranges::find_if(controls, [&](const Control& each) { return each.node == node; });
     const auto point = control == controls.end() ? std::nullopt : pointOf(*control, controls);
     if (!point) continue;
-    std::string answer = pressAndWatch(*point, Way::Tap, node->globalBounds());
+    // The way home may log in afresh, which leaves a control of the same place in the node's stead.
+    const rt::Rect bounds = node->globalBounds();
+    std::string answer = pressAndWatch(*point, Way::Tap, bounds);
     // On the touch builds a control may answer a hold only, as the tips do.
-    if (answer.empty() && touch_ && comeHome()) answer = pressAndWatch(*point, Way::Hold, node->globalBounds());
+    if (answer.empty() && touch_ && comeHome()) answer = pressAndWatch(*point, Way::Hold, bounds);
     if (answer.empty()) {
       found.push_back({std::string(kNoAnswer), path,
                        fmt::format("a {} at {:.0f},{:.0f} changes nothing", touch_ ? "tap or a hold" : "click",

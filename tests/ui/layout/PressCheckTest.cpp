@@ -1,6 +1,8 @@
 #include "support/press/PressCheck.h"
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/textures/Texture.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/SandboxTest.h"
 #include "ui/custom/BaseWin.h"
@@ -107,6 +111,21 @@ TEST_F(PressJudge, FindsAControlThatDoesNothingAndAPressThatReachesBeneath) {
          addButton(win, "silent", {40, 40});
          const auto glow = makeBlock(win, {200, 40, 40, 40}, 0xFFFFFF);
          glow->on(rt::EnterFrame, {&test, [glow] { glow->setAlpha(glow->alpha() > 0.5 ? 0.2 : 0.9); }});
+       },
+       {"no answer at BaseWin(probe):silent"}},
+      {"a button that nothing listens to, in a panel whose box reaches past its backdrop over a ground that moves",
+       Platform::kAndroid,
+       [](PressJudge& test, const rt::Ref<BaseWin>& win) {
+         addButton(win, "silent", {40, 40});
+         // A picture that draws nothing beside the backdrop, over a sailor who takes a step now and then beneath it.
+         const auto clear = rt::make<rt::Picture>(rt::make<rt::Bitmap>(300, 300, true, 0x00000000));
+         clear->setPosition(400, 0);
+         win->addChild(clear);
+         const auto sailor = makeBlock(test.ground, {620, 150, 30, 30}, 0xFFFFFF);
+         const auto frames = std::make_shared<int>(0);
+         sailor->on(rt::EnterFrame, {&test, [sailor, frames] {
+                                       if (++*frames % 40 == 0) sailor->setX(520 + std::fmod(sailor->x() - 480, 240));
+                                     }});
        },
        {"no answer at BaseWin(probe):silent"}},
       {"an icon whose tip a held finger shows",
