@@ -10,6 +10,8 @@
 
 #include "gallery/GalleryWindows.h"
 #include "modules/commonmultiuse/view/CommonMultiUseWin.h"
+#include "modules/consume/view/ConsumeWin.h"
+#include "modules/equip/view/UpEquipLevelWin.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "support/driver/Journey.h"
@@ -81,7 +83,7 @@ constexpr std::array kExpected{
     // The mouse build leaves the roster hidden under it on the stack.
     Expected{"inheritance", Back::AsksToQuit, Back::Closes},
     Expected{"dismissal", Back::Closes},
-    Expected{"quality-up", Back::Closes},
+    Expected{"quality-up", Back::Answers},
     Expected{"training-tree", Back::Closes},
     Expected{"aura", Back::Closes},
     // Workshops.
@@ -106,7 +108,7 @@ constexpr std::array kExpected{
     Expected{"arena-fight", Back::AsksToQuit},
     Expected{"fight-result", Back::AsksToQuit},
     Expected{"capture", Back::Closes},
-    Expected{"capture-refresh", Back::Closes},
+    Expected{"capture-refresh", Back::Answers},
     Expected{"stage-challenge", Back::Closes},
     Expected{"idle-fighting", Back::AsksToQuit},
     // The menu.
@@ -209,11 +211,17 @@ std::vector<rt::Ref<rt::Node>> shownWindows() {
 
 bool shows(const rt::Ref<rt::Node>& window) { return std::ranges::count(shownWindows(), window) > 0; }
 
-/// A question box shows: the confirm box or the count box.
+/// A box over the windows, off their stack: the confirm box, the count box, the spending question or the quality-up
+/// dialog. The spending question stands on the stage before its layout is built, drawing nothing.
+bool isQuestion(const rt::Ref<rt::Node>& node) {
+  return node.as<AlertBox>() || node.as<commonmultiuse::CommonMultiUseWin>() || node.as<consume::ConsumeWin>() ||
+         node.as<equip::UpEquipLevelWin>();
+}
+
+/// A question box shows.
 bool asks() {
-  return std::ranges::any_of(shownWindows(), [](const auto& node) {
-    return node.template as<AlertBox>() || node.template as<commonmultiuse::CommonMultiUseWin>();
-  });
+  return std::ranges::any_of(
+      shownWindows(), [](const auto& node) { return isQuestion(node) && node.template as<BaseWin>()->isShowing(); });
 }
 
 std::string keysOf(const std::vector<UILayoutManager::Entry>& entries) {
@@ -255,7 +263,7 @@ class BackKeyJourney : public Journey, public testing::WithParamInterface<Settin
       EXPECT_EQ(host.dialogs.size(), asked) << window.name << ": the back key asks to quit";
       EXPECT_FALSE(asks()) << window.name << ": the question stays";
       for (const auto& shown : before) {
-        if (shown.as<AlertBox>() || shown.as<commonmultiuse::CommonMultiUseWin>()) continue;
+        if (isQuestion(shown)) continue;
         EXPECT_TRUE(shows(shown)) << window.name << ": " << search::pathOf(shown) << " closes under the question";
       }
       return;

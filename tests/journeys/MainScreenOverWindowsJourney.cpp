@@ -287,6 +287,28 @@ TEST_P(ChainTrackerJourney, TheSeaChartKeepsTheTrackerHiddenAfterAnIslandsStageL
   EXPECT_FALSE(player.seesText("强化一次武器")) << "over the chart once its stage list has closed";
 }
 
+// The idle fights' end asks for the task lists, whose chain shows the tracker: the chart keeps it away still.
+TEST_P(ChainTrackerJourney, TheSeaChartKeepsTheTrackerHiddenAfterIdleFightsAndTheirStageList) {
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  openIdleFighting(player);
+  isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+  player.click("enterView.startBtn");
+  player.waitFor("enterView.returnBtn", 200s);
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "over the idle fights";
+  player.click(player.find("enterView.returnBtn")->parent()->parent().cast<rt::Container>()->getChildByName("close"));
+  player.waitUntilGone("enterView.returnBtn");
+  player.wait(1s);
+  // The stage list, where the idle fights leave it open.
+  if (player.sees("fightExt.close")) player.click("fightExt.close");
+  player.waitUntilGone("fightExt.close");
+  player.wait(1s);
+  EXPECT_TRUE(player.sees("wmapline")) << "the chart";
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "over the chart once the idle fights and the stage list have closed";
+}
+
 TEST_P(ChainTrackerJourney, AStageEnteredFromTheSeaChartShowsTheTrackerAgain) {
   server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
   player.logIn(GetParam());

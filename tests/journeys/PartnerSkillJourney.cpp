@@ -302,6 +302,33 @@ TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses
   screenshot("inheritance-small-done");
 }
 
+// A partner dragged from his head and let go over a stand is put down there, as a press on the stand would; a drag
+// let go elsewhere leaves him carried.
+TEST_P(PartnerSkillJourney, AHeadDraggedOntoAStandIsPutDownThere) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openInheritance();
+    const auto middle = [](const rt::Rect& box) { return rt::Point{box.x + box.width / 2, box.y + box.height / 2}; };
+    const auto head = [&](int i) { return middle(player.findAll("headbox.alonehead").at(i)->globalBounds()); };
+    const rt::Rect left = player.find("centre.leftPedestal")->globalBounds();
+    const rt::Rect right = player.find("centre.rightPedestal")->globalBounds();
+    player.dragFrom(head(0), middle(left));
+    player.wait(300ms);
+    EXPECT_EQ(text("centre.lagetext"), "铁锚巴洛");
+    EXPECT_EQ(standingFigures().size(), 1u) << "nothing is carried any more";
+    // Let go beside the stands: still carried, and the next press on a stand puts him down.
+    player.dragFrom(head(4), {right.x - 60, right.y - 60});
+    player.wait(300ms);
+    EXPECT_EQ(text("centre.inhtext"), "");
+    player.swipeFrom(head(6), middle(right));
+    player.wait(300ms);
+    EXPECT_EQ(text("centre.inhtext"), "小海豹波波") << "a quick swipe onto the stand";
+    EXPECT_FALSE(player.waitFor("centre.smriti").cast<Button>()->disabled());
+    EXPECT_EQ(standingFigures().size(), 2u);
+  });
+}
+
 TEST_P(PartnerSkillJourney, ALargeScreenStandsTheFiguresOnTheirPedestalsInsideTheWindow) {
   player.logIn(GetParam(), {1920, 1080});
   openInheritance();

@@ -5,6 +5,8 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
@@ -71,6 +73,35 @@ TEST_P(ShopJourney, TheShopAsksItsActivitiesOneByOneAndBuysThroughTheDialog) {
   player.waitForText("购买成功！您花费 170沙银 购买了");
   EXPECT_EQ(role()->silver(), silver - 170);
   player.waitUntilGone("tishikuang.OK");
+}
+
+TEST_P(ShopJourney, AnEmptiedCountTakesTheDigitsTypedNext) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    openShop(screen);
+    player.click(enterOf("朗姆酒"));
+    player.waitFor("tishikuang.OK");
+    // The player presses into the field, rubs the 1 out and types the count he wants.
+    player.click("tishikuang.Counttext2");
+    player.pressKey(rt::key::Backspace);
+    EXPECT_EQ(player.textOf("tishikuang.Counttext2"), "0");
+    rt::stage()->textInput("3");
+    player.wait(std::chrono::milliseconds(50));
+    EXPECT_EQ(player.textOf("tishikuang.Counttext2"), "3");
+    rt::stage()->textInput("1");
+    player.wait(std::chrono::milliseconds(50));
+    EXPECT_EQ(player.textOf("tishikuang.Counttext2"), "31");
+    player.pressKey(rt::key::Backspace);
+    player.pressKey(rt::key::Backspace);
+    rt::stage()->textInput("0");
+    rt::stage()->textInput("2");
+    player.wait(std::chrono::milliseconds(50));
+    EXPECT_EQ(player.textOf("tishikuang.Counttext2"), "2");
+    player.waitForText("170沙银");
+    player.click("tishikuang.OK");
+    player.waitForRequest(kShopBuyRequest);
+    EXPECT_THAT(server.received(kShopBuyRequest), Words(0, 0, 101, 2));
+  });
 }
 
 TEST_P(ShopJourney, RefusalsKeepTheDialogAndASecondShowClosesTheShop) {

@@ -234,6 +234,39 @@ TEST_P(TreasureJourney, ASecondClickWaitsForTheReplyAndRefusalsShowTheirTexts) {
   }
 }
 
+TEST_P(TreasureJourney, TheComparedPairStandsWholeOnTheScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    openTreasures(screen);
+    const rt::Rect view{0, 0, double(screen.width), double(screen.height)};
+    int compared = 0;
+    for (const auto& cell : player.findAll("rightBF.itemBox")) {
+      const auto point = search::openPointOf(cell);
+      if (!point) continue;
+      isTouch() ? player.press(cell) : player.hover(cell);
+      player.wait(800ms);
+      if (player.sees("secondTip")) {
+        ++compared;
+        const rt::Rect held = player.find("bagTipsWin.backGroundTip")->globalBounds();
+        const rt::Rect worn = player.find("secondTip.backGroundTip")->globalBounds();
+        SCOPED_TRACE(fmt::format("the cell at {},{}", point->x, point->y));
+        for (const rt::Rect& tip : {held, worn}) {
+          EXPECT_GE(tip.x, view.x);
+          EXPECT_GE(tip.y, view.y);
+          EXPECT_LE(tip.right(), view.right());
+          EXPECT_LE(tip.bottom(), view.bottom());
+        }
+        EXPECT_FALSE(held.intersects(worn)) << "the pair stands side by side";
+        if (compared == 1) screenshot(fmt::format("comparison-{}x{}", screen.width, screen.height));
+      }
+      if (isTouch()) player.release();
+      player.hover("rightBF.levelupBtn");
+      player.wait(200ms);
+    }
+    EXPECT_GT(compared, 0) << "no treasure of the bag was compared";
+  });
+}
+
 TEST_P(TreasureJourney, TheJumpButtonsLeadToTheWorkshopAndBack) {
   openTreasures();
   player.click("rightBF.levelupBtn");

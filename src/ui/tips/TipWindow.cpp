@@ -20,6 +20,8 @@ void TipWindow::init() {
       rt::make<TipSheet>(this, Widgets{widget("tipline1"), widget("tipline2"), widget("tipline3"), widget("tipline4")});
 }
 
+double TipWindow::tipWidth() const { return tipGraph ? tipGraph->width() : 0; }
+
 void TipWindow::resizeBackground(rt::Size size) {
   tipGraph->setVisible(size.width > 0);
   tipGraph->setSize(size.width, size.height);

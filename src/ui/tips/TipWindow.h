@@ -13,6 +13,8 @@ class TipWindow : public BaseWin {
   static constexpr std::string_view kLayout = "com.quorin.swc.ItemTIP", kModuleKey = "tips";
 
   void init() override;
+  /// The background's width as last drawn; 0 before the layout is built.
+  double tipWidth() const;
 
  protected:
   /// Without a width nothing shows.

@@ -17,7 +17,7 @@ void TipsMediator::onRegister() {
 
 void TipsMediator::onAction(TipsEvent& event) {
   if (event.actionType == TipsEvent::kShowComparison) {
-    panel_->secondTip()->showTip(event.goods, event.pt);
+    panel_->secondTip()->showTip(event.goods, event.pt, panel_->bagTipsWin()->tipWidth());
   } else {
     panel_->secondTip()->unShowTip();
   }

@@ -6,6 +6,7 @@
 #include "engine/text/TextField.h"
 #include "modules/consume/view/ConsumeEvent.h"
 #include "runtime/display/InputEvents.h"
+#include "ui/win/BackKey.h"
 
 namespace kesra::consume {
 
@@ -56,8 +57,16 @@ void ConsumeWin::onClick(rt::Event& event) {
 
 void ConsumeWin::setVisible(bool visible) {
   BaseWin::setVisible(visible);
+  // The question stands over the window that asked it, off the window stack: the back key answers it as its close.
+  if (visible) {
+    backkey::hold(*this, {this, &ConsumeWin::onBack});
+  } else {
+    backkey::release(*this);
+  }
   if (visible && dic) fadeIn();
 }
+
+void ConsumeWin::onBack() { setVisible(false); }
 
 void ConsumeWin::centre() {
   const auto engine = FZObj::getInstance();

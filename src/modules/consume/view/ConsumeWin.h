@@ -13,7 +13,7 @@ class ToggleButton;
 namespace kesra::consume {
 
 /// Asks whether to spend: a question, OK, cancel, close and "not again today". It stays out of the window stack.
-/// OK raises a ConsumeEvent; each of the three buttons hides it.
+/// OK raises a ConsumeEvent; each of the three buttons hides it, and so does the back key while it shows.
 class ConsumeWin : public BaseWin {
  public:
   static constexpr char kLayout[] = "com.quorin.swc.ConsumeTIP";
@@ -35,6 +35,7 @@ class ConsumeWin : public BaseWin {
 
  private:
   void onClick(rt::Event& event);
+  void onBack();
   void centre();
 
   rt::Ref<Button> okBtn_, cancelBtn_, closeBtn_;

@@ -22,6 +22,7 @@
 #include "ui/tips/TipsHelper.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/win/BackKey.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra::equip {
@@ -122,6 +123,9 @@ void UpEquipLevelWin::init() {
 void UpEquipLevelWin::show() {
   UILayoutManager::centerOneWin(this);
   setVisible(true);
+  // Off the window stack, over the partner window: the back key closes it as its close button does, and the partner
+  // window stays.
+  backkey::hold(*this, {this, &UpEquipLevelWin::hide});
 }
 
 void UpEquipLevelWin::draw() {
@@ -220,6 +224,7 @@ void UpEquipLevelWin::successAfterUp(const rt::Ref<EquipVO>& raised) {
 }
 
 void UpEquipLevelWin::hide() {
+  backkey::release(*this);
   if (WorkshopLook::tips()) {
     WorkshopLook::tips()->removeTip(equipIconCon);
     WorkshopLook::tips()->unEqTips();

@@ -1,6 +1,8 @@
 #include "modules/inherit/view/PartnerInheritWnd.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "data/model/partner/PartnerData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -27,6 +29,8 @@ namespace Comp = CompHelper;
 
 constexpr char kChoose[] = "compChoose";
 constexpr double kCarriedLeft = 165, kStandDrop = 170, kChooseLeft = 90, kChooseUp = 35;
+/// How far the pointer, held, moves a picked-up partner before its release puts him down.
+constexpr double kDragStart = 10;
 
 std::string head(int i, std::string_view part = {}) {
   std::string key = "headbox.alonehead." + std::to_string(i);
@@ -69,6 +73,7 @@ void PartnerInheritWnd::init() {
   for (const auto& slot : heads_) {
     if (slot) slot->on(rt::Press, {this, &PartnerInheritWnd::onHeadDown});
   }
+  on(rt::Release, {this, &PartnerInheritWnd::onLetGo});
   hooked_ = true;
   for (const auto& stand : {m_centre_recinheritStart, m_centre_recinheritEnd}) {
     if (stand) stand->setVisible(false);
@@ -105,6 +110,7 @@ void PartnerInheritWnd::hide() {
     for (const auto& slot : heads_) {
       if (slot) slot->off(rt::Press, {this, &PartnerInheritWnd::onHeadDown});
     }
+    off(rt::Release, {this, &PartnerInheritWnd::onLetGo});
     hooked_ = false;
   }
   AutoAddListener::removeListenerAndParam(this, dic);
@@ -225,6 +231,7 @@ void PartnerInheritWnd::onHeadDown(rt::PointerEvent& event) {
   if (found == heads_.end()) return;
   const int index = page_ * kHeads + static_cast<int>(found - heads_.begin());
   destroyFigure(carried_);
+  liftedAt_.reset();
   const auto partner = index < std::ssize(shownList_) ? shownList_[index] : nullptr;
   if (!partner || partner->m_ID == carriedId_) {
     carriedId_ = 0;
@@ -236,6 +243,16 @@ void PartnerInheritWnd::onHeadDown(rt::PointerEvent& event) {
   addChild(carried_);
   const rt::Point at = pointer();
   carried_->setPosition(at.x - scaled(kCarriedLeft), at.y);
+  liftedAt_ = rt::Point{event.stageX, event.stageY};
+}
+
+void PartnerInheritWnd::onLetGo(rt::PointerEvent& event) {
+  const auto lifted = std::exchange(liftedAt_, std::nullopt);
+  if (!lifted || !carried_) return;
+  // A press and release on the head only picks the partner up: he stays carried until the next press.
+  const rt::Point at{event.stageX, event.stageY};
+  if (std::hypot(at.x - lifted->x, at.y - lifted->y) < kDragStart) return;
+  dropAt(at);
 }
 
 // ---- Stands
@@ -289,10 +306,12 @@ void PartnerInheritWnd::drop(bool giver) {
   }
   destroyFigure(carried_);
   carriedId_ = 0;
+  liftedAt_.reset();
 }
 
-void PartnerInheritWnd::onDefaultMouseDown(rt::PointerEvent& event) {
-  const rt::Point at{event.stageX, event.stageY};
+void PartnerInheritWnd::onDefaultMouseDown(rt::PointerEvent& event) { dropAt({event.stageX, event.stageY}); }
+
+void PartnerInheritWnd::dropAt(rt::Point at) {
   if (inside(m_centre_recinheritStart, at)) {
     drop(true);
   } else if (inside(m_centre_recinheritEnd, at)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class PartnerInheritWnd : public BaseWin, public IAutoBound {
   void onFrame(rt::Event& event);
   void onDefaultMouseDown(rt::PointerEvent& event);
   void onHeadDown(rt::PointerEvent& event);
+  /// A head's partner carried away with the pointer held is put down where it is let go, as a press there would.
+  void onLetGo(rt::PointerEvent& event);
+  /// A pointer-down at `at` on the stage, over a stand or elsewhere.
+  void dropAt(rt::Point at);
   void updateLeftAndRightInfo();
   void putOnStand(bool giver, const rt::Ref<MsgFORMATIONPARTNER>& partner);
   void drop(bool giver);
@@ -67,6 +72,8 @@ class PartnerInheritWnd : public BaseWin, public IAutoBound {
   rt::Ref<Graph> figureHolder_;
   std::vector<rt::Ref<Graph>> heads_;
   bool hooked_ = false;
+  /// Where the pointer went down on the head whose partner it carries, until it is let go.
+  std::optional<rt::Point> liftedAt_;
 };
 
 }  // namespace kesra::inherit

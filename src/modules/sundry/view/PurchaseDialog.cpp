@@ -139,7 +139,14 @@ void PurchaseDialog::onInput() {
     ok->setDisabled(count_ <= 0);
     ok->setMouseEnabled(count_ > 0);
     const std::string shown = std::to_string(count_);
-    if (field->text() != shown) field->setText(shown);
+    if (field->text() != shown) {
+      const bool emptied = field->text().empty();
+      field->setText(shown);
+      // The caret stays where the player types: an emptied field's 0 is selected, so the next digit replaces it, and
+      // a rewritten count ("03", or one over the maximum) takes the next digit behind it.
+      const int end = field->length();
+      field->setSelection(emptied ? 0 : end, end);
+    }
   }
   skin_->widget<TextField>("tishikuang.Costtext2")->setText(costText());
 }

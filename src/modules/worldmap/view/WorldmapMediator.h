@@ -22,6 +22,7 @@ class WorldmapMediator : public rt::Mediator {
  private:
   void onShow(const rt::Notification& note);
   void onHide(const rt::Notification& note);
+  void keepTrackerAway();
   void onStageOpened();
   void SendCurrentStageTg();
 
