@@ -18,6 +18,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Filter.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Node.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -491,6 +492,41 @@ TEST_P(GuildJourney, TheWindowComesBackWhereItStoodWhateverGlowsBesideItsTabs) {
   openHome();
   player.wait(3s);
   EXPECT_EQ(player.find("joinguild.bg")->globalBounds().x, first);
+}
+
+// The back key takes the window away with the dialog that stood over it: the guild opened again shows its page, and
+// neither the dialog nor its pick.
+TEST_P(GuildJourney, ADialogLeftByTheBackKeyDoesNotComeBackWithTheWindow) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1250, 650}};
+  joinAs(GuildWorld::kChief);
+  onEachScreen(kScreens, [&](const rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickInMainBar(player, isTouch(), "guildSp.guild");
+    player.waitFor("joinguild.infoMember.memberList.0.member");
+    player.wait(500ms);
+    player.click("joinguild.leftListInfo.transferGuild");
+    player.click(player.waitFor("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox"));
+    ASSERT_FALSE(player.textOf("joinguild.transferTIP.choose.playerName").empty());
+    player.click("joinguild.leftListInfo.juanxian");
+    ASSERT_TRUE(player.sees("joinguild.contributeTIP.money"));
+    player.pressKey(rt::key::Back);
+    player.wait(1500ms);
+    ASSERT_FALSE(player.sees("joinguild.infoMember.memberList.0.member")) << "the back key closes the guild";
+
+    clickInMainBar(player, isTouch(), "guildSp.guild");
+    player.waitFor("joinguild.infoMember.memberList.0.member");
+    tab("warehouse");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("joinguild.transferTIP.choose.transferBtn")) << "the transfer came back by itself";
+    EXPECT_FALSE(player.sees("joinguild.contributeTIP.money")) << "the donation came back by itself";
+    player.checkLayout();
+    // Asked for again, the transfer begins afresh.
+    tab("member");
+    player.click("joinguild.leftListInfo.transferGuild");
+    player.waitFor("joinguild.transferTIP.nochoose.allPlayer.playerList.0.insidebox");
+    EXPECT_TRUE(player.textOf("joinguild.transferTIP.choose.playerName").empty()) << "the old pick stays";
+  });
 }
 
 TEST_P(GuildJourney, OnTheLargeScreenTheWindowIsLaidOutLarge) {

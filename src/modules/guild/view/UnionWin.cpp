@@ -121,8 +121,15 @@ void UnionWin::setVisible(bool visible) {
     setX((stage->stageWidth - kTouchWidth) / 2);
     setY((stage->stageHeight - kTouchHeight) / 2);
   }
-  // Whatever took the window away, Enter belongs to the chat again.
-  if (wasShowing && !visible) Constrant::getInstance()->CHAT_FOCUS = true;
+  if (wasShowing && !visible) {
+    // Whatever took the window away, Enter belongs to the chat again, and its dialogs go with it: the window comes
+    // back without a transfer or a donation that the player had left.
+    Constrant::getInstance()->CHAT_FOCUS = true;
+    if (isInit()) {
+      onCloseTransfer();
+      hideDonation();
+    }
+  }
 }
 
 void UnionWin::closeView() {
