@@ -971,10 +971,10 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_EQ(window->autoFightMonser, 1);
 }
 
-/// Other players walk the quay's rows where the player comes in. The sandbox's strollers keep to the top of them, and
-/// one who walks there beside the captain, at the top or the foot of their rows, at his place or left or right of him,
-/// stands with his body, name and title clear of every piece of the main screen: not under the chat or the bars
-/// below, nor the menus above.
+/// Other players walk the quay's rows about where the player comes in. One who walks the sandbox's strollers' rows
+/// beside the captain, at the top or the foot of them, at his place or left or right of him, stands with his body,
+/// name and title clear of every piece of the main screen: not under the chat or the bars below, nor the menus above,
+/// where the captain comes in and once he has walked up to a townsman, the camera following him.
 TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
   // The rows the strollers take over a whole round of the town's clock, each with who walks there.
   std::map<int, Stroller> rows;
@@ -982,13 +982,14 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
     for (const Stroller& one : sandbox::strollersAt(beat)) rows.try_emplace(one.y, one);
   }
   ASSERT_FALSE(rows.empty());
-  // Not yet: on the screens 800 and 960x540, whose camera follows the captain up and down the quay, a stroller stands
-  // lower on the screen than he does where the captain comes in at the entrance's top, under the chat's line or the
-  // touch builds' small view at his left and the task tracer at his right; and on the mouse build's screen 960x640 its
-  // task tracer stands right of the captain, over a stroller beside him.
-  const auto stillOpen = [this](rt::Size screen) {
-    return screen.width == 800 || (screen.width == 960 && (screen.height == 540 || !isTouch()));
-  };
+  // Not yet, where no row of the quay stands a stroller clear beside the captain at both the entrance's top and its
+  // foot, between which the camera that follows him moves 49 px: on the screen 800x480 the space between the
+  // fighting bar (to y 128) and the touch builds' small chat view (from y 274) or the mouse build's left column is
+  // hardly taller than a stroller with his name and title (138 px), and the menus reach y 148 at his right; on the
+  // mouse build's screen 960x540 the ship plate stands left of the captain and the unfolded task tracer right of him,
+  // and on its screen 960x640 the tracer's first line stands at the height of a stroller's feet right of him, which
+  // only a row above the quay's top would clear.
+  const auto stillOpen = [this](rt::Size screen) { return screen.width == 800 || (screen.width == 960 && !isTouch()); };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (stillOpen(screen)) continue;
@@ -997,11 +998,18 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
     showOthers();
     const rt::Rect area = entranceArea();
     ASSERT_GT(area.width, 0);
-    for (const double far : {0.0, 1.0}) {
-      const std::string at = fmt::format("{} at {}x{}", far == 0 ? "at the entrance's top left" : "at its foot right",
-                                         screen.width, screen.height);
-      me()->setPoint({area.x + far * (area.width - 1), area.y + far * (area.height - 1)});
-      player.wait(500ms);
+    // As he comes in, at the entrance's top left and its foot right, and once he has walked up to the jeweller.
+    for (const int moment : {0, 1, 2}) {
+      const std::string at = fmt::format(
+          "{} at {}x{}",
+          std::array{"at the entrance's top left", "at its foot right", "walked up to the jeweller"}[moment],
+          screen.width, screen.height);
+      if (moment < 2) {
+        me()->setPoint({area.x + moment * (area.width - 1), area.y + moment * (area.height - 1)});
+        player.wait(500ms);
+      } else {
+        walkUpTo(kJeweller);
+      }
       std::vector<Stroller> beside;
       for (const Stroller* row : {&rows.begin()->second, &rows.rbegin()->second}) {
         for (const int side : {-1, 0, 1}) {
