@@ -79,10 +79,23 @@ class TownJourney : public BothBuildsJourney {
     roles()->startOSD();
   }
 
+  /// Comes into the quiet town with every event offered, whose buttons fill the screen's right edge.
+  void enterTownWithEveryEvent(rt::Size screen) {
+    server.prepare([](sandbox::Player& visitor) {
+      visitor.state<sandbox::Town>().isLively = false;
+      auto& events = visitor.state<sandbox::Events>();
+      events.worldBoss = events.siege = sandbox::Events::kOpen;
+      events.guildBoss = true;
+      visitor.announce("everyWindowOffered");
+    });
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+  }
+
   /// Walks the player up to a townsman by a route from the town's home point, where a stage or the chart brings him
-  /// back, as the tracer and the guide walk him, and closes the townsman's dialog.
-  void walkUpTo(int npc) {
-    me()->setPoint(kTownStart);
+  /// back, as the tracer and the guide walk him, or from another point of the quay, and closes the townsman's dialog.
+  void walkUpTo(int npc, rt::Point from = kTownStart) {
+    me()->setPoint(from);
     player.wait(300ms);
     rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
     player.waitFor("npcDialog.close");
@@ -730,15 +743,7 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
-    server.prepare([](sandbox::Player& visitor) {
-      visitor.state<sandbox::Town>().isLively = false;
-      auto& events = visitor.state<sandbox::Events>();
-      events.worldBoss = events.siege = sandbox::Events::kOpen;
-      events.guildBoss = true;
-      visitor.announce("everyWindowOffered");
-    });
-    player.logIn(GetParam(), screen);
-    player.wait(1s);
+    enterTownWithEveryEvent(screen);
     const rt::Rect entrance = entranceArea();
     ASSERT_GT(entrance.width, 0);
     // Once he has walked up to a shopkeeper, whose sign his title may touch as he stands 50 px short of him, neither
@@ -966,10 +971,10 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_EQ(window->autoFightMonser, 1);
 }
 
-/// Other players walk the quay's rows where the player comes in. The sandbox's strollers keep to the top of them, and
-/// one who walks there beside the captain, at the top or the foot of their rows, at his place or left or right of him,
-/// stands with his body, name and title clear of every piece of the main screen: not under the chat or the bars
-/// below, nor the menus above.
+/// Other players walk the quay's rows about where the player comes in. One who walks the sandbox's strollers' rows
+/// beside the captain, at the top or the foot of them, at his place or left or right of him, stands with his body,
+/// name and title clear of every piece of the main screen: not under the chat or the bars below, nor the menus above,
+/// where the captain comes in and once he has walked up to a townsman, the camera following him.
 TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
   // The rows the strollers take over a whole round of the town's clock, each with who walks there.
   std::map<int, Stroller> rows;
@@ -977,13 +982,14 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
     for (const Stroller& one : sandbox::strollersAt(beat)) rows.try_emplace(one.y, one);
   }
   ASSERT_FALSE(rows.empty());
-  // Not yet: on the screens 800 and 960x540, whose camera follows the captain up and down the quay, a stroller stands
-  // lower on the screen than he does where the captain comes in at the entrance's top, under the chat's line or the
-  // touch builds' small view at his left and the task tracer at his right; and on the mouse build's screen 960x640 its
-  // task tracer stands right of the captain, over a stroller beside him.
-  const auto stillOpen = [this](rt::Size screen) {
-    return screen.width == 800 || (screen.width == 960 && (screen.height == 540 || !isTouch()));
-  };
+  // Not yet, where no row of the quay stands a stroller clear beside the captain at both the entrance's top and its
+  // foot, between which the camera that follows him moves 49 px: on the screen 800x480 the space between the
+  // fighting bar (to y 128) and the touch builds' small chat view (from y 274) or the mouse build's left column is
+  // hardly taller than a stroller with his name and title (138 px), and the menus reach y 148 at his right; on the
+  // mouse build's screen 960x540 the ship plate stands left of the captain and the unfolded task tracer right of him,
+  // and on its screen 960x640 the tracer's first line stands at the height of a stroller's feet right of him, which
+  // only a row above the quay's top would clear.
+  const auto stillOpen = [this](rt::Size screen) { return screen.width == 800 || (screen.width == 960 && !isTouch()); };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (stillOpen(screen)) continue;
@@ -992,11 +998,18 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
     showOthers();
     const rt::Rect area = entranceArea();
     ASSERT_GT(area.width, 0);
-    for (const double far : {0.0, 1.0}) {
-      const std::string at = fmt::format("{} at {}x{}", far == 0 ? "at the entrance's top left" : "at its foot right",
-                                         screen.width, screen.height);
-      me()->setPoint({area.x + far * (area.width - 1), area.y + far * (area.height - 1)});
-      player.wait(500ms);
+    // As he comes in, at the entrance's top left and its foot right, and once he has walked up to the jeweller.
+    for (const int moment : {0, 1, 2}) {
+      const std::string at = fmt::format(
+          "{} at {}x{}",
+          std::array{"at the entrance's top left", "at its foot right", "walked up to the jeweller"}[moment],
+          screen.width, screen.height);
+      if (moment < 2) {
+        me()->setPoint({area.x + moment * (area.width - 1), area.y + moment * (area.height - 1)});
+        player.wait(500ms);
+      } else {
+        walkUpTo(kJeweller);
+      }
       std::vector<Stroller> beside;
       for (const Stroller* row : {&rows.begin()->second, &rows.rbegin()->second}) {
         for (const int side : {-1, 0, 1}) {
@@ -1018,6 +1031,90 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
         }
       }
       meet({}, 500ms);
+    }
+  }
+}
+
+/// On the touch builds' small screens, whose camera follows the player up and down the quay as well as along it, no
+/// piece of the main screen lies over a townsman's sign, with a margin, wherever the player rests: anywhere in the
+/// entrance's area, and walked up to any townsman from the home point or from the quay's right end. As he walks right
+/// along the quay from the entrance's rows, a sign passes under a piece only where no place on the quay's rows would
+/// stand it clear at that point of the screen: the buttons at its right edge, the settings and the events', and on the
+/// screen 800 wide the tasks' button too.
+TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenAlongTheQuay) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's left column and grid still lie over the townsmen's signs";
+  constexpr double kMargin = 3;
+  // The rows of the quay where a townsman may stand, against the row where each stands.
+  constexpr double kHighestRow = 820, kLowestRow = 900;
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    if (!std::exchange(first, false)) restart();
+    enterTownWithEveryEvent(screen);
+    const rt::Rect entrance = entranceArea();
+    ASSERT_GT(entrance.width, 0);
+    const auto pieces = [&] {
+      std::vector<rt::Rect> boxes;
+      for (const auto& piece : mainScreenPieces()) boxes.push_back(piece->globalBounds());
+      return boxes;
+    };
+    const auto clear = [](const rt::Rect& sign, const std::vector<rt::Rect>& boxes) {
+      return std::ranges::none_of(boxes, [&](const rt::Rect& box) { return box.intersects(sign); });
+    };
+    // At rest, every sign in sight stands clear by the margin, and so does the townsman walked up to.
+    const auto look = [&](const std::string& moment, int metNpc = 0) {
+      const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
+      for (const auto& [what, sign] : sightsOfTheScene()) {
+        if (!what.starts_with("the sign") && what != fmt::format("the townsman {}", metNpc)) continue;
+        for (const auto& piece : mainScreenPieces()) {
+          const rt::Rect box = piece->globalBounds();
+          EXPECT_FALSE(box.intersects(sign.inflated(kMargin, kMargin)))
+              << search::pathOf(piece) << " " << boxText(box) << " within " << kMargin << " px of " << what << " "
+              << boxText(sign) << " " << at;
+        }
+      }
+    };
+    for (const double far : {0.0, 1.0}) {
+      me()->setPoint({entrance.x + far * (entrance.width - 1), entrance.y + far * (entrance.height - 1)});
+      player.wait(500ms);
+      look(far == 0 ? "at the entrance's top left" : "at the entrance's foot right");
+    }
+    // The walk, the camera following him up and down as well as along: at each point of it, the player in the
+    // entrance's top row and in its foot row. A townsman's place, one for the whole walk, would stand his sign at the
+    // same point of the screen at either height, a row higher or lower on the quay.
+    const std::vector<rt::Rect> boxes = pieces();
+    for (double x = entrance.x; x <= 2000; x += 40) {
+      std::map<std::string, std::vector<std::pair<rt::Rect, double>>> seen;
+      for (const double row : {entrance.y, entrance.bottom() - 1}) {
+        me()->setPoint({x, row});
+        player.wait(150ms);
+        for (const auto& [what, sign] : sightsOfTheScene()) {
+          if (!what.starts_with("the sign")) continue;
+          const auto townsman = roles()->searchNPC(std::stoi(what.substr(what.rfind(' ') + 1)));
+          ASSERT_TRUE(townsman) << what;
+          seen[what].emplace_back(sign, townsman->position().y);
+        }
+      }
+      const std::string at = fmt::format("the player at {} at {}x{}", x, screen.width, screen.height);
+      for (const auto& [what, signs] : seen) {
+        const bool under = std::ranges::any_of(signs, [&](const auto& sign) { return !clear(sign.first, boxes); });
+        if (!under) continue;
+        std::optional<double> better;
+        for (double other = kHighestRow; other <= kLowestRow && !better; other += 2) {
+          if (std::ranges::all_of(signs, [&](const auto& sign) {
+                return clear(sign.first.translated({0, other - sign.second}), boxes);
+              })) {
+            better = other;
+          }
+        }
+        EXPECT_FALSE(better) << "a piece of the main screen over " << what << " " << boxText(signs.front().first)
+                             << ", which the quay's row " << *better << " would stand clear, " << at;
+      }
+    }
+    for (const int npc : kShopkeepers) {
+      walkUpTo(npc);
+      look(fmt::format("walked up to {} from the home point", npc), npc);
+      walkUpTo(npc, {2000, kTownStart.y});
+      look(fmt::format("walked up to {} from the quay's right end", npc), npc);
     }
   }
 }

@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kTownMap = 1;
 constexpr int kStrollIntervalMs = 3000;
-/// The quay's rows where the strollers walk, from the top one to just below the lowest.
-constexpr std::pair<int, int> kStrollRows{866, 872};
+/// The quay's rows where the strollers walk, from the top one to just below the lowest: a little above the rows where
+/// the player comes in, at the height of a player who has walked up to a townsman on the small screens.
+constexpr std::pair<int, int> kStrollRows{836, 842};
 
 const std::array<Stroller, 6> kStrollers = {{
     {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3, .x = 980},
@@ -25,8 +26,9 @@ const std::array<Stroller, 6> kStrollers = {{
 }  // namespace
 
 /// The same walk in every run: each strolls around a spot of his own, rests now and then, and is away for a while. They
-/// keep to the top of the rows where the player comes in, as another player's captain walks the quay: there, beside
-/// him, they stand clear of the menus above and of the chat and the bars below.
+/// keep to the rows just above where the player comes in, as another player's captain walks the quay: there, beside
+/// him where he comes in and where he stands before a townsman, they stand clear of the menus above and of the chat
+/// and the bars below, on the small screens too, whose camera follows him up and down the quay.
 std::vector<Stroller> strollersAt(int beat) {
   std::vector<Stroller> present;
   for (int n = 0; n < int(kStrollers.size()); ++n) {
