@@ -132,14 +132,18 @@ void StageClearShow::onOpen() {
 
   box_->selectState(kBoxClosed);
   box_->setVisible(true);
-  box_->setButtonMode(true);
-  box_->on(rt::Click, {this, &StageClearShow::onBoxClick});
+  box_->setButtonMode(false);
   for (const Slot& slot : slots_) {
     slot.icon->setVisible(false);
     slot.text->setVisible(false);
   }
   playEntrance();
-  later(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
+  // The box takes its press once the guide can point at it: a press before would open it under the guide's pointer.
+  later(2100ms, {this, [this] {
+                   box_->setButtonMode(true);
+                   box_->on(rt::Click, {this, &StageClearShow::onBoxClick});
+                   role()->displayList->put(kBoxGuideAnchor, box_);
+                 }});
 }
 
 /// The window, the banner and the box, each after the other.
@@ -271,6 +275,9 @@ void StageClearShow::finish() {
   }
   scene->ll->show(false);
   stageclearWin_->setVisible(false);
+  // An arrow that a later step points at the box would stand where nothing is.
+  if (role()->displayList->get(kBoxGuideAnchor).as<rt::Node>().get() == box_.get())
+    role()->displayList->remove(kBoxGuideAnchor);
   tipHold_.hold(false);
 }
 
