@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
+#include "engine/text/TextField.h"
 #include "modules/script/view/NewWelcome.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -134,13 +135,18 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
   screenshot("1-chart");
   follow("story");
-  // The first clear's box waits to be pressed, and the guide says so; the press on it takes the step.
+  // The first clear's box waits to be pressed, and the guide says so; the press on it takes the step. A press before
+  // the guide can point at it leaves it shut.
   road.playToTheBox();
+  player.clickAt(search::middleOf(player.find("stageclear.box")));
+  player.wait(300ms);
+  EXPECT_FALSE(player.seesText("沙银 X")) << "the box opened before the guide could point at it";
   player.waitUntil("the box's pointer", [] { return CaptainsRoad::guidedAnchor() == "2101"; });
   EXPECT_EQ(guide()->arrowCaption(), "点开宝箱");
   screenshot("1-box");
   road.openTheBox();
   EXPECT_TRUE(role()->hasFlag(kFirstBoxGuide)) << "the press on the box left its pointer for the next clear";
+  EXPECT_FALSE(role()->displayList->containsKey("2101")) << "the clear's box stays an anchor after the clear";
 
   // At home the chart and the second stage, since one crab of three leaves the task nothing to claim yet.
   follow("1800");
@@ -221,10 +227,23 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   // The player reads what the task's claim gave, which floats over the window a while.
   player.wait(3s);
   screenshot("3-training");
+  // The arrow stands as large in the window as beside the bars, where the large screen scales the window up.
+  const auto caption = search::byText("点亮它").as<TextField>();
+  ASSERT_TRUE(caption);
+  const double letters = caption->defaultTextFormat().size.value_or(0) *
+                         (caption->localToGlobal({1, 0}).x - caption->localToGlobal({0, 0}).x);
+  EXPECT_NEAR(letters, screen().width == 1920 ? 24 : 12, 0.5) << "the caption's letters inside the training";
+  const auto picture = guide()->arrowPicture();
+  const double drawn = picture->localToGlobal({1, 0}).x - picture->localToGlobal({0, 0}).x;
+  EXPECT_NEAR(std::abs(drawn), 1, 0.01) << "the arrow's picture scaled in the training";
   const double points = role()->practice();
   follow("0201");
   player.waitUntil("the first point lit", [&] { return role()->practice() < points; });
-  player.click(role()->displayList->get("0203").as<rt::Node>());
+  // Then at the training's close, and the chart's pointer only once the window is gone.
+  player.waitUntil("the training's close's pointer", [] { return CaptainsRoad::guidedAnchor() == "0203"; });
+  EXPECT_EQ(guide()->arrowCaption(), "点这里关闭");
+  screenshot("3-training-close");
+  follow("0203");
 
   // Then the fourth stage.
   follow("1800");
