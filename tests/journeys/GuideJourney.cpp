@@ -94,6 +94,14 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
         fmt::format("guide-{}-{}x{}-{}", isTouch() ? "touch" : "mouse", screen().width, screen().height, name));
   }
 
+  /// Logs in and starts the game, in the town.
+  void enterTheTown() {
+    player.logIn(std::get<0>(GetParam()), screen());
+    if (!isTouch()) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+  }
+
   /// Presses what the guide points at, which must be that.
   void follow(std::string_view expected) { EXPECT_EQ(road.pressWhatTheGuidePointsAt(), expected); }
 
@@ -115,11 +123,29 @@ INSTANTIATE_TEST_SUITE_P(Each, GuideJourney,
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          guideCaseName);
 
+TEST_P(GuideJourney, AFirstBoxPressedAtOnceOpensAndLeavesTheGuideNothingToPointAt) {
+  enterTheTown();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  follow("1800");
+  player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  follow("story");
+  road.playToTheBox();
+  // The player presses the box as it comes in, before the guide points at it.
+  const auto box = player.find("stageclear.box");
+  player.clickAt(search::middleOf(box));
+  player.waitUntil(
+      "the box's rewards", [this] { return player.seesText("沙银 X"); }, 1s);
+  // The moment of the box's pointer passes while its rewards fly out.
+  player.wait(2500ms);
+  EXPECT_NE(CaptainsRoad::guidedAnchor(), "2101") << "the guide points beside the opened box";
+  EXPECT_FALSE(role()->displayList->containsKey("2101")) << "the opened box became the guide's anchor";
+  player.waitUntil(
+      "the way on", [this] { return player.sees("returnbtn") || player.sees("gb"); }, 30s);
+  EXPECT_FALSE(role()->displayList->containsKey("2101")) << "the clear's box stays an anchor after the clear";
+}
+
 TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
-  player.logIn(std::get<0>(GetParam()), screen());
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  enterTheTown();
   // The guide hears of each level before this does.
   const auto watch = rt::make<rt::Object>();
   std::vector<int> levelsGreeted;
@@ -135,12 +161,8 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
   screenshot("1-chart");
   follow("story");
-  // The first clear's box waits to be pressed, and the guide says so; the press on it takes the step. A press before
-  // the guide can point at it leaves it shut.
+  // The first clear's box waits to be pressed, and the guide says so; the press on it takes the step.
   road.playToTheBox();
-  player.clickAt(search::middleOf(player.find("stageclear.box")));
-  player.wait(300ms);
-  EXPECT_FALSE(player.seesText("沙银 X")) << "the box opened before the guide could point at it";
   player.waitUntil("the box's pointer", [] { return CaptainsRoad::guidedAnchor() == "2101"; });
   EXPECT_EQ(guide()->arrowCaption(), "点开宝箱");
   screenshot("1-box");
@@ -337,10 +359,7 @@ TEST_P(GuideJourney, PointsAtAStoryTaskLeftUnclaimedAndCountsItsNextOneDone) {
     tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimed;
     tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kClaimable, .reached = 2};
   });
-  player.logIn(std::get<0>(GetParam()), screen());
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  enterTheTown();
   player.waitUntil("the guide's pointer", CaptainsRoad::guides);
   follow("0300");
   follow("0302");
@@ -379,10 +398,7 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
       tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
     tasks[kBountyTask] = {sandbox::Tasks::kInProgress, 0, 0};
   });
-  player.logIn(std::get<0>(GetParam()), screen());
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  enterTheTown();
   player.closeActivities();
   road.clearStage("【第9话】");
   EXPECT_TRUE(role()->hasFlag(kBountyPrompt));

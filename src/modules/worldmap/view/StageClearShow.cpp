@@ -132,17 +132,16 @@ void StageClearShow::onOpen() {
 
   box_->selectState(kBoxClosed);
   box_->setVisible(true);
-  box_->setButtonMode(false);
+  box_->setButtonMode(true);
+  box_->on(rt::Click, {this, &StageClearShow::onBoxClick});
   for (const Slot& slot : slots_) {
     slot.icon->setVisible(false);
     slot.text->setVisible(false);
   }
   playEntrance();
-  // The box takes its press once the guide can point at it: a press before would open it under the guide's pointer.
+  // A box opened already leaves the guide nothing to point at.
   later(2100ms, {this, [this] {
-                   box_->setButtonMode(true);
-                   box_->on(rt::Click, {this, &StageClearShow::onBoxClick});
-                   role()->displayList->put(kBoxGuideAnchor, box_);
+                   if (!boxOpened_) role()->displayList->put(kBoxGuideAnchor, box_);
                  }});
 }
 
