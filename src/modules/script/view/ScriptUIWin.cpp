@@ -816,9 +816,6 @@ void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
     queue_.push_back(tip);
   }
   page_ = 0;
-  const bool paged = isWebBuild() && queue_.size() > 1;
-  backPage_->setVisible(paged);
-  nextPage_->setVisible(paged);
   if (queue_.empty()) return;
   tipPageManager();
   setVisible(true);
@@ -838,8 +835,7 @@ void ScriptUIWin::showTip2(int tipId) {
   tip->popDesc = rt::toText(row["Pop_Desc"]);
   tip->popLink = rt::toText(row["Routing_ID"]);
   queue_.push_back(tip);
-  backPage_->setVisible(isWebBuild() && queue_.size() > 1);
-  nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
+  showPageArrows();
   setVisible(true);
   placeTip();
   tipWindow_->setVisible(tipShows());
@@ -864,7 +860,16 @@ void ScriptUIWin::pageBy(int step) {
   tipPageManager();
 }
 
+void ScriptUIWin::showPageArrows() {
+  const bool paged = isWebBuild() && queue_.size() > 1;
+  backPage_->setVisible(paged);
+  nextPage_->setVisible(paged);
+}
+
 void ScriptUIWin::tipPageManager() {
+  // The queue may have lost a tip since the arrows were set, as the first skill's tip takes the place of the one
+  // before it: a series of one page has none.
+  showPageArrows();
   if (queue_.empty()) return;
   const int last = static_cast<int>(queue_.size()) - 1;
   if (page_ < 0) page_ = last;

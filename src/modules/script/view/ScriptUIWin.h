@@ -130,6 +130,8 @@ class ScriptUIWin : public BasePopWin {
   void lookForWindowsOver();
   bool windowOverTip() const;
   void tipPageManager();
+  /// The page arrows show on the mouse build while more than one tip is queued.
+  void showPageArrows();
   void onLinkClick(rt::PointerEvent& event);
   std::string linkText(const std::string& link) const;
   void pageBy(int step);
