@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MssionVO.h"
 #include "data/model/story/MyMap.h"
+#include "engine/text/TextField.h"
 #include "modules/script/view/NewWelcome.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
@@ -93,6 +94,14 @@ class GuideJourney : public Journey, public testing::WithParamInterface<std::tup
         fmt::format("guide-{}-{}x{}-{}", isTouch() ? "touch" : "mouse", screen().width, screen().height, name));
   }
 
+  /// Logs in and starts the game, in the town.
+  void enterTheTown() {
+    player.logIn(std::get<0>(GetParam()), screen());
+    if (!isTouch()) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+  }
+
   /// Presses what the guide points at, which must be that.
   void follow(std::string_view expected) { EXPECT_EQ(road.pressWhatTheGuidePointsAt(), expected); }
 
@@ -114,11 +123,29 @@ INSTANTIATE_TEST_SUITE_P(Each, GuideJourney,
                                           testing::ValuesIn(RectangleUtil::kDesignSizes)),
                          guideCaseName);
 
+TEST_P(GuideJourney, AFirstBoxPressedAtOnceOpensAndLeavesTheGuideNothingToPointAt) {
+  enterTheTown();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  follow("1800");
+  player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+  follow("story");
+  road.playToTheBox();
+  // The player presses the box as it comes in, before the guide points at it.
+  const auto box = player.find("stageclear.box");
+  player.clickAt(search::middleOf(box));
+  player.waitUntil(
+      "the box's rewards", [this] { return player.seesText("沙银 X"); }, 1s);
+  // The moment of the box's pointer passes while its rewards fly out.
+  player.wait(2500ms);
+  EXPECT_NE(CaptainsRoad::guidedAnchor(), "2101") << "the guide points beside the opened box";
+  EXPECT_FALSE(role()->displayList->containsKey("2101")) << "the opened box became the guide's anchor";
+  player.waitUntil(
+      "the way on", [this] { return player.sees("returnbtn") || player.sees("gb"); }, 30s);
+  EXPECT_FALSE(role()->displayList->containsKey("2101")) << "the clear's box stays an anchor after the clear";
+}
+
 TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
-  player.logIn(std::get<0>(GetParam()), screen());
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  enterTheTown();
   // The guide hears of each level before this does.
   const auto watch = rt::make<rt::Object>();
   std::vector<int> levelsGreeted;
@@ -141,6 +168,7 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   screenshot("1-box");
   road.openTheBox();
   EXPECT_TRUE(role()->hasFlag(kFirstBoxGuide)) << "the press on the box left its pointer for the next clear";
+  EXPECT_FALSE(role()->displayList->containsKey("2101")) << "the clear's box stays an anchor after the clear";
 
   // At home the chart and the second stage, since one crab of three leaves the task nothing to claim yet.
   follow("1800");
@@ -221,10 +249,23 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   // The player reads what the task's claim gave, which floats over the window a while.
   player.wait(3s);
   screenshot("3-training");
+  // The arrow stands as large in the window as beside the bars, where the large screen scales the window up.
+  const auto caption = search::byText("点亮它").as<TextField>();
+  ASSERT_TRUE(caption);
+  const double letters = caption->defaultTextFormat().size.value_or(0) *
+                         (caption->localToGlobal({1, 0}).x - caption->localToGlobal({0, 0}).x);
+  EXPECT_NEAR(letters, screen().width == 1920 ? 24 : 12, 0.5) << "the caption's letters inside the training";
+  const auto picture = guide()->arrowPicture();
+  const double drawn = picture->localToGlobal({1, 0}).x - picture->localToGlobal({0, 0}).x;
+  EXPECT_NEAR(std::abs(drawn), 1, 0.01) << "the arrow's picture scaled in the training";
   const double points = role()->practice();
   follow("0201");
   player.waitUntil("the first point lit", [&] { return role()->practice() < points; });
-  player.click(role()->displayList->get("0203").as<rt::Node>());
+  // Then at the training's close, and the chart's pointer only once the window is gone.
+  player.waitUntil("the training's close's pointer", [] { return CaptainsRoad::guidedAnchor() == "0203"; });
+  EXPECT_EQ(guide()->arrowCaption(), "点这里关闭");
+  screenshot("3-training-close");
+  follow("0203");
 
   // Then the fourth stage.
   follow("1800");
@@ -318,10 +359,7 @@ TEST_P(GuideJourney, PointsAtAStoryTaskLeftUnclaimedAndCountsItsNextOneDone) {
     tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimed;
     tasks[sandbox::Tasks::kSquidTask] = {.state = sandbox::Tasks::kClaimable, .reached = 2};
   });
-  player.logIn(std::get<0>(GetParam()), screen());
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  enterTheTown();
   player.waitUntil("the guide's pointer", CaptainsRoad::guides);
   follow("0300");
   follow("0302");
@@ -360,10 +398,7 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
       tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
     tasks[kBountyTask] = {sandbox::Tasks::kInProgress, 0, 0};
   });
-  player.logIn(std::get<0>(GetParam()), screen());
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  enterTheTown();
   player.closeActivities();
   road.clearStage("【第9话】");
   EXPECT_TRUE(role()->hasFlag(kBountyPrompt));

@@ -34,6 +34,8 @@ namespace {
 constexpr int kLevelUpPush = 30037;
 constexpr int kWorkshopFlag = 8, kTrainingFlag = 9, kFriendsFlag = 10;
 constexpr int kLevelTip = 5;
+/// The tip that tells of the skills.
+constexpr int kSkillsTip = 10;
 
 /// A new captain rises by the experience table as the stages and the tasks give experience.
 class LevelJourney : public Journey {
@@ -298,6 +300,45 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
   guide->changeMap(town);
   EXPECT_EQ(player.find("poptip.poptipbg")->globalBounds(), tip);
   EXPECT_EQ(close->globalBounds(), closeInTown);
+}
+
+// With a second tip behind the level's, the mouse build's page arrows turn the tip's pages, each taking its own press
+// and nothing beneath it answering; the touch builds show no page arrows.
+TEST_P(LevelTipPlaceJourney, TheTipsPageArrowsTurnItsPagesInTheMouseBuild) {
+  clearTheFirstStage();
+  openTheBoxAndWatchTheRewards();
+  goHomeToTheTip();
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  guide->showTip2(kSkillsTip);
+  ASSERT_EQ(guide->tipQueue().size(), 2U);
+  player.wait(500ms);
+  if (GetParam().first == Scenario::NewAccount) {
+    EXPECT_FALSE(player.sees("poptip.backPage"));
+    EXPECT_FALSE(player.sees("poptip.nextPage"));
+    return;
+  }
+  player.screenshot(named("level-tip-two-pages"));
+  for (const std::string key : {"poptip.nextPage", "poptip.backPage"}) {
+    const auto arrow = player.find(key);
+    ASSERT_TRUE(arrow && player.sees(key)) << key;
+    const rt::Point middle = search::middleOf(arrow);
+    const auto target = rt::stage()->pointerTargetAt(middle);
+    EXPECT_TRUE(target && target->isWithin(*arrow))
+        << key << " at " << middle.x << "," << middle.y << " presses " << pressed(arrow);
+    const int page = guide->pageIndex();
+    const std::string title = player.textOf("poptip.tiptitle");
+    const int mapId = role()->mapID();
+    // The mouse comes over the arrow before it presses.
+    rt::stage()->pointerMove(middle);
+    player.wait(300ms);
+    player.clickAt(middle);
+    player.wait(300ms);
+    EXPECT_NE(guide->pageIndex(), page) << key << " did not turn the page";
+    EXPECT_NE(player.textOf("poptip.tiptitle"), title) << key;
+    EXPECT_TRUE(player.sees("poptip.poptipbg")) << key << " closed the tip";
+    EXPECT_EQ(role()->mapID(), mapId) << key << " reached the town beneath";
+    EXPECT_TRUE(CaptainsRoad::inTown()) << key;
+  }
 }
 
 /// A new captain who has seen none of the story, in each build, on the screen where the prompt of the first clear was

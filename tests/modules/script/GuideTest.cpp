@@ -400,12 +400,13 @@ class MouseGuide : public ContentTest {
  protected:
   MouseGuide() {
     loadContent(Scenario::MouseVeteran);
-    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, rt::make<CMD_MSG_ROLE_DATA>(), true);
+    ModelLocator::getInstance()->setVO(ModelKey::ROLE_DATA, character, true);
     root->addChild(guide);
     guide->requestLayout(ScriptUIWin::kLayout, ScriptUIWin::kModule);
     player.waitUntil("the guide", [this] { return guide->isInit(); });
   }
 
+  const rt::Ref<CMD_MSG_ROLE_DATA> character = rt::make<CMD_MSG_ROLE_DATA>();
   const rt::Ref<ScriptUIWin> guide = rt::make<ScriptUIWin>();
 };
 
@@ -424,6 +425,17 @@ TEST_F(MouseGuide, PagingShowsWithMoreThanOneTipAndWrapsBothWays) {
   EXPECT_EQ(player.textOf("tiptitle"), "强化装备");
   EXPECT_TRUE(player.sees("graphImg1"));  // its link, at the place of its icon type
   EXPECT_EQ(player.textOf("graphImg1"), "[强化工坊]");
+}
+
+// The first choice of a skill's tip takes the place of the tip queued before it: one page is left, without arrows.
+TEST_F(MouseGuide, TheFirstSkillsTipInThePlaceOfTheOneBeforeLeavesNoPageArrows) {
+  guide->showTip2(1);
+  character->practiceNum = 2;
+  if (guide->tipQueue().size() == 1) guide->showTip2(6);
+  ASSERT_EQ(guide->tipQueue().size(), 1u);
+  EXPECT_EQ(guide->tipQueue().front()->popID, 6);
+  EXPECT_FALSE(player.sees("backPage"));
+  EXPECT_FALSE(player.sees("nextPage"));
 }
 
 }  // namespace

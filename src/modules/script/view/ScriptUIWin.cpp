@@ -569,8 +569,11 @@ void ScriptUIWin::placeArrow() {
   const auto parent = anchor->parent();
   if (!parent) return;
 
-  // The arrow last stood on the stage, as large as it stood in its anchor's parent then.
-  arrow_->setScale(1);
+  // The picture and the caption are the large screen's already: a window scaled for it would grow them once more with
+  // its own pieces, so the arrow stands in it as large as beside the bars. On the stage it stood as large as here.
+  const double grown = parent->localToGlobal({1, 0}).x - parent->localToGlobal({0, 0}).x;
+  ownScale_ = grown > 1 ? 1 / grown : 1;
+  arrow_->setScale(ownScale_);
   // The window that the arrow last stood in takes its children apart when it is disposed, the arrow's among them.
   if (content_->parent() != arrow_) arrow_->addChild(content_);
   if (image_->parent() != content_) content_->addChildAt(image_, 0);
@@ -586,8 +589,9 @@ void ScriptUIWin::placeArrow() {
   image_->setScaleX(left ? 1 : -1);
   image_->setX(0);
   label_->setX(left ? 0 : 20 - imageWidth);
-  arrow_->setX(left ? anchor->x() - arrow_->width() - 5 : anchor->x() + anchor->width() + arrow_->width() + 5);
-  arrow_->setY(anchor->name() == "taskone" ? 20 : anchor->y() + (anchor->height() - image_->height()) / 2);
+  const double gap = 5 * ownScale_;
+  arrow_->setX(left ? anchor->x() - arrow_->width() - gap : anchor->x() + anchor->width() + arrow_->width() + gap);
+  arrow_->setY(anchor->name() == "taskone" ? 20 : anchor->y() + (anchor->height() - image_->height() * ownScale_) / 2);
   parent->addChild(arrow_);
 
   anchorPoint_ = anchor->position();
@@ -645,8 +649,8 @@ void ScriptUIWin::standOnTheStage() {
   if (!parent || !stage) return;
   // As large as it stood in the anchor's parent, which a screen may scale.
   const rt::Point origin = parent->localToGlobal({0, 0});
-  arrow_->setScaleX(parent->localToGlobal({1, 0}).x - origin.x);
-  arrow_->setScaleY(parent->localToGlobal({0, 1}).y - origin.y);
+  arrow_->setScaleX((parent->localToGlobal({1, 0}).x - origin.x) * ownScale_);
+  arrow_->setScaleY((parent->localToGlobal({0, 1}).y - origin.y) * ownScale_);
   arrow_->setPosition(parent->localToGlobal(arrowPoint_));
   if (arrow_->parent() != stage) stage->addChild(arrow_);
 }
@@ -655,7 +659,7 @@ void ScriptUIWin::standByTheAnchor() {
   const auto anchor = anchor_.lock();
   const auto parent = anchor ? anchor->parent() : nullptr;
   if (!parent || arrow_->parent() == parent || arrow_->parent() != FZObj::getInstance()->nativeStage) return;
-  arrow_->setScale(1);
+  arrow_->setScale(ownScale_);
   arrow_->setPosition(arrowPoint_);
   parent->addChild(arrow_);
 }
@@ -812,9 +816,6 @@ void ScriptUIWin::showTip1(const rt::Ref<ScriptActVO>& step) {
     queue_.push_back(tip);
   }
   page_ = 0;
-  const bool paged = isWebBuild() && queue_.size() > 1;
-  backPage_->setVisible(paged);
-  nextPage_->setVisible(paged);
   if (queue_.empty()) return;
   tipPageManager();
   setVisible(true);
@@ -834,8 +835,7 @@ void ScriptUIWin::showTip2(int tipId) {
   tip->popDesc = rt::toText(row["Pop_Desc"]);
   tip->popLink = rt::toText(row["Routing_ID"]);
   queue_.push_back(tip);
-  backPage_->setVisible(isWebBuild() && queue_.size() > 1);
-  nextPage_->setVisible(isWebBuild() && queue_.size() > 1);
+  showPageArrows();
   setVisible(true);
   placeTip();
   tipWindow_->setVisible(tipShows());
@@ -860,7 +860,16 @@ void ScriptUIWin::pageBy(int step) {
   tipPageManager();
 }
 
+void ScriptUIWin::showPageArrows() {
+  const bool paged = isWebBuild() && queue_.size() > 1;
+  backPage_->setVisible(paged);
+  nextPage_->setVisible(paged);
+}
+
 void ScriptUIWin::tipPageManager() {
+  // The queue may have lost a tip since the arrows were set, as the first skill's tip takes the place of the one
+  // before it: a series of one page has none.
+  showPageArrows();
   if (queue_.empty()) return;
   const int last = static_cast<int>(queue_.size()) - 1;
   if (page_ < 0) page_ = last;

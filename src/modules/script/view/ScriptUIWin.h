@@ -130,6 +130,8 @@ class ScriptUIWin : public BasePopWin {
   void lookForWindowsOver();
   bool windowOverTip() const;
   void tipPageManager();
+  /// The page arrows show on the mouse build while more than one tip is queued.
+  void showPageArrows();
   void onLinkClick(rt::PointerEvent& event);
   std::string linkText(const std::string& link) const;
   void pageBy(int step);
@@ -182,6 +184,8 @@ class ScriptUIWin : public BasePopWin {
   bool following_ = false, waitingForAnchor_ = false, waitingForClick_ = false, tracerListening_ = false;
   int cartoonIndex_ = 0;
   int HD = 1;
+  /// The arrow's scale in its anchor's parent: less than 1 in a window that the large screen scales up.
+  double ownScale_ = 1;
 
   // Scripts and tips
   int mapID_ = 0;

@@ -139,7 +139,10 @@ void StageClearShow::onOpen() {
     slot.text->setVisible(false);
   }
   playEntrance();
-  later(2100ms, {this, [this] { role()->displayList->put(kBoxGuideAnchor, box_); }});
+  // A box opened already leaves the guide nothing to point at.
+  later(2100ms, {this, [this] {
+                   if (!boxOpened_) role()->displayList->put(kBoxGuideAnchor, box_);
+                 }});
 }
 
 /// The window, the banner and the box, each after the other.
@@ -271,6 +274,9 @@ void StageClearShow::finish() {
   }
   scene->ll->show(false);
   stageclearWin_->setVisible(false);
+  // An arrow that a later step points at the box would stand where nothing is.
+  if (role()->displayList->get(kBoxGuideAnchor).as<rt::Node>().get() == box_.get())
+    role()->displayList->remove(kBoxGuideAnchor);
   tipHold_.hold(false);
 }
 
