@@ -7,6 +7,8 @@
 #include "engine/display/Button.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/IdleFighting.h"
 #include "sandbox/server/features/WorldMap.h"
@@ -109,6 +111,27 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   player.click("enterView.returnBtn");
   player.waitFor("enterView.startBtn");
   EXPECT_FALSE(player.seesText("第 1 轮战斗"));
+}
+
+TEST_P(IdleFightJourney, AnEmptiedCountTakesTheDigitsTypedNext) {
+  logIn();
+  openStage();
+  const auto typed = [this](std::string_view text) {
+    rt::stage()->textInput(std::string(text));
+    player.wait(std::chrono::milliseconds(50));
+    return player.textOf("chooseMaxBtn.number_Acct");
+  };
+  // The player presses into the field, rubs the 10 out (twice, to be sure) and types the rounds he wants.
+  player.click("chooseMaxBtn.number_Acct");
+  player.pressKey(rt::key::Backspace);
+  EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "1") << "an emptied field holds the least count";
+  player.pressKey(rt::key::Backspace);
+  EXPECT_EQ(typed("3"), "3") << "not 31, cut to the 17 rounds the vigour allows";
+  EXPECT_EQ(player.textOf("time_Number"), "0:03:00");
+  EXPECT_EQ(typed("1"), "17") << "31 is over the most, and the next digit goes behind it";
+  player.pressKey(rt::key::Backspace);
+  EXPECT_EQ(typed("2"), "12");
+  EXPECT_EQ(player.textOf("time_Number"), "0:12:00");
 }
 
 TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandInItsRightPanel) {

@@ -105,7 +105,12 @@ void OnHookState1Proxy::onInputChanged() {
   int rounds = getInputNumber();
   if (rounds < 1) rounds = 1;
   if (rounds > most) rounds = most;
+  const bool emptied = number_->text().empty();
+  const bool rewritten = number_->text() != std::to_string(rounds);
   setRounds(rounds);
+  // The caret stays where the player types: the 1 of an emptied field is selected, so the next digit replaces it,
+  // and a corrected count takes the next digit behind it.
+  if (rewritten) number_->setSelection(emptied ? 0 : number_->length(), number_->length());
 }
 
 void OnHookState1Proxy::onScroll() { enemies_->setScrollV(static_cast<int>(std::lround(bar_->value()))); }
