@@ -92,7 +92,7 @@ void WorldmapWin::lookOverTitle() {
   const auto covers = [&](const std::optional<rt::Rect>& shown) { return shown && shown->intersects(place); };
   bool covered = covers(shownArea());
   // The windows that open over the chart: those of most modules, and the screens that take the scene's place, as the
-  // idle fighting does, which stand in the chart's layer.
+  // idle fighting does.
   if (const auto screen = ScenePanel::instance(); screen && !covered) {
     for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), rt::Ref<rt::Node>(screen->basePopCon)}) {
       covered = covered || std::ranges::any_of(shownWindowsIn(layer), [&](const rt::Ref<BaseWin>& win) {
