@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "journeys/Places.h"
 #include "runtime/display/Stage.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
@@ -88,6 +89,22 @@ TEST_F(MouseHudJourney, ANewCaptainsSmallButtonsAnswerTheirPressOnEveryScreen) {
     player.waitForTown();
     player.wait(1s);
     pressEach(smallButtons(), screen);
+  });
+}
+
+/// On a stage the main screen's buttons are laid out again for the stage; the settings there still take their press
+/// and send their notification, as in the town. The mouse build registers no settings window, so none opens.
+TEST_F(MouseHudJourney, OnAStageTheSettingsAnswerTheirPress) {
+  const rt::Size sizes[] = {{800, 480}, {1250, 650}, {1920, 1080}};
+  onEachScreen(sizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    goTo(player, false, Place::Stage);
+    player.wait(1s);
+    std::vector<Control> settings = smallButtons();
+    std::erase_if(settings, [](const Control& control) { return std::string_view(control.key) != "SetSp.Set"; });
+    pressEach(settings, screen);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("tishikuang.cancel"));
   });
 }
 

@@ -504,6 +504,38 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   screenshot("worldmap-large-stages");
 }
 
+/// The chart's title stands on the bare chart at every size. On a low screen the island's stages and the idle fighting
+/// over them reach up to it: it goes while they stand over it, so that no piece of its ribbon lies on their edge.
+TEST_P(WorldMapJourney, TheChartsTitleShowsOnTheBareChartAndNeverOnAWindowsEdge) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}}) {
+    const std::string at = fmt::format("{}x{}", screen.width, screen.height);
+    SCOPED_TRACE(at);
+    if (!std::exchange(first, false)) restart();
+    openChart(screen);
+    player.waitUntil("the chart's title", [&] { return player.sees("chartTitle"); });
+    const rt::Rect title = player.find("chartTitle")->globalBounds();
+    EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(title));
+    screenshot("worldmap-title-" + at);
+    const auto expectClearOf = [&](std::string_view what, const rt::Ref<rt::Node>& window) {
+      player.wait(1s);
+      const rt::Rect box = window->globalBounds();
+      EXPECT_FALSE(player.sees("chartTitle") && title.inflated(-2, -2).intersects(box))
+          << "the chart's title at " << title.y << " to " << title.bottom() << " on " << what << " from " << box.y;
+    };
+    openThePalmIslandsStages(player);
+    expectClearOf("the stages", player.find("fightExt"));
+    screenshot("worldmap-title-stages-" + at);
+    // The idle fighting of the island's first stage, from its stage list.
+    player.waitForText("【第9话】");
+    player.click("allRound.leftarrow");
+    player.wait(1s);
+    player.click("autoFight.0");
+    expectClearOf("idle fighting", player.waitFor("enterView.startBtn")->parent()->parent());
+    screenshot("worldmap-title-idle-" + at);
+  }
+}
+
 /// The chart is drawn for a screen wider than most: its compass rose comes in from its corner as far as keeps it whole.
 TEST_P(WorldMapJourney, TheChartsCompassStandsWholeOnEveryScreen) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},

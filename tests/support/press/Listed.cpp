@@ -216,11 +216,18 @@ constexpr Listed kOrdered[] = {
      "Another player's partners fill one page, and the back arrow turns pages only after the first."},
     {"no answer", "companion::CompanionWin(CompanionWin):mycompanion.infopartner.iconWeapon",
      "The treasure button opens the treasures of the own partners only: in another player's roster it does nothing."},
+    // The main screen on a stage, where no menu tip stands that the press would hide.
+    {"no answer", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
+     "The settings window belongs to the touch builds: the mouse build's settings button sends its notification, and nothing there opens a window for it."},
     // The island war's two lists.
     {"no answer", "timedevent::IslandWin:shipscornk.maxView.scrollBar.uparrow",
      "The ships' scores open at their start, where the up arrow of their bar moves nothing."},
     {"no answer", "timedevent::IslandWin:iminguild.maxView.scrollBar.uparrow",
      "The guild's list opens at its start, where the up arrow of its bar moves nothing."},
+    {"no answer", "timedevent::IslandWin:shipscornk.maxView.scrollBar.downarrow",
+     "The war's four guilds fit the ships' scores' five rows, and the down arrow moves the list on only while more entries follow its last row."},
+    {"no answer", "timedevent::IslandWin:iminguild.maxView.scrollBar.downarrow",
+     "The guild's two fighters fit the list's five rows, and the down arrow moves the list on only while more entries follow its last row."},
     // The sea chart, which the route leaves at the story entrance of the player's chapter.
     {"no answer", "WinInstance(com.quorin.swc.Worldmap):wmapline.2004",
      "The island of the chapter that the ship is at enters nothing new: the ship stays, and the entrance it opens is the one shown."},
@@ -234,12 +241,6 @@ constexpr Listed kOpen[] = {
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
     {"no answer", "info::InfoWin(InfoWin):friLevel.uparrow",
      "Owned by another change: on the mouse build ▼ moves the ranks' highlight up and ▲ does nothing."},
-    {"no answer", "timedevent::IslandWin:shipscornk.maxView.scrollBar.downarrow",
-     "On the mouse build the down arrow of the ships' scores changes nothing, as the touch builds' moves the list on; whether its rows fit the view is not judged yet."},
-    {"no answer", "timedevent::IslandWin:iminguild.maxView.scrollBar.downarrow",
-     "On the mouse build the down arrow of the guild's list changes nothing, as the touch builds' moves the list on; whether its rows fit the view is not judged yet."},
-    {"no answer", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):SetSp.Set",
-     "On a stage the mouse build's settings button opens no settings: the click never reaches the settings' opening."},
 };
 
 // clang-format on

@@ -1,6 +1,9 @@
 #include "modules/worldmap/view/WorldmapWin.h"
 
+#include <algorithm>
+#include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "data/model/MainType.h"
@@ -13,6 +16,7 @@
 #include "modules/worldmap/view/panels/EntranceTranProxy.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/utils/MenuManageVO.h"
@@ -23,11 +27,13 @@
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::worldmap {
 namespace {
 
 constexpr int kOpenSeaScene = 400000;
+constexpr auto kLookOverTitle = std::chrono::milliseconds(250);
 
 /// The tutorial's names for the widgets that it points at.
 constexpr std::pair<std::string_view, std::string_view> kGuideAnchors[] = {
@@ -73,7 +79,30 @@ void WorldmapWin::init() {
   }
   for (const auto& [anchor, key] : kGuideAnchors) role()->displayList->put(anchor, layout_->widget(key));
   lendPlotControls();
+  titleWatch_ = rt::every(kLookOverTitle, {this, &WorldmapWin::lookOverTitle});
   BaseWin::init();
+}
+
+// The chart's title stands on its top edge, where on a low screen the chart's own panels and the windows that open
+// over the chart reach up to it: it goes while one of them covers it, so that none has a piece of a ribbon on its
+// edge, and comes back over the bare chart.
+void WorldmapWin::lookOverTitle() {
+  const auto title = layout_->widget("chartTitle");
+  const rt::Rect place = title->getBounds(rt::stage()).inflated(-2, -2);
+  const auto covers = [&](const std::optional<rt::Rect>& shown) { return shown && shown->intersects(place); };
+  bool covered = covers(shownArea());
+  // The windows that open over the chart: those of most modules, and the screens that take the scene's place, as the
+  // idle fighting does.
+  if (const auto screen = ScenePanel::instance(); screen && !covered) {
+    for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), rt::Ref<rt::Node>(screen->basePopCon)}) {
+      covered = covered || std::ranges::any_of(shownWindowsIn(layer), [&](const rt::Ref<BaseWin>& win) {
+                  // A window built in a layout of its own, as the idle fighting's, draws outside the base's panel.
+                  const auto shown = win->shownArea();
+                  return win.get() != this && covers(shown ? shown : win->getBounds(rt::stage()));
+                });
+    }
+  }
+  title->setVisible(!covered);
 }
 
 void WorldmapWin::lendPlotControls() const {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "modules/worldmap/view/panels/LineMapProxy.h"
+#include "runtime/core/Timer.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/story/GuideTipHold.h"
 
@@ -70,11 +71,13 @@ class WorldmapWin : public BaseWin {
   void onClose();
   void lendPlotControls() const;
   void holdGuideTips(bool held);
+  void lookOverTitle();
 
   rt::Ref<WinInstance> layout_;
   std::deque<Pending> pending_;
   rt::Callback<> whenShown_;
   GuideTipHold tipHold_;
+  rt::Ref<rt::Timer> titleWatch_;
 };
 
 }  // namespace kesra::worldmap
