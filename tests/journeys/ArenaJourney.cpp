@@ -328,6 +328,28 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   }
 }
 
+// A chest's tip stands over the reward lines on the small screen: its plate is whole, so that no line beneath shows
+// through it beside the tip's own words.
+TEST_P(ArenaJourney, TheChestsTipHidesWhatLiesBeneathIt) {
+  openArena({800, 480});
+  if (isTouch()) player.click("lookAward");
+  player.waitFor("wolBox.goldBox");
+  player.hover("wolBox.goldBox");
+  player.waitForText("声望+120～200");
+  const rt::Rect plate = player.find("tips.bg")->globalBounds();
+  const rt::Rect words = player.find("tips.itemName")->globalBounds();
+  // The margins of the plate beside and under its words, clear of its rounded corners.
+  const double corner = 8;
+  for (const rt::Rect margin :
+       {rt::Rect{plate.x + 1, plate.y + corner, words.x - plate.x - 2, plate.height - 2 * corner},
+        rt::Rect{words.x, words.bottom() + 1, words.width, plate.bottom() - words.bottom() - 2}}) {
+    ASSERT_GT(margin.width, 0);
+    ASSERT_GT(margin.height, 0);
+    EXPECT_DOUBLE_EQ(player.shareOf(margin, 0x1D1A14, 2), 1.0)
+        << "at " << margin.x << "," << margin.y << " " << margin.width << "x" << margin.height;
+  }
+}
+
 // Until the own state arrives the reward panel knows no rank: it says so, and draws no digit over the words.
 TEST_P(ArenaJourney, BeforeTheOwnStateArrivesTheRewardPanelShowsNoRankDigit) {
   server.replaceNextReply(kArenaState, [](sandbox::Player&, sandbox::Request&) {});

@@ -530,6 +530,21 @@ TEST_P(CrossServerWarJourney, TheFinalRankingsPodiumShowsEachPlaqueWhole) {
   }
 }
 
+// Before the final is fought the podium stands empty; once it is, its four stand on it.
+TEST_P(CrossServerWarJourney, ThePodiumStandsEmptyUntilTheFinalIsFought) {
+  enterAtStage(3);
+  player.click("Bottom.MyHuoban");
+  player.waitForRequest(kTopFour);
+  player.waitUntil("the servers", [&] { return player.textOf("sx.0.ServerName") == "1服"; });
+  player.wait(std::chrono::milliseconds(700));
+  for (const auto& slot : player.findAll("top.PlayTop")) {
+    EXPECT_EQ(slot.cast<rt::Container>()->numChildren(), 0) << "a figure before the final";
+  }
+  restart();
+  openTheFinalRankings({1250, 650});
+  for (const auto& slot : player.findAll("top.PlayTop")) EXPECT_GT(slot.cast<rt::Container>()->numChildren(), 0);
+}
+
 /// The tip of a figure on the podium stands at the finger or the pointer, below it or above it, and on no screen over
 /// the window's title or past the screen's top, wherever the figure is pressed.
 TEST_P(CrossServerWarJourney, AFiguresTipStandsClearOfTheFinalRankingsTitle) {

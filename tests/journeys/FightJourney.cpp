@@ -26,6 +26,7 @@
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/AppRoot.h"
+#include "modules/fight/view/BufferIcons.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
@@ -461,6 +462,25 @@ TEST_P(FightJourney, AFightersTipLiesUnderTheSkipButtonAndGoesWhenTheFingerLifts
   rt::stage()->pointerMove(feet);
   player.wait(100ms);
   EXPECT_FALSE(view()->m_FightTips->visible()) << "a tip with no finger down";
+}
+
+// A fighter's status icons start 50 px left of where he stands: the outermost place of the left side lies far enough
+// in for them to show whole, where at 800x480 the first icon was cut at the screen's left edge.
+TEST_P(FightJourney, EveryFightersStatusIconsStartOnTheScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    startArenaFightAt(screen);
+    player.wait(2s);
+    int left = 0;
+    for (const auto& fighter : fighters()) {
+      // An aid fighter waits off the field until he is called in.
+      if (fighter->localToGlobal({}).x < 0) continue;
+      const rt::Point icons = fighter->m_BufferLayer->localToGlobal({-50, 10});
+      if (icons.x < screen.width / 2) ++left;
+      EXPECT_GE(icons.x, 0) << "fighter " << fighter->m_Data.fighterID;
+    }
+    EXPECT_GE(left, 5) << "the outermost places filled";
+  }
 }
 
 // A fighter's tip stands over the fighters near him; the names of those beneath it do not show through its plate,

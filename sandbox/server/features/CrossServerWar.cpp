@@ -333,10 +333,14 @@ void sendReplay(Player& player, Request& request) {
   fight.pushTo(player);
 }
 
+/// The top four are known once the final is fought; before it the list is empty.
 void sendTopFour(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
-  Body reply = Body().u32(Player::kSerial, 4);
-  for (const int site : {31, 30, 29, 28}) reply.append(playerView(*war.byCsfid(war.winner(site))));
+  const bool known = war.decided(stageOf(player), 31);
+  Body reply = Body().u32(Player::kSerial, known ? 4 : 0);
+  if (known) {
+    for (const int site : {31, 30, 29, 28}) reply.append(playerView(*war.byCsfid(war.winner(site))));
+  }
   request.reply(reply);
 }
 
