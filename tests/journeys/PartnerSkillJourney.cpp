@@ -300,6 +300,7 @@ TEST_P(PartnerSkillJourney, TheRostersPartnerGivesToAnHeirPutOnItsStandByPresses
   EXPECT_TRUE(standingFigures().empty());
   EXPECT_EQ(PartnerData::stored()->getFormationPartnerByID(5003)->m_bInherit, 1) << "红雀米娅 has given";
   screenshot("inheritance-small-done");
+  layout::check();  // the given partner's "已传" reads over his portrait
 }
 
 // A partner dragged from his head and let go over a stand is put down there, as a press on the stand would; a drag

@@ -148,7 +148,7 @@ void PartnerInheritWnd::updatePlayerList() {
     if (!partner) continue;
     const rt::Value temp = templateOf(partner->m_PartnerID);
     if (!temp) continue;
-    Comp::setVisible(dic, head(i, "inh"), partner->m_bInherit != 0);
+    for (const char* mark : {"inhBg", "inh"}) Comp::setVisible(dic, head(i, mark), partner->m_bInherit != 0);
     Comp::setText(dic, head(i, "name"), temp["Partner_Name"], partner->m_Quality);
     const std::string icon = rt::toText(temp["Partner_Icon64"]);
     if (const auto placeholder = Comp::getComp(dic, head(i, "headImage.headImage"))) {
