@@ -87,6 +87,22 @@ TEST_F(CreationJourney, ARefusedCreationOffersAnotherName) {
   player.waitForTown();
 }
 
+TEST_F(CreationJourney, TypingIntoTheMiddleOfAFullNameTakesNothingFromItsEnd) {
+  player.logIn(Scenario::NewAccount);
+  player.type("playerName", "金沙琪琪");
+  const auto name = player.find("playerName").cast<rt::TextBox>();
+  name->setSelection(2, 2);
+  for (const char* letter : {"T", "i", "d", "e", "7"}) {
+    rt::stage()->textInput(letter);
+    player.wait(50ms);
+  }
+  EXPECT_EQ(name->text(), "金沙Tide琪琪") << "the letter past the twelve bytes is the one refused";
+  EXPECT_EQ(name->caretIndex(), 6);
+  rt::stage()->textInput("X");
+  player.wait(50ms);
+  EXPECT_EQ(name->text(), "金沙Tide琪琪");
+}
+
 TEST_F(CreationJourney, AHostsRefusedChoiceLeavesTheChoiceToThePlayer) {
   player.launch();
   player.openServerList();

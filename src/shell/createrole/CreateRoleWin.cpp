@@ -83,11 +83,21 @@ void CreateRoleWin::refuseTooLongName(rt::TextEvent& event) const {
   if (isTooLong(playerName_->text())) event.preventDefault();
 }
 
+/// What the player has just typed stands before the caret: the overflow is cut there, so that typing into the middle of
+/// the name takes none of its own characters from its end. At the end of the text the two are one.
 void CreateRoleWin::cutName() {
   std::string name = playerName_->text();
   if (!isTooLong(name)) return;
+  int caret = playerName_->caretIndex();
+  if (caret <= 0 || caret > rt::text::length(name)) caret = rt::text::length(name);
+  while (isTooLong(name) && caret > 0) {
+    // The field takes only characters of one unit each.
+    name = rt::text::slice(name, 0, caret - 1) + rt::text::slice(name, caret);
+    --caret;
+  }
   while (isTooLong(name)) name = rt::text::slice(name, 0, -1);
   playerName_->setText(name);
+  playerName_->setSelection(caret, caret);
 }
 
 }  // namespace kesra::createrole
