@@ -1119,4 +1119,81 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
   }
 }
 
+/// While the town's other players walk the quay, none of them, his body, name or title, at any point of his walk,
+/// covers the sign of a townsman's trade over his head, at every size in both builds; so a press on each sign in sight
+/// reaches its townsman, whose dialog opens.
+TEST_P(TownJourney, StrollersWalkClearOfTheTownsmensSigns) {
+  // Each stroller's walk over a round of the town's clock: his farthest left and right, at the rows he takes.
+  std::map<int, std::pair<Stroller, Stroller>> walks;
+  for (int beat = 0; beat < 960; ++beat) {
+    for (const Stroller& one : sandbox::strollersAt(beat)) {
+      auto [walk, fresh] = walks.try_emplace(one.id, one, one);
+      if (one.x < walk->second.first.x) walk->second.first = one;
+      if (one.x > walk->second.second.x) walk->second.second = one;
+    }
+  }
+  ASSERT_FALSE(walks.empty());
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    showOthers();
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    // Where the camera shows each townsman: the player stands left of him, on the rows where he comes in, clear of
+    // his sign.
+    for (const int npc : kTownsmen) {
+      const auto townsman = roles()->searchNPC(npc);
+      ASSERT_TRUE(townsman) << npc << " " << at;
+      me()->setPoint({townsman->position().x - 200, kTownStart.y});
+      player.wait(500ms);
+      std::vector<rt::Rect> signs;
+      for (int n = 0; n < townsman->numChildren(); ++n) {
+        if (townsman->getChildAt(n).as<rt::Picture>()) signs.push_back(townsman->getChildAt(n)->globalBounds());
+      }
+      ASSERT_FALSE(signs.empty()) << "no sign over " << npc << " " << at;
+      // Each walk sweeps the ground between its ends, from its top row to its lowest: one walker at a time, as
+      // the strollers' own spots keep them apart.
+      int row = 0;
+      for (const auto& [id, walk] : walks) {
+        Stroller from = walk.first, to = walk.second;
+        from.y = std::min(walk.first.y, walk.second.y), to.y = std::max(walk.first.y, walk.second.y);
+        from.id = 1, to.id = 2;
+        row = std::max(row, to.y);
+        meet({from, to}, 300ms);
+        const auto left = roles()->searchOtherPlayer(1), right = roles()->searchOtherPlayer(2);
+        ASSERT_TRUE(left && right) << at;
+        const rt::Rect swept = figureWithItsNames(left).united(figureWithItsNames(right));
+        for (const rt::Rect& sign : signs) {
+          EXPECT_FALSE(swept.intersects(sign))
+              << "a stroller walking from " << from.x << " to " << to.x << " " << boxText(swept) << " over the sign of "
+              << npc << " " << boxText(sign) << " " << at;
+        }
+      }
+      // With the strollers at the foot of their rows, as near the townsmen's signs as they come, a press on the
+      // townsman's sign reaches him, where no piece of the main screen lies over it; it goes no further here, so
+      // that he sends the player to none of his windows.
+      std::vector<Stroller> lowest;
+      for (const auto& [id, walk] : walks) {
+        Stroller one = walk.first;
+        one.y = row, one.id = int(lowest.size()) + 1;
+        lowest.push_back(one);
+      }
+      meet(lowest, 500ms);
+      const rt::Rect sign = signs.front();
+      if (std::ranges::none_of(mainScreenPieces(),
+                               [&](const auto& piece) { return piece->globalBounds().intersects(sign); })) {
+        int pressed = 0;
+        const auto listener = rt::make<Overheard>();
+        townsman->on(rt::Click,
+                     {listener, [&pressed](rt::PointerEvent& event) { ++pressed, event.stopImmediatePropagation(); }},
+                     {.priority = 1});
+        player.clickAt(sign.center());
+        player.wait(300ms);
+        EXPECT_EQ(pressed, 1) << "a press on the sign of " << npc << " " << boxText(sign) << " " << at;
+      }
+      meet({}, 300ms);
+    }
+  }
+}
+
 }  // namespace kesra::test
