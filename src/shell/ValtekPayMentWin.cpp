@@ -13,6 +13,7 @@
 #include "ui/utils/DataHelper.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
+#include "ui/win/BackKey.h"
 
 namespace kesra {
 
@@ -38,6 +39,14 @@ void ValtekPayMentWin::show(const rt::Ref<rt::Container>& container, const OnAmo
   const rt::Size area = screen ? screen->size() : rt::Size{container->width(), container->height()};
   DisplayUtil::centerGraph(art_, {0, 0, area.width, area.height});
   onAmount_ = onAmount;
+  // It stands over the windows, off their stack, often over the window whose button opened it: the back key closes it
+  // and leaves that window be.
+  backkey::hold(*this, {this, &ValtekPayMentWin::close});
+}
+
+void ValtekPayMentWin::close() {
+  backkey::release(*this);
+  setVisible(false);
 }
 
 void ValtekPayMentWin::confirm() {
@@ -54,6 +63,7 @@ void ValtekPayMentWin::confirm() {
 }
 
 void ValtekPayMentWin::dispose() {
+  backkey::release(*this);
   onAmount_ = {};
   art_->part("payBtn")->offAll(this);
   art_->part("closeBtn")->offAll(this);

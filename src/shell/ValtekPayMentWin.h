@@ -10,7 +10,8 @@ namespace kesra {
 
 struct PayMentVO;
 
-/// Asks for the amount of a top-up. The one window is reused, and keeps what was typed last.
+/// Asks for the amount of a top-up. The one window is reused, and keeps what was typed last. While it shows, the back
+/// key closes it as its close button does.
 class ValtekPayMentWin : public Sprite {
  public:
   using OnAmount = rt::Callback<void(const PayMentVO&)>;
@@ -24,7 +25,7 @@ class ValtekPayMentWin : public Sprite {
  private:
   void onMade() override;
   void confirm();
-  void close() { setVisible(false); }
+  void close();
 
   rt::Ref<rt::ArtClip> art_;
   OnAmount onAmount_;

@@ -14,6 +14,7 @@
 #include "modules/equip/view/UpEquipLevelWin.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
+#include "shell/ValtekPayMentWin.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
 #include "ui/custom/BaseWin.h"
@@ -144,7 +145,7 @@ constexpr std::array kExpected{
     Expected{"vulture-recharge", Back::AsksToQuit},
     Expected{"treasure-event", Back::Closes},
     // Offers. The top-up box lies on the stage, above the windows and off their stack.
-    Expected{"top-up", Back::AsksToQuit},
+    Expected{"top-up", Back::Answers},
     Expected{"gift-packs", Back::Closes},
     Expected{"vip-gift", Back::AsksToQuit},
     Expected{"first-recharge", Back::Closes},
@@ -218,10 +219,17 @@ bool isQuestion(const rt::Ref<rt::Node>& node) {
          node.as<equip::UpEquipLevelWin>();
 }
 
+/// The top-up box, a plain sprite on the stage, shows.
+bool asksForAnAmount() {
+  const auto box = ValtekPayMentWin::getInstance();
+  return box->isOnStage() && box->visible();
+}
+
 /// A question box shows.
 bool asks() {
-  return std::ranges::any_of(
-      shownWindows(), [](const auto& node) { return isQuestion(node) && node.template as<BaseWin>()->isShowing(); });
+  return asksForAnAmount() || std::ranges::any_of(shownWindows(), [](const auto& node) {
+           return isQuestion(node) && node.template as<BaseWin>()->isShowing();
+         });
 }
 
 std::string keysOf(const std::vector<UILayoutManager::Entry>& entries) {
@@ -314,6 +322,35 @@ TEST_P(BackKeyJourney, ClosesTheOldestStackedWindowOrAsksToQuit) {
       ADD_FAILURE() << window.name << ": " << error.what();
     }
   }
+}
+
+// The first top-up's window asks for an amount through the top-up box over it: the key closes the box and leaves the
+// window be, and a second key closes the window.
+TEST_F(Journey, TheBackKeyClosesTheTopUpBoxOverTheWindowThatOpenedIt) {
+  const auto offers = std::ranges::find(gallery::groups(), "Offers", &gallery::Group::name);
+  ASSERT_NE(offers, gallery::groups().end());
+  const auto found = std::ranges::find(offers->windows, "first-recharge", &Window::name);
+  ASSERT_NE(found, offers->windows.end());
+  const Window& window = *found;
+  server.prepare([&](sandbox::Player& peer) { window.world(peer); });
+  player.logIn(gallery::accountFor(window, Scenario::Veteran));
+  window.open(player, true);
+  settle();
+  const auto stack = UILayoutManager::getInstance();
+  ASSERT_EQ(stack->queneList.size(), 1u);
+  const auto firstTopUp = stack->queneList.front().item;
+  player.click("chongzhiBtn");
+  player.waitUntil("the top-up box", asksForAnAmount);
+  const std::size_t asked = host.dialogs.size();
+  player.pressKey(rt::key::Back);
+  settle();
+  EXPECT_FALSE(asksForAnAmount());
+  EXPECT_TRUE(shows(firstTopUp));
+  EXPECT_EQ(host.dialogs.size(), asked);
+  player.pressKey(rt::key::Back);
+  settle();
+  EXPECT_FALSE(shows(firstTopUp));
+  EXPECT_EQ(host.dialogs.size(), asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(settings()), [](const auto& setting) {

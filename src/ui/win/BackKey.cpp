@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/display/Node.h"
 #include "ui/custom/BaseWin.h"
 
 namespace kesra::backkey {
 namespace {
 
 struct Holder {
-  const BaseWin* box;
+  const rt::Node* box;
   // Owned by the box: empty once the box is gone, so `box` is only read while the callback holds.
   rt::Callback<void()> close;
 };
@@ -20,14 +21,19 @@ std::vector<Holder>& holders() {
   return list;
 }
 
+bool shows(const rt::Node& box) {
+  if (const auto* window = dynamic_cast<const BaseWin*>(&box)) return window->isShowing();
+  return box.visible() && box.isOnStage();
+}
+
 }  // namespace
 
-void hold(const BaseWin& box, rt::Callback<void()> close) {
+void hold(const rt::Node& box, rt::Callback<void()> close) {
   release(box);
   holders().push_back({&box, std::move(close)});
 }
 
-void release(const BaseWin& box) {
+void release(const rt::Node& box) {
   std::erase_if(holders(), [&](const Holder& holder) { return holder.box == &box; });
 }
 
@@ -35,7 +41,7 @@ bool take() {
   auto& list = holders();
   std::erase_if(list, [](const Holder& holder) { return !holder.close; });
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (!it->box->isShowing()) continue;
+    if (!shows(*it->box)) continue;
     const rt::Callback<void()> close = it->close;
     close();
     return true;
