@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <cstdlib>
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/NPC.h"
@@ -81,6 +86,36 @@ TEST_P(ExchangeJourney, RowsShowTheirCostsAndAnExchangeCountsAgain) {
   player.waitUntil("the festival's row",
                    [&] { return player.findAll("OkExchange").size() >= 1 && player.seesText("沉船宝箱"); });
   screenshot("exchange-festival");
+}
+
+TEST_P(ExchangeJourney, AShortAmountReadsOnItsPlate) {
+  openExchange();
+  const auto cell = buttonOf("沉船宝箱")->parent();
+  const auto amount = cell->getChildByName("blue1").cast<rt::Container>()->getChildByName("text1");
+  const rt::Rect box = amount.cast<rt::Container>()->getChildAt(0)->globalBounds();
+  const rt::Ref<rt::Stage> stage = rt::stage();
+  stage->render();
+  const rt::Ref<rt::Bitmap> screen = stage->screen();
+  const double ratio = screen->width() / stage->stageWidth();
+  const auto at = [&](int x, int y) {
+    return screen->pixels()[size_t(y) * size_t(screen->width()) + size_t(x)] & 0xFFFFFF;
+  };
+  // The plate shows where the letters leave it, in the row of pixels just above them.
+  const int left = int(box.x * ratio), right = int(box.right() * ratio), top = int(box.y * ratio);
+  const std::uint32_t plate = at(left + 1, top);
+  // A thin stroke a dark outline eats into shows no pixel of the short colour: most of what the letters draw must
+  // stand out from the plate, not only the flat strokes.
+  int drawn = 0, standing = 0;
+  for (int y = top; y < int(box.bottom() * ratio); ++y) {
+    for (int x = left; x < right; ++x) {
+      const auto step = [&](int shift) { return std::abs(int(at(x, y) >> shift & 0xFF) - int(plate >> shift & 0xFF)); };
+      if (std::max({step(0), step(8), step(16)}) < 24) continue;  // the plate's own shading
+      ++drawn;
+      if (layout::contrast(at(x, y), plate) >= 3) ++standing;
+    }
+  }
+  ASSERT_GT(drawn, 0);
+  EXPECT_GE(standing * 2, drawn) << standing << " of " << drawn << " pixels stand out on #" << std::hex << plate;
 }
 
 TEST_P(ExchangeJourney, OnALargeScreenTheRowsStandBetweenTheTabsAndThePageArrows) {
