@@ -12,6 +12,7 @@
 #include "modules/commonmultiuse/view/CommonMultiUseWin.h"
 #include "modules/consume/view/ConsumeWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
+#include "modules/inherit/view/PartnerInheritWnd.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "shell/ValtekPayMentWin.h"
@@ -81,8 +82,8 @@ constexpr std::array kExpected{
     Expected{"formation-partner-tip", Back::Closes},
     Expected{"partner-skills", Back::Closes},
     Expected{"partners", Back::Closes},
-    // The mouse build leaves the roster hidden under it on the stack.
-    Expected{"inheritance", Back::AsksToQuit, Back::Closes},
+    // Off the stack, over the partner window (the mouse build hides the roster under it): the key closes it alone.
+    Expected{"inheritance", Back::Answers},
     Expected{"dismissal", Back::Closes},
     Expected{"quality-up", Back::Answers},
     Expected{"training-tree", Back::Closes},
@@ -212,11 +213,12 @@ std::vector<rt::Ref<rt::Node>> shownWindows() {
 
 bool shows(const rt::Ref<rt::Node>& window) { return std::ranges::count(shownWindows(), window) > 0; }
 
-/// A box over the windows, off their stack: the confirm box, the count box, the spending question or the quality-up
-/// dialog. The spending question stands on the stage before its layout is built, drawing nothing.
+/// A box over the windows, off their stack: the confirm box, the count box, the spending question, the quality-up
+/// dialog or the inheritance window. The spending question stands on the stage before its layout is built, drawing
+/// nothing.
 bool isQuestion(const rt::Ref<rt::Node>& node) {
   return node.as<AlertBox>() || node.as<commonmultiuse::CommonMultiUseWin>() || node.as<consume::ConsumeWin>() ||
-         node.as<equip::UpEquipLevelWin>();
+         node.as<equip::UpEquipLevelWin>() || node.as<inherit::PartnerInheritWnd>();
 }
 
 /// The top-up box, a plain sprite on the stage, shows.

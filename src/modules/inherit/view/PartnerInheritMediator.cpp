@@ -5,6 +5,7 @@
 #include "modules/partnerskill/model/PartnerSkillNote.h"
 #include "runtime/display/Container.h"
 #include "ui/custom/AutoAddListener.h"
+#include "ui/win/BackKey.h"
 
 namespace kesra::inherit {
 namespace {
@@ -38,12 +39,16 @@ void PartnerInheritMediator::openWindow(const rt::Notification& note) {
   window_->onClick_centre_rec_smriti = {this, &Self::onInherit};
   if (const auto container = container_.lock()) container->addChild(window_);
   window_->requestLayout(kLayout, kFolder);
+  // Off the window stack, over the partner window: the back key closes it as its close button does, and the partner
+  // window stays.
+  backkey::hold(*window_, {window_.get(), [this] { closeWindow(); }});
   rt::sendNotification(Note::SEND_GET_FORMATION);
 }
 
 void PartnerInheritMediator::closeWindow() {
   const auto window = std::exchange(window_, nullptr);
   if (!window) return;
+  backkey::release(*window);
   window->hide();
   AutoAddListener::destoryObj(rt::Value(window));
 }
