@@ -15,12 +15,12 @@ constexpr int kStrollIntervalMs = 3000;
 constexpr std::pair<int, int> kStrollRows{836, 842};
 
 const std::array<Stroller, 6> kStrollers = {{
-    {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3, .x = 930},
-    {.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .rank = 4, .x = 825},
-    {.id = 200003, .name = "罗盘老乔", .look = 1003, .quality = 4, .rank = 6, .x = 1000},
-    {.id = 200004, .name = "小海雀", .look = 1005, .quality = 2, .rank = 2, .x = 890},
-    {.id = 200005, .name = "风暴之眼", .look = 1006, .quality = 4, .rank = 7, .title = 3, .x = 970},
-    {.id = 200006, .name = "咸鱼船长", .look = 1001, .quality = 1, .rank = 1, .x = 850},
+    {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3, .x = 980},
+    {.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .rank = 4, .x = 380},
+    {.id = 200003, .name = "罗盘老乔", .look = 1003, .quality = 4, .rank = 6, .x = 1400},
+    {.id = 200004, .name = "小海雀", .look = 1005, .quality = 2, .rank = 2, .x = 1750},
+    {.id = 200005, .name = "风暴之眼", .look = 1006, .quality = 4, .rank = 7, .title = 3, .x = 1200},
+    {.id = 200006, .name = "咸鱼船长", .look = 1001, .quality = 1, .rank = 1, .x = 1950},
 }};
 
 }  // namespace
@@ -28,16 +28,14 @@ const std::array<Stroller, 6> kStrollers = {{
 /// The same walk in every run: each strolls around a spot of his own, rests now and then, and is away for a while. They
 /// keep to the rows just above where the player comes in, as another player's captain walks the quay: there, beside
 /// him where he comes in and where he stands before a townsman, they stand clear of the menus above and of the chat
-/// and the bars below, on the small screens too, whose camera follows him up and down the quay. Along the quay they
-/// keep to the open stretch between the tavern's and smithy's keepers and the jeweller, wherever each screen size
-/// stands the townsmen: their names and titles would stand over a townsman's sign, and take a press meant for him.
+/// and the bars below, on the small screens too, whose camera follows him up and down the quay.
 std::vector<Stroller> strollersAt(int beat) {
   std::vector<Stroller> present;
   for (int n = 0; n < int(kStrollers.size()); ++n) {
     if ((beat + n * 5) % 30 >= 25) continue;
     const int step = (beat + n) / 2 + n * 3;
     Stroller& stroller = present.emplace_back(kStrollers[n]);
-    stroller.x += step * 137 % 200 - 100;
+    stroller.x += step * 137 % 240 - 120;
     stroller.y = kStrollRows.first + step * 5 % (kStrollRows.second - kStrollRows.first);
   }
   return present;
