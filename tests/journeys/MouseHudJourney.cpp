@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "journeys/Places.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "support/Overheard.h"
 #include "support/driver/Journey.h"
 #include "support/driver/StageSearch.h"
