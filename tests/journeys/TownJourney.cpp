@@ -787,15 +787,12 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
 /// and the right edge.
 TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' town is checked by its walks and painted signs";
-  // Not yet: on the screens 800x480, 960x540, 960x640 and 1136x640 the hostess and the smith at the quay's left end
-  // stand under the left column, whose head, quick entries and ship plate fill the band of their signs there down to
-  // the chat's history, and on the screen 1136x640 the smith's under the grid's first column too; there the jeweller's
-  // sign passes under the siege's button, the world boss's and the settings at the right edge as the camera follows
-  // the player through the entrance's area. The townsmen's places are shared with the touch builds.
+  // Not yet: on the screen 800x480 the hostess and the smith stand under the left column, whose head, quick entries
+  // and ship plate fill the band of their signs down to the chat's history, where the player comes in; the grid's
+  // column beside it and the events' row at the right leave that band clear only about the player's own title.
   const auto stillOpen = [](rt::Size screen, const std::string& what) {
     const auto sign = [&](int townsman) { return what == fmt::format("the sign of the townsman {}", townsman); };
-    const bool small = screen.width < 1024 || screen.width == 1136;
-    return (small && (sign(kBarmaid) || sign(kSmith))) || (screen.width == 1136 && sign(kJeweller));
+    return screen.width == 800 && (sign(kBarmaid) || sign(kSmith));
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
