@@ -98,15 +98,21 @@ void replaceCells(std::vector<Sheet>& sheets, std::vector<Sheet> more) {
   }
 }
 
-/// The sheets of `screenFiles` as written for one design size, with {{W}} and {{H}}.
-std::vector<Sheet> sheetsForScreen(Plan& plan, const std::vector<std::string>& screenFiles, const Screen& screen) {
+/// The sheets of `screenFiles` as written for one design size, with {{W}} and {{H}}, and for one build, with {{mouse}}.
+std::vector<Sheet> sheetsForScreen(Plan& plan, const std::vector<std::string>& screenFiles, const Screen& screen,
+                                   bool mouse) {
+  Variables variables = screen.variables();
+  variables["mouse"] = mouse ? "1" : "0";
   std::vector<Sheet> sheets;
   for (const std::string& file : screenFiles) {
-    const Expansion text = Template(readFile(file), {file}, Template::Escape::None).expand(screen.variables());
+    const Expansion text = Template(readFile(file), {file}, Template::Escape::None).expand(variables);
     sheetNamed(sheets, stemOf(file)).addCsv(text.text, file);
   }
   for (const Sheet& sheet : sheets) {
-    for (const std::string& clash : sheet.clashes()) plan.warn(clash);
+    // A clash that both builds' sheets share is told once.
+    for (const std::string& clash : sheet.clashes()) {
+      if (!mouse || std::ranges::count(plan.warnings(), clash) == 0) plan.warn(clash);
+    }
   }
   return sheets;
 }
@@ -114,15 +120,27 @@ std::vector<Sheet> sheetsForScreen(Plan& plan, const std::vector<std::string>& s
 void planDesignTables(Plan& plan, std::vector<Sheet> sheets, const TableSources& sources) {
   OutputFile file{"xml/tables.dat", container::Type::Data, {.group = 1, .use = kDataTablesUse, .title = "游戏数据"}};
   if (!sources.screenFiles.empty()) {
-    // A copy for each size, with the cells written for it.
+    // A copy for each size, with the cells written for it, and for each build where its cells differ.
     const std::vector<Sheet> large = readSheets(plan, sources.largeFiles);
-    file.placement.perScreen = true;
-    for (const Screen& screen : Screen::choose(true)) {
+    const auto copyFor = [&](const Screen& screen, bool mouse) {
       std::vector<Sheet> own = sheets;
       if (screen.isLarge()) replaceCells(own, large);
-      replaceCells(own, sheetsForScreen(plan, sources.screenFiles, screen));
-      file.placement.screen = screen;
-      plan.addBytes({}, file, encodeTableSet(own));
+      replaceCells(own, sheetsForScreen(plan, sources.screenFiles, screen, mouse));
+      return encodeTableSet(own);
+    };
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const Screen& screen : Screen::choose(true))
+      copies.emplace_back(copyFor(screen, false), copyFor(screen, true));
+    // The mouse build then takes its copy from its own asset folder, at the sizes where the two differ; so the other
+    // builds take theirs from the asset server too, since the mouse build would take the package's.
+    file.placement.remote = std::ranges::any_of(copies, [](const auto& copy) { return copy.first != copy.second; });
+    file.placement.perScreen = true;
+    for (size_t i = 0; i < copies.size(); ++i) {
+      file.placement.screen = Screen::choose(true)[i];
+      file.placement.mouse = false;
+      plan.addBytes({}, file, copies[i].first);
+      file.placement.mouse = true;
+      if (copies[i].second != copies[i].first) plan.addBytes({}, file, copies[i].second);
     }
     return;
   }

@@ -109,6 +109,29 @@ TEST_F(PackerTest, EachScreenGetsTheCellsWrittenForItsSize) {
   }
 }
 
+// A sheet that speaks of {{mouse}} gives the mouse build its own table file, at the sizes where its cells differ; the
+// package then holds none, since the mouse build would take it, and the other builds take theirs from the asset server.
+TEST_F(PackerTest, ASheetOfEachBuildsOwnGivesTheMouseBuildItsOwnTablesAtTheSizesWhereTheyDiffer) {
+  content.write("a/sheets/Look.csv", "ID,Name\n1,Anne\n");
+  content.write("a/screens/Look.csv", "ID,Mark\n1,\"{{mouse && H < 600 ? 9 : 0}}\"\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const auto rowAt = [&](const std::string& root, const std::string& screen) {
+    const std::string path = output.path() + root + "/screensize/" + screen + "/xml/tables.dat";
+    return LoadConfigDatHelper::decode(rt::toBytes(sandbox::readFile(path)))["Look"]["1"];
+  };
+  for (const std::string screen : {"800x480", "960x540"}) {
+    EXPECT_EQ(rt::toText(rowAt("/server/assets", screen)["Mark"]), "0") << screen;
+    EXPECT_EQ(rt::toText(rowAt("/server/mouse/assets", screen)["Mark"]), "9") << screen;
+    EXPECT_EQ(rt::toText(rowAt("/server/mouse/assets", screen)["Name"]), "Anne") << screen;
+  }
+  const auto exists = [&](const std::string& path) { return std::filesystem::exists(output.path() + path); };
+  EXPECT_FALSE(exists("/server/mouse/assets/screensize/1250x650/xml/tables.dat")) << "everyone's copy serves";
+  EXPECT_FALSE(exists("/package/assets/screensize/800x480/xml/tables.dat")) << "the mouse build would take it";
+  const rt::Value list = LoadConfigDatHelper::decode(packed("xml/loadConfig.dat"));
+  EXPECT_EQ(rt::toInt(list["LoadingControl_LoadingFiles"]["xml/tables.dat"]["URL_Type"]), 2) << "from the server";
+}
+
 TEST_F(PackerTest, OnlyWhatChangedIsMadeAgain) {
   content.write("a/manifest.txt", "for n in 1..3: image i/{{n}}.png dot\nimage far.png dot @remote @group=2 # why\n");
   pack();
