@@ -40,6 +40,7 @@
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
@@ -101,6 +102,13 @@ class TownJourney : public BothBuildsJourney {
     player.waitFor("npcDialog.close");
     player.click("npcDialog.close");
     player.wait(500ms);
+  }
+
+  /// The exchange runs, and the trader comes to the quay with it, as the veteran finds him.
+  void openTheExchange() {
+    MainMenuManage::getInstance()->setDuihuan_flag(false);
+    player.wait(500ms);
+    ASSERT_TRUE(roles()->searchNPC(kTrader));
   }
 
   void meet(const std::vector<Stroller>& strollers, rt::Millis time = 100ms) {
@@ -1042,7 +1050,7 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
 TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenAlongTheQuay) {
   constexpr double kMargin = 3;
   // The rows of the quay where a townsman may stand, against the row where each stands.
-  constexpr double kHighestRow = 820, kLowestRow = 900;
+  constexpr double kHighestRow = 820, kLowestRow = 940;
   // The mouse build's screens 960 wide, whose left column the hostess and the smith stand beside. Not yet there: the
   // jeweller's, the trader's and the ice seller's signs pass under the grid's and the right edge's buttons along the
   // quay, and stand within the margin of them walked up to the jeweller; nor on the mouse build's screen 800x480,
@@ -1056,6 +1064,7 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
   for (const rt::Size screen : screens) {
     if (!std::exchange(first, false)) restart();
     enterTownWithEveryEvent(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
     const rt::Rect entrance = entranceArea();
     ASSERT_GT(entrance.width, 0);
     const auto pieces = [&] {
@@ -1091,7 +1100,10 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     const std::vector<rt::Rect> boxes = pieces();
     for (double x = entrance.x; x <= 2000; x += 40) {
       std::map<std::string, std::vector<std::pair<rt::Rect, double>>> seen;
-      for (const double row : {entrance.y, entrance.bottom() - 1}) {
+      // The camera follows him down the quay until it reaches the scene's foot, a little below the entrance's.
+      double foot = entrance.bottom() - 1;
+      while (SceneUtils::gameScene()->sceneMove()->hittest(x, foot + 10)) foot += 10;
+      for (const double row : {entrance.y, entrance.bottom() - 1, foot}) {
         me()->setPoint({x, row});
         player.wait(150ms);
         for (const auto& [what, sign] : sightsOfTheScene()) {
@@ -1122,6 +1134,40 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
       look(fmt::format("walked up to {} from the home point", npc), npc);
       walkUpTo(npc, {2000, kTownStart.y});
       look(fmt::format("walked up to {} from the quay's right end", npc), npc);
+    }
+  }
+}
+
+/// On the small screens the camera follows the player down the quay until it rests at the scene's foot; there every
+/// townsman's sign, the trader's gift too, stands below the menus' row of 活动 and 日常 with a margin, wherever along
+/// the quay he walks, in both builds.
+TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
+  constexpr double kMargin = 3;
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
+    std::vector<std::pair<std::string, rt::Rect>> menus;
+    for (const auto& piece : mainScreenPieces()) {
+      const std::string path = search::pathOf(piece);
+      if (path.find("MinPanel") != std::string::npos) menus.emplace_back(path, piece->globalBounds());
+    }
+    ASSERT_FALSE(menus.empty());
+    const auto move = SceneUtils::gameScene()->sceneMove();
+    for (double x = entranceArea().x; x <= 2000; x += 40) {
+      double foot = entranceArea().bottom() - 1;
+      while (move->hittest(x, foot + 10)) foot += 10;
+      me()->setPoint({x, foot});
+      player.wait(150ms);
+      for (const auto& [what, sign] : sightsOfTheScene()) {
+        if (!what.starts_with("the sign")) continue;
+        for (const auto& [path, menu] : menus) {
+          EXPECT_FALSE(menu.intersects(sign.inflated(kMargin, kMargin)))
+              << path << " " << boxText(menu) << " within " << kMargin << " px of " << what << " " << boxText(sign)
+              << ", the player at (" << x << ", " << foot << ") at " << screen.width << "x" << screen.height;
+        }
+      }
     }
   }
 }
