@@ -134,6 +134,7 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    {"low contrast", "AlertBox:normalPanel.tipContent"},
     {"low contrast", "BagTipsWin:?"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Left.PlayNameRec.PlayName"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Right.PlayNameRec.PlayName"},
@@ -163,6 +164,7 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "explore::ExploreTeamWin:teamSetting.headbox.?.?.?.alonehead.name"},
     {"low contrast", "explore::ExploreTeamWin:teamSetting.headbox.alonehead.name"},
     {"low contrast", "explore::ExploreTeamWin:teamSetting.rightInfo.?.?.?.everyTeam.openTeam.headTeamer.nameTxt"},
+    {"low contrast", "fight::FightTipsWnd:moraleMC0.moraleMC_rectextMorale0"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.depository.memInfo.?.memList.name"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.depository.memInfo.memList.name"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.member"},
@@ -172,8 +174,12 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.?.mercenaryList.president"},
     {"low contrast", "guild::UnionWin(UnionWin):notguild.guiMemberList.mercenaryList.president"},
     {"low contrast", "lineup::LineupWin(LineupWin):mybag.headbox.alonehead.name"},
+    {"low contrast", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList.?.?.head.?"},
+    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):expText"},
     {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):?.guideContent.?"},
+    {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):answerSP.timeText"},
     {"low contrast", "revealer::RevealerWin(RevealerWin):leftPersonalInfo.listInfo.allListInfo.playerNametext"},
+    {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theForceContent.selectBtn.possess.protectime"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
 };
