@@ -144,6 +144,7 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.CuiWanRank.?.?.?.JiangWanMsg.PlayName"},
     {"low contrast", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.JiangWanRank.?.?.?.JiangWanMsg.PlayName"},
     {"low contrast", "WinInstance(com.quorin.swc.InfluenceStar):InfluenceStar.InfluenceRank.XuanWanRank.?.?.?.JiangWanMsg.PlayName"},
+    {"low contrast", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?.?.?.?.?"},
     {"low contrast", "WinInstance(com.quorin.swc.Worldmap):entrance.storyMode.comCard.bName"},
     {"low contrast", "activityresurrect::ActivityResurrectWin(ActivityResurrectWin):blessWin.leftPanel.jieDuan6"},
     {"low contrast", "activityresurrect::ActivityResurrectWin(ActivityResurrectWin):blessWin.leftPanel.jieDuan8"},
@@ -180,6 +181,10 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):answerSP.timeText"},
     {"low contrast", "revealer::RevealerWin(RevealerWin):leftPersonalInfo.listInfo.allListInfo.playerNametext"},
     {"low contrast", "rob::RobWin(com.quorin.swc.PartnerZD):rightContent.theForceContent.selectBtn.possess.protectime"},
+    {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
+    {"low contrast", "task::TaskTracerWin:?.guideContent.?"},
+    {"low contrast", "task::TaskTracerWin:max.?.guideContent.?"},
+    {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
 };
