@@ -866,6 +866,50 @@ std::optional<std::uint32_t> inkIn(const Frame& without, const Frame& with, cons
   return ink;
 }
 
+/// How much of a pixel the letters cover, from what it shows without them (`under`), with them drawn bare (`bare`)
+/// and their own colour: a bare pixel blends the two by the share that the letters cover of it.
+double coverageOf(std::uint32_t under, std::uint32_t bare, std::uint32_t letters) {
+  double along = 0, span = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int ground = int(under >> shift & 0xFF);
+    const int reach = int(letters >> shift & 0xFF) - ground;
+    along += double(int(bare >> shift & 0xFF) - ground) * reach;
+    span += double(reach) * reach;
+  }
+  return span == 0 ? 0 : along / span;
+}
+
+/// The colour that the strokes of letters in a thin outline show as drawn: where a stroke is a pixel or two wide, the
+/// outline blends into most of its pixels, and the letters read in the colour that most of them show, not in the few
+/// that keep their own. Each pixel that the bare letters change counts by the share of it that they cover, so that the
+/// outline's pixels beside the strokes are no part of the letters, and the colour is the one that as much of the
+/// strokes stands out less than as stands out more.
+std::optional<std::uint32_t> strokesIn(const Frame& without, const Frame& bare, const Frame& seen, const rt::Rect& box,
+                                       std::uint32_t letters, std::uint32_t backdrop) {
+  struct Stroke {
+    double standsOut, share;
+    std::uint32_t color;
+  };
+  std::vector<Stroke> strokes;
+  double covered = 0;
+  bare.forEachIn(box, [&](int x, int y) {
+    const std::uint32_t under = without.at(x, y);
+    if (bare.at(x, y) == under) return;
+    const double share = std::clamp(coverageOf(under, bare.at(x, y), letters), 0.0, 1.0);
+    if (share == 0) return;
+    strokes.push_back({contrast(seen.at(x, y), backdrop), share, seen.at(x, y)});
+    covered += share;
+  });
+  if (strokes.empty()) return std::nullopt;
+  std::ranges::sort(strokes, {}, &Stroke::standsOut);
+  double below = 0;
+  for (const Stroke& stroke : strokes) {
+    below += stroke.share;
+    if (2 * below >= covered) return stroke.color;
+  }
+  return strokes.back().color;
+}
+
 /// Where the band of passing notes shows over the screen: a note goes by in a moment over whatever lies beneath it.
 std::optional<rt::Rect> passingNotes() {
   for (const auto& child : rt::stage()->children()) {
@@ -1366,6 +1410,10 @@ bool isThinOutline(const rt::Filter& filter) {
   return false;
 }
 
+bool hasThinOutline(const rt::Node& node) {
+  return dynamic_cast<const rt::TextBox*>(&node) && std::ranges::any_of(node.filters(), isThinOutline);
+}
+
 /// The measured texts drawn without the thin outlines around their letters while it lives, so that the letters show in
 /// their own colour: an outline a pixel or two wide frames them but does not carry them on a backdrop too near their
 /// colour, where a broad glow or shadow does.
@@ -1479,7 +1527,8 @@ std::optional<std::uint32_t> digitFillIn(const Frame& without, const Frame& with
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
 /// broad glow or shadow around the letters is part of how they show: where it stands out from the backdrop it carries
 /// them, and where it is too faint to, they are judged as the fill shows. A thin outline does not carry them: the
-/// letters are drawn without it and judged by their own colour.
+/// letters are drawn without it and judged by their own colour, or by the colour that their strokes show as drawn in
+/// it where it eats into them and that stands out less.
 void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings& found) {
   const std::optional<rt::Rect> notes = passingNotes();
   const auto covers = coversOf(scene);
@@ -1557,6 +1606,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Measured& text : measured) text.node->setVisible(false);
   const Frame without = Frame::drawn();
   for (const Measured& text : measured) text.node->setVisible(true);
+  const Frame seen = Frame::drawn();
   const Frame with = [&] {
     const WithoutThinOutlines letters(measured);
     return Frame::drawn();
@@ -1564,10 +1614,16 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Measured& text : measured) {
     const auto behind = backdropIn(without, text.ink, text.hiddenBy);
     const bool digits = !text.node.as<rt::TextBox>() && digitsShownBy(*text.node);
-    const auto ink = !behind             ? std::nullopt
-                     : digits            ? digitFillIn(without, with, text.ink, *behind)
-                     : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
-                                         : fillIn(without, with, text.fill, *behind);
+    auto ink = !behind             ? std::nullopt
+               : digits            ? digitFillIn(without, with, text.ink, *behind)
+               : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
+                                   : fillIn(without, with, text.fill, *behind);
+    // A thin outline frames the letters, but where it eats into small ones only a few of their pixels keep their own
+    // colour, and the letters read in the colour that most of their strokes show.
+    if (ink && !digits && hasThinOutline(*text.node)) {
+      const auto drawn = strokesIn(without, with, seen, text.ink, *ink, *behind);
+      if (drawn && contrast(*drawn, *behind) < contrast(*ink, *behind)) ink = drawn;
+    }
     if (!ink || contrast(*ink, *behind) >= kLeastContrast) continue;
     found.push_back({std::string(kLowContrast), text.path,
                      fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", text.text, *ink, *behind,

@@ -439,6 +439,27 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
              ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
        },
        {}},
+      // Small letters in a thin outline read in the colour that the outline leaves most of their strokes.
+      {"a small name in a quality colour that a thin dark outline dims on dark brown",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x3B2412);
+         addText(win, "name", "铁锚巴洛", {10, 10, 200, 30}, 0xB8860B, 12)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
+       },
+       {"low contrast at BaseWin(probe):name"}},
+      {"a small white count in a thin black outline on brown, whose outline is no part of its strokes",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x6B4A2A);
+         addText(win, "count", "1", {10, 10, 40, 30}, 0xFFFFFF, 12)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
+       },
+       {}},
+      {"ink in a thin pale outline on parchment",
+       [](auto&, auto& win) {
+         addText(win, "name", "铁锚巴洛", {10, 10, 200, 30}, kInk, 14)
+             ->setFilters({rt::GlowFilter{.color = 0xFFF3D0, .alpha = 1, .blurX = 3, .blurY = 3, .strength = 8}});
+       },
+       {}},
       {"white with a dark ring too faint to carry it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF)
