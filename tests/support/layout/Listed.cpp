@@ -134,6 +134,12 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
+    {"low contrast", "activitymod::RechargeWin(RechargeWin):textMeishuPic0",
+     "With the roster full, the first top-up's claim leaves the window under a dim ground on which its dark red "
+     "headline reads at 1:1; the headline reads on the window's own parchment."},
+    {"low contrast", "activitymod::RechargeWin(RechargeWin):textMeishuPic2",
+     "With the roster full, the first top-up's claim leaves the window under a dim ground on which its dark red "
+     "headline reads at 1:1; the headline reads on the window's own parchment."},
 };
 
 // clang-format on
