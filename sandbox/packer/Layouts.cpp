@@ -60,7 +60,11 @@ class LayoutCompiler {
     if (!item.attribute("art")) return;
     const Place place = source_.placeOf(item);
     const std::string type = item.attribute("t").value();
-    const Art art = plan_.studio().art(type == "pgb" ? barArtOf(item) : artOf(item), place);
+    const Call call = type == "pgb" ? barArtOf(item) : artOf(item);
+    const Art art = plan_.studio().art(call, place);
+    if (call.name == "label") {
+      for (const Frame& frame : art.frames) plan_.addLettering(item.attribute("key").value(), frame);
+    }
     item.remove_attribute("art");
 
     // Names are matched by prefix and by substring, so a made-up one must not resemble any other.

@@ -136,6 +136,8 @@ PackReport pack(const std::string& contentFolder, const std::string& outputFolde
   planContent(plan, contentFolder);
   if (onPlanned) onPlanned();
   const int filesWritten = Press(plan, outputFolder).runAll();
+  // Beside the files that are served, for the tests that read the lettering drawn into pictures.
+  writeFile(outputFolder + "/lettering.tsv", plan.lettering());
   writeFile(stampPath, stampOf(sources, outputFolder));
   return {filesWritten, plan.warnings()};
 }

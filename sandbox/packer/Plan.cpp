@@ -98,6 +98,15 @@ void Plan::add(Job job) {
   jobs_.push_back(std::move(job));
 }
 
+void Plan::addLettering(const std::string& key, const Frame& frame) {
+  const auto has = [&](std::string_view parameter) { return frame.variables.contains(parameter); };
+  if (key.empty() || !has("caption") || !has("color")) return;
+  lettering_.insert(fmt::format("{}\t{}\t{}\t{}\t{}\n", key, frame.width(), frame.height(), frame.text("caption"),
+                                frame.text("color")));
+}
+
+std::string Plan::lettering() const { return fmt::to_string(fmt::join(lettering_, "")); }
+
 void Plan::addBytes(const Place& place, const OutputFile& file, std::string bytes) {
   add({place, {file}, bytes, {}, [bytes](Easel&) { return std::vector{bytes}; }});
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ class Plan {
   /// Adds to the public atlas.
   void addTexture(const Place& place, const std::string& name, const Art& art);
   void warn(const std::string& line) { warnings_.push_back(line); }
+  /// Notes a picture of lettering that a layout shows, so that its caption and ink can be told from its key and size.
+  void addLettering(const std::string& key, const Frame& frame);
 
   Studio& studio() { return studio_; }
   const Studio& studio() const { return studio_; }
@@ -98,6 +101,8 @@ class Plan {
   /// The copy for that screen, of the builds other than the mouse build. Throws when no such clip was added.
   const Art& clip(const std::string& path, const Screen& screen) const;
   const std::vector<std::string>& warnings() const { return warnings_; }
+  /// One line for each picture of lettering: key, width, height, caption and colour, apart by tabs.
+  std::string lettering() const;
 
   size_t fingerprint(const std::string& inputs, const std::vector<Frame>& frames) const;
 
@@ -109,6 +114,7 @@ class Plan {
   std::map<std::string, std::pair<Place, Art>> textures_;
   std::map<std::string, Art> clips_;
   std::vector<std::string> warnings_;
+  std::set<std::string> lettering_;
 };
 
 /// What an atlas of the art says beyond its pictures, as a job's input.

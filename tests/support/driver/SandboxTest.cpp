@@ -1,6 +1,8 @@
 #include "support/driver/SandboxTest.h"
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +12,8 @@
 #include "runtime/core/Text.h"
 #include "runtime/io/Http.h"
 #include "runtime/io/TcpSocket.h"
+#include "sandbox/server/Folders.h"
+#include "support/layout/LayoutCheck.h"
 
 namespace kesra::test {
 namespace {
@@ -55,7 +59,11 @@ class ServerPump : public rt::IoSource {
 
 }  // namespace
 
-SandboxTest::SandboxTest() { attachServer(); }
+SandboxTest::SandboxTest() {
+  attachServer();
+  std::ifstream table(fmt::format("{}/lettering.tsv", sandbox::kPackedFolder));
+  layout::knowLettering(std::string(std::istreambuf_iterator<char>(table), {}));
+}
 
 SandboxTest::~SandboxTest() {
   if (!app) return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/PushButton.h"
 #include "engine/display/Scale3Image.h"
@@ -26,6 +28,7 @@
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/display/VScrollBar.h"
+#include "engine/textures/Texture.h"
 #include "res/animation/MovieClipLoader.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
@@ -1038,6 +1041,8 @@ struct Measured {
   std::vector<rt::Point> fill{};
   /// The opaque panels of the window drawn over part of the letters, which hide what lies behind them there.
   std::vector<rt::Rect> hiddenBy{};
+  /// Lettering drawn into a picture, read as digit pictures are.
+  bool lettering = false;
 };
 
 /// Whether the letters show well enough to be read and to be measured: not under the band of passing notes, not a
@@ -1524,6 +1529,58 @@ std::optional<std::uint32_t> digitFillIn(const Frame& without, const Frame& with
   return middle->second;
 }
 
+/// A picture of lettering, by its key and size.
+struct LetteringPicture {
+  std::string key;
+  int width = 0, height = 0;
+  auto operator<=>(const LetteringPicture&) const = default;
+};
+
+std::map<LetteringPicture, std::string>& knownLettering() {
+  static std::map<LetteringPicture, std::string> known;
+  return known;
+}
+
+/// The caption of the lettering that the picture shows, if it is one that the layouts draw.
+std::optional<std::string> captionDrawnBy(const rt::Node& node) {
+  const auto* image = dynamic_cast<const Image*>(&node);
+  if (!image || !image->texture()) return std::nullopt;
+  const auto caption = knownLettering().find({image->key(), image->texture()->width(), image->texture()->height()});
+  if (caption == knownLettering().end()) return std::nullopt;
+  return caption->second;
+}
+
+/// Whether a picture in a window shows to be read: its window in the player's attention, most of it shown, and
+/// neither the band of passing notes nor a window above over it.
+bool isReadablePicture(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
+                       const std::optional<rt::Rect>& notes, const Seen& seen) {
+  const Window& window = scene.windows[size_t(seen.window)];
+  const rt::Rect whole = seen.node->globalBounds(), ink = seen.box;
+  if (window.shaded || (notes && overlaps(*notes, ink))) return false;
+  if (ink.height < whole.height / 2 || ink.width < whole.width / 2) return false;
+  return std::ranges::none_of(
+      covers, [&](const auto& cover) { return cover.first > window.last && overlaps(cover.second, ink); });
+}
+
+/// The captions that a window shows as pictures of the skin's outlined lettering read by the fill of their letters,
+/// as digit pictures do: the outline frames the letters but does not carry them. A picture cut by its view or covered
+/// by a window or a panel above it is no caption that the player reads.
+void addLettering(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
+                  const std::optional<rt::Rect>& notes, std::vector<Measured>& measured,
+                  const std::function<bool(const Seen&, const rt::Rect&)>& isUnderPanel) {
+  if (knownLettering().empty()) return;
+  for (const Seen& seen : scene.nodes) {
+    if (seen.window < 0 || seen.box.isEmpty() || !seen.node->parent()) continue;
+    const rt::Ref<rt::Node> image = seen.node->parent();
+    const std::optional<std::string> caption = captionDrawnBy(*image);
+    if (!caption) continue;
+    if (!isReadablePicture(scene, covers, notes, seen) || isUnderPanel(seen, seen.box)) continue;
+    const Window& window = scene.windows[size_t(seen.window)];
+    measured.push_back(
+        {.node = image, .ink = seen.box, .path = pathIn(window, image), .text = *caption, .lettering = true});
+  }
+}
+
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
 /// broad glow or shadow around the letters is part of how they show: where it stands out from the backdrop it carries
 /// them, and where it is too faint to, they are judged as the fill shows. A thin outline does not carry them: the
@@ -1581,12 +1638,9 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Seen& seen : scene.nodes) {
     const std::optional<std::string> number = digitsShownBy(*seen.node);
     if (!number || seen.window < 0 || seen.box.isEmpty()) continue;
+    if (!isReadablePicture(scene, covers, notes, seen)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
-    const rt::Rect whole = seen.node->globalBounds(), ink = seen.box;
-    if (window.shaded || (notes && overlaps(*notes, ink))) continue;
-    if (ink.height < whole.height / 2 || ink.width < whole.width / 2) continue;
-    const bool covered = std::ranges::any_of(
-        covers, [&](const auto& cover) { return cover.first > window.last && overlaps(cover.second, ink); });
+    const rt::Rect ink = seen.box;
     // A panel of the window drawn over a part of the picture, as the head's unfolded wallet over its figures, leaves
     // beside it a piece of a digit, which is no number that the player reads.
     const bool underPanel =
@@ -1594,9 +1648,15 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
           return above.window == seen.window && overlaps(above.box, ink) && !above.node->isWithin(*seen.node) &&
                  !(above.node->parent() == seen.node->parent() && digitsShownBy(*above.node)) && isOpaquePanel(above);
         });
-    if (covered || underPanel) continue;
+    if (underPanel) continue;
     measured.push_back({seen.node, ink, pathIn(window, seen.node), *number});
   }
+  addLettering(scene, covers, notes, measured, [&](const Seen& seen, const rt::Rect& ink) {
+    return std::any_of(scene.nodes.begin() + seen.order + 1, scene.nodes.end(), [&](const Seen& above) {
+      return above.window == seen.window && overlaps(above.box, ink) && !above.node->isWithin(*seen.node->parent()) &&
+             isOpaquePanel(above);
+    });
+  });
   addMainScreenTexts(scene, covers, notes, measured);
   addSceneNames(scene, covers, notes, measured);
   addFightDigits(scene, covers, notes, measured);
@@ -1613,7 +1673,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   }();
   for (const Measured& text : measured) {
     const auto behind = backdropIn(without, text.ink, text.hiddenBy);
-    const bool digits = !text.node.as<rt::TextBox>() && digitsShownBy(*text.node);
+    const bool digits = text.lettering || (!text.node.as<rt::TextBox>() && digitsShownBy(*text.node));
     auto ink = !behind             ? std::nullopt
                : digits            ? digitFillIn(without, with, text.ink, *behind)
                : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
@@ -1674,6 +1734,19 @@ std::vector<std::string> shownWindowIds() {
 
 std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
   return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
+}
+
+void knowLettering(std::string_view table) {
+  knownLettering().clear();
+  for (const std::string& line : rt::text::split(table, "\n")) {
+    const std::vector<std::string> cells = rt::text::split(line, "\t");
+    if (cells.size() < 4) continue;
+    // Pictures of one key and size in two layouts may show two captions; the finding names both.
+    const auto [known, isNew] = knownLettering().emplace(
+        LetteringPicture{cells[0], std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str())}, cells[3]);
+    if (!isNew && !std::ranges::count(rt::text::split(known->second, " / "), cells[3]))
+      known->second += " / " + cells[3];
+  }
 }
 
 double contrast(std::uint32_t first, std::uint32_t second) {

@@ -81,6 +81,11 @@ std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node);
 /// The row of a list of findings that matches a finding of this kind at this path, as a failure prints it to paste.
 std::string listedRow(std::string_view kind, std::string_view path);
 
+/// The pictures of lettering that the layouts show, which the check reads as it reads texts: a line for each, of the
+/// picture's key, its width and height in pixels, its caption and its colour, apart by tabs, as the packed content
+/// lists them beside it. The lines given take the place of those before.
+void knowLettering(std::string_view table);
+
 /// The contrast of two colours (0xRRGGBB), from 1 to 21.
 double contrast(std::uint32_t first, std::uint32_t second);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -63,6 +65,27 @@ void addDigits(const rt::Ref<BaseWin>& win, std::uint32_t color, std::optional<s
   level->setName("level");
   level->setPosition(20, 20);
   win->addChild(level);
+}
+
+/// A caption of the skin's lettering, named "caption", at 20, 20 in the window: a picture of 40 x 24 of two strokes
+/// of the colour within an outline of the other, 2 wide, which the check knows as a layout's lettering.
+void addCaption(const rt::Ref<BaseWin>& win, std::uint32_t color, std::uint32_t outline) {
+  constexpr int kWidth = 40, kHeight = 24;
+  std::vector<std::uint32_t> pixels(kWidth * kHeight, 0);
+  for (int y = 2; y < kHeight - 2; ++y) {
+    for (int x = 2; x < kWidth - 2; ++x) {
+      if (x >= 18 && x < 22) continue;
+      const bool rim = y < 4 || y >= kHeight - 4 || x < 4 || x >= kWidth - 4 || (x >= 16 && x < 24);
+      pixels[size_t(y * kWidth + x)] = 0xFF000000 | (rim ? outline : color);
+    }
+  }
+  const auto caption =
+      rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(kWidth, kHeight, std::move(pixels))));
+  caption->setName("caption");
+  caption->setKey("caption");
+  caption->setPosition(20, 20);
+  win->addChild(caption);
+  layout::knowLettering(fmt::format("caption\t{}\t{}\t等级\t#{:06x}\n", kWidth, kHeight, color));
 }
 
 /// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
@@ -506,6 +529,25 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          win->addChild(digit);
        },
        {"low contrast at BaseWin(probe):count"}},
+      {"a dark caption of the skin's lettering on dark wood",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         addCaption(win, 0x6B3D16, 0x3A1D0B);
+       },
+       {"low contrast at BaseWin(probe):caption"}},
+      {"a dark caption of the skin's lettering on parchment",
+       [](auto&, auto& win) { addCaption(win, 0x6B3D16, 0x3A1D0B); },
+       {}},
+      // Its outline frames a pale caption but does not carry it, as it does not carry a pale digit.
+      {"a pale caption of the skin's lettering on parchment",
+       [](auto&, auto& win) { addCaption(win, 0xFFD75E, 0x3A1D0B); },
+       {"low contrast at BaseWin(probe):caption"}},
+      {"a pale caption of the skin's lettering on dark wood",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         addCaption(win, 0xFFD75E, 0x3A1D0B);
+       },
+       {}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
        {"row cut at BaseWin(probe):rows"}},
