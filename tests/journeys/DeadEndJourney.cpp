@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "FoldedMenu.h"
 #include "mdata/MsgID.h"
@@ -117,21 +118,40 @@ TEST_P(DeadEndJourney, AFlippedBitInAStartupPictureEndsTheStartNamingTheFile) {
   }
 }
 
-// Played again, the game would find the file as damaged as before, so the player is told which one and leaves.
+// Played again, the game would find the file as damaged as before, so the player is told which one and leaves. The
+// table file comes from the asset server, the mouse build's from its own folder there.
 TEST_P(DeadEndJourney, ADamagedTableFileIsNamedAndTheAnswerEndsTheGame) {
-  for (const std::string path :
-       {"assets/scramble.dat", "assets/xml/loadConfig.dat", "assets/screensize/1250x650/xml/tables.dat"}) {
+  constexpr std::string_view kTables = "screensize/1250x650/xml/tables.dat";
+  const std::string files[] = {"assets/scramble.dat", "assets/xml/loadConfig.dat", "assets/" + std::string(kTables)};
+  for (const std::string& path : files) {
     SCOPED_TRACE(path);
-    const std::string original = contentOf(package.path() + "/" + path);
-    damage(path, "four");
+    const bool served = path.ends_with(kTables);
+    const std::string original = served ? "" : contentOf(package.path() + "/" + path);
+    if (served) {
+      server.web().replaceAnswer(std::string(kTables), "four");
+    } else {
+      damage(path, "four");
+    }
     expectFault(path + " is damaged");
     player.launch();
     player.openServerList();
     player.clickText(sandbox::serverName(GetParam()));
+    if (served) {
+      // Each build asks its own folder of the asset server.
+      EXPECT_TRUE(std::ranges::any_of(server.web().requests(), [&](const std::string& request) {
+        return request.starts_with(isTouch() ? "/assets/" : "/mouse/assets/") &&
+               request.find(kTables) != std::string::npos;
+      }));
+    }
     expectEndNaming(path);
     restart();
-    damage(path, original);
+    if (served) {
+      server.web().restoreAnswers();
+    } else {
+      damage(path, original);
+    }
     std::filesystem::remove_all(storage.path() + "/assets");
+    std::filesystem::remove_all(storage.path() + "/web");
   }
 }
 
