@@ -407,6 +407,19 @@ TEST_P(ArenaJourney, ALargeScreenDrawsTheRewardPanelAndItsChestsLarger) {
   EXPECT_GE(chest[1], 1.4 * chest[0]);
 }
 
+// On the large screen the log's lines are drawn larger; the line of a won challenge, the longest the player's own
+// fights write, still shows whole, and the own rank beside it is the new one.
+TEST_P(ArenaJourney, OnTheLargeScreenAWonChallengesLineShowsWhole) {
+  openArena({1920, 1080});
+  player.click(threatOf("独眼杰克"));
+  player.waitFor("jumpFight");
+  player.click("jumpFight");
+  leaveFight();
+  player.waitForText("排名升至第14位");
+  player.waitUntil("the new rank", [&] { return player.textOf("persInfo.mltyTxt") == "14"; });
+  player.checkLayout();
+}
+
 // The arena's title shows as the arena's scene is entered and fades; back from a challenge, whose fight covered the
 // arena's screen, the player sees it again as on entering.
 TEST_P(ArenaJourney, BackFromAChallengeTheArenaShowsItsTitleAgain) {
