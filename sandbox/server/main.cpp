@@ -20,7 +20,7 @@ using namespace std::chrono;
 constexpr const char* kUsage =
     R"(usage: kesra-sandbox [--guild-war] [--faction-war] [--cross-server-war] [--every-window] [CLIENT [ARGUMENT...]]
 Serves until it is interrupted, or runs the client with --package and --storage and ends when that does.
-  --guild-war     the veteran leads a guild whose battle takes sign-ups, and once signed up the war runs by the clock
+  --guild-war     the veteran leads a guild whose battle takes sign-ups for two minutes, and then runs by the clock
   --faction-war   the faction war takes sign-ups and stakes for three minutes, then its fleets sail by the clock
   --cross-server-war
                   the cross-server war's bracket holds its 32 and takes stakes for three minutes, then its final

@@ -145,6 +145,13 @@ class ArenaJourney : public BothBuildsJourney {
     player.clickAtUntil([] { return kArenaOpenSky; }, "the arena again",
                         [&] { return player.seesText("今日可挑战次数") || player.seesText("竞技场冷却"); }, 60s);
   }
+  /// The challenger at 14 challenged, his fight skipped, and the arena back.
+  void beatJack() {
+    player.click(threatOf("独眼杰克"));
+    player.waitFor("jumpFight");
+    player.click("jumpFight");
+    leaveFight();
+  }
 
   /// Where the first request of that id stands among the requests so far; -1 when none came.
   std::ptrdiff_t firstAt(int id) const {
@@ -407,6 +414,16 @@ TEST_P(ArenaJourney, ALargeScreenDrawsTheRewardPanelAndItsChestsLarger) {
   EXPECT_GE(chest[1], 1.4 * chest[0]);
 }
 
+// On the large screen the log's lines are drawn larger; the line of a won challenge, the longest the player's own
+// fights write, still shows whole, and the own rank beside it is the new one.
+TEST_P(ArenaJourney, OnTheLargeScreenAWonChallengesLineShowsWhole) {
+  openArena({1920, 1080});
+  beatJack();
+  player.waitForText("排名升至第14位");
+  player.waitUntil("the new rank", [&] { return player.textOf("persInfo.mltyTxt") == "14"; });
+  player.checkLayout();
+}
+
 // The arena's title shows as the arena's scene is entered and fades; back from a challenge, whose fight covered the
 // arena's screen, the player sees it again as on entering.
 TEST_P(ArenaJourney, BackFromAChallengeTheArenaShowsItsTitleAgain) {
@@ -419,10 +436,7 @@ TEST_P(ArenaJourney, BackFromAChallengeTheArenaShowsItsTitleAgain) {
   };
   player.wait(8s);
   EXPECT_TRUE(title().isEmpty()) << "the title faded";
-  player.click(threatOf("独眼杰克"));
-  player.waitFor("jumpFight");
-  player.click("jumpFight");
-  leaveFight();
+  beatJack();
   const rt::Rect shown = title();
   EXPECT_FALSE(shown.isEmpty()) << "no title back from the fight";
   EXPECT_TRUE(rt::Rect({0, 0, 800, 480}).contains(shown));
@@ -578,10 +592,7 @@ TEST_P(ArenaJourney, BackFromAChallengeTheChainTrackerStaysOutOfTheArena) {
   clickInMainBar(player, isTouch(), "jingji");
   waitForArena();
   EXPECT_FALSE(player.seesText("强化一次武器")) << "on entering";
-  player.click(threatOf("独眼杰克"));
-  player.waitFor("jumpFight");
-  player.click("jumpFight");
-  leaveFight();
+  beatJack();
   player.waitForText("竞技场冷却：");
   player.wait(2s);
   EXPECT_FALSE(player.seesText("强化一次武器")) << "back from the fight";
@@ -867,10 +878,7 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
 TEST_P(ArenaJourney, TheTownsQuickEntryClearsTheCooldownForWhatItAsks) {
   if (isTouch()) GTEST_SKIP() << "only the mouse build's town has the column of quick entries";
   openArena({800, 480});
-  player.click(threatOf("独眼杰克"));
-  player.waitFor("jumpFight");
-  player.click("jumpFight");
-  leaveFight();
+  beatJack();
   player.waitForText("竞技场冷却：");
   player.click("getBack");
   player.waitUntilGone("challengePlayers");

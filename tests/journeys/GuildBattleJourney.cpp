@@ -22,6 +22,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/GuildBattle.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -188,6 +189,28 @@ TEST_P(GuildBattleJourney, AfterTheSignUpTheTabCountsDownToTheWarsStart) {
   player.wait(2s);
   EXPECT_LT(player.digitsOf("joinguild.encounterWar.battleFighting.timeNumber"), before) << "the count runs";
   screenshot("guildbattle-before-the-war");
+}
+
+/// On the clock the open tab counts what the server keeps: after the sign-up it still counts to the sign-up's close,
+/// which signing up does not move, and once that has come, to the war's start, which is still some seconds away.
+TEST_P(GuildBattleJourney, OnTheClockTheOpenTabCountsWhatTheServerKeeps) {
+  server.prepare([](Player& p) { p.announce("guildWarOnTheClock"); });
+  logInAtPhase(1);
+  openEncounterTab();
+  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+  player.wait(1s);
+  const auto& battle = server.player().state<sandbox::GuildBattle>();
+  const auto shownSeconds = [&](const char* page) {
+    const std::string digits = player.digitsOf(fmt::format("joinguild.encounterWar.{}.timeNumber", page));
+    return std::stoi(digits.substr(0, 2)) * 60 + std::stoi(digits.substr(2, 2));
+  };
+  const auto serverSeconds = [&] { return (battle.stateEndsMs - server.player().nowMs()) / 1000.0; };
+  EXPECT_NEAR(shownSeconds("listRanking"), serverSeconds(), 2) << "the sign-up's close";
+  player.waitUntil(
+      "the sign-up closed", [&] { return player.sees("joinguild.encounterWar.battleFighting"); }, 150s);
+  player.wait(1s);
+  ASSERT_GT(battle.stateEndsMs, server.player().nowMs()) << "the war has not begun";
+  EXPECT_NEAR(shownSeconds("battleFighting"), serverSeconds(), 2) << "the war's start";
 }
 
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -300,6 +301,37 @@ TEST(Content, NoLabelLettersDarkInkInALighterOutline) {
     }
   }
   EXPECT_THAT(faded, testing::IsEmpty());
+}
+
+/// The cross-server war's stake window draws a player's main partner as a figure of its own, the match report as the
+/// crew's portrait: both show the partner as the crew's figure does, his face and his coat.
+TEST(Content, TheCrossServerStakeFiguresLookAsTheCrewsPartners) {
+  const auto read = [](const char* file) {
+    std::stringstream text;
+    text << std::ifstream(std::filesystem::path(sandbox::kContentFolder) / file).rdbuf();
+    return text.str();
+  };
+  const auto looks = [](const std::string& face) {
+    std::string found;
+    for (const char* key : {"look", "coat"}) {
+      std::smatch value;
+      if (std::regex_search(face, value, std::regex(std::string(" ") + key + "=([^ ]+)"))) found += value[0].str();
+    }
+    return found;
+  };
+  const std::string crew = read("crew/manifest.txt"), war = read("crossserverwar/manifest.txt");
+  std::map<std::string, std::string> crewLooks;
+  const std::regex partner(R"re(let face =( [^\n]*)\nclip animation/role/Animation(\d+) figure)re");
+  for (std::sregex_iterator found(crew.begin(), crew.end(), partner), end; found != end; ++found) {
+    crewLooks[(*found)[2]] = looks((*found)[1]);
+  }
+  const std::regex stake(R"re(images/personal/cRole(\d+)\.jpg figure( [^\n]*))re");
+  int seen = 0;
+  for (std::sregex_iterator found(war.begin(), war.end(), stake), end; found != end; ++found, ++seen) {
+    ASSERT_TRUE(crewLooks.contains((*found)[1])) << (*found)[1];
+    EXPECT_EQ(looks((*found)[2]), crewLooks[(*found)[1]]) << (*found)[1];
+  }
+  EXPECT_EQ(seen, 6);
 }
 
 /// The mouse build folds its chat box to the maximise button for a fight and stands it in a corner on its own, as the

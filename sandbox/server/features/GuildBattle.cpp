@@ -16,7 +16,10 @@ namespace {
 constexpr int kSignedUp = GuildBattle::kSignedUp, kNotSignedUp = GuildBattle::kNotSignedUp;
 constexpr int kFighting = 3, kOver = 4;
 constexpr std::int64_t kTurnMs = 16000;
-/// On the clock, the sign-up closes this long after the player signs up, and the war begins as long after that.
+/// On the clock, the sign-up stays open this long from the login, at a time told from the start as a server tells it:
+/// signing up does not move it.
+constexpr int kSignUpOnTheClockMs = 120'000;
+/// On the clock, the war begins this long after the sign-up has closed.
 constexpr int kPhaseMs = 10000;
 /// Without a clock that moves the war, the sign-up stays open ten minutes and the war begins five after it closes.
 constexpr std::int64_t kSignUpMs = 600000, kBeforeTheWarMs = 300000;
@@ -153,11 +156,6 @@ void signUp(Player& player, Request& request) {
   const int result = phaseOf(player) != 1 ? 3 : battle.signUp == kSignedUp ? 5 : 1;
   if (result == 1) battle.signUp = kSignedUp;
   request.reply(Player::head().u32(result));
-  if (result == 1 && battle.onTheClock) {
-    battle.stateEndsMs = player.nowMs() + kPhaseMs;
-    player.after(kPhaseMs, nextPhase);
-    player.after(2 * kPhaseMs, nextPhase);
-  }
 }
 
 void sendGuildRanks(Player& player, Request& request) {
@@ -192,9 +190,9 @@ void nextPhase(Player& player) {
   phase = phase >= kOver ? 1 : phase + 1;
   auto& battle = battleOf(player);
   if (phase == kFighting) battle.startMs = player.nowMs();
-  // On the clock the war begins as long after the sign-up's close as that came after the sign-up.
   battle.stateEndsMs = battle.onTheClock && phase == 2 ? player.nowMs() + kPhaseMs : 0;
   player.push(30216, Body().u32(Player::kSerial, phase));
+  if (phase == 2 && battle.onTheClock) player.after(kPhaseMs, nextPhase);
   // The last turn leaves the guild without fighters; a little later the war is over.
   if (phase == kFighting && battle.onTheClock) player.after(kLastTurn * kTurnMs + kPhaseMs, nextPhase);
 }
@@ -207,7 +205,10 @@ void joinAWarOnTheClock(Player& player) {
   character.guildName = "海狼帮";
   player.state<GuildWorld>().post = GuildWorld::kChief;
   phaseOf(player) = 1;
-  battleOf(player).onTheClock = true;
+  auto& battle = battleOf(player);
+  battle.onTheClock = true;
+  battle.stateEndsMs = player.nowMs() + kSignUpOnTheClockMs;
+  player.after(kSignUpOnTheClockMs, nextPhase);
 }
 
 const Feature kGuildBattle([](Routes& on) {
