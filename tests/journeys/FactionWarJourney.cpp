@@ -297,6 +297,49 @@ TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
   }
 }
 
+/// Whether a is drawn before b, so that b stands over it where the two meet.
+bool drawnBefore(const rt::Ref<rt::Node>& a, const rt::Ref<rt::Node>& b) {
+  const auto chain = [](rt::Ref<rt::Node> node) {
+    std::vector<rt::Ref<rt::Node>> up;
+    for (; node; node = node->parent()) up.insert(up.begin(), node);
+    return up;
+  };
+  const auto one = chain(a), other = chain(b);
+  std::size_t n = 0;
+  while (n < one.size() && n < other.size() && one[n] == other[n]) ++n;
+  if (n == 0 || n == one.size() || n == other.size()) return n == one.size();
+  const auto parent = one[n - 1].cast<rt::Container>();
+  return parent->getChildIndex(one[n]) < parent->getChildIndex(other[n]);
+}
+
+/// The rising numbers of a round's losses, as they float over the sea view.
+void collectRisingNumbers(const rt::Ref<rt::Node>& node, std::vector<rt::Ref<rt::Node>>& found) {
+  if (!node->visible()) return;
+  if (const auto text = node.as<TextField>()) {
+    const std::string& shown = text->text();
+    if (shown.size() > 1 && (shown[0] == '-' || shown[0] == '+') &&
+        std::all_of(shown.begin() + 1, shown.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      found.push_back(node);
+    }
+  }
+  if (const auto box = node.as<rt::Container>()) {
+    for (int n = 0; n < box->numChildren(); ++n) collectRisingNumbers(box->getChildAt(n), found);
+  }
+}
+
+/// The losses of a round rise over the sea view, and the stars that open at the round's end stand over them.
+TEST_P(FactionWarJourney, TheStarsStandOverTheRoundsRisingLosses) {
+  enterTheFirstRound({800, 480});
+  const auto close = player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  std::vector<rt::Ref<rt::Node>> numbers;
+  collectRisingNumbers(rt::stage(), numbers);
+  ASSERT_FALSE(numbers.empty()) << "no loss rises at the round's end";
+  for (const auto& number : numbers) {
+    EXPECT_TRUE(drawnBefore(number, close)) << "\"" << number.cast<TextField>()->text() << "\" over the stars";
+  }
+  screenshot("faction-stars-over-losses");
+}
+
 TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
   enterInState(1, {1920, 1080});
   openEntry();
