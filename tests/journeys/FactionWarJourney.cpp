@@ -26,6 +26,7 @@
 #include "support/layout/LayoutCheck.h"
 #include "ui/win/WinInstance.h"
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "Places.h"
 
@@ -295,6 +296,26 @@ TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
                                        << drawn.height << ", the chart at " << chart.x << "," << chart.y << " "
                                        << chart.width << "x" << chart.height;
   }
+}
+
+/// On the smallest screen the stake dialog runs down to the broadcast strip's place: a note that comes while it is
+/// open waits for it, rather than lie over its frame.
+TEST_P(FactionWarJourney, OnTheSmallestScreenTheStakeDialogHoldsTheBroadcastNotes) {
+  enterAtTheCountdown({800, 480});
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  player.click("Influence.xiazhu.0.orbtn");
+  player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(std::chrono::seconds(3));
+  const auto plate = PlateBesideItsNote::plate();
+  rt::Ref<rt::Node> dialog = player.find("tishikuang.TXT.OK");
+  while (dialog && !dynamic_cast<const WinInstance*>(dialog.get())) dialog = dialog->parent();
+  ASSERT_TRUE(dialog);
+  const rt::Rect frame = dialog->globalBounds();
+  EXPECT_FALSE(plate && plate->intersects(frame))
+      << "the strip at " << plate->x << "," << plate->y << " over the dialog down to " << frame.bottom();
+  screenshot("faction-stake-broadcast-800x480");
 }
 
 /// Whether a is drawn before b, so that b stands over it where the two meet.
