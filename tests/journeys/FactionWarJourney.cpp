@@ -26,6 +26,7 @@
 #include "support/layout/LayoutCheck.h"
 #include "ui/win/WinInstance.h"
 
+#include "BroadcastPlate.h"
 #include "FoldedMenu.h"
 #include "Places.h"
 
@@ -295,6 +296,69 @@ TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
                                        << drawn.height << ", the chart at " << chart.x << "," << chart.y << " "
                                        << chart.width << "x" << chart.height;
   }
+}
+
+/// On the smallest screen the stake dialog runs down to the broadcast strip's place: a note that comes while it is
+/// open waits for it, rather than lie over its frame.
+TEST_P(FactionWarJourney, OnTheSmallestScreenTheStakeDialogHoldsTheBroadcastNotes) {
+  enterAtTheCountdown({800, 480});
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  player.click("Influence.xiazhu.0.orbtn");
+  player.waitUntil("the totals", [&] { return player.textOf("tishikuang.TXT.1text") == "800000"; });
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(std::chrono::seconds(3));
+  const auto plate = PlateBesideItsNote::plate();
+  rt::Ref<rt::Node> dialog = player.find("tishikuang.TXT.OK");
+  while (dialog && !dynamic_cast<const WinInstance*>(dialog.get())) dialog = dialog->parent();
+  ASSERT_TRUE(dialog);
+  const rt::Rect frame = dialog->globalBounds();
+  EXPECT_FALSE(plate && plate->intersects(frame))
+      << "the strip at " << plate->x << "," << plate->y << " over the dialog down to " << frame.bottom();
+  screenshot("faction-stake-broadcast-800x480");
+}
+
+/// Whether a is drawn before b, so that b stands over it where the two meet.
+bool drawnBefore(const rt::Ref<rt::Node>& a, const rt::Ref<rt::Node>& b) {
+  const auto chain = [](rt::Ref<rt::Node> node) {
+    std::vector<rt::Ref<rt::Node>> up;
+    for (; node; node = node->parent()) up.insert(up.begin(), node);
+    return up;
+  };
+  const auto one = chain(a), other = chain(b);
+  std::size_t n = 0;
+  while (n < one.size() && n < other.size() && one[n] == other[n]) ++n;
+  if (n == 0 || n == one.size() || n == other.size()) return n == one.size();
+  const auto parent = one[n - 1].cast<rt::Container>();
+  return parent->getChildIndex(one[n]) < parent->getChildIndex(other[n]);
+}
+
+/// The rising numbers of a round's losses, as they float over the sea view.
+void collectRisingNumbers(const rt::Ref<rt::Node>& node, std::vector<rt::Ref<rt::Node>>& found) {
+  if (!node->visible()) return;
+  if (const auto text = node.as<TextField>()) {
+    const std::string& shown = text->text();
+    if (shown.size() > 1 && (shown[0] == '-' || shown[0] == '+') &&
+        std::all_of(shown.begin() + 1, shown.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      found.push_back(node);
+    }
+  }
+  if (const auto box = node.as<rt::Container>()) {
+    for (int n = 0; n < box->numChildren(); ++n) collectRisingNumbers(box->getChildAt(n), found);
+  }
+}
+
+/// The losses of a round rise over the sea view, and the stars that open at the round's end stand over them.
+TEST_P(FactionWarJourney, TheStarsStandOverTheRoundsRisingLosses) {
+  enterTheFirstRound({800, 480});
+  const auto close = player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  std::vector<rt::Ref<rt::Node>> numbers;
+  collectRisingNumbers(rt::stage(), numbers);
+  ASSERT_FALSE(numbers.empty()) << "no loss rises at the round's end";
+  for (const auto& number : numbers) {
+    EXPECT_TRUE(drawnBefore(number, close)) << "\"" << number.cast<TextField>()->text() << "\" over the stars";
+  }
+  screenshot("faction-stars-over-losses");
 }
 
 TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {

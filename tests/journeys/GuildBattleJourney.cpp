@@ -9,6 +9,7 @@
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/SceneSheets.h"
+#include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/unionbattle/model/QelUnionBattleProxy.h"
@@ -240,6 +241,15 @@ TEST_P(GuildBattleJourney, TheTurnsTitleStandsClearOfTheEventsBoxAndTheFightersO
       EXPECT_FALSE(title.intersects(player.find(key)->getBounds(rt::stage()))) << "the turn's title lies on " << key;
     }
     EXPECT_TRUE(title.x >= 0 && title.right() <= screen.width) << "the turn's title leaves the screen";
+    // Its countdown reads minutes and seconds: a colon stands between the second digit and the third.
+    const auto& digits = window()->m_fightTitle_timeNumber;
+    ASSERT_EQ(digits.size(), 4u);
+    ASSERT_TRUE(player.sees("fightTitle.twoPoint"));
+    EXPECT_EQ(player.textOf("fightTitle.twoPoint"), ":");
+    const rt::Rect colon = player.find("fightTitle.twoPoint")->getBounds(rt::stage());
+    const double middle = colon.x + colon.width / 2;
+    EXPECT_GT(middle, digits[1]->getBounds(rt::stage()).right() - 2);
+    EXPECT_LT(middle, digits[2]->getBounds(rt::stage()).x + 2);
   }
 }
 

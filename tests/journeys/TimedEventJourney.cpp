@@ -911,6 +911,13 @@ TEST_P(TimedEventJourney, TheIslandFightsBuffIconsStandOverNoFighterAndGoUnderTh
       }
     }
     EXPECT_GT(fighters, 2) << at;
+    // Nor over either power plate, with the glow that spreads about them.
+    for (const char* plate : {"leftFighting", "rightFighting"}) {
+      const rt::Rect drawn = player.waitFor(plate)->globalBounds();
+      for (const auto& [key, icon] : icons) {
+        EXPECT_FALSE(icon.inflated(12, 12).intersects(drawn)) << key << " over the power plate " << plate << " " << at;
+      }
+    }
     for (const auto& [key, icon] : icons) EXPECT_TRUE(screen.contains(icon)) << key << " off the screen " << at;
     screenshot(fmt::format("event-island-fight-buffs-{}x{}", size.width, size.height));
     const std::size_t ends = heard->count(FightNote::PLAYBACK_END);

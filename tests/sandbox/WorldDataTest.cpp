@@ -107,6 +107,24 @@ TEST_F(WorldDataTest, EveryPieceOfEquipmentHasOneBaseStat) {
   }
 }
 
+// A ranking's description names how many places it rewards ("前十名", "前二十名"); its reward rows reward as many.
+TEST_F(WorldDataTest, EveryRankingRewardsThePlacesItsDescriptionNames) {
+  const std::map<std::string, int> said{{"前十名", 10}, {"前二十名", 20}};
+  std::map<int, int> lowest;
+  for (const auto& reward : sheet("Activity_RechargeCharts").rows()) {
+    int& place = lowest[reward.number("ActivityID")];
+    place = std::max(place, reward.number("Rank"));
+  }
+  for (const auto& list : sheet("Activity_RankingListConfig").rows()) {
+    const int id = std::stoi(list.key);
+    if (!lowest.contains(id)) continue;
+    for (const auto& [words, places] : said) {
+      if (list.text("OpenDesc").find(words) == std::string::npos) continue;
+      EXPECT_EQ(lowest[id], places) << "list " << id << " says " << words;
+    }
+  }
+}
+
 TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere) {
   std::set<std::string> monsters;
   for (const auto& monster : sheet("MonsterSystem_BattleMonsterTemp").rows())

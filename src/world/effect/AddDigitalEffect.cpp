@@ -22,7 +22,8 @@ void AddDigitalEffect::init(const rt::Ref<rt::Container>& root) {
   root->on(rt::EnterFrame, {this, &AddDigitalEffect::step});
 }
 
-void AddDigitalEffect::playNumberEffect(int number, double startX, double startY, int size) {
+void AddDigitalEffect::playNumberEffect(int number, double startX, double startY, int size,
+                                        const rt::Ref<rt::Container>& layer) {
   if (number == 0) return;
   const bool gain = number > 0;
 
@@ -31,8 +32,10 @@ void AddDigitalEffect::playNumberEffect(int number, double startX, double startY
   text->setText(fmt::format("{:+}", number));
   text->setFilters({rt::GlowFilter{.color = 0, .blurX = 3, .blurY = 3, .strength = 20, .quality = 2}});
   text->setWidth(text->length() * (size + 2));
-  text->setPosition(startX, startY);
-  root_->addChild(text);
+  const rt::Ref<rt::Container> home = layer ? layer : root_.lock();
+  if (!home) return;
+  text->setPosition(layer ? layer->globalToLocal({startX, startY}) : rt::Point{startX, startY});
+  home->addChild(text);
 
   const rt::Point tossed{rt::random() * 6 - 3, -rt::random() * 2};
   numbers_.push_back({text, gain ? rt::Point{0, -1} : tossed, number, rt::now().ms, rt::now().ms});

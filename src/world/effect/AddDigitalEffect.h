@@ -14,8 +14,10 @@ class AddDigitalEffect : public RootedEffect {
   static rt::Ref<AddDigitalEffect> instance();
 
   void init(const rt::Ref<rt::Container>& root) override;
-  /// 0 shows nothing.
-  void playNumberEffect(int number, double startX, double startY, int size = 18);
+  /// 0 shows nothing. The start is a stage point; a number given a layer rises in it, under whatever window stands
+  /// above that layer, and otherwise over everything.
+  void playNumberEffect(int number, double startX, double startY, int size = 18,
+                        const rt::Ref<rt::Container>& layer = nullptr);
 
  private:
   struct Number {

@@ -27,6 +27,9 @@ constexpr Listed kOrdered[] = {
     {"texts overlap", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):teamFighting.?",
      "A change of the fight power floats off its digits for two seconds, over the head above them: a rise straight up "
      "over the name, the vigour and the purses, a fall off to one side."},
+    {"texts overlap", "WinInstance(com.quorin.swc.InfluenceBattleALL):Right.?.?",
+     "At a round's end each faction's change of heads floats off the top of its count for two seconds, a loss "
+     "falling back across it."},
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
      "pixel of a fourth under three whole ones."},

@@ -142,6 +142,14 @@ bool BroadCastWin::placeCovered() const {
     for (const rt::Ref<rt::Node>& layer : {rt::Ref<rt::Node>(screen->popCon), fights, chat}) {
       if (layer && std::ranges::any_of(shownWindowsIn(layer), over)) return true;
     }
+    // The faction war's windows stand in a layer of their own: its dialogs, centred on their shade, hold the strip as
+    // the other windows do, and its sea view, which takes the whole screen, only where its texts and controls run
+    // down into the strip's place.
+    if (std::ranges::any_of(shownWindowsIn(screen->forcesWarCon), [&](const rt::Ref<BaseWin>& win) {
+          return win->mode() ? over(win) : readsOrPressesIn(win, place);
+        })) {
+      return true;
+    }
     // The screens that take the scene's place, as the arena does, cover it all: the strip passes over them, unless
     // their texts and controls run down into its place, as the arena's log does on a low screen. The pop-up windows
     // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do.

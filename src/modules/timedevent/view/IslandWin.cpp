@@ -26,6 +26,7 @@
 #include "ui/tips/TipsHelper.h"
 #include "ui/utils/CountDownHelp.h"
 #include "ui/utils/DisplayHelper.h"
+#include "ui/utils/ScreenClass.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneMove.h"
@@ -39,6 +40,9 @@ constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x12F019;
 constexpr double kStripHeight = 650;
 /// How far a fight's icons stand in from the stage's left and right edges, as on the 1250 wide design screen.
 constexpr double kFightIconLeft = 100, kFightIconRight = 115;
+/// The fight window's power plates stand 30/650 of the stage's height below its top and are 52 high (twice on the wide
+/// screen); the icons stand under them by as much as their glow spreads.
+constexpr double kFightPlateTop = 30, kFightPlateHeight = 52, kFightIconGap = 24;
 
 /// A third of red, green and blue in each, alpha unchanged.
 rt::ColorMatrixFilter grey() {
@@ -408,13 +412,13 @@ void IslandWin::prepareBuffIcons() {
   rightIcon_->setVisible(!attacker_);
 }
 
-// The fighters fill the beach below the power plates on every screen, so the icons stand in the plates' band, where the
-// fight window's own top lies, each side's at its own edge of the stage.
+// The fighters fill the beach below the power plates on every screen, so the icons stand in the sky just under the
+// plates, clear of them and of their glow, each side's at its own edge of the stage.
 rt::Point IslandWin::fightPosition(bool left) const {
   const auto holder = ownIcon_->parent();
   const rt::Size stage = rt::stage()->size();
-  const rt::Point top = holder ? holder->globalToLocal({stage.width, stage.height * 30 / kStripHeight})
-                               : rt::Point{stage.width, stage.height * 30 / kStripHeight};
+  const double y = stage.height * kFightPlateTop / kStripHeight + (kFightPlateHeight + kFightIconGap) * wideScale();
+  const rt::Point top = holder ? holder->globalToLocal({stage.width, y}) : rt::Point{stage.width, y};
   return {left ? kFightIconLeft : top.x - kFightIconRight, top.y};
 }
 

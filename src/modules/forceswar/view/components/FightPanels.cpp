@@ -172,8 +172,9 @@ void PersonnelPanel::updateDie() {
     const double start = headsOf(heads_, kFactionOfBox[n], false), end = headsOf(heads_, kFactionOfBox[n], true);
     text->setText(rt::toText(end) + " 人");
     if (end - start != 0 && isOnStage()) {
+      // The number rises in the sea view itself: the stars, which open at a round's end, stand over it.
       const rt::Point top = text->localToGlobal({text->width() / 2, 0});
-      AddDigitalEffect::instance()->playNumberEffect(static_cast<int>(end - start), top.x, top.y);
+      AddDigitalEffect::instance()->playNumberEffect(static_cast<int>(end - start), top.x, top.y, 18, this);
     }
   }
   heads_.clear();
