@@ -24,6 +24,10 @@ constexpr double kFloatMs = 2000, kFloatStepMs = 30, kFloatGravity = 0.1, kFloat
 /// The block's offsets, one a frame.
 constexpr std::array m_QuackQueue{-6, 6, -5, 5, -4, 4, -3, 3, -2, 2, -1, 1, 0};
 
+/// The plate under a floating difference reaches past the black glow round its letters, so that the glow and the
+/// letters stand on the plate and not half on whatever the figure drifts over.
+constexpr LetterPlateLook kDifferencePlate{.alpha = 0.95, .marginX = 6, .marginY = 4, .radius = 6};
+
 }  // namespace
 
 NewPlayerHeadWndFightPowerNumExecutor::NewPlayerHeadWndFightPowerNumExecutor(const rt::Ref<NewPlayerHeadWnd>& window)
@@ -128,7 +132,7 @@ void NewPlayerHeadWndFightPowerNumExecutor::launchDifference(int difference, dou
   block_->addChild(text);
   // The figure drifts up over whatever lies above the head, the town's sky and roofs as much as its own plate, and
   // stands on a dark plate of its own that goes with it.
-  plateUnder(text);
+  plateUnder(text, kDifferencePlate);
   m_DigitalQueue.push_back({text, difference, rt::random() * 6 - 3, rises ? -1 : rt::random() * -2, now, now});
 }
 
@@ -146,7 +150,7 @@ void NewPlayerHeadWndFightPowerNumExecutor::moveDifferences(double now) {
       each.text->setX(each.text->x() + each.speedX * steps);
       each.speedY += kFloatGravity * steps;
     }
-    plateUnder(each.text);
+    plateUnder(each.text, kDifferencePlate);
   }
   std::erase_if(m_DigitalQueue, isOver);
 }
