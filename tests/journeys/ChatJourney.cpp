@@ -656,6 +656,31 @@ TEST_P(MouseChatBoxPlaces, TheBoxLiesOverNoneOfTheQuickEntriesTheShipOrTheBar) {
   EXPECT_FALSE(chat->maximised());
 }
 
+// Unfolded in the town, the history, its backdrop and its tabs leave the captain clear, with the name and the title
+// over his head: on the screen 480 high it stands at the screen's top, above them.
+TEST_P(MouseChatBoxPlaces, UnfoldedInTheTownTheHistoryLeavesTheCaptainAndHisTitleClear) {
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  player.waitFor("taskTracer.max.taskone");
+  player.wait(2s);
+  const auto chat = chatBox();
+  if (!chat->maximised()) player.click("input.maxbtn");
+  player.waitForText("有人一起去打海怪吗");
+  const rt::Rect captain = figureWithItsNames(SceneUtils::currentPlayer());
+  ASSERT_FALSE(captain.isEmpty());
+  std::vector<rt::Ref<rt::Node>> pieces = {chat->widget("maxchat.diashy"), chat->output(0)};
+  for (const char* tab :
+       {"input.comprehensive", "input.channelworld", "input.guildchannel", "input.Influencechannel"}) {
+    if (const auto shown = player.find(tab)) pieces.push_back(shown);
+  }
+  for (const auto& piece : pieces) {
+    const rt::Rect at = piece->globalBounds();
+    EXPECT_FALSE(at.intersects(captain)) << search::pathOf(piece) << " at " << at.x << "," << at.y << " " << at.width
+                                         << "x" << at.height << " over the captain at " << captain.x << "," << captain.y
+                                         << " " << captain.width << "x" << captain.height;
+  }
+}
+
 // The history's backdrop shows only while the pointer is over the box; the rest of the time each line stands on a
 // dark plate of its own, on which its colour reads: measured along the band just below the line's top, where the
 // letters leave the plate bare, as the light paving of the town would otherwise show there.

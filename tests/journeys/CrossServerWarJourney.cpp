@@ -543,6 +543,22 @@ TEST_P(CrossServerWarJourney, ThePodiumStandsEmptyUntilTheFinalIsFought) {
   restart();
   openTheFinalRankings({1250, 650});
   for (const auto& slot : player.findAll("top.PlayTop")) EXPECT_GT(slot.cast<rt::Container>()->numChildren(), 0);
+
+  // The four are the champion, the final's loser and the two semi-finals' losers: four players, each with his own
+  // fight number.
+  std::vector<std::string> fights;
+  for (int place = 0; place < 4; ++place) {
+    rest(fmt::format("top.PlayTop.{}", place));
+    player.waitUntil("the figure's tip", [&] { return player.sees("YazhuTips.tipBg"); });
+    fights.push_back(player.textOf("YazhuTips.PlayBattle"));
+    lift();
+    if (!isTouch()) player.hover("top.gb");
+    player.waitUntil("the tip gone", [&] { return !player.sees("YazhuTips.tipBg"); });
+  }
+  std::vector<std::string> sorted = fights;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end())
+      << "a player twice on the podium: " << testing::PrintToString(fights);
 }
 
 /// The tip of a figure on the podium stands at the finger or the pointer, below it or above it, and on no screen over

@@ -40,6 +40,7 @@
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
@@ -101,6 +102,13 @@ class TownJourney : public BothBuildsJourney {
     player.waitFor("npcDialog.close");
     player.click("npcDialog.close");
     player.wait(500ms);
+  }
+
+  /// The exchange runs, and the trader comes to the quay with it, as the veteran finds him.
+  void openTheExchange() {
+    MainMenuManage::getInstance()->setDuihuan_flag(false);
+    player.wait(500ms);
+    ASSERT_TRUE(roles()->searchNPC(kTrader));
   }
 
   void meet(const std::vector<Stroller>& strollers, rt::Millis time = 100ms) {
@@ -787,15 +795,12 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
 /// and the right edge.
 TEST_P(TownJourney, NoPieceOfTheMouseBuildsScreenLiesOverATownsmansSign) {
   if (isTouch()) GTEST_SKIP() << "the touch builds' town is checked by its walks and painted signs";
-  // Not yet: on the screens 800x480, 960x540, 960x640 and 1136x640 the hostess and the smith at the quay's left end
-  // stand under the left column, whose head, quick entries and ship plate fill the band of their signs there down to
-  // the chat's history, and on the screen 1136x640 the smith's under the grid's first column too; there the jeweller's
-  // sign passes under the siege's button, the world boss's and the settings at the right edge as the camera follows
-  // the player through the entrance's area. The townsmen's places are shared with the touch builds.
+  // Not yet: on the screen 800x480 the hostess and the smith stand under the left column, whose head, quick entries
+  // and ship plate fill the band of their signs down to the chat's history, where the player comes in; the grid's
+  // column beside it and the events' row at the right leave that band clear only about the player's own title.
   const auto stillOpen = [](rt::Size screen, const std::string& what) {
     const auto sign = [&](int townsman) { return what == fmt::format("the sign of the townsman {}", townsman); };
-    const bool small = screen.width < 1024 || screen.width == 1136;
-    return (small && (sign(kBarmaid) || sign(kSmith))) || (screen.width == 1136 && sign(kJeweller));
+    return screen.width == 800 && (sign(kBarmaid) || sign(kSmith));
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1035,21 +1040,31 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
   }
 }
 
-/// On the touch builds' small screens, whose camera follows the player up and down the quay as well as along it, no
-/// piece of the main screen lies over a townsman's sign, with a margin, wherever the player rests: anywhere in the
+/// On the touch builds' small screens, whose camera follows the player up and down the quay as well as along it, and on
+/// the mouse build's screens 960 wide, no piece of the main screen lies over a townsman's sign, with a margin, wherever
+/// the player rests: anywhere in the
 /// entrance's area, and walked up to any townsman from the home point or from the quay's right end. As he walks right
 /// along the quay from the entrance's rows, a sign passes under a piece only where no place on the quay's rows would
 /// stand it clear at that point of the screen: the buttons at its right edge, the settings and the events', and on the
 /// screen 800 wide the tasks' button too.
 TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenAlongTheQuay) {
-  if (!isTouch()) GTEST_SKIP() << "the mouse build's left column and grid still lie over the townsmen's signs";
   constexpr double kMargin = 3;
   // The rows of the quay where a townsman may stand, against the row where each stands.
-  constexpr double kHighestRow = 820, kLowestRow = 900;
+  constexpr double kHighestRow = 820, kLowestRow = 940;
+  // The mouse build's screens 960 wide, whose left column the hostess and the smith stand beside. Not yet there: the
+  // jeweller's, the trader's and the ice seller's signs pass under the grid's and the right edge's buttons along the
+  // quay, and stand within the margin of them walked up to the jeweller; nor on the mouse build's screen 800x480,
+  // whose left column stands over the hostess's and the smith's.
+  const std::vector<rt::Size> screens =
+      isTouch() ? std::vector<rt::Size>{{800, 480}, {960, 540}} : std::vector<rt::Size>{{960, 540}, {960, 640}};
+  const auto checked = [this](const std::string& what) {
+    return isTouch() || what.ends_with(fmt::format(" {}", kBarmaid)) || what.ends_with(fmt::format(" {}", kSmith));
+  };
   bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+  for (const rt::Size screen : screens) {
     if (!std::exchange(first, false)) restart();
     enterTownWithEveryEvent(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
     const rt::Rect entrance = entranceArea();
     ASSERT_GT(entrance.width, 0);
     const auto pieces = [&] {
@@ -1065,6 +1080,7 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       for (const auto& [what, sign] : sightsOfTheScene()) {
         if (!what.starts_with("the sign") && what != fmt::format("the townsman {}", metNpc)) continue;
+        if (!checked(what)) continue;
         for (const auto& piece : mainScreenPieces()) {
           const rt::Rect box = piece->globalBounds();
           EXPECT_FALSE(box.intersects(sign.inflated(kMargin, kMargin)))
@@ -1084,11 +1100,14 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     const std::vector<rt::Rect> boxes = pieces();
     for (double x = entrance.x; x <= 2000; x += 40) {
       std::map<std::string, std::vector<std::pair<rt::Rect, double>>> seen;
-      for (const double row : {entrance.y, entrance.bottom() - 1}) {
+      // The camera follows him down the quay until it reaches the scene's foot, a little below the entrance's.
+      double foot = entrance.bottom() - 1;
+      while (SceneUtils::gameScene()->sceneMove()->hittest(x, foot + 10)) foot += 10;
+      for (const double row : {entrance.y, entrance.bottom() - 1, foot}) {
         me()->setPoint({x, row});
         player.wait(150ms);
         for (const auto& [what, sign] : sightsOfTheScene()) {
-          if (!what.starts_with("the sign")) continue;
+          if (!what.starts_with("the sign") || !checked(what)) continue;
           const auto townsman = roles()->searchNPC(std::stoi(what.substr(what.rfind(' ') + 1)));
           ASSERT_TRUE(townsman) << what;
           seen[what].emplace_back(sign, townsman->position().y);
@@ -1115,6 +1134,40 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
       look(fmt::format("walked up to {} from the home point", npc), npc);
       walkUpTo(npc, {2000, kTownStart.y});
       look(fmt::format("walked up to {} from the quay's right end", npc), npc);
+    }
+  }
+}
+
+/// On the small screens the camera follows the player down the quay until it rests at the scene's foot; there every
+/// townsman's sign, the trader's gift too, stands below the menus' row of 活动 and 日常 with a margin, wherever along
+/// the quay he walks, in both builds.
+TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
+  constexpr double kMargin = 3;
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}}) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
+    std::vector<std::pair<std::string, rt::Rect>> menus;
+    for (const auto& piece : mainScreenPieces()) {
+      const std::string path = search::pathOf(piece);
+      if (path.find("MinPanel") != std::string::npos) menus.emplace_back(path, piece->globalBounds());
+    }
+    ASSERT_FALSE(menus.empty());
+    const auto move = SceneUtils::gameScene()->sceneMove();
+    for (double x = entranceArea().x; x <= 2000; x += 40) {
+      double foot = entranceArea().bottom() - 1;
+      while (move->hittest(x, foot + 10)) foot += 10;
+      me()->setPoint({x, foot});
+      player.wait(150ms);
+      for (const auto& [what, sign] : sightsOfTheScene()) {
+        if (!what.starts_with("the sign")) continue;
+        for (const auto& [path, menu] : menus) {
+          EXPECT_FALSE(menu.intersects(sign.inflated(kMargin, kMargin)))
+              << path << " " << boxText(menu) << " within " << kMargin << " px of " << what << " " << boxText(sign)
+              << ", the player at (" << x << ", " << foot << ") at " << screen.width << "x" << screen.height;
+        }
+      }
     }
   }
 }

@@ -121,6 +121,11 @@ struct Tournament {
     const auto [first, second] = feeders(site);
     return {byCsfid(winner(first)), byCsfid(winner(second))};
   }
+  /// The one of a site's two players who did not win it.
+  int loser(int site) const {
+    const auto [first, second] = playersOf(site);
+    return first->csfid == winner(site) ? second->csfid : first->csfid;
+  }
   bool decided(int stage, int site) const {
     for (const auto& [shown, known] : sitesOf(stage)) {
       if (shown == site) return known;
@@ -339,7 +344,9 @@ void sendTopFour(Player& player, Request& request) {
   const bool known = war.decided(stageOf(player), 31);
   Body reply = Body().u32(Player::kSerial, known ? 4 : 0);
   if (known) {
-    for (const int site : {31, 30, 29, 28}) reply.append(playerView(*war.byCsfid(war.winner(site))));
+    // The champion, the final's loser, then the losers of the left and the right semi-final.
+    const std::array<int, 4> podium = {war.winner(31), war.loser(31), war.loser(29), war.loser(30)};
+    for (const int csfid : podium) reply.append(playerView(*war.byCsfid(csfid)));
   }
   request.reply(reply);
 }

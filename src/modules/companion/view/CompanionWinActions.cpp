@@ -21,6 +21,7 @@
 #include "runtime/text/Markup.h"
 #include "ui/icon/AddGoodsIconHelper.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/tips/TipsVO.h"
@@ -43,6 +44,9 @@ rt::Ref<TextField> countText(int count) {
   text->setMouseEnabled(false);
   text->setSelectable(false);
   DisplayHelper::setTxtStyle(text);
+  // The count stands on a dark plate of its own, which carries its white letters: at this size a glow around them
+  // eats into their strokes, and a narrow digit shows as little more than the glow.
+  text->setFilters({});
   text->setText(std::to_string(count));
   return text;
 }
@@ -139,12 +143,14 @@ void CompanionWin::drawWebItems() {
     slot.icon->setObj({});
     slot.icon->off(rt::Click, {this, &CompanionWin::iconClick});
     slot.count->setVisible(false);
+    plateUnder(slot.count);
   }
   const GoodsList shown = currentPageArr();
   for (int i = 0; i < std::ssize(shown) && i < std::ssize(itemSlots_); ++i) {
     const ItemSlot& slot = itemSlots_[i];
     slot.count->setText(std::to_string(shown[i]->maxNum));
     slot.count->setVisible(true);
+    plateUnder(slot.count);
     AddGoodsIconHelper::getInstance()->addGoodsIcon(slot.icon, shown[i], {}, true);
     placeInCell(slot.icon, itemPackages_.at(i)->width());
     if (const auto tip = slot.icon->obj().as<TipDataVO>()) tip->gzNum = i;
@@ -200,7 +206,9 @@ void CompanionWin::fillItemCell(const rt::Ref<ListPanelItem>& cell) {
   icon->setData(goods);
   icon->setMouseEnabled(true);
   icon->on(rt::Click, {this, &CompanionWin::iconClick});
-  content->addChild(countText(goods->maxNum));
+  const auto count = countText(goods->maxNum);
+  content->addChild(count);
+  plateUnder(count);
   if (k == 0) {
     const auto hitArea = rt::make<Graph>();
     hitArea->graphics().beginFill(0, 0);
