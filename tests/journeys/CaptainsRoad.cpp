@@ -678,16 +678,22 @@ void CaptainsRoad::beatTheNextMonster() {
   const auto towardsIt = [&] {
     return groundAt(std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x()), monster->y());
   };
-  // The fight hides the guide from its coming in to its end: a tip that comes meanwhile waits.
-  const auto lookForATip = [this] {
-    if (SceneUtils::gameSceneInstance()->isFightState && player_.sees("poptip.poptipbg")) ++tipsSeenInFights;
-  };
   player_.clickAtUntil(towardsIt, "the fight", [&] {
-    lookForATip();
+    lookForATipInTheFight();
+    if (onTheWay && !SceneUtils::gameSceneInstance()->isFightState) onTheWay();
     return player_.sees("leftFighting");
   });
+  watchTheFight();
+}
+
+void CaptainsRoad::lookForATipInTheFight() {
+  // The fight hides the guide from its coming in to its end: a tip that comes meanwhile waits.
+  if (SceneUtils::gameSceneInstance()->isFightState && player_.sees("poptip.poptipbg")) ++tipsSeenInFights;
+}
+
+void CaptainsRoad::watchTheFight() {
   player_.waitUntil("the fight's power", [&] {
-    lookForATip();
+    lookForATipInTheFight();
     return platePower() > 0;
   });
   // On the real clock the record that brings the head's new power may come a moment after the fight's start.
@@ -697,7 +703,7 @@ void CaptainsRoad::beatTheNextMonster() {
   player_.waitUntil(
       "the fight's end",
       [&] {
-        lookForATip();
+        lookForATipInTheFight();
         return heard_->count(FightNote::PLAYBACK_END) > fightsSeen_;
       },
       std::chrono::seconds(90));

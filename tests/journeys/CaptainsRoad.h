@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class CaptainsRoad {
   void playToTheBox();
   /// Walks to the next monster, and watches the fight to its end.
   void beatTheNextMonster();
+  /// Watches the fight that comes in to its end, until the stage shows again.
+  void watchTheFight();
   /// Opens the box of a cleared stage, and follows the way on that the game offers after it: home to the town, or
   /// back to the island's stories.
   void openTheBox();
@@ -74,6 +77,9 @@ class CaptainsRoad {
   /// given.
   static void expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button);
 
+  /// Looks at the stage at each press of a walk to a monster, before its fight comes in.
+  std::function<void()> onTheWay;
+
   /// Whether each arrow that the guide shows must stand wholly on the screen before it is followed.
   bool expectsArrowsOnTheScreen = false;
 
@@ -103,6 +109,8 @@ class CaptainsRoad {
   void closeTheLevelTip();
   /// Counts a look at a clear's plate that shows without its box.
   void lookAtTheClear();
+  /// Counts a tip that shows while a fight is on: the fight hides the guide, so the tip waits.
+  void lookForATipInTheFight();
   /// The guide's arrow and its caption stand wholly on the screen, where the player can read them.
   static void expectTheArrowOnTheScreen();
   /// The tip of the guide's arrow at that anchor points at its control and at no other anchor's.

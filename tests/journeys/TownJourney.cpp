@@ -711,6 +711,15 @@ TEST_P(TownJourney, ANewCaptainsPressOnTheSettingsReachesTheirButton) {
   }
 }
 
+// Where the mouse build's cells of a size's table differ from the touch builds', it fetches its own table file: on the
+// screen 960x540 its hostess stands right of the left column, the touch builds' at the quay's left end.
+TEST_P(TownJourney, EachBuildStandsTheHostessWhereItsOwnTableSays) {
+  enterQuietTown(rt::Size{960, 540});
+  const auto hostess = roles()->searchNPC(kBarmaid);
+  ASSERT_TRUE(hostess);
+  EXPECT_EQ(std::lround(hostess->x()), isTouch() ? 370 : 640);
+}
+
 TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheChat) {
   if (isTouch()) GTEST_SKIP() << "the touch builds have no left column beside the quay's left end";
   const std::string at = "at 960x640";
