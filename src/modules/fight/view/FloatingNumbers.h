@@ -8,7 +8,8 @@
 
 namespace kesra::fight {
 
-/// The damage and healing numbers over one fighter. The layer's origin is the fighter's feet.
+/// The damage and healing numbers over one fighter. The layer's origin is the fighter's feet; the layers of all the
+/// fighters on a field stand side by side in one parent, and a new number keeps clear of the numbers on each.
 class FloatingNumbers : public Sprite {
  public:
   /// A new number over the fighter standing at `at`, kept clear of the others and on the screen.
@@ -19,6 +20,8 @@ class FloatingNumbers : public Sprite {
  private:
   struct Number {
     rt::Ref<Sprite> node;
+    /// The node's bounds in its own coordinates, which its digits and shade keep.
+    rt::Rect shape;
     DigitStyle style;
     double startMs;
     rt::Point driftPerRow, offset;
@@ -35,6 +38,8 @@ class FloatingNumbers : public Sprite {
   std::optional<rt::Rect> screenHere() const;
 
   std::vector<Number> numbers_;
+  /// The height above the origin from which the numbers rise, as last given.
+  int startHeight_ = 0;
 };
 
 }  // namespace kesra::fight

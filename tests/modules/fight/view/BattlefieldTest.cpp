@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <map>
+
 #include "BattlefieldFixture.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -270,6 +273,76 @@ TEST_F(BattlefieldTest, ANewNumberMovesNoOtherAndAllStayOnTheScreen) {
     }
     advance(1s);
   }
+}
+
+// A blow on a row of fighters starts a number over each at once, and neighbours stand nearer than a number is wide:
+// each new number keeps clear of every number on the field, of its own fighter's and of his neighbours', through
+// their whole rise, and stays on the screen, while those already floating keep their course.
+TEST_F(BattlefieldTest, TheNumbersOfARowHitByOneBlowReadApart) {
+  takeTheField();
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  std::vector<rt::Ref<FighterDisplayer>> row;
+  for (const int id : {1, 3, 20, 21}) row.push_back(fighter(id));
+  const auto allNumbers = [&] {
+    std::vector<rt::Ref<rt::Node>> all;
+    for (const auto& hit : row) {
+      for (const auto& number : hit->m_BloodLayer->children()) all.push_back(number);
+    }
+    return all;
+  };
+  // Along the top of the screen too, where the numbers cannot rise out of each other's way and a second blow finds
+  // no room.
+  for (const auto& [y, blows] : {std::pair(300.0, 2), std::pair(row[0]->partnerHeight() + 20.0, 1)}) {
+    SCOPED_TRACE(fmt::format("row at y {}", y));
+    for (std::size_t n = 0; n < row.size(); ++n) row[n]->setPosition({300 + 40.0 * n, y});
+    // Each kind of number, blows a moment apart.
+    for (const DigitStyle style : {DigitStyle::Plain, DigitStyle::Skill, DigitStyle::Critical, DigitStyle::Healing}) {
+      SCOPED_TRACE(static_cast<int>(style));
+      for (int blow = 0; blow < blows; ++blow) {
+        std::map<const rt::Node*, rt::Point> before;
+        for (const auto& number : allNumbers()) before[number.get()] = number->position();
+        for (const auto& hit : row) hit->playBlood(432, style);
+        for (const auto& hit : row) hit->m_BloodLayer->onFrame(hit->partnerHeight());
+        for (const auto& [number, at] : before) EXPECT_EQ(number->position(), at) << "an older number moved";
+        for (int frame = 0; frame < 12; ++frame) {
+          frames();
+          const auto numbers = allNumbers();
+          for (std::size_t a = 0; a < numbers.size(); ++a) {
+            const rt::Rect box = numbers[a]->globalBounds();
+            if (numbers[a]->alpha() > 0) {
+              EXPECT_TRUE(screen.contains(box)) << "number " << a << " off the screen";
+            }
+            for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+              const rt::Rect over = box.intersection(numbers[b]->globalBounds());
+              EXPECT_LT(std::min(over.width, over.height), 0.5)
+                  << "numbers " << a << " and " << b << ", blow " << blow << ", frame " << frame;
+            }
+          }
+        }
+      }
+      advance(1s);
+    }
+  }
+}
+
+// However crowded the field, a new number weighs a bounded count of boxes: twenty numbers landing one after another
+// over one spot and one more on it, with no clear place left, take a few milliseconds, not a frame's worth.
+TEST_F(BattlefieldTest, ANumberWithNoClearPlaceIsPlacedQuickly) {
+  takeTheField();
+  std::vector<rt::Ref<FighterDisplayer>> crowd;
+  for (const int id : {1, 3, 20, 21}) crowd.push_back(fighter(id));
+  for (const auto& hit : crowd) hit->setPosition({400, crowd[0]->partnerHeight() + 20.0});
+  for (int blow = 0; blow < 5; ++blow) {
+    for (const auto& hit : crowd) {
+      hit->playBlood(88888, DigitStyle::Critical);
+      advance(7ms);
+    }
+  }
+  const auto started = std::chrono::steady_clock::now();
+  crowd[0]->playBlood(99999, DigitStyle::Critical);
+  const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  RecordProperty("placingMs", fmt::format("{:.1f}", took));
+  EXPECT_LT(took, 1000.0 / 60) << "ms to place one number";
 }
 
 TEST_F(BattlefieldTest, TheTrailingBarFollowsDamageButNotHealing) {
