@@ -748,6 +748,9 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
     SCOPED_TRACE(fight + " at " + size);
     const rt::Rect onScreen{0, 0, screen.width, screen.height};
     std::map<const rt::Node*, rt::Point> lastSeen;
+    // Where each number's layer stood when the number was first seen: a fighter hit again where he has moved to takes
+    // his floating numbers along, wherever that brings them.
+    std::map<const rt::Node*, rt::Point> layerAtFirst;
     int together = 0, neighbours = 0;
     for (int look = 0; look < 4000 && view(); ++look) {
       if (look == 50) {
@@ -772,7 +775,12 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
       player.wait(20ms);
       std::map<const rt::Node*, rt::Point> seen;
       // Every number showing, with the fighter it floats over.
-      std::vector<std::pair<int, rt::Ref<rt::Node>>> showing;
+      struct Showing {
+        int fighter;
+        bool carried;
+        rt::Ref<rt::Node> number;
+      };
+      std::vector<Showing> showing;
       for (const auto& fighter : fighters()) {
         // A heavy blow shakes the whole app on the stage for a moment, all that it shows with it.
         const rt::Rect screenAtRest = onScreen.translated(appRootOf(fighter->m_BloodLayer)->position());
@@ -788,17 +796,20 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
           if (const auto was = lastSeen.find(number.get()); was != lastSeen.end()) {
             ASSERT_LT(rt::distance(was->second, onLayer), 40) << "a number of " << fighter->fighterID() << " jumped";
           }
-          if (number->alpha() >= 0.5) showing.emplace_back(fighter->fighterID(), number);
+          const rt::Point layerAt = fighter->m_BloodLayer->position();
+          const bool carried = layerAtFirst.try_emplace(number.get(), layerAt).first->second != layerAt;
+          if (number->alpha() >= 0.5) showing.push_back({fighter->fighterID(), carried, number});
         }
       }
       for (std::size_t a = 0; a < showing.size(); ++a) {
         for (std::size_t b = a + 1; b < showing.size(); ++b) {
-          const bool sameFighter = showing[a].first == showing[b].first;
+          const bool sameFighter = showing[a].fighter == showing[b].fighter;
+          if (!sameFighter && (showing[a].carried || showing[b].carried)) continue;
           if (++(sameFighter ? together : neighbours) == 1 && sameFighter)
             screenshot(fmt::format("quick-hits-{}-{}", fight, size));
-          const rt::Rect over = showing[a].second->globalBounds().intersection(showing[b].second->globalBounds());
+          const rt::Rect over = showing[a].number->globalBounds().intersection(showing[b].number->globalBounds());
           ASSERT_LT(std::min(over.width, over.height), 1)
-              << "the numbers of fighters " << showing[a].first << " and " << showing[b].first;
+              << "the numbers of fighters " << showing[a].fighter << " and " << showing[b].fighter;
         }
       }
       lastSeen = std::move(seen);
