@@ -112,7 +112,8 @@ const std::vector<rt::Point>& asidePlaces() {
 
 /// How many boxes a new number may weigh itself against while it looks for a clear place, and then for the least
 /// covered one where none is clear, so that a crowd costs no more than a small part of a frame.
-constexpr std::size_t kBoxesToWeigh = 600'000, kBoxesToWeighInACrowd = 60'000;
+constexpr std::size_t kBoxesToWeighInACrowd = 60'000,
+                      kBoxesToWeigh = FloatingNumbers::kMostBoxesToWeigh - kBoxesToWeighInACrowd;
 
 }  // namespace
 
@@ -133,7 +134,9 @@ void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHe
   node->setAlpha(0);
   addChild(node);
   Number fresh{node, node->bounds(), style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset), {}};
-  fresh.apart = clearPlaceFor(fresh, startHeight);
+  const Placing placing = clearPlaceFor(fresh, startHeight);
+  fresh.apart = placing.apart;
+  boxesWeighed_ = placing.boxesWeighed;
   numbers_.push_back(std::move(fresh));
 }
 
@@ -171,7 +174,7 @@ rt::Rect FloatingNumbers::boxAt(const Number& number, int row, int startHeight) 
   return {origin.x + own.x * scale, origin.y + own.y * scale, own.width * scale, own.height * scale};
 }
 
-rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) const {
+FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) const {
   // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it; a blow on
   // a row of fighters starts a number over each, and neighbours stand nearer than a number is wide; and a number over
   // a fighter at the screen's edge may rise off it. The numbers already floating keep their course; the new one is
@@ -237,16 +240,27 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
 
   const std::optional<rt::Rect> screen = screenHere();
   const auto area = [](const rt::Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; };
+  // Every box weighed is counted against the budget, before it is weighed: a place that the budget cannot see through
+  // to its end counts as covered, and the search stops there.
+  std::size_t weighed = 0, budget = kBoxesToWeigh;
+  bool spent = false;
+  const auto afford = [&](std::size_t boxes) {
+    if (weighed + boxes > budget) {
+      spent = true;
+      return false;
+    }
+    weighed += boxes;
+    return true;
+  };
   // What the new number, moved by `by`, covers of the others, and what of it lies off the screen, which counts more;
-  // the count stops once it reaches `bound`. Every box weighed is counted against the budget.
-  std::size_t budget = kBoxesToWeigh;
+  // the count stops once it reaches `bound`.
   const auto faultWith = [&](rt::Point by, double bound) {
     double fault = 0;
     for (const Moment& moment : course) {
+      if (!afford(moment.others.size() + 1)) return std::numeric_limits<double>::infinity();
       const rt::Rect own = moment.own.translated(by), roomy = moment.roomy.translated(by);
       for (const rt::Rect& other : moment.others) fault += area(roomy.intersection(other));
       if (screen) fault += kOffScreenWeight * (area(own) - area(own.intersection(*screen)));
-      budget -= std::min(budget, moment.others.size() + 1);
       if (fault >= bound) break;
     }
     return fault;
@@ -264,9 +278,9 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
     return screen && kOffScreenWeight * (area(own) - area(own.intersection(*screen))) >= kNoFault;
   };
   const auto isClear = [&](rt::Point by) {
-    if (coversAt(by, witness)) return false;
+    if (!afford(1) || coversAt(by, witness)) return false;
     for (std::size_t m = 0; m < course.size(); ++m) {
-      budget -= std::min(budget, course[m].others.size() + 1);
+      if (!afford(course[m].others.size() + 1)) return false;
       for (std::size_t box = 0; box <= course[m].others.size(); ++box) {
         if (coversAt(by, {m, box})) {
           witness = {m, box};
@@ -278,20 +292,21 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
   };
   // The nearest clear place; in a crowd where none is, the least covered of the places weighed before the budget
   // ran out.
-  if (isClear({})) return {};
+  if (isClear({})) return {{}, weighed};
   for (const rt::Point step : asidePlaces()) {
-    if (budget == 0) break;
-    if (isClear(step * unit)) return step * unit;
+    if (isClear(step * unit)) return {step * unit, weighed};
+    if (spent) break;
   }
-  budget = kBoxesToWeighInACrowd;
+  budget = weighed + kBoxesToWeighInACrowd;
+  spent = false;
   rt::Point best;
   double leastFault = faultWith(best, std::numeric_limits<double>::infinity());
   for (const rt::Point step : asidePlaces()) {
-    if (budget == 0) break;
+    if (spent) break;
     const rt::Point by = step * unit;
     if (const double fault = faultWith(by, leastFault); fault < leastFault) leastFault = fault, best = by;
   }
-  return best;
+  return {best, weighed};
 }
 
 std::optional<rt::Rect> FloatingNumbers::screenHere() const {

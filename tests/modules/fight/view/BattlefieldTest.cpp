@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <string>
 
 #include "BattlefieldFixture.h"
 #include "data/model/ModelLocator.h"
@@ -325,24 +326,27 @@ TEST_F(BattlefieldTest, TheNumbersOfARowHitByOneBlowReadApart) {
   }
 }
 
-// However crowded the field, a new number weighs a bounded count of boxes: twenty numbers landing one after another
-// over one spot and one more on it, with no clear place left, take a few milliseconds, not a frame's worth.
-TEST_F(BattlefieldTest, ANumberWithNoClearPlaceIsPlacedQuickly) {
+// However crowded the field, a new number weighs a bounded count of boxes: with a hundred numbers landing one after
+// another over one spot and no clear place left, one more weighs no more than the search's own bound, where an
+// unbounded search weighs about a million.
+TEST_F(BattlefieldTest, ANumberWithNoClearPlaceIsPlacedWithBoundedWork) {
   takeTheField();
   std::vector<rt::Ref<FighterDisplayer>> crowd;
   for (const int id : {1, 3, 20, 21}) crowd.push_back(fighter(id));
   for (const auto& hit : crowd) hit->setPosition({400, crowd[0]->partnerHeight() + 20.0});
-  for (int blow = 0; blow < 5; ++blow) {
+  for (int blow = 0; blow < 25; ++blow) {
     for (const auto& hit : crowd) {
       hit->playBlood(88888, DigitStyle::Critical);
-      advance(7ms);
+      advance(5ms);
     }
   }
-  const auto started = std::chrono::steady_clock::now();
+  const auto layer = crowd[0]->m_BloodLayer;
+  const std::size_t before = layer->children().size();
   crowd[0]->playBlood(99999, DigitStyle::Critical);
-  const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  RecordProperty("placingMs", fmt::format("{:.1f}", took));
-  EXPECT_LT(took, 1000.0 / 60) << "ms to place one number";
+  EXPECT_EQ(layer->children().size(), before + 1) << "the number is shown all the same";
+  RecordProperty("boxesWeighed", std::to_string(layer->boxesWeighedForTheLast()));
+  EXPECT_GT(layer->boxesWeighedForTheLast(), 0u);
+  EXPECT_LE(layer->boxesWeighedForTheLast(), FloatingNumbers::kMostBoxesToWeigh);
 }
 
 TEST_F(BattlefieldTest, TheTrailingBarFollowsDamageButNotHealing) {
