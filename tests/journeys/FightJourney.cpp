@@ -736,17 +736,22 @@ TEST_P(FightJourney, WhatFloatsUpStandsOverEveryFighter) {
   }
 }
 
-// A skill's quick hits on one fighter each show their number, and all of them read: however near in time they come,
-// no number covers another of the same fighter as they rise in a stage's fight, none jumps when the next one lands,
-// and each stays on the screen, even three critical hits over the fighter highest on a small screen.
+// A skill's quick hits on one fighter each show their number, and so does a blow on a row of fighters over each of
+// them, and all of them read: however near in time and place they come, no number covers another of any fighter as
+// they rise in a stage's fight, none jumps when the next one lands, and each stays on the screen, even three critical
+// hits over the fighter highest on a small screen.
 TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
-  // Watches the numbers until the fight ends; three critical hits land over the fighter highest on the screen.
+  // Watches the numbers until the fight ends; three critical hits land over the fighter highest on the screen, and
+  // then a blow on each side's row of fighters.
   const auto watchTheNumbers = [&](rt::Size screen, const std::string& fight) {
     const std::string size = fmt::format("{}x{}", screen.width, screen.height);
     SCOPED_TRACE(fight + " at " + size);
     const rt::Rect onScreen{0, 0, screen.width, screen.height};
     std::map<const rt::Node*, rt::Point> lastSeen;
-    int together = 0;
+    // Where each number's layer stood when the number was first seen: a fighter hit again where he has moved to takes
+    // his floating numbers along, wherever that brings them.
+    std::map<const rt::Node*, rt::Point> layerAtFirst;
+    int together = 0, neighbours = 0;
     for (int look = 0; look < 4000 && view(); ++look) {
       if (look == 50) {
         const auto shown = fighters();
@@ -754,35 +759,63 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
         for (int crit = 0; crit < 3; ++crit, player.wait(90ms)) highest->playBlood(8000 + crit, DigitStyle::Critical);
         screenshot(fmt::format("three-crits-{}-{}", fight, size));
       }
+      if (look == 120) {
+        // One blow on every fighter of a side that stands on the screen, as an area skill strikes them.
+        const auto shown = fighters();
+        for (const bool right : {false, true}) {
+          for (const auto& fighter : shown) {
+            const bool onTheRight = fighter->x() > screen.width / 2.0;
+            if (onTheRight == right && fighter->alpha() > 0 && onScreen.contains(fighter->position()))
+              fighter->playBlood(4321, DigitStyle::Skill);
+          }
+          player.wait(150ms);
+        }
+        screenshot(fmt::format("row-blows-{}-{}", fight, size));
+      }
       player.wait(20ms);
       std::map<const rt::Node*, rt::Point> seen;
+      // Every number showing, with the fighter it floats over.
+      struct Showing {
+        int fighter;
+        bool carried;
+        rt::Ref<rt::Node> number;
+      };
+      std::vector<Showing> showing;
       for (const auto& fighter : fighters()) {
         // A heavy blow shakes the whole app on the stage for a moment, all that it shows with it.
         const rt::Rect screenAtRest = onScreen.translated(appRootOf(fighter->m_BloodLayer)->position());
-        const auto& numbers = fighter->m_BloodLayer->children();
-        for (std::size_t a = 0; a < numbers.size(); ++a) {
-          if (numbers[a]->alpha() == 0) continue;
-          const rt::Rect box = numbers[a]->globalBounds();
+        for (const auto& number : fighter->m_BloodLayer->children()) {
+          if (number->alpha() == 0) continue;
+          const rt::Rect box = number->globalBounds();
           ASSERT_TRUE(screenAtRest.contains(box)) << "fighter " << fighter->fighterID() << "'s number at " << box.x
                                                   << "," << box.y << " " << box.width << "x" << box.height;
           // A number rides on its fighter's layer, which follows the fighter when he is hit again where he has moved
           // to; on the layer it never jumps.
           const rt::Point onLayer = fighter->m_BloodLayer->globalToLocal(box.center());
-          seen[numbers[a].get()] = onLayer;
-          if (const auto was = lastSeen.find(numbers[a].get()); was != lastSeen.end()) {
+          seen[number.get()] = onLayer;
+          if (const auto was = lastSeen.find(number.get()); was != lastSeen.end()) {
             ASSERT_LT(rt::distance(was->second, onLayer), 40) << "a number of " << fighter->fighterID() << " jumped";
           }
-          for (std::size_t b = a + 1; b < numbers.size(); ++b) {
-            if (numbers[a]->alpha() < 0.5 || numbers[b]->alpha() < 0.5) continue;
-            if (++together == 1) screenshot(fmt::format("quick-hits-{}-{}", fight, size));
-            const rt::Rect over = box.intersection(numbers[b]->globalBounds());
-            ASSERT_LT(std::min(over.width, over.height), 1) << "fighter " << fighter->fighterID();
-          }
+          const rt::Point layerAt = fighter->m_BloodLayer->position();
+          const bool carried = layerAtFirst.try_emplace(number.get(), layerAt).first->second != layerAt;
+          if (number->alpha() >= 0.5) showing.push_back({fighter->fighterID(), carried, number});
+        }
+      }
+      for (std::size_t a = 0; a < showing.size(); ++a) {
+        for (std::size_t b = a + 1; b < showing.size(); ++b) {
+          const bool sameFighter = showing[a].fighter == showing[b].fighter;
+          if (!sameFighter && (showing[a].carried || showing[b].carried)) continue;
+          if (++(sameFighter ? together : neighbours) == 1 && sameFighter)
+            screenshot(fmt::format("quick-hits-{}-{}", fight, size));
+          const rt::Rect over = showing[a].number->globalBounds().intersection(showing[b].number->globalBounds());
+          ASSERT_LT(std::min(over.width, over.height), 1)
+              << "the numbers of fighters " << showing[a].fighter << " and " << showing[b].fighter;
         }
       }
       lastSeen = std::move(seen);
     }
     EXPECT_GT(together, 0) << "no two numbers of one fighter were seen at once";
+    EXPECT_GT(neighbours, 0) << "no two fighters' numbers were seen at once";
   };
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {
     logInAt(screen);

@@ -18,7 +18,7 @@ namespace kesra::fight {
 namespace {
 
 constexpr int kRows = 22, kRowsPerSecond = 36, kDriftingRows = 15;
-/// A course is looked at this long after a row begins, clear of the rounding at its edge.
+/// A row is looked at from this long after it begins to this long before it ends, clear of the rounding at its edges.
 constexpr double kMomentInsideRowMs = 0.5;
 /// A pixel off the screen weighs as much as this many pixels of another number covered.
 constexpr double kOffScreenWeight = 1000;
@@ -83,15 +83,25 @@ rt::Point randomIn(const rt::Rect& range) {
   return {range.x + rt::random() * range.width, range.y + rt::random() * range.height};
 }
 
+/// How far a number may be set aside each way, on the small screen.
+constexpr int kAsideReach = 320;
+
 /// The places to which a number may be set aside, nearest first, and of two as near the one straight above or below,
-/// and then the one above: on the small screen in steps of 4 px, up to 160 px each way.
+/// and then the one above: on the small screen in steps of 4 px near the plain place and
+/// coarser further out, where a few pixels matter less than the count of places to weigh.
 const std::vector<rt::Point>& asidePlaces() {
   static const std::vector<rt::Point> places = [] {
-    constexpr int kStep = 4, kSteps = 40;
+    constexpr int kStep = 4;
+    const auto stepAt = [](int x, int y) {
+      const int far = std::max(std::abs(x), std::abs(y));
+      return far <= 40 ? kStep : far <= 80 ? 2 * kStep : far <= 160 ? 4 * kStep : 8 * kStep;
+    };
     std::vector<rt::Point> all;
-    for (int x = -kSteps; x <= kSteps; ++x) {
-      for (int y = -kSteps; y <= kSteps; ++y) {
-        if (x != 0 || y != 0) all.push_back({static_cast<double>(x * kStep), static_cast<double>(y * kStep)});
+    for (int x = -kAsideReach; x <= kAsideReach; x += kStep) {
+      for (int y = -kAsideReach; y <= kAsideReach; y += kStep) {
+        const int step = stepAt(x, y);
+        if ((x != 0 || y != 0) && x % step == 0 && y % step == 0)
+          all.push_back({static_cast<double>(x), static_cast<double>(y)});
       }
     }
     std::ranges::stable_sort(all, {}, [](rt::Point p) { return std::tuple(p.x * p.x + p.y * p.y, p.x != 0, p.y > 0); });
@@ -100,11 +110,17 @@ const std::vector<rt::Point>& asidePlaces() {
   return places;
 }
 
+/// How many boxes a new number may weigh itself against while it looks for a clear place, and then for the least
+/// covered one where none is clear, so that a crowd costs no more than a small part of a frame.
+constexpr std::size_t kBoxesToWeighInACrowd = 60'000,
+                      kBoxesToWeigh = FloatingNumbers::kMostBoxesToWeigh - kBoxesToWeighInACrowd;
+
 }  // namespace
 
 void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHeight) {
   // The layer goes to where the fighter stands now, taking the numbers still floating with it.
   setPosition(at);
+  startHeight_ = startHeight;
   const NumberLook& look = lookOf(style);
   const double gap = look.digitGap * (isLargeScreen() ? 2 : 1);
   const auto node = rt::make<Sprite>();
@@ -117,12 +133,15 @@ void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHe
   FightClips::shadeBehind(*node, numberShade());
   node->setAlpha(0);
   addChild(node);
-  Number fresh{node, style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset), {}};
-  fresh.apart = clearPlaceFor(fresh, startHeight);
+  Number fresh{node, node->bounds(), style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset), {}};
+  const Placing placing = clearPlaceFor(fresh, startHeight);
+  fresh.apart = placing.apart;
+  boxesWeighed_ = placing.boxesWeighed;
   numbers_.push_back(std::move(fresh));
 }
 
 void FloatingNumbers::onFrame(int startHeight) {
+  startHeight_ = startHeight;
   const double now = rt::elapsedMs();
   for (const Number& number : numbers_) {
     const int row = rowAt(number, now);
@@ -144,56 +163,101 @@ int FloatingNumbers::rowAt(const Number& number, double ms) {
 
 rt::Point FloatingNumbers::originAt(const Number& number, int row, int startHeight) {
   const NumberPose pose = lookOf(number.style).poseAt(row);
-  const rt::Point centred{-number.node->bounds().center().x * pose.scale, pose.dy - startHeight};
+  const rt::Point centred{-number.shape.center().x * pose.scale, pose.dy - startHeight};
   return centred + number.driftPerRow * std::min(row, kDriftingRows) + number.offset + number.apart;
 }
 
 rt::Rect FloatingNumbers::boxAt(const Number& number, int row, int startHeight) {
   const double scale = lookOf(number.style).poseAt(row).scale;
-  const rt::Rect own = number.node->bounds();
+  const rt::Rect& own = number.shape;
   const rt::Point origin = originAt(number, row, startHeight);
   return {origin.x + own.x * scale, origin.y + own.y * scale, own.width * scale, own.height * scale};
 }
 
-rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) const {
-  // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it, and a
-  // number over a fighter at the screen's edge may rise off it. The numbers already floating keep their course; the
-  // new one is set aside from where it would start, as little as will keep it clear of them and on the screen for
-  // its whole life. Its course is known from its start, so it never has to move afterwards.
-  const double rowMs = 1000.0 / kRowsPerSecond, life = kRows * rowMs;
-  // Each moment at which one of the numbers takes its next row, while the new one floats.
-  std::vector<double> moments;
-  const auto addMomentsOf = [&](const Number& number) {
-    for (int row = 0; row < kRows; ++row) {
-      const double at = number.startMs + row * rowMs;
-      if (at >= fresh.startMs && at < fresh.startMs + life) moments.push_back(at + kMomentInsideRowMs);
+FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) const {
+  // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it; a blow on
+  // a row of fighters starts a number over each, and neighbours stand nearer than a number is wide; and a number over
+  // a fighter at the screen's edge may rise off it. The numbers already floating keep their course; the new one is
+  // set aside from where it would start, as little as will keep it clear of them all and on the screen for its whole
+  // life. Its course is known from its start, so it never has to move afterwards.
+  const double rowMs = 1000.0 / kRowsPerSecond;
+  const double unit = isLargeScreen() ? 2 : 1;
+
+  // Where the new number could be at all in its life, set aside as far as it may go.
+  rt::Rect reach = boxAt(fresh, 0, startHeight);
+  for (int row = 1; row < kRows; ++row) reach = reach.united(boxAt(fresh, row, startHeight));
+  const double farthest = (kAsideReach + kRoom) * unit;
+  reach = reach.inflated(farthest, farthest);
+
+  // The numbers it might cover, of this fighter and of the others on the field, each on its own layer; numbers that
+  // never come within its reach are left out of the count.
+  struct Other {
+    const Number* number;
+    rt::Point shift;
+    int startHeight;
+  };
+  std::vector<Other> others;
+  const auto addNumbersOf = [&](const FloatingNumbers& layer, rt::Point shift) {
+    for (const Number& number : layer.numbers_) {
+      for (int row = std::max(rowAt(number, fresh.startMs), 0); row < kRows; ++row) {
+        if (boxAt(number, row, layer.startHeight_).translated(shift).intersects(reach)) {
+          others.push_back({&number, shift, layer.startHeight_});
+          break;
+        }
+      }
     }
   };
-  addMomentsOf(fresh);
-  for (const Number& number : numbers_) addMomentsOf(number);
+  addNumbersOf(*this, {});
+  if (const auto field = parent()) {
+    for (const auto& child : field->children()) {
+      const auto layer = child.as<FloatingNumbers>();
+      if (!layer || layer.get() == this || !layer->visible() || layer->alpha() == 0) continue;
+      addNumbersOf(*layer, layer->position() - position());
+    }
+  }
 
+  // The new number's course row by row, each against what the others cover while it holds that row: the box of the
+  // row each other number is in then, or of both rows where it takes its next one meanwhile. So the count of boxes
+  // to weigh grows with the numbers near, not with how their starts fall apart in time.
   struct Moment {
     rt::Rect own, roomy;
     std::vector<rt::Rect> others;
   };
   std::vector<Moment> course;
-  const double unit = isLargeScreen() ? 2 : 1;
-  for (const double at : moments) {
-    const rt::Rect own = boxAt(fresh, std::min(rowAt(fresh, at), kRows - 1), startHeight);
+  for (int row = 0; row < kRows; ++row) {
+    const rt::Rect own = boxAt(fresh, row, startHeight);
     Moment moment{.own = own, .roomy = own.inflated(kRoom * unit, kRoom * unit), .others = {}};
-    for (const Number& number : numbers_) {
-      if (const int row = rowAt(number, at); row < kRows) moment.others.push_back(boxAt(number, row, startHeight));
+    const double from = fresh.startMs + row * rowMs + kMomentInsideRowMs, to = from + rowMs - 2 * kMomentInsideRowMs;
+    for (const Other& other : others) {
+      const int first = std::max(rowAt(*other.number, from), 0), last = std::min(rowAt(*other.number, to), kRows - 1);
+      if (first > last) continue;
+      rt::Rect covered = boxAt(*other.number, first, other.startHeight);
+      if (last != first) covered = covered.united(boxAt(*other.number, last, other.startHeight));
+      moment.others.push_back(covered.translated(other.shift));
     }
     course.push_back(std::move(moment));
   }
 
   const std::optional<rt::Rect> screen = screenHere();
   const auto area = [](const rt::Rect& rect) { return rect.isEmpty() ? 0 : rect.width * rect.height; };
+  // Every box weighed is counted against the budget, before it is weighed: a place that the budget cannot see through
+  // to its end counts as covered, and the search stops there.
+  std::size_t weighed = 0, budget = kBoxesToWeigh;
+  bool spent = false;
+  const auto afford = [&](std::size_t boxes) {
+    if (weighed + boxes > budget) {
+      spent = true;
+      return false;
+    }
+    weighed += boxes;
+    return true;
+  };
   // What the new number, moved by `by`, covers of the others, and what of it lies off the screen, which counts more;
   // the count stops once it reaches `bound`.
   const auto faultWith = [&](rt::Point by, double bound) {
     double fault = 0;
     for (const Moment& moment : course) {
+      if (!afford(moment.others.size() + 1)) return std::numeric_limits<double>::infinity();
       const rt::Rect own = moment.own.translated(by), roomy = moment.roomy.translated(by);
       for (const rt::Rect& other : moment.others) fault += area(roomy.intersection(other));
       if (screen) fault += kOffScreenWeight * (area(own) - area(own.intersection(*screen)));
@@ -201,14 +265,48 @@ rt::Point FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) c
     }
     return fault;
   };
+  // Whether the number moved by `by` is clear of the others and on the screen through its whole life. The box that
+  // stood in the way of the place weighed before is tried first, as it mostly stands in the way of the next one too.
+  struct Witness {
+    std::size_t moment = 0, box = 0;
+  } witness;
+  const auto coversAt = [&](rt::Point by, Witness at) {
+    const Moment& moment = course[at.moment];
+    if (at.box < moment.others.size())
+      return area(moment.roomy.translated(by).intersection(moment.others[at.box])) >= kNoFault;
+    const rt::Rect own = moment.own.translated(by);
+    return screen && kOffScreenWeight * (area(own) - area(own.intersection(*screen))) >= kNoFault;
+  };
+  const auto isClear = [&](rt::Point by) {
+    if (!afford(1) || coversAt(by, witness)) return false;
+    for (std::size_t m = 0; m < course.size(); ++m) {
+      if (!afford(course[m].others.size() + 1)) return false;
+      for (std::size_t box = 0; box <= course[m].others.size(); ++box) {
+        if (coversAt(by, {m, box})) {
+          witness = {m, box};
+          return false;
+        }
+      }
+    }
+    return true;
+  };
+  // The nearest clear place; in a crowd where none is, the least covered of the places weighed before the budget
+  // ran out.
+  if (isClear({})) return {{}, weighed};
+  for (const rt::Point step : asidePlaces()) {
+    if (isClear(step * unit)) return {step * unit, weighed};
+    if (spent) break;
+  }
+  budget = weighed + kBoxesToWeighInACrowd;
+  spent = false;
   rt::Point best;
   double leastFault = faultWith(best, std::numeric_limits<double>::infinity());
   for (const rt::Point step : asidePlaces()) {
-    if (leastFault < kNoFault) break;
+    if (spent) break;
     const rt::Point by = step * unit;
     if (const double fault = faultWith(by, leastFault); fault < leastFault) leastFault = fault, best = by;
   }
-  return best;
+  return {best, weighed};
 }
 
 std::optional<rt::Rect> FloatingNumbers::screenHere() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -8,17 +9,24 @@
 
 namespace kesra::fight {
 
-/// The damage and healing numbers over one fighter. The layer's origin is the fighter's feet.
+/// The damage and healing numbers over one fighter. The layer's origin is the fighter's feet; the layers of all the
+/// fighters on a field stand side by side in one parent, and a new number keeps clear of the numbers on each.
 class FloatingNumbers : public Sprite {
  public:
   /// A new number over the fighter standing at `at`, kept clear of the others and on the screen.
   void add(int value, DigitStyle style, rt::Point at, int startHeight);
   /// The numbers rise from `startHeight` above the origin.
   void onFrame(int startHeight);
+  /// The boxes weighed against each other to place the number added last, which is never more than
+  /// `kMostBoxesToWeigh` however crowded the field: past that the least covered place found so far is taken.
+  std::size_t boxesWeighedForTheLast() const { return boxesWeighed_; }
+  static constexpr std::size_t kMostBoxesToWeigh = 660'000;
 
  private:
   struct Number {
     rt::Ref<Sprite> node;
+    /// The node's bounds in its own coordinates, which its digits and shade keep.
+    rt::Rect shape;
     DigitStyle style;
     double startMs;
     rt::Point driftPerRow, offset;
@@ -30,11 +38,18 @@ class FloatingNumbers : public Sprite {
   static rt::Point originAt(const Number& number, int row, int startHeight);
   /// The number's bounds in the layer in that row of its timeline.
   static rt::Rect boxAt(const Number& number, int row, int startHeight);
-  rt::Point clearPlaceFor(const Number& fresh, int startHeight) const;
+  struct Placing {
+    rt::Point apart;
+    std::size_t boxesWeighed;
+  };
+  Placing clearPlaceFor(const Number& fresh, int startHeight) const;
   /// The stage's rectangle in the layer's coordinates, while the layer is on it.
   std::optional<rt::Rect> screenHere() const;
 
   std::vector<Number> numbers_;
+  /// The height above the origin from which the numbers rise, as last given.
+  int startHeight_ = 0;
+  std::size_t boxesWeighed_ = 0;
 };
 
 }  // namespace kesra::fight

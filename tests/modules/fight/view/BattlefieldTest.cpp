@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <map>
+#include <string>
+
 #include "BattlefieldFixture.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -270,6 +274,79 @@ TEST_F(BattlefieldTest, ANewNumberMovesNoOtherAndAllStayOnTheScreen) {
     }
     advance(1s);
   }
+}
+
+// A blow on a row of fighters starts a number over each at once, and neighbours stand nearer than a number is wide:
+// each new number keeps clear of every number on the field, of its own fighter's and of his neighbours', through
+// their whole rise, and stays on the screen, while those already floating keep their course.
+TEST_F(BattlefieldTest, TheNumbersOfARowHitByOneBlowReadApart) {
+  takeTheField();
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  std::vector<rt::Ref<FighterDisplayer>> row;
+  for (const int id : {1, 3, 20, 21}) row.push_back(fighter(id));
+  const auto allNumbers = [&] {
+    std::vector<rt::Ref<rt::Node>> all;
+    for (const auto& hit : row) {
+      for (const auto& number : hit->m_BloodLayer->children()) all.push_back(number);
+    }
+    return all;
+  };
+  // Along the top of the screen too, where the numbers cannot rise out of each other's way and a second blow finds
+  // no room.
+  for (const auto& [y, blows] : {std::pair(300.0, 2), std::pair(row[0]->partnerHeight() + 20.0, 1)}) {
+    SCOPED_TRACE(fmt::format("row at y {}", y));
+    for (std::size_t n = 0; n < row.size(); ++n) row[n]->setPosition({300 + 40.0 * n, y});
+    // Each kind of number, blows a moment apart.
+    for (const DigitStyle style : {DigitStyle::Plain, DigitStyle::Skill, DigitStyle::Critical, DigitStyle::Healing}) {
+      SCOPED_TRACE(static_cast<int>(style));
+      for (int blow = 0; blow < blows; ++blow) {
+        std::map<const rt::Node*, rt::Point> before;
+        for (const auto& number : allNumbers()) before[number.get()] = number->position();
+        for (const auto& hit : row) hit->playBlood(432, style);
+        for (const auto& hit : row) hit->m_BloodLayer->onFrame(hit->partnerHeight());
+        for (const auto& [number, at] : before) EXPECT_EQ(number->position(), at) << "an older number moved";
+        for (int frame = 0; frame < 12; ++frame) {
+          frames();
+          const auto numbers = allNumbers();
+          for (std::size_t a = 0; a < numbers.size(); ++a) {
+            const rt::Rect box = numbers[a]->globalBounds();
+            if (numbers[a]->alpha() > 0) {
+              EXPECT_TRUE(screen.contains(box)) << "number " << a << " off the screen";
+            }
+            for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+              const rt::Rect over = box.intersection(numbers[b]->globalBounds());
+              EXPECT_LT(std::min(over.width, over.height), 0.5)
+                  << "numbers " << a << " and " << b << ", blow " << blow << ", frame " << frame;
+            }
+          }
+        }
+      }
+      advance(1s);
+    }
+  }
+}
+
+// However crowded the field, a new number weighs a bounded count of boxes: with a hundred numbers landing one after
+// another over one spot and no clear place left, one more weighs no more than the search's own bound, where an
+// unbounded search weighs about a million.
+TEST_F(BattlefieldTest, ANumberWithNoClearPlaceIsPlacedWithBoundedWork) {
+  takeTheField();
+  std::vector<rt::Ref<FighterDisplayer>> crowd;
+  for (const int id : {1, 3, 20, 21}) crowd.push_back(fighter(id));
+  for (const auto& hit : crowd) hit->setPosition({400, crowd[0]->partnerHeight() + 20.0});
+  for (int blow = 0; blow < 25; ++blow) {
+    for (const auto& hit : crowd) {
+      hit->playBlood(88888, DigitStyle::Critical);
+      advance(5ms);
+    }
+  }
+  const auto layer = crowd[0]->m_BloodLayer;
+  const std::size_t before = layer->children().size();
+  crowd[0]->playBlood(99999, DigitStyle::Critical);
+  EXPECT_EQ(layer->children().size(), before + 1) << "the number is shown all the same";
+  RecordProperty("boxesWeighed", std::to_string(layer->boxesWeighedForTheLast()));
+  EXPECT_GT(layer->boxesWeighedForTheLast(), 0u);
+  EXPECT_LE(layer->boxesWeighedForTheLast(), FloatingNumbers::kMostBoxesToWeigh);
 }
 
 TEST_F(BattlefieldTest, TheTrailingBarFollowsDamageButNotHealing) {
