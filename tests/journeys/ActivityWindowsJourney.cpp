@@ -222,9 +222,10 @@ TEST_P(ActivityWindowsJourney, AFullRosterClaimsNoFirstTopUp) {
   EXPECT_EQ(server.countReceived(kClaimRequest), 0u);
   player.click("close");
   player.waitUntilGone("awardCZBtn");
-  // The touch builds freed the layout and build it again.
+  // The touch builds freed the layout and build it again, and its titles slide in once more.
   clickActivityButton("firstCZBtn");
   player.waitFor("awardCZBtn");
+  player.wait(std::chrono::milliseconds(4000));
 }
 
 TEST_P(ActivityWindowsJourney, TheSecondTopUpShowsItsRewards) {

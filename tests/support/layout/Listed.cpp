@@ -190,12 +190,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
-    {"low contrast", "activitymod::RechargeWin(RechargeWin):textMeishuPic0",
-     "With the roster full, the first top-up's claim leaves the window under a dim ground on which its dark red "
-     "headline reads at 1:1; the headline reads on the window's own parchment."},
-    {"low contrast", "activitymod::RechargeWin(RechargeWin):textMeishuPic2",
-     "With the roster full, the first top-up's claim leaves the window under a dim ground on which its dark red "
-     "headline reads at 1:1; the headline reads on the window's own parchment."},
 };
 
 // clang-format on
