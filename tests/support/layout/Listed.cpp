@@ -134,7 +134,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "AlertBox:normalPanel.tipContent"},
     {"low contrast", "BagTipsWin:?"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Left.PlayNameRec.PlayName"},
     {"low contrast", "WinInstance(com.quorin.swc.CrossServerBattle):?.Right.PlayNameRec.PlayName"},
@@ -165,7 +164,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "explore::ExploreTeamWin:teamSetting.headbox.?.?.?.alonehead.name"},
     {"low contrast", "explore::ExploreTeamWin:teamSetting.headbox.alonehead.name"},
     {"low contrast", "explore::ExploreTeamWin:teamSetting.rightInfo.?.?.?.everyTeam.openTeam.headTeamer.nameTxt"},
-    {"low contrast", "fight::FightTipsWnd:moraleMC0.moraleMC_rectextMorale0"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.depository.memInfo.?.memList.name"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.depository.memInfo.memList.name"},
     {"low contrast", "guild::UnionWin(UnionWin):joinguild.infoMember.?.memberList.member"},
