@@ -44,9 +44,6 @@ rt::Ref<TextField> countText(int count) {
   text->setMouseEnabled(false);
   text->setSelectable(false);
   DisplayHelper::setTxtStyle(text);
-  // The count stands on a dark plate of its own, which carries its white letters: at this size a glow around them
-  // eats into their strokes, and a narrow digit shows as little more than the glow.
-  text->setFilters({});
   text->setText(std::to_string(count));
   return text;
 }

@@ -251,8 +251,6 @@ void ShellList::drawCount(const rt::Ref<Graph>& holder, const GoodDataVO& stack)
   const auto count = rt::make<TextField>();
   count->setName(kCount);
   DisplayHelper::setTxtStyle(count);
-  // The plate beneath carries the white letters; a glow around them would eat into their strokes at this size.
-  count->setFilters({});
   // The count's place and letters follow the slot, as the layout gives them for the screen: at its lower right,
   // clear of the shell's middle.
   const CountPlace& place = inInlay(*holder) ? inlayCount_ : mergeCount_;
