@@ -147,6 +147,15 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
+    {"low contrast", "AlertBox:normalPanel.tipContent",
+     "A red figure in the question's text, \"20\" in #B51F1E, stands on the box's near-black #1A0F07 at 2.9:1; "
+     "that red wants a lighter tone or a pale outline on this ground."},
+    {"low contrast", "PersonTips:expLoad.plexpText",
+     "The tip's experience share \"64%\" is drawn in grey-brown #766550 on the bar's green #4EA433 at 1.8:1; the "
+     "figure wants a ground of its own beside or over the bar."},
+    {"low contrast", "SecondTip:?",
+     "A red figure in the second tip, \"30\" in #BD0000, stands on its near-black #1B1410 at 2.7:1; that red wants a "
+     "lighter tone or a pale outline on this ground."},
     {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):?.guideContent.?",
      "The guide's caption \"点这里出海\" on its arrow of dark glass over a pale button reads at 2.9:1 at most; the "
      "glass stays thin enough that the buttons it stands over show through, and the caption wants a plate of its own."},
