@@ -76,7 +76,7 @@ class RealClockJourney : public BothBuildsJourney {
     // An island's key is a number, which the driver would take for an index.
     player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
     player.waitFor("storyMode.enter");
-    player.waitUntilDrawn(wholeScreen());
+    player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     screenshot("real-4-chart");
     player.click("storyMode.enter");
     player.waitFor("goFight");
@@ -178,7 +178,7 @@ class RealClockJourney : public BothBuildsJourney {
   /// A veteran is greeted by the activities, whose tabs and pictures come when they come.
   void meetTheActivities() {
     waitForTheWindowOf(player.waitFor("leftLabel"));
-    player.waitUntilDrawn(wholeScreen());
+    player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     screenshot("real-3-activities");
     player.closeActivities();
   }
@@ -193,7 +193,7 @@ class RealClockJourney : public BothBuildsJourney {
     const auto code = player.waitFor("numberCode");
     player.waitForText("新手礼包");
     waitForTheWindowOf(code);
-    player.waitUntilDrawn(wholeScreen());
+    player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     screenshot("real-3-gifts");
     player.click(code->parent()->getChildByName("close"));
     player.waitUntilGone("numberCode");
@@ -201,7 +201,7 @@ class RealClockJourney : public BothBuildsJourney {
     clickActivityButton("advanceVip");
     player.waitForText("第1天");
     waitForTheWindowOf(player.waitFor("panelTip"));
-    player.waitUntilDrawn(wholeScreen());
+    player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     screenshot("real-3-vip");
     player.click("panelTip.okBtn");
     player.waitUntilGone("panelTip.okBtn");
@@ -216,7 +216,7 @@ class RealClockJourney : public BothBuildsJourney {
     }
     player.click("tiaoZhanBtnSp.tiaoZhanBtn");
     player.waitFor("neiRong.firstKill.lookFight");
-    player.waitUntilDrawn(wholeScreen());
+    player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     // The cells, the stage's names and its opponents come after the page; each is drawn when it arrives, and the
     // opponents wait beyond the right edge, behind the record plates, until their clips are there to walk in.
     player.waitUntil("the stage's pictures and opponents", [this] {
@@ -276,6 +276,8 @@ class RealClockJourney : public BothBuildsJourney {
   }
 
   static constexpr double kMostBlack = 0.3;
+  /// A screen still loading is all black; a drawn one may hold dark wells (the chat's, the task tracer's, the bars').
+  static constexpr double kDrawnAtMostBlack = 0.2;
   /// Longer than any picture takes on its way, even under the slow decoding of the late pictures' journey.
   static constexpr rt::Millis kLateEnough = 3s;
   static constexpr double kStride = 200;
@@ -289,7 +291,7 @@ PLAY_IN_BOTH_BUILDS(RealClockJourney);
 TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   player.launch();
   player.waitFor("pressStart");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-1-title");
   player.openServerList();
   screenshot("real-2-servers");
@@ -298,7 +300,7 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
   player.waitFor("worldmap");
   meetTheActivities();
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-3-town");
   talkToTheSmith();
   openStageChallenge();
@@ -361,14 +363,14 @@ TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
   rt::setDecodingDelay(500ms);
   player.launch();
   player.waitFor("pressStart");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("late-1-title");
   player.openServerList();
   player.pickServer(GetParam());
   player.waitForTown();
   heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
   meetTheActivities();
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   player.waitUntil("the player's figure", [] { return SceneUtils::currentPlayer()->numChildren() > 0; });
   screenshot("late-2-town");
   talkToTheSmith();
@@ -412,7 +414,7 @@ TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {
   player.logIn(GetParam());
   if (isTouch()) {
     player.waitFor("leftLabel");
-    player.waitUntilDrawn(wholeScreen());
+    player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
     screenshot("real-activity-list");
     player.click(firstTitle());
     player.waitFor("HuoDongNeiRong");
@@ -429,7 +431,7 @@ TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {
   player.waitForText("花费金币购买活力？");
   const auto question = rt::facade().retrieveMediator(consume::ConsumeMediator::NAME)->viewComponent().cast<rt::Node>();
   player.waitUntil("the question to fade in", [&] { return question->alpha() >= 1; });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-consume");
   player.click("okBtn");
   player.waitForRequest(10086);
@@ -441,7 +443,7 @@ TEST_P(RealClockJourney, TheGuidesTipAtLoginLeavesTheCaptainClear) {
   server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
   player.logIn(GetParam());
   const auto tip = player.waitFor("poptipbg");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-guide-tip");
   const rt::Rect box = tip->globalBounds(), captain = SceneUtils::currentPlayer()->character()->globalBounds(),
                  both = box.intersection(captain);
@@ -499,7 +501,7 @@ TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {
   player.click("mybagSp.mybag");
   player.waitFor("mybag.close_1");
   waitUntilOpaque("mybag.close_1");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-bag");
   player.click("mybag.close_1");
   player.waitUntilGone("mybag.close_1");
@@ -508,7 +510,7 @@ TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {
   player.waitFor("personal.close");
   player.waitUntil("the partners' portraits", [&] { return !player.findAll("pic").empty(); });
   waitUntilOpaque("personal.close");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-sheet");
   player.click("personal.comLv");
   player.waitFor("lvObject.levelup");
@@ -524,7 +526,7 @@ TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {
   player.waitFor("logBookWin.close");
   player.waitUntil("the routes", [&] { return !player.findAll("wayToRec").empty(); });
   waitUntilOpaque("logBookWin.close");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-log-book");
   player.click("logBookWin.close");
   player.waitUntilGone("logBookWin.close");
@@ -540,7 +542,7 @@ TEST_P(RealClockJourney, TheWorkshopAndTheShellWindowOnTheWallClock) {
   player.waitForText("物理攻击 +");
   player.click("qiangh.blueNormalBtn");
   player.waitForText("强化成功了");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-workshop");
   player.click("close");
   player.waitUntilGone("qiangh.blueNormalBtn");
@@ -552,7 +554,7 @@ TEST_P(RealClockJourney, TheWorkshopAndTheShellWindowOnTheWallClock) {
   player.waitUntil("the set shell", [&] {
     return !player.findAll("yingyong.rgpartdown.showtip.icon").empty() && rt::stage()->mouseChildren();
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-shells");
   player.click("close");
   player.waitUntilGone("yingyong.rgpartdown.allclear");
@@ -574,7 +576,7 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
   player.click("tavernBtn.tavern");
   player.waitFor("odyBtn");
   player.waitForText("银鸥薇拉");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-tavern");
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
@@ -595,7 +597,7 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
 
   player.click("experienceSp.experience");
   player.waitUntil("the training points", [&] { return bool(anchor("0201")); });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   player.click(anchor("0201"));
   player.waitForText("解锁成功");
   opaque("0203");
@@ -605,7 +607,7 @@ TEST_P(RealClockJourney, TheTavernTheTrainingTreeAndTheAuraWaitForTheirFiles) {
 
   player.click("GjSp.Gj");
   player.waitFor("right.cysExp.rbtn.gangjin1");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   player.click("right.cysExp.rbtn.gangjin1");
   player.waitForText("历练转换成功！");
   screenshot("real-aura");
@@ -618,7 +620,7 @@ TEST_P(RealClockJourney, TheTreasureHuntWaitsForItsLayoutsAndPortraits) {
                       [this] { return player.sees("tuanDuiTanBao.close"); });
   player.waitForText("探宝队伍");
   player.waitUntil("the team's portraits", [this] { return bool(player.find("headIcon.iconHead.icon")); });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-hunt-map");
   player.click("seteam");
   player.waitFor("teamSetting.close");
@@ -645,7 +647,7 @@ TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("autoFight.0")); }, "the idle window",
                       [this] { return player.sees("enterView.startBtn"); });
   player.waitForText("0:10:00");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-idle-choose");
   player.click("enterView.startBtn");
   player.waitForText("停止挂机");
@@ -660,7 +662,7 @@ TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
   player.logIn(GetParam());
   player.click("lineupSp.lineup");
   player.waitFor("mybag.centre");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-formation");
   player.click("close");
   player.waitForRequest(10167);
@@ -668,7 +670,7 @@ TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
 
   player.click("ibSkillSp.ibSkill");
   player.waitFor("myskill.close");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-partner-skill");
   player.click("infopartner.succeed");
   player.waitFor("centre.smriti");
@@ -724,7 +726,7 @@ TEST_P(RealClockJourney, TheRosterWaitsForItsFigureAndIcons) {
     for (rt::Ref<rt::Node> node = player.find("myxinfobg.close"); node; node = node->parent()) alpha *= node->alpha();
     return alpha >= 1;
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-roster");
   player.click("myxinfobg.close");
   player.waitUntilGone("myxinfobg.close");
@@ -739,7 +741,7 @@ TEST_P(RealClockJourney, TheFriendsWindowAndThePlayerMenu) {
   player.waitForText("红胡子安妮");
   player.waitUntil("the window to fade in",
                    [this] { return player.waitFor("goodfriends")->parent()->parent()->alpha() >= 1; });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-friends");
   player.click("infoplayer.0.playerchoosetbtn");
   player.waitFor("playbox.delFriend");
@@ -761,7 +763,7 @@ TEST_P(RealClockJourney, TheMailboxAndAnEventMailWithItsIcons) {
     }
     return true;
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-mail-inbox");
   player.clickText("仓库分配");
   player.waitForText("公会仓库为您分配了以下物品");
@@ -802,14 +804,14 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
   openFromTheSecondBar("Shop.Shop");
   player.waitForText("朗姆酒");
   waitForTheWindowOf(player.waitFor("shop.close"));
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-shop");
   player.click("shop.close");
   player.waitUntilGone("shop.close");
 
   openFromTheSecondBar("CreditSP.Credit");
   player.waitUntil("the day's draws", [&] { return player.textOf("ShopChoujiang.Txt.FFCiShuTxt") == "4"; });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-credit");
   // A draw shows its prize as soon as its reply comes.
   player.click("ShopChoujiang.Top.choujiang");
@@ -819,7 +821,7 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
 
   openFromTheSecondBar("RankSP.Rank");
   player.waitForText("海鸥薇拉1");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-ranking");
   player.click("close");
   player.waitUntilGone("shuoming");
@@ -840,7 +842,7 @@ TEST_P(RealClockJourney, TheWheelWaitsForItsIconsAndSpins) {
   });
   player.waitForText("免费次数:1/3");
   waitForTheWindowOf(wheel->m_luckyWin);
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-wheel");
   const int lists = server.countReceived(10297);
   player.click("luckyWin.circleStart");
@@ -864,14 +866,14 @@ TEST_P(RealClockJourney, TheWarsWaitForTheirLayoutsAndReplies) {
   };
   openFromTheDailyFold("CrossServerbtnSp.CrossServerbtn");
   player.waitUntil("the bracket's names", [&] { return !player.textOf("Left.PlayNameRec.0.PlayName").empty(); });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-crossserver");
   player.click("close");
   player.waitUntilGone("Left.PlayNameRec");
 
   openFromTheDailyFold("InfluenceBattleSP.InfluenceBattle");
   player.waitUntil("the faction war's title", [&] { return player.textOf("BaoMing.titletime") == "可投注时间还有"; });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-faction");
   player.click("close");
   player.waitUntilGone("BaoMing.getBonusBtn");
@@ -888,14 +890,14 @@ TEST_P(RealClockJourney, TheDailyWindowsWaitForTheirLayoutsAndReplies) {
   clickInSecondBar(player, isTouch(), "evydaytaskSp.evydaytask", "riChangLei");
   player.waitForText("每日操练");
   waitForTheWindowOf(player.waitFor("taskPanel.close"));
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-daily-cards");
   player.click("taskPanel.close");
   player.waitUntilGone("taskPanel.close");
 
   clickInSecondBar(player, isTouch(), "everydaySp.everyday", "riChangLei");
   player.waitUntil("the states", [&] { return player.textOf("allActivity.everyActivity.0.nostart") == "未开启"; });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-board");
   player.click(player.waitFor("allActivity")->parent()->getChildByName("close"));
   player.waitUntilGone("allActivity");
@@ -905,7 +907,7 @@ TEST_P(RealClockJourney, TheDailyWindowsWaitForTheirLayoutsAndReplies) {
     const auto claim = player.find("everyday.threeReward.receive");
     return claim && !claim.cast<Button>()->disabled();
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-sign-in");
   player.click("everyday.threeReward.receive");
   player.waitForText("沙银：3000");
@@ -932,7 +934,7 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
   player.waitUntil("the own rank", [this] { return player.textOf("mltyTxt") == "15"; });
   // The scene's transition takes no input while it plays.
   player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-arena");
   const int lists = server.countReceived(10169);
   player.clickAtUntil([this] { return search::middleOf(player.findAll("threat").at(2)); }, "the challenge",
@@ -954,7 +956,7 @@ TEST_P(RealClockJourney, TheChainTrackerLeavesTheChartToItsStageListAndComesBack
   player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
   player.click("storyMode.enter");
   player.waitFor("goFight");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   EXPECT_FALSE(player.sees("RightBtnicon")) << "over the chart and its stage list";
   player.click("goFight");
   player.waitUntil("the tracker in the stage", [&] { return player.sees("RightBtnicon"); });
@@ -972,7 +974,7 @@ TEST_P(RealClockJourney, TheCaptureWindowWaitsForItsPortraitsAndCounts) {
       return holder->numChildren() > 0 && holder->getChildAt(0).template cast<rt::Container>()->numChildren() > 0;
     });
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-capture");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("recordLabelBtn")); }, "the records",
                       [this] { return player.seesText("你成功抓捕了"); });
@@ -988,7 +990,7 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
   clickInSecondBar(player, isTouch(), "worldBoss");
   player.waitForText("81234/100000");
   player.waitForText("你对世界BOSS造成的伤害6.20%");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-world-boss");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
@@ -997,7 +999,7 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
   player.waitForText("岛屿争夺战");
   player.waitUntil("the member ranking",
                    [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-island-war");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
@@ -1019,7 +1021,7 @@ TEST_P(RealClockJourney, TheGuildWindowWaitsForItsListAndItsWarehouseIcons) {
     }
     return true;
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-guild-home");
   player.click("joinguild.labenButten.warehouse");
   player.waitFor("joinguild.depository.memInfo.memList.0.name");
@@ -1053,7 +1055,7 @@ TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFi
     }
     return alpha == 1;
   });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-deep-sea-hunt");
   player.click("close");
   player.waitUntilGone("rightPersonalInfo.todayTitleTB.tenceTB");
@@ -1078,7 +1080,7 @@ TEST_P(RealClockJourney, TheHuntFishingTheFeastAndThePurchaseEventWaitForTheirFi
 
   clickInSecondBar(player, isTouch(), "ZhenBaoSP.ZhenBao");
   player.waitUntil("the event's time", [this] { return !player.textOf("top.time").empty(); });
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-treasure-event");
   player.click("close");
   player.waitUntilGone("top.buy");
@@ -1092,7 +1094,7 @@ TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
   player.waitUntil("the ship's clip",
                    [&] { return player.waitFor("shipMCview").cast<rt::Container>()->numChildren() > 0; });
   waitForTheWindowOf(player.waitFor("ordinaryReform"));
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-ship");
   player.click("ordinaryReform");
   player.waitForText("获得20经验");
@@ -1101,11 +1103,11 @@ TEST_P(RealClockJourney, TheShipAndTheTreasuresWaitForTheirClipsAndReplies) {
 
   player.click("weaponSp.wpBingQi");
   waitForTheWindowOf(player.waitFor("rightBF.levelupBtn"));
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-treasures");
   player.click("rightBF.levelupBtn");
   waitForTheWindowOf(player.waitFor("levelable.lvButton"));
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-workshop");
   player.click("close");
   player.waitUntilGone("levelable.lvButton");
@@ -1136,7 +1138,7 @@ TEST_P(RealClockJourney, TheGuildBattleWaitsForItsLayoutShipsAndTurns) {
   player.click("joinguild.encounterWar.battleFighting.bigRedBtn");
   player.waitForText("公会遭遇战活动");
   player.waitForText("剩余HP:");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-guildbattle");
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");
@@ -1181,7 +1183,7 @@ TEST_P(RealClockJourney, TheBlessingTheJumpGameAndTheGoldDrawWaitForTheirFiles) 
   player.click("blessWin.rightPanel.infoBox.0.buttonQF");
   player.waitForRequest(10301);
   player.waitForText("获得");
-  player.waitUntilDrawn(wholeScreen());
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-blessing");
   // Meanwhile the server's other captains bless, and 刷新 shows it.
   const std::string mine = player.textOf("blessWin.leftPanel.sysTip");

@@ -147,6 +147,9 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
+    {"low contrast", "BaseWin:state",
+     "The sampled window's state caption \"已完成 / 未完成\", drawn as lettering in a pale cream, stands on its "
+     "parchment #E0C690 at 1.4:1; its ink wants the darker tone the other captions on parchment took."},
     {"low contrast", "AlertBox:normalPanel.tipContent",
      "A red figure in the question's text, \"20\" in #B51F1E, stands on the box's near-black #1A0F07 at 2.9:1; "
      "that red wants a lighter tone or a pale outline on this ground."},
