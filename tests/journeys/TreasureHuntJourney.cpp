@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "Places.h"
 #include "data/model/partner/CompanionData.h"
@@ -14,6 +15,7 @@
 #include "sandbox/server/features/Hunt.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -228,6 +230,44 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   screenshot("hunt-buffs");
   player.click("lieBiaoBUFF.close");
   player.waitFor("teamSetting.close");
+}
+
+// The marks "已入队" and "队长" read over whatever portrait lies under them, the doctor's white cap too.
+TEST_P(TreasureHuntJourney, TheTeamMarksReadOverALightPortrait) {
+  onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
+    openMap(screen);
+    player.click("seteam");
+    player.waitFor("teamSetting.close");
+    player.wait(1s);
+    const int saves = server.countReceived(kHuntSave);
+    player.click(portraitOf("船医露珂"));
+    player.click(slot(2, 1));
+    player.waitUntil("the save", [&] { return server.countReceived(kHuntSave) == saves + 1; });
+    portraitIn(slot(2, 1));
+    player.wait(1s);
+    screenshot(fmt::format("hunt-team-doctor-{}x{}", screen.width, screen.height));
+    // The white letters against the lightest of what lies under them without them: the plate, not the portrait.
+    // Every mark is taken away at once, since the touch list's cells cover the cell they are made from.
+    std::vector<std::pair<std::string, rt::Ref<rt::Node>>> shown;
+    for (const auto key : {"alonehead.inBattle", "openTeam.headTeamer.iconDZ"}) {
+      for (const auto& mark : player.findAll(key)) shown.emplace_back(key, mark);
+    }
+    std::vector<rt::Rect> inks;
+    for (const auto& [key, mark] : shown) inks.push_back(search::drawnBoxOf(mark));
+    for (const auto& [key, mark] : shown) mark->setVisible(false);
+    int marks = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (inks[i].isEmpty()) continue;
+      const std::vector<std::uint32_t> behind = player.pixelsIn(inks[i]);
+      const auto lightest =
+          std::ranges::max(behind, {}, [](std::uint32_t pixel) { return layout::contrast(pixel, 0); });
+      EXPECT_GE(layout::contrast(0xFFFFFF, lightest), 3.0)
+          << shown[i].first << " at " << inks[i].x << "," << inks[i].y << " over #" << fmt::format("{:06X}", lightest);
+      ++marks;
+    }
+    for (const auto& [key, mark] : shown) mark->setVisible(true);
+    EXPECT_GE(marks, 6) << "three list marks and the leader's mark of each of the three open teams";
+  });
 }
 
 TEST_P(TreasureHuntJourney, TheHuntShrinksTheChatBoxWhileItsWindowsShowAndLeavesItAsItWas) {

@@ -57,6 +57,13 @@ rt::Ref<TextField> textIn(const rt::Ref<rt::Container>& parent, std::string_view
   return parent->getChildByName(name).cast<TextField>();
 }
 
+/// A mark in white lettering, 已入队 or 队长, lies on the portrait's corner: its dark plate, shown with it, keeps it
+/// readable over a light one.
+void showMark(const rt::Ref<rt::Container>& holder, const std::string& mark, bool shown) {
+  holder->getChildByName(mark)->setVisible(shown);
+  if (const auto plate = holder->getChildByName(mark + "Back")) plate->setVisible(shown);
+}
+
 /// A member's name, in the colour of the partner's quality, stands on a dark plate of its own, which an empty seat
 /// does not show.
 void nameSeat(const rt::Ref<rt::Container>& seat, const std::string& markup) {
@@ -217,7 +224,7 @@ void ExploreTeamWin::drawPage() {
 void ExploreTeamWin::fillPartnerCell(const rt::Ref<rt::Container>& cell, const rt::Ref<ExItemBaseVO>& partner) {
   showPortrait(childOf(cell, "headImage"), partner);
   textIn(cell, "name")->setHtmlText(partnerName(*partner));
-  cell->getChildByName("inBattle")->setVisible(bool(ExploreData::getEtiByPartnerID(partner->id)));
+  showMark(cell, "inBattle", bool(ExploreData::getEtiByPartnerID(partner->id)));
 }
 
 void ExploreTeamWin::onTouchPartner(const rt::Ref<ListPanelItem>& cell) {
@@ -278,7 +285,7 @@ void ExploreTeamWin::drawCell(const rt::Ref<ListPanelItem>& cell) {
 void ExploreTeamWin::drawSlots(const std::vector<rt::Ref<rt::Container>>& boxes, const ExploreTeamInfo& team) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const auto& box = boxes[i];
-    box->getChildByName("iconDZ")->setVisible(i == 0);
+    showMark(box, "iconDZ", i == 0);
     nameSeat(box, "");
     const auto buy = box->getChildByName("addPeople").cast<Button>();
     buy->setData(rt::make<ExploreSlotVO>(team.teamID, static_cast<int>(i) + 1));
