@@ -539,7 +539,8 @@ class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt
   void expectTheBoxClearOfTheFigures(std::string_view picture) {
     const rt::Size screen = GetParam();
     const auto chat = chatBox();
-    auto box = shownIn(player.waitFor("input.inputBack")->parent());
+    // On a stage below 600 high the box is folded to its button, the one piece of its row that shows.
+    auto box = shownIn(chat->widget("input"));
     if (chat->maximised()) box.push_back(chat->widget("maxchat.diashy"));
     std::vector<std::pair<std::string, rt::Rect>> figures{
         {"the captain", SceneUtils::currentPlayer()->character()->unitMC->globalBounds()}};
@@ -732,7 +733,7 @@ TEST_P(MouseChatBoxPlaces, InAStageTheRowsStandClearOfTheBeachBetweenTheCaptainA
   const double top = std::min(captain.y, monster->y);
   const rt::Rect beach{captain.right(), top, monster->x - captain.right(),
                        std::max(captain.bottom(), monster->bottom()) - top};
-  for (const auto& mine : shownIn(player.waitFor("input.inputBack")->parent())) {
+  for (const auto& mine : shownIn(chatBox()->widget("input"))) {
     const rt::Rect at = mine->globalBounds();
     EXPECT_FALSE(at.intersects(beach)) << search::pathOf(mine) << " at " << at.x << "," << at.y << " " << at.width
                                        << "x" << at.height << " on the beach " << beach.x << "," << beach.y << " "

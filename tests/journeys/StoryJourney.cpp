@@ -1038,10 +1038,6 @@ INSTANTIATE_TEST_SUITE_P(, FirstBeachMonstersClearOfTheChat,
 
 TEST_P(FirstBeachMonstersClearOfTheChat, AsTheCaptainWalksUpTheBeachAndOnToThem) {
   const auto [build, screen, stage] = GetParam();
-  if (build == Scenario::MouseVeteran && screen.height < 600) {
-    GTEST_SKIP() << "open: in the mouse build below 600 high the first group still comes at the captain under the "
-                    "chat's tabs when he has walked the beach up above it";
-  }
   CaptainsRoad road{player};
   enterTheStage(road);
   road.onTheWay = [this] { look("on the way"); };
@@ -1060,6 +1056,10 @@ TEST_P(FirstBeachMonstersClearOfTheChat, AsTheCaptainWalksUpTheBeachAndOnToThem)
     }
     player.waitUntil("the next monster or the box",
                      [this] { return CaptainsRoad::monsterAhead() || player.sees("stageclear.box"); });
+    // Below 600 high the stage keeps the box folded to its button between its fights, and the button shows again.
+    if (screen.height < 600 && CaptainsRoad::monsterAhead()) {
+      EXPECT_TRUE(player.sees(build == Scenario::Veteran ? "minchat.maxchat" : "input.maxbtn")) << "after a fight";
+    }
   }
   EXPECT_EQ(seen, "");
   EXPECT_TRUE(player.sees("stageclear.box"));
@@ -1206,6 +1206,73 @@ TEST_F(StoryJourney, TheChatsSmallViewFoldsAwayForAStageOfTheSmallScreens) {
         "the town", [] { return CaptainsRoad::inTown(); }, 60s);
     player.waitFor("minchat.input.minBack");
   }
+}
+
+// Below 600 high a stage's first monsters come at the captain over the mouse chat's input row and tabs: there the box
+// folds to its button for the whole stage, its walks between the fights too. The button stands clear of the go arrow
+// and the bar, a press on it opens the box to speak, a fight takes the button to its fight place and gives it back,
+// and the town shows the box as before. A higher screen keeps the box open on the stage.
+class MouseChatOnAStage : public StoryJourney, public testing::WithParamInterface<rt::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(, MouseChatOnAStage,
+                         testing::Values(rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
+
+TEST_P(MouseChatOnAStage, BelowSixHundredHighItFoldsToItsButtonForTheWholeStage) {
+  const auto box = [] {
+    return rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+  };
+  const rt::Size screen = GetParam();
+  player.logIn(Scenario::MouseVeteran, screen);
+  player.waitForTown();
+  player.waitFor("input.inputBack");
+  const bool openInTown = box()->maximised();
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  const bool folds = screen.height < 600;
+  EXPECT_EQ(player.sees("input.inputBack"), !folds) << "as the stage starts";
+  EXPECT_EQ(box()->maximised(), !folds);
+  if (!folds) return;
+  EXPECT_FALSE(player.sees("input.comprehensive"));
+  const auto button = player.waitFor("input.maxbtn");
+  const rt::Rect at = button->globalBounds();
+  EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(at));
+  const rt::Rect go = SceneUtils::gameSceneInstance()->go->globalBounds();
+  EXPECT_FALSE(at.intersects(go)) << "the button at " << at.x << "," << at.y << " to " << at.right() << ","
+                                  << at.bottom() << " on the go arrow at " << go.x << "," << go.y << " to "
+                                  << go.right() << "," << go.bottom();
+  for (const auto& other : player.waitFor("mybagSp")->parent().cast<rt::Container>()->children()) {
+    EXPECT_FALSE(other->visible() && other->name().ends_with("Sp") && at.intersects(other->globalBounds()))
+        << other->name();
+  }
+  EXPECT_TRUE(rt::stage()->pointerTargetAt(at.center())->isWithin(*button)) << "under another piece";
+
+  player.click(button);
+  EXPECT_TRUE(box()->maximised());
+  player.click("input.textInput");
+  rt::stage()->textInput("出海");
+  player.pressKey(rt::key::Enter);
+  player.waitForRequest(10022);
+  player.click("input.minbtn");
+  EXPECT_FALSE(box()->maximised());
+  EXPECT_EQ(button->globalBounds(), at) << "folded again";
+
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  walkToTheMonster();
+  player.waitFor("leftFighting");
+  EXPECT_LT(button->globalBounds().y, screen.height / 4) << "in the fight, beside the enemy's power";
+  leaveFight();
+  EXPECT_FALSE(box()->maximised());
+  EXPECT_TRUE(player.sees("input.maxbtn")) << "on the stage after its fight";
+  EXPECT_EQ(button->globalBounds(), at) << "on the stage after its fight";
+  player.waitFor("stageclear.box");
+  CaptainsRoad road{player};
+  road.openTheBox();
+  player.waitUntil(
+      "the town", [] { return CaptainsRoad::inTown(); }, 60s);
+  player.waitFor("input.inputBack");
+  EXPECT_EQ(box()->maximised(), openInTown) << "back in the town";
 }
 
 TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {

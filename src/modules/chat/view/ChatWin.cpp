@@ -132,10 +132,14 @@ void ChatWin::init() {
   const auto foldPlace = dic->find(web ? "input.foldsInFights" : "minchat.foldsInFights");
   foldsInFights_ = bool(foldPlace);
   foldsUnderMenus_ = web && dic->find("input.foldsUnderMenus");
-  foldsOnStages_ = !web && dic->find("minchat.foldsOnStages");
+  // So do the screens on which a stage's monsters come at the captain over the box; the mouse build's layout also
+  // says where the button then stands on the stage, clear of its buttons and its go arrow.
+  const auto stagePlace = dic->find(web ? "input.foldsOnStages" : "minchat.foldsOnStages");
+  foldsOnStages_ = bool(stagePlace);
   {
     rowPlace_ = {maxButton_->x(), maxButton_->y()};
     fightPlace_ = foldPlace ? rt::Point{foldPlace->x(), foldPlace->y()} : rowPlace_;
+    stagePlace_ = web && stagePlace ? rt::Point{stagePlace->x(), stagePlace->y()} : fightPlace_;
   }
 
   // A layout that serves both builds keeps the other build's copies out of sight.
@@ -524,8 +528,23 @@ bool ChatWin::foldedForFight() const { return folded_ && foldsInFights_; }
 bool ChatWin::foldedToButton() const { return foldedForFight() && !maximised(); }
 
 void ChatWin::setFightShown(bool shown) {
+  const bool stageFight =
+      isInit() && folded_ && foldsInFights_ && stageShown_ && foldsOnStages_ && shown != fightShown_;
   fightShown_ = shown;
-  refold();
+  if (!stageFight) return refold();
+  // A stage that folds the box keeps it folded through its fights: a box that the player opened on the stage folds for
+  // the fight and opens again after it, as does one opened in the fight, and the button moves between its places.
+  if (shown) {
+    openBeforeStageFight_ = maximised();
+    minimise();
+  } else {
+    resultShown_ = false;
+    const bool opened = std::exchange(openedInFight_, false);
+    if (std::exchange(openBeforeStageFight_, false) || opened) maximise();
+  }
+  if (maximised()) return;
+  maxButton_->setPosition(foldedPlace());
+  maxButton_->setVisible(true);
 }
 
 void ChatWin::setStageShown(bool shown) {
@@ -547,6 +566,8 @@ void ChatWin::placeHistory() {
     view->textfield()->setScrollV(view->textfield()->maxScrollV());
   }
 }
+
+rt::Point ChatWin::foldedPlace() const { return fightShown_ ? fightPlace_ : stagePlace_; }
 
 bool ChatWin::foldsNow() const { return fightShown_ || (stageShown_ && foldsOnStages_); }
 
@@ -580,7 +601,7 @@ void ChatWin::setFightResultShown(bool shown) {
 }
 
 void ChatWin::fold() {
-  maximisedBeforeFight_ = openedInFight_ = resultShown_ = false;
+  maximisedBeforeFight_ = openedInFight_ = resultShown_ = openBeforeStageFight_ = false;
   if (!foldsInFights_) return;
   maximisedBeforeFight_ = maximised();
   minimise();
@@ -612,7 +633,7 @@ void ChatWin::showTabs(bool shown) {
 void ChatWin::showFoldedRow(bool shown) {
   // Folded for a fight the box is its maximise button alone, moved to where it lies over no fighter and no text of
   // the fight; the mouse build's folded box is otherwise its input row.
-  maxButton_->setPosition(shown ? rowPlace_ : fightPlace_);
+  maxButton_->setPosition(shown ? rowPlace_ : foldedPlace());
   if (!isWebBuild()) return;
   for (const auto* key : {"currentCH", "inputBack", "textInput", "expression", "enter"}) row(key)->setVisible(shown);
   if (!shown) {

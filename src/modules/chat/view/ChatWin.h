@@ -147,20 +147,23 @@ class ChatWin : public BaseWin {
   /// Whether the box is folded as in a fight: a fight shows, or a stage on a screen that folds the box on stages.
   bool foldsNow() const;
   void refold();
+  /// Where the folded box's button stands: at its fight place while a fight shows, else at its stage place.
+  rt::Point foldedPlace() const;
   /// The mouse build's history stands in its stage place while a stage shows, where the layout gives one.
   void placeHistory();
 
   bool fightShown_ = false, foldsInFights_ = false, maximisedBeforeFight_ = false;
   bool stageShown_ = false, foldsOnStages_ = false, folded_ = false;
   bool foldsUnderMenus_ = false, maximisedBeforeMenu_ = false;
-  bool resultShown_ = false, openedInFight_ = false;
+  bool resultShown_ = false, openedInFight_ = false, openBeforeStageFight_ = false;
   rt::Ref<rt::Timer> systemChatTimer_;
   std::vector<rt::Ref<ToggleButton>> tabs_, entries_;
   rt::Ref<ToggleButton> channelButton_;
   rt::Ref<rt::Node> fullView_, minView_, channels_, smilies_, backdrop_, upArrow_, downArrow_, maxButton_, minButton_;
   rt::Ref<rt::Node> minHolder_, inputRow_;
-  /// The mouse build's maximise button: its place in the input row, and its place while the box is folded for a fight.
-  rt::Point rowPlace_, fightPlace_;
+  /// The maximise button: its place in the input row, and its places while the box is folded for a fight and for a
+  /// stage.
+  rt::Point rowPlace_, fightPlace_, stagePlace_;
   /// The mouse build's history: its backdrop in the town, where the full view and the lower arrow stood then, the
   /// views' width, and the backdrop's place in a stage.
   rt::Rect townHistory_;
