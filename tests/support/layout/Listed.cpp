@@ -137,9 +137,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "BagTipsWin:?"},
-    {"low contrast", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?.?.?.?.?"},
-    {"low contrast", "bag::BagWin(BagWin):mybag.gezi.?.?.?.bagbox.bagCell.?"},
     {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):expText"},
     {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
     {"low contrast", "task::TaskTracerWin:?.guideContent.?"},
@@ -147,36 +144,13 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
-    {"low contrast", "BaseWin:state",
-     "The sampled window's state caption \"已完成 / 未完成\", drawn as lettering in a pale cream, stands on its "
-     "parchment #E0C690 at 1.4:1; its ink wants the darker tone the other captions on parchment took."},
-    {"low contrast", "AlertBox:normalPanel.tipContent",
-     "A red figure in the question's text, \"20\" in #B51F1E, stands on the box's near-black #1A0F07 at 2.9:1; "
-     "that red wants a lighter tone or a pale outline on this ground."},
-    {"low contrast", "PersonTips:expLoad.plexpText",
-     "The tip's experience share \"64%\" is drawn in grey-brown #766550 on the bar's green #4EA433 at 1.8:1; the "
-     "figure wants a ground of its own beside or over the bar."},
-    {"low contrast", "SecondTip:?",
-     "A red figure in the second tip, \"30\" in #BD0000, stands on its near-black #1B1410 at 2.7:1; that red wants a "
-     "lighter tone or a pale outline on this ground."},
     {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):?.guideContent.?",
      "The guide's caption \"点这里出海\" on its arrow of dark glass over a pale button reads at 2.9:1 at most; the "
      "glass stays thin enough that the buttons it stands over show through, and the caption wants a plate of its own."},
-    {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):onlineAwardSp.timeText",
-     "The online reward's \"可领取\" is drawn in its green, #89D759 to #8EE25E, on the mouse build's sea-green "
-     "button #527B6A to #547C6B at 2.7 to 2.9:1; it wants a darker ground or a dark outline of its own."},
-    {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):?.twoButtonView.?.onlineAwardSp.timeText",
-     "The online reward's \"可领取\" is drawn in its green, #89D759 to #8EE25E, on the mouse build's sea-green "
-     "button #527B6A to #547C6B at 2.7 to 2.9:1; it wants a darker ground or a dark outline of its own."},
-    {"low contrast", "ship::ShipWin(ShipWin):panelcorsair.shipView.schedule.corstxt",
-     "The reform's progress \"650/1200\" is drawn in dark brown #4E3B2A on the bar's tan #A87C38 at 2.8:1; the bar "
-     "wants a paler fill under the figure or the figure a pale outline."},
     {"low contrast", "WinInstance(com.quorin.swc.InfluenceBattleALL):Right.?.?",
-     "A side's losses, \"-5\" and \"-6\", are drawn in their red straight on the battle board's dark brown #3B2412 "
-     "at 2.7 to 2.9:1; they want a pale plate or a lighter red outline of their own."},
-    {"low contrast", "gangjin::GangjinWin(GangjinWin):right.cysExp.TupoExp",
-     "The green \"可突破\" is drawn straight on the pale parchment of the level bar, #E5CFA1 to #F1E0B5, at 1.0 to "
-     "1.1:1; it wants a dark plate under it or a dark outline thick enough to carry it."},
+     "A side's losses, \"-5\" and \"-6\", fly off the head count in their red inside a heavy black glow, across the "
+     "battle board's dark brown #3B2412 at 2.7 to 2.9:1; on a darker board #1C1009 the glow eats the small digits and "
+     "they read at 1.1 to 1.9:1, so they want a plate that travels with them, not a darker ground."},
     {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.lineupSp.?.guideContent.?",
      "The guide's caption \"去布阵\" by the formation button on the touch build's menu shows grey, #958675 to "
      "#99888B, on the dark #623E42 to #725029 under it at 2.2 to 2.6:1."},
