@@ -804,6 +804,12 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
                                            << list.height << " over " << key << ", " << at;
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
+    // The page's arrows and number stand on the parchment, which ends 20 above the frame's foot.
+    const double paperFoot = search::drawnBoxOf(player.find("fightMember")).bottom() - 20;
+    for (const char* key : {"fightMember.choiceList.pageBox.spotpage", "fightMember.choiceList.pageBox.backPage",
+                            "fightMember.choiceList.pageBox.nextPage"}) {
+      EXPECT_LE(search::drawnBoxOf(player.find(key)).bottom(), paperFoot) << key << ", " << at;
+    }
     // Below 600 high it lies over the rankings, of which nothing shows above, below or beside it: not beside its
     // title's ribbon either, which stands out 14 above its frame.
     if (size.height < 600) {
