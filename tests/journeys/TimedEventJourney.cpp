@@ -679,6 +679,10 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
                    [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   player.waitForText("海狼帮");
   EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
+  // It flies its faction's flag, as the others do theirs.
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_TRUE(player.sees("shipscornk.maxView.infoCanChoice." + std::to_string(row) + ".beforeNameIcon")) << row;
+  }
   // Every guild's name takes its quality's colour, none the colour table's black on the dark plate.
   for (int row = 0; row < 4; ++row) {
     const auto name = player.find("shipscornk.maxView.infoCanChoice." + std::to_string(row) + ".textName");
