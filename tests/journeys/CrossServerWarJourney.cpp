@@ -513,6 +513,35 @@ TEST_P(CrossServerWarJourney, TheWorthAndFinalRankingsHoldTheirTitlesBelowTheBra
   }
 }
 
+// Where the bracket is drawn smaller, a window opened over it would stand a little lower, the bracket's title ribbon
+// peeking out above its own: there the window's ribbon lies over the bracket's, its top level with the bracket's.
+TEST_P(CrossServerWarJourney, TheWindowsOverTheBracketLetNoneOfItsTitlePeekAboveTheirs) {
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1024, 768}, rt::Size{1136, 640}, rt::Size{960, 540}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen != rt::Size{960, 640}) restart();
+    enterAtStage(19, screen);
+    player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+    for (const char* opener : {"Bottom.MyHaixuan", "Bottom.MyXiazhu", "Bottom.MyShenjia", "Bottom.MyHuoban"}) {
+      player.click(opener);
+      player.wait(std::chrono::milliseconds(900));
+      const auto shown = layout::shownWindows();
+      ASSERT_GE(shown.size(), 2u) << opener << " over the bracket";
+      const double bracketTop = shown[shown.size() - 2].frame.y, top = shown.back().frame.y;
+      EXPECT_TRUE(top <= bracketTop + 1 || top >= bracketTop + 50)
+          << opener << ": its window's top " << top - bracketTop << " px below the bracket's";
+      const auto window = shown.back().win.cast<rt::Container>();
+      ASSERT_TRUE(window);
+      for (const auto& close : player.findAll("close")) {
+        if (window->contains(close) && close->visible()) {
+          player.click(close);
+          break;
+        }
+      }
+      player.wait(std::chrono::milliseconds(400));
+    }
+  }
+}
+
 TEST_P(CrossServerWarJourney, TheFinalRankingsPodiumShowsEachPlaqueWhole) {
   // A step's plaque of its metal runs 26 to 60 below the step's top; its foot is not to be cut by the window's.
   constexpr std::array<std::uint32_t, 4> kMetals = {0xE0B23A, 0xC7CCD4, 0xC98A4A, 0xA08060};

@@ -281,20 +281,23 @@ TEST_P(FactionWarJourney, OnASmallerChartTheHomesLeaveTheFleetsRoom) {
   }
 }
 
-// On the smallest screen the ships' flags and fires reach past the chart's frame: they are cut at it, and nothing of
-// the sea is drawn over the panels beside it.
+// On the smallest screen the ships' flags and fires reach past the chart's water: they are cut at the frame's inner
+// edge, and nothing of the fleets is drawn over the frame or the panels beside it.
 TEST_P(FactionWarJourney, OnTheSmallestScreenNoFlagOrFireShowsPastTheChart) {
   enterTheFirstRound({800, 480});
   const auto view =
       rt::facade().retrieveMediator("ForcesWarFightMediator")->viewComponent().cast<forceswar::ForcesWarFightWin>();
   player.waitUntil("the fleets set off", [&] { return view->map()->fleet(1)->numChildren() > 0; });
   const rt::Rect chart = player.find("ThreePiont.seaBg")->globalBounds();
+  const rt::Rect water = player.find("ThreePiont.seaWater")->globalBounds();
+  EXPECT_GE(water.y, chart.y + 5) << "the frame's width at the chart's top";
   for (int look = 0; look < 3; ++look) {
     player.wait(std::chrono::milliseconds(1000));
-    const rt::Rect drawn = player.find("ThreePiont")->globalBounds();
-    EXPECT_TRUE(chart.contains(drawn)) << "the sea drawn at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
-                                       << drawn.height << ", the chart at " << chart.x << "," << chart.y << " "
-                                       << chart.width << "x" << chart.height;
+    EXPECT_TRUE(chart.contains(player.find("ThreePiont")->globalBounds()));
+    const rt::Rect drawn = view->map()->fleet(1)->parent()->globalBounds();
+    EXPECT_TRUE(water.contains(drawn)) << "the fleets drawn at " << drawn.x << "," << drawn.y << " " << drawn.width
+                                       << "x" << drawn.height << ", the water at " << water.x << "," << water.y << " "
+                                       << water.width << "x" << water.height;
   }
 }
 

@@ -976,6 +976,17 @@ TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
       EXPECT_GE(shade.right(), screen.width) << band->name();
       EXPECT_NEAR(shade.bottom(), screen.height, 1) << band->name();
     }
+    // Nor does the sky above the bands stay bright: beside the emblem the field is shaded up to the stage's top.
+    player.waitUntil("the panel faded in",
+                     [&] { return window->m_redFillHalf->alpha() >= 1 && window->m_blackFillHalf2->alpha() >= 1; });
+    const double bandTop = window->m_blackFillHalf2->globalBounds().y;
+    for (const double x : {12.0, screen.width - 72.0}) {
+      const auto strip = player.pixelsIn({x, 0, 60, bandTop - 2});
+      double sum = 0;
+      for (const std::uint32_t colour : strip)
+        sum += std::max({colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
+      EXPECT_LT(sum / strip.size(), 60) << "above the bands at x " << x;
+    }
     const auto amounts = player.findAll("txtSilver");
     for (const auto& amount : amounts) {
       EXPECT_NEAR(amount->globalBounds().center().x, screen.width / 2.0, screen.width > 1600 ? 120 : 60);

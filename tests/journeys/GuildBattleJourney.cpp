@@ -320,7 +320,7 @@ TEST_P(GuildBattleJourney, OnTheLargeScreenTheFightersTheTurnAndTheReportAreLarg
   player.wait(600ms);
   // Half as large again as on the small screen, as the event's box beside them is; the report 1.3 times.
   for (const auto& [key, width, height] : {std::tuple{"ourTeamFighter.maxView.bg", 450, 450},
-                                           std::tuple{"fightTitle.bg", 510, 120}, std::tuple{"zhanbao.bg", 650, 533}}) {
+                                           std::tuple{"fightTitle.bg", 510, 120}, std::tuple{"zhanbao.bg", 650, 720}}) {
     ASSERT_TRUE(player.sees(key)) << key;
     const rt::Rect box = player.find(key)->getBounds(rt::stage());
     EXPECT_NEAR(box.width, width, 2) << key;
@@ -364,9 +364,8 @@ TEST_P(GuildBattleJourney, TheReportStandsOverTheBattlesOwnPanels) {
   }
 }
 
-TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowKeepsItsTitleBelowTheGuilds) {
-  // The guild's title ribbon reaches some 65 below the top of its window's art on the large screen, 50 elsewhere.
-  for (const auto& [screen, ribbon] : {std::pair{rt::Size{1920, 1080}, 80.0}, std::pair{rt::Size{1250, 650}, 55.0}}) {
+TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
+  for (const rt::Size screen : {rt::Size{1920, 1080}, rt::Size{960, 640}, rt::Size{800, 480}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
     if (screen.width < 1920) {
       restart();
@@ -378,11 +377,24 @@ TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowKeepsItsTitleBelowTheGuild
     player.click("joinguild.encounterWar.listRanking.fighting");
     player.waitFor("zhanbao.close_zhanbao");
     player.wait(800ms);
+    // The report is as high as the guild window and centred as it is: its title ribbon, as wide, lies on the
+    // guild's, and no second ribbon shows just below the first. The lowest screen keeps it shorter, its title below
+    // the guild's, beside the battle's own panels.
     const rt::Rect guild = player.find("joinguild.bg")->getBounds(rt::stage());
     const rt::Rect report = player.find("zhanbao.bg")->getBounds(rt::stage());
-    EXPECT_GE(report.y, guild.y + ribbon)
-        << "the report's title at " << report.y << " lies over the guild's at " << guild.y;
-    EXPECT_LE(report.bottom(), guild.bottom());
+    if (screen.height < 540) {
+      EXPECT_GE(report.y, guild.y + 50) << "the report's title at " << report.y << ", the guild's at " << guild.y;
+      EXPECT_LE(report.bottom(), guild.bottom());
+    } else {
+      EXPECT_NEAR(report.y, guild.y, 1) << "the report's title at " << report.y << ", the guild's at " << guild.y;
+      EXPECT_NEAR(report.bottom(), guild.bottom(), 1);
+    }
+    // Every line's result and look button stand on the lines' dark glass, not on the frame beside it.
+    const rt::Rect glass = player.find("zhanbao.reportBg")->getBounds(rt::stage());
+    for (const char* key :
+         {"zhanbao.inforeport.0.winImage", "zhanbao.inforeport.0.lookInfo", "zhanbao.inforeport.0.txt_inforeport"}) {
+      EXPECT_TRUE(glass.contains(player.find(key)->getBounds(rt::stage()))) << key;
+    }
     screenshot(fmt::format("guildbattle-report-over-guild-{}", screen.width));
   }
 }

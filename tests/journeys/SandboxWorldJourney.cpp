@@ -55,6 +55,9 @@ TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheCloc
   player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
   player.wait(3min);
   player.waitUntil("the battle runs", [&] { return player.textOf("BaoMing.getBonusBtn") == "点击进入"; });
+  // Three rounds of a minute, and the war is over: the entry counts down to the next sign-up.
+  player.wait(3min);
+  player.waitUntil("the war over", [&] { return player.textOf("BaoMing.titletime") == "报名开始还有"; });
 }
 
 TEST_P(SandboxWorldJourney, TheCrossServerWarOptionTakesStakesAtTheBracketAndThenCrownsItsChampion) {

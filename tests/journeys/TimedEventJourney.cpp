@@ -679,6 +679,10 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
                    [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   player.waitForText("海狼帮");
   EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
+  // It flies its faction's flag, as the others do theirs.
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_TRUE(player.sees("shipscornk.maxView.infoCanChoice." + std::to_string(row) + ".beforeNameIcon")) << row;
+  }
   // Every guild's name takes its quality's colour, none the colour table's black on the dark plate.
   for (int row = 0; row < 4; ++row) {
     const auto name = player.find("shipscornk.maxView.infoCanChoice." + std::to_string(row) + ".textName");
@@ -804,6 +808,12 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
                                            << list.height << " over " << key << ", " << at;
     }
     EXPECT_TRUE(search::openPointOf(player.find("fightMember.choiceList.everyChoice.0.daojian"))) << at;
+    // The page's arrows and number stand on the parchment, which ends 20 above the frame's foot.
+    const double paperFoot = search::drawnBoxOf(player.find("fightMember")).bottom() - 20;
+    for (const char* key : {"fightMember.choiceList.pageBox.spotpage", "fightMember.choiceList.pageBox.backPage",
+                            "fightMember.choiceList.pageBox.nextPage"}) {
+      EXPECT_LE(search::drawnBoxOf(player.find(key)).bottom(), paperFoot) << key << ", " << at;
+    }
     // Below 600 high it lies over the rankings, of which nothing shows above, below or beside it: not beside its
     // title's ribbon either, which stands out 14 above its frame.
     if (size.height < 600) {

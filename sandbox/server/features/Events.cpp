@@ -288,9 +288,12 @@ void sendIslandRanking(Player& player, Request& request) {
   // table's black on the war's dark plates.
   const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
   const std::string names[] = {"海狼帮", guildName(88), markedOr(player, "<i>斜体</i>", "怒涛会"), guildName(7)};
+  // The own guild flies its members' faction, as the guild battle's ranking shows it; the others one each.
   const int ownPoints = kOwnGuildPoints + player.state<EventPlay>().islandPoints;
+  const int ownFaction = player.state<Character>().faction;
   for (int i = 0; i < 4; ++i) {
-    reply.u32(ids[i]).sized(Body().text(names[i])).u32(i + 1, i % 4, i == 0 ? ownPoints : kOwnGuildPoints - 100 * i);
+    reply.u32(ids[i]).sized(Body().text(names[i]));
+    reply.u32(i + 1, i == 0 ? ownFaction : i, i == 0 ? ownPoints : kOwnGuildPoints - 100 * i);
   }
   request.reply(reply);
 }

@@ -14,7 +14,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSignUp = 1, kFighting = 3, kLastRound = 3;
+constexpr int kSignUp = 1, kFighting = 3, kStopped = 4, kLastRound = 3;
 constexpr int kSilver = FactionWar::kSilver, kGold = FactionWar::kGold;
 constexpr std::int64_t kStateMs = 3'600'000;
 constexpr int kRoundMs = 60'000;
@@ -142,11 +142,15 @@ void sendReport(Player&, Request& request) {
 void poll(Player& player, Request& request) {
   FactionWar& war = player.state<FactionWar>();
   if (stateOf(player) == kFighting && war.round < kLastRound) ++war.round;
-  request.reply(Player::head().u32(stateOf(player), war.round, kRoundMs));
+  // A war on the clock ends with its last round: until then the view waits no longer than that.
+  const std::int64_t left = war.stateEndsMs > 0 && war.round == kLastRound
+                                ? std::clamp<std::int64_t>(war.stateEndsMs - player.nowMs(), 0, kRoundMs)
+                                : kRoundMs;
+  request.reply(Player::head().u32(stateOf(player), war.round, static_cast<std::uint32_t>(left)));
 }
 
 /// The veteran's faction war as played by hand: sign-ups and stakes for three minutes from the login, then the fleets
-/// sail, a round a minute.
+/// sail, a round a minute, and after the last round the war is over until the next sign-up.
 void runAWarOnTheClock(Player& player) {
   if (!player.isVeteran()) return;
   player.state<Events>().factionWar = kSignUp;
@@ -155,6 +159,12 @@ void runAWarOnTheClock(Player& player) {
     player.state<Events>().factionWar = kFighting;
     player.state<FactionWar>().stateEndsMs = player.nowMs() + kLastRound * kRoundMs;
     player.push(30252, Body().u32(Player::kSerial, kFighting));
+    player.after(kLastRound * kRoundMs, [](Player& player) {
+      if (stateOf(player) != kFighting) return;
+      player.state<Events>().factionWar = kStopped;
+      player.state<FactionWar>().stateEndsMs = player.nowMs() + kStateMs;
+      player.push(30252, Body().u32(Player::kSerial, kStopped));
+    });
   });
 }
 

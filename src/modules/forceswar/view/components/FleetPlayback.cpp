@@ -292,16 +292,22 @@ void FightAnimation::init(std::string_view key, const rt::Ref<LayoutDic>& parent
     homes.push_back(point->position());
   }
   const auto sea = childInfo.target.as<rt::Container>();
-  // The fleets, their fires and flags stay on the chart: what sails past its edge is cut there, not drawn over the
-  // panels beside it.
-  if (const auto chart = widget("seaBg")) {
-    sea->setScrollRect(rt::Rect{0, 0, chart->x() + chart->width(), chart->y() + chart->height()});
+  // The fleets, their fires and flags stay on the chart's water: what sails past it is cut at the chart's frame, not
+  // drawn over the frame or the panels beside it. A layout that marks no water cuts them at the chart's edge.
+  const auto waters = rt::make<rt::Container>();
+  waters->setMouseEnabled(false);
+  waters->setMouseChildren(false);
+  if (const auto water = widget("seaWater") ? widget("seaWater") : widget("seaBg")) {
+    const rt::Rect cut{water->x(), water->y(), water->width(), water->height()};
+    waters->setPosition(cut.x, cut.y);
+    waters->setScrollRect(cut);
   }
+  sea->addChild(waters);
   for (int faction = 1; faction <= 3; ++faction) {
     auto fleet = rt::make<ShipsPanel>(faction);
     fleet->looks = &looks_;
     fleet->setPosition(homes[static_cast<std::size_t>(faction - 1)]);
-    sea->addChild(fleet);
+    waters->addChild(fleet);
     fleets_.push_back(fleet);
   }
   for (int faction = 1; faction <= 3; ++faction) {
