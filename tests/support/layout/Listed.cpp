@@ -33,6 +33,9 @@ constexpr Listed kOrdered[] = {
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
      "pixel of a fourth under three whole ones."},
+    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.lineupSp.?.guideContent.?",
+     "The guide's arrow stands in the container of the button that it points at, and on a screen whose bar turns as a "
+     "wheel the buttons fade towards its ends: beside the formation's button there, \"去布阵\" fades with it."},
     {"covered", "timedevent::IslandWin by the chat box",
      "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
      "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
@@ -141,10 +144,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?.?.?.?.?"},
     {"low contrast", "bag::BagWin(BagWin):mybag.gezi.?.?.?.bagbox.bagCell.?"},
     {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):expText"},
-    {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
-    {"low contrast", "task::TaskTracerWin:?.guideContent.?"},
-    {"low contrast", "task::TaskTracerWin:max.?.guideContent.?"},
-    {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
     {"low contrast", "BaseWin:state",
@@ -159,9 +158,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "SecondTip:?",
      "A red figure in the second tip, \"30\" in #BD0000, stands on its near-black #1B1410 at 2.7:1; that red wants a "
      "lighter tone or a pale outline on this ground."},
-    {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):?.guideContent.?",
-     "The guide's caption \"点这里出海\" on its arrow of dark glass over a pale button reads at 2.9:1 at most; the "
-     "glass stays thin enough that the buttons it stands over show through, and the caption wants a plate of its own."},
     {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):onlineAwardSp.timeText",
      "The online reward's \"可领取\" is drawn in its green, #89D759 to #8EE25E, on the mouse build's sea-green "
      "button #527B6A to #547C6B at 2.7 to 2.9:1; it wants a darker ground or a dark outline of its own."},
@@ -177,9 +173,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "gangjin::GangjinWin(GangjinWin):right.cysExp.TupoExp",
      "The green \"可突破\" is drawn straight on the pale parchment of the level bar, #E5CFA1 to #F1E0B5, at 1.0 to "
      "1.1:1; it wants a dark plate under it or a dark outline thick enough to carry it."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.lineupSp.?.guideContent.?",
-     "The guide's caption \"去布阵\" by the formation button on the touch build's menu shows grey, #958675 to "
-     "#99888B, on the dark #623E42 to #725029 under it at 2.2 to 2.6:1."},
 };
 
 // clang-format on
