@@ -143,7 +143,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "BagTipsWin:?"},
     {"low contrast", "WinInstance(com.quorin.swc.OnHook):onHooking0.infoFightOHK.?.?.?.?.?"},
     {"low contrast", "bag::BagWin(BagWin):mybag.gezi.?.?.?.bagbox.bagCell.?"},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):expText"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
     {"low contrast", "BaseWin:state",
