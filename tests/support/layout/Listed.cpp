@@ -33,6 +33,9 @@ constexpr Listed kOrdered[] = {
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
      "pixel of a fourth under three whole ones."},
+    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.lineupSp.?.guideContent.?",
+     "The guide's arrow stands in the container of the button that it points at, and on a screen whose bar turns as a "
+     "wheel the buttons fade towards its ends: beside the formation's button there, \"去布阵\" fades with it."},
     {"covered", "timedevent::IslandWin by the chat box",
      "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
      "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
@@ -137,23 +140,12 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):expText"},
-    {"low contrast", "script::NewWelcome(NewWelcome):?.guideContent.?"},
-    {"low contrast", "task::TaskTracerWin:?.guideContent.?"},
-    {"low contrast", "task::TaskTracerWin:max.?.guideContent.?"},
-    {"low contrast", "task::TaskWin:anniu.?.guideContent.?"},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
-    {"low contrast", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd):?.guideContent.?",
-     "The guide's caption \"点这里出海\" on its arrow of dark glass over a pale button reads at 2.9:1 at most; the "
-     "glass stays thin enough that the buttons it stands over show through, and the caption wants a plate of its own."},
     {"low contrast", "WinInstance(com.quorin.swc.InfluenceBattleALL):Right.?.?",
      "A side's losses, \"-5\" and \"-6\", fly off the head count in their red inside a heavy black glow, across the "
      "battle board's dark brown #3B2412 at 2.7 to 2.9:1; on a darker board #1C1009 the glow eats the small digits and "
      "they read at 1.1 to 1.9:1, so they want a plate that travels with them, not a darker ground."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.lineupSp.?.guideContent.?",
-     "The guide's caption \"去布阵\" by the formation button on the touch build's menu shows grey, #958675 to "
-     "#99888B, on the dark #623E42 to #725029 under it at 2.2 to 2.6:1."},
 };
 
 // clang-format on
