@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -407,9 +408,21 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverTheQuaysPaintedSigns) {
     ASSERT_FALSE(pieces.empty()) << at;
     pieces.push_back(player.find("RightBtnicon"));
     const std::vector<rt::Rect> signs = paintedSigns(player, screen);
-    // Where the screen leaves room and the jeweller stands past her shop, its shell at least hangs in the first view.
-    if (screen.height >= 640 && screen.width < 1136) {
-      EXPECT_FALSE(signs.empty()) << at;
+    // A painted sign hangs only over a shop whose keeper stands in sight: with him out of it, it reads as his mark
+    // with nobody under it, and a press on it does nothing. The shops' fronts along the quay, with their keepers.
+    constexpr std::array<std::tuple<double, double, int>, 4> kShops{
+        {{30, 340, kBarmaid}, {335, 545, kSmith}, {1060, 1310, kJeweller}, {1440, 1670, kTrader}}};
+    const double quay = screen.width == 1920 ? 1.5 : 1;
+    for (const rt::Rect& sign : signs) {
+      const double x = roles()->globalToLocal({sign.x + sign.width / 2, sign.y}).x / quay;
+      for (const auto& [from, to, keeper] : kShops) {
+        if (x < from || x > to) continue;
+        const auto townsman = roles()->searchNPC(keeper);
+        const bool inSight =
+            townsman && townsman->visible() && townsman->globalBounds().intersects({0, 0, screen.width, screen.height});
+        EXPECT_TRUE(inSight) << "a painted sign at " << sign.x << "," << sign.y << " over the shop of " << keeper
+                             << ", who stands out of sight, " << at;
+      }
     }
     for (const rt::Rect& sign : signs) {
       for (const auto& piece : pieces) {
