@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "FoldedMenu.h"
@@ -166,14 +167,20 @@ TEST_P(PrizeWheelJourney, OnALowScreenTheWheelAndTheWinnersEndInsideTheParchment
   openWheel("turnplateBtnSp.turnplateBtn", {800, 480});
   player.waitForText("免费次数:1/3");
   // The frame is as high as the screen, and its rim some 20 px deep; what the window holds ends above it. The mouse
-  // build's icons stand where it puts them itself, the lowest a little into the rim: there the wheel and the lights
-  // end as little below them as holds them.
+  // build's icons stand where it puts them itself, the lowest lower than that rim would leave room for: there the
+  // wheel and the lights end as little below them as holds them, and the paper runs on under them.
   const rt::Rect frame = player.find("luckyWin.title")->globalBounds();
   EXPECT_GE(frame.y, 0);
   EXPECT_LE(frame.y + frame.height, 480);
   const rt::Rect lowest = player.find("luckyWin.fourItemIcon")->globalBounds();
   const double foot = frame.y + frame.height - 16;
   const double wheelFoot = isTouch() ? foot : std::max(foot, lowest.y + lowest.height + 3);
+  for (const char* key : {"luckyWin.fourItemIcon", "luckyWin.threeItemIcon"}) {
+    // Under the icon's foot, beside the wheel, lies the paper, not the frame's dark wood.
+    const rt::Rect icon = player.find(key)->globalBounds();
+    const std::uint32_t under = player.pixelAt({frame.x + 30, icon.y + icon.height + 2});
+    EXPECT_GT((under >> 16 & 0xff) + (under >> 8 & 0xff) + (under & 0xff), 480u) << key << " " << std::hex << under;
+  }
   for (const char* key : {"luckyWin.luckyTurnplate", "luckyWin.turnPlatefour", "luckyWin.turnPlatethree",
                           "luckyWin.fourItemIcon", "luckyWin.txtBox"}) {
     const rt::Rect box = player.find(key)->globalBounds();

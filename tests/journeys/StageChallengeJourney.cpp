@@ -326,6 +326,37 @@ TEST_P(StageChallengeJourney, TheLargeScreenHasItsOwnStandsAndReopeningAsksForNo
   EXPECT_EQ(census().at("kesra::passingthrough::PassingThroughWnd"), 1) << "the window that was replaced is freed";
 }
 
+/// Each stage's card holds its opponent's portrait inside its frame, above its caption, at every scale the window is
+/// drawn at.
+TEST_P(StageChallengeJourney, EachCardHoldsItsPortraitAboveItsCaptionOnEveryScreen) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    player.logIn(GetParam(), screen);
+    open();
+    const auto frames = player.findAll("neiRong.tiaozhan.guanKaImage");
+    const auto portraits = player.findAll("neiRong.tiaozhan.iconHead");
+    const auto captions = player.findAll("neiRong.tiaozhan.diJiGuanTxt");
+    ASSERT_EQ(portraits.size(), 5u);
+    ASSERT_EQ(frames.size(), 5u);
+    ASSERT_EQ(captions.size(), 5u);
+    int drawn = 0;
+    for (std::size_t i = 0; i < portraits.size(); ++i) {
+      const rt::Rect face = portraits[i]->globalBounds();
+      if (face.width <= 0) continue;
+      ++drawn;
+      const rt::Rect frame = frames[i]->globalBounds();
+      EXPECT_GE(face.x, frame.x) << "card " << i;
+      EXPECT_LE(face.right(), frame.right()) << "card " << i;
+      EXPECT_GE(face.y, frame.y) << "card " << i;
+      EXPECT_LE(face.bottom(), frame.bottom()) << "card " << i;
+      EXPECT_LE(face.bottom(), captions[i]->globalBounds().y) << "card " << i;
+    }
+    EXPECT_EQ(drawn, 3) << "the three open stages show their opponents";
+  }
+}
+
 /// The opponent that a challenge puts on the shore stands in sight left of the arrow that urges the player on, its
 /// name with it, on every screen, rather than half under the arrow and the buttons at the screen's right edge.
 TEST_P(StageChallengeJourney, TheOpponentStandsInSightLeftOfTheArrowOnEveryScreen) {
