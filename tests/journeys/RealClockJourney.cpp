@@ -388,19 +388,12 @@ TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
 TEST_P(RealClockJourney, TheBroadcastBar) {
   player.logIn(GetParam());
   watchTheBar();
-  // Both notes pass, the plate drawing in behind each as it scrolls out, and the bar goes with the last, leaving no
-  // plate behind.
-  std::optional<double> firstEmpty;
-  std::string note;
+  // Both notes pass over the whole plate, and after the last the bar shrinks away, leaving no plate behind.
   player.waitUntil(
       "the bar has gone",
       [&] {
-        const auto seen = PlateBesideItsNote::now();
-        if (seen) {
-          if (!firstEmpty || seen->note != note) firstEmpty = seen->emptyRight;
-          note = seen->note;
+        if (const auto seen = PlateBesideItsNote::now()) {
           EXPECT_LT(seen->cut, 0.5) << "the plate cuts the note";
-          EXPECT_LE(seen->emptyRight, *firstEmpty + 1) << "an empty plate right of the note";
         }
         return !player.sees("sysProclamation");
       },
