@@ -25,7 +25,8 @@ struct PlateBesideItsNote {
     return bar->plate()->globalBounds();
   }
 
-  /// While the strip grows out from its narrow middle before a note, a bare plate with no note on it yet.
+  /// While the strip grows out from its narrow middle before a note, or shrinks to it after the last, a bare plate
+  /// with no note on it.
   static bool growing() {
     if (!rt::facade().hasMediator(broadcast::BroadCastMediator::NAME)) return false;
     const auto bar = strip();
