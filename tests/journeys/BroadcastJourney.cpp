@@ -8,6 +8,7 @@
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/core/Clock.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
@@ -282,33 +283,54 @@ TEST_P(BroadcastJourney, AWarEnteredWhileANoteRunsKeepsNoPlateOnTheScreen) {
   }
 }
 
-// As the note scrolls out to the left, the plate draws in behind it: no stretch of it right of the note grows empty,
-// none of the note is cut, and once the note has gone the plate has gone with it, at every size.
-TEST_P(BroadcastJourney, ThePlateDrawsInBehindItsNoteAndGoesWithIt) {
+// The whole plate runs under its note as the note scrolls out; after the last note it shrinks over 0.8 seconds to a
+// width of 180 about the bar's middle and hides, at every size.
+TEST_P(BroadcastJourney, AfterTheLastNoteThePlateShrinksToItsMiddleAndHides) {
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     restart();
     player.logIn(GetParam(), screen);
     theBarWhileTheBossNotePasses();
-    std::optional<double> firstEmpty;
-    int frames = 0;
-    for (auto seen = PlateBesideItsNote::now(); seen && frames < 60 * 30; seen = PlateBesideItsNote::now(), ++frames) {
-      if (!firstEmpty) firstEmpty = seen->emptyRight;
-      EXPECT_LT(seen->cut, 0.5) << "the plate cuts the note at " << screen.width << "x" << screen.height;
-      ASSERT_LE(seen->emptyRight, *firstEmpty + 1)
-          << "an empty plate right of the note at " << screen.width << "x" << screen.height;
-      if (frames == 480) screenshot(fmt::format("broadcast-drawing-in-{}x{}", screen.width, screen.height));
+    const auto full = PlateBesideItsNote::plate();
+    ASSERT_TRUE(full);
+    const double scale = full->width / (broadcast::BroadCastWin::kBarWidth +
+                                        (screen.width == 1920 ? broadcast::BroadCastWin::kWideExtra : 0));
+    for (int frame = 0; PlateBesideItsNote::now() && frame < 60 * 30; ++frame) {
+      EXPECT_LT(PlateBesideItsNote::now()->cut, 0.5) << "the plate cuts the note";
+      ASSERT_NEAR(PlateBesideItsNote::plate()->width, full->width, 0.5) << "the plate under the note";
       player.wait(16ms);
     }
-    player.wait(32ms);
-    EXPECT_FALSE(player.sees("sysProclamation"))
-        << "the plate stays once its note has gone at " << screen.width << "x" << screen.height;
+    std::optional<rt::Rect> last;
+    std::optional<double> shrinkingSince;
+    int frames = 0;
+    for (auto plate = PlateBesideItsNote::plate(); plate && frames < 60 * 3; plate = PlateBesideItsNote::plate()) {
+      if (last) {
+        ASSERT_LE(plate->width, last->width + 0.5) << "the plate grows again";
+      }
+      last = plate;
+      if (plate->width < full->width - 0.5 && !shrinkingSince) shrinkingSince = rt::elapsedMs();
+      if (shrinkingSince && ++frames == 12)
+        screenshot(fmt::format("broadcast-shrinking-{}x{}", screen.width, screen.height));
+      player.wait(16ms);
+    }
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(player.sees("sysProclamation")) << "the plate stays";
+    EXPECT_NEAR(last->width, broadcast::BroadCastWin::kShrunk * scale, 10 * scale);
+    EXPECT_NEAR(last->x + last->width / 2,
+                full->x + ((broadcast::BroadCastWin::kBarWidth - broadcast::BroadCastWin::kNarrow) / 2 +
+                           broadcast::BroadCastWin::kShrunk / 2) *
+                              scale,
+                4 * scale);
+    ASSERT_TRUE(shrinkingSince);
+    EXPECT_NEAR(rt::elapsedMs() - *shrinkingSince, 800, 100) << "milliseconds of shrinking";
   }
 }
 
-// A note's last letter leaves the strip's window before the note's full width has passed, the more so when it ends in
-// a full-width "！" drawn in the left of its cell: stepped frame by frame through the notes' ends, no frame shows the
-// plate with no letter on it, in the town and in the world boss's scene, whose notes come as the fight goes.
-TEST_P(BroadcastJourney, NoFrameShowsThePlateOnceTheLastLetterHasGone) {
+// A note's last letter leaves the strip's window a little before the note's full width has passed, the more so when
+// it ends in a full-width "！" drawn in the left of its cell: stepped frame by frame through the notes' ends, the plate
+// stands bare for no more than that stretch before the next note grows or the bar shrinks away, in the town and in
+// the world boss's scene, whose notes come as the fight goes.
+TEST_P(BroadcastJourney, OnceTheLastLetterHasGoneTheBarTakesTheNextNoteOrShrinksAway) {
   struct Case {
     rt::Size screen;
     bool boss;
@@ -332,12 +354,15 @@ TEST_P(BroadcastJourney, NoFrameShowsThePlateOnceTheLastLetterHasGone) {
       player.waitForText("世界BOSS开启");
       server.push(30040, Body().u32(0, sandbox::Events::kClosed));
     }
-    int looked = 0, bare = 0;
+    int looked = 0, bare = 0, longest = 0;
     bool last = false;
     for (int frame = 0; frame < 60 * 40 && !(last && !player.sees("sysProclamation")); ++frame) {
       player.wait(16ms);
       const auto shown = PlateBesideItsNote::now();
-      if (!shown || !PlateBesideItsNote::plate()) continue;
+      if (!shown || !PlateBesideItsNote::plate()) {
+        bare = 0;
+        continue;
+      }
       last = last || shown->note.find("已结束") != std::string::npos;
       // Near the note's end, where its letters run out; before that the window is full of them.
       const auto text = player.find("noticeText");
@@ -347,11 +372,13 @@ TEST_P(BroadcastJourney, NoFrameShowsThePlateOnceTheLastLetterHasGone) {
       text->setVisible(false);
       const std::vector<std::uint32_t> without = drawn(clip);
       text->setVisible(true);
-      if (drawn(clip) == without) ++bare;
+      bare = drawn(clip) == without ? bare + 1 : 0;
+      longest = std::max(longest, bare);
     }
     EXPECT_TRUE(last) << "the last note never showed";
     EXPECT_GT(looked, 5) << "no frame near a note's end";
-    EXPECT_EQ(bare, 0) << "frames with the plate shown and no letter on it";
+    // A quarter of a second: the blank half of a "！" passing at the slowest scroll.
+    EXPECT_LE(longest, 16) << "frames in a row with the plate shown and no letter on it";
   }
 }
 

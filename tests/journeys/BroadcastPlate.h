@@ -12,11 +12,11 @@
 
 namespace kesra::test {
 
-/// The announcement strip as a player reads it while a note shows in its window: how far its plate runs on, empty,
-/// right of what shows of the note, and how far it falls short of it (a cut note). None while no note shows.
+/// The announcement strip as a player reads it while a note shows in its window: how far its plate falls short of what
+/// shows of the note (a cut note). None while no note shows.
 struct PlateBesideItsNote {
   std::string note;
-  double emptyRight = 0, cut = 0;
+  double cut = 0;
 
   /// Where the strip's plate stands on the screen while it shows.
   static std::optional<rt::Rect> plate() {
@@ -25,7 +25,8 @@ struct PlateBesideItsNote {
     return bar->plate()->globalBounds();
   }
 
-  /// While the strip grows out from its narrow middle before a note, a bare plate with no note on it yet.
+  /// While the strip grows out from its narrow middle before a note, or shrinks to it after the last, a bare plate
+  /// with no note on it.
   static bool growing() {
     if (!rt::facade().hasMediator(broadcast::BroadCastMediator::NAME)) return false;
     const auto bar = strip();
@@ -41,7 +42,7 @@ struct PlateBesideItsNote {
     const rt::Rect clip = window->globalBounds(), plate = bar->plate()->globalBounds();
     const double noteEnd = std::min(clip.right(), text->globalBounds().x + text->textWidth());
     if (noteEnd <= clip.x) return std::nullopt;
-    return PlateBesideItsNote{text->text(), plate.right() - noteEnd, std::max(0.0, noteEnd - plate.right())};
+    return PlateBesideItsNote{text->text(), std::max(0.0, noteEnd - plate.right())};
   }
 
  private:

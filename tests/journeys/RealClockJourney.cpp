@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <fmt/core.h>
 
 #include "BroadcastPlate.h"
@@ -43,6 +45,7 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/show/BackgroundHelp.h"
 #include "ui/story/PlotHelper.h"
@@ -388,19 +391,12 @@ TEST_P(RealClockJourney, PicturesThatComeLateAreDrawnWhenTheyCome) {
 TEST_P(RealClockJourney, TheBroadcastBar) {
   player.logIn(GetParam());
   watchTheBar();
-  // Both notes pass, the plate drawing in behind each as it scrolls out, and the bar goes with the last, leaving no
-  // plate behind.
-  std::optional<double> firstEmpty;
-  std::string note;
+  // Both notes pass over the whole plate, and after the last the bar shrinks away, leaving no plate behind.
   player.waitUntil(
       "the bar has gone",
       [&] {
-        const auto seen = PlateBesideItsNote::now();
-        if (seen) {
-          if (!firstEmpty || seen->note != note) firstEmpty = seen->emptyRight;
-          note = seen->note;
+        if (const auto seen = PlateBesideItsNote::now()) {
           EXPECT_LT(seen->cut, 0.5) << "the plate cuts the note";
-          EXPECT_LE(seen->emptyRight, *firstEmpty + 1) << "an empty plate right of the note";
         }
         return !player.sees("sysProclamation");
       },
@@ -825,6 +821,34 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
   screenshot("real-ranking");
   player.click("close");
   player.waitUntilGone("shuoming");
+}
+
+/// The world opened for play by hand runs the login streak and the second recharge ranking: on the wall clock each
+/// opens from the menu with its days or its names and tiers as their replies and icons come.
+TEST_P(RealClockJourney, TheLoginStreakAndTheSecondRechargeRankingOpenedByHand) {
+  setenv("KESRA_SANDBOX_EVENTS", "open", 1);
+  player.logIn(GetParam());
+  unsetenv("KESRA_SANDBOX_EVENTS");
+  if (player.sees("max.minbtn")) player.click("max.minbtn");
+  clickInSecondBar(player, isTouch(), "ContinuousMain.Continuous");
+  player.waitFor("ReceivedBtn1");
+  player.waitUntil("the first day claimed", [&] { return player.findAll("already").size() == 1; });
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
+  player.waitUntil("the window at rest", [] { return layout::windowsAtRest(); });
+  screenshot("real-continuous");
+  player.click("ReceivedBtn1");
+  player.waitForText("你获得了：", std::chrono::seconds(5));
+  player.waitUntil("the second day claimed", [&] { return player.findAll("already").size() == 2; });
+  player.click("close");
+  player.waitUntilGone("ReceivedBtn1");
+
+  clickInSecondBar(player, isTouch(), "chargerank2.chargerank2");
+  player.waitForText("海鸥薇拉1");
+  player.waitUntil("its first tier to claim",
+                   [&] { return player.find("right_rec.getbonus").cast<Button>()->mouseEnabled(); });
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
+  player.waitUntil("the window at rest", [] { return layout::windowsAtRest(); });
+  screenshot("real-second-recharge-ranking");
 }
 
 /// The wheel's icons come when they come; a spin's reply, its run and the list after it on the wall clock.

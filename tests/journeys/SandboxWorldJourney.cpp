@@ -1,11 +1,15 @@
 #include <array>
+#include <cstdlib>
 
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
+#include "engine/display/Button.h"
 #include "sandbox/server/Player.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/layout/LayoutCheck.h"
 
+#include "journeys/BroadcastPlate.h"
 #include "journeys/FoldedMenu.h"
 
 namespace kesra::test {
@@ -23,6 +27,12 @@ class SandboxWorldJourney : public BothBuildsJourney {
             !hidden.thirdConsumeRank_flag, !hidden.hanren_flag,
             !hidden.chijiu_flag,           !hidden.dailyBonus_flag,
             !hidden.zhaomu_flag,           !hidden.microLetter_flag};
+  }
+  /// Logs in to the world that the sandbox opens for play by hand, as KESRA_SANDBOX_EVENTS=open starts it.
+  void logInToTheWorldOpenedByHand(rt::Size screen) {
+    setenv("KESRA_SANDBOX_EVENTS", "open", 1);
+    player.logIn(GetParam(), screen);
+    unsetenv("KESRA_SANDBOX_EVENTS");
   }
 };
 
@@ -42,6 +52,39 @@ TEST_P(SandboxWorldJourney,
   player.logIn(GetParam());
   player.waitUntil("every window offered",
                    [&] { return offered() == std::array{true, true, true, true, true, true, true, true, true, true}; });
+}
+
+// Opened by hand, the world runs the login streak, which no other world offers: it opens from the menu, its first day
+// claimed and its second due.
+TEST_P(SandboxWorldJourney, OpenedByHandTheLoginStreakOpensFromTheMenuWithADayDue) {
+  logInToTheWorldOpenedByHand({800, 480});
+  clickInSecondBar(player, isTouch(), "ContinuousMain.Continuous");
+  player.waitFor("ReceivedBtn1");
+  player.waitUntil("the first day claimed", [&] { return player.findAll("already").size() == 1; });
+  player.waitUntil("the window at rest", [] { return layout::windowsAtRest(); });
+  player.checkLayout();
+  player.click("ReceivedBtn1");
+  player.waitForText("你获得了：");
+  player.waitUntil("the second day claimed", [&] { return player.findAll("already").size() == 2; });
+  player.waitUntil("the window at rest", [] { return layout::windowsAtRest(); });
+  screenshot("opened-by-hand-continuous");
+}
+
+// Opened by hand, the world runs the second recharge ranking, which no other world offers: it opens from the menu with
+// its first tier to claim.
+TEST_P(SandboxWorldJourney, OpenedByHandTheSecondRechargeRankingOpensFromTheMenuWithATierReached) {
+  logInToTheWorldOpenedByHand({800, 480});
+  clickInSecondBar(player, isTouch(), "chargerank2.chargerank2");
+  player.waitForText("海鸥薇拉1");
+  player.waitUntil("its first tier to claim",
+                   [&] { return player.find("right_rec.getbonus").cast<Button>()->mouseEnabled(); });
+  player.waitUntil("the window at rest", [] { return layout::windowsAtRest(); });
+  // The events' notes wait under the window, which reaches down over the strip's place.
+  player.waitUntil("the strip gone", [] { return !PlateBesideItsNote::plate(); });
+  player.checkLayout();
+  // Its time left shows from the first tick of its clock.
+  player.wait(std::chrono::milliseconds(1200));
+  screenshot("opened-by-hand-second-recharge-ranking");
 }
 
 TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheClock) {

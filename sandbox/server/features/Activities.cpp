@@ -19,6 +19,8 @@ constexpr int kPartner = 14, kVigour = 15;
 constexpr std::int64_t kFirstRecharge = 39, kSecondRecharge = 84;
 /// The partner recharges, 寒刃充值 and 赤鹫充值.
 constexpr int kHanRen = 167, kChiJiu = 168, kRecruit = 213, kPromotion = 87;
+/// The seven days of the login streak, and the second recharge ranking with its first tier.
+constexpr int kFirstStreakDay = 19, kStreakDays = 7, kSecondRechargeRanking = 124, kItsFirstTier = 125;
 /// The goals of the activities' conditions that the sandbox counts; login days and defeats it does not.
 constexpr int kRecharged = 1, kLevel = 2, kInAGuild = 5;
 /// A code that is good once.
@@ -172,6 +174,20 @@ const Feature kActivities([](Routes& on) {
     }
     player.state<Events>().activities.insert(kRecruit);
     player.state<Events>().activities.insert(kPromotion);
+  });
+  // Opened by hand, the login streak runs too, its first day claimed and the second due, and the second recharge
+  // ranking, its first tier reached; a later login finds them as its claims left them.
+  on.event("entered", [](Player& player) {
+    if (!eventsOpenByHand()) return;
+    const std::int64_t now = player.nowMs();
+    auto& list = player.state<Activities>().list;
+    if (std::ranges::any_of(list, [](const Activity& offered) { return offered.id == kFirstStreakDay; })) return;
+    for (int day = 0; day < kStreakDays; ++day) {
+      const int state = day == 0 ? Activity::kClaimed : day == 1 ? Activity::kClaimable : 0;
+      list.push_back({kFirstStreakDay + day, state, now - kDayMs, now + 6 * kDayMs});
+    }
+    player.state<Events>().activities.insert(kSecondRechargeRanking);
+    list.push_back({kItsFirstTier, Activity::kClaimable, now - kDayMs, now + 6 * kDayMs});
   });
 });
 

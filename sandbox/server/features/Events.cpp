@@ -15,6 +15,12 @@
 #include "sandbox/server/features/TimedEvents.h"
 
 namespace sandbox {
+
+bool eventsOpenByHand() {
+  const char* wanted = std::getenv("KESRA_SANDBOX_EVENTS");
+  return wanted && std::string_view(wanted) == "open";
+}
+
 namespace {
 
 constexpr int kBossPartner = 1203, kBossLevel = 30, kBossHp = 100'000;
@@ -272,8 +278,7 @@ void eventFight(Player& player, Request& request, int refusalId, int mode, int m
 /// KESRA_SANDBOX_EVENTS=open in the sandbox's environment opens the four events at every login, so that they can be
 /// played by hand; the menu hears of the world boss and the siege as it would from a real server.
 void openEventsByHand(Player& player) {
-  const char* wanted = std::getenv("KESRA_SANDBOX_EVENTS");
-  if (!wanted || std::string_view(wanted) != "open") return;
+  if (!eventsOpenByHand()) return;
   auto& events = player.state<Events>();
   events.worldBoss = events.siege = Events::kOpen;
   events.islandWar = events.guildBoss = true;

@@ -31,4 +31,7 @@ struct Events {
   explicit Events(const Player& player);
 };
 
+/// Whether the sandbox was started to have its events played by hand: KESRA_SANDBOX_EVENTS=open in its environment.
+bool eventsOpenByHand();
+
 }  // namespace sandbox

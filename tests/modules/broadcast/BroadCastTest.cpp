@@ -70,6 +70,49 @@ TEST_F(BroadCastTest, NotesBeforeTheLayoutShowInOrderEachGrowingWaitingAndScroll
   EXPECT_LT(bar()->bar()->width(), BroadCastWin::kBarWidth);
 }
 
+// After the last note the whole plate shrinks over 0.8 seconds to its narrow middle and hides; a note that comes while
+// it shrinks grows it out again at once from the narrow start.
+TEST_F(BroadCastTest, AfterTheLastNoteTheBarShrinksToItsMiddleAndHidesUnlessANoteComes) {
+  start();
+  post("note");
+  player.waitUntil("the bar is built", [&] { return bar()->isInit(); });
+  const auto strip = bar()->bar();
+  player.waitUntil("the note scrolls", [&] {
+    return bar()->noticeText()->text() == "note" && bar()->noticeText()->x() < BroadCastWin::kTextX - 50;
+  });
+  // Under the scrolling note the plate stays whole.
+  EXPECT_NEAR(strip->width(), BroadCastWin::kBarWidth, 0.5);
+  EXPECT_DOUBLE_EQ(bar()->plate()->width(), BroadCastWin::kBarWidth);
+  player.waitUntil(
+      "the note has passed", [&] { return bar()->queue().empty(); }, 12s);
+  EXPECT_TRUE(strip->visible());
+  EXPECT_FALSE(bar()->noticeText()->parent()->visible());
+  player.wait(400ms);
+  EXPECT_TRUE(strip->visible());
+  EXPECT_LT(strip->width(), BroadCastWin::kBarWidth - 100);
+  EXPECT_GT(strip->width(), BroadCastWin::kShrunk);
+  EXPECT_GT(strip->x(), 100);
+  player.wait(450ms);
+  EXPECT_FALSE(strip->visible());
+  EXPECT_NEAR(strip->width(), BroadCastWin::kShrunk, 0.5);
+  EXPECT_DOUBLE_EQ(strip->x(), (BroadCastWin::kBarWidth - BroadCastWin::kNarrow) / 2);
+
+  // The next note, in the middle of the next shrinking.
+  post("again");
+  player.waitUntil(
+      "the note has passed", [&] { return bar()->queue().empty(); }, 20s);
+  player.wait(300ms);
+  post("once more");
+  player.wait(16ms);
+  EXPECT_TRUE(strip->visible());
+  EXPECT_LT(strip->width(), 250) << "it goes on from where the shrinking stood";
+  for (int frame = 0; frame < 40; ++frame) player.wait(16ms);
+  EXPECT_NEAR(strip->width(), BroadCastWin::kBarWidth, 0.5);
+  EXPECT_DOUBLE_EQ(strip->x(), 0);
+  EXPECT_TRUE(strip->visible());
+  EXPECT_EQ(bar()->noticeText()->text(), "once more");
+}
+
 TEST_F(BroadCastTest, ALongerNoteScrollsLongerAndTheBarTakesNoPointer) {
   const std::pair<double, double> cases[] = {{300, 8}, {700, 16}, {1100, 24}, {689, 8}, {0, 8}};
   for (const auto& [width, seconds] : cases) EXPECT_DOUBLE_EQ(BroadCastWin::scrollSeconds(width), seconds) << width;

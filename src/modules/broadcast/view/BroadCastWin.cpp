@@ -28,7 +28,7 @@
 namespace kesra::broadcast {
 namespace {
 
-constexpr auto kGrow = std::chrono::milliseconds(500);
+constexpr auto kGrow = std::chrono::milliseconds(500), kShrink = std::chrono::milliseconds(800);
 constexpr auto kPause = std::chrono::milliseconds(3000);
 constexpr auto kLook = std::chrono::milliseconds(250);
 
@@ -166,7 +166,8 @@ bool BroadCastWin::placeCovered() const {
 }
 
 void BroadCastWin::lookAtThePlace() {
-  if (!over_ && placeCovered()) withdraw();
+  // A window that comes over the place while the bar shrinks after its last note takes it away too.
+  if ((!over_ || bar_->visible()) && placeCovered()) withdraw();
   if (over_ && !notes_.empty()) showNote();
 }
 
@@ -202,34 +203,13 @@ void BroadCastWin::expanded() {
   text_->setHtmlText(notes_.front());
   text_->setX(kTextX);
   textWidth_ = text_->textWidth();
-  inkEnd_ = 0;
-  for (int line = 0; line < text_->numLines(); ++line) {
-    if (const auto ink = text_->getLineInkBounds(line)) inkEnd_ = std::max(inkEnd_, ink->right());
-  }
   holder_->setVisible(true);
   pause_ = rt::after(kPause, {this, &BroadCastWin::scroll});
 }
 
 void BroadCastWin::scroll() {
   rt::tween(text_, rt::Seconds(scrollSeconds(textWidth_)), {.x = -textWidth_},
-            {.ease = rt::ease::linear,
-             .onUpdate = {this, &BroadCastWin::followText},
-             .onComplete = {this, &BroadCastWin::scrolled}});
-}
-
-void BroadCastWin::followText() {
-  // The plate draws in behind its note as the note scrolls out: its right end comes in evenly from the full width to
-  // just past the window's left edge, and never over the note's own end, so that no empty plate lies across the
-  // screen once the note has gone.
-  const double full = kBarWidth + extraWidth_;
-  const double done = std::clamp((kTextX - text_->x()) / (kTextX + textWidth_), 0.0, 1.0);
-  const double shown = std::min(kClipWidth + extraWidth_, text_->x() + textWidth_);
-  const double end = std::max(full + (kHolderX + kTextX - full) * done, kHolderX + std::max(shown, 0.0) + kTextX);
-  setPlateWidth(std::min(full, end));
-  // The scroll runs on until the note's full width has passed, but its last letter, and a full-width stop drawn in
-  // the left of its cell above all, has left the window before: from then on the bar would stand empty. A letter's
-  // last pixel that stands on a fraction of the window's edge draws nothing that reads.
-  if (text_->x() + inkEnd_ < 1) bar_->setVisible(false);
+            {.ease = rt::ease::linear, .onComplete = {this, &BroadCastWin::scrolled}});
 }
 
 void BroadCastWin::scrolled() {
@@ -246,9 +226,13 @@ void BroadCastWin::scrolled() {
 }
 
 void BroadCastWin::contract() {
-  // The plate has drawn in behind the last note: with it gone, the bar goes.
+  // The bar shrinks to its narrow middle and goes; a note that comes meanwhile grows it out again at once, its growth
+  // taking the place and width over from the shrinking.
   holder_->setVisible(false);
-  bar_->setVisible(false);
+  rt::tween(bar_, kShrink, {.x = (kBarWidth - kNarrow) / 2, .width = kShrunk},
+            {.onComplete = {this, &BroadCastWin::contracted}});
 }
+
+void BroadCastWin::contracted() { bar_->setVisible(false); }
 
 }  // namespace kesra::broadcast
