@@ -13,6 +13,7 @@
 #include "modules/consume/view/ConsumeWin.h"
 #include "modules/equip/view/UpEquipLevelWin.h"
 #include "modules/inherit/view/PartnerInheritWnd.h"
+#include "modules/interaction/view/InteractionWin.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "shell/ValtekPayMentWin.h"
@@ -75,7 +76,8 @@ constexpr std::array kExpected{
     Expected{"player-sheet", Back::Closes},
     Expected{"player-ranks", Back::Closes},
     Expected{"friends", Back::Closes},
-    Expected{"player-menu", Back::Closes},
+    // The row's menu stands over the friends window and takes the key first, as a question box does.
+    Expected{"player-menu", Back::Answers},
     Expected{"private-chat", Back::AsksToQuit},
     Expected{"other-player", Back::Closes},
     Expected{"formation", Back::Closes},
@@ -214,11 +216,12 @@ std::vector<rt::Ref<rt::Node>> shownWindows() {
 bool shows(const rt::Ref<rt::Node>& window) { return std::ranges::count(shownWindows(), window) > 0; }
 
 /// A box over the windows, off their stack: the confirm box, the count box, the spending question, the quality-up
-/// dialog or the inheritance window. The spending question stands on the stage before its layout is built, drawing
-/// nothing.
+/// dialog, the inheritance window or a player's menu. The spending question stands on the stage before its layout is
+/// built, drawing nothing.
 bool isQuestion(const rt::Ref<rt::Node>& node) {
   return node.as<AlertBox>() || node.as<commonmultiuse::CommonMultiUseWin>() || node.as<consume::ConsumeWin>() ||
-         node.as<equip::UpEquipLevelWin>() || node.as<inherit::PartnerInheritWnd>();
+         node.as<equip::UpEquipLevelWin>() || node.as<inherit::PartnerInheritWnd>() ||
+         node.as<interaction::InteractionWin>();
 }
 
 /// The top-up box, a plain sprite on the stage, shows.

@@ -227,6 +227,23 @@ TEST_P(FriendsJourney, TheFriendsWindowShowsTheTabsAndOpensTheMenuOnARow) {
   player.waitForText("浪里白条");
 }
 
+// The row's menu stands over the window: the back key takes it first, and only the next press closes the window. Were
+// it the other way, the menu would stay live over the bare town.
+TEST_P(FriendsJourney, TheBackKeyClosesARowsMenuBeforeTheWindowUnderIt) {
+  enterTown();
+  openFriends();
+  player.waitForText("红胡子安妮");
+  player.click("infoplayer.0.playerchoosetbtn");
+  waitForMenu();
+  player.pressKey(rt::key::Back);
+  player.wait(300ms);
+  EXPECT_FALSE(player.sees("playbox.lookinfo"));
+  EXPECT_TRUE(player.sees("goodfriends.close"));
+  player.pressKey(rt::key::Back);
+  player.waitUntilGone("goodfriends.close");
+  EXPECT_FALSE(player.sees("playbox.lookinfo"));
+}
+
 // A new captain's lists are empty: each tab says so over its bare rows, until somebody is on it.
 TEST_P(FriendsJourney, AnEmptyListSaysThatNobodyIsOnItYet) {
   server.prepare([](Player& visitor) {

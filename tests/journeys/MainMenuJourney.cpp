@@ -422,6 +422,46 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
   }
 }
 
+// On the mouse build's narrow screens a fold's column turns a row a notch of the wheel over it, and back again.
+TEST_P(MainMenuJourney, TheWheelTurnsAFoldsColumnARowANotch) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds have no wheel";
+  server.prepare(runEveryEvent);
+  player.logIn(GetParam(), {800, 480});
+  player.wait(1s);
+  ASSERT_TRUE(newmainmenu::foldsEventButtons());
+  player.click("huoDongLei");
+  player.wait(1s);
+  const auto buttons = holderOf(player, "twoButtonView");
+  ASSERT_TRUE(buttons && buttons->mask());
+  const rt::Rect window = buttons->mask()->globalBounds();
+  // The buttons in the column's window, from the top.
+  const auto shown = [&] {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& button : buttons->children()) {
+      const rt::Rect box = button->globalBounds();
+      if (button->visible() && window.contains(rt::Point{box.x + box.width / 2, box.y + box.height / 2})) {
+        rows.emplace_back(box.y, button->name());
+      }
+    }
+    std::ranges::sort(rows);
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.second);
+    return names;
+  };
+  const std::vector<std::string> before = shown();
+  ASSERT_GE(before.size(), 2u);
+  ASSERT_GT(buttons->numChildren(), static_cast<int>(before.size())) << "nothing to turn";
+  player.wheel("twoButtonView.bg", -3);
+  player.wait(1s);
+  const std::vector<std::string> turned = shown();
+  ASSERT_FALSE(turned.empty());
+  EXPECT_EQ(turned.front(), before[1]) << "a notch towards the player brings the next button up";
+  EXPECT_EQ(turned.size(), before.size()) << "the column rests on whole rows";
+  player.wheel("twoButtonView.bg", 3);
+  player.wait(1s);
+  EXPECT_EQ(shown(), before);
+}
+
 // An open fold's column stands where its opener stood, and its first button over the opener's place: a press there
 // reaches that button.
 TEST_P(MainMenuJourney, AnOpenFoldsFirstButtonTakesThePressesOnItsOpenersPlaceOnEveryScreen) {

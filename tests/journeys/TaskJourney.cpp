@@ -14,7 +14,9 @@
 #include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/HeadlessHost.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -287,6 +289,27 @@ TEST_P(TaskJourney, TheRoundTaskButtonOpensTheFinishedTaskAndItsWordStaysClearOf
     player.click(next);
     player.waitFor("lqjl");
   }
+}
+
+// The question whether to quit stands over the whole game and takes the pointer: the tracer's hint goes with it, and
+// does not stay lit over the question's shade while the pointer is elsewhere.
+TEST_P(TaskJourney, TheQuestionWhetherToQuitTakesTheTracersHintAway) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show a tip on a hold only";
+  player.logIn(GetParam());
+  const auto next = player.waitFor("nextTaskButton");
+  player.wait(1s);
+  player.hover(next);
+  const auto hint = TipsVO::getInstance()->bagTipsWin;
+  ASSERT_TRUE(hint->visible());
+  const std::size_t asked = host.dialogs.size();
+  player.pressKey(rt::key::Back);
+  player.waitUntil("the question whether to quit", [&] { return host.dialogs.size() > asked; });
+  EXPECT_FALSE(hint->visible());
+  host.answerDialog(false);
+  player.wait(300ms);
+  EXPECT_FALSE(host.hasQuit);
+  player.hover(next);
+  EXPECT_TRUE(hint->visible()) << "the hint comes again once the pointer is back";
 }
 
 TEST_P(TaskJourney, TheLatestStageIsAskedOfTheServerAndAnNpcIsWalkedTo) {

@@ -8,6 +8,8 @@
 #include "res/native/ValtekANEManager.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Text.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/DisplayHelper.h"
 #include "ui/win/UILayoutKey.h"
 
@@ -65,6 +67,9 @@ void UILayoutManager::removeAll() {
 
 void UILayoutManager::removeItemByIndex(int index) {
   if (index >= 0 && index < std::ssize(queneList)) return removeItem(queneList[index].key);
+  // The question and its shade stand over the whole game and take the pointer, so what the pointer rests on never
+  // hears it leave: a tip shown for that would stay lit over the shade.
+  if (const auto& tips = TipsVO::getInstance()->bagTipsWin) tips->unVisible();
   ValtekANEManager::getInstance()->showAlert(
       &onQuitAnswer, "退出确认", "您确定要退出" + PlatInfoVO::getInstance()->gameTitle() + "?", "继续", "退出");
 }

@@ -7,6 +7,7 @@
 #include "engine/utils/ValtekDebug.h"
 #include "modules/interaction/view/InteractionEvent.h"
 #include "runtime/display/Stage.h"
+#include "ui/win/BackKey.h"
 
 namespace kesra::interaction {
 namespace {
@@ -105,12 +106,16 @@ void InteractionWin::showInterface(rt::Point point) {
   setY(point.y + height > stageHeight ? stageHeight - height - kStageMargin : point.y);
   if (visible()) return;
   setVisible(true);
+  // The menu stands over the window it was opened from: the back key takes it first, so that it never stays behind
+  // that window, live over the bare screen.
+  backkey::hold(*this, {this, &InteractionWin::closeInterface});
   if (!std::exchange(listensToStage_, true)) rt::stage()->on(rt::Click, {this, &InteractionWin::satgeClick});
 }
 
 void InteractionWin::closeInterface() {
   if (!visible()) return;
   setVisible(false);
+  backkey::release(*this);
   rt::stage()->off(rt::Click, {this, &InteractionWin::satgeClick});
   listensToStage_ = false;
 }

@@ -8,6 +8,7 @@
 #include "engine/display/ToggleButton.h"
 #include "modules/newmainmenu/view/ButtonMotion.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/InputEvents.h"
 #include "ui/list/MouseScrollbar.h"
 #include "ui/utils/ScreenClass.h"
 
@@ -100,7 +101,11 @@ rt::Point ButtonGrid::placeOf(int n) const {
 }
 
 ButtonColumn::ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight)
-    : viewRoot_(viewRoot), scroller_(rt::make<MouseScrollbar>(viewRoot, columnScrolling())), rowHeight_(rowHeight) {}
+    : viewRoot_(viewRoot), scroller_(rt::make<MouseScrollbar>(viewRoot, columnScrolling())), rowHeight_(rowHeight) {
+  // The column's plate hears the wheel too, between the buttons.
+  const rt::Ref<rt::Container> column = viewRoot_->parent();
+  (column ? column : viewRoot_)->on(rt::Wheel, {this, &ButtonColumn::onWheel});
+}
 
 bool ButtonColumn::step(bool snap) {
   for (const auto& button : buttons_) {
@@ -132,6 +137,13 @@ void ButtonColumn::settle() {
   if (past == 0) return;
   const int way = past < rowHeight_ - past ? -past : rowHeight_ - past;
   scroller_->setValue(value + std::clamp(way, -kSettleStep, kSettleStep));
+}
+
+void ButtonColumn::onWheel(rt::PointerEvent& event) {
+  if (event.delta == 0 || rowHeight_ <= 0 || scroller_->maxPixel() <= kLongestStillColumn * wideScale()) return;
+  // A notch away from the player brings the buttons above the window into it, a notch towards him those below.
+  scroller_->clearMovement();
+  scroller_->setValue(scroller_->value() + (event.delta > 0 ? -rowHeight_ : rowHeight_));
 }
 
 rt::Point ButtonColumn::placeOf(int n) const {

@@ -9,6 +9,7 @@
 namespace rt {
 class Container;
 class Node;
+class PointerEvent;
 }  // namespace rt
 
 namespace kesra {
@@ -66,7 +67,8 @@ class ButtonGrid : public ButtonList {
   double bottom_ = 0;
 };
 
-/// The inside of a folding menu. With more buttons than fit, it is a ring that a swipe turns.
+/// The inside of a folding menu. With more buttons than fit, it is a ring that a swipe turns, and the mouse wheel a row
+/// a notch.
 class ButtonColumn : public ButtonList {
  public:
   /// Masks `viewRoot`, into which each button moves when it first shows.
@@ -83,6 +85,7 @@ class ButtonColumn : public ButtonList {
 
  private:
   void settle();
+  void onWheel(rt::PointerEvent& event);
 
   rt::Ref<rt::Container> viewRoot_;
   rt::Ref<MouseScrollbar> scroller_;
