@@ -102,6 +102,9 @@ TEST_P(VipBoardJourney, TheBarFillsItsTroughAtEverySize) {
     if (screen.width > 800) restart();
     player.logIn(GetParam(), screen);
     openBoard();
+    // The board stands in the middle of the screen as it is drawn, not as it measured while its list was being made.
+    const rt::Rect board = player.find("close")->parent()->globalBounds();
+    EXPECT_NEAR(board.x + board.width / 2, screen.width / 2.0, 1) << "the board stands at " << board.x;
     const auto holder = player.find("vipExpMC.expMC").cast<rt::Container>();
     ASSERT_TRUE(holder && holder->numChildren() > 0) << "the bar";
     const rt::Rect bar = holder->getChildAt(0)->globalBounds(), trough = player.find("vipExpMC.trough")->globalBounds();
