@@ -121,8 +121,19 @@ TEST_P(ChargeRankJourney, TheSecondRankingStacksAndClosesOnItsEnd) {
   player.waitForText("海鸥薇拉1");
   EXPECT_TRUE(asked(kChargeListRequest, {0, 0, 124, 0, 0}));
   player.waitUntil("a tier to claim", [&] { return button("right_rec.getbonus")->mouseEnabled(); });
-  player.wait(std::chrono::milliseconds(700));
+  // The countdown writes the time left on each tick from the build on.
+  const auto timeLeft = [&] { return player.find("right_rec.time").cast<TextField>()->text(); };
+  player.waitUntil("the time left", [&] { return timeLeft().find("  时") != std::string::npos; });
   screenshot("charge-rank-two");
+  // Shown again, the window keeps the time its countdown ran on while it was hidden.
+  const std::string hidden = timeLeft();
+  player.click("chargeRank_rec.close");
+  player.waitUntilGone("right_rec.getbonus");
+  player.wait(std::chrono::milliseconds(1500));
+  clickMenu("chargerank2.chargerank2");
+  player.waitFor("right_rec.getbonus");
+  EXPECT_NE(timeLeft(), hidden) << "the countdown stood still while the window was hidden";
+  EXPECT_NE(timeLeft().find("  时"), std::string::npos) << timeLeft();
   rt::sendNotification("rankActivityTwoEnd");
   player.waitUntilGone("right_rec.getbonus");
 }
