@@ -203,6 +203,25 @@ TEST_F(PackerTest, ALayoutOfEachBuildsOwnGivesTheMouseBuildItsOwnIndexAtTheSizes
   EXPECT_TRUE(exists("/server/assets/screensize/800x480/images/valtekui/m.qdat.dat"));
 }
 
+// The tests read the captions that layouts draw as pictures of lettering from a table beside the packed content: each
+// picture's key, size, caption and colour, one line for each of a label's alternatives.
+TEST_F(PackerTest, ThePicturesOfLetteringThatLayoutsShowAreListedBesideThePackedContent) {
+  content.write("a/art/label.svg",
+                R"(<svg caption="" color="#fff3d0" w="40" h="20"><text fill="{{color}}">{{caption}}</text></svg>)");
+  content.write("a/layouts/L.xml", R"(<layout module="m">
+    <image key="title" art="label caption=启航 color=#ffd75e"/>
+    <image key="state" art="label caption=已完成|未完成 color=#5a3413 w=60"/>
+    <image key="bg" art="dot"/></layout>)");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const std::string table = sandbox::readFile(output.path() + "/lettering.tsv");
+  EXPECT_THAT(table, HasSubstr("title\t40\t20\t启航\t#ffd75e\n"));
+  EXPECT_THAT(table, HasSubstr("state\t60\t20\t已完成\t#5a3413\n"));
+  EXPECT_THAT(table, HasSubstr("state\t60\t20\t未完成\t#5a3413\n"));
+  EXPECT_THAT(table, testing::Not(HasSubstr("bg\t")));
+  EXPECT_EQ(layout::knowLettering(table), 2u) << "the two captions of one picture are known together";
+}
+
 TEST_F(PackerTest, PathsAreCompletedAsTheClientCompletesThem) {
   content.write("a/page.xml", "<page/>");
   const std::pair<const char*, const char*> kPaths[] = {

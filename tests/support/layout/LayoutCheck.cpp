@@ -886,7 +886,8 @@ double coverageOf(std::uint32_t under, std::uint32_t bare, std::uint32_t letters
 /// outline blends into most of its pixels, and the letters read in the colour that most of them show, not in the few
 /// that keep their own. Each pixel that the bare letters change counts by the share of it that they cover, so that the
 /// outline's pixels beside the strokes are no part of the letters, and the colour is the one that as much of the
-/// strokes stands out less than as stands out more.
+/// strokes stands out less than as stands out more. Only the pixels on the letters' side of the ground count, lighter
+/// than it for light letters and darker for dark ones: a pixel that the outline darkens past the ground is outline.
 std::optional<std::uint32_t> strokesIn(const Frame& without, const Frame& bare, const Frame& seen, const rt::Rect& box,
                                        std::uint32_t letters, std::uint32_t backdrop) {
   struct Stroke {
@@ -895,11 +896,14 @@ std::optional<std::uint32_t> strokesIn(const Frame& without, const Frame& bare, 
   };
   std::vector<Stroke> strokes;
   double covered = 0;
+  // Light letters in a dark outline read as light strokes on the ground, however dark the outline leaves some of
+  // their pixels: only those on the letters' side of the ground show them.
+  const bool lighter = luminance(letters) > luminance(backdrop);
   bare.forEachIn(box, [&](int x, int y) {
     const std::uint32_t under = without.at(x, y);
     if (bare.at(x, y) == under) return;
     const double share = std::clamp(coverageOf(under, bare.at(x, y), letters), 0.0, 1.0);
-    if (share == 0) return;
+    if (share == 0 || (luminance(seen.at(x, y)) > luminance(backdrop)) != lighter) return;
     strokes.push_back({contrast(seen.at(x, y), backdrop), share, seen.at(x, y)});
     covered += share;
   });
@@ -1415,8 +1419,15 @@ bool isThinOutline(const rt::Filter& filter) {
   return false;
 }
 
-bool hasThinOutline(const rt::Node& node) {
-  return dynamic_cast<const rt::TextBox*>(&node) && std::ranges::any_of(node.filters(), isThinOutline);
+/// The colour of the thin outline around a text's letters, if it has one.
+std::optional<std::uint32_t> thinOutlineOf(const rt::Node& node) {
+  if (!dynamic_cast<const rt::TextBox*>(&node)) return std::nullopt;
+  for (const rt::Filter& filter : node.filters()) {
+    if (!isThinOutline(filter)) continue;
+    if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) return glow->color & 0xFFFFFF;
+    if (const auto* shadow = std::get_if<rt::DropShadowFilter>(&filter)) return shadow->color & 0xFFFFFF;
+  }
+  return std::nullopt;
 }
 
 /// The measured texts drawn without the thin outlines around their letters while it lives, so that the letters show in
@@ -1679,8 +1690,10 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
                : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
                                    : fillIn(without, with, text.fill, *behind);
     // A thin outline frames the letters, but where it eats into small ones only a few of their pixels keep their own
-    // colour, and the letters read in the colour that most of their strokes show.
-    if (ink && !digits && hasThinOutline(*text.node)) {
+    // colour, and the letters read in the colour that most of their strokes show. An outline that stands out from the
+    // ground draws their shape on it, and their strokes read against the outline beside them.
+    const auto outline = thinOutlineOf(*text.node);
+    if (ink && !digits && outline && contrast(*outline, *behind) < kLeastContrast) {
       const auto drawn = strokesIn(without, with, seen, text.ink, *ink, *behind);
       if (drawn && contrast(*drawn, *behind) < contrast(*ink, *behind)) ink = drawn;
     }
@@ -1736,7 +1749,7 @@ std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
   return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
 }
 
-void knowLettering(std::string_view table) {
+std::size_t knowLettering(std::string_view table) {
   knownLettering().clear();
   for (const std::string& line : rt::text::split(table, "\n")) {
     const std::vector<std::string> cells = rt::text::split(line, "\t");
@@ -1747,6 +1760,7 @@ void knowLettering(std::string_view table) {
     if (!isNew && !std::ranges::count(rt::text::split(known->second, " / "), cells[3]))
       known->second += " / " + cells[3];
   }
+  return knownLettering().size();
 }
 
 double contrast(std::uint32_t first, std::uint32_t second) {

@@ -477,6 +477,13 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
              ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
        },
        {}},
+      {"a small white name in a thin black outline on a mid-tone ground, whose strokes stay lighter than the ground",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x8A6A4A);
+         addText(win, "name", "铁锚巴洛", {10, 10, 200, 30}, 0xFFFFFF, 12)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
+       },
+       {}},
       {"ink in a thin pale outline on parchment",
        [](auto&, auto& win) {
          addText(win, "name", "铁锚巴洛", {10, 10, 200, 30}, kInk, 14)
