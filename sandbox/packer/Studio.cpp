@@ -214,6 +214,7 @@ void Studio::addLettering(const Frame& frame, double x, double y, double scale, 
     x -= numberOf(box[0]) * stretch * scale, y -= numberOf(box[1]) * stretch * scale;
     scale *= stretch;
   }
+  std::vector<Lettering> drawn;
   const auto draw = [&](const Call& asked) {
     Call call = asked;
     const double left = x + takeNumber(call.arguments, "x") * scale, top = y + takeNumber(call.arguments, "y") * scale;
@@ -221,16 +222,18 @@ void Studio::addLettering(const Frame& frame, double x, double y, double scale, 
     const Frame inner = embedded(call, frame);
     const double size = scale * (fit > 0 ? fit / std::max(inner.width(), inner.height()) : 1);
     if (call.name != "label") {
-      addLettering(inner, left, top, size, depth + 1, found);
+      addLettering(inner, left, top, size, depth + 1, drawn);
     } else if (!inner.text("caption").empty()) {
       const std::string& outline = inner.text("outline");
-      found.push_back(
+      drawn.push_back(
           {left, top, inner.number("w") * size, inner.number("h") * size, inner.text("caption"), inner.text("color"),
            outline.empty() ? inner.text("color") : evaluate("shade(color, 0.3)", inner.variables), outline});
     }
     return std::string();
   };
-  frame.drawing.body.expand(frame.variables, draw);
+  // Lettering that the drawing turns stands elsewhere than its box says: it is left out.
+  if (frame.drawing.body.expand(frame.variables, draw).text.find("rotate(") != std::string::npos) return;
+  found.insert(found.end(), drawn.begin(), drawn.end());
 }
 
 std::string Studio::embed(Call call, const Frame& host, int depth, int& copies) const {
