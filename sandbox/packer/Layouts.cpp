@@ -62,8 +62,12 @@ class LayoutCompiler {
     const std::string type = item.attribute("t").value();
     const Call call = type == "pgb" ? barArtOf(item) : artOf(item);
     const Art art = plan_.studio().art(call, place);
-    if (call.name == "label") {
-      for (const Frame& frame : art.frames) plan_.addLettering(item.attribute("key").value(), frame);
+    for (const Frame& frame : art.frames) {
+      if (call.name == "label") {
+        plan_.addLettering(item.attribute("key").value(), frame);
+      } else if (call.name != "digits") {  // the digits' pictures are read as numbers
+        plan_.addDrawnLettering(item.attribute("key").value(), frame);
+      }
     }
     item.remove_attribute("art");
 

@@ -105,6 +105,17 @@ void Plan::addLettering(const std::string& key, const Frame& frame) {
                                 frame.text("color")));
 }
 
+void Plan::addDrawnLettering(const std::string& key, const Frame& frame) {
+  if (key.empty()) return;
+  for (const Lettering& drawn : studio_.lettering(frame)) {
+    // Lettering that a drawing moves by a transform of its own stands elsewhere than its box says: it is left out.
+    if (drawn.x < -1 || drawn.y < -1 || drawn.x >= frame.width() || drawn.y >= frame.height()) continue;
+    lettering_.insert(fmt::format("{}\t{}\t{}\t{}\t{}\t{:.0f}\t{:.0f}\t{:.0f}\t{:.0f}\t{}\t{}\n", key, frame.width(),
+                                  frame.height(), drawn.caption, drawn.color, drawn.x, drawn.y, drawn.width,
+                                  drawn.height, drawn.light, drawn.outline));
+  }
+}
+
 std::string Plan::lettering() const { return fmt::to_string(fmt::join(lettering_, "")); }
 
 void Plan::addBytes(const Place& place, const OutputFile& file, std::string bytes) {

@@ -93,6 +93,8 @@ class Plan {
   void warn(const std::string& line) { warnings_.push_back(line); }
   /// Notes a picture of lettering that a layout shows, so that its caption and ink can be told from its key and size.
   void addLettering(const std::string& key, const Frame& frame);
+  /// Notes the lettering that a picture of a layout draws into it, such as a button's caption, with where it stands.
+  void addDrawnLettering(const std::string& key, const Frame& frame);
 
   Studio& studio() { return studio_; }
   const Studio& studio() const { return studio_; }
@@ -101,7 +103,9 @@ class Plan {
   /// The copy for that screen, of the builds other than the mouse build. Throws when no such clip was added.
   const Art& clip(const std::string& path, const Screen& screen) const;
   const std::vector<std::string>& warnings() const { return warnings_; }
-  /// One line for each picture of lettering: key, width, height, caption and colour, apart by tabs.
+  /// One line for each picture of lettering: key, width, height, caption and colour, apart by tabs; for lettering
+  /// drawn into a larger picture, then its box in the picture (x, y, width, height), the colour at the top of its
+  /// fill and its outline's.
   std::string lettering() const;
 
   size_t fingerprint(const std::string& inputs, const std::vector<Frame>& frames) const;

@@ -187,15 +187,59 @@ std::string Studio::element(const Frame& frame, int depth, int& copies) const {
                      frame.number("h"), frame.text("viewBox"), body);
 }
 
-std::string Studio::embed(Call call, const Frame& host, int depth, int& copies) const {
-  const double x = takeNumber(call.arguments, "x"), y = takeNumber(call.arguments, "y");
-  const double fit = takeNumber(call.arguments, "fit");
+Frame Studio::embedded(Call& call, const Frame& host) const {
   // A name handed in as a parameter, such as a glyph, means what it means to whoever asked for the host.
   const bool handedIn = std::ranges::any_of(host.variables, [&](const auto& v) { return v.second == call.name; });
   const Drawing& drawing = find(call.name, handedIn ? Place{host.text("@asker")} : host.drawing.place);
   checkArguments(drawing, call);
   call.arguments.emplace("@asker", host.text("@asker"));
-  const Frame frame = fillIn(drawing, call.arguments);
+  return fillIn(drawing, call.arguments);
+}
+
+std::vector<Lettering> Studio::lettering(const Frame& frame) const {
+  std::vector<Lettering> found;
+  addLettering(frame, 0, 0, frame.zoom, 0, found);
+  return found;
+}
+
+void Studio::addLettering(const Frame& frame, double x, double y, double scale, int depth,
+                          std::vector<Lettering>& found) const {
+  if (depth > kDeepestDraw) throw std::runtime_error("a drawing draws itself");
+  // A drawing with a view box draws in the box's units, stretched over its size.
+  if (const std::vector<std::string> box = splitWords(frame.text("viewBox")); box.size() == 4) {
+    const double across = numberOf(box[2]), down = numberOf(box[3]);
+    if (across <= 0 || down <= 0) return;
+    const double stretch = frame.number("w") / across;
+    if (std::abs(stretch - frame.number("h") / down) > 0.02 * stretch) return;  // stretched unevenly: left out
+    x -= numberOf(box[0]) * stretch * scale, y -= numberOf(box[1]) * stretch * scale;
+    scale *= stretch;
+  }
+  std::vector<Lettering> drawn;
+  const auto draw = [&](const Call& asked) {
+    Call call = asked;
+    const double left = x + takeNumber(call.arguments, "x") * scale, top = y + takeNumber(call.arguments, "y") * scale;
+    const double fit = takeNumber(call.arguments, "fit");
+    const Frame inner = embedded(call, frame);
+    const double size = scale * (fit > 0 ? fit / std::max(inner.width(), inner.height()) : 1);
+    if (call.name != "label") {
+      addLettering(inner, left, top, size, depth + 1, drawn);
+    } else if (!inner.text("caption").empty()) {
+      const std::string& outline = inner.text("outline");
+      drawn.push_back(
+          {left, top, inner.number("w") * size, inner.number("h") * size, inner.text("caption"), inner.text("color"),
+           outline.empty() ? inner.text("color") : evaluate("shade(color, 0.3)", inner.variables), outline});
+    }
+    return std::string();
+  };
+  // Lettering that the drawing turns stands elsewhere than its box says: it is left out.
+  if (frame.drawing.body.expand(frame.variables, draw).text.find("rotate(") != std::string::npos) return;
+  found.insert(found.end(), drawn.begin(), drawn.end());
+}
+
+std::string Studio::embed(Call call, const Frame& host, int depth, int& copies) const {
+  const double x = takeNumber(call.arguments, "x"), y = takeNumber(call.arguments, "y");
+  const double fit = takeNumber(call.arguments, "fit");
+  const Frame frame = embedded(call, host);
   const double scale = fit > 0 ? fit / std::max(frame.width(), frame.height()) : 1;
   const std::string content = element(frame, depth, copies);
   return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", x, y, scale,

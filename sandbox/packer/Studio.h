@@ -40,6 +40,13 @@ struct Action {
   std::string hitFrames;
 };
 
+/// Lettering that a drawing draws into its picture, as a button its caption: where, in units of the drawing, and in
+/// what colours. Its fill pales from `light` at the top to `color`, inside `outline` where that is not empty.
+struct Lettering {
+  double x = 0, y = 0, width = 0, height = 0;
+  std::string caption, color, light, outline;
+};
+
 /// A drawing with its parameters filled in: one picture, the states of a widget or the frames of a clip.
 struct Art {
   std::vector<Frame> frames;
@@ -55,11 +62,18 @@ class Studio {
   Art art(const Call& call, const Place& place) const;
   /// The SVG document of a frame.
   std::string svg(const Frame& frame) const;
+  /// The lettering that the frame's drawing draws into it, at any depth: the captions of a button, a tab, a ribbon
+  /// or a window's title.
+  std::vector<Lettering> lettering(const Frame& frame) const;
 
  private:
   const Drawing& find(const std::string& name, const Place& place) const;
   std::string element(const Frame& frame, int depth, int& copies) const;
   std::string embed(Call call, const Frame& host, int depth, int& copies) const;
+  /// The drawing that a host's `draw` names, and the frame that it draws.
+  Frame embedded(Call& call, const Frame& host) const;
+  void addLettering(const Frame& frame, double x, double y, double scale, int depth,
+                    std::vector<Lettering>& found) const;
 
   std::multimap<std::string, Drawing> drawings_;
 };

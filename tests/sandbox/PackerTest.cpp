@@ -203,6 +203,47 @@ TEST_F(PackerTest, ALayoutOfEachBuildsOwnGivesTheMouseBuildItsOwnIndexAtTheSizes
   EXPECT_TRUE(exists("/server/assets/screensize/800x480/images/valtekui/m.qdat.dat"));
 }
 
+// The tests read the captions that layouts draw as pictures of lettering from a table beside the packed content: each
+// picture's key, size, caption and colour, one line for each of a label's alternatives.
+TEST_F(PackerTest, ThePicturesOfLetteringThatLayoutsShowAreListedBesideThePackedContent) {
+  content.write("a/art/label.svg",
+                R"(<svg caption="" color="#fff3d0" w="40" h="20"><text fill="{{color}}">{{caption}}</text></svg>)");
+  content.write("a/layouts/L.xml", R"(<layout module="m">
+    <image key="title" art="label caption=启航 color=#ffd75e"/>
+    <image key="state" art="label caption=已完成|未完成 color=#5a3413 w=60"/>
+    <image key="bg" art="dot"/></layout>)");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const std::string table = sandbox::readFile(output.path() + "/lettering.tsv");
+  EXPECT_THAT(table, HasSubstr("title\t40\t20\t启航\t#ffd75e\n"));
+  EXPECT_THAT(table, HasSubstr("state\t60\t20\t已完成\t#5a3413\n"));
+  EXPECT_THAT(table, HasSubstr("state\t60\t20\t未完成\t#5a3413\n"));
+  EXPECT_THAT(table, testing::Not(HasSubstr("bg\t")));
+  EXPECT_EQ(layout::knowLettering(table), 2u) << "the two captions of one picture are known together";
+}
+
+// A caption that a drawing draws into its picture, as a button draws its own, is listed with its box in the picture
+// and the colours of its fill and outline, wherever it is drawn, through drawings within drawings.
+TEST_F(PackerTest, TheLetteringThatAPictureDrawsIntoItselfIsListedWithItsPlace) {
+  content.write(
+      "a/art/label.svg",
+      R"(<svg caption="" color="#fff3d0" outline="#3a1d0b" w="40" h="20"><text fill="{{color}}">{{caption}}</text></svg>)");
+  content.write("a/art/face.svg",
+                R"(<svg caption="" w="50" h="24">{{draw label x=5 y=2 w=40 caption=(caption) color=#ffe08a}}</svg>)");
+  content.write(
+      "a/art/button.svg",
+      R"(<svg caption="" w="60" h="30"><rect width="60" height="30"/>{{draw face x=4 y=3 caption=(caption)}}</svg>)");
+  content.write(
+      "a/layouts/L.xml",
+      R"(<layout module="m"><image key="ok" art="button caption=确定"/><image key="bare" art="button"/></layout>)");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const std::string table = sandbox::readFile(output.path() + "/lettering.tsv");
+  EXPECT_THAT(table, HasSubstr("ok\t60\t30\t确定\t#ffe08a\t9\t5\t40\t20\t#"));
+  EXPECT_THAT(table, HasSubstr("\t#3a1d0b\n"));
+  EXPECT_THAT(table, testing::Not(HasSubstr("bare\t"))) << "a picture without a caption draws no lettering";
+}
+
 TEST_F(PackerTest, PathsAreCompletedAsTheClientCompletesThem) {
   content.write("a/page.xml", "<page/>");
   const std::pair<const char*, const char*> kPaths[] = {

@@ -61,8 +61,13 @@ class ServerPump : public rt::IoSource {
 
 SandboxTest::SandboxTest() {
   attachServer();
-  std::ifstream table(fmt::format("{}/lettering.tsv", sandbox::kPackedFolder));
-  layout::knowLettering(std::string(std::istreambuf_iterator<char>(table), {}));
+  // Without the table the captions that the skin draws as lettering would go unmeasured, and the windows pass.
+  const std::string path = fmt::format("{}/lettering.tsv", sandbox::kPackedFolder);
+  std::ifstream table(path);
+  if (layout::knowLettering(std::string(std::istreambuf_iterator<char>(table), {})) == 0) {
+    ADD_FAILURE() << path << " is missing or lists no lettering, so the layout check could not measure the captions "
+                  << "that the skin draws as lettering; pack the content again";
+  }
 }
 
 SandboxTest::~SandboxTest() {

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -55,6 +56,8 @@ namespace {
 constexpr double kFrameLeeway = 4;
 constexpr double kLeastOverlap = 3;
 constexpr double kLeastContrast = 3;
+/// A caption in the skin's broad outline, which stands out from its fill and from the ground, reads down to this.
+constexpr double kLeastOutlinedContrast = 1.4;
 
 /// A shown node, where it is seen: its box cut by the scroll rectangles and masks above it.
 struct Seen {
@@ -886,7 +889,8 @@ double coverageOf(std::uint32_t under, std::uint32_t bare, std::uint32_t letters
 /// outline blends into most of its pixels, and the letters read in the colour that most of them show, not in the few
 /// that keep their own. Each pixel that the bare letters change counts by the share of it that they cover, so that the
 /// outline's pixels beside the strokes are no part of the letters, and the colour is the one that as much of the
-/// strokes stands out less than as stands out more.
+/// strokes stands out less than as stands out more. Only the pixels on the letters' side of the ground count, lighter
+/// than it for light letters and darker for dark ones: a pixel that the outline darkens past the ground is outline.
 std::optional<std::uint32_t> strokesIn(const Frame& without, const Frame& bare, const Frame& seen, const rt::Rect& box,
                                        std::uint32_t letters, std::uint32_t backdrop) {
   struct Stroke {
@@ -895,11 +899,14 @@ std::optional<std::uint32_t> strokesIn(const Frame& without, const Frame& bare, 
   };
   std::vector<Stroke> strokes;
   double covered = 0;
+  // Light letters in a dark outline read as light strokes on the ground, however dark the outline leaves some of
+  // their pixels: only those on the letters' side of the ground show them.
+  const bool lighter = luminance(letters) > luminance(backdrop);
   bare.forEachIn(box, [&](int x, int y) {
     const std::uint32_t under = without.at(x, y);
     if (bare.at(x, y) == under) return;
     const double share = std::clamp(coverageOf(under, bare.at(x, y), letters), 0.0, 1.0);
-    if (share == 0) return;
+    if (share == 0 || (luminance(seen.at(x, y)) > luminance(backdrop)) != lighter) return;
     strokes.push_back({contrast(seen.at(x, y), backdrop), share, seen.at(x, y)});
     covered += share;
   });
@@ -1415,8 +1422,15 @@ bool isThinOutline(const rt::Filter& filter) {
   return false;
 }
 
-bool hasThinOutline(const rt::Node& node) {
-  return dynamic_cast<const rt::TextBox*>(&node) && std::ranges::any_of(node.filters(), isThinOutline);
+/// The colour of the thin outline around a text's letters, if it has one.
+std::optional<std::uint32_t> thinOutlineOf(const rt::Node& node) {
+  if (!dynamic_cast<const rt::TextBox*>(&node)) return std::nullopt;
+  for (const rt::Filter& filter : node.filters()) {
+    if (!isThinOutline(filter)) continue;
+    if (const auto* glow = std::get_if<rt::GlowFilter>(&filter)) return glow->color & 0xFFFFFF;
+    if (const auto* shadow = std::get_if<rt::DropShadowFilter>(&filter)) return shadow->color & 0xFFFFFF;
+  }
+  return std::nullopt;
 }
 
 /// The measured texts drawn without the thin outlines around their letters while it lives, so that the letters show in
@@ -1541,6 +1555,20 @@ std::map<LetteringPicture, std::string>& knownLettering() {
   return known;
 }
 
+/// Lettering that a picture of a layout draws into itself, as a button, a tab, a ribbon or a window's title its
+/// caption: its box in the picture's pixels, and the colours of its fill, from the top, and of its outline.
+struct DrawnCaption {
+  std::string caption;
+  rt::Rect box;
+  std::uint32_t color = 0, light = 0;
+  std::optional<std::uint32_t> outline;
+};
+
+std::map<LetteringPicture, std::vector<DrawnCaption>>& knownDrawnLettering() {
+  static std::map<LetteringPicture, std::vector<DrawnCaption>> known;
+  return known;
+}
+
 /// The caption of the lettering that the picture shows, if it is one that the layouts draw.
 std::optional<std::string> captionDrawnBy(const rt::Node& node) {
   const auto* image = dynamic_cast<const Image*>(&node);
@@ -1578,6 +1606,179 @@ void addLettering(const Scene& scene, const std::vector<std::pair<int, rt::Rect>
     const Window& window = scene.windows[size_t(seen.window)];
     measured.push_back(
         {.node = image, .ink = seen.box, .path = pathIn(window, image), .text = *caption, .lettering = true});
+  }
+}
+
+/// How far a colour lies from the run of colours from `top` to `bottom`, in steps of a channel.
+double distanceFromRun(std::uint32_t color, std::uint32_t top, std::uint32_t bottom) {
+  double along = 0, span = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const double reach = double(int(bottom >> shift & 0xFF) - int(top >> shift & 0xFF));
+    along += double(int(color >> shift & 0xFF) - int(top >> shift & 0xFF)) * reach;
+    span += reach * reach;
+  }
+  const double t = span == 0 ? 0 : std::clamp(along / span, 0.0, 1.0);
+  double distance = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const double at = int(top >> shift & 0xFF) + t * (int(bottom >> shift & 0xFF) - int(top >> shift & 0xFF));
+    distance = std::max(distance, std::abs(int(color >> shift & 0xFF) - at));
+  }
+  return distance;
+}
+
+/// The colour of middle lightness among these.
+std::optional<std::uint32_t> middleOf(const std::vector<std::uint32_t>& colors) {
+  if (colors.empty()) return std::nullopt;
+  std::vector<std::pair<double, std::uint32_t>> lightness;
+  for (const std::uint32_t color : colors) lightness.emplace_back(luminance(color), color);
+  const auto middle = lightness.begin() + std::ptrdiff_t(lightness.size() / 2);
+  std::ranges::nth_element(lightness, middle);
+  return middle->second;
+}
+
+/// The pixels of a caption drawn into a picture: its letters' fill, told by the fill's colours, and the ground around
+/// them, past the letters and their outline, as the picture's pixels hold them.
+struct CaptionPixels {
+  std::vector<rt::Point> fill, outline, ground;
+};
+
+CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
+  // A pixel of the fill lies this near the fill's colours; one of the outline this near its colour; the ground lies
+  // this far from both, as the antialiased rim of the letters does not.
+  constexpr double kFillNear = 28, kOutlineNear = 40;
+  constexpr int kRim = 2, kBeside = 4;
+  const int left = std::max(0, int(caption.box.x)), top = std::max(0, int(caption.box.y));
+  const int right = std::min(texture.width(), int(std::ceil(caption.box.right())));
+  const int bottom = std::min(texture.height(), int(std::ceil(caption.box.bottom())));
+  CaptionPixels pixels;
+  const rt::Ref<rt::Bitmap> bitmap = texture.bitmapData();
+  if (!bitmap || right <= left || bottom <= top) return pixels;
+  const int width = right - left;
+  std::vector<char> letters(size_t(width * (bottom - top)), 0);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const std::uint32_t pixel = bitmap->getPixel32(x, y);
+      if ((pixel >> 24) < 200) continue;
+      const double fill = distanceFromRun(pixel & 0xFFFFFF, caption.light, caption.color);
+      const double outline =
+          caption.outline ? distanceFromRun(pixel & 0xFFFFFF, *caption.outline, *caption.outline) : 1e9;
+      if (fill <= kFillNear && fill <= outline) {
+        pixels.fill.push_back({x + 0.5, y + 0.5});
+        letters[size_t((y - top) * width + x - left)] = 1;
+      } else if (outline <= kOutlineNear) {
+        pixels.outline.push_back({x + 0.5, y + 0.5});
+        letters[size_t((y - top) * width + x - left)] = 1;
+      }
+    }
+  }
+  // How far each pixel of the box lies from the letters, in steps of a pixel along rows, columns or diagonals.
+  const int height = bottom - top;
+  constexpr int kFar = 1 << 20;
+  std::vector<int> steps(letters.size(), kFar);
+  for (size_t at = 0; at < letters.size(); ++at) {
+    if (letters[at]) steps[at] = 0;
+  }
+  const auto relax = [&](int x, int y, int dx, int dy) {
+    const int nx = x + dx, ny = y + dy;
+    if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
+    int& step = steps[size_t(y * width + x)];
+    step = std::min(step, steps[size_t(ny * width + nx)] + 1);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) relax(x, y, -1, 0), relax(x, y, 0, -1), relax(x, y, -1, -1), relax(x, y, 1, -1);
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = width - 1; x >= 0; --x) relax(x, y, 1, 0), relax(x, y, 0, 1), relax(x, y, 1, 1), relax(x, y, -1, 1);
+  }
+  // The ground that the letters read on lies beside them, past their antialiased rim: the far corners of the box,
+  // such as a button's bright top edge, lie beside no letter.
+  std::size_t clear = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const int step = steps[size_t((y - top) * width + x - left)];
+      if (step <= kRim || step > kRim + kBeside) continue;
+      pixels.ground.push_back({x + 0.5, y + 0.5});
+      if ((bitmap->getPixel32(x, y) >> 24) < 200) ++clear;
+    }
+  }
+  // A caption on its picture's clear ground, as a medal's below its disc, stands over whatever lies beneath the
+  // picture, here the scene and there a bar; the box around its letters tells nothing of what they read on.
+  if (2 * clear > pixels.ground.size()) return {};
+  // A ground as pale as the fill is taken for it: the caption's top and bottom rows, above and below its letters,
+  // show it.
+  if (pixels.ground.size() < pixels.fill.size() / 8) {
+    pixels.ground.clear();
+    for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, top + 0.5});
+    for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, bottom - 0.5});
+  }
+  return pixels;
+}
+
+/// A caption that a picture draws into itself, measured as the screen shows it: the fill of its letters against the
+/// ground beside them, whatever of the picture or beneath it shows there, so that fades and layers count.
+struct DrawnCaptionSeen {
+  rt::Ref<rt::Node> node;
+  std::string path;
+  std::string caption;
+  std::uint32_t ink = 0, ground = 0;
+};
+
+/// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
+/// pictures that show to be read.
+void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::vector<std::pair<int, rt::Rect>>& covers,
+                            const std::optional<rt::Rect>& notes,
+                            const std::function<bool(const Seen&, const rt::Rect&)>& isUnderPanel, Findings& found) {
+  // A caption shows when this many pixels of the picture are of its fill.
+  constexpr std::size_t kLeastFill = 12;
+  if (knownDrawnLettering().empty()) return;
+  for (const Seen& piece : scene.nodes) {
+    if (piece.window < 0 || piece.box.isEmpty() || !piece.node->parent()) continue;
+    const auto image = piece.node->parent().as<Image>();
+    if (!image || !image->texture()) continue;
+    const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
+    const rt::Ref<Texture>& texture = image->texture();
+    const auto known = knownDrawnLettering().find({keyed->key(), texture->width(), texture->height()});
+    if (known == knownDrawnLettering().end()) continue;
+    if (!isReadablePicture(scene, covers, notes, piece) || isUnderPanel(piece, piece.box)) continue;
+    // A disabled button's caption shows greyed as its face does: the player reads it as out of use, not as pale.
+    if (const auto button = keyed.as<Button>(); button && button->disabled()) continue;
+    if (const auto toggle = image.as<ToggleButton>(); toggle && toggle->disabled()) continue;
+    // A picture may draw several captions, each in a box of its own; of those that its frames draw in one box, the
+    // one that shows is the one whose fill it holds most of.
+    std::map<std::tuple<double, double, double, double>, std::pair<const DrawnCaption*, CaptionPixels>> shownIn;
+    for (const DrawnCaption& caption : known->second) {
+      CaptionPixels tried = captionPixelsIn(*texture, caption);
+      auto& [best, pixels] = shownIn[{caption.box.x, caption.box.y, caption.box.width, caption.box.height}];
+      if (tried.fill.size() > pixels.fill.size()) best = &caption, pixels = std::move(tried);
+    }
+    const rt::Rect bounds = piece.node->globalBounds();
+    const auto onScreen = [&](const std::vector<rt::Point>& points) {
+      std::vector<std::uint32_t> colors;
+      for (const rt::Point& point : points) {
+        const double stageX = bounds.x + point.x * bounds.width / texture->width();
+        const double stageY = bounds.y + point.y * bounds.height / texture->height();
+        const int x = int(std::floor(stageX * seen.ratio)), y = int(std::floor(stageY * seen.ratio));
+        if (x >= 0 && y >= 0 && x < seen.width && y < seen.height) colors.push_back(seen.at(x, y));
+      }
+      return middleOf(colors);
+    };
+    for (const auto& [box, shown] : shownIn) {
+      const auto& [caption, pixels] = shown;
+      if (!caption || pixels.fill.size() < kLeastFill || pixels.ground.empty()) continue;
+      const auto ink = onScreen(pixels.fill), ground = onScreen(pixels.ground);
+      if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
+      // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
+      // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
+      // fill comes so near the ground that the word shows hollow.
+      if (const auto outline = onScreen(pixels.outline); outline && contrast(*outline, *ground) >= kLeastContrast &&
+                                                         contrast(*outline, *ink) >= kLeastContrast &&
+                                                         contrast(*ink, *ground) >= kLeastOutlinedContrast)
+        continue;
+      const Window& window = scene.windows[size_t(piece.window)];
+      found.push_back({std::string(kLowContrast), pathIn(window, keyed),
+                       fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", caption->caption, *ink, *ground,
+                                   contrast(*ink, *ground))});
+    }
   }
 }
 
@@ -1651,22 +1852,28 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     if (underPanel) continue;
     measured.push_back({seen.node, ink, pathIn(window, seen.node), *number});
   }
-  addLettering(scene, covers, notes, measured, [&](const Seen& seen, const rt::Rect& ink) {
+  const auto isUnderPanel = [&](const Seen& seen, const rt::Rect& ink) {
     return std::any_of(scene.nodes.begin() + seen.order + 1, scene.nodes.end(), [&](const Seen& above) {
       return above.window == seen.window && overlaps(above.box, ink) && !above.node->isWithin(*seen.node->parent()) &&
              isOpaquePanel(above);
     });
-  });
+  };
+  addLettering(scene, covers, notes, measured, isUnderPanel);
   addMainScreenTexts(scene, covers, notes, measured);
   addSceneNames(scene, covers, notes, measured);
   addFightDigits(scene, covers, notes, measured);
   const HeldBand band;
   band.addLines(scene, measured);
-  if (measured.empty()) return;
+  if (measured.empty()) {
+    if (!knownDrawnLettering().empty())
+      findFaintDrawnCaptions(scene, Frame::drawn(), covers, notes, isUnderPanel, found);
+    return;
+  }
   for (const Measured& text : measured) text.node->setVisible(false);
   const Frame without = Frame::drawn();
   for (const Measured& text : measured) text.node->setVisible(true);
   const Frame seen = Frame::drawn();
+  findFaintDrawnCaptions(scene, seen, covers, notes, isUnderPanel, found);
   const Frame with = [&] {
     const WithoutThinOutlines letters(measured);
     return Frame::drawn();
@@ -1679,8 +1886,10 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
                : text.fill.empty() ? inkIn(without, with, text.ink, *behind)
                                    : fillIn(without, with, text.fill, *behind);
     // A thin outline frames the letters, but where it eats into small ones only a few of their pixels keep their own
-    // colour, and the letters read in the colour that most of their strokes show.
-    if (ink && !digits && hasThinOutline(*text.node)) {
+    // colour, and the letters read in the colour that most of their strokes show. An outline that stands out from the
+    // ground draws their shape on it, and their strokes read against the outline beside them.
+    const auto outline = thinOutlineOf(*text.node);
+    if (ink && !digits && outline && contrast(*outline, *behind) < kLeastContrast) {
       const auto drawn = strokesIn(without, with, seen, text.ink, *ink, *behind);
       if (drawn && contrast(*drawn, *behind) < contrast(*ink, *behind)) ink = drawn;
     }
@@ -1736,10 +1945,28 @@ std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
   return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
 }
 
-void knowLettering(std::string_view table) {
+std::size_t knowLettering(std::string_view table) {
   knownLettering().clear();
+  knownDrawnLettering().clear();
+  const auto colorOf = [](const std::string& cell) -> std::uint32_t {
+    if (!cell.starts_with('#')) return 0;
+    const auto value = std::uint32_t(std::strtoul(cell.c_str() + 1, nullptr, 16));
+    if (cell.size() != 4) return value;
+    // #rgb stands for #rrggbb.
+    return (value >> 8 & 0xF) * 0x110000 + (value >> 4 & 0xF) * 0x1100 + (value & 0xF) * 0x11;
+  };
   for (const std::string& line : rt::text::split(table, "\n")) {
     const std::vector<std::string> cells = rt::text::split(line, "\t");
+    if (cells.size() >= 11) {
+      const auto number = [&](size_t cell) { return std::atof(cells[cell].c_str()); };
+      knownDrawnLettering()[{cells[0], std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str())}].push_back(
+          {.caption = cells[3],
+           .box = {number(5), number(6), number(7), number(8)},
+           .color = colorOf(cells[4]),
+           .light = colorOf(cells[9]),
+           .outline = cells[10].empty() ? std::nullopt : std::optional(colorOf(cells[10]))});
+      continue;
+    }
     if (cells.size() < 4) continue;
     // Pictures of one key and size in two layouts may show two captions; the finding names both.
     const auto [known, isNew] = knownLettering().emplace(
@@ -1747,6 +1974,7 @@ void knowLettering(std::string_view table) {
     if (!isNew && !std::ranges::count(rt::text::split(known->second, " / "), cells[3]))
       known->second += " / " + cells[3];
   }
+  return knownLettering().size() + knownDrawnLettering().size();
 }
 
 double contrast(std::uint32_t first, std::uint32_t second) {

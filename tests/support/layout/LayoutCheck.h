@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -83,8 +84,8 @@ std::string listedRow(std::string_view kind, std::string_view path);
 
 /// The pictures of lettering that the layouts show, which the check reads as it reads texts: a line for each, of the
 /// picture's key, its width and height in pixels, its caption and its colour, apart by tabs, as the packed content
-/// lists them beside it. The lines given take the place of those before.
-void knowLettering(std::string_view table);
+/// lists them beside it. The lines given take the place of those before. Returns how many pictures it knows.
+std::size_t knowLettering(std::string_view table);
 
 /// The contrast of two colours (0xRRGGBB), from 1 to 21.
 double contrast(std::uint32_t first, std::uint32_t second);

@@ -67,25 +67,41 @@ void addDigits(const rt::Ref<BaseWin>& win, std::uint32_t color, std::optional<s
   win->addChild(level);
 }
 
-/// A caption of the skin's lettering, named "caption", at 20, 20 in the window: a picture of 40 x 24 of two strokes
-/// of the colour within an outline of the other, 2 wide, which the check knows as a layout's lettering.
-void addCaption(const rt::Ref<BaseWin>& win, std::uint32_t color, std::uint32_t outline) {
-  constexpr int kWidth = 40, kHeight = 24;
-  std::vector<std::uint32_t> pixels(kWidth * kHeight, 0);
-  for (int y = 2; y < kHeight - 2; ++y) {
-    for (int x = 2; x < kWidth - 2; ++x) {
-      if (x >= 18 && x < 22) continue;
-      const bool rim = y < 4 || y >= kHeight - 4 || x < 4 || x >= kWidth - 4 || (x >= 16 && x < 24);
-      pixels[size_t(y * kWidth + x)] = 0xFF000000 | (rim ? outline : color);
+/// A picture of the size, on the ground's colour (clear when 0), of two strokes of the colour within an outline of
+/// the other, 2 wide, across the letters' box, keyed and named as given, at 20, 20 in the window.
+void addLetteredPicture(const rt::Ref<BaseWin>& win, const std::string& key, rt::Size size, std::uint32_t ground,
+                        rt::Rect letters, std::uint32_t color, std::uint32_t outline) {
+  const int width = int(size.width), left = int(letters.x), top = int(letters.y);
+  const int right = int(letters.right()), bottom = int(letters.bottom()), middle = (left + right) / 2;
+  std::vector<std::uint32_t> pixels(size_t(width * int(size.height)), ground);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (x >= middle - 2 && x < middle + 2) continue;
+      const bool rim = y < top + 2 || y >= bottom - 2 || x < left + 2 || x >= right - 2 || std::abs(x - middle) <= 4;
+      pixels[size_t(y * width + x)] = 0xFF000000 | (rim ? outline : color);
     }
   }
-  const auto caption =
-      rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(kWidth, kHeight, std::move(pixels))));
-  caption->setName("caption");
-  caption->setKey("caption");
-  caption->setPosition(20, 20);
-  win->addChild(caption);
-  layout::knowLettering(fmt::format("caption\t{}\t{}\t等级\t#{:06x}\n", kWidth, kHeight, color));
+  const auto picture =
+      rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(width, int(size.height), std::move(pixels))));
+  picture->setName(key);
+  picture->setKey(key);
+  picture->setPosition(20, 20);
+  win->addChild(picture);
+}
+
+/// A caption of the skin's lettering, named "caption": a picture of 40 x 24 of its letters alone, which the check
+/// knows as a layout's lettering.
+void addCaption(const rt::Ref<BaseWin>& win, std::uint32_t color, std::uint32_t outline) {
+  addLetteredPicture(win, "caption", {40, 24}, 0, {2, 2, 36, 20}, color, outline);
+  layout::knowLettering(fmt::format("caption\t40\t24\t等级\t#{:06x}\n", color));
+}
+
+/// A button's picture of 80 x 40, keyed "button", with a caption drawn into it as the skin draws one, on the face's
+/// colour. The check knows where the picture draws its caption.
+void addDrawnCaption(const rt::Ref<BaseWin>& win, std::uint32_t face, std::uint32_t color, std::uint32_t outline) {
+  addLetteredPicture(win, "button", {80, 40}, 0xFF000000 | face, {20, 12, 40, 18}, color, outline);
+  layout::knowLettering(
+      fmt::format("button\t80\t40\t出航\t#{:06x}\t10\t8\t60\t26\t#{:06x}\t#{:06x}\n", color, color, outline));
 }
 
 /// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
@@ -477,6 +493,13 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
              ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
        },
        {}},
+      {"a small white name in a thin black outline on a mid-tone ground, whose strokes stay lighter than the ground",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x8A6A4A);
+         addText(win, "name", "铁锚巴洛", {10, 10, 200, 30}, 0xFFFFFF, 12)
+             ->setFilters({rt::GlowFilter{.color = 0, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 12}});
+       },
+       {}},
       {"ink in a thin pale outline on parchment",
        [](auto&, auto& win) {
          addText(win, "name", "铁锚巴洛", {10, 10, 200, 30}, kInk, 14)
@@ -547,6 +570,16 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
          addCaption(win, 0xFFD75E, 0x3A1D0B);
        },
+       {}},
+      // A caption that a button, a tab or a ribbon draws into its picture reads by its fill on the face around it.
+      {"a pale caption drawn into a button of pale face",
+       [](auto&, auto& win) { addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B); },
+       {"low contrast at BaseWin(probe):button"}},
+      {"a pale caption in a dark outline drawn into a button of gold face, which the outline draws on it",
+       [](auto&, auto& win) { addDrawnCaption(win, 0xE39A26, 0xFFF3D0, 0x4D3410); },
+       {}},
+      {"a pale caption drawn into a button of dark red face",
+       [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
        {}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
