@@ -16,7 +16,7 @@ struct AlertBoxTest : ContentTest {
     root->addChild(AlertBox::instance());
     AlertBox::instance()->requestLayout(AlertBox::kLayout);
   }
-  AlertBoxVO question(std::string flag, std::string text = "花费<font color='#c02020'>20</font>金币购买体力？") {
+  AlertBoxVO question(std::string flag, std::string text = "花费<font color='#ff7a66'>20</font>金币购买体力？") {
     AlertBoxVO vo("提示", std::move(text), {this, [this](int answer, const rt::Value& obj) {
                                               answers += rt::toText(obj) + rt::toText(answer) + " ";
                                             }});
