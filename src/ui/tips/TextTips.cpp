@@ -136,12 +136,14 @@ rt::Size writeFoodTip(TipSheet& sheet, const FoodDataVO& food) {
 
 rt::Size writeMonsterTip(TipSheet& sheet, const MonsterTipVO& monster) {
   constexpr std::uint32_t kNameColor = 0xF4FE7B, kLabelColor = 0x82765F;
+  // The grey labels are bold: at the small size their black outline would eat thin strokes down to a darker grey.
+  const auto label = [](std::string_view text) { return rt::inColor(kLabelColor, fmt::format("<b>{}</b>", text)); };
   const std::string lines[] = {
       rt::inColor(kNameColor, fmt::format("{}&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Lv.{}", monster.name, monster.level)),
-      rt::inColor(kLabelColor, "生命 : ") + rt::inColor(TipColor::kWhite, rt::toText(monster.HP)),
-      rt::inColor(kLabelColor, "天赋 : ") + rt::inColor(TipColor::kWhite, monster.talent),
-      rt::inColor(kLabelColor, "技能 : ") + rt::inColor(TipColor::kWhite, monster.skill),
-      rt::inColor(kLabelColor, "说明 : ") + rt::inColor(TipColor::kGreen, monster.skillText),
+      label("生命 : ") + rt::inColor(TipColor::kWhite, rt::toText(monster.HP)),
+      label("天赋 : ") + rt::inColor(TipColor::kWhite, monster.talent),
+      label("技能 : ") + rt::inColor(TipColor::kWhite, monster.skill),
+      label("说明 : ") + rt::inColor(TipColor::kGreen, monster.skillText),
   };
   for (const std::string& line : lines) {
     const auto field = sheet.html(line);
