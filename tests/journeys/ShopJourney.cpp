@@ -149,13 +149,13 @@ TEST_P(ShopJourney, TheItemTipHidesTheCardsBeneathIt) {
   player.waitUntil("the item tip", [&] { return player.sees("backGroundTip"); });
   player.wait(std::chrono::milliseconds(300));
   const rt::Rect tip = player.find("backGroundTip")->globalBounds();
-  // The strip inside the tip's right rim, clear of its lines, shows the tip's own dark glass alone.
+  // The strip inside the tip's right rim, clear of its lines, shows the tip's own black glass alone.
   auto pixels = player.pixelsIn({tip.x + tip.width - 14, tip.y + 8, 6, tip.height - 16});
   ASSERT_FALSE(pixels.empty());
   std::ranges::nth_element(pixels, pixels.begin() + static_cast<long>(pixels.size() / 2));
   const std::uint32_t glass = pixels[pixels.size() / 2];
   for (const int shift : {16, 8, 0}) {
-    EXPECT_NEAR(static_cast<int>(glass >> shift & 0xFF), static_cast<int>(0x1b1410u >> shift & 0xFF), 4)
+    EXPECT_NEAR(static_cast<int>(glass >> shift & 0xFF), static_cast<int>(0x000000u >> shift & 0xFF), 4)
         << std::hex << glass << " shows what lies beneath the tip";
   }
 }
