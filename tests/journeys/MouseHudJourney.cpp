@@ -94,6 +94,30 @@ TEST_F(MouseHudJourney, ANewCaptainsSmallButtonsAnswerTheirPressOnEveryScreen) {
   });
 }
 
+/// On a desktop without a browser the link buttons cannot open their page; each press then tells the player so and
+/// names the page's address. The touch builds' main screen has no link buttons.
+TEST_F(MouseHudJourney, WithoutABrowserTheLinkButtonsTellWhereTheirPageIs) {
+  const rt::Size sizes[] = {{800, 480}, {1250, 650}};
+  const std::pair<const char*, const char*> links[] = {
+      {"homePageSp.homePage", "/pages/home"}, {"luntanSp.luntan", "/pages/bbs"}, {"gmButtonSp.gmButton", "/pages/gm"}};
+  onEachScreen(sizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.wait(1s);
+    host.hasBrowser = false;
+    for (const auto& [key, page] : links) {
+      ASSERT_TRUE(host.dialogs.empty());
+      player.click(key);
+      player.wait(300ms);
+      ASSERT_EQ(host.dialogs.size(), 1u) << "nothing answers " << key << " on " << screen.width << "x" << screen.height;
+      EXPECT_THAT(host.dialogs.front().text, testing::HasSubstr("无法打开浏览器"));
+      EXPECT_THAT(host.dialogs.front().text, testing::HasSubstr(page));
+      host.answerDialog(true);
+    }
+    EXPECT_TRUE(host.browsed.empty());
+    host.hasBrowser = true;
+  });
+}
+
 /// On a stage the main screen's buttons are laid out again for the stage; the settings there still take their press
 /// and send their notification, as in the town. The mouse build registers no settings window, so none opens.
 TEST_F(MouseHudJourney, OnAStageTheSettingsAnswerTheirPress) {

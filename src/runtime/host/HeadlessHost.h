@@ -25,6 +25,8 @@ class HeadlessHost : public Host {
 
   std::vector<std::string> logLines;
   std::vector<std::string> browsed;
+  /// Off for a device that has no browser: addresses are then refused.
+  bool hasBrowser = true;
   std::string clipboardText;
   Cursor cursor = Cursor::Arrow;
   SilentAudio loudspeaker{*this};
@@ -52,7 +54,10 @@ class HeadlessHost : public Host {
   void setClipboard(std::string_view text) override { clipboardText = text; }
   AudioDevice& audio() override { return loudspeaker; }
   void showDialog(NativeDialog dialog) override { dialogs.push_back(std::move(dialog)); }
-  void browse(std::string_view address, std::string_view) override { browsed.emplace_back(address); }
+  bool browse(std::string_view address, std::string_view) override {
+    if (hasBrowser) browsed.emplace_back(address);
+    return hasBrowser;
+  }
   void quit() override { hasQuit = true; }
 };
 

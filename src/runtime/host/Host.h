@@ -46,8 +46,9 @@ class Host {
   virtual void setClipboard(std::string_view text) = 0;
   virtual AudioDevice& audio() = 0;
   virtual void showDialog(NativeDialog dialog) = 0;
-  /// Shows an address in the browser. The caller has checked that it is http or https.
-  virtual void browse(std::string_view address, std::string_view window) = 0;
+  /// Shows an address in the browser. The caller has checked that it is http or https. False when the device has
+  /// no browser to hand it to.
+  virtual bool browse(std::string_view address, std::string_view window) = 0;
   /// Ends the app after the present turn.
   virtual void quit() = 0;
 

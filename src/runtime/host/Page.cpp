@@ -37,8 +37,12 @@ bool openInBrowser(std::string_view address, std::string_view window) {
     log(fmt::format("not opened, since it is no web address: {}", address));
     return false;
   }
-  host().browse(url::encode(address), window);
-  return true;
+  if (host().browse(url::encode(address), window)) return true;
+  // Nothing opened on the screen: tell the player where the page is instead of leaving the press unanswered.
+  host().showDialog({.title = "提示",
+                     .text = fmt::format("无法打开浏览器，请在浏览器中访问：\n{}", address),
+                     .confirmLabel = "确定"});
+  return false;
 }
 
 std::string deviceCapabilities() {

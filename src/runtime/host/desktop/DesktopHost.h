@@ -37,7 +37,7 @@ class DesktopHost : public Host {
   void setClipboard(std::string_view text) override;
   AudioDevice& audio() override;
   void showDialog(NativeDialog dialog) override { dialogs_.push_back(std::move(dialog)); }
-  void browse(std::string_view address, std::string_view window) override;
+  bool browse(std::string_view address, std::string_view window) override;
   void quit() override { running_ = false; }
 
  private:
