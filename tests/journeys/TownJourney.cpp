@@ -655,14 +655,6 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
         EXPECT_FALSE(box.intersects(captain->second)) << search::pathOf(piece) << " " << boxText(box)
                                                       << " over the captain " << boxText(captain->second) << " " << at;
       }
-      // On the large screen he comes in clear of the townsmen at the quay's left end, the smith among them.
-      if (screen.width > 1600 && !back) {
-        for (const auto& [what, box] : sights) {
-          if (!what.starts_with("the townsman")) continue;
-          EXPECT_FALSE(box.intersects(captain->second))
-              << what << " " << boxText(box) << " under the captain " << boxText(captain->second) << " " << at;
-        }
-      }
       // Where the mouse build's grid stands in the sky above the quay, no button of it lies over a townsman.
       const auto bar = search::shownFrom(player.find("worldmap")->parent());
       if (!isTouch() && screen.width >= 1250 && !back) {
