@@ -980,8 +980,10 @@ TEST_P(FightJourney, TheItemsWonStandInTheMiddleOfTheResultPanelAtItsSize) {
     player.waitUntil("the panel faded in",
                      [&] { return window->m_redFillHalf->alpha() >= 1 && window->m_blackFillHalf2->alpha() >= 1; });
     const double bandTop = window->m_blackFillHalf2->globalBounds().y;
-    for (const double x : {12.0, screen.width - 72.0}) {
-      const auto strip = player.pixelsIn({x, 0, 60, bandTop - 2});
+    // The glass reaches the screen's two edges too: no bright strip stays beside it where it meets them.
+    for (const auto& [x, w] :
+         {std::pair{0.0, 4.0}, {12.0, 60.0}, {screen.width - 72.0, 60.0}, {screen.width - 4.0, 4.0}}) {
+      const auto strip = player.pixelsIn({x, 0, w, bandTop - 2});
       double sum = 0;
       for (const std::uint32_t colour : strip)
         sum += std::max({colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
