@@ -1068,7 +1068,8 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
 /// entrance's area, and walked up to any townsman from the home point or from the quay's right end. As he walks right
 /// along the quay from the entrance's rows, a sign passes under a piece only where no place on the quay's rows would
 /// stand it clear at that point of the screen: the buttons at its right edge, the settings and the events', and on the
-/// screen 800 wide the tasks' button too.
+/// screen 800 wide the tasks' button too. The touch builds' screen 800x480 stands the events' buttons above the signs'
+/// band, where none passes under them.
 TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenAlongTheQuay) {
   constexpr double kMargin = 3;
   // The rows of the quay where a townsman may stand, against the row where each stands.
@@ -1120,6 +1121,15 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     // entrance's top row and in its foot row. A townsman's place, one for the whole walk, would stand his sign at the
     // same point of the screen at either height, a row higher or lower on the quay.
     const std::vector<rt::Rect> boxes = pieces();
+    // On the touch builds' smallest screen the events' buttons stand above the signs' band, so that no sign passes
+    // under one anywhere along the walk.
+    std::vector<std::pair<std::string, rt::Rect>> medals;
+    if (isTouch() && screen.height < 500) {
+      for (const char* key : {"guildBossSp", "worldBossSp", "buttonSiegeSp"}) {
+        ASSERT_TRUE(player.sees(key)) << key << " at " << screen.width << "x" << screen.height;
+        medals.emplace_back(key, player.find(key)->globalBounds());
+      }
+    }
     for (double x = entrance.x; x <= 2000; x += 40) {
       std::map<std::string, std::vector<std::pair<rt::Rect, double>>> seen;
       // The camera follows him down the quay until it reaches the scene's foot, a little below the entrance's.
@@ -1137,6 +1147,12 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
       }
       const std::string at = fmt::format("the player at {} at {}x{}", x, screen.width, screen.height);
       for (const auto& [what, signs] : seen) {
+        for (const auto& [key, medal] : medals) {
+          for (const auto& sign : signs) {
+            EXPECT_FALSE(medal.intersects(sign.first))
+                << key << " " << boxText(medal) << " over " << what << " " << boxText(sign.first) << " " << at;
+          }
+        }
         const bool under = std::ranges::any_of(signs, [&](const auto& sign) { return !clear(sign.first, boxes); });
         if (!under) continue;
         std::optional<double> better;
