@@ -28,7 +28,8 @@ std::string_view wordOfType(const std::array<std::string_view, Count>& words, in
 
 void writeLabelled(TipSheet& sheet, std::string_view label, std::string_view value,
                    std::uint32_t color = TipColor::kCream) {
-  const auto line = sheet.html(rt::inColor(TipColor::kWhite, label) + rt::inColor(color, value));
+  const std::string ink = rt::inColor(color, value);
+  const auto line = sheet.html(rt::inColor(TipColor::kWhite, label) + boldDeepInks(ink));
   sheet.widenTo(line->width());
   sheet.endLine(line);
 }
@@ -114,7 +115,7 @@ void writeWeaponSkill(TipSheet& sheet, const EquipVO& piece) {
 
 void writeShell(TipSheet& sheet, const EquipInlay& inlay, const ItemVO& shell) {
   const std::uint32_t color = XMLHelper::getColorByQuality(shell.Item_Quality);
-  const auto name = sheet.html(rt::inColor(color, shell.Item_Name), kIndent);
+  const auto name = sheet.html(boldDeepInks(rt::inColor(color, shell.Item_Name)), kIndent);
   if (const auto property = inlay.propArr.empty() ? nullptr : propertyRow(inlay.propArr.front().attributeId)) {
     const int value = inlay.propArr.front().attributeValue;
     const bool doubled =
@@ -209,7 +210,8 @@ rt::Size writeGoodsTip(TipSheet& sheet, const GoodDataVO& goods) {
   if (goods.type != 0) writeRow("类        型:", wordOfType(kTypes, goods.type), TipFormat::yellowFormat, 0);
   if (goods.level != 0) {
     const std::string level = goods.level == kAnyLevel ? "无" : fmt::format("{}级", goods.level);
-    writeRow("使用等级:", level, {.color = colorOfUseLevel(goods.level)}, 0);
+    const std::uint32_t color = colorOfUseLevel(goods.level);
+    writeRow("使用等级:", level, {.color = color, .bold = isDeepInk(color)}, 0);
   }
   writeDescription(sheet, "描        述:", goods.desc, indent);
   if (goods.sell > 0) {

@@ -55,7 +55,7 @@ rt::Size writeLinesTip(TipSheet& sheet, const SimpleTipsVO& lines) {
     const auto field = sheet.blank();
     field->setMultiline(true);
     field->setCondenseWhite(true);
-    field->setHtmlText(rt::inColor(TipColor::kCream, lines.arr[i]));
+    field->setHtmlText(rt::inColor(TipColor::kCream, boldDeepInks(lines.arr[i])));
     sheet.wrap(field, 300, 298);
     sheet.widenTo(field->width());
     sheet.endLine(field);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/utils/XMLHelper.h"
@@ -26,7 +28,36 @@ void cleanTipField(const TipSheet::Field& field) {
   field->setCondenseWhite(false);
 }
 
+double channelLight(std::uint32_t channel) {
+  const double c = channel / 255.0;
+  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
 }  // namespace
+
+bool isDeepInk(std::uint32_t color) {
+  const double light = 0.2126 * channelLight(color >> 16 & 0xFF) + 0.7152 * channelLight(color >> 8 & 0xFF) +
+                       0.0722 * channelLight(color & 0xFF);
+  return light < 0.3;
+}
+
+std::string boldDeepInks(std::string_view markup) {
+  static const std::regex run(R"(<font color=(['"])#?([0-9a-fA-F]{6})\1>([^<]*)</font>)");
+  std::string out;
+  auto from = markup.begin();
+  for (std::cregex_iterator it(markup.data(), markup.data() + markup.size(), run), end; it != end; ++it) {
+    const auto& found = *it;
+    out.append(from, markup.begin() + found.position(0));
+    from = markup.begin() + found.position(0) + found.length(0);
+    if (isDeepInk(static_cast<std::uint32_t>(std::stoul(found.str(2), nullptr, 16)))) {
+      out += fmt::format("<font color={0}#{1}{0}><b>{2}</b></font>", found.str(1), found.str(2), found.str(3));
+    } else {
+      out += found.str(0);
+    }
+  }
+  out.append(from, markup.end());
+  return out;
+}
 
 TipSheet::TipSheet(rt::Weak<rt::Container> window, std::vector<rt::Ref<rt::Node>> separators)
     : HD(isFullHdScreen() ? 2 : 1),

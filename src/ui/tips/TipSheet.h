@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/TextField.h"
@@ -20,12 +21,17 @@ namespace TipFormat {
 inline const rt::TextFormat whiteFormat{.color = TipColor::kWhite};
 inline const rt::TextFormat yellowFormat{.color = TipColor::kYellow};
 inline const rt::TextFormat blueFormat{.color = 0x93D1EA};
-inline const rt::TextFormat textRedFormat{.color = TipColor::kRed};
+inline const rt::TextFormat textRedFormat{.color = TipColor::kRed, .bold = true};
 inline const rt::TextFormat greenFormat{.color = TipColor::kGreen};
 inline const rt::TextFormat greenTitalFormat{.font = "宋体", .color = TipColor::kGreen, .bold = true};
 inline const rt::TextFormat grayFormat{.color = 0xA1A1A1};
 inline const rt::TextFormat textEqFormat6{.color = TipColor::kCream};
 }  // namespace TipFormat
+
+/// Whether a colour is so deep that, in the small type, the black glow of a tip's texts eats its thin strokes.
+bool isDeepInk(std::uint32_t color);
+/// The markup with the runs of a deep `<font color>` in bold, so that they keep their colour through the glow.
+std::string boldDeepInks(std::string_view markup);
 
 /// What a tip is written on: pooled text fields, put down line by line, and four separators.
 ///

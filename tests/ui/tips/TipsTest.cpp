@@ -22,6 +22,7 @@
 #include "support/driver/ContentTest.h"
 #include "ui/tips/AddTipsHelp.h"
 #include "ui/tips/PersonTips.h"
+#include "ui/tips/TipSheet.h"
 #include "ui/tips/TipsHelper.h"
 #include "ui/tips/TipsVO.h"
 
@@ -405,6 +406,14 @@ TEST_P(TipsTest, TheRouteBannerHiddenWhileLoadingArrivesHidden) {
   tips()->showAutoWay(1);
   EXPECT_NEAR(player.waitFor("autoWay")->globalBounds().center().x, 625, 2);
   shoot("route");
+}
+
+TEST(TipInks, DeepRunsTurnBoldAndBrightOnesStay) {
+  EXPECT_EQ(boldDeepInks("<font color='#d929ff'>沙银</font>500,<font color=\"#FFEA00\">金币</font>20"),
+            "<font color='#d929ff'><b>沙银</b></font>500,<font color=\"#FFEA00\">金币</font>20");
+  EXPECT_EQ(boldDeepInks("<font color='#FF0000'>需要</font><font color='#12F019'>5</font>"),
+            "<font color='#FF0000'><b>需要</b></font><font color='#12F019'>5</font>");
+  EXPECT_EQ(boldDeepInks("无色"), "无色");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, TipsTest, testing::Values(Scenario::Veteran, Scenario::MouseVeteran));
