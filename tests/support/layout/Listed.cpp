@@ -153,10 +153,6 @@ const std::initializer_list<Listed> kOpen = {
      "ground where their black outline eats the small letters."},
     {"low contrast", "treasureactivity::TreasureActivityWin(TreasureActivityWin):under.underkuang.kuangBlank.zhenbaotxt"},
     {"low contrast", "turnplate::TurnPlateWnd:luckyWin.?"},
-    {"low contrast", "WinInstance(com.quorin.swc.InfluenceBattleALL):Right.?.?",
-     "A side's losses, \"-5\" and \"-6\", fly off the head count in their red inside a heavy black glow, across the "
-     "battle board's dark brown #3B2412 at 2.7 to 2.9:1; on a darker board #1C1009 the glow eats the small digits and "
-     "they read at 1.1 to 1.9:1, so they want a plate that travels with them, not a darker ground."},
 };
 
 // clang-format on
