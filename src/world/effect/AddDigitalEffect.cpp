@@ -12,6 +12,8 @@ namespace {
 constexpr double kNumberLifeMs = 2000;
 constexpr double kNumberStepMs = 30;
 constexpr double kLossGravity = 0.1;
+constexpr double kPlateMargin = 3;
+constexpr double kPlateAlpha = 0.85;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ void AddDigitalEffect::init(const rt::Ref<rt::Container>& root) {
 }
 
 void AddDigitalEffect::playNumberEffect(int number, double startX, double startY, int size,
-                                        const rt::Ref<rt::Container>& layer) {
+                                        const rt::Ref<rt::Container>& layer, bool plated) {
   if (number == 0) return;
   const bool gain = number > 0;
 
@@ -35,10 +37,21 @@ void AddDigitalEffect::playNumberEffect(int number, double startX, double startY
   const rt::Ref<rt::Container> home = layer ? layer : root_.lock();
   if (!home) return;
   text->setPosition(layer ? layer->globalToLocal({startX, startY}) : rt::Point{startX, startY});
+  rt::Ref<rt::Shape> plate;
+  if (plated) {
+    plate = rt::make<rt::Shape>();
+    rt::Graphics& pen = plate->graphics();
+    pen.beginFill(0x000000, kPlateAlpha);
+    pen.drawRect(-kPlateMargin, -kPlateMargin, text->textWidth() + 2 * kPlateMargin,
+                 text->textHeight() + 2 * kPlateMargin);
+    pen.endFill();
+    plate->setPosition(text->position());
+    home->addChild(plate);
+  }
   home->addChild(text);
 
   const rt::Point tossed{rt::random() * 6 - 3, -rt::random() * 2};
-  numbers_.push_back({text, gain ? rt::Point{0, -1} : tossed, number, rt::now().ms, rt::now().ms});
+  numbers_.push_back({text, plate, gain ? rt::Point{0, -1} : tossed, number, rt::now().ms, rt::now().ms});
 }
 
 void AddDigitalEffect::step() {
@@ -46,6 +59,7 @@ void AddDigitalEffect::step() {
   std::erase_if(numbers_, [now](const Number& number) {
     if (now - number.startMs < kNumberLifeMs) return false;
     number.text->detach();
+    if (number.plate) number.plate->detach();
     return true;
   });
   for (Number& number : numbers_) number.moveTo(now);
@@ -54,6 +68,7 @@ void AddDigitalEffect::step() {
 void AddDigitalEffect::Number::moveTo(double nowMs) {
   const double steps = (nowMs - lastStepMs) / kNumberStepMs;
   text->setPosition(text->position() + speed * steps);
+  if (plate) plate->setPosition(text->position());
   if (value < 0) speed.y += kLossGravity * steps;
   lastStepMs = nowMs;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/display/Shape.h"
 #include "world/effect/RootedEffect.h"
 
 namespace kesra {
@@ -16,12 +17,15 @@ class AddDigitalEffect : public RootedEffect {
   void init(const rt::Ref<rt::Container>& root) override;
   /// 0 shows nothing. The start is a stage point; a number given a layer rises in it, under whatever window stands
   /// above that layer, and otherwise over everything.
+  /// A plated number flies on a dark plate of its own, for grounds that would swallow its glow.
   void playNumberEffect(int number, double startX, double startY, int size = 18,
-                        const rt::Ref<rt::Container>& layer = nullptr);
+                        const rt::Ref<rt::Container>& layer = nullptr, bool plated = false);
 
  private:
   struct Number {
     rt::Ref<TextField> text;
+    /// Travels under the text, or null.
+    rt::Ref<rt::Shape> plate;
     /// Pixels in 30 ms.
     rt::Point speed;
     int value = 0;

@@ -143,10 +143,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):waitNext",
      "The guild battle's 等待下一轮 ribbon blurs in from the queue of its effects, and while it does its caption shows "
      "dimmed, #C4A974 on the cloth #A14F44 at 2.5:1; the ribbon's blur is no tween that the check waits for."},
-    {"low contrast", "WinInstance(com.quorin.swc.InfluenceBattleALL):Right.?.?",
-     "A side's losses, \"-5\" and \"-6\", fly off the head count in their red inside a heavy black glow, across the "
-     "battle board's dark brown #3B2412 at 2.7 to 2.9:1; on a darker board #1C1009 the glow eats the small digits and "
-     "they read at 1.1 to 1.9:1, so they want a plate that travels with them, not a darker ground."},
 };
 
 // clang-format on

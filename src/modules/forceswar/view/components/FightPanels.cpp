@@ -174,7 +174,7 @@ void PersonnelPanel::updateDie() {
     if (end - start != 0 && isOnStage()) {
       // The number rises in the sea view itself: the stars, which open at a round's end, stand over it.
       const rt::Point top = text->localToGlobal({text->width() / 2, 0});
-      AddDigitalEffect::instance()->playNumberEffect(static_cast<int>(end - start), top.x, top.y, 18, this);
+      AddDigitalEffect::instance()->playNumberEffect(static_cast<int>(end - start), top.x, top.y, 18, this, true);
     }
   }
   heads_.clear();
