@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <pugixml.hpp>
+#include <set>
+#include <string_view>
 
 namespace sandbox {
 namespace {
@@ -112,6 +115,42 @@ std::string featureOf(const Drawing& drawing) {
   return drawing.place.file.substr(0, drawing.place.file.rfind("/art/") + 1);
 }
 
+/// Where each drawing a body draws stands in its expanded markup, as a mark of its own: "\x1f<number>\x1f".
+std::string drawnMark(size_t number) { return fmt::format("\x1f{}\x1f", number); }
+
+/// The numbers of the marks in the markup that stand within an element carrying a transform: what those elements draw
+/// stands elsewhere than its box says, turned, skewed or moved, so its lettering cannot be placed exactly.
+std::set<size_t> transformedMarks(std::string_view markup) {
+  std::set<size_t> moved;
+  std::vector<bool> open;  // for each element open here, whether it carries a transform
+  for (size_t at = 0; at < markup.size();) {
+    if (markup[at] == '\x1f') {
+      const size_t end = markup.find('\x1f', at + 1);
+      if (end == std::string_view::npos) break;
+      if (std::ranges::find(open, true) != open.end())
+        moved.insert(std::stoul(std::string(markup.substr(at + 1, end - at - 1))));
+      at = end + 1;
+    } else if (markup.substr(at, 4) == "<!--") {
+      const size_t end = markup.find("-->", at);
+      at = end == std::string_view::npos ? markup.size() : end + 3;
+    } else if (markup[at] == '<') {
+      const size_t end = markup.find('>', at);
+      if (end == std::string_view::npos) break;
+      const std::string_view tag = markup.substr(at, end - at + 1);
+      if (tag.starts_with("</")) {
+        if (!open.empty()) open.pop_back();
+      } else if (!tag.ends_with("/>") && !tag.starts_with("<?") && !tag.starts_with("<!")) {
+        const size_t named = tag.find("transform=");
+        open.push_back(named != std::string_view::npos && std::isspace(static_cast<unsigned char>(tag[named - 1])));
+      }
+      at = end + 1;
+    } else {
+      ++at;
+    }
+  }
+  return moved;
+}
+
 }  // namespace
 
 std::string withOwnIds(std::string svg, int copy) {
@@ -214,26 +253,29 @@ void Studio::addLettering(const Frame& frame, double x, double y, double scale, 
     x -= numberOf(box[0]) * stretch * scale, y -= numberOf(box[1]) * stretch * scale;
     scale *= stretch;
   }
-  std::vector<Lettering> drawn;
+  std::vector<std::vector<Lettering>> drawn;  // for each drawing the body draws, its lettering
   const auto draw = [&](const Call& asked) {
     Call call = asked;
+    std::vector<Lettering>& own = drawn.emplace_back();
     const double left = x + takeNumber(call.arguments, "x") * scale, top = y + takeNumber(call.arguments, "y") * scale;
     const double fit = takeNumber(call.arguments, "fit");
     const Frame inner = embedded(call, frame);
     const double size = scale * (fit > 0 ? fit / std::max(inner.width(), inner.height()) : 1);
     if (call.name != "label") {
-      addLettering(inner, left, top, size, depth + 1, drawn);
+      addLettering(inner, left, top, size, depth + 1, own);
     } else if (!inner.text("caption").empty()) {
       const std::string& outline = inner.text("outline");
-      drawn.push_back(
-          {left, top, inner.number("w") * size, inner.number("h") * size, inner.text("caption"), inner.text("color"),
-           outline.empty() ? inner.text("color") : evaluate("shade(color, 0.3)", inner.variables), outline});
+      own.push_back({left, top, inner.number("w") * size, inner.number("h") * size, inner.text("caption"),
+                     inner.text("color"),
+                     outline.empty() ? inner.text("color") : evaluate("shade(color, 0.3)", inner.variables), outline});
     }
-    return std::string();
+    return drawnMark(drawn.size() - 1);
   };
-  // Lettering that the drawing turns stands elsewhere than its box says: it is left out.
-  if (frame.drawing.body.expand(frame.variables, draw).text.find("rotate(") != std::string::npos) return;
-  found.insert(found.end(), drawn.begin(), drawn.end());
+  // Lettering that the drawing turns, skews or moves by a transform around it is left out; the rest is listed.
+  const std::set<size_t> moved = transformedMarks(frame.drawing.body.expand(frame.variables, draw).text);
+  for (size_t number = 0; number < drawn.size(); ++number) {
+    if (!moved.contains(number)) found.insert(found.end(), drawn[number].begin(), drawn[number].end());
+  }
 }
 
 std::string Studio::embed(Call call, const Frame& host, int depth, int& copies) const {

@@ -244,6 +244,27 @@ TEST_F(PackerTest, TheLetteringThatAPictureDrawsIntoItselfIsListedWithItsPlace) 
   EXPECT_THAT(table, testing::Not(HasSubstr("bare\t"))) << "a picture without a caption draws no lettering";
 }
 
+// Only a caption that a transform around it turns, skews or moves stands elsewhere than its box says: it alone is left
+// out, and a plain caption beside a turned path is listed.
+TEST_F(PackerTest, OnlyTheLetteringThatATransformMovesIsLeftOut) {
+  content.write(
+      "a/art/label.svg",
+      R"(<svg caption="" color="#fff3d0" outline="" w="40" h="20"><text fill="{{color}}">{{caption}}</text></svg>)");
+  content.write("a/art/rose.svg", R"svg(<svg w="80" h="80"><g transform="translate(40 40)"><path d="M0 0L9 9"/>
+    <g transform="rotate(45)"><path d="M0 0L0 -30"/></g></g>{{draw label x=20 y=0 caption=北}}
+    <g transform="rotate(30)">{{draw label x=20 y=30 caption=转}}</g>
+    <g><g transform="skewX(10)"><path d="M0 0"/>{{draw label x=20 y=50 caption=斜}}</g></g>
+    <g transform="matrix(1 0 0 1 5 5)"><g>{{draw label x=0 y=60 caption=移}}</g></g>
+    {{draw label x=0 y=40 caption=南}}</svg>)svg");
+  content.write("a/layouts/L.xml", R"(<layout module="m"><image key="rose" art="rose"/></layout>)");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const std::string table = sandbox::readFile(output.path() + "/lettering.tsv");
+  EXPECT_THAT(table, HasSubstr("rose\t80\t80\t北\t#fff3d0\t20\t0\t40\t20\t"));
+  EXPECT_THAT(table, HasSubstr("rose\t80\t80\t南\t#fff3d0\t0\t40\t40\t20\t"));
+  for (const char* moved : {"转", "斜", "移"}) EXPECT_THAT(table, testing::Not(HasSubstr(moved))) << moved;
+}
+
 TEST_F(PackerTest, PathsAreCompletedAsTheClientCompletesThem) {
   content.write("a/page.xml", "<page/>");
   const std::pair<const char*, const char*> kPaths[] = {
