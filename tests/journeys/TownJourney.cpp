@@ -1006,20 +1006,23 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
   // The rows the strollers take over a whole round of the town's clock, each with who walks there.
   std::map<int, Stroller> rows;
   for (int beat = 0; beat < 480; ++beat) {
-    for (const Stroller& one : sandbox::strollersAt(beat)) rows.try_emplace(one.y, one);
+    for (const Stroller& one : sandbox::strollersAt(beat, !isTouch())) rows.try_emplace(one.y, one);
   }
   ASSERT_FALSE(rows.empty());
   // Not yet, where no row of the quay stands a stroller clear beside the captain at both the entrance's top and its
-  // foot, between which the camera that follows him moves 49 px: on the screen 800x480 the space between the
-  // fighting bar (to y 128) and the touch builds' small chat view (from y 274) or the mouse build's left column is
-  // hardly taller than a stroller with his name and title (138 px), and the menus reach y 148 at his right; on the
-  // mouse build's screen 960x540 the ship plate stands left of the captain and the unfolded task tracer right of him,
-  // and on its screen 960x640 the tracer's first line stands at the height of a stroller's feet right of him, which
-  // only a row above the quay's top would clear.
-  const auto stillOpen = [this](rt::Size screen) { return screen.width == 800 || (screen.width == 960 && !isTouch()); };
+  // foot, between which the camera that follows him moves 49 px, or only a row that stands him under a piece on
+  // another screen: on the screen 800x480 left of him the space between the fighting bar (to y 128) and the touch
+  // builds' small chat view (from y 274) is hardly taller than a stroller with his name and title (138 px), and the
+  // mouse build's left column and events' column fill it; right of him the touch builds' menus reach y 148, which only
+  // rows below those that clear the touch builds' screen 960x540 left of him would clear, and the mouse build's task
+  // tracer stands below; on the mouse build's screens 960 wide the unfolded task tracer stands right of him, its first
+  // line at the height of a stroller's names on the screen 960x540 and of his feet on the screen 960x640, which only
+  // rows above those that clear the ship plate left of him would clear.
+  const auto stillOpen = [this](rt::Size screen, int side) {
+    return side != 0 && (screen.width == 800 || (screen.width == 960 && !isTouch() && side > 0));
+  };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
-    if (stillOpen(screen)) continue;
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     showOthers();
@@ -1040,6 +1043,7 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
       std::vector<Stroller> beside;
       for (const Stroller* row : {&rows.begin()->second, &rows.rbegin()->second}) {
         for (const int side : {-1, 0, 1}) {
+          if (stillOpen(screen, side)) continue;
           Stroller one = *row;
           one.id = int(beside.size()) + 1;
           one.x = int(me()->position().x) + side * 150;

@@ -10,9 +10,12 @@ namespace {
 
 constexpr int kTownMap = 1;
 constexpr int kStrollIntervalMs = 3000;
-/// The quay's rows where the strollers walk, from the top one to just below the lowest: a little above the rows where
-/// the player comes in, at the height of a player who has walked up to a townsman on the small screens.
+/// The quay's rows where the strollers walk, from the top one to just below the lowest: for the touch builds a little
+/// above the rows where the player comes in, at the height of a player who has walked up to a townsman on the small
+/// screens; for the mouse build at the top of the rows where he comes in, so that one beside him stands below its
+/// ship plate on the screens 960 wide.
 constexpr std::pair<int, int> kStrollRows{836, 842};
+constexpr std::pair<int, int> kMouseStrollRows{870, 876};
 
 const std::array<Stroller, 6> kStrollers = {{
     {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3, .x = 980},
@@ -26,17 +29,20 @@ const std::array<Stroller, 6> kStrollers = {{
 }  // namespace
 
 /// The same walk in every run: each strolls around a spot of his own, rests now and then, and is away for a while. They
-/// keep to the rows just above where the player comes in, as another player's captain walks the quay: there, beside
-/// him where he comes in and where he stands before a townsman, they stand clear of the menus above and of the chat
-/// and the bars below, on the small screens too, whose camera follows him up and down the quay.
-std::vector<Stroller> strollersAt(int beat) {
+/// keep to the rows about where the player comes in, as another player's captain walks the quay: there, beside him
+/// where he comes in and where he stands before a townsman, they stand clear of the menus above and of the chat and
+/// the bars below, on the small screens too, whose camera follows him up and down the quay. On the screen 800x480 one
+/// at his place stands clear, and on the mouse build's screens 960 wide one at his place or left of him: the menus,
+/// the chat and the task tracer fill the rest of the band of a figure with its names there.
+std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild) {
+  const auto [top, below] = forTheMouseBuild ? kMouseStrollRows : kStrollRows;
   std::vector<Stroller> present;
   for (int n = 0; n < int(kStrollers.size()); ++n) {
     if ((beat + n * 5) % 30 >= 25) continue;
     const int step = (beat + n) / 2 + n * 3;
     Stroller& stroller = present.emplace_back(kStrollers[n]);
     stroller.x += step * 137 % 240 - 120;
-    stroller.y = kStrollRows.first + step * 5 % (kStrollRows.second - kStrollRows.first);
+    stroller.y = top + step * 5 % (below - top);
   }
   return present;
 }
@@ -45,7 +51,8 @@ namespace {
 
 void stroll(Player& player) {
   Town& town = player.state<Town>();
-  if (town.isLively && player.state<Character>().mapId == kTownMap) pushStrollers(player, strollersAt(town.beat++));
+  if (town.isLively && player.state<Character>().mapId == kTownMap)
+    pushStrollers(player, strollersAt(town.beat++, servesTheMouseBuild(player.scenario())));
   player.after(kStrollIntervalMs, stroll);
 }
 

@@ -21,8 +21,8 @@ struct Town {
   int beat = 0;
 };
 
-/// Who is in town at a beat of the town's clock, and where.
-std::vector<Stroller> strollersAt(int beat);
+/// Who is in town at a beat of the town's clock, and where, as a client of that kind is told.
+std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild);
 
 /// Tells the player who is in town now.
 void pushStrollers(Player& player, const std::vector<Stroller>& strollers);
