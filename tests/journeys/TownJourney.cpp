@@ -1067,25 +1067,33 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
 }
 
 /// On the touch builds' small screens, whose camera follows the player up and down the quay as well as along it, and on
-/// the mouse build's screens 960 wide, no piece of the main screen lies over a townsman's sign, with a margin, wherever
-/// the player rests: anywhere in the
-/// entrance's area, and walked up to any townsman from the home point or from the quay's right end. As he walks right
-/// along the quay from the entrance's rows, a sign passes under a piece only where no place on the quay's rows would
-/// stand it clear at that point of the screen: the buttons at its right edge, the settings and the events', and on the
-/// screen 800 wide the tasks' button too. The touch builds' screen 800x480 stands the events' buttons above the signs'
-/// band, where none passes under them.
+/// the mouse build's screens 800 to 1136 wide, no piece of the main screen lies over a townsman's sign, with a margin,
+/// wherever the player rests: anywhere in the entrance's area, and walked up to any townsman from the home point or
+/// from the quay's right end. As he walks right along the quay from the entrance's rows, a sign passes under a piece
+/// only where no place on the quay's rows would stand it clear at that point of the screen: the buttons at its right
+/// edge, the settings and the events', and on the screen 800 wide the tasks' button too. The touch builds' screen
+/// 800x480 stands the events' buttons above the signs' band, where none passes under them.
 TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenAlongTheQuay) {
   constexpr double kMargin = 3;
   // The rows of the quay where a townsman may stand, against the row where each stands.
   constexpr double kHighestRow = 820, kLowestRow = 940;
-  // The mouse build's screens 960 wide, whose left column the hostess and the smith stand beside. Not yet there: the
-  // jeweller's, the trader's and the ice seller's signs pass under the grid's and the right edge's buttons along the
-  // quay, and stand within the margin of them walked up to the jeweller; nor on the mouse build's screen 800x480,
-  // whose left column stands over the hostess's and the smith's.
-  const std::vector<rt::Size> screens =
-      isTouch() ? std::vector<rt::Size>{{800, 480}, {960, 540}} : std::vector<rt::Size>{{960, 540}, {960, 640}};
-  const auto checked = [this](const std::string& what) {
-    return isTouch() || what.ends_with(fmt::format(" {}", kBarmaid)) || what.ends_with(fmt::format(" {}", kSmith));
+  // The mouse build's screens 960 wide, whose left column the hostess and the smith stand beside, and its screens
+  // 800x480 and 1136x640. Not yet there: on the screen 960x540 the jeweller's, the trader's and the ice seller's signs,
+  // and on the screens 800x480 and 1136x640 the jeweller's, pass under the events' row and the right column along the
+  // quay where no one row of the quay stands them clear at every point of the walk; on the screen 1136x640 the ice
+  // seller's, whose rows that clear the walk stand it under the grid's last row and the tracer once the player has
+  // walked up to the jeweller; on the screen 800x480 the left column stands over the hostess's and the smith's, and
+  // on the screen 1136x640 the grid's last row within the margin of the smith's.
+  const std::vector<rt::Size> screens = isTouch()
+                                            ? std::vector<rt::Size>{{800, 480}, {960, 540}}
+                                            : std::vector<rt::Size>{{800, 480}, {960, 540}, {960, 640}, {1136, 640}};
+  const auto checked = [this](rt::Size screen, const std::string& what) {
+    const auto of = [&](int npc) { return what.ends_with(fmt::format(" {}", npc)); };
+    if (isTouch()) return true;
+    if (of(kBarmaid) || of(kSmith)) return screen.width == 960;
+    if (of(kJeweller)) return screen == rt::Size{960, 640};
+    if (of(kIceSeller)) return screen.width < 1000 && screen.height != 540;
+    return screen.height != 540;
   };
   bool first = true;
   for (const rt::Size screen : screens) {
@@ -1107,7 +1115,7 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       for (const auto& [what, sign] : sightsOfTheScene()) {
         if (!what.starts_with("the sign") && what != fmt::format("the townsman {}", metNpc)) continue;
-        if (!checked(what)) continue;
+        if (!checked(screen, what)) continue;
         for (const auto& piece : mainScreenPieces()) {
           const rt::Rect box = piece->globalBounds();
           EXPECT_FALSE(box.intersects(sign.inflated(kMargin, kMargin)))
@@ -1143,7 +1151,7 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
         me()->setPoint({x, row});
         player.wait(150ms);
         for (const auto& [what, sign] : sightsOfTheScene()) {
-          if (!what.starts_with("the sign") || !checked(what)) continue;
+          if (!what.starts_with("the sign") || !checked(screen, what)) continue;
           const auto townsman = roles()->searchNPC(std::stoi(what.substr(what.rfind(' ') + 1)));
           ASSERT_TRUE(townsman) << what;
           seen[what].emplace_back(sign, townsman->position().y);
