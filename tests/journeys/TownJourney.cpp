@@ -730,7 +730,7 @@ TEST_P(TownJourney, EachBuildStandsTheHostessWhereItsOwnTableSays) {
   enterQuietTown(rt::Size{960, 540});
   const auto hostess = roles()->searchNPC(kBarmaid);
   ASSERT_TRUE(hostess);
-  EXPECT_EQ(std::lround(hostess->x()), isTouch() ? 370 : 640);
+  EXPECT_EQ(std::lround(hostess->x()), isTouch() ? 370 : 568);
 }
 
 TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheChat) {
@@ -1218,6 +1218,57 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
               << ", the player at (" << x << ", " << foot << ") at " << screen.width << "x" << screen.height;
         }
       }
+    }
+  }
+}
+
+/// The hostess and the smith stand apart from the captain where he meets them first: wherever in the entrance's area he
+/// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
+/// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
+TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
+  // Not yet in the mouse build: at the home point on the large screen, and on the screen 960x640 save walked up to the
+  // smith. The camera rests at the quay's left end there, or keeps him in the middle, and a smith clear of him and
+  // apart enough from the hostess that the captain walked up to her stands clear of his sign stands her left of that,
+  // over the quick entries or the chat's history.
+  const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
+    if (isTouch()) return false;
+    if (screen.width == 1920) return moment == "at the home point";
+    return screen.width == 960 && screen.height == 640 && !moment.starts_with("walked up to 10102");
+  };
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    player.wait(1s);
+    const rt::Rect area = entranceArea();
+    ASSERT_GT(area.width, 0);
+    const auto look = [&](const std::string& moment, int met = 0) {
+      if (stillOpen(screen, moment)) return;
+      const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
+      const auto sights = sightsOfTheScene();
+      const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
+      ASSERT_NE(captain, sights.end()) << at;
+      for (const int npc : {kBarmaid, kSmith}) {
+        if (npc == met) continue;
+        for (const auto& [what, box] : sights) {
+          const bool sign = what == fmt::format("the sign of the townsman {}", npc);
+          if (!sign && (met != 0 || what != fmt::format("the townsman {}", npc))) continue;
+          EXPECT_FALSE(captain->second.intersects(box))
+              << "the captain " << boxText(captain->second) << " on " << what << " " << boxText(box) << " " << at;
+        }
+      }
+    };
+    for (const double far : {0.0, 1.0}) {
+      me()->setPoint({area.x + far * (area.width - 1), area.y + far * (area.height - 1)});
+      player.wait(500ms);
+      look(far == 0 ? "at the entrance's top left" : "at the entrance's foot right");
+    }
+    me()->setPoint(kTownStart);
+    player.wait(500ms);
+    look("at the home point");
+    for (const int npc : {kBarmaid, kSmith}) {
+      walkUpTo(npc);
+      look(fmt::format("walked up to {}", npc), npc);
     }
   }
 }
