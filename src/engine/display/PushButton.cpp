@@ -86,6 +86,21 @@ void PushButton::setEnabled(bool enabled) {
 
 // Drawing
 
+void PushButton::setSize(double width, double height) {
+  Component::setSize(width, height);
+  draw();
+}
+
+void PushButton::setWidth(double width) {
+  Component::setWidth(width);
+  draw();
+}
+
+void PushButton::setHeight(double height) {
+  Component::setHeight(height);
+  draw();
+}
+
 void PushButton::setLabel(std::string label) {
   label_ = std::move(label);
   draw();

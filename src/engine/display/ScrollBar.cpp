@@ -131,6 +131,7 @@ void ScrollBar::updateSlideStyle(const TextureList& textures) {
   slider_->updateStyle(textures);
   isInStyle_ = !textures.empty();
   drawTriangles();
+  draw();
 }
 
 void ScrollBar::setThumbIcon(const rt::Ref<Texture>& texture) { slider_->setThumbIcon(texture); }
@@ -152,6 +153,21 @@ void ScrollBar::clearBigBgColor(bool clear) {
 }
 
 // Drawing
+
+void ScrollBar::setSize(double width, double height) {
+  Component::setSize(width, height);
+  draw();
+}
+
+void ScrollBar::setWidth(double width) {
+  Component::setWidth(width);
+  draw();
+}
+
+void ScrollBar::setHeight(double height) {
+  Component::setHeight(height);
+  draw();
+}
 
 void ScrollBar::draw() {
   Component::draw();
