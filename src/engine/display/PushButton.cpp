@@ -41,6 +41,7 @@ void PushButton::addChildren() {
   }
   on(rt::Press, {this, &PushButton::onMouseGoDown});
   on(rt::RollOver, {this, &PushButton::onMouseOver});
+  on(rt::Resize, {this, &PushButton::draw});
 }
 
 // States
@@ -85,21 +86,6 @@ void PushButton::setEnabled(bool enabled) {
 }
 
 // Drawing
-
-void PushButton::setSize(double width, double height) {
-  Component::setSize(width, height);
-  draw();
-}
-
-void PushButton::setWidth(double width) {
-  Component::setWidth(width);
-  draw();
-}
-
-void PushButton::setHeight(double height) {
-  Component::setHeight(height);
-  draw();
-}
 
 void PushButton::setLabel(std::string label) {
   label_ = std::move(label);

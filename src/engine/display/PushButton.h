@@ -41,10 +41,7 @@ class PushButton : public Component {
   void setSelected(bool selected);
   void setEnabled(bool enabled) override;
 
-  /// A button draws at once at its new size: its drawing is its bounds, which a window may measure in the same frame.
-  void setSize(double width, double height) override;
-  void setWidth(double width) override;
-  void setHeight(double height) override;
+  /// Also at once at each new size: the drawing is the button's bounds, which a window may measure in the same frame.
   void draw() override;
 
  protected:

@@ -69,6 +69,7 @@ void ScrollBar::addChildren() {
   addArrow(up_, -1);
   addArrow(down_, +1);
   drawTriangles();
+  on(rt::Resize, {this, &ScrollBar::draw});
 }
 
 void ScrollBar::addArrow(const Arrow& arrow, int direction) {
@@ -153,21 +154,6 @@ void ScrollBar::clearBigBgColor(bool clear) {
 }
 
 // Drawing
-
-void ScrollBar::setSize(double width, double height) {
-  Component::setSize(width, height);
-  draw();
-}
-
-void ScrollBar::setWidth(double width) {
-  Component::setWidth(width);
-  draw();
-}
-
-void ScrollBar::setHeight(double height) {
-  Component::setHeight(height);
-  draw();
-}
 
 void ScrollBar::draw() {
   Component::draw();

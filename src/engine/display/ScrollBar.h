@@ -70,9 +70,6 @@ class ScrollBar : public Component {
   /// Whether the big background's fill is transparent, as it is at first.
   void clearBigBgColor(bool clear);
 
-  void setSize(double width, double height) override;
-  void setWidth(double width) override;
-  void setHeight(double height) override;
   void draw() override;
   void dispose() override;
 
