@@ -41,6 +41,7 @@ void PushButton::addChildren() {
   }
   on(rt::Press, {this, &PushButton::onMouseGoDown});
   on(rt::RollOver, {this, &PushButton::onMouseOver});
+  on(rt::Resize, {this, &PushButton::draw});
 }
 
 // States

@@ -41,6 +41,7 @@ class PushButton : public Component {
   void setSelected(bool selected);
   void setEnabled(bool enabled) override;
 
+  /// Also at once at each new size: the drawing is the button's bounds, which a window may measure in the same frame.
   void draw() override;
 
  protected:

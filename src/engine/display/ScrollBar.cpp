@@ -69,6 +69,7 @@ void ScrollBar::addChildren() {
   addArrow(up_, -1);
   addArrow(down_, +1);
   drawTriangles();
+  on(rt::Resize, {this, &ScrollBar::draw});
 }
 
 void ScrollBar::addArrow(const Arrow& arrow, int direction) {
@@ -131,6 +132,7 @@ void ScrollBar::updateSlideStyle(const TextureList& textures) {
   slider_->updateStyle(textures);
   isInStyle_ = !textures.empty();
   drawTriangles();
+  draw();
 }
 
 void ScrollBar::setThumbIcon(const rt::Ref<Texture>& texture) { slider_->setThumbIcon(texture); }

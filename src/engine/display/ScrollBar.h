@@ -19,7 +19,8 @@ class ScrollSlider;
 /// Two arrow buttons with a slider between them, drawn plainly or skinned. Its first range is 1 to 1.
 ///
 /// It sends rt::Change for the player's input only: an owner that sets the value refreshes its view itself. Layout and
-/// hiding are worked out when the bar draws, on the frame after a change of its size, `autoHide` or `pageSize`.
+/// hiding are worked out when the bar draws: at once when its size or skin changes, so that a window built and
+/// centred in one frame measures the bar as it is drawn, and on the frame after a change of `autoHide` or `pageSize`.
 class ScrollBar : public Component {
  public:
   /// The values of `type`.

@@ -54,7 +54,7 @@ class HeadlessHost : public Host {
   void setClipboard(std::string_view text) override { clipboardText = text; }
   AudioDevice& audio() override { return loudspeaker; }
   void showDialog(NativeDialog dialog) override { dialogs.push_back(std::move(dialog)); }
-  bool browse(std::string_view address, std::string_view) override {
+  bool browse(std::string_view address, std::string_view, Callback<>) override {
     if (hasBrowser) browsed.emplace_back(address);
     return hasBrowser;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/Callback.h"
 #include "runtime/core/Geometry.h"
 
 namespace rt {
@@ -47,8 +48,9 @@ class Host {
   virtual AudioDevice& audio() = 0;
   virtual void showDialog(NativeDialog dialog) = 0;
   /// Shows an address in the browser. The caller has checked that it is http or https. False when the device has
-  /// no browser to hand it to.
-  virtual bool browse(std::string_view address, std::string_view window) = 0;
+  /// no browser to hand it to; where the browser is found only later to have shown nothing, `unopened` is called
+  /// then, once.
+  virtual bool browse(std::string_view address, std::string_view window, Callback<> unopened) = 0;
   /// Ends the app after the present turn.
   virtual void quit() = 0;
 

@@ -23,6 +23,16 @@ class PageAlerts : public Object {
   }
 };
 
+/// Tells the player where a page is that no browser showed, rather than leaving the press unanswered.
+class UnshownPages : public Object {
+ public:
+  void tell(const std::string& address) {
+    host().showDialog({.title = "提示",
+                       .text = fmt::format("无法打开浏览器，请在浏览器中访问：\n{}", address),
+                       .confirmLabel = "确定"});
+  }
+};
+
 }  // namespace
 
 std::optional<std::string> launchParameter(std::string_view name) {
@@ -37,11 +47,10 @@ bool openInBrowser(std::string_view address, std::string_view window) {
     log(fmt::format("not opened, since it is no web address: {}", address));
     return false;
   }
-  if (host().browse(url::encode(address), window)) return true;
-  // Nothing opened on the screen: tell the player where the page is instead of leaving the press unanswered.
-  host().showDialog({.title = "提示",
-                     .text = fmt::format("无法打开浏览器，请在浏览器中访问：\n{}", address),
-                     .confirmLabel = "确定"});
+  UnshownPages& pages = instance<UnshownPages>();
+  const Callback<> unopened{&pages, [&pages, address = std::string(address)] { pages.tell(address); }};
+  if (host().browse(url::encode(address), window, unopened)) return true;
+  pages.tell(std::string(address));
   return false;
 }
 

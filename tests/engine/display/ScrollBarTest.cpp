@@ -110,6 +110,28 @@ TEST_F(ScrollBarTest, ASkinnedBarIsLaidOutByItsTextures) {
   EXPECT_EQ(bar->value(), 800);
 }
 
+/// A window that builds its list and centres itself in one frame measures its bars as they will be drawn.
+TEST_F(ScrollBarTest, ABarMeasuresInTheFrameItIsMadeAsItIsDrawn) {
+  std::vector<std::pair<rt::Ref<ScrollBar>, rt::Rect>> bars;
+  for (const bool skinned : {false, true}) {
+    const auto tall = rt::make<VScrollBar>(rt::stage(), skinned ? 80 : 40, 0);
+    tall->setHeight(200);
+    const auto wide = rt::make<HScrollBar>(rt::stage(), 0, skinned ? 180 : 150);
+    wide->setWidth(160);
+    for (const rt::Ref<ScrollBar>& made : {rt::Ref<ScrollBar>(tall), rt::Ref<ScrollBar>(wide)}) {
+      if (skinned) {
+        made->updateUpStyle(looks(4, 22, 15));
+        made->updateDownStyle(looks(4, 22, 15));
+        made->updateSlideStyle(looks(2, 16, 16));
+      }
+      bars.emplace_back(made, made->bounds());
+    }
+  }
+  EXPECT_LT(bars[0].second.width, 20) << "not the arrows' first size";
+  frames(2);
+  for (const auto& [bar, measured] : bars) EXPECT_EQ(bar->bounds(), measured);
+}
+
 TEST_F(ScrollBarTest, APlainSliderJumpsToThePointerWithItsMaximumAtTheTop) {
   const auto slider = rt::make<Slider>(Slider::VERTICAL, rt::stage(), 50, 0);
   slider->setMaximum(900);

@@ -56,11 +56,12 @@ TEST(DesktopStart, WhatPreventsItIsSaidInOneLine) {
 /// The probe in a window of 640 x 480, in the middle of a display of its own.
 class DesktopWindowTest : public testing::Test {
  protected:
-  void start(const std::string& audioDriver) {
+  void start(const std::string& audioDriver, const Words& variables = {}) {
     folder.write("tone.mp3.dat", kesra::test::toneFile(100));
-    probe.emplace(probeCommand({display.variable(), "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                "SDL_AUDIODRIVER=" + audioDriver, "SDL_DISKAUDIOFILE=" + folder.path() + "/played"},
-                               {"--package", folder.path(), "--storage", folder.path(), "--screen", "640x480"}));
+    Words all{display.variable(), "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+              "SDL_AUDIODRIVER=" + audioDriver, "SDL_DISKAUDIOFILE=" + folder.path() + "/played"};
+    all.insert(all.end(), variables.begin(), variables.end());
+    probe.emplace(probeCommand(all, {"--package", folder.path(), "--storage", folder.path(), "--screen", "640x480"}));
     ASSERT_TRUE(probe->awaitLine("ready")) << probe->output();
     display.onWindow("windowmove --sync %1 0 0 windowfocus --sync %1");
   }
@@ -70,12 +71,12 @@ class DesktopWindowTest : public testing::Test {
     return testing::AssertionFailure() << probe->output();
   }
 
-  /// Waits until the display has the colour at that point.
-  testing::AssertionResult shows(int x, int y, std::uint32_t color) {
+  /// Waits until the display has the colour at that point, or until it has another.
+  testing::AssertionResult shows(int x, int y, std::uint32_t color, bool other = false) {
     std::uint32_t pixel = 0;
     for (int attempt = 0; attempt < 5000; ++attempt, std::this_thread::sleep_for(20ms)) {
       pixel = display.pixel(x, y);
-      if (pixel == color) return testing::AssertionSuccess();
+      if ((pixel == color) != other) return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << fmt::format("the pixel is {:06X}", pixel);
   }
@@ -116,6 +117,36 @@ TEST_F(DesktopWindowTest, IsClickedTypedIntoAskedAndLeft) {
 
   display.xdotool("key shift+Escape");  // A back key that nobody prevents leaves the app.
   EXPECT_EQ(probe->finish(), 0) << probe->output();
+}
+
+/// The desktop's opener of addresses may start and then fail, having shown nothing: the player is then told where the
+/// page is, as where there is no opener at all. One that lingers, as it may while the browser that it started runs,
+/// holds up no frame and is no failure.
+TEST_F(DesktopWindowTest, APageThatTheOpenerFailsToShowIsNamedInANotice) {
+  const std::string opener = folder.path() + "/bin/xdg-open";
+  folder.write("bin/xdg-open", fmt::format("#!/bin/sh\necho \"$1\" >> {0}/opened\n"
+                                           "case $(cat {0}/outcome) in fail) exit 4 ;; linger) sleep 2 ;; esac\n",
+                                           folder.path()));
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  ASSERT_NO_FATAL_FAILURE(start("none", {fmt::format("PATH={}/bin:{}", folder.path(), path ? path : "/usr/bin:/bin")}));
+  ASSERT_TRUE(shows(630, 470, 0x00C000));
+
+  folder.write("outcome", "fail");
+  display.xdotool("key F2");
+  ASSERT_TRUE(says("browsed true"));
+  ASSERT_TRUE(shows(630, 470, 0x00C000, true)) << "a notice veils the screen";
+  display.xdotool("key Return");
+  ASSERT_TRUE(shows(630, 470, 0x00C000)) << "the notice is answered";
+
+  folder.write("outcome", "linger");
+  display.xdotool("key F2");
+  ASSERT_TRUE(says("browsed true"));
+  display.click(100, 30);
+  ASSERT_TRUE(says("click 100 30")) << "while the opener runs";
+  std::this_thread::sleep_for(2500ms);
+  EXPECT_EQ(display.pixel(630, 470), 0x00C000u) << "no notice once it has ended well";
+  EXPECT_EQ(Storage(folder.path()).read("opened"), toBytes("https://pages.example/home\nhttps://pages.example/home\n"));
 }
 
 TEST_F(DesktopWindowTest, PlaysASoundAsOftenAndAsLoudAsAsked) {

@@ -181,7 +181,16 @@ void FighterDisplayer::playEffect(const std::string& key, const EffectOptions& o
 }
 
 void FighterDisplayer::playBlood(int value, DigitStyle dititalType) {
-  m_BloodLayer->add(value, dititalType, position(), partnerHeight());
+  // Where the other fighters' numbers would start, so that one set aside stays nearer its own fighter.
+  std::vector<rt::Point> neighbours;
+  if (const auto field = parent()) {
+    for (const auto& child : field->children()) {
+      const auto other = child.as<FighterDisplayer>();
+      if (!other || other.get() == this || !other->visible() || other->alpha() == 0) continue;
+      neighbours.push_back(other->position() - rt::Point{0, static_cast<double>(other->partnerHeight())});
+    }
+  }
+  m_BloodLayer->add(value, dititalType, position(), partnerHeight(), neighbours);
   flashStartMs_ = rt::elapsedMs();
   if (unit_) unit_->setColorTransform(brightened(200));
 }

@@ -1,6 +1,7 @@
 #include "modules/fight/view/FloatingNumbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -117,7 +118,8 @@ constexpr std::size_t kBoxesToWeighInACrowd = 60'000,
 
 }  // namespace
 
-void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHeight) {
+void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHeight,
+                          const std::vector<rt::Point>& neighbours) {
   // The layer goes to where the fighter stands now, taking the numbers still floating with it.
   setPosition(at);
   startHeight_ = startHeight;
@@ -134,7 +136,14 @@ void FloatingNumbers::add(int value, DigitStyle style, rt::Point at, int startHe
   node->setAlpha(0);
   addChild(node);
   Number fresh{node, node->bounds(), style, rt::elapsedMs(), randomIn(look.drift), randomIn(look.offset), {}};
-  const Placing placing = clearPlaceFor(fresh, startHeight);
+  // The other fighters as seen from where this number would start; one who stands on the same spot cannot be told
+  // apart by a place.
+  std::vector<rt::Point> around;
+  for (const rt::Point neighbour : neighbours) {
+    const rt::Point seen = neighbour - (at - rt::Point{0, static_cast<double>(startHeight)});
+    if (std::abs(seen.x) >= 1 || std::abs(seen.y) >= 1) around.push_back(seen);
+  }
+  const Placing placing = clearPlaceFor(fresh, startHeight, around);
   fresh.apart = placing.apart;
   boxesWeighed_ = placing.boxesWeighed;
   numbers_.push_back(std::move(fresh));
@@ -174,7 +183,8 @@ rt::Rect FloatingNumbers::boxAt(const Number& number, int row, int startHeight) 
   return {origin.x + own.x * scale, origin.y + own.y * scale, own.width * scale, own.height * scale};
 }
 
-FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight) const {
+FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int startHeight,
+                                                        const std::vector<rt::Point>& neighbours) const {
   // The numbers of quick hits start at one place and hop alike, so that each would cover the one before it; a blow on
   // a row of fighters starts a number over each, and neighbours stand nearer than a number is wide; and a number over
   // a fighter at the screen's edge may rise off it. The numbers already floating keep their course; the new one is
@@ -290,11 +300,22 @@ FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int
     }
     return true;
   };
+  // A number set aside nearer another fighter than its own reads as the other's: the places on its own fighter's side
+  // of the line halfway to each neighbour come first, and the others only where none of those is clear.
+  const auto staysOwn = [&](rt::Point by) {
+    return std::ranges::all_of(neighbours, [&](rt::Point other) {
+      return by.x * other.x + by.y * other.y < (other.x * other.x + other.y * other.y) / 2;
+    });
+  };
   // The nearest clear place; in a crowd where none is, the least covered of the places weighed before the budget
   // ran out.
   if (isClear({})) return {{}, weighed};
-  for (const rt::Point step : asidePlaces()) {
-    if (isClear(step * unit)) return {step * unit, weighed};
+  for (const bool ownSide : {true, false}) {
+    for (const rt::Point step : asidePlaces()) {
+      if (staysOwn(step * unit) != ownSide) continue;
+      if (isClear(step * unit)) return {step * unit, weighed};
+      if (spent) break;
+    }
     if (spent) break;
   }
   budget = weighed + kBoxesToWeighInACrowd;

@@ -13,8 +13,10 @@ namespace kesra::fight {
 /// fighters on a field stand side by side in one parent, and a new number keeps clear of the numbers on each.
 class FloatingNumbers : public Sprite {
  public:
-  /// A new number over the fighter standing at `at`, kept clear of the others and on the screen.
-  void add(int value, DigitStyle style, rt::Point at, int startHeight);
+  /// A new number over the fighter standing at `at`, kept clear of the others and on the screen. `neighbours` are the
+  /// points, in the coordinates of `at`, over the other fighters where their numbers start: a number set aside stays
+  /// nearer its own fighter than any of them wherever such a place is clear, so that it does not read as another's.
+  void add(int value, DigitStyle style, rt::Point at, int startHeight, const std::vector<rt::Point>& neighbours = {});
   /// The numbers rise from `startHeight` above the origin.
   void onFrame(int startHeight);
   /// The boxes weighed against each other to place the number added last, which is never more than
@@ -42,7 +44,8 @@ class FloatingNumbers : public Sprite {
     rt::Point apart;
     std::size_t boxesWeighed;
   };
-  Placing clearPlaceFor(const Number& fresh, int startHeight) const;
+  /// `neighbours` are relative to the fresh number's plain start.
+  Placing clearPlaceFor(const Number& fresh, int startHeight, const std::vector<rt::Point>& neighbours) const;
   /// The stage's rectangle in the layer's coordinates, while the layer is on it.
   std::optional<rt::Rect> screenHere() const;
 

@@ -11,8 +11,6 @@
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/PushButton.h"
-#include "engine/display/ScrollBar.h"
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/vipboard/view/VIPitemVO.h"
@@ -71,13 +69,6 @@ void VipBoardWin::init() {
   privileges_->setPosition(template_->position());
   template_->parent()->addChild(privileges_);
   for (const char* key : {"infoVIP.scroll_rec.upFeil", "infoVIP.scroll_rec.downFeil"}) widget(key)->setVisible(false);
-  // The list's bar would draw its arrows at their own size only on the next frame; until then they keep a first
-  // drawing far wider than the bar and widen the board. The stack centres the board as it is added, so the arrows
-  // take their size now.
-  const auto bar = privileges_->getScrollbar();
-  for (int i = 0; i < bar->numChildren(); ++i) {
-    if (const auto arrow = bar->getChildAt(i).as<PushButton>()) arrow->draw();
-  }
   setVisible(false);
   UILayoutManager::getInstance()->addItem(this, UILayoutKey::ROB_WIN_KEY);
   BaseWin::setVisible(false);

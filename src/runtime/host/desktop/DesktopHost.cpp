@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <unistd.h>
-
 #include "runtime/core/App.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -68,6 +66,7 @@ void DesktopHost::turn(App& app) {
   const bool frame = app.turn();
   if (app.takeDrawRequest() || frame) guarded("drawing", [this] { draw(); });
   if (device_ && *device_) (*device_)->update();
+  guarded("browser", [this] { addressOpener_.poll(); });
   followFocus();
   awaitInput(app);
 }
@@ -247,36 +246,8 @@ AudioDevice& DesktopHost::audio() {
   return silence_;
 }
 
-namespace {
-
-/// The desktop's opener of addresses is a program on the search path; starting it reports success even when it is
-/// missing, so look for it first.
-bool hasAddressOpener() {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string_view rest = path;
-  while (!rest.empty()) {
-    const auto end = rest.find(':');
-    const std::string_view folder = rest.substr(0, end);
-    if (!folder.empty() && access(fmt::format("{}/xdg-open", folder).c_str(), X_OK) == 0) return true;
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return false;
-}
-
-}  // namespace
-
-bool DesktopHost::browse(std::string_view address, std::string_view) {
-  if (!hasAddressOpener()) {
-    log(Severity::Fault, "cannot open a browser: this desktop has no xdg-open");
-    return false;
-  }
-  if (SDL_OpenURL(std::string(address).c_str()) != 0) {
-    log(Severity::Fault, fmt::format("cannot open a browser: {}", SDL_GetError()));
-    return false;
-  }
-  return true;
+bool DesktopHost::browse(std::string_view address, std::string_view, Callback<> unopened) {
+  return addressOpener_.open(address, std::move(unopened));
 }
 
 }  // namespace rt

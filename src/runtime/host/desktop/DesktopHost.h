@@ -7,6 +7,7 @@
 
 #include "runtime/host/NativeDialog.h"
 #include "runtime/host/SilentAudio.h"
+#include "runtime/host/desktop/AddressOpener.h"
 #include "runtime/host/desktop/CommandLine.h"
 #include "runtime/host/desktop/SdlAudio.h"
 #include "runtime/host/desktop/SdlWindow.h"
@@ -37,7 +38,8 @@ class DesktopHost : public Host {
   void setClipboard(std::string_view text) override;
   AudioDevice& audio() override;
   void showDialog(NativeDialog dialog) override { dialogs_.push_back(std::move(dialog)); }
-  bool browse(std::string_view address, std::string_view window) override;
+  /// An opener that fails soon after its start is found at a later turn, which then calls `unopened`.
+  bool browse(std::string_view address, std::string_view window, Callback<> unopened) override;
   void quit() override { running_ = false; }
 
  private:
@@ -61,6 +63,7 @@ class DesktopHost : public Host {
   SilentAudio silence_{*this};
   std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
   std::mt19937_64 randomBits_{std::random_device()()};
+  AddressOpener addressOpener_;
 
   std::deque<NativeDialog> dialogs_;
   Ref<DialogView> dialogView_;

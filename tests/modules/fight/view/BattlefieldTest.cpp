@@ -326,6 +326,31 @@ TEST_F(BattlefieldTest, TheNumbersOfARowHitByOneBlowReadApart) {
   }
 }
 
+// A number set aside for room goes no further than its own fighter's side while that has room: nearer another
+// fighter than its own, a player would take it for the other's. In a row hit by quick blows, each new number starts
+// on its fighter's side of the line halfway to each neighbour.
+TEST_F(BattlefieldTest, ANumberSetAsideStaysNearerItsOwnFighterThanAnyOther) {
+  takeTheField();
+  std::vector<rt::Ref<FighterDisplayer>> row;
+  for (const int id : {1, 2, 3}) row.push_back(fighter(id));
+  for (std::size_t n = 0; n < row.size(); ++n) row[n]->setPosition({250 + 90.0 * n, 300});
+  for (int blow = 0; blow < 3; ++blow) {
+    for (std::size_t n = 0; n < row.size(); ++n) {
+      const auto hit = row[n];
+      hit->playBlood(43210, DigitStyle::Skill);
+      hit->m_BloodLayer->onFrame(hit->partnerHeight());
+      const double x = hit->m_BloodLayer->children().back()->globalBounds().center().x;
+      for (const auto& other : row) {
+        if (other != hit) {
+          EXPECT_LT(std::abs(x - hit->x()), std::abs(x - other->x()))
+              << "blow " << blow << ": the number of the fighter at " << hit->x() << " starts at " << x;
+        }
+      }
+    }
+    advance(60ms);
+  }
+}
+
 // However crowded the field, a new number weighs a bounded count of boxes: with a hundred numbers landing one after
 // another over one spot and no clear place left, one more weighs no more than the search's own bound, where an
 // unbounded search weighs about a million.

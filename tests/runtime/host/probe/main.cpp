@@ -1,4 +1,5 @@
-// A green screen with one input box, which says on standard output what happens to it.
+// A green screen with one input box, which says on standard output what happens to it; F1 plays a tone, F2 opens a
+// page.
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "runtime/host/Desktop.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/NativeExtension.h"
+#include "runtime/host/Page.h"
 #include "runtime/io/Storage.h"
 #include "runtime/text/TextBox.h"
 
@@ -43,6 +45,8 @@ class Probe : public rt::Object {
  private:
   void onKey(rt::KeyEvent& event) {
     if (event.keyCode == rt::key::F1) playTone();
+    if (event.keyCode == rt::key::F1 + 1)
+      say(fmt::format("browsed {}", rt::openInBrowser("https://pages.example/home")));
     if (event.keyCode != rt::key::Back || event.modifiers.shift) return;
     event.preventDefault();
     extension_->call("show_dialog_win", {"退出确认", "您确定要退出吗？", "取消", "继续"});
