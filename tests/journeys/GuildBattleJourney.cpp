@@ -378,17 +378,11 @@ TEST_P(GuildBattleJourney, TheReportOverTheGuildWindowTakesItsTitlesPlace) {
     player.waitFor("zhanbao.close_zhanbao");
     player.wait(800ms);
     // The report is as high as the guild window and centred as it is: its title ribbon, as wide, lies on the
-    // guild's, and no second ribbon shows just below the first. The lowest screen keeps it shorter, its title below
-    // the guild's, beside the battle's own panels.
+    // guild's, and no second ribbon shows just below the first.
     const rt::Rect guild = player.find("joinguild.bg")->getBounds(rt::stage());
     const rt::Rect report = player.find("zhanbao.bg")->getBounds(rt::stage());
-    if (screen.height < 540) {
-      EXPECT_GE(report.y, guild.y + 50) << "the report's title at " << report.y << ", the guild's at " << guild.y;
-      EXPECT_LE(report.bottom(), guild.bottom());
-    } else {
-      EXPECT_NEAR(report.y, guild.y, 1) << "the report's title at " << report.y << ", the guild's at " << guild.y;
-      EXPECT_NEAR(report.bottom(), guild.bottom(), 1);
-    }
+    EXPECT_NEAR(report.y, guild.y, 1) << "the report's title at " << report.y << ", the guild's at " << guild.y;
+    EXPECT_NEAR(report.bottom(), guild.bottom(), 1);
     // Every line's result and look button stand on the lines' dark glass, not on the frame beside it.
     const rt::Rect glass = player.find("zhanbao.reportBg")->getBounds(rt::stage());
     for (const char* key :

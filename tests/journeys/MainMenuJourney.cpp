@@ -7,6 +7,7 @@
 #include <ranges>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,17 @@ rt::Ref<rt::Container> holderOf(Driver& player, const std::string& view) {
     if (holder && (!buttons || holder->numChildren() > buttons->numChildren())) buttons = holder;
   }
   return buttons;
+}
+
+/// Logs in on a screen on which the mouse build folds its event buttons, and opens the events' fold: the holder of its
+/// buttons, or none where the buttons do not fold.
+rt::Ref<rt::Container> openTheEventsFold(Driver& player, Scenario scenario, rt::Size screen) {
+  player.logIn(scenario, screen);
+  player.wait(1s);
+  if (!newmainmenu::foldsEventButtons()) return nullptr;
+  player.click("huoDongLei");
+  player.wait(1s);
+  return holderOf(player, "twoButtonView");
 }
 
 TEST_P(MainMenuJourney, TheBurstGoesOutOnceAndInOrder) {
@@ -426,12 +438,7 @@ TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEa
 TEST_P(MainMenuJourney, TheWheelTurnsAFoldsColumnARowANotch) {
   if (isTouch()) GTEST_SKIP() << "the touch builds have no wheel";
   server.prepare(runEveryEvent);
-  player.logIn(GetParam(), {800, 480});
-  player.wait(1s);
-  ASSERT_TRUE(newmainmenu::foldsEventButtons());
-  player.click("huoDongLei");
-  player.wait(1s);
-  const auto buttons = holderOf(player, "twoButtonView");
+  const auto buttons = openTheEventsFold(player, GetParam(), {800, 480});
   ASSERT_TRUE(buttons && buttons->mask());
   const rt::Rect window = buttons->mask()->globalBounds();
   // The buttons in the column's window, from the top.
@@ -460,6 +467,61 @@ TEST_P(MainMenuJourney, TheWheelTurnsAFoldsColumnARowANotch) {
   player.wheel("twoButtonView.bg", 3);
   player.wait(1s);
   EXPECT_EQ(shown(), before);
+}
+
+// The mouse build's fold column has two ends: a sign at each tells the player that more buttons lie beyond it, and
+// goes once the column shows the row at that end.
+TEST_P(MainMenuJourney, AFoldsColumnMarksTheEndsBeyondWhichMoreButtonsLie) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' columns are rings";
+  server.prepare(runEveryEvent);
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    const auto buttons = openTheEventsFold(player, GetParam(), screen);
+    ASSERT_TRUE(buttons && buttons->mask());
+    const rt::Rect window = buttons->mask()->globalBounds();
+    const auto plate = [&] { return player.find("twoButtonView.bg")->globalBounds(); };
+    std::vector<rt::Ref<rt::Node>> shown;
+    for (const auto& button : buttons->children()) {
+      if (button->visible()) shown.push_back(button);
+    }
+    std::ranges::sort(shown, {}, [](const auto& button) { return button->y(); });
+    ASSERT_GT(shown.size(), 5u) << "nothing beyond the window";
+    const auto inWindow = [&](const rt::Ref<rt::Node>& button) { return window.contains(search::middleOf(button)); };
+    // Each sign shows, drawn on the column's plate at its own end, exactly while buttons lie beyond that end.
+    const auto expectSigns = [&](bool above, bool below, const std::string& where) {
+      for (const auto& [key, beyond, atTop] :
+           {std::tuple{"twoButtonView.moreAbove", above, true}, {"twoButtonView.moreBelow", below, false}}) {
+        EXPECT_EQ(player.sees(key), beyond) << key << " " << where;
+        if (!beyond) continue;
+        const rt::Rect sign = search::drawnBoxOf(player.find(key));
+        EXPECT_TRUE(plate().inflated(1, 1).contains(sign)) << key << " " << where;
+        // The top's over the rim of the first row's medal; the foot's below the window, clear of the last caption.
+        EXPECT_NEAR(sign.y, atTop ? window.y : window.bottom(), 2) << key << " " << where;
+      }
+    };
+    EXPECT_TRUE(inWindow(shown.front()));
+    expectSigns(false, true, "at the first row");
+    player.wheel("twoButtonView.bg", -3);
+    player.wait(1s);
+    expectSigns(true, true, "a row on");
+    player.screenshot(fmt::format("fold-ends-mouse-{}x{}", screen.width, screen.height));
+    for (std::size_t turn = 0; turn < shown.size() && !inWindow(shown.back()); ++turn) {
+      player.wheel("twoButtonView.bg", -3);
+      player.wait(1s);
+    }
+    ASSERT_TRUE(inWindow(shown.back()));
+    expectSigns(true, false, "at the last row");
+    // The column ends there: a further notch leaves it as it stands.
+    const double last = shown.back()->y();
+    player.wheel("twoButtonView.bg", -3);
+    player.wait(1s);
+    EXPECT_EQ(shown.back()->y(), last);
+    for (std::size_t turn = 0; turn < shown.size() && !inWindow(shown.front()); ++turn) {
+      player.wheel("twoButtonView.bg", 3);
+      player.wait(1s);
+    }
+    expectSigns(false, true, "back at the first row");
+  });
 }
 
 // An open fold's column stands where its opener stood, and its first button over the opener's place: a press there
@@ -611,9 +673,16 @@ TEST_P(MainMenuJourney, AnOpenFoldsPlateEndsBelowItsLastButton) {
         EXPECT_LE(plate.bottom(), lowest + 12 * k) << at;
         player.screenshot(
             fmt::format("daily-fold-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
-      } else {
+      } else if (isTouch()) {
         // The full column is a ring of more buttons than its window holds.
         EXPECT_EQ(plate.height, 377 * k) << at;
+      } else {
+        // The mouse build's column shows its first row, and its plate reaches down to hold the sign at its foot that
+        // more buttons follow.
+        const rt::Rect sign = search::drawnBoxOf(player.find("threeButtonView.moreBelow"));
+        EXPECT_GT(sign.height, 0) << at;
+        EXPECT_GE(plate.bottom(), sign.bottom()) << at;
+        EXPECT_LE(plate.bottom(), sign.bottom() + 12) << at;
       }
       restart();
     }
@@ -970,6 +1039,10 @@ void expectTheFoldToOpenAsItWasLeft(SandboxTest& test, Driver& player) {
     return shown;
   };
   player.click("huoDongLei");
+  player.wait(1s);
+  // The column opens on its first row; the player turns it a row on, so that the prize wheel shows, and finds it so
+  // each time it opens again.
+  player.wheel("twoButtonView.bg", -3);
   player.wait(1s);
   const auto first = places();
   ASSERT_EQ(first.size(), 5u);

@@ -248,10 +248,12 @@ class WindowGalleryJourney : public Journey, public testing::WithParamInterface<
   /// judged as it shows then, since that is how the player sees it. The broadcast strip, which grows for half a second
   /// before each note, is not taken as a bare plate in the middle of its growth.
   void shoot(const std::string& shot) {
-    constexpr int kSteps = 20;
+    constexpr int kSteps = 20, kGrowthSteps = 10;
     for (int step = 0; step < kSteps && (!layout::windowsAtRest() || PlateBesideItsNote::growing()); ++step) {
       player.wait(100ms);
     }
+    // A window that keeps moving may leave the strip's growth under way when its time is up: the strip ends it soon.
+    for (int step = 0; step < kGrowthSteps && PlateBesideItsNote::growing(); ++step) player.wait(100ms);
     player.screenshotAt(pathOf(shot));
     EXPECT_FALSE(PlateBesideItsNote::growing())
         << shot << ": the broadcast strip was taken bare, growing before a note";

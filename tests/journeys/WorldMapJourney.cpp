@@ -34,6 +34,8 @@
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
 #include "ui/story/PlotHelper.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 #include "world/effect/GO.h"
@@ -733,6 +735,27 @@ void WorldMapJourney::expectEnemyTipsOnTheScreen(rt::Size screen) {
 TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheSmallScreen) { expectEnemyTipsOnTheScreen({1250, 650}); }
 
 TEST_P(WorldMapJourney, AnEnemysTipInAStageFightStaysOnTheLargeScreen) { expectEnemyTipsOnTheScreen({1920, 1080}); }
+
+// The mouse build shows a monster's tip while the pointer rests on it; the fight that the monster starts takes the
+// screen, and the stage's tip goes with the stage. What shows there then is the fight's own tip of the fighter under
+// the pointer, beneath the fight's buttons.
+TEST_P(WorldMapJourney, AMonstersTipGoesWhenItsFightBegins) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show a monster's tip only while a finger holds it";
+  enterFirstStage(kVolcano, {800, 480});
+  const auto tips = TipsVO::getInstance()->bagTipsWin;
+  ASSERT_TRUE(tips);
+  const auto monster = monsters().at(0)->getMonsterInstanceList().at(0);
+  const auto before = server.countReceived(kFightRequest);
+  // The player points at the monster, which shows its tip, and leaves the pointer on it while the captain walks there.
+  const rt::Rect body = monster->character()->globalBounds();
+  player.clickAt({body.x + body.width / 2, body.y + body.height / 2});
+  player.waitUntil("the tip", [&] { return tips->visible(); });
+  player.waitUntil(
+      "the fight", [&] { return server.countReceived(kFightRequest) > before; }, 20s);
+  player.waitFor("jumpFight");
+  player.wait(1s);
+  EXPECT_FALSE(tips->visible()) << "the monster's tip over the fight";
+}
 
 TEST_P(WorldMapJourney, TheTrainingBoxStandsClearOfTheFightsPowerPlates) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1250, 650}}) {

@@ -277,13 +277,32 @@ std::vector<rt::Rect> backdropPartsOf(const Seen& seen) {
   return parts;
 }
 
+using Pieces = std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>;
+
+/// The largest of a window's pieces, in the order they are drawn, that hides none drawn before it: one that does is a
+/// panel that opens over the window, as a report over a battle's screen, and no backdrop of it. The shade that a
+/// group draws beneath its children is their ground, not a piece that they hide.
+rt::Rect largestBackdrop(const Pieces& pieces) {
+  std::vector<size_t> bySize(pieces.size());
+  for (size_t n = 0; n < bySize.size(); ++n) bySize[n] = n;
+  std::ranges::stable_sort(bySize, std::greater{}, [&](size_t n) { return areaOf(pieces[n].first); });
+  for (const size_t n : bySize) {
+    const auto& [box, node] = pieces[n];
+    const auto hides = [&](const auto& earlier) {
+      return !node->isWithin(*earlier.second) && box.contains(earlier.first);
+    };
+    if (std::none_of(pieces.begin(), pieces.begin() + std::ptrdiff_t(n), hides)) return box;
+  }
+  return {};
+}
+
 /// The window's backdrop: its largest piece, with the large pieces that adjoin it, such as a side panel, if that
 /// spans at least half of what the window shows. A shade that a group of the window draws behind its children counts
 /// as a piece. A window without one, such as a bar of buttons, has no frame.
 void findFrames(Scene& scene) {
   constexpr double kLeastShare = 0.5, kSidePanelShare = 0.15;
   std::vector<rt::Rect> spans(scene.windows.size()), largest(scene.windows.size());
-  std::vector<std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>> pieces(scene.windows.size());
+  std::vector<Pieces> pieces(scene.windows.size());
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0) continue;
     for (const rt::Rect& box : backdropPartsOf(seen)) {
@@ -291,9 +310,9 @@ void findFrames(Scene& scene) {
       const size_t window = size_t(seen.window);
       spans[window] = spans[window].united(box);
       pieces[window].emplace_back(box, seen.node);
-      if (areaOf(box) > areaOf(largest[window])) largest[window] = box;
     }
   }
+  for (size_t i = 0; i < scene.windows.size(); ++i) largest[i] = largestBackdrop(pieces[i]);
   for (size_t i = 0; i < scene.windows.size(); ++i) {
     Window& window = scene.windows[i];
     window.coverer = isWithinAny(*window.win, scene.underlayers);

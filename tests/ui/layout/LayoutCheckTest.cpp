@@ -339,6 +339,24 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          rt::stage()->pointerMove({150, 150});
        },
        {"outside the frame at BaseWin(probe):carried.?.?"}},
+      {"a screen without a backdrop, with a report opened over its boxes that is larger than they are together",
+       [](auto&, auto& win) {
+         win->getChildByName("backdrop")->setVisible(false);
+         makeBlock(win, {0, 0, 150, 200}, kParchment)->setName("fighters");
+         makeBlock(win, {150, 10, 100, 30}, kParchment)->setName("title");
+         makeBlock(win, {450, 0, 150, 60}, kParchment)->setName("clock");
+         makeBlock(win, {100, -20, 310, 330}, kParchment)->setName("report");
+       },
+       {}},
+      {"the same report drawn beneath the boxes, as the screen's backdrop",
+       [](auto&, auto& win) {
+         win->getChildByName("backdrop")->setVisible(false);
+         makeBlock(win, {100, -20, 310, 330}, kParchment)->setName("report");
+         makeBlock(win, {0, 0, 150, 200}, kParchment)->setName("fighters");
+         makeBlock(win, {150, 10, 100, 30}, kParchment)->setName("title");
+         makeBlock(win, {450, 0, 150, 60}, kParchment)->setName("clock");
+       },
+       {"outside the frame at BaseWin(probe):clock.?"}},
       {"a ribbon on the top edge",
        [](auto&, auto& win) {
          makeBlock(win, {150, -8, 100, 30});

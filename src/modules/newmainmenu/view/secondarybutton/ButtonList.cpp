@@ -22,13 +22,13 @@ constexpr int kLongestStillColumn = 375;
 /// How far a column turns in a frame as it comes to rest on a whole row.
 constexpr int kSettleStep = 6;
 
-MouseScrollbarOptions columnScrolling() {
+MouseScrollbarOptions columnScrolling(bool ring) {
   const double k = wideScale();
   return {.area = {0, kColumnTop, kColumnWidth * k, kColumnHeight * k},
           .maxPixel = kColumnHeight,
           .moveAccelerate = 10,
           .useMask = true,
-          .ring = true,
+          .ring = ring,
           .hearStagePresses = false};
 }
 
@@ -100,8 +100,11 @@ rt::Point ButtonGrid::placeOf(int n) const {
   return {first_.x - column * cell_.width, first_.y + row * cell_.height};
 }
 
-ButtonColumn::ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight)
-    : viewRoot_(viewRoot), scroller_(rt::make<MouseScrollbar>(viewRoot, columnScrolling())), rowHeight_(rowHeight) {
+ButtonColumn::ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight, bool ring)
+    : viewRoot_(viewRoot),
+      scroller_(rt::make<MouseScrollbar>(viewRoot, columnScrolling(ring))),
+      rowHeight_(rowHeight),
+      ring_(ring) {
   // The column's plate hears the wheel too, between the buttons.
   const rt::Ref<rt::Container> column = viewRoot_->parent();
   (column ? column : viewRoot_)->on(rt::Wheel, {this, &ButtonColumn::onWheel});
@@ -114,14 +117,40 @@ bool ButtonColumn::step(bool snap) {
   settle();
   const bool moving = ButtonList::step(snap);
   scroller_->setMaxPixel(shownCount() * rowHeight_);
+  showEnds();
   if (backdrop_) {
-    // What the full plate leaves below its fifth button, it leaves below the last one.
+    // What the full plate leaves below its fifth button, it leaves below the last one; the sign at the foot stands on
+    // the plate below the window.
     const double margin = std::max(0.0, fullBackdrop_ - kLongestStillColumn * wideScale());
-    const double height = std::min(fullBackdrop_, std::max(shownCount(), 1) * rowHeight_ + margin);
+    double height = std::min(fullBackdrop_, std::max(shownCount(), 1) * rowHeight_ + margin);
+    if (below_ && below_->visible()) height = std::max(height, below_->y() + below_->height() + margin);
     if (backdrop_->height() != height) backdrop_->setHeight(height);
   }
   return moving;
 }
+
+void ButtonColumn::markEnds(const rt::Ref<rt::Node>& above, const rt::Ref<rt::Node>& below) {
+  above_ = above, below_ = below;
+  const rt::Ref<rt::Container> column = viewRoot_->parent();
+  for (const auto& sign : {above_, below_}) {
+    if (!sign) continue;
+    // Over the buttons, which it leaves the presses to.
+    sign->setMouseEnabled(false);
+    if (column) column->addChild(sign);
+    sign->setVisible(false);
+  }
+}
+
+void ButtonColumn::showEnds() {
+  // A ring has no ends; a list shows buttons beyond its top once it is turned from its first row, and beyond its foot
+  // until its last row stands in the window.
+  const bool turns = !ring_ && overflows();
+  const int value = scroller_->value();
+  if (above_) above_->setVisible(turns && value > 0);
+  if (below_) below_->setVisible(turns && value + kLongestStillColumn * wideScale() < scroller_->maxPixel());
+}
+
+bool ButtonColumn::overflows() const { return scroller_->maxPixel() > kLongestStillColumn * wideScale(); }
 
 void ButtonColumn::fitBackdrop(const rt::Ref<rt::Node>& backdrop) {
   backdrop_ = backdrop;
@@ -129,9 +158,9 @@ void ButtonColumn::fitBackdrop(const rt::Ref<rt::Node>& backdrop) {
 }
 
 void ButtonColumn::settle() {
-  // Once a swipe has coasted out, the ring turns on to the nearer whole row, so that no button rests cut by the
+  // Once a swipe has coasted out, the column turns on to the nearer whole row, so that no button rests cut by the
   // window's edges.
-  if (!scroller_->atRest() || rowHeight_ <= 0 || scroller_->maxPixel() <= kLongestStillColumn * wideScale()) return;
+  if (!scroller_->atRest() || rowHeight_ <= 0 || !overflows()) return;
   const int value = scroller_->value();
   const int past = ((value % rowHeight_) + rowHeight_) % rowHeight_;
   if (past == 0) return;
@@ -140,7 +169,7 @@ void ButtonColumn::settle() {
 }
 
 void ButtonColumn::onWheel(rt::PointerEvent& event) {
-  if (event.delta == 0 || rowHeight_ <= 0 || scroller_->maxPixel() <= kLongestStillColumn * wideScale()) return;
+  if (event.delta == 0 || rowHeight_ <= 0 || !overflows()) return;
   // A notch away from the player brings the buttons above the window into it, a notch towards him those below.
   scroller_->clearMovement();
   scroller_->setValue(scroller_->value() + (event.delta > 0 ? -rowHeight_ : rowHeight_));
@@ -148,7 +177,8 @@ void ButtonColumn::onWheel(rt::PointerEvent& event) {
 
 rt::Point ButtonColumn::placeOf(int n) const {
   const int length = scroller_->maxPixel();
-  if (length <= kLongestStillColumn * wideScale()) return ButtonList::placeOf(n);
+  if (!overflows()) return ButtonList::placeOf(n);
+  if (!ring_) return {0, static_cast<double>(n * rowHeight_ - scroller_->value())};
   return {0, std::fmod(length - scroller_->value() + n * rowHeight_, length) - rowHeight_};
 }
 

@@ -67,31 +67,38 @@ class ButtonGrid : public ButtonList {
   double bottom_ = 0;
 };
 
-/// The inside of a folding menu. With more buttons than fit, it is a ring that a swipe turns, and the mouse wheel a row
-/// a notch.
+/// The inside of a folding menu. With more buttons than fit, a swipe turns it, and the mouse wheel a row a notch: as a
+/// ring, or as a list with two ends.
 class ButtonColumn : public ButtonList {
  public:
   /// Masks `viewRoot`, into which each button moves when it first shows.
-  ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight);
+  ButtonColumn(const rt::Ref<rt::Container>& viewRoot, int rowHeight, bool ring);
 
   bool step(bool snap) override;
   MouseScrollbar& scroller() const { return *scroller_; }
   /// The plate behind the column ends below its last button, at most as low as the layout draws it for a full window.
   /// An empty handle changes nothing.
   void fitBackdrop(const rt::Ref<rt::Node>& backdrop);
+  /// Signs at the window's top and foot, over the buttons, each shown while buttons lie beyond that end. Empty handles
+  /// show nothing.
+  void markEnds(const rt::Ref<rt::Node>& above, const rt::Ref<rt::Node>& below);
 
  protected:
   rt::Point placeOf(int n) const override;
 
  private:
   void settle();
+  void showEnds();
   void onWheel(rt::PointerEvent& event);
+  bool overflows() const;
 
   rt::Ref<rt::Container> viewRoot_;
   rt::Ref<MouseScrollbar> scroller_;
   int rowHeight_;
+  bool ring_;
   rt::Ref<rt::Node> backdrop_;
   double fullBackdrop_ = 0;
+  rt::Ref<rt::Node> above_, below_;
 };
 
 }  // namespace kesra::newmainmenu

@@ -69,9 +69,12 @@ void FlagControl::makeTouchLists() {
   for (std::size_t i = 0; i < contents_.size(); ++i) {
     const auto& viewRoot = window_->menus[i].viewRoot;
     if (!viewRoot) continue;
-    const auto column = rt::make<ButtonColumn>(viewRoot, window_->m_BtnHeight);
+    // A swipe turns the touch builds' columns round; the mouse build's have ends, which its signs mark.
+    const auto column = rt::make<ButtonColumn>(viewRoot, window_->m_BtnHeight, isTouchBuild());
     for (const MenuMember& member : foldingMenuKeys()[i].members) column->add(window_->part(member.key));
-    column->fitBackdrop(window_->part(std::string(foldingMenuKeys()[i].view) + ".bg"));
+    const std::string view(foldingMenuKeys()[i].view);
+    column->fitBackdrop(window_->part(view + ".bg"));
+    column->markEnds(window_->part(view + ".moreAbove"), window_->part(view + ".moreBelow"));
     contents_[i] = column;
     columns_.push_back(column);
     lists_.push_back(column);
