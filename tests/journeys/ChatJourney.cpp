@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -33,8 +34,10 @@
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/utils/RectangleUtil.h"
+#include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
@@ -229,6 +232,87 @@ TEST_P(ChatJourney, TheMouseBoxsShadeGoesWithThePointerAfterAPressInIt) {
     player.wait(200ms);
     EXPECT_FALSE(lit());
   }
+}
+
+// The box leaves its presses to the windows beneath it, but the town beneath it is no ground to walk on: a press on
+// its lines, its box or its input does what the box does and walks nobody, and one on the ground beside it walks.
+TEST_P(ChatJourney, APressOnTheBoxWalksNobodyAndOneBesideItWalks) {
+  // Where the box lies over no ground, as the mouse build's history does over the houses at the smallest size, there
+  // is nothing to walk to; the other sizes have it.
+  std::vector<std::string> overGround;
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.waitForRequest(kChatAskNotices);
+    player.wait(1s);
+    const auto chat = panel()->chatWin();
+    // The mouse build's box starts folded where its history would lie over the main screen's entries.
+    if (!isTouch() && !chat->maximised()) player.click("input.maxbtn");
+    player.waitForText("有人一起去打海怪吗");
+    const auto scene = SceneUtils::gameScene();
+    const auto ground = scene->sceneMove();
+    const auto captain = [] { return SceneUtils::sceneRole()->currentPlayer()->position(); };
+    // A point of the area where a press would fall through to the ground, past the box and on no figure.
+    const auto groundIn = [&](rt::Rect area) -> std::optional<rt::Point> {
+      for (double y = area.y + 4; y < area.bottom() - 2; y += 6) {
+        for (double x = area.x + 4; x < area.right() - 2; x += 6) {
+          const auto target = rt::stage()->pointerTargetAt({x, y});
+          if (target->isWithin(*scene) && !target->isWithin(*SceneUtils::sceneRole()) &&
+              ground->hittest(x, y, rt::stage())) {
+            return rt::Point{x, y};
+          }
+        }
+      }
+      return std::nullopt;
+    };
+    const auto pressStill = [&](const std::string& what, std::optional<rt::Point> at) {
+      SCOPED_TRACE(what);
+      if (!at) return;
+      overGround.push_back(what);
+      const rt::Point stood = captain();
+      player.clickAt(*at);
+      player.wait(1500ms);
+      EXPECT_EQ(captain(), stood) << "the captain walked at a press on " << what << " at " << at->x << "," << at->y;
+    };
+    const auto pressInput = [&] {
+      pressStill("the input", player.find(row("textInput"))->globalBounds().center());
+      EXPECT_TRUE(rt::stage()->focus().as<rt::TextBox>()) << "the press left the input";
+      rt::stage()->setFocus(nullptr);
+    };
+    rt::Rect box;
+    if (isTouch()) {
+      box = player.find("minchat.input")->globalBounds();
+      pressStill("the small view", groundIn(box));
+      EXPECT_FALSE(chat->maximised()) << "the small view opened the box";
+      player.click("minchat.maxchat");
+      ASSERT_TRUE(chat->maximised());
+      // The full view's shade takes its presses.
+      pressStill("the history", player.find("maxchat.content")->globalBounds().center());
+      pressInput();
+      player.click(row("minbtn"));
+      ASSERT_FALSE(chat->maximised());
+    } else {
+      ASSERT_TRUE(chat->maximised());
+      const auto backdrop = chat->widget("maxchat.diashy");
+      box = backdrop->globalBounds();
+      pressStill("a line", groundIn(chat->lineBacks()->globalBounds()));
+      pressStill("the box", groundIn({box.x, chat->lineBacks()->globalBounds().bottom(), box.width,
+                                      box.bottom() - chat->lineBacks()->globalBounds().bottom()}));
+      EXPECT_EQ(backdrop->alpha(), 1) << "the box is not lit under the pointer";
+      pressInput();
+    }
+    // Beside the box, on the ground and on no piece of the main screen, a press walks.
+    const auto beside = groundIn({box.right() + 30, box.y, 200, box.height});
+    if (!beside) return;
+    overGround.push_back("beside");
+    const rt::Point stood = captain();
+    player.clickAt(*beside);
+    player.wait(1500ms);
+    EXPECT_NE(captain(), stood) << "a press on the ground beside the box walked nobody";
+  });
+  const auto pressed = isTouch() ? std::vector<std::string>{"the small view", "beside"}
+                                 : std::vector<std::string>{"a line", "the box", "beside"};
+  for (const auto& what : pressed)
+    EXPECT_TRUE(std::ranges::find(overGround, what) != overGround.end()) << what << " at no size";
 }
 
 TEST_P(ChatJourney, EachChannelSpeaksOnItsOwnAndTheServerRefusalsShowAsHints) {

@@ -27,6 +27,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/Markup.h"
 #include "ui/utils/ScreenClass.h"
+#include "world/scene/layer/GameSceneConfig.h"
 
 namespace kesra::chat {
 namespace {
@@ -229,6 +230,10 @@ void ChatWin::init() {
   if (folded_) fold();
   placeHistory();
   if (SmiliesData::getInstance()->smiliesIsInit) addExpresssion();
+  auto& covers = GameSceneConfig::get().groundCovers;
+  if (const rt::Callback<bool(rt::Point)> box{this, &ChatWin::liesAt}; std::ranges::find(covers, box) == covers.end()) {
+    covers.push_back(box);
+  }
   raise(kBuilt);
 }
 
@@ -642,12 +647,17 @@ void ChatWin::showFoldedRow(bool shown) {
   }
 }
 
-void ChatWin::onPointerMove(const rt::Event& event) {
-  const auto& move = static_cast<const rt::PointerEvent&>(event);
-  const rt::Point at{move.stageX, move.stageY};
+bool ChatWin::liesAt(rt::Point at) const {
+  if (!isShowing()) return false;
   const auto over = [&](const rt::Ref<rt::Node>& part) {
-    return part && part->isOnStage() && part->visible() && part->globalBounds().contains(at);
+    if (!part || !part->isOnStage() || !part->globalBounds().contains(at)) return false;
+    for (const rt::Node* shown = part.get(); shown; shown = shown->parent().get()) {
+      if (!shown->visible()) return false;
+    }
+    return true;
   };
+  // The touch builds' box is its full view, or folded its small view and the button that opens it.
+  if (!isWebBuild()) return maximised() ? over(fullView_) : over(minHolder_) || over(maxButton_);
   // A group's bounds hold its hidden pieces too: the folded history counts only while it shows, the input row is what
   // shows of it (the folded box's tabs and closed list of channels are away), and the box folded to its button for a
   // fight is that button alone.
@@ -656,12 +666,18 @@ void ChatWin::onPointerMove(const rt::Event& event) {
     if (!row) return over(inputRow_);
     return over(inputRow_) && std::ranges::any_of(row->children(), over);
   };
+  // The plates of the history's lines reach a little past its backdrop.
+  return (maximised() && (over(backdrop_) || over(lineBacks_))) || (foldedToButton() ? over(maxButton_) : overRow()) ||
+         over(smilies_);
+}
+
+void ChatWin::onPointerMove(const rt::Event& event) {
+  const auto& move = static_cast<const rt::PointerEvent&>(event);
+  const rt::Point at{move.stageX, move.stageY};
   // A window over the box keeps the pointer to itself: the box beneath it does not light up through it.
   const auto hit = rt::stage()->pointerTargetAt(at);
   const bool covered = !hit->isWithin(*this) && drawnOver(*hit, *this);
-  const bool inside =
-      isShowing() && !covered &&
-      ((maximised() && over(backdrop_)) || (foldedToButton() ? over(maxButton_) : overRow()) || over(smilies_));
+  const bool inside = !covered && liesAt(at);
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
   inside ? onRollOver() : onRollOut();

@@ -76,6 +76,9 @@ class ChatWin : public BaseWin {
   /// again when the menu folds, if it was unfolded before.
   void setUnderMainMenu(bool under);
 
+  /// Whether a shown part of the box lies at a point of the stage: there the box leaves a press to a window beneath
+  /// it, but the scene's ground does not take it for a walk.
+  bool liesAt(rt::Point at) const;
   int channelType() const { return channelType_; }
   int currentChannelType() const { return currentChannelType_; }
   bool maximised() const;

@@ -1,5 +1,7 @@
 #include "world/scene/layer/GameSceneConfig.h"
 
+#include <algorithm>
+
 #include "data/model/ClientConfigVO.h"
 #include "res/preload/PreloadVO.h"
 
@@ -11,6 +13,10 @@ std::string GameSceneConfig::folderOf(int sceneID) {
 
 int GameSceneConfig::preloadType() {
   return clientConfig()->SCENE_MAP_FILE_TYPE == "png" ? PreloadVO::kImage : PreloadVO::kLibrary;
+}
+
+bool GameSceneConfig::groundCoveredAt(rt::Point point) const {
+  return std::ranges::any_of(groundCovers, [&](const auto& covers) { return covers && covers(point); });
 }
 
 }  // namespace kesra

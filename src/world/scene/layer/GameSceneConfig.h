@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/core/App.h"
+#include "runtime/core/Geometry.h"
 
 namespace kesra {
 
@@ -20,6 +22,11 @@ struct GameSceneConfig {
 
   /// The marker that is left at a walk's target, and the one under a held pointer.
   rt::Ref<Sprite> cursor1, cursor2;
+  /// Parts of the main screen that lie over the scene and leave their presses to the windows beneath them, but not to
+  /// the ground: a press on one walks nobody. Each says whether it lies at a point of the stage.
+  std::vector<rt::Callback<bool(rt::Point)>> groundCovers;
+  /// Whether one of them lies at the point.
+  bool groundCoveredAt(rt::Point point) const;
 };
 
 }  // namespace kesra

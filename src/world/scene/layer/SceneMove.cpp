@@ -69,7 +69,9 @@ bool SceneMove::hittest(double x, double y, const rt::Ref<rt::Node>& space) cons
   return ground_->graphics().contains(space ? globalToLocal(space->localToGlobal({x, y})) : rt::Point{x, y});
 }
 
-bool SceneMove::isPointerOnGround() const { return hittest(mouseX(), mouseY()); }
+bool SceneMove::isPointerOnGround() const {
+  return hittest(mouseX(), mouseY()) && !GameSceneConfig::get().groundCoveredAt(rt::stage()->pointerPosition());
+}
 
 rt::Point SceneMove::pointerTarget() const {
   if (!limit_) return {mouseX(), mouseY()};
