@@ -1506,6 +1506,28 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWith
   EXPECT_FALSE(anIconShows()) << "a buff icon over the replay's result";
 }
 
+/// A skill sets the fighters on a black stage with its name in a banner across it: the island's buff icons, which stand
+/// over the fight, go dark with the stage rather than stay bright over the banner, and come back when it is lit again.
+TEST_P(TimedEventJourney, TheIslandsBuffIconsGoDarkWithTheFightsBlackStage) {
+  constexpr rt::Size size{800, 480};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), size);
+  heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
+  player.waitUntil("the buffs in the fight", anIconShows);
+  player.waitUntil(
+      "a skill's black stage", [&] { return player.sees("blackBG"); }, kEventLongestFight);
+  EXPECT_FALSE(anIconShows()) << "a buff icon bright over the black stage";
+  screenshot("event-island-fight-black-stage");
+  player.waitUntil(
+      "the stage lit again", [&] { return !player.sees("blackBG"); }, kEventLongestFight);
+  if (heard->count(FightNote::PLAYBACK_END) == 0) {
+    EXPECT_TRUE(anIconShows()) << "the buffs back after the skill";
+  }
+}
+
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
 
 using TimedEventScreens = Journey;
