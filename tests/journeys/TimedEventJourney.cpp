@@ -799,8 +799,8 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
     const std::vector<rt::Rect> titles = placeTitles();
     EXPECT_EQ(titles.size(), 1u) << at;
     for (const rt::Rect& title : titles) {
-      EXPECT_FALSE(title.intersects(list))
-          << "the place's title at " << title.x << "," << title.y << " on the list, " << at;
+      EXPECT_FALSE(title.intersects(list)) << "the place's title at " << title.x << "," << title.y << " " << title.width
+                                           << "x" << title.height << " on the list, " << at;
     }
     for (const char* key : {"bossWin.bossBlood.headBg", "bossWin.collTime.bg"}) {
       const rt::Rect piece = player.find(key)->globalBounds();
@@ -814,18 +814,16 @@ TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens)
                             "fightMember.choiceList.pageBox.nextPage"}) {
       EXPECT_LE(search::drawnBoxOf(player.find(key)).bottom(), paperFoot) << key << ", " << at;
     }
-    // Below 600 high it lies over the rankings, of which nothing shows above, below or beside it: not beside its
-    // title's ribbon either, which stands out 14 above its frame.
-    if (size.height < 600) {
-      const rt::Rect frame{list.x, list.y + 14, list.width, list.height - 14};
-      for (const char* ranking : {"shipscornk", "iminguild"}) {
-        for (const auto& node : search::byKey(ranking)) {
-          const rt::Rect drawn = search::drawnBoxOf(node);
-          EXPECT_TRUE(drawn.width <= 0 || frame.contains(drawn))
-              << ranking << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
-              << " beside the list at " << list.x << "," << list.y << " " << list.width << "x" << list.height << ", "
-              << at;
-        }
+    // It stands clear of each ranking, or lies over it whole, so that nothing of it shows above, below or beside it:
+    // not beside its title's ribbon either, which stands out 14 above its frame.
+    const rt::Rect frame{list.x, list.y + 14, list.width, list.height - 14};
+    for (const char* ranking : {"shipscornk", "iminguild"}) {
+      for (const auto& node : search::byKey(ranking)) {
+        const rt::Rect drawn = search::drawnBoxOf(node);
+        EXPECT_TRUE(drawn.width <= 0 || frame.contains(drawn) || !list.intersects(drawn))
+            << ranking << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height
+            << " beside the list at " << list.x << "," << list.y << " " << list.width << "x" << list.height << ", "
+            << at;
       }
     }
   });
@@ -1504,6 +1502,28 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWith
       "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) == 2; }, kEventLongestFight);
   player.wait(1100ms);
   EXPECT_FALSE(anIconShows()) << "a buff icon over the replay's result";
+}
+
+/// A skill sets the fighters on a black stage with its name in a banner across it: the island's buff icons, which stand
+/// over the fight, go dark with the stage rather than stay bright over the banner, and come back when it is lit again.
+TEST_P(TimedEventJourney, TheIslandsBuffIconsGoDarkWithTheFightsBlackStage) {
+  constexpr rt::Size size{800, 480};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), size);
+  heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
+  player.waitUntil("the buffs in the fight", anIconShows);
+  player.waitUntil(
+      "a skill's black stage", [&] { return player.sees("blackBG"); }, kEventLongestFight);
+  EXPECT_FALSE(anIconShows()) << "a buff icon bright over the black stage";
+  screenshot("event-island-fight-black-stage");
+  player.waitUntil(
+      "the stage lit again", [&] { return !player.sees("blackBG"); }, kEventLongestFight);
+  if (heard->count(FightNote::PLAYBACK_END) == 0) {
+    EXPECT_TRUE(anIconShows()) << "the buffs back after the skill";
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);

@@ -67,12 +67,6 @@ constexpr Listed kOrdered[] = {
     {"row cut", "chargerank::ChargeRankTwoWin(com.quorin.swc.Chargerank2):chargeRank_rec.right_rec.?",
      "On the touch builds the tiers' list is four rows less 10 pixels high and its rows overlap by 2, so the fourth "
      "row shows without its lower edge."},
-    {"off the screen", "chargerank::ChargeRankWin(com.quorin.swc.Chargerank)",
-     "The mouse build's ranking list is 630 wide and 197 high and its tiers' list 188 wide and 326 high: a screen 800 "
-     "wide and 480 high holds them neither side by side nor one above the other, and the window stands centred on it."},
-    {"off the screen", "chargerank::ChargeRankTwoWin(com.quorin.swc.Chargerank2)",
-     "The mouse build's ranking list is 630 wide and 197 high and its tiers' list 188 wide and 326 high: a screen 800 "
-     "wide and 480 high holds them neither side by side nor one above the other, and the window stands centred on it."},
     {"outside the frame", "fight::FightGUIWnd:winOrLost0.?",
      "As a fight ends its emblem spins in from twice its size over half a second, over the result panel that fades in, while the two power plates fade out at the top of the field."},
     {"outside the frame", "fight::FightGUIWnd:redFillHalf0.?",

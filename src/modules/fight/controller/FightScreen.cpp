@@ -4,6 +4,7 @@
 #include "data/model/MainType.h"
 #include "engine/FZObj.h"
 #include "engine/display/StateImage.h"
+#include "modules/fight/model/FightNote.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightGUIWnd.h"
 #include "modules/fight/view/FightMain.h"
@@ -37,6 +38,8 @@ void fadeFrom(const rt::Ref<rt::Node>& node, double from, double to, rt::Seconds
 void FightScreen::onMade() {
   view_->m_FightMapRoot->m_OnMouseOver = {this, &FightScreen::onMouseOverFighter};
   view_->m_FightMapRoot->m_OnMouseOut = {this, &FightScreen::onMouseOutFighter};
+  view_->m_FightMapRoot->m_OnStageShaded = {this,
+                                            [](bool shaded) { rt::sendNotification(FightNote::STAGE_SHADED, shaded); }};
 }
 
 void FightScreen::onFrame() {

@@ -42,6 +42,8 @@ inline constexpr char SEND_FIGHT_RESOURCE_LOAD_COMPLETE[] = "fightCommandSendFig
 inline constexpr char SEND_LILIAN_COMPLETE[] = "fightCommandfightCommand";  ///< Body: the practice points.
 inline constexpr char SHOW_ISLAND_BUFFER[] = "showIslandBuffer";            ///< Body: none, or a map with "otherVIP".
 inline constexpr char PLAYBACK_END[] = "onFightMoviePlayAllEnd";
+/// Body: true when the fight's stage goes black behind or over its fighters for a skill, false when it is lit again.
+inline constexpr char STAGE_SHADED[] = "fightStageShaded";
 inline constexpr char PLAY_FIGHT_RESEE[] = "PLAY_FIGHT_RESEE";
 inline constexpr char REFRESH_QUICK_TASK_BOARD[] = "refreshQuickTaskBoard";
 /// Body: true when a fight's view comes over the screen, false when it has gone, whether the fight took place or not.

@@ -33,6 +33,9 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
 
   /// Set before the fighters are made. The event's current target is the fighter.
   rt::Callback<void(rt::PointerEvent&)> m_OnMouseOver, m_OnMouseOut;
+  /// Told true when the stage goes black behind the fighters or a black mask comes over them, false when neither is
+  /// left, so that what other screens keep over the fight can go dark with it.
+  rt::Callback<void(bool)> m_OnStageShaded;
 
   /// Takes the layout file's root element.
   void initPosition(const rt::Xml& layout);
@@ -132,6 +135,8 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
 
   SkillCues cues_;
   rt::Callback<> m_OnPlayPlateEnd;
+  bool blackMaskShown_ = false, stageShaded_ = false;
+  void tellStageShade();
   int m_QuackIndex = kShakeIdle;
 };
 

@@ -156,11 +156,24 @@ void FightContainer::runSkillBG(const TimedCue& cue) {
   }
 }
 
-void FightContainer::setBlackBGVisible(bool visible) { m_BlackBG->setVisible(visible); }
+void FightContainer::setBlackBGVisible(bool visible) {
+  m_BlackBG->setVisible(visible);
+  tellStageShade();
+}
 
 void FightContainer::setWhiteBGVisible(bool visible) { m_WhiteBG->setVisible(visible); }
 
-void FightContainer::blackMaskIn(bool in) { m_BlackMask->fade(in); }
+void FightContainer::blackMaskIn(bool in) {
+  m_BlackMask->fade(in);
+  blackMaskShown_ = in;
+  tellStageShade();
+}
+
+void FightContainer::tellStageShade() {
+  const bool shaded = m_BlackBG->visible() || blackMaskShown_;
+  if (shaded == std::exchange(stageShaded_, shaded)) return;
+  if (m_OnStageShaded) m_OnStageShaded(shaded);
+}
 
 void FightContainer::whiteMaskIn(bool in) { m_WhiteMask->fade(in); }
 

@@ -118,6 +118,7 @@ ActivityMediator::ActivityMediator(const rt::Ref<ActivityPanel>& panel) : BasicM
   registerNotification(fight::FightNote::RECORD_RECEIVED, {this, &Self::onFightRecord});
   registerNotification(fight::FightNote::SHOW_ISLAND_BUFFER, {this, &Self::onIslandBuffer});
   registerNotification(fight::FightNote::PLAYBACK_END, {this, &Self::onPlaybackEnd});
+  registerNotification(fight::FightNote::STAGE_SHADED, {this, &Self::onStageShaded});
   panel->on(ActivityEvent::ACTIVITY_EVENT, {this, &Self::onAction});
 }
 
@@ -592,6 +593,10 @@ void ActivityMediator::onIslandBuffer(const rt::Notification& note) {
   if (!window) return;
   if (note.body.isMap()) return window->buffIconShow(true, rt::toInt(note.body["otherVIP"]));
   window->buffIconShow(false);
+}
+
+void ActivityMediator::onStageShaded(const rt::Notification& note) {
+  if (const auto window = panel_->builtIslandWin()) window->shadeFightIcons(static_cast<bool>(note.body));
 }
 
 void ActivityMediator::onPlaybackEnd(const rt::Notification&) {

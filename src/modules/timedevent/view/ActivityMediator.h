@@ -83,6 +83,7 @@ class ActivityMediator : public BasicMediator {
   void onFightRecord(const rt::Notification& note);
   void onIslandBuffer(const rt::Notification& note);
   void onPlaybackEnd(const rt::Notification& note);
+  void onStageShaded(const rt::Notification& note);
 
   // Pushes
   void read30229(const rt::Notification& note);

@@ -424,12 +424,35 @@ rt::Point IslandWin::fightPosition(bool left) const {
 
 void IslandWin::hideFightIcons() {
   if (!dic || !ownIcon_ || !isFight_) return;
+  shadedIcons_.reset();
+  ownIcon_->setVisible(false);
+  otherIcon_->setVisible(false);
+}
+
+void IslandWin::shadeFightIcons(bool shaded) {
+  if (!dic || !ownIcon_) return;
+  if (!shaded || !isFight_) {
+    if (const auto shown = std::exchange(shadedIcons_, std::nullopt); shown && isFight_) {
+      ownIcon_->setVisible(shown->first);
+      otherIcon_->setVisible(shown->second);
+    }
+    return;
+  }
+  if (shadedIcons_) return;
+  shadedIcons_ = std::pair{ownIcon_->visible(), otherIcon_->visible()};
   ownIcon_->setVisible(false);
   otherIcon_->setVisible(false);
 }
 
 void IslandWin::buffIconShow(bool shown, int otherVIP) {
   if (!dic || !ownIcon_) return;
+  const bool dark = shadedIcons_.has_value() && isFight_;
+  shadedIcons_.reset();
+  placeBuffIcons(shown, otherVIP);
+  if (dark) shadeFightIcons(true);
+}
+
+void IslandWin::placeBuffIcons(bool shown, int otherVIP) {
   ownIcon_->setVisible(false);
   otherIcon_->setVisible(false);
   if (isFight_ && shown && otherVIP >= 0) {

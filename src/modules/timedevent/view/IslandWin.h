@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "modules/timedevent/model/SiegeMessages.h"
@@ -48,6 +50,8 @@ class IslandWin : public EventWin {
   void buffIconShow(bool shown = false, int otherVIP = -1);
   /// The fight's result comes over the stage: the icons of its two sides go with the fighters under its shade.
   void hideFightIcons();
+  /// The fight's stage goes black for a skill, or is lit again: the icons go dark with it and come back after.
+  void shadeFightIcons(bool shaded);
   void visibleUI(bool shown);
   void closeInterface();
 
@@ -87,6 +91,9 @@ class IslandWin : public EventWin {
   // Buff icons
   rt::Ref<Graph> ownIcon_, otherIcon_, leftIcon_, rightIcon_;
   rt::Point movePosition_;
+  void placeBuffIcons(bool shown, int otherVIP);
+  /// While the fight's stage is black: whether each icon (own, other) showed before it went dark.
+  std::optional<std::pair<bool, bool>> shadedIcons_;
   rt::Filters otherFilters_;
   rt::Ref<TweenChainAnimation> glow_;
   int attackLevel_ = 0, defenceLevel_ = 0, hpBonus_ = 0;
