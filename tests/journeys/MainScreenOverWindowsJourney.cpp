@@ -40,6 +40,7 @@
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/GameSceneConfig.h"
 #include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
@@ -360,12 +361,14 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
     const auto roles = SceneUtils::sceneRole();
     const auto captain = SceneUtils::currentPlayer();
     // A press on the sand walks him there, and so does one on his own figure where it stands over the sand: the
-    // press passes on to the scene. On the large screen his figure reaches far up the beach above his feet.
+    // press passes on to the scene. On the large screen his figure reaches far up the beach above his feet. The
+    // chat's box lets presses through to what lies under it but walks nobody.
     const auto onTheSand = [&](rt::Point at) {
       const auto ground = scene->gameScene->sceneMove();
       const rt::Point spot = ground->globalToLocal(at);
       const auto target = rt::stage()->pointerTargetAt(at);
-      return (target == ground || (target && captain->contains(target))) && ground->hittest(spot.x, spot.y);
+      return (target == ground || (target && captain->contains(target))) && ground->hittest(spot.x, spot.y) &&
+             !GameSceneConfig::get().groundCoveredAt(at);
     };
     const auto untilHeStands = [&] {
       for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
