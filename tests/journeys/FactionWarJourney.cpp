@@ -364,6 +364,20 @@ TEST_P(FactionWarJourney, TheStarsStandOverTheRoundsRisingLosses) {
   screenshot("faction-stars-over-losses");
 }
 
+/// A fleet that sets off after the others are home ends the round's playback a second time: the stars that the first
+/// end opened stay open, and are not asked for again.
+TEST_P(FactionWarJourney, ASecondEndOfTheRoundLeavesTheStarsOpen) {
+  enterTheFirstRound({800, 480});
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  const int asked = server.countReceived(10346);
+  const auto view =
+      rt::facade().retrieveMediator("ForcesWarFightMediator")->viewComponent().cast<forceswar::ForcesWarFightWin>();
+  view->map()->dispatch(rt::Event(forceswar::FIGHT_OVER, true));
+  player.wait(std::chrono::milliseconds(800));
+  EXPECT_TRUE(player.sees("InfluenceStar.close")) << "the second end closed the stars";
+  EXPECT_EQ(server.countReceived(10346), asked);
+}
+
 TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
   enterInState(1, {1920, 1080});
   openEntry();

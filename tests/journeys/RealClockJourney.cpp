@@ -87,9 +87,8 @@ class RealClockJourney : public BothBuildsJourney {
     player.click("goFight");
   }
 
-  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on;
-  /// with `lateField` it may come later, as it arrives, and must come then.
-  void fightTheNextMonster(int fight, bool lateField = false) {
+  /// Walks to the stage's next monster until its fight begins.
+  void walkIntoTheNextMonster() {
     player.waitUntil("a monster",
                      [] { return rt::stage()->mouseChildren() && !SceneUtils::sceneRole()->getAllMonster().empty(); });
     const auto monster = SceneUtils::sceneRole()->getAllMonster().front();
@@ -98,10 +97,16 @@ class RealClockJourney : public BothBuildsJourney {
       const double x = std::min(SceneUtils::currentPlayer()->x() + kStride, monster->x());
       return SceneUtils::sceneRole()->localToGlobal({x, monster->y()});
     };
-    const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
     // The mouse build's task tracer may stand over the monster; the player folds it first.
     if (player.sees("max.minbtn")) player.click("max.minbtn");
     player.clickAtUntil(towardsIt, "the fight", [&] { return player.sees("leftFighting"); });
+  }
+
+  /// Walks to the stage's next monster and watches the fight, whose field must be there from its first frames on;
+  /// with `lateField` it may come later, as it arrives, and must come then.
+  void fightTheNextMonster(int fight, bool lateField = false) {
+    const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+    walkIntoTheNextMonster();
     player.waitUntil(
         "the fight's files", [&] { return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > loaded; }, 60s);
     // The loading's black screen fades out over half a second; a machine slowed down by the sanitizers may need
@@ -315,6 +320,21 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+/// A stage fight skipped as soon as its skip shows: its result comes, and stands until the player leaves it.
+TEST_P(RealClockJourney, ASkippedFightShowsItsResult) {
+  player.logIn(GetParam(), isTouch() ? rt::Size{800, 480} : rt::Size{1250, 650});
+  heard->listen({FightNote::PLAYBACK_END});
+  enterStage();
+  walkIntoTheNextMonster();
+  player.click(player.waitFor("jumpFight", 30s));
+  player.waitUntil(
+      "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) > 0; }, 60s);
+  player.wait(2500ms);
+  EXPECT_TRUE(SceneUtils::gameSceneInstance()->isFightState) << "the stage again";
+  EXPECT_TRUE(player.sees("winOrLost")) << "no result";
+  screenshot("real-skipped-result");
 }
 
 /// A replay of the stage challenge, opened from its column, and its result left at the first press.

@@ -761,6 +761,24 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
   EXPECT_FALSE(player.sees("xilia"));
 }
 
+TEST_P(StoryInBothBuilds, ALostFightSkippedShowsItsDefeat) {
+  server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
+  player.logIn(GetParam(), {800, 480});
+  openPalmIsland();
+  fightFirstStage();
+  waitForStage();
+  player.waitForText("历练值已经够");
+  player.click("closeBtn");
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  walkToTheMonster();
+  player.click(player.waitFor("jumpFight", 10s));
+  player.waitUntil(
+      "the fight's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 30s);
+  player.wait(2500ms);
+  EXPECT_TRUE(SceneUtils::gameSceneInstance()->isFightState) << "the stage again";
+  EXPECT_TRUE(player.sees("winOrLost")) << "no defeat shown";
+}
+
 TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdviceFollows) {
   server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
   player.logIn(GetParam());
