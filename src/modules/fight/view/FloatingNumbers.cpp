@@ -301,10 +301,12 @@ FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int
     return true;
   };
   // A number set aside nearer another fighter than its own reads as the other's: the places on its own fighter's side
-  // of the line halfway to each neighbour come first, and the others only where none of those is clear.
+  // of the line halfway to each neighbour come first, and the others only where none of those is clear. Its own
+  // random start offset counts in where it stands.
   const auto staysOwn = [&](rt::Point by) {
+    const rt::Point at = fresh.offset + by;
     return std::ranges::all_of(neighbours, [&](rt::Point other) {
-      return by.x * other.x + by.y * other.y < (other.x * other.x + other.y * other.y) / 2;
+      return at.x * other.x + at.y * other.y < (other.x * other.x + other.y * other.y) / 2;
     });
   };
   // The nearest clear place; in a crowd where none is, the least covered of the places weighed before the budget

@@ -10,8 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "runtime/core/Log.h"
-
 namespace rt {
 namespace {
 
@@ -38,7 +36,7 @@ std::optional<std::string> findOpener() {
 bool AddressOpener::open(std::string_view address, Callback<> unopened) {
   const auto opener = findOpener();
   if (!opener) {
-    log("cannot open a browser: this desktop has no xdg-open");
+    fault_("cannot open a browser: this desktop has no xdg-open");
     return false;
   }
   // The address is the opener's only argument, and no shell reads it.
@@ -46,7 +44,7 @@ bool AddressOpener::open(std::string_view address, Callback<> unopened) {
   char* arguments[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (const int failure = posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environ)) {
-    log(fmt::format("cannot open a browser: {} does not start ({})", program, failure));
+    fault_(fmt::format("cannot open a browser: {} does not start ({})", program, failure));
     return false;
   }
   started_.push_back({pid, std::chrono::steady_clock::now(), std::move(unopened)});
@@ -63,7 +61,7 @@ void AddressOpener::poll() {
     // An opener collected elsewhere (-1) has an end that is not known, and is taken at its word.
     const bool failed = ended == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     if (failed && now - opener.at <= kFailureWindow) {
-      log(fmt::format("the browser did not open a page: xdg-open ended with status {}", status));
+      fault_(fmt::format("the browser did not open a page: xdg-open ended with status {}", status));
       unopened.push_back(opener.unopened);
     }
     return true;

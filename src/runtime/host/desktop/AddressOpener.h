@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -22,6 +24,9 @@ class AddressOpener {
   /// its place and ends with it later says nothing of the page.
   static constexpr std::chrono::seconds kFailureWindow{10};
 
+  /// `fault` keeps the lines of what went wrong where the host keeps its faults.
+  explicit AddressOpener(std::function<void(std::string_view)> fault) : fault_(std::move(fault)) {}
+
   /// Starts the opener for the address. False, and no call of `unopened`, when there is none or it cannot start.
   bool open(std::string_view address, Callback<> unopened);
   /// Collects the openers that have ended, and calls back each that failed within the window.
@@ -34,6 +39,7 @@ class AddressOpener {
     Callback<> unopened;
   };
 
+  std::function<void(std::string_view)> fault_;
   std::vector<Started> started_;
 };
 

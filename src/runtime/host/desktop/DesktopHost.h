@@ -63,7 +63,7 @@ class DesktopHost : public Host {
   SilentAudio silence_{*this};
   std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
   std::mt19937_64 randomBits_{std::random_device()()};
-  AddressOpener addressOpener_;
+  AddressOpener addressOpener_{[this](std::string_view line) { log(Severity::Fault, line); }};
 
   std::deque<NativeDialog> dialogs_;
   Ref<DialogView> dialogView_;
