@@ -562,6 +562,27 @@ TEST_P(DailyPlayJourney, OnTheLargeScreenTheChainTrackerStandsClearOfTheTaskTrac
   }
 }
 
+/// On the small screen's low card the tip "强化一次武器" is too wide for one line: it takes two, of three characters
+/// each, and leaves none alone on the last, inside the card.
+TEST_P(DailyPlayJourney, TheChainTrackersTipSharesItsCharactersOutOverItsLines) {
+  server.prepare([](Player& peer) { peer.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam(), {800, 480});
+  player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+  const auto tip = player.find("RightBtnicon.wenbens").cast<TextField>();
+  ASSERT_TRUE(tip);
+  ASSERT_EQ(tip->numLines(), 2);
+  EXPECT_EQ(tip->getLineLength(0), 3);
+  EXPECT_EQ(tip->getLineLength(1), 3);
+  const rt::Rect card = player.find("RightBtnicon.bg")->globalBounds();
+  for (int line = 0; line < 2; ++line) {
+    const auto ink = tip->getLineInkBounds(line);
+    ASSERT_TRUE(ink);
+    const rt::Point from = tip->localToGlobal({ink->x, ink->y});
+    const rt::Rect shown{from.x, from.y, ink->width, ink->height};
+    EXPECT_TRUE(card.contains(shown)) << "line " << line << " from " << shown.x << " to " << shown.right();
+  }
+}
+
 TEST_P(DailyPlayJourney, BelowTheLargeScreenTheChainTrackerLeavesTheButtonsAtTheRightEdgeFree) {
   server.prepare([](Player& peer) {
     peer.state<sandbox::Tasks>().putTheChainUnderWay();

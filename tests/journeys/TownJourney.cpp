@@ -166,6 +166,30 @@ TEST_P(TownJourney, WalkingKeepsToTheGroundMovesTheCameraAndIsReported) {
   EXPECT_EQ(me()->character()->movieState, UnitGraph::kWaiting);
 }
 
+/// On the screen 800x480 the chat's small view lies over the quay's left part, and above it the quay's top edge shows
+/// as a thin band: a press there, a little above the ground's edge where the painted cobbles still run, walks the
+/// player left, as a press on the small view does, on to the quay's left end.
+TEST_P(TownJourney, PressesOnTheQuaysTopEdgeWalkThePlayerToItsLeftEnd) {
+  if (!isTouch()) GTEST_SKIP() << "only the touch builds show the chat's small view over the quay";
+  enterQuietTown(rt::Size{800, 480});
+  player.wait(1s);
+  for (const rt::Point press : {rt::Point{290, 271}, rt::Point{215, 270}, rt::Point{250, 262}, rt::Point{60, 340}}) {
+    const double before = me()->position().x;
+    player.clickAt(press);
+    player.wait(4s);
+    if (player.sees("npcDialog.close")) {
+      // The hostess stands on the quay's top row there; a press on her is hers.
+      player.click("npcDialog.close");
+      player.wait(500ms);
+      continue;
+    }
+    EXPECT_LT(me()->position().x, before) << "a press at " << press.x << "," << press.y << " walks the player left";
+    EXPECT_TRUE(SceneUtils::gameScene()->sceneMove()->hittest(me()->position().x, me()->position().y))
+        << "he stops on the ground";
+  }
+  EXPECT_LT(me()->position().x, 150) << "the quay's left end is reached";
+}
+
 TEST_P(TownJourney, AReleaseOnAnotherPlayerEndsTheHold) {
   enterQuietTown();
   showOthers();

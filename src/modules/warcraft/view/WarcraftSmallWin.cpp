@@ -1,5 +1,7 @@
 #include "modules/warcraft/view/WarcraftSmallWin.h"
 
+#include <cmath>
+
 #include "data/model/vo/sheetvo/MissionSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/text/TextField.h"
@@ -9,6 +11,26 @@
 #include "runtime/text/Markup.h"
 
 namespace kesra::warcraft {
+namespace {
+
+/// A tip over two lines or more shares its characters out evenly over them, so that no character stands alone on the
+/// last: the field takes the narrowest width that keeps the number of lines, centred in the area the layout gave it.
+void balanceLines(TextField& field, const rt::Rect& area) {
+  field.setX(area.x);
+  field.setWidth(area.width);
+  const int lines = field.numLines();
+  if (lines < 2) return;
+  double width = area.width;
+  while (width > 1) {
+    field.setWidth(width - 1);
+    if (field.numLines() != lines) break;
+    --width;
+  }
+  field.setWidth(width);
+  field.setX(area.x + std::floor((area.width - width) / 2));
+}
+
+}  // namespace
 
 void WarcraftSmallWin::init() {
   BaseWin::init();
@@ -32,9 +54,11 @@ void WarcraftSmallWin::showModel(const task::TaskList& list) {
   const auto& current = *list.back();
   if (current.state == task::kInProgress || current.state == task::kClaimable) {
     const char* colour = current.state == task::kInProgress ? "#ffffff" : "#10f019";
-    widget<TextField>("RightBtnicon.wenbens")
-        ->setHtmlText(std::string("<font color='") + colour + "'>" + rt::escapeMarkup(current.obj->Mission_Tips) +
-                      "</font>");
+    const auto tip = widget<TextField>("RightBtnicon.wenbens");
+    if (!tipArea_) tipArea_ = rt::Rect{tip->x(), tip->y(), tip->width(), tip->height()};
+    tip->setHtmlText(std::string("<font color='") + colour + "'>" + rt::escapeMarkup(current.obj->Mission_Tips) +
+                     "</font>");
+    balanceLines(*tip, *tipArea_);
   }
   setVisible(true);
 }

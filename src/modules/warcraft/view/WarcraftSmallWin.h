@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "runtime/core/Geometry.h"
+
 #include "modules/task/model/TaskListVO.h"
 #include "ui/custom/BaseWin.h"
 
@@ -19,6 +23,10 @@ class WarcraftSmallWin : public BaseWin {
   void init() override;
   void showModel(const task::TaskList& list);
   void closeModel() { setVisible(false); }
+
+ private:
+  /// Where the layout stands the tip's field, which each tip narrows to balance its lines.
+  std::optional<rt::Rect> tipArea_;
 };
 
 }  // namespace kesra::warcraft
