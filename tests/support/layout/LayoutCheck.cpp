@@ -58,6 +58,11 @@ constexpr double kLeastOverlap = 3;
 constexpr double kLeastContrast = 3;
 /// A caption in the skin's broad outline, which stands out from its fill and from the ground, reads down to this.
 constexpr double kLeastOutlinedContrast = 1.4;
+/// The least width on the screen, in pixels, of an outline that draws the letters' shape, counting the pixels of the
+/// outline's own colour beside each pixel of the fill's edge: three quarters of a pixel of its own colour with its
+/// antialiased rim make a line of a pixel or more, which the eye follows around the strokes, as the skin's smallest
+/// buttons show it on the smallest screen. A thinner one blends into the strokes and the ground and draws no shape.
+constexpr double kLeastOutlineWidth = 0.75;
 
 /// A shown node, where it is seen: its box cut by the scroll rectangles and masks above it.
 struct Seen {
@@ -1562,6 +1567,73 @@ std::optional<std::uint32_t> digitFillIn(const Frame& without, const Frame& with
   return middle->second;
 }
 
+/// How far each pixel of a box of the width lies from the pixels marked in it, in steps of a pixel along rows,
+/// columns or diagonals.
+std::vector<int> stepsFrom(const std::vector<char>& marked, int width) {
+  constexpr int kFar = 1 << 20;
+  const int height = width > 0 ? int(marked.size()) / width : 0;
+  std::vector<int> steps(marked.size(), kFar);
+  for (size_t at = 0; at < marked.size(); ++at) {
+    if (marked[at]) steps[at] = 0;
+  }
+  const auto relax = [&](int x, int y, int dx, int dy) {
+    const int nx = x + dx, ny = y + dy;
+    if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
+    int& step = steps[size_t(y * width + x)];
+    step = std::min(step, steps[size_t(ny * width + nx)] + 1);
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) relax(x, y, -1, 0), relax(x, y, 0, -1), relax(x, y, -1, -1), relax(x, y, 1, -1);
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = width - 1; x >= 0; --x) relax(x, y, 1, 0), relax(x, y, 0, 1), relax(x, y, 1, 1), relax(x, y, -1, 1);
+  }
+  return steps;
+}
+
+/// The colour of middle lightness among these.
+std::optional<std::uint32_t> middleOf(const std::vector<std::uint32_t>& colors) {
+  if (colors.empty()) return std::nullopt;
+  std::vector<std::pair<double, std::uint32_t>> lightness;
+  for (const std::uint32_t color : colors) lightness.emplace_back(luminance(color), color);
+  const auto middle = lightness.begin() + std::ptrdiff_t(lightness.size() / 2);
+  std::ranges::nth_element(lightness, middle);
+  return middle->second;
+}
+
+/// The ground that letters drawn as a picture read on: the middle lightness of what lies beside them within the
+/// picture's box, within a few pixels of their rim, as the screen shows it without them. The box reaches past
+/// the letters over whatever lies around, as a row's darker wood around the light cap under a word, where the letters
+/// read on the cap; what lies past the box, as an icon just above a label, is no ground of theirs. None when the
+/// picture changes no pixel or its letters leave no room beside them.
+std::optional<std::uint32_t> groundBeside(const Frame& without, const Frame& with, const rt::Rect& box) {
+  // A pixel of the ground lies no more than this beside the pixels that the letters change, their antialiased rim
+  // included, in stage units: as near as a caption drawn into a picture reads its ground, past its rim.
+  constexpr double kBeside = 4;
+  const int reach = int(std::ceil(kBeside * with.ratio));
+  const int left = std::max(0, int(std::floor(box.x * with.ratio)));
+  const int top = std::max(0, int(std::floor(box.y * with.ratio)));
+  const int right = std::min(with.width, int(std::ceil(box.right() * with.ratio)));
+  const int bottom = std::min(with.height, int(std::ceil(box.bottom() * with.ratio)));
+  const int width = right - left, height = bottom - top;
+  if (width <= 0 || height <= 0) return std::nullopt;
+  std::vector<char> changed(size_t(width) * size_t(height), 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      changed[size_t(y) * size_t(width) + size_t(x)] = with.at(left + x, top + y) != without.at(left + x, top + y);
+  }
+  if (std::ranges::count(changed, 1) == 0) return std::nullopt;
+  const std::vector<int> steps = stepsFrom(changed, width);
+  std::vector<std::uint32_t> ground;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int step = steps[size_t(y) * size_t(width) + size_t(x)];
+      if (step > 0 && step <= reach) ground.push_back(without.at(left + x, top + y));
+    }
+  }
+  return middleOf(ground);
+}
+
 /// A picture of lettering, by its key and size.
 struct LetteringPicture {
   std::string key;
@@ -1645,20 +1717,13 @@ double distanceFromRun(std::uint32_t color, std::uint32_t top, std::uint32_t bot
   return distance;
 }
 
-/// The colour of middle lightness among these.
-std::optional<std::uint32_t> middleOf(const std::vector<std::uint32_t>& colors) {
-  if (colors.empty()) return std::nullopt;
-  std::vector<std::pair<double, std::uint32_t>> lightness;
-  for (const std::uint32_t color : colors) lightness.emplace_back(luminance(color), color);
-  const auto middle = lightness.begin() + std::ptrdiff_t(lightness.size() / 2);
-  std::ranges::nth_element(lightness, middle);
-  return middle->second;
-}
-
 /// The pixels of a caption drawn into a picture: its letters' fill, told by the fill's colours, and the ground around
 /// them, past the letters and their outline, as the picture's pixels hold them.
 struct CaptionPixels {
   std::vector<rt::Point> fill, outline, ground;
+  /// How wide the outline lies beside the letters, in the picture's pixels: its pixels for each pixel of the fill's
+  /// edge.
+  double outlineWidth = 0;
 };
 
 CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
@@ -1672,8 +1737,9 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
   CaptionPixels pixels;
   const rt::Ref<rt::Bitmap> bitmap = texture.bitmapData();
   if (!bitmap || right <= left || bottom <= top) return pixels;
-  const int width = right - left;
-  std::vector<char> letters(size_t(width * (bottom - top)), 0);
+  const int width = right - left, height = bottom - top;
+  std::vector<char> letters(size_t(width * height), 0);  // 1 for the fill, 2 for the outline
+  std::vector<std::uint32_t> outlined;                   // the pixels of the outline's colour, as offsets into the box
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       const std::uint32_t pixel = bitmap->getPixel32(x, y);
@@ -1685,52 +1751,98 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
         pixels.fill.push_back({x + 0.5, y + 0.5});
         letters[size_t((y - top) * width + x - left)] = 1;
       } else if (outline <= kOutlineNear) {
-        pixels.outline.push_back({x + 0.5, y + 0.5});
-        letters[size_t((y - top) * width + x - left)] = 1;
+        outlined.push_back(std::uint32_t((y - top) * width + x - left));
       }
     }
   }
-  // How far each pixel of the box lies from the letters, in steps of a pixel along rows, columns or diagonals.
-  const int height = bottom - top;
-  constexpr int kFar = 1 << 20;
-  std::vector<int> steps(letters.size(), kFar);
-  for (size_t at = 0; at < letters.size(); ++at) {
-    if (letters[at]) steps[at] = 0;
+  // The outline lies around the fill, as wide as the skin draws it at most: a face of the picture as dark as the
+  // outline, as a plate's glass under its caption, is the ground that the caption reads on.
+  constexpr int kOutlineReach = 6;
+  const std::vector<int> fromFill = stepsFrom(letters, width);
+  for (const std::uint32_t at : outlined) {
+    if (fromFill[at] > kOutlineReach) continue;
+    letters[at] = 2;
+    pixels.outline.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
   }
-  const auto relax = [&](int x, int y, int dx, int dy) {
-    const int nx = x + dx, ny = y + dy;
-    if (nx < 0 || ny < 0 || nx >= width || ny >= height) return;
-    int& step = steps[size_t(y * width + x)];
-    step = std::min(step, steps[size_t(ny * width + nx)] + 1);
-  };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) relax(x, y, -1, 0), relax(x, y, 0, -1), relax(x, y, -1, -1), relax(x, y, 1, -1);
-  }
-  for (int y = height - 1; y >= 0; --y) {
-    for (int x = width - 1; x >= 0; --x) relax(x, y, 1, 0), relax(x, y, 0, 1), relax(x, y, 1, 1), relax(x, y, -1, 1);
-  }
+  const std::vector<int> steps = stepsFrom(letters, width);
   // The ground that the letters read on lies beside them, past their antialiased rim: the far corners of the box,
   // such as a button's bright top edge, lie beside no letter.
-  std::size_t clear = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       const int step = steps[size_t((y - top) * width + x - left)];
-      if (step <= kRim || step > kRim + kBeside) continue;
-      pixels.ground.push_back({x + 0.5, y + 0.5});
-      if ((bitmap->getPixel32(x, y) >> 24) < 200) ++clear;
+      if (step > kRim && step <= kRim + kBeside) pixels.ground.push_back({x + 0.5, y + 0.5});
     }
   }
   // A caption on its picture's clear ground, as a medal's below its disc, stands over whatever lies beneath the
-  // picture, here the scene and there a bar; the box around its letters tells nothing of what they read on.
-  if (2 * clear > pixels.ground.size()) return {};
-  // A ground as pale as the fill is taken for it: the caption's top and bottom rows, above and below its letters,
-  // show it.
+  // picture, here the scene and there a bar: the ring beside its letters shows that as the screen draws it. Where the
+  // letters fill their box and leave next to no ring, as a long caption shrunk to its width, or where a ground as
+  // pale as the fill is taken for it, the caption's top and bottom rows, above and below its letters, show the ground.
   if (pixels.ground.size() < pixels.fill.size() / 8) {
     pixels.ground.clear();
     for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, top + 0.5});
     for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, bottom - 0.5});
   }
+  std::size_t edge = 0;
+  for (const rt::Point& point : pixels.fill) {
+    const int x = int(point.x) - left, y = int(point.y) - top;
+    const auto isFill = [&](int nx, int ny) {
+      return nx >= 0 && ny >= 0 && nx < width && ny < height && letters[size_t(ny * width + nx)] == 1;
+    };
+    if (!isFill(x - 1, y) || !isFill(x + 1, y) || !isFill(x, y - 1) || !isFill(x, y + 1)) ++edge;
+  }
+  if (edge > 0) pixels.outlineWidth = double(pixels.outline.size()) / double(edge);
   return pixels;
+}
+
+/// Whether a blur lies on the node or on what holds it, as on a ribbon that blurs in: its letters are seen in passing
+/// and read once it settles.
+bool isBlurred(const rt::Node& node) {
+  for (const rt::Node* step = &node; step; step = step->parent().get()) {
+    for (const rt::Filter& filter : step->filters()) {
+      if (const auto* blur = std::get_if<rt::BlurFilter>(&filter); blur && (blur->blurX > 0 || blur->blurY > 0))
+        return true;
+    }
+  }
+  return false;
+}
+
+/// Whether the main menu fades the node by the opacity of a slot that holds it, as the touch builds' main bar does
+/// towards the ends of its row where it turns as a wheel: the buttons there are meant to show faint, with their
+/// captions and whatever stands in their slots.
+bool isFadedByTheMainMenu(const Scene& scene, const rt::Node& node) {
+  const auto menu = std::ranges::find(scene.underlayers, std::string_view("the main menu"), &Underlayer::name);
+  if (menu == scene.underlayers.end() || !node.isWithin(*menu->node)) return false;
+  for (const rt::Node* step = &node; step && step != menu->node.get(); step = step->parent().get()) {
+    if (step->alpha() < 1) return true;
+  }
+  return false;
+}
+
+/// The path of a picture of a layer of the main screen, such as the task tracer's medal, where it shows to be read:
+/// most of it shown, no window or panel drawn later over it but its own parts, no modal shade dimming it, and not
+/// under the band of passing notes. None elsewhere.
+std::optional<std::string> mainScreenPathOf(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
+                                            const std::optional<rt::Rect>& notes, const Seen& piece,
+                                            const rt::Ref<rt::Node>& picture) {
+  const auto layer =
+      std::ranges::find_if(scene.underlayers, [&](const Underlayer& under) { return picture->isWithin(*under.node); });
+  if (layer == scene.underlayers.end()) return std::nullopt;
+  const rt::Rect whole = piece.node->globalBounds(), ink = piece.box;
+  if ((notes && overlaps(*notes, ink)) || ink.height < whole.height / 2 || ink.width < whole.width / 2)
+    return std::nullopt;
+  if (std::ranges::any_of(scene.windows,
+                          [&](const Window& window) { return isModal(window) && window.first > piece.order; }))
+    return std::nullopt;
+  if (std::ranges::any_of(covers, [&](const auto& cover) {
+        return cover.first > piece.order && overlaps(cover.second, ink) &&
+               !scene.nodes[size_t(cover.first)].node->isWithin(*picture);
+      }))
+    return std::nullopt;
+  std::vector<std::string> names;
+  for (rt::Ref<rt::Node> step = picture; step && step != layer->node; step = step->parent())
+    names.push_back(nameOf(*step));
+  std::ranges::reverse(names);
+  return fmt::format("{}:{}", layer->name, fmt::join(names, "."));
 }
 
 /// A caption that a picture draws into itself, measured as the screen shows it: the fill of its letters against the
@@ -1751,14 +1863,22 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
   constexpr std::size_t kLeastFill = 12;
   if (knownDrawnLettering().empty()) return;
   for (const Seen& piece : scene.nodes) {
-    if (piece.window < 0 || piece.box.isEmpty() || !piece.node->parent()) continue;
+    if (piece.box.isEmpty() || !piece.node->parent()) continue;
     const auto image = piece.node->parent().as<Image>();
     if (!image || !image->texture()) continue;
     const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
     const rt::Ref<Texture>& texture = image->texture();
     const auto known = knownDrawnLettering().find({keyed->key(), texture->width(), texture->height()});
-    if (known == knownDrawnLettering().end()) continue;
-    if (!isReadablePicture(scene, covers, notes, piece) || isUnderPanel(piece, piece.box)) continue;
+    if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed)) continue;
+    std::string path;
+    if (piece.window >= 0) {
+      if (!isReadablePicture(scene, covers, notes, piece) || isUnderPanel(piece, piece.box)) continue;
+      path = pathIn(scene.windows[size_t(piece.window)], keyed);
+    } else if (const auto onMainScreen = mainScreenPathOf(scene, covers, notes, piece, keyed)) {
+      path = *onMainScreen;
+    } else {
+      continue;
+    }
     // A disabled button's caption shows greyed as its face does: the player reads it as out of use, not as pale.
     if (const auto button = keyed.as<Button>(); button && button->disabled()) continue;
     if (const auto toggle = image.as<ToggleButton>(); toggle && toggle->disabled()) continue;
@@ -1784,17 +1904,27 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     for (const auto& [box, shown] : shownIn) {
       const auto& [caption, pixels] = shown;
       if (!caption || pixels.fill.size() < kLeastFill || pixels.ground.empty()) continue;
+      // A caption that its view cuts, as one under the fold of a menu's column, is no caption that the player reads.
+      const rt::Rect drawn = rt::Rect{bounds.x + caption->box.x * bounds.width / texture->width(),
+                                      bounds.y + caption->box.y * bounds.height / texture->height(),
+                                      caption->box.width * bounds.width / texture->width(),
+                                      caption->box.height * bounds.height / texture->height()}
+                                 .intersection(bounds);
+      const rt::Rect seenOf = drawn.intersection(piece.box);
+      if (seenOf.width < 0.9 * drawn.width || seenOf.height < 0.9 * drawn.height) continue;
       const auto ink = onScreen(pixels.fill), ground = onScreen(pixels.ground);
       if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
       // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
       // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
       // fill comes so near the ground that the word shows hollow.
-      if (const auto outline = onScreen(pixels.outline); outline && contrast(*outline, *ground) >= kLeastContrast &&
-                                                         contrast(*outline, *ink) >= kLeastContrast &&
-                                                         contrast(*ink, *ground) >= kLeastOutlinedContrast)
+      // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its size
+      // shows its outline less than a pixel wide, which blends into the strokes and the ground.
+      const double outlineWidth = pixels.outlineWidth * bounds.width / texture->width() * seen.ratio;
+      if (const auto outline = onScreen(pixels.outline);
+          outline && contrast(*outline, *ground) >= kLeastContrast && contrast(*outline, *ink) >= kLeastContrast &&
+          contrast(*ink, *ground) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
         continue;
-      const Window& window = scene.windows[size_t(piece.window)];
-      found.push_back({std::string(kLowContrast), pathIn(window, keyed),
+      found.push_back({std::string(kLowContrast), path,
                        fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", caption->caption, *ink, *ground,
                                    contrast(*ink, *ground))});
     }
@@ -1898,7 +2028,9 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return Frame::drawn();
   }();
   for (const Measured& text : measured) {
-    const auto behind = backdropIn(without, text.ink, text.hiddenBy);
+    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node)) continue;
+    auto behind = text.lettering ? groundBeside(without, with, text.ink) : std::nullopt;
+    if (!behind) behind = backdropIn(without, text.ink, text.hiddenBy);
     const bool digits = text.lettering || (!text.node.as<rt::TextBox>() && digitsShownBy(*text.node));
     auto ink = !behind             ? std::nullopt
                : digits            ? digitFillIn(without, with, text.ink, *behind)

@@ -33,9 +33,6 @@ constexpr Listed kOrdered[] = {
     {"row cut", "lineup::LineupWin(LineupWin):mybag.headbox.partnerList",
      "The formation shows itself once four partners of its touch list are drawn, so the list's view holds the first "
      "pixel of a fourth under three whole ones."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.lineupSp.?.guideContent.?",
-     "The guide's arrow stands in the container of the button that it points at, and on a screen whose bar turns as a "
-     "wheel the buttons fade towards its ends: beside the formation's button there, \"去布阵\" fades with it."},
     {"covered", "timedevent::IslandWin by the chat box",
      "In a fight the island war's buff icons stand at 100,300 and 1135,300 on every screen, and the fight shows the "
      "chat box every twentieth frame, which on a screen less than 600 high reaches up over the left one."},
@@ -134,9 +131,14 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):waitNext",
-     "The guild battle's 等待下一轮 ribbon blurs in from the queue of its effects, and while it does its caption shows "
-     "dimmed, #C4A974 on the cloth #A14F44 at 2.5:1; the ribbon's blur is no tween that the check waits for."},
+    // Found since the check reads lettering pictures by the ground beside their letters, and medal captions by the
+    // screen beside theirs; not mended yet.
+    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.playerVIP.vipLevel",
+     "The head's VIP level at a low level, as a hunt's locked batches show it, reads #C2AD76 on the VIP button's "
+     "light top band #8A4F4F at 2.9:1; the button's face is to be darkened."},
+    {"low contrast", "task::TaskTracerWin:nextTaskButton",
+     "In a stage the task tracer's 任务 on its medal's dark plate reads well, but the check finds #F6DF97 on the "
+     "sand #E3C176 at 1.3:1 beside its letters: the ring that it reads there is to be looked into."},
 };
 
 // clang-format on

@@ -69,8 +69,8 @@ void addDigits(const rt::Ref<BaseWin>& win, std::uint32_t color, std::optional<s
 
 /// A picture of the size, on the ground's colour (clear when 0), of two strokes of the colour within an outline of
 /// the other, 2 wide, across the letters' box, keyed and named as given, at 20, 20 in the window.
-void addLetteredPicture(const rt::Ref<BaseWin>& win, const std::string& key, rt::Size size, std::uint32_t ground,
-                        rt::Rect letters, std::uint32_t color, std::uint32_t outline) {
+rt::Ref<Image> addLetteredPicture(const rt::Ref<rt::Container>& win, const std::string& key, rt::Size size,
+                                  std::uint32_t ground, rt::Rect letters, std::uint32_t color, std::uint32_t outline) {
   const int width = int(size.width), left = int(letters.x), top = int(letters.y);
   const int right = int(letters.right()), bottom = int(letters.bottom()), middle = (left + right) / 2;
   std::vector<std::uint32_t> pixels(size_t(width * int(size.height)), ground);
@@ -87,6 +87,7 @@ void addLetteredPicture(const rt::Ref<BaseWin>& win, const std::string& key, rt:
   picture->setKey(key);
   picture->setPosition(20, 20);
   win->addChild(picture);
+  return picture;
 }
 
 /// A caption of the skin's lettering, named "caption": a picture of 40 x 24 of its letters alone, which the check
@@ -98,10 +99,20 @@ void addCaption(const rt::Ref<BaseWin>& win, std::uint32_t color, std::uint32_t 
 
 /// A button's picture of 80 x 40, keyed "button", with a caption drawn into it as the skin draws one, on the face's
 /// colour. The check knows where the picture draws its caption.
-void addDrawnCaption(const rt::Ref<BaseWin>& win, std::uint32_t face, std::uint32_t color, std::uint32_t outline) {
-  addLetteredPicture(win, "button", {80, 40}, 0xFF000000 | face, {20, 12, 40, 18}, color, outline);
+rt::Ref<Image> addDrawnCaption(const rt::Ref<BaseWin>& win, std::uint32_t face, std::uint32_t color,
+                               std::uint32_t outline) {
+  const auto button = addLetteredPicture(win, "button", {80, 40}, 0xFF000000 | face, {20, 12, 40, 18}, color, outline);
   layout::knowLettering(
       fmt::format("button\t80\t40\t出航\t#{:06x}\t10\t8\t60\t26\t#{:06x}\t#{:06x}\n", color, color, outline));
+  return button;
+}
+
+/// A medal's picture of 80 x 40, keyed "medal", whose caption in the skin's pale lettering and dark outline stands on
+/// the picture's clear ground, over whatever lies beneath, at 20, 20 in the parent.
+rt::Ref<Image> addMedal(const rt::Ref<rt::Container>& parent) {
+  const auto medal = addLetteredPicture(parent, "medal", {80, 40}, 0, {20, 12, 40, 18}, 0xFFF3D0, 0x3A1D0B);
+  layout::knowLettering("medal\t80\t40\t任务\t#fff3d0\t10\t8\t60\t26\t#fff3d0\t#3a1d0b\n");
+  return medal;
 }
 
 /// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
@@ -599,6 +610,59 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption drawn into a button of dark red face",
        [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
        {}},
+      // At a quarter of its size the outline is less than a pixel wide, which blends into the strokes and draws no
+      // shape.
+      {"a pale caption in a dark outline drawn into a button of gold face, shown at a quarter of its size",
+       [](auto&, auto& win) { addDrawnCaption(win, 0xE39A26, 0xFFF3D0, 0x4D3410)->setScale(0.25); },
+       {"low contrast at BaseWin(probe):button"}},
+      {"a pale caption drawn into a button of pale face while a blur brings it in",
+       [](auto&, auto& win) {
+         addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B)->setFilters({rt::BlurFilter{.blurX = 12, .blurY = 0}});
+       },
+       {}},
+      // A plate's glass as dark as the outline is the ground of its caption, not a part of the outline.
+      {"a pale caption on a plate of dark glass with a clear rim, on a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         const auto plate =
+             addLetteredPicture(win, "plate", {80, 40}, 0xFF1B1410, {20, 12, 40, 18}, 0xFFF3D0, 0x3A1D0B);
+         plate->texture()->bitmapData()->fillRect({0, 0, 80, 1}, 0);
+         plate->texture()->bitmapData()->fillRect({0, 39, 80, 1}, 0);
+         layout::knowLettering("plate\t80\t40\t组合\t#fff3d0\t0\t0\t80\t40\t#fff3d0\t#3a1d0b\n");
+       },
+       {}},
+      // A caption on its picture's clear ground reads on what the screen shows beside its letters.
+      {"a medal's pale caption on its clear ground over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         addMedal(win);
+       },
+       {"low contrast at BaseWin(probe):medal"}},
+      {"a medal's pale caption on its clear ground over dark wood",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         addMedal(win);
+       },
+       {}},
+      {"a tall medal in a column whose view shows its disc and hides its caption",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         const auto column = rt::make<Graph>();
+         column->setScrollRect(rt::Rect{0, 0, 200, 70});
+         win->addChild(column);
+         addLetteredPicture(column, "tall", {80, 80}, 0, {20, 60, 40, 18}, 0xFFF3D0, 0x3A1D0B);
+         layout::knowLettering("tall\t80\t80\t任务\t#fff3d0\t10\t56\t60\t24\t#fff3d0\t#3a1d0b\n");
+       },
+       {}},
+      // The box of a picture of lettering reaches past its letters; they read on what lies beside them.
+      {"a white caption of the skin's lettering on a light cap that covers less than half of its box",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         makeBlock(win, {16, 16, 54, 32}, 0xF2E4C0);
+         addLetteredPicture(win, "joined", {80, 40}, 0, {4, 4, 36, 18}, 0xFFFFFF, 0x3A1D0B);
+         layout::knowLettering("joined\t80\t40\t已入队\t#ffffff\n");
+       },
+       {"low contrast at BaseWin(probe):joined"}},
       {"a list that shows part of a row",
        [](auto& test, auto& win) { test.addList(win, 100); },
        {"row cut at BaseWin(probe):rows"}},
@@ -950,6 +1014,29 @@ TEST_F(LayoutCheck, MeasuresTheDigitPicturesOfTheMainScreenEachByItsOwnInk) {
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at the main menu:power.digit"));
   digits[1]->setTexture(digitPictures(kInk)[0]);
   EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, MeasuresTheCaptionsOfTheMainScreenOnTheirPicturesClearGroundByWhatLiesBeside) {
+  const auto floor = makeBlock(screen->taskTracerLayer, {880, 480, 200, 80}, 0xF4ECD4);
+  addMedal(screen->taskTracerLayer)->setPosition(900, 500);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the task tracer layer:medal"));
+  screen->taskTracerLayer->addChildAt(makeBlock(nullptr, {880, 480, 200, 80}, 0x2A1E14), 0);
+  floor->detach();
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, LeavesTheCaptionsThatTheMainMenuFadesInItsSlotsToTheFade) {
+  makeBlock(screen->mainMenuCon, {880, 480, 200, 80}, 0x4A2E18);
+  const auto slot = rt::make<Graph>();
+  slot->setName("slot");
+  screen->mainMenuCon->addChild(slot);
+  addMedal(slot)->setPosition(900, 500);
+  // Towards the ends of a bar that turns as a wheel the buttons fade, their captions with them.
+  slot->setAlpha(0.3);
+  EXPECT_THAT(found(), testing::IsEmpty());
+  // Elsewhere the screen measures them as it shows them.
+  screen->taskTracerLayer->addChild(slot);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the task tracer layer:slot.medal"));
 }
 
 TEST_F(LayoutCheck, MeasuresTheTextsOfTheMainScreenWhereNoWindowLiesOverThem) {
