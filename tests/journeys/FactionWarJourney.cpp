@@ -409,6 +409,26 @@ TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
   screenshot("faction-kills-large");
 }
 
+/// Once the stars are closed, the battle view lays out clear on the smallest and the largest screen: every row of the
+/// kill ranking reads on its ground, the names in the colours of their quality and the kills' digits alike.
+TEST_P(FactionWarJourney, TheKillRankingReadsOnTheSmallestAndTheLargestScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (screen.width > 800) restart();
+    enterTheFirstRound(screen);
+    player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+    player.click("InfluenceStar.close");
+    player.waitUntilGone("InfluenceStar.close");
+    player.waitUntil("the ranking", [&] { return !player.textOf("LeftRankMax.Count.2.PlayName").empty(); });
+    player.wait(std::chrono::milliseconds(500));
+    for (const layout::Finding& finding : layout::inspect()) {
+      EXPECT_EQ(finding.path.find("InfluenceBattleALL)"), std::string::npos)
+          << finding.kind << " " << finding.path << ": " << finding.detail;
+    }
+    screenshot(fmt::format("faction-kills-{}x{}", screen.width, screen.height));
+  }
+}
+
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   enterInState(1);
   openEntry();
