@@ -376,6 +376,9 @@ TEST_P(FactionWarJourney, ASecondEndOfTheRoundLeavesTheStarsOpen) {
   player.wait(std::chrono::milliseconds(800));
   EXPECT_TRUE(player.sees("InfluenceStar.close")) << "the second end closed the stars";
   EXPECT_EQ(server.countReceived(10346), asked);
+  // A showing asked for while they stand open, as the battle view's star button asks, closes them.
+  rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_STAR);
+  player.waitUntilGone("InfluenceStar.close");
 }
 
 TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {

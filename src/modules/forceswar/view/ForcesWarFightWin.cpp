@@ -119,7 +119,11 @@ void ForcesWarFightWin::onFightOver(rt::Event& event) {
   if (!round_) return;
   kills_->updateInfo(round_->killNum, round_->topList);
   heads_->updateDie();
-  if (shown()) rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_STAR);
+  // A round's playback can end more than once (a fleet that sets off late ends it again); the stars open at its first
+  // end only, since a second showing would close them.
+  if (!shown() || starsShownInRound_ == round_->count) return;
+  starsShownInRound_ = round_->count;
+  rt::sendNotification(MainType::SHOW, {}, MainType::FORCES_WAR_STAR);
 }
 
 void ForcesWarFightWin::onClick(rt::Event& event) {

@@ -48,6 +48,8 @@ class ForcesWarFightWin : public ForcesWin {
   rt::Ref<PersonnelPanel> heads_;
   rt::Ref<StartTimer> timer_;
   std::optional<M20345> round_;
+  /// The round whose playback's end has shown the stars.
+  int starsShownInRound_ = 0;
   rt::TimerId retry_;
 };
 

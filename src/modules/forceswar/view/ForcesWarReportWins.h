@@ -34,14 +34,12 @@ class ForcesWarInfoWin : public ForcesWin {
   rt::Ref<ListPanel> list_;
 };
 
-/// Each faction's players by their battles, with the mark of those knocked out in a round already shown. A round's
-/// playback can end more than once (a fleet that sets off late ends it again), and each end shows the stars: a showing
-/// while they stand open leaves them open.
+/// Each faction's players by their battles, with the mark of those knocked out in a round already shown.
 class ForcesWarStarWin : public ForcesWin {
  public:
   static constexpr char LAYOUT[] = "com.quorin.swc.InfluenceStar";
 
-  ForcesWarStarWin() : ForcesWin(LAYOUT, {}) {}
+  ForcesWarStarWin() : ForcesWin(LAYOUT, {.toggles = true}) {}
 
  protected:
   void build() override;
