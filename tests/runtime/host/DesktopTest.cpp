@@ -71,6 +71,14 @@ class DesktopWindowTest : public testing::Test {
     return testing::AssertionFailure() << probe->output();
   }
 
+  /// Reads on until a line holds these words, as the error log's lines, which begin with their time, do.
+  testing::AssertionResult logs(std::string_view words) {
+    while (const auto line = probe->readLine()) {
+      if (line->find(words) != std::string::npos) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << probe->output();
+  }
+
   /// Waits until the display has the colour at that point, or until it has another.
   testing::AssertionResult shows(int x, int y, std::uint32_t color, bool other = false) {
     std::uint32_t pixel = 0;
@@ -136,6 +144,7 @@ TEST_F(DesktopWindowTest, APageThatTheOpenerFailsToShowIsNamedInANotice) {
   display.xdotool("key F2");
   ASSERT_TRUE(says("browsed true"));
   ASSERT_TRUE(shows(630, 470, 0x00C000, true)) << "a notice veils the screen";
+  EXPECT_TRUE(logs("the browser did not open a page")) << "the error log keeps the failure";
   display.xdotool("key Return");
   ASSERT_TRUE(shows(630, 470, 0x00C000)) << "the notice is answered";
 
