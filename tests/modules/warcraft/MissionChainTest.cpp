@@ -10,6 +10,7 @@
 #include "engine/text/TextField.h"
 #include "modules/task/model/TaskListVO.h"
 #include "modules/warcraft/model/WarcraftEvent.h"
+#include "modules/warcraft/view/WarcraftSmallWin.h"
 #include "modules/warcraft/view/WarcraftWin.h"
 #include "support/driver/ContentTest.h"
 #include "ui/list/ListPanel.h"
@@ -124,6 +125,36 @@ TEST_F(MissionChain, AnEmptyListMarksTheCurrentMissionClaimed) {
   EXPECT_EQ(rowsDrawn().at(kSeventh), "(已领取) stamp");
   EXPECT_EQ(claimButton(), "off 已领取");
   EXPECT_EQ(guide->currentWarcraftData->state, task::kClaimed);
+}
+
+/// The tracker's tip keeps to the place that the layout gives its field, also once the layout is built again and
+/// stands a new field elsewhere, as a layout of another screen does.
+TEST_F(MissionChain, TheTrackersTipFollowsTheFieldOfALayoutBuiltAgain) {
+  const auto tracker = rt::make<WarcraftSmallWin>();
+  root->addChild(tracker);
+  const auto build = [&] {
+    tracker->requestLayout(WarcraftSmallWin::kLayout);
+    player.waitUntil("the tracker", [&] { return bool(tracker->dic); });
+  };
+  const task::TaskList weapon{rt::make<task::TaskListVO>(XMLHelper::getMissionVo(5903), task::kInProgress,
+                                                         std::vector<CharacterMissionItemVO>{}, 0)};
+  build();
+  tracker->showModel(weapon);
+  const auto first = tracker->widget<TextField>("RightBtnicon.wenbens");
+  ASSERT_GE(first->numLines(), 1);
+
+  tracker->dispose();
+  build();
+  const auto field = tracker->widget<TextField>("RightBtnicon.wenbens");
+  ASSERT_NE(field, first);
+  const rt::Rect area{field->x() + 7, field->y(), field->width() + 30, field->height()};
+  field->setX(area.x);
+  field->setWidth(area.width);
+  tracker->showModel(weapon);
+  EXPECT_GE(field->x(), area.x);
+  EXPECT_LE(field->x() + field->width(), area.right()) << "from " << field->x();
+  // Centred in it.
+  EXPECT_NEAR(field->x() - area.x, area.right() - field->x() - field->width(), 1);
 }
 
 }  // namespace

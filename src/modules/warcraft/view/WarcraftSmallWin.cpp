@@ -55,10 +55,15 @@ void WarcraftSmallWin::showModel(const task::TaskList& list) {
   if (current.state == task::kInProgress || current.state == task::kClaimable) {
     const char* colour = current.state == task::kInProgress ? "#ffffff" : "#10f019";
     const auto tip = widget<TextField>("RightBtnicon.wenbens");
-    if (!tipArea_) tipArea_ = rt::Rect{tip->x(), tip->y(), tip->width(), tip->height()};
+    // Taken from each field the layout builds, before the first tip narrows it: a layout built again, at another size,
+    // stands its field elsewhere.
+    if (tipField_.get() != tip.get()) {
+      tipField_ = tip;
+      tipArea_ = rt::Rect{tip->x(), tip->y(), tip->width(), tip->height()};
+    }
     tip->setHtmlText(std::string("<font color='") + colour + "'>" + rt::escapeMarkup(current.obj->Mission_Tips) +
                      "</font>");
-    balanceLines(*tip, *tipArea_);
+    balanceLines(*tip, tipArea_);
   }
   setVisible(true);
 }

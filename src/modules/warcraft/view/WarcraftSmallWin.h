@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "runtime/core/Geometry.h"
 
 #include "modules/task/model/TaskListVO.h"
@@ -25,8 +23,10 @@ class WarcraftSmallWin : public BaseWin {
   void closeModel() { setVisible(false); }
 
  private:
-  /// Where the layout stands the tip's field, which each tip narrows to balance its lines.
-  std::optional<rt::Rect> tipArea_;
+  /// Where the layout stands the tip's field, which each tip narrows to balance its lines, and the field it was
+  /// taken from.
+  rt::Weak<TextField> tipField_;
+  rt::Rect tipArea_;
 };
 
 }  // namespace kesra::warcraft
