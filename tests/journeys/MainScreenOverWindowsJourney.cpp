@@ -715,6 +715,25 @@ TEST_P(RoutePlateJourney, ThePlateCoversNoneOfTheCaptainsTitleWhileHeWalks) {
   EXPECT_GT(looks, 0);
 }
 
+// Nor does it lie over the mouse build's column at the left of the town, the head and the ship's plate under it.
+TEST_P(RoutePlateJourney, ThePlateLeavesTheShipsPlateClear) {
+  const auto [build, screen] = GetParam();
+  if (build != Scenario::MouseVeteran) GTEST_SKIP() << "the ship's plate is the mouse build's";
+  player.logIn(build, screen);
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  TipsVO::getInstance()->bagTipsWin->showAutoWay(1);
+  const rt::Rect drawn = search::drawnBoxOf(player.waitFor("autoWay"));
+  for (const char* key : {"seaship.gloomySor", "playerHead.board"}) {
+    const rt::Rect plate = search::drawnBoxOf(player.waitFor(key));
+    ASSERT_GT(plate.width, 0) << key;
+    EXPECT_FALSE(plate.intersects(drawn.inflated(2, 2)))
+        << "the route's plate at " << drawn.x << "," << drawn.y << " to " << drawn.right() << "," << drawn.bottom()
+        << " against " << key << " at " << plate.x << "," << plate.y << " to " << plate.right() << ","
+        << plate.bottom();
+  }
+  player.screenshot(fmt::format("route-plate-town-mouse-{}x{}", screen.width, screen.height));
+}
+
 // A route from the town sails the ship across the chart under the plate: it hides no island's name there.
 TEST_P(RoutePlateJourney, ThePlateCoversNoIslandsNameOnTheChart) {
   const auto [build, screen] = GetParam();

@@ -49,6 +49,8 @@
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/show/BackgroundHelp.h"
 #include "ui/story/PlotHelper.h"
+#include "ui/tips/BagTipsWin.h"
+#include "ui/tips/TipsVO.h"
 #include "ui/utils/InfoText.h"
 #include "ui/win/AlertBox.h"
 #include "world/scene/GameScene.h"
@@ -423,6 +425,23 @@ TEST_P(RealClockJourney, TheBroadcastBar) {
       60s);
   player.wait(2s);
   EXPECT_FALSE(player.sees("sysProclamation"));
+}
+
+// The route's plate comes when its frames come, in each build's copy: in the mouse build's, right of the ship's plate.
+TEST_P(RealClockJourney, TheRoutesPlateComesWithItsFrames) {
+  player.logIn(GetParam(), {960, 540});
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  TipsVO::getInstance()->bagTipsWin->showAutoWay(1);
+  rt::Rect drawn;
+  player.waitUntil("the route's plate", [&] {
+    const auto plate = player.find("autoWay");
+    return plate && !(drawn = search::drawnBoxOf(plate)).isEmpty();
+  });
+  EXPECT_TRUE(rt::Rect(0, 0, 960, 540).contains(drawn));
+  if (isTouch()) return;
+  const rt::Rect ship = search::drawnBoxOf(player.waitFor("seaship.gloomySor"));
+  EXPECT_FALSE(ship.intersects(drawn)) << "the route's plate from " << drawn.x << " over the ship's to "
+                                       << ship.right();
 }
 
 TEST_P(RealClockJourney, TheActivityListAndTheSpendingQuestion) {
