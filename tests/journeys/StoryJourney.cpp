@@ -776,7 +776,14 @@ TEST_P(StoryInBothBuilds, ALostFightSkippedShowsItsDefeat) {
       "the fight's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 30s);
   player.wait(2500ms);
   EXPECT_TRUE(SceneUtils::gameSceneInstance()->isFightState) << "the stage again";
-  EXPECT_TRUE(player.sees("winOrLost")) << "no defeat shown";
+  ASSERT_TRUE(player.sees("winOrLost")) << "no result shown";
+  // The result's picture in its first state, the defeat, with the advice that only a lost fight gives.
+  const auto outcome = player.find("winOrLost").cast<StateImage>();
+  ASSERT_TRUE(outcome);
+  ASSERT_GE(outcome->states().size(), 2U);
+  EXPECT_EQ(outcome->texture(), outcome->states()[0]) << "the result shows a victory";
+  EXPECT_NE(outcome->texture(), outcome->states()[1]) << "the result shows a victory";
+  EXPECT_TRUE(player.sees("textip")) << "a defeat without its advice";
 }
 
 TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdviceFollows) {

@@ -1526,6 +1526,31 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsGoDarkWithTheFightsBlackStage) {
   }
 }
 
+/// A fight let go while a skill holds its stage black, with no playback end after it, takes the dark with it: the next
+/// fight on the island shows its buff icons from its start.
+TEST_P(TimedEventJourney, AFightLetGoOnItsBlackStageLeavesTheNextFightsBuffIconsShowing) {
+  constexpr rt::Size size{800, 480};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), size);
+  heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
+  player.waitUntil(
+      "a skill's black stage", [&] { return player.sees("blackBG"); }, kEventLongestFight);
+  ASSERT_EQ(heard->count(FightNote::PLAYBACK_END), 0);
+  // The server refuses the fight while it plays: the fight goes with no playback end.
+  server.push(20237, sandbox::Player::head().u32(0, 0));
+  player.waitUntil("the fight gone", [&] { return !player.sees("blackBG") && !player.sees("jumpFight"); });
+  EXPECT_EQ(heard->count(FightNote::PLAYBACK_END), 0);
+
+  const auto fights = heard->count(FightNote::SHOW_ISLAND_BUFFER);
+  player.click(player.waitFor("fightMember.choiceList.everyChoice.0.daojian"));
+  player.waitUntil("the next fight", [&] { return heard->count(FightNote::SHOW_ISLAND_BUFFER) > fights; });
+  player.waitUntil("the buffs in the next fight", [&] { return anIconShows() || player.sees("blackBG"); });
+  EXPECT_TRUE(anIconShows()) << "the next fight's buffs hidden on a lit stage";
+}
+
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
 
 using TimedEventScreens = Journey;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -348,6 +349,35 @@ TEST_F(BattlefieldTest, ANumberSetAsideStaysNearerItsOwnFighterThanAnyOther) {
       }
     }
     advance(60ms);
+  }
+}
+
+// A critical hit's number starts up to 40 px to a side of its fighter at random, and where it is set aside that start
+// counts in: quick criticals on a fighter with a neighbour 90 px beside him, in a hundred rounds of five, all stay
+// nearer him than the neighbour, where weighing the places without the start puts one over the line. The fixture's
+// second fighter stands hidden, and hidden fighters are nobody's neighbours: he is shown here.
+TEST_F(BattlefieldTest, ACriticalNumberSetAsideCountsItsRandomStartOnItsOwnFightersSide) {
+  takeTheField();
+  const auto hit = fighter(1), neighbour = fighter(2);
+  neighbour->setVisible(true);
+  fighter(3)->setPosition({900, 460});
+  for (int round = 0; round < 100; ++round) {
+    const double side = round % 2 ? -90.0 : 90.0;
+    SCOPED_TRACE(fmt::format("round {}, the neighbour {} px beside", round, side));
+    hit->setPosition({400, 330});
+    neighbour->setPosition({400 + side, 330});
+    const rt::Point own = hit->localToGlobal({0, -static_cast<double>(hit->partnerHeight())});
+    const rt::Point other = neighbour->localToGlobal({0, -static_cast<double>(neighbour->partnerHeight())});
+    for (int blow = 0; blow < 5; ++blow) {
+      hit->playBlood(43210, DigitStyle::Critical);
+      hit->m_BloodLayer->onFrame(hit->partnerHeight());
+      const rt::Point at = hit->m_BloodLayer->children().back()->globalBounds().center();
+      const auto distance = [&](rt::Point from) { return std::hypot(at.x - from.x, at.y - from.y); };
+      EXPECT_LT(distance(own), distance(other)) << "blow " << blow << " starts at " << at.x << "," << at.y;
+      advance(40ms);
+    }
+    advance(3s);
+    frames(2);
   }
 }
 
