@@ -136,15 +136,7 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "task::TaskTracerWin:nextTaskButton",
      "In a stage the task tracer's 任务 on its medal's dark plate reads well, but the check finds #F6DF97 on the "
      "sand #E3C176 at 1.3:1 beside its letters: the ring that it reads there is to be looked into."},
-    // Found by journeys outside the gallery once the check read the main bar's captions by the screen beside them:
-    // cream letters in the bar's thin dark outline where a button's caption stands over the quay's light cobbles or
-    // sand; the outline carries them, but their fill comes within 1.4:1 of the ground. Not mended yet.
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.jingjiSp.jingji",
-     "Touch 1250x650 on the road's last chapter: 竞技场 #FFEAAB over the sand #DBC8A0 at the bar's top edge, 1.4:1."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):gamingBtnSp.gamingBtn",
-     "Mouse 800x480 in the town: 食物 #FFE9A8 over the cobbles #EFE0BB, 1.1:1."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):intensifySp.intensify",
-     "Mouse 800x480 in the town: 强化 #FFEAAB over the cobbles #EFE0BB, 1.1:1."},
+    // Found by journeys outside the gallery once the check read captions by the screen beside them. Not mended yet.
     {"low contrast", "revivetips::ReviveTipsWin(ReviveTipsWin):revive.trueBTN",
      "The revive question's 确定, cream #FEF4D7 on the gold face #CC9F58 at 2.2:1, where its outline is narrower than "
      "the floor asks."},
