@@ -15,12 +15,14 @@
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/Graph.h"
 #include "engine/display/StateImage.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/MainMenuJourney.h"
 #include "modules/newmainmenu/view/secondarybutton/SecondarySlots.h"
 #include "modules/task/model/TaskNote.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
@@ -918,6 +920,35 @@ TEST_F(MainMenuScreens, TheMenuFitsEveryDesignSizeInBothBuilds) {
             << "the next task's button touches " << key << " at " << size.width << "x" << size.height;
       }
       player.screenshot(fmt::format("menu-{}x{}{}", size.width, size.height, touch ? "" : "-mouse"));
+      restart();
+    }
+  }
+}
+
+// The main bar's captions stand below their plaques, over whatever the scene shows there: on the quay's pale cobbles
+// and the beach's sand they read as well as over the bar's wood, in both builds on every screen.
+TEST_F(MainMenuScreens, TheBarsCaptionsReadOverAPaleGroundOnEveryScreen) {
+  constexpr std::uint32_t kCobbles = 0xEFE0BB, kSand = 0xDBC8A0;
+  constexpr rt::Size kSizes[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                 {1136, 640}, {1250, 650}, {1920, 1080}};
+  for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
+    for (const rt::Size size : kSizes) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", build == Scenario::Veteran ? "touch" : "mouse", size.width, size.height));
+      player.logIn(build, size);
+      player.waitFor("companion");
+      // The ground beneath the bar, pale as the scene shows it at its lightest: cobbles on the left, sand on the right.
+      const auto ground = rt::make<Graph>();
+      for (const auto& [color, left] : {std::pair{kCobbles, 0.0}, std::pair{kSand, size.width / 2.0}}) {
+        ground->graphics().beginFill(color);
+        ground->graphics().drawRect(left, 0, size.width / 2.0, size.height);
+        ground->graphics().endFill();
+      }
+      SceneUtils::gameScene()->sceneFight()->addChild(ground);
+      player.wait(1s);
+      player.checkLayout();
+      player.screenshot(
+          fmt::format("menu-pale-{}x{}{}", size.width, size.height, build == Scenario::Veteran ? "" : "-mouse"));
+      ground->detach();
       restart();
     }
   }

@@ -133,27 +133,19 @@ constexpr Listed kOrdered[] = {
 const std::initializer_list<Listed> kOpen = {
     // Found since the check reads lettering pictures by the ground beside their letters, and medal captions by the
     // screen beside theirs; not mended yet.
-    {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.playerVIP.vipLevel",
-     "The head's VIP level at a low level, as a hunt's locked batches show it, reads #C2AD76 on the VIP button's "
-     "light top band #8A4F4F at 2.9:1; the button's face is to be darkened."},
     {"low contrast", "task::TaskTracerWin:nextTaskButton",
      "In a stage the task tracer's 任务 on its medal's dark plate reads well, but the check finds #F6DF97 on the "
      "sand #E3C176 at 1.3:1 beside its letters: the ring that it reads there is to be looked into."},
-    // Found by journeys outside the gallery once the check read the main bar's captions by the screen beside them:
-    // cream letters in the bar's thin dark outline where a button's caption stands over the quay's light cobbles or
-    // sand; the outline carries them, but their fill comes within 1.4:1 of the ground. Not mended yet.
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):mobileMainBtn.jingjiSp.jingji",
-     "Touch 1250x650 on the road's last chapter: 竞技场 #FFEAAB over the sand #DBC8A0 at the bar's top edge, 1.4:1."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):gamingBtnSp.gamingBtn",
-     "Mouse 800x480 in the town: 食物 #FFE9A8 over the cobbles #EFE0BB, 1.1:1."},
-    {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):intensifySp.intensify",
-     "Mouse 800x480 in the town: 强化 #FFEAAB over the cobbles #EFE0BB, 1.1:1."},
+    // Found by journeys outside the gallery once the check read captions by the screen beside them. Neither is pale
+    // as the player sees it: the check misreads them, and is to be mended.
     {"low contrast", "revivetips::ReviveTipsWin(ReviveTipsWin):revive.trueBTN",
-     "The revive question's 确定, cream #FEF4D7 on the gold face #CC9F58 at 2.2:1, where its outline is narrower than "
-     "the floor asks."},
+     "The revive question's 立即复活 reads on its gold face; the check takes it for 确定, the green button of the hire "
+     "and info tips that shares its key and its 120x44 picture, and seeks that one's green outline around its letters "
+     "(#FEF4D7 on #CC9F58 at 2.2:1). Drawn 130x46, as the fights' revive buttons are, it passes."},
     {"low contrast", "passingthrough::PassingThroughWnd:neiRong.tiaozhan.diJiGuanTxt",
-     "过关斩将's stage names 第一关 to 第五关, #85644A on the tan card #AA906B at 1.8:1, in a state a monkey run reaches "
-     "and the gallery does not."},
+     "过关斩将's stage names read on the shelf, but while the page turns the old page's picture slides over the new "
+     "cards and fades a tenth on each frame, no tween, and the check reads the names under their own fading copies "
+     "(#85644A on #AA906B, 1.8:1): a passing sight, as a window that fades is."},
 };
 
 // clang-format on
