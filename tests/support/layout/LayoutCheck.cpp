@@ -1756,18 +1756,54 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
     }
   }
   // The outline lies around the fill, as wide as the skin draws it at most: a face of the picture as dark as the
-  // outline, as a plate's glass under its caption, is the ground that the caption reads on.
+  // outline, as a plate's glass under its caption, is the ground that the caption reads on. So is a plate laid
+  // under the letters that reaches past that width on some side, though it ends nearer them on another, as a
+  // medal's caption plate does above and below its letters: the whole of such a patch of the outline's colour is
+  // the ground, not only the part of it that lies past the outline's width.
   constexpr int kOutlineReach = 6;
   const std::vector<int> fromFill = stepsFrom(letters, width);
-  for (const std::uint32_t at : outlined) {
-    if (fromFill[at] > kOutlineReach) continue;
-    letters[at] = 2;
-    pixels.outline.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+  std::vector<int> patchOf(letters.size(), -1);
+  for (const std::uint32_t at : outlined) patchOf[at] = 0;
+  std::vector<std::uint32_t> plate;
+  int patches = 0;
+  for (const std::uint32_t first : outlined) {
+    if (patchOf[first] != 0) continue;
+    // The pixels of the outline's colour that touch this one, and how many of them lie past the outline's width.
+    std::vector<std::uint32_t> patch{first};
+    patchOf[first] = ++patches;
+    std::size_t beyond = 0;
+    for (std::size_t next = 0; next < patch.size(); ++next) {
+      const int x = int(patch[next]) % width, y = int(patch[next]) / width;
+      if (fromFill[patch[next]] > kOutlineReach) ++beyond;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const auto near = std::uint32_t(ny * width + nx);
+          if (patchOf[near] != 0) continue;
+          patchOf[near] = patches;
+          patch.push_back(near);
+        }
+      }
+    }
+    // A plate shows past the outline's width in more than a stray pixel or two of the antialiased rim.
+    constexpr std::size_t kPlatePast = 12;
+    if (beyond >= kPlatePast) {
+      plate.insert(plate.end(), patch.begin(), patch.end());
+      continue;
+    }
+    for (const std::uint32_t at : patch) {
+      letters[at] = 2;
+      pixels.outline.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+    }
   }
   const std::vector<int> steps = stepsFrom(letters, width);
   // The ground that the letters read on lies beside them, past their antialiased rim: the far corners of the box,
-  // such as a button's bright top edge, lie beside no letter.
-  for (int y = top; y < bottom; ++y) {
+  // such as a button's bright top edge, lie beside no letter. On a plate, it is the plate past that rim.
+  for (const std::uint32_t at : plate) {
+    if (steps[at] > kRim) pixels.ground.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+  }
+  for (int y = top; y < bottom && plate.empty(); ++y) {
     for (int x = left; x < right; ++x) {
       const int step = steps[size_t((y - top) * width + x - left)];
       if (step > kRim && step <= kRim + kBeside) pixels.ground.push_back({x + 0.5, y + 0.5});

@@ -631,6 +631,19 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          layout::knowLettering("plate\t80\t40\t组合\t#fff3d0\t0\t0\t80\t40\t#fff3d0\t#3a1d0b\n");
        },
        {}},
+      // A dark plate under a caption is its ground, though it ends just above and below the letters and reaches
+      // past them only at their sides, as a medal's caption plate does; a thin outline is no plate.
+      {"a medal's pale caption on a dark plate of its own, over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         const auto bitmap = addMedal(win)->texture()->bitmapData();
+         for (int y = 10; y < 32; ++y) {
+           for (int x = 11; x < 69; ++x) {
+             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xFF3A1D0B);
+           }
+         }
+       },
+       {}},
       // A caption on its picture's clear ground reads on what the screen shows beside its letters.
       {"a medal's pale caption on its clear ground over a pale floor",
        [](auto&, auto& win) {
