@@ -1844,12 +1844,16 @@ bool isBlurred(const rt::Node& node) {
 
 /// Whether the main menu fades the node by the opacity of a slot that holds it, as the touch builds' main bar does
 /// towards the ends of its row where it turns as a wheel: the buttons there are meant to show faint, with their
-/// captions and whatever stands in their slots.
+/// captions and whatever stands in their slots. Only the wheel's slots fade so; anything else of the menu that shows
+/// faint, as a guide's arrow while it fades in, is measured once it stands.
 bool isFadedByTheMainMenu(const Scene& scene, const rt::Node& node) {
+  // The touch builds' row of buttons that turns as a wheel; each of its slots is a container of its own in it.
+  constexpr std::string_view kWheel = "mobileMainBtn";
   const auto menu = std::ranges::find(scene.underlayers, std::string_view("the main menu"), &Underlayer::name);
   if (menu == scene.underlayers.end() || !node.isWithin(*menu->node)) return false;
   for (const rt::Node* step = &node; step && step != menu->node.get(); step = step->parent().get()) {
-    if (step->alpha() < 1) return true;
+    const rt::Node* holder = step->parent().get();
+    if (step->alpha() < 1 && holder && holder->name() == kWheel) return true;
   }
   return false;
 }

@@ -1040,13 +1040,18 @@ TEST_F(LayoutCheck, MeasuresTheCaptionsOfTheMainScreenOnTheirPicturesClearGround
 
 TEST_F(LayoutCheck, LeavesTheCaptionsThatTheMainMenuFadesInItsSlotsToTheFade) {
   makeBlock(screen->mainMenuCon, {880, 480, 200, 80}, 0x4A2E18);
-  const auto slot = rt::make<Graph>();
+  const auto wheel = rt::make<Graph>(), slot = rt::make<Graph>();
+  wheel->setName("mobileMainBtn");
   slot->setName("slot");
-  screen->mainMenuCon->addChild(slot);
+  screen->mainMenuCon->addChild(wheel);
+  wheel->addChild(slot);
   addMedal(slot)->setPosition(900, 500);
   // Towards the ends of a bar that turns as a wheel the buttons fade, their captions with them.
   slot->setAlpha(0.3);
   EXPECT_THAT(found(), testing::IsEmpty());
+  // Anything else of the menu that shows faint, as a guide's arrow fading in, is measured as it shows.
+  screen->mainMenuCon->addChild(slot);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the main menu:slot.medal"));
   // Elsewhere the screen measures them as it shows them.
   screen->taskTracerLayer->addChild(slot);
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at the task tracer layer:slot.medal"));
