@@ -284,9 +284,37 @@ std::vector<rt::Rect> backdropPartsOf(const Seen& seen) {
 
 using Pieces = std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>;
 
+/// Whether a piece that draws over this part of the stage hides it by what it draws: a picture by its pixels, which
+/// may leave its middle clear, as an ornamental rim does around the window's face, and anything else by its box.
+bool drawsOver(const rt::Node& piece, const rt::Rect& box, const rt::Rect& part) {
+  // A picture hides a part where nearly all of its pixels there are solid.
+  constexpr double kSolidShare = 0.9;
+  constexpr std::uint32_t kSolidAlpha = 200;
+  if (!box.contains(part)) return false;
+  const auto* image = dynamic_cast<const Image*>(&piece);
+  if (!image) image = dynamic_cast<const Image*>(piece.parent().get());
+  const rt::Ref<Texture> texture = image ? image->texture() : nullptr;
+  const rt::Ref<rt::Bitmap> bitmap = texture ? texture->bitmapData() : nullptr;
+  const rt::Rect bounds = piece.globalBounds();
+  if (!bitmap || bounds.isEmpty() || !bounds.contains(part)) return true;
+  const double toX = texture->width() / bounds.width, toY = texture->height() / bounds.height;
+  const int left = std::max(0, int((part.x - bounds.x) * toX));
+  const int top = std::max(0, int((part.y - bounds.y) * toY));
+  const int right = std::min(texture->width(), int(std::ceil((part.right() - bounds.x) * toX)));
+  const int bottom = std::min(texture->height(), int(std::ceil((part.bottom() - bounds.y) * toY)));
+  // A grid of samples is enough to tell a clear middle from a solid face.
+  const int stride = std::max(1, std::min(right - left, bottom - top) / 24);
+  std::size_t solid = 0, all = 0;
+  for (int y = top; y < bottom; y += stride) {
+    for (int x = left; x < right; x += stride, ++all) solid += (bitmap->getPixel32(x, y) >> 24) >= kSolidAlpha;
+  }
+  return all == 0 || double(solid) >= kSolidShare * double(all);
+}
+
 /// The largest of a window's pieces, in the order they are drawn, that hides none drawn before it: one that does is a
 /// panel that opens over the window, as a report over a battle's screen, and no backdrop of it. The shade that a
-/// group draws beneath its children is their ground, not a piece that they hide.
+/// group draws beneath its children is their ground, not a piece that they hide, and a piece hides only what it draws
+/// over, so that a rim drawn last around the window's face is the frame's edge.
 rt::Rect largestBackdrop(const Pieces& pieces) {
   std::vector<size_t> bySize(pieces.size());
   for (size_t n = 0; n < bySize.size(); ++n) bySize[n] = n;
@@ -294,7 +322,7 @@ rt::Rect largestBackdrop(const Pieces& pieces) {
   for (const size_t n : bySize) {
     const auto& [box, node] = pieces[n];
     const auto hides = [&](const auto& earlier) {
-      return !node->isWithin(*earlier.second) && box.contains(earlier.first);
+      return !node->isWithin(*earlier.second) && drawsOver(*node, box, earlier.first);
     };
     if (std::none_of(pieces.begin(), pieces.begin() + std::ptrdiff_t(n), hides)) return box;
   }

@@ -313,6 +313,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          makeBlock(win, {390, 10, 40, 20})->setName("badge");
        },
        {"outside the frame at BaseWin(probe):badge.?"}},
+      // A rim drawn last around a smaller face hides none of it: the rim is the frame's edge.
+      {"a piece far past the right edge of a window framed by a rim drawn last",
+       [](auto&, auto& win) {
+         win->getChildByName("backdrop")->setVisible(false);
+         makeBlock(win, {100, 100, 150, 100}, kParchment);
+         std::vector<std::uint32_t> pixels(400 * 300, 0);
+         for (int y = 0; y < 300; ++y) {
+           for (int x = 0; x < 400; ++x) {
+             if (x < 20 || y < 20 || x >= 380 || y >= 280) pixels[size_t(y * 400 + x)] = 0xFF6B3D16;
+           }
+         }
+         const auto rim = rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(400, 300, std::move(pixels))));
+         rim->setName("rim");
+         win->addChild(rim);
+         makeBlock(win, {390, 10, 40, 20})->setName("badge");
+       },
+       {"outside the frame at BaseWin(probe):badge.?"}},
       {"a piece mostly past the top edge",
        [](auto&, auto& win) {
          makeBlock(win, {150, -16, 100, 20})->setName("ribbon");
