@@ -1959,12 +1959,25 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
       if (tried.fill.size() > pixels.fill.size()) best = &caption, pixels = std::move(tried);
     }
     const rt::Rect bounds = piece.node->globalBounds();
+    const auto onStage = [&](const rt::Point& point) {
+      return rt::Point{bounds.x + point.x * bounds.width / texture->width(),
+                       bounds.y + point.y * bounds.height / texture->height()};
+    };
+    // The pixels of the picture that its view and the screen's edges leave in sight.
+    const auto seenPart = [&](const std::vector<rt::Point>& points) {
+      std::vector<rt::Point> shown;
+      for (const rt::Point& point : points) {
+        const rt::Point at = onStage(point);
+        if (at.x >= piece.box.x && at.x < piece.box.right() && at.y >= piece.box.y && at.y < piece.box.bottom())
+          shown.push_back(point);
+      }
+      return shown;
+    };
     const auto onScreen = [&](const std::vector<rt::Point>& points) {
       std::vector<std::uint32_t> colors;
       for (const rt::Point& point : points) {
-        const double stageX = bounds.x + point.x * bounds.width / texture->width();
-        const double stageY = bounds.y + point.y * bounds.height / texture->height();
-        const int x = int(std::floor(stageX * seen.ratio)), y = int(std::floor(stageY * seen.ratio));
+        const rt::Point at = onStage(point);
+        const int x = int(std::floor(at.x * seen.ratio)), y = int(std::floor(at.y * seen.ratio));
         if (x >= 0 && y >= 0 && x < seen.width && y < seen.height) colors.push_back(seen.at(x, y));
       }
       return middleOf(colors);
@@ -1972,15 +1985,12 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     for (const auto& [box, shown] : shownIn) {
       const auto& [caption, pixels] = shown;
       if (!caption || pixels.fill.size() < kLeastFill || pixels.ground.empty()) continue;
-      // A caption that its view cuts, as one under the fold of a menu's column, is no caption that the player reads.
-      const rt::Rect drawn = rt::Rect{bounds.x + caption->box.x * bounds.width / texture->width(),
-                                      bounds.y + caption->box.y * bounds.height / texture->height(),
-                                      caption->box.width * bounds.width / texture->width(),
-                                      caption->box.height * bounds.height / texture->height()}
-                                 .intersection(bounds);
-      const rt::Rect seenOf = drawn.intersection(piece.box);
-      if (seenOf.width < 0.9 * drawn.width || seenOf.height < 0.9 * drawn.height) continue;
-      const auto ink = onScreen(pixels.fill), ground = onScreen(pixels.ground);
+      // A caption that its view cuts, as one at the fold of a menu's column, reads by what of it shows: where at
+      // least half of its letters show, they are measured against the ground that shows beside them. Less than that
+      // is no caption that the player reads.
+      const std::vector<rt::Point> fill = seenPart(pixels.fill), beside = seenPart(pixels.ground);
+      if (fill.size() < kLeastFill || 2 * fill.size() < pixels.fill.size() || beside.empty()) continue;
+      const auto ink = onScreen(fill), ground = onScreen(beside);
       if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
       // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
       // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
@@ -1988,7 +1998,7 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
       // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its size
       // shows its outline less than a pixel wide, which blends into the strokes and the ground.
       const double outlineWidth = pixels.outlineWidth * bounds.width / texture->width() * seen.ratio;
-      if (const auto outline = onScreen(pixels.outline);
+      if (const auto outline = onScreen(seenPart(pixels.outline));
           outline && contrast(*outline, *ground) >= kLeastContrast && contrast(*outline, *ink) >= kLeastContrast &&
           contrast(*ink, *ground) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
         continue;

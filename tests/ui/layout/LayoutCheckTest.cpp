@@ -99,7 +99,7 @@ void addCaption(const rt::Ref<BaseWin>& win, std::uint32_t color, std::uint32_t 
 
 /// A button's picture of 80 x 40, keyed "button", with a caption drawn into it as the skin draws one, on the face's
 /// colour. The check knows where the picture draws its caption.
-rt::Ref<Image> addDrawnCaption(const rt::Ref<BaseWin>& win, std::uint32_t face, std::uint32_t color,
+rt::Ref<Image> addDrawnCaption(const rt::Ref<rt::Container>& win, std::uint32_t face, std::uint32_t color,
                                std::uint32_t outline) {
   const auto button = addLetteredPicture(win, "button", {80, 40}, 0xFF000000 | face, {20, 12, 40, 18}, color, outline);
   layout::knowLettering(
@@ -632,6 +632,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption in a dark outline drawn into a button of gold face, shown at a quarter of its size",
        [](auto&, auto& win) { addDrawnCaption(win, 0xE39A26, 0xFFF3D0, 0x4D3410)->setScale(0.25); },
        {"low contrast at BaseWin(probe):button"}},
+      // A caption that its view cuts reads by what of it shows; one that shows little is not read.
+      {"a pale caption drawn into a button of pale face whose view cuts off the foot of its letters",
+       [](auto&, auto& win) {
+         const auto column = rt::make<Graph>();
+         column->setScrollRect(rt::Rect{0, 0, 200, 44});
+         win->addChild(column);
+         addDrawnCaption(column, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+       },
+       {"low contrast at BaseWin(probe):?.button"}},
+      {"a pale caption drawn into a button of pale face whose view shows only the top of its letters",
+       [](auto&, auto& win) {
+         const auto column = rt::make<Graph>();
+         column->setScrollRect(rt::Rect{0, 0, 200, 40});
+         win->addChild(column);
+         addDrawnCaption(column, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+       },
+       {}},
       {"a pale caption drawn into a button of pale face while a blur brings it in",
        [](auto&, auto& win) {
          addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B)->setFilters({rt::BlurFilter{.blurX = 12, .blurY = 0}});
