@@ -1768,13 +1768,20 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
   const int width = right - left, height = bottom - top;
   std::vector<char> letters(size_t(width * height), 0);  // 1 for the fill, 2 for the outline
   std::vector<std::uint32_t> outlined;                   // the pixels of the outline's colour, as offsets into the box
+  std::vector<std::uint32_t> seeThrough;                 // those of them less than solid
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       const std::uint32_t pixel = bitmap->getPixel32(x, y);
-      if ((pixel >> 24) < 200) continue;
-      const double fill = distanceFromRun(pixel & 0xFFFFFF, caption.light, caption.color);
       const double outline =
           caption.outline ? distanceFromRun(pixel & 0xFFFFFF, *caption.outline, *caption.outline) : 1e9;
+      if ((pixel >> 24) < 200) {
+        // A plate may be laid see-through under the letters; it is told by its colour where it is more than half
+        // solid.
+        if ((pixel >> 24) >= 128 && outline <= kOutlineNear)
+          seeThrough.push_back(std::uint32_t((y - top) * width + x - left));
+        continue;
+      }
+      const double fill = distanceFromRun(pixel & 0xFFFFFF, caption.light, caption.color);
       if (fill <= kFillNear && fill <= outline) {
         pixels.fill.push_back({x + 0.5, y + 0.5});
         letters[size_t((y - top) * width + x - left)] = 1;
@@ -1792,6 +1799,8 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
   const std::vector<int> fromFill = stepsFrom(letters, width);
   std::vector<int> patchOf(letters.size(), -1);
   for (const std::uint32_t at : outlined) patchOf[at] = 0;
+  std::vector<char> thin(letters.size(), 0);
+  for (const std::uint32_t at : seeThrough) patchOf[at] = 0, thin[at] = 1;
   std::vector<std::uint32_t> plate;
   int patches = 0;
   for (const std::uint32_t first : outlined) {
@@ -1821,6 +1830,8 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
       continue;
     }
     for (const std::uint32_t at : patch) {
+      // What is less than solid lets the ground through: it is no outline.
+      if (thin[at]) continue;
       letters[at] = 2;
       pixels.outline.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
     }

@@ -678,6 +678,17 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          }
        },
        {}},
+      {"a medal's pale caption on a see-through dark plate of its own, over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         const auto bitmap = addMedal(win)->texture()->bitmapData();
+         for (int y = 10; y < 32; ++y) {
+           for (int x = 11; x < 69; ++x) {
+             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xBF2A1508);
+           }
+         }
+       },
+       {}},
       // A caption on its picture's clear ground reads on what the screen shows beside its letters.
       {"a medal's pale caption on its clear ground over a pale floor",
        [](auto&, auto& win) {
