@@ -35,6 +35,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Figure.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -1690,9 +1691,16 @@ std::map<LetteringPicture, std::vector<DrawnCaption>>& knownDrawnLettering() {
 
 /// The caption of the lettering that the picture shows, if it is one that the layouts draw.
 std::optional<std::string> captionDrawnBy(const rt::Node& node) {
-  const auto* image = dynamic_cast<const Image*>(&node);
-  if (!image || !image->texture()) return std::nullopt;
-  const auto caption = knownLettering().find({image->key(), image->texture()->width(), image->texture()->height()});
+  LetteringPicture shown;
+  if (const auto* image = dynamic_cast<const Image*>(&node); image && image->texture()) {
+    shown = {image->key(), image->texture()->width(), image->texture()->height()};
+  } else if (const auto* picture = dynamic_cast<const rt::Picture*>(&node); picture && picture->bitmap()) {
+    // An art library's picture carries its image's name.
+    shown = {picture->key(), picture->bitmap()->width(), picture->bitmap()->height()};
+  } else {
+    return std::nullopt;
+  }
+  const auto caption = knownLettering().find(shown);
   if (caption == knownLettering().end()) return std::nullopt;
   return caption->second;
 }
@@ -1718,8 +1726,10 @@ void addLettering(const Scene& scene, const std::vector<std::pair<int, rt::Rect>
   if (knownLettering().empty()) return;
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0 || seen.box.isEmpty() || !seen.node->parent()) continue;
-    const rt::Ref<rt::Node> image = seen.node->parent();
-    const std::optional<std::string> caption = captionDrawnBy(*image);
+    // A layout's picture holds what draws it; an art library's picture draws itself.
+    rt::Ref<rt::Node> image = seen.node->parent();
+    std::optional<std::string> caption = captionDrawnBy(*image);
+    if (!caption && (caption = captionDrawnBy(*seen.node))) image = seen.node;
     if (!caption) continue;
     if (!isReadablePicture(scene, covers, notes, seen) || isUnderPanel(seen, seen.box)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
@@ -1754,17 +1764,17 @@ struct CaptionPixels {
   double outlineWidth = 0;
 };
 
-CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
+CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCaption& caption) {
   // A pixel of the fill lies this near the fill's colours; one of the outline this near its colour; the ground lies
   // this far from both, as the antialiased rim of the letters does not.
   constexpr double kFillNear = 28, kOutlineNear = 40;
   constexpr int kRim = 2, kBeside = 4;
   const int left = std::max(0, int(caption.box.x)), top = std::max(0, int(caption.box.y));
-  const int right = std::min(texture.width(), int(std::ceil(caption.box.right())));
-  const int bottom = std::min(texture.height(), int(std::ceil(caption.box.bottom())));
   CaptionPixels pixels;
-  const rt::Ref<rt::Bitmap> bitmap = texture.bitmapData();
-  if (!bitmap || right <= left || bottom <= top) return pixels;
+  if (!bitmap) return pixels;
+  const int right = std::min(bitmap->width(), int(std::ceil(caption.box.right())));
+  const int bottom = std::min(bitmap->height(), int(std::ceil(caption.box.bottom())));
+  if (right <= left || bottom <= top) return pixels;
   const int width = right - left, height = bottom - top;
   std::vector<char> letters(size_t(width * height), 0);  // 1 for the fill, 2 for the outline
   std::vector<std::uint32_t> outlined;                   // the pixels of the outline's colour, as offsets into the box
@@ -1933,6 +1943,29 @@ struct DrawnCaptionSeen {
   std::uint32_t ink = 0, ground = 0;
 };
 
+/// The picture that a piece shows, by the node that carries its key, and its size: a layout's picture by its
+/// texture, keyed itself or by what holds it, or an art library's picture, which carries its image's name.
+struct DrawnPicture {
+  rt::Ref<rt::Node> keyed;
+  rt::Ref<Texture> texture;
+  rt::Ref<rt::Picture> picture;
+  int width = 0, height = 0;
+
+  /// Its pixels: a texture of an atlas takes pixels of its own when they are first asked for.
+  rt::Ref<rt::Bitmap> pixels() const { return texture ? texture->bitmapData() : picture->bitmap(); }
+};
+
+/// None for a piece that is no such picture.
+std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
+  if (const auto image = piece.node->parent().as<Image>(); image && image->texture()) {
+    const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
+    return DrawnPicture{keyed, image->texture(), nullptr, image->texture()->width(), image->texture()->height()};
+  }
+  if (const auto picture = piece.node.as<rt::Picture>(); picture && picture->bitmap() && !picture->key().empty())
+    return DrawnPicture{picture, nullptr, picture, picture->bitmap()->width(), picture->bitmap()->height()};
+  return std::nullopt;
+}
+
 /// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
 /// pictures that show to be read.
 void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::vector<std::pair<int, rt::Rect>>& covers,
@@ -1943,11 +1976,12 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
   if (knownDrawnLettering().empty()) return;
   for (const Seen& piece : scene.nodes) {
     if (piece.box.isEmpty() || !piece.node->parent()) continue;
+    const std::optional<DrawnPicture> picture = drawnPictureOf(piece);
+    if (!picture) continue;
+    const rt::Ref<rt::Node>& keyed = picture->keyed;
     const auto image = piece.node->parent().as<Image>();
-    if (!image || !image->texture()) continue;
-    const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
-    const rt::Ref<Texture>& texture = image->texture();
-    const auto known = knownDrawnLettering().find({keyed->key(), texture->width(), texture->height()});
+    const rt::Size size{double(picture->width), double(picture->height)};
+    const auto known = knownDrawnLettering().find({keyed->key(), picture->width, picture->height});
     if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed)) continue;
     std::string path;
     if (piece.window >= 0) {
@@ -1964,15 +1998,16 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     // A picture may draw several captions, each in a box of its own; of those that its frames draw in one box, the
     // one that shows is the one whose fill it holds most of.
     std::map<std::tuple<double, double, double, double>, std::pair<const DrawnCaption*, CaptionPixels>> shownIn;
+    const rt::Ref<rt::Bitmap> bitmap = picture->pixels();
     for (const DrawnCaption& caption : known->second) {
-      CaptionPixels tried = captionPixelsIn(*texture, caption);
+      CaptionPixels tried = captionPixelsIn(bitmap, caption);
       auto& [best, pixels] = shownIn[{caption.box.x, caption.box.y, caption.box.width, caption.box.height}];
       if (tried.fill.size() > pixels.fill.size()) best = &caption, pixels = std::move(tried);
     }
     const rt::Rect bounds = piece.node->globalBounds();
     const auto onStage = [&](const rt::Point& point) {
-      return rt::Point{bounds.x + point.x * bounds.width / texture->width(),
-                       bounds.y + point.y * bounds.height / texture->height()};
+      return rt::Point{bounds.x + point.x * bounds.width / size.width,
+                       bounds.y + point.y * bounds.height / size.height};
     };
     // The pixels of the picture that its view and the screen's edges leave in sight.
     const auto seenPart = [&](const std::vector<rt::Point>& points) {
@@ -2008,7 +2043,7 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
       // fill comes so near the ground that the word shows hollow.
       // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its size
       // shows its outline less than a pixel wide, which blends into the strokes and the ground.
-      const double outlineWidth = pixels.outlineWidth * bounds.width / texture->width() * seen.ratio;
+      const double outlineWidth = pixels.outlineWidth * bounds.width / size.width * seen.ratio;
       if (const auto outline = onScreen(seenPart(pixels.outline));
           outline && contrast(*outline, *ground) >= kLeastContrast && contrast(*outline, *ink) >= kLeastContrast &&
           contrast(*ink, *ground) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)

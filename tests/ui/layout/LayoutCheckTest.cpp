@@ -15,6 +15,7 @@
 #include "engine/display/StateImage.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureList.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -611,6 +612,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption of the skin's lettering on parchment",
        [](auto&, auto& win) { addCaption(win, 0xFFD75E, 0x3A1D0B); },
        {"low contrast at BaseWin(probe):caption"}},
+      // An art library's picture shows its image by its name, and its lettering is read as a layout's is.
+      {"a pale caption of an art library's lettering on parchment",
+       [](auto&, auto& win) {
+         const auto drawn = addLetteredPicture(win, "caption", {40, 24}, 0, {2, 2, 36, 20}, 0xFFD75E, 0x3A1D0B);
+         const auto picture = rt::make<rt::Picture>(drawn->texture()->bitmapData(), true);
+         drawn->detach();
+         picture->setKey("~1f");
+         picture->setPosition(20, 20);
+         win->addChild(picture);
+         layout::knowLettering("~1f\t40\t24\t等级\t#ffd75e\n");
+       },
+       {"low contrast at BaseWin(probe):~1f"}},
       {"a pale caption of the skin's lettering on dark wood",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
