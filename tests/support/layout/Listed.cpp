@@ -131,11 +131,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // Found since the check reads lettering pictures by the ground beside their letters, and medal captions by the
-    // screen beside theirs; not mended yet.
-    {"low contrast", "task::TaskTracerWin:nextTaskButton",
-     "In a stage the task tracer's 任务 on its medal's dark plate reads well, but the check finds #F6DF97 on the "
-     "sand #E3C176 at 1.3:1 beside its letters: the ring that it reads there is to be looked into."},
     // Found by journeys outside the gallery once the check read captions by the screen beside them. Neither is pale
     // as the player sees it: the check misreads them, and is to be mended.
     {"low contrast", "revivetips::ReviveTipsWin(ReviveTipsWin):revive.trueBTN",
