@@ -1043,12 +1043,13 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
   }
   ASSERT_EQ(walks.size(), 6u);
   // Not yet: a stroller keeps one spot for every screen of his build, for the server does not know the size, and the
-  // screens that show a spot differ in what lies over it. On the large screen, whose figures are drawn half as large
-  // again, the townsmen's signs, the left column, the tracer and the right edge's buttons leave room on the quay only
-  // about its middle and its right end's foot; on the touch builds' screen 800x480 only the rows where the player comes
-  // in; on the mouse build's screens from 1024 wide its left column, grid, tracer and chat fill the band of a stroller
-  // with his names nearly everywhere the camera shows. These strollers walk where the fewest screens of their build see
-  // them under a piece, and on the screens named here they still do.
+  // screens that show a spot differ in what lies over it. The large screen shows nearly the whole quay with its figures
+  // drawn half as large again, and its townsmen's signs, left column, tracer and right edge's buttons leave room only
+  // about the quay's middle and at its right end's foot; the touch builds' screen 800x480 leaves room only beside the
+  // rows where the player comes in. The mouse build's left column, grid, tracer and chat leave none on its screens up
+  // to 1250 wide, so that its strollers walk past the ends of what those show: the large screen shows those at the
+  // right end under its right edge's buttons or cut by the edge once the player has walked up to the jeweller, and the
+  // screen 1250x650 the one at the left end under the left column.
   struct Open {
     bool touch;
     rt::Size screen;
@@ -1056,12 +1057,11 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
   };
   constexpr rt::Size kLarge{1920, 1080}, kSmallest{800, 480};
   const std::array kStillOpen{
-      Open{true, kLarge, 200002},       Open{true, kLarge, 200005},       Open{true, kLarge, 200006},
-      Open{true, kSmallest, 200003},    Open{true, kSmallest, 200004},    Open{true, {960, 640}, 200004},
-      Open{true, {1136, 640}, 200005},  Open{false, kLarge, 200001},      Open{false, kLarge, 200002},
-      Open{false, kLarge, 200004},      Open{false, kLarge, 200006},      Open{false, {1250, 650}, 200003},
-      Open{false, {1024, 768}, 200005}, Open{false, {1136, 640}, 200005}, Open{false, {1250, 650}, 200005},
-      Open{false, {1136, 640}, 200006}, Open{false, {1250, 650}, 200006},
+      Open{true, kLarge, 200002},       Open{true, kLarge, 200005},    Open{true, kLarge, 200006},
+      Open{true, kSmallest, 200003},    Open{true, kSmallest, 200004}, Open{true, {960, 640}, 200004},
+      Open{true, {1136, 640}, 200005},  Open{false, kLarge, 200001},   Open{false, kLarge, 200002},
+      Open{false, kLarge, 200004},      Open{false, kLarge, 200005},   Open{false, kLarge, 200006},
+      Open{false, {1250, 650}, 200003},
   };
   const auto stillOpen = [&](rt::Size screen, int id) {
     return std::ranges::any_of(kStillOpen, [&](const Open& open) {

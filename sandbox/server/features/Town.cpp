@@ -28,12 +28,13 @@ struct Spot {
 /// Where on the quay each stroller has his spot, in the order of `kStrollers`, for each build. The camera follows the
 /// captain, and every screen shows its own stretch of the quay around the places where he comes in and where he walks
 /// up to a townsman; there the menus above, the chat and the bars below and the townsmen's signs leave a stroller with
-/// his names little room. Each spot is one where a stroller stands whole and clear on the screens that show it, or
-/// out of their view, on as many of the screens as the quay allows.
+/// his names little room. Each spot stands a stroller whole and clear on the screens of his build that show it, or out
+/// of their view, on as many of them as the quay allows. The mouse build's menus, tracer and chat leave no such room on
+/// its screens up to 1250 wide, and its strollers keep to the quay's ends, past what those show.
 constexpr std::array<Spot, 6> kTouchSpots = {
     {{2060, 942}, {1680, 844}, {1000, 830}, {1100, 844}, {1480, 900}, {1900, 844}}};
 constexpr std::array<Spot, 6> kMouseSpots = {
-    {{2060, 820}, {2160, 820}, {100, 946}, {2260, 820}, {200, 946}, {1900, 820}}};
+    {{2060, 820}, {2160, 820}, {100, 946}, {2260, 820}, {2110, 890}, {2210, 890}}};
 
 }  // namespace
 
