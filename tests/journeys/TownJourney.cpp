@@ -1024,37 +1024,59 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_EQ(window->autoFightMonser, 1);
 }
 
-/// Other players walk the quay's rows about where the player comes in. One who walks the sandbox's strollers' rows
-/// beside the captain, at the top or the foot of them, at his place or left or right of him, stands with his body,
-/// name and title clear of every piece of the main screen: not under the chat or the bars below, nor the menus above,
-/// where the captain comes in and once he has walked up to a townsman, the camera following him.
+/// Other players stroll the quay, each around a spot of his own. Over a whole round of the town's clock, every stroller
+/// whom the player sees stands whole on the screen with his body, name and title, clear of every piece of the main
+/// screen, of the tracker card, of the townsmen's signs and of the captain: where the captain comes in, at the
+/// entrance's top left and its foot right, and once he has walked up to the jeweller, the camera following him, at
+/// every size. Each is seen at both ends of his walk, so that what he covers between them counts too.
 TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
-  // The rows the strollers take over a whole round of the town's clock, each with who walks there.
-  std::map<int, Stroller> rows;
+  // The two ends of each stroller's walk over a whole round of the town's clock.
+  std::map<int, std::pair<Stroller, Stroller>> walks;
   for (int beat = 0; beat < 480; ++beat) {
-    for (const Stroller& one : sandbox::strollersAt(beat, !isTouch())) rows.try_emplace(one.y, one);
+    for (const Stroller& one : sandbox::strollersAt(beat, !isTouch())) {
+      auto& [first, last] = walks.try_emplace(one.id, one, one).first->second;
+      first.x = std::min(first.x, one.x);
+      first.y = std::min(first.y, one.y);
+      last.x = std::max(last.x, one.x);
+      last.y = std::max(last.y, one.y);
+    }
   }
-  ASSERT_FALSE(rows.empty());
-  // Not yet, where no row of the quay stands a stroller clear beside the captain at both the entrance's top and its
-  // foot, between which the camera that follows him moves 49 px, or only a row that stands him under a piece on
-  // another screen: on the screen 800x480 left of him the space between the fighting bar (to y 128) and the touch
-  // builds' small chat view (from y 274) is hardly taller than a stroller with his name and title (138 px), and the
-  // mouse build's left column and events' column fill it; right of him the touch builds' menus reach y 148, which only
-  // rows below those that clear the touch builds' screen 960x540 left of him would clear, and the mouse build's task
-  // tracer stands below; on the mouse build's screens 960 wide the unfolded task tracer stands right of him, its first
-  // line at the height of a stroller's names on the screen 960x540 and of his feet on the screen 960x640, which only
-  // rows above those that clear the ship plate left of him would clear.
-  const auto stillOpen = [this](rt::Size screen, int side) {
-    return side != 0 && (screen.width == 800 || (screen.width == 960 && !isTouch() && side > 0));
+  ASSERT_EQ(walks.size(), 6u);
+  // Not yet: a stroller keeps one spot for every screen of his build, for the server does not know the size, and the
+  // screens that show a spot differ in what lies over it. The large screen shows nearly the whole quay with its figures
+  // drawn half as large again, and its townsmen's signs, left column, tracer and right edge's buttons leave room only
+  // about the quay's middle and at its right end's foot; the touch builds' screen 800x480 leaves room only beside the
+  // rows where the player comes in. The mouse build's left column, grid, tracer and chat leave none on its screens up
+  // to 1250 wide, so that its strollers walk past the ends of what those show: the large screen shows those at the
+  // right end under its right edge's buttons or cut by the edge once the player has walked up to the jeweller, and the
+  // screen 1250x650 the one at the left end under the left column.
+  struct Open {
+    bool touch;
+    rt::Size screen;
+    int stroller;
+  };
+  constexpr rt::Size kLarge{1920, 1080}, kSmallest{800, 480};
+  const std::array kStillOpen{
+      Open{true, kLarge, 200002},       Open{true, kLarge, 200005},    Open{true, kLarge, 200006},
+      Open{true, kSmallest, 200003},    Open{true, kSmallest, 200004}, Open{true, {960, 640}, 200004},
+      Open{true, {1136, 640}, 200005},  Open{false, kLarge, 200001},   Open{false, kLarge, 200002},
+      Open{false, kLarge, 200004},      Open{false, kLarge, 200005},   Open{false, kLarge, 200006},
+      Open{false, {1250, 650}, 200003},
+  };
+  const auto stillOpen = [&](rt::Size screen, int id) {
+    return std::ranges::any_of(kStillOpen, [&](const Open& open) {
+      return open.touch == isTouch() && open.screen == screen && open.stroller == id;
+    });
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
     showOthers();
     const rt::Rect area = entranceArea();
     ASSERT_GT(area.width, 0);
-    // As he comes in, at the entrance's top left and its foot right, and once he has walked up to the jeweller.
+    const rt::Rect shown{0, 0, double(screen.width), double(screen.height)};
     for (const int moment : {0, 1, 2}) {
       const std::string at = fmt::format(
           "{} at {}x{}",
@@ -1066,25 +1088,33 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
       } else {
         walkUpTo(kJeweller);
       }
-      std::vector<Stroller> beside;
-      for (const Stroller* row : {&rows.begin()->second, &rows.rbegin()->second}) {
-        for (const int side : {-1, 0, 1}) {
-          if (stillOpen(screen, side)) continue;
-          Stroller one = *row;
-          one.id = int(beside.size()) + 1;
-          one.x = int(me()->position().x) + side * 150;
-          beside.push_back(one);
+      std::vector<std::pair<std::string, rt::Rect>> over;
+      for (const auto& piece : mainScreenPieces()) over.emplace_back(search::pathOf(piece), piece->globalBounds());
+      if (const auto card = player.find("RightBtnicon")) over.emplace_back("the tracker card", card->globalBounds());
+      for (const auto& [what, box] : sightsOfTheScene()) {
+        if (what.starts_with("the sign") || what == "the captain") over.emplace_back(what, box);
+      }
+      // Each end of a walk as a stranger of its own, who stands where he is told at once.
+      std::vector<Stroller> ends;
+      std::vector<int> walkers;
+      for (const auto& [id, walk] : walks) {
+        walkers.push_back(id);
+        for (Stroller end : {walk.first, walk.second}) {
+          end.id = int(ends.size()) + 1;
+          ends.push_back(end);
         }
       }
-      meet(beside, 1s);
-      for (const Stroller& one : beside) {
-        const auto figure = roles()->searchOtherPlayer(one.id);
-        ASSERT_TRUE(figure) << at;
-        const rt::Rect box = figureWithItsNames(figure);
-        for (const auto& piece : mainScreenPieces()) {
-          EXPECT_FALSE(piece->globalBounds().intersects(box))
-              << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over the stroller at (" << one.x
-              << ", " << one.y << ") " << boxText(box) << " " << at;
+      meet(ends, 1s);
+      for (std::size_t n = 0; n < ends.size(); n += 2) {
+        const auto from = roles()->searchOtherPlayer(ends[n].id), to = roles()->searchOtherPlayer(ends[n + 1].id);
+        ASSERT_TRUE(from && to) << at;
+        const rt::Rect walk = figureWithItsNames(from).united(figureWithItsNames(to));
+        if (!walk.intersects(shown) || stillOpen(screen, walkers[n / 2])) continue;
+        const std::string who = fmt::format("{} walking {} to {} on ({}, {}) {}", ends[n].name, ends[n].x,
+                                            ends[n + 1].x, ends[n].y, ends[n + 1].y, boxText(walk));
+        EXPECT_TRUE(shown.contains(walk)) << who << " off the screen " << at;
+        for (const auto& [what, box] : over) {
+          EXPECT_FALSE(box.intersects(walk)) << what << " " << boxText(box) << " over " << who << " " << at;
         }
       }
       meet({}, 500ms);

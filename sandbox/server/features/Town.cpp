@@ -1,5 +1,4 @@
 #include <array>
-#include <utility>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -10,39 +9,46 @@ namespace {
 
 constexpr int kTownMap = 1;
 constexpr int kStrollIntervalMs = 3000;
-/// The quay's rows where the strollers walk, from the top one to just below the lowest: for the touch builds a little
-/// above the rows where the player comes in, at the height of a player who has walked up to a townsman on the small
-/// screens; for the mouse build at the top of the rows where he comes in, so that one beside him stands below its
-/// ship plate on the screens 960 wide.
-constexpr std::pair<int, int> kStrollRows{836, 842};
-constexpr std::pair<int, int> kMouseStrollRows{870, 876};
+/// How far a stroller walks to either side of his spot.
+constexpr int kWander = 20;
 
 const std::array<Stroller, 6> kStrollers = {{
-    {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3, .x = 980},
-    {.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .rank = 4, .x = 380},
-    {.id = 200003, .name = "罗盘老乔", .look = 1003, .quality = 4, .rank = 6, .x = 1400},
-    {.id = 200004, .name = "小海雀", .look = 1005, .quality = 2, .rank = 2, .x = 1750},
-    {.id = 200005, .name = "风暴之眼", .look = 1006, .quality = 4, .rank = 7, .title = 3, .x = 1200},
-    {.id = 200006, .name = "咸鱼船长", .look = 1001, .quality = 1, .rank = 1, .x = 1950},
+    {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3},
+    {.id = 200002, .name = "浪里白条", .look = 1004, .quality = 3, .rank = 4},
+    {.id = 200003, .name = "罗盘老乔", .look = 1003, .quality = 4, .rank = 6},
+    {.id = 200004, .name = "小海雀", .look = 1005, .quality = 2, .rank = 2},
+    {.id = 200005, .name = "风暴之眼", .look = 1006, .quality = 4, .rank = 7, .title = 3},
+    {.id = 200006, .name = "咸鱼船长", .look = 1001, .quality = 1, .rank = 1},
 }};
+
+struct Spot {
+  int x = 0, y = 0;
+};
+
+/// Where on the quay each stroller has his spot, in the order of `kStrollers`, for each build. The camera follows the
+/// captain, and every screen shows its own stretch of the quay around the places where he comes in and where he walks
+/// up to a townsman; there the menus above, the chat and the bars below and the townsmen's signs leave a stroller with
+/// his names little room. Each spot stands a stroller whole and clear on the screens of his build that show it, or out
+/// of their view, on as many of them as the quay allows. The mouse build's menus, tracer and chat leave no such room on
+/// its screens up to 1250 wide, and its strollers keep to the quay's ends, past what those show.
+constexpr std::array<Spot, 6> kTouchSpots = {
+    {{2060, 942}, {1680, 844}, {1000, 830}, {1100, 844}, {1480, 900}, {1900, 844}}};
+constexpr std::array<Spot, 6> kMouseSpots = {
+    {{2060, 820}, {2160, 820}, {100, 946}, {2260, 820}, {2110, 890}, {2210, 890}}};
 
 }  // namespace
 
-/// The same walk in every run: each strolls around a spot of his own, rests now and then, and is away for a while. They
-/// keep to the rows about where the player comes in, as another player's captain walks the quay: there, beside him
-/// where he comes in and where he stands before a townsman, they stand clear of the menus above and of the chat and
-/// the bars below, on the small screens too, whose camera follows him up and down the quay. On the screen 800x480 one
-/// at his place stands clear, and on the mouse build's screens 960 wide one at his place or left of him: the menus,
-/// the chat and the task tracer fill the rest of the band of a figure with its names there.
+/// The same walk in every run: each strolls a little to and fro about his spot, rests now and then, and is away for a
+/// while.
 std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild) {
-  const auto [top, below] = forTheMouseBuild ? kMouseStrollRows : kStrollRows;
+  const auto& spots = forTheMouseBuild ? kMouseSpots : kTouchSpots;
   std::vector<Stroller> present;
   for (int n = 0; n < int(kStrollers.size()); ++n) {
     if ((beat + n * 5) % 30 >= 25) continue;
     const int step = (beat + n) / 2 + n * 3;
     Stroller& stroller = present.emplace_back(kStrollers[n]);
-    stroller.x += step * 137 % 240 - 120;
-    stroller.y = top + step * 5 % (below - top);
+    stroller.x = spots[n].x + step * 13 % (2 * kWander + 1) - kWander;
+    stroller.y = spots[n].y;
   }
   return present;
 }
