@@ -97,7 +97,7 @@ class TownJourney : public BothBuildsJourney {
 
   /// Walks the player up to a townsman by a route from the town's home point, where a stage or the chart brings him
   /// back, as the tracer and the guide walk him, or from another point of the quay, and closes the townsman's dialog.
-  void walkUpTo(int npc, rt::Point from = kTownStart) {
+  void walkUpTo(int npc, rt::Point from = townHomePoint()) {
     me()->setPoint(from);
     player.wait(300ms);
     rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
@@ -1227,13 +1227,11 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
 /// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
-  // Not yet in the mouse build: at the home point on the large screen, and on the screen 960x640 save walked up to the
-  // smith. The camera rests at the quay's left end there, or keeps him in the middle, and a smith clear of him and
-  // apart enough from the hostess that the captain walked up to her stands clear of his sign stands her left of that,
-  // over the quick entries or the chat's history.
+  // Not yet in the mouse build: on the screen 960x640 save walked up to the smith. The camera keeps him in the middle
+  // there, and a smith clear of him and apart enough from the hostess that the captain walked up to her stands clear
+  // of his sign stands her left of that, over the chat's history.
   const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
     if (isTouch()) return false;
-    if (screen.width == 1920) return moment == "at the home point";
     return screen.width == 960 && screen.height == 640 && !moment.starts_with("walked up to 10102");
   };
   bool first = true;
@@ -1264,7 +1262,7 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
       player.wait(500ms);
       look(far == 0 ? "at the entrance's top left" : "at the entrance's foot right");
     }
-    me()->setPoint(kTownStart);
+    me()->setPoint(townHomePoint());
     player.wait(500ms);
     look("at the home point");
     for (const int npc : {kBarmaid, kSmith}) {
