@@ -11,6 +11,8 @@
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/tips/TipDataVO.h"
+#include "data/model/vo/sheetvo/SceneSheets.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
 #include "engine/display/MovieClip.h"
@@ -18,6 +20,7 @@
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
 #include "runtime/core/Error.h"
+#include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
@@ -307,6 +310,12 @@ void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman) {
     });
   }
   player.waitUntil("the townsman in sight", inSight);
+}
+
+rt::Point townHomePoint() {
+  const auto point = rt::text::split(rt::toText(XMLHelper::findData(TownMapVO::kSheet, 1)["ScrollBackTown"]), ",");
+  if (point.size() != 2) return {};
+  return {std::stod(point[0]), std::stod(point[1])};
 }
 
 rt::Point groundAt(double x, double y) {

@@ -62,6 +62,9 @@ bool chatBoxShown();
 /// does: a press on the open ground nearest to him, below the main screen's pieces, and again once the walk ends,
 /// until he stands on the screen and a press reaches him.
 void comeInSightOf(Driver& player, const rt::Ref<rt::Node>& townsman);
+/// Where a stage or the chart brings the player back to the town: the home point that the town's table gives this
+/// screen.
+rt::Point townHomePoint();
 /// Where on the screen to press for the scene's point (x, y) of the role layer: that point, or a little above it where
 /// a box of the main screen, such as the chat at the foot of the large screen, lies over it.
 rt::Point groundAt(double x, double y);

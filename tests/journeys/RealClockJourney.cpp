@@ -5,6 +5,7 @@
 #include "BroadcastPlate.h"
 #include "CaptainsRoad.h"
 #include "FoldedMenu.h"
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -480,7 +481,7 @@ TEST_P(RealClockJourney, TheGuidesTipAtLoginLeavesTheCaptainClear) {
   const auto tip = player.waitFor("poptipbg");
   player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   screenshot("real-guide-tip");
-  const rt::Rect box = tip->globalBounds(), captain = SceneUtils::currentPlayer()->character()->globalBounds(),
+  const rt::Rect box = tip->globalBounds(), captain = figureWithItsNames(SceneUtils::currentPlayer()),
                  both = box.intersection(captain);
   EXPECT_FALSE(both.width >= 3 && both.height >= 3)
       << "the tip at " << box.x << "," << box.y << " " << box.width << "x" << box.height << " lies over the captain at "

@@ -7,6 +7,7 @@
 #include "data/model/story/MyMap.h"
 #include "engine/display/MovieClip.h"
 #include "journeys/FoldedMenu.h"
+#include "journeys/Places.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/passingthrough/model/ChallengeTables.h"
@@ -318,8 +319,8 @@ TEST_P(StageChallengeJourney, AfterTheFightThePlayerIsBackAtTheTownsHomePointAwa
   player.click("close");
   player.wait(2s);
   const auto me = SceneUtils::currentPlayer();
-  EXPECT_EQ(me->position(), (rt::Point{760, 900})) << "the town's home point";
-  EXPECT_EQ(me->getInitPoint(), (rt::Point{760, 900}));
+  EXPECT_EQ(me->position(), townHomePoint()) << "the town's home point";
+  EXPECT_EQ(me->getInitPoint(), townHomePoint());
   screenshot("challenge-home-large");
 }
 

@@ -41,6 +41,7 @@
 #include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
+#include "world/scene/layer/GameSceneConfig.h"
 #include "world/scene/layer/SceneMove.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/layer/SceneTitle.h"
@@ -96,7 +97,7 @@ class TownJourney : public BothBuildsJourney {
 
   /// Walks the player up to a townsman by a route from the town's home point, where a stage or the chart brings him
   /// back, as the tracer and the guide walk him, or from another point of the quay, and closes the townsman's dialog.
-  void walkUpTo(int npc, rt::Point from = kTownStart) {
+  void walkUpTo(int npc, rt::Point from = townHomePoint()) {
     me()->setPoint(from);
     player.wait(300ms);
     rt::sendNotification("Automatic_Search_SceneMap", rt::ValueMap{{"type", "2"}, {"value", npc}, {"mapID", 1}});
@@ -164,32 +165,6 @@ TEST_P(TownJourney, WalkingKeepsToTheGroundMovesTheCameraAndIsReported) {
   player.wait(1s);
   EXPECT_EQ(me()->position(), stop);
   EXPECT_EQ(me()->character()->movieState, UnitGraph::kWaiting);
-}
-
-/// On the screen 800x480 the chat's small view lies over the quay's left part, and above it the quay's top edge shows
-/// as a thin band: a press there, a little above the ground's edge where the painted cobbles still run, walks the
-/// player left, as a press on the small view does, on to the quay's left end.
-TEST_P(TownJourney, PressesOnTheQuaysTopEdgeWalkThePlayerLeftAlongIt) {
-  if (!isTouch()) GTEST_SKIP() << "only the touch builds show the chat's small view over the quay";
-  enterQuietTown(rt::Size{800, 480});
-  player.wait(1s);
-  const double start = me()->position().x;
-  // The chat's small view covers the quay's left end below its top edge, and a press on the view walks nobody.
-  for (const rt::Point press : {rt::Point{290, 271}, rt::Point{215, 270}, rt::Point{250, 262}}) {
-    const double before = me()->position().x;
-    player.clickAt(press);
-    player.wait(4s);
-    if (player.sees("npcDialog.close")) {
-      // The hostess stands on the quay's top row there; a press on her is hers.
-      player.click("npcDialog.close");
-      player.wait(500ms);
-      continue;
-    }
-    EXPECT_LT(me()->position().x, before) << "a press at " << press.x << "," << press.y << " walks the player left";
-    EXPECT_TRUE(SceneUtils::gameScene()->sceneMove()->hittest(me()->position().x, me()->position().y))
-        << "he stops on the ground";
-  }
-  EXPECT_LT(me()->position().x, start - 200) << "the presses on the top edge walk him well left along the quay";
 }
 
 TEST_P(TownJourney, AReleaseOnAnotherPlayerEndsTheHold) {
@@ -1282,13 +1257,11 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
 /// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
-  // Not yet in the mouse build: at the home point on the large screen, and on the screen 960x640 save walked up to the
-  // smith. The camera rests at the quay's left end there, or keeps him in the middle, and a smith clear of him and
-  // apart enough from the hostess that the captain walked up to her stands clear of his sign stands her left of that,
-  // over the quick entries or the chat's history.
+  // Not yet in the mouse build: on the screen 960x640 save walked up to the smith. The camera keeps him in the middle
+  // there, and a smith clear of him and apart enough from the hostess that the captain walked up to her stands clear
+  // of his sign stands her left of that, over the chat's history.
   const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
     if (isTouch()) return false;
-    if (screen.width == 1920) return moment == "at the home point";
     return screen.width == 960 && screen.height == 640 && !moment.starts_with("walked up to 10102");
   };
   bool first = true;
@@ -1319,12 +1292,76 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
       player.wait(500ms);
       look(far == 0 ? "at the entrance's top left" : "at the entrance's foot right");
     }
-    me()->setPoint(kTownStart);
+    me()->setPoint(townHomePoint());
     player.wait(500ms);
     look("at the home point");
     for (const int npc : {kBarmaid, kSmith}) {
       walkUpTo(npc);
       look(fmt::format("walked up to {}", npc), npc);
+    }
+  }
+}
+
+/// The painted cobbles of the quay are its ground up to their top edge, the kerb's row of stones, wherever the camera
+/// has scrolled: on the screen 800x480, once the player has walked up the quay and the camera has followed him, a press
+/// on the cobbles above the chat's small view walks him there, and at every size in both builds a press just below the
+/// kerb walks him to it.
+TEST_P(TownJourney, PressesOnTheQuaysTopEdgeWalkThePlayerLeftAlongIt) {
+  // Where the quay's paving begins in the town's picture, drawn half as large again about the line 790 on the large
+  // screen.
+  const auto kerb = [](rt::Size screen) { return screen.width == 1920 ? 751.0 : 764.0; };
+  const auto walked = [this](rt::Point press, rt::Point rest, const std::string& at) {
+    me()->setPoint(rest);
+    player.wait(500ms);
+    const rt::Point target = roles()->globalToLocal(press);
+    player.clickAt(press);
+    player.wait(4s);
+    EXPECT_LT(rt::distance(me()->position(), target), 2)
+        << "a press at " << press.x << "," << press.y << " walks the player to " << target.x << "," << target.y
+        << ", he stands at " << me()->position().x << "," << me()->position().y << ", the press on "
+        << search::pathOf(rt::stage()->pointerTargetAt(press)) << " " << at;
+  };
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    player.wait(1s);
+    putAwayTheGuidesTip(player);
+    const std::string at = fmt::format("at {}x{}", screen.width, screen.height);
+    if (isTouch() && screen == rt::Size{800, 480}) {
+      // The player's presses, the camera having followed him up the quay to its old top rows.
+      for (const rt::Point press : {rt::Point{505, 280}, rt::Point{330, 276}, rt::Point{150, 255}}) {
+        walked(press, {kTownStart.x, 850}, at);
+      }
+    }
+    // Walked up to the kerb, the camera scrolled as far up as the quay goes: a press just below the kerb, beside
+    // him, where the press reaches the scene.
+    for (const double x : {kTownStart.x, 1100.0}) {
+      const rt::Point rest{x, kerb(screen) + 8};
+      me()->setPoint(rest);
+      player.wait(500ms);
+      std::optional<rt::Point> press;
+      for (double ahead = -600; ahead <= 600 && !press; ahead += 20) {
+        if (std::abs(ahead) < 120) continue;
+        const rt::Point point = roles()->localToGlobal({x + ahead, kerb(screen) + 6});
+        // A press that reaches the scene, not its figures or the main screen.
+        bool scene = false;
+        for (rt::Ref<rt::Node> at = rt::stage()->pointerTargetAt(point); at && !scene; at = at->parent()) {
+          if (at.get() == roles().get()) break;
+          scene = at.get() == SceneUtils::gameScene().get();
+        }
+        // A townsman takes a click near his figure too.
+        const auto near = [&](int npc) {
+          const auto townsman = roles()->searchNPC(npc);
+          return townsman && std::abs(townsman->x() - (x + ahead)) < 150;
+        };
+        // Nor a piece of the main screen that lets presses through, as the chat's box does, and inside the screen.
+        const bool covered = GameSceneConfig::get().groundCoveredAt(point);
+        const bool inside = rt::Rect{20, 20, screen.width - 40.0, screen.height - 40.0}.contains(point);
+        if (scene && inside && !covered && std::ranges::none_of(kTownsmen, near)) press = point;
+      }
+      ASSERT_TRUE(press) << "some of the kerb beside the player at " << x << " is in sight " << at;
+      walked(*press, rest, at);
     }
   }
 }

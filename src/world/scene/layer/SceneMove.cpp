@@ -18,9 +18,6 @@ namespace {
 
 /// How far a held pointer must be from the target to replace it.
 constexpr double kRetargetDistance = 10;
-/// How far above the ground's edge a press still walks, to the ground just below it: the quay's top edge is a thin
-/// band on the smaller screens, where the chat covers the ground's left part below it.
-constexpr double kEdgeReach = 24;
 
 Sprite& markerIn(rt::Ref<Sprite>& slot) {
   if (!slot) slot = rt::make<Sprite>();
@@ -30,12 +27,9 @@ Sprite& markerIn(rt::Ref<Sprite>& slot) {
 }  // namespace
 
 SceneMove::SceneMove()
-    : ground_(rt::make<rt::Shape>()),
-      edge_(rt::make<rt::Shape>()),
-      poll_(rt::make<rt::Timer>(50ms, rt::Callback<>(this, &SceneMove::poll))) {
+    : ground_(rt::make<rt::Shape>()), poll_(rt::make<rt::Timer>(50ms, rt::Callback<>(this, &SceneMove::poll))) {
   setName("ground");
   setMouseChildren(false);
-  addChild(edge_);
   addChild(ground_);
   on(rt::AddedToStage, {this, &SceneMove::listenOnce});
 }
@@ -59,21 +53,16 @@ void SceneMove::sceneSize(double width, double height) {
 
 void SceneMove::setMapRect(std::string_view polygons) {
   rt::Graphics& pen = ground_->graphics();
-  rt::Graphics& reach = edge_->graphics();
   pen.clear();
-  reach.clear();
   for (const std::string& polygon : rt::text::split(polygons, "|")) {
     const auto numbers = rt::text::split(polygon, ",");
     if (numbers.size() < 2) continue;
-    // The ground, and the same raised by the reach, whose band above the ground's edge takes presses too.
-    for (const auto& [graphics, raise] : {std::pair{&pen, 0.0}, std::pair{&reach, kEdgeReach}}) {
-      graphics->beginFill(0x000000, 0);
-      graphics->moveTo(rt::toInt(numbers[0]), rt::toInt(numbers[1]) - raise);
-      for (std::size_t at = 2; at + 1 < numbers.size(); at += 2) {
-        graphics->lineTo(rt::toInt(numbers[at]), rt::toInt(numbers[at + 1]) - raise);
-      }
-      graphics->endFill();
+    pen.beginFill(0x000000, 0);
+    pen.moveTo(rt::toInt(numbers[0]), rt::toInt(numbers[1]));
+    for (std::size_t at = 2; at + 1 < numbers.size(); at += 2) {
+      pen.lineTo(rt::toInt(numbers[at]), rt::toInt(numbers[at + 1]));
     }
+    pen.endFill();
   }
 }
 
@@ -81,24 +70,16 @@ bool SceneMove::hittest(double x, double y, const rt::Ref<rt::Node>& space) cons
   return ground_->graphics().contains(space ? globalToLocal(space->localToGlobal({x, y})) : rt::Point{x, y});
 }
 
-std::optional<rt::Point> SceneMove::groundUnderPointer() const {
+bool SceneMove::isPointerOnGround() const {
   // Where a piece of the main screen that lets presses through lies over the scene, as the chat's box does, no press
   // is on the ground.
-  if (GameSceneConfig::get().groundCoveredAt(rt::stage()->pointerPosition())) return {};
-  const rt::Point pointer{mouseX(), mouseY()};
-  for (double below = 0; below <= kEdgeReach; below += 2) {
-    if (const rt::Point point{pointer.x, pointer.y + below}; hittest(point.x, point.y)) return point;
-  }
-  return {};
+  return !GameSceneConfig::get().groundCoveredAt(rt::stage()->pointerPosition()) && hittest(mouseX(), mouseY());
 }
 
-bool SceneMove::isPointerOnGround() const { return groundUnderPointer().has_value(); }
-
 rt::Point SceneMove::pointerTarget() const {
-  const rt::Point ground = groundUnderPointer().value_or(rt::Point{mouseX(), mouseY()});
-  if (!limit_) return ground;
-  return {std::max(limit_->x, std::min(ground.x, limit_->right())),
-          std::max(limit_->y, std::min(ground.y, limit_->bottom()))};
+  if (!limit_) return {mouseX(), mouseY()};
+  return {std::max(limit_->x, std::min(mouseX(), limit_->right())),
+          std::max(limit_->y, std::min(mouseY(), limit_->bottom()))};
 }
 
 void SceneMove::onPress() {

@@ -45,14 +45,10 @@ class SceneMove : public BaseLayer {
   void poll();
   void onRelease();
   void enter(PointerState state) { oldState_ = std::exchange(state_, state); }
-  /// The point of the ground under the pointer, or just below it where the pointer is a little above its edge.
-  std::optional<rt::Point> groundUnderPointer() const;
   bool isPointerOnGround() const;
   rt::Point pointerTarget() const;
 
   const rt::Ref<rt::Shape> ground_;
-  /// Takes the presses a little above the ground's edge; only the ground is walked.
-  const rt::Ref<rt::Shape> edge_;
   const rt::Ref<rt::Timer> poll_;
   bool pressUnderWay_ = false;
   std::optional<rt::Point> target_ = rt::Point{};
