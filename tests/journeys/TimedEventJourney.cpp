@@ -785,6 +785,8 @@ TEST_P(TimedEventJourney, AnIslandFightWithABadRecordReturnsThePlayerToTheIsland
   EXPECT_EQ(SceneUtils::currentPlayer()->x(), timedevent::HitRectangle::getInstance()->band().x);
   EXPECT_EQ(server.countReceived(10290), 0) << "no lost fight is reported";
   for (const rt::Fault& fault : rt::takeFaults()) ADD_FAILURE() << fault.detail;
+  player.wait(1s);
+  screenshot("event-island-bad-fight");
   // The island's map goes on answering.
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");
