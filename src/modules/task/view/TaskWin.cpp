@@ -480,9 +480,8 @@ void TaskWin::placeIcons() {
       target = {slot->x() + part.x * frame->scaleX(), slot->y() + part.y * frame->scaleY(),
                 part.width * frame->scaleX(), part.height * frame->scaleY()};
     }
-    const double scale = drawn.width > 0 && drawn.height > 0
-                             ? std::min(target.width / drawn.width, target.height / drawn.height)
-                             : 1;
+    const double scale =
+        drawn.width > 0 && drawn.height > 0 ? std::min(target.width / drawn.width, target.height / drawn.height) : 1;
     icon->setScale(scale);
     icon->setPosition(target.x - drawn.x * scale, target.y - drawn.y * scale);
     slot->parent()->addChild(icon);
