@@ -103,6 +103,24 @@ TEST_F(CreationJourney, TypingIntoTheMiddleOfAFullNameTakesNothingFromItsEnd) {
   EXPECT_EQ(name->text(), "金沙Tide琪琪");
 }
 
+/// The random name is a suggestion: a press on the field and the name typed stands in its place, in both builds.
+TEST_F(CreationJourney, ANameTypedAfterAPressReplacesTheSuggestedOne) {
+  for (const bool touch : {true, false}) {
+    touch ? player.logIn(Scenario::NewAccount, {800, 480}) : openMouseWindow({960, 540});
+    const auto name = player.waitFor("playerName").cast<rt::TextBox>();
+    ASSERT_THAT(name->text(), testing::Not(testing::AnyOf("", "请输入角色名")));
+    // Off the middle of the field, where the caret would otherwise land inside the name.
+    const rt::Rect field = name->globalBounds();
+    player.clickAt({field.x + field.width / 4, field.y + field.height / 2});
+    for (const char* letter : {"n", "e", "w", "r", "o", "a", "d"}) {
+      rt::stage()->textInput(letter);
+      player.wait(50ms);
+    }
+    EXPECT_EQ(name->text(), "newroad") << (touch ? "touch" : "mouse");
+    restart();
+  }
+}
+
 TEST_F(CreationJourney, AHostsRefusedChoiceLeavesTheChoiceToThePlayer) {
   player.launch();
   player.openServerList();

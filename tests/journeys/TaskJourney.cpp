@@ -374,6 +374,27 @@ TEST_P(TaskJourney, OnALargeScreenTheWindowFitsTheStage) {
   screenshot("task-window-large");
 }
 
+/// A partner's portrait, which fills its square, covers the frame of its slot as an item's picture does, in a row with
+/// the empty slots beside them.
+TEST_P(TaskJourney, APartnersPortraitCoversItsSlotsFrameAsAnItemsPictureDoes) {
+  enterTown({800, 480});
+  openTasks();
+  player.clickText("赤钳蟹之患");
+  player.waitUntil("the partner and the item", [&] { return player.findAll("item").size() == 2; });
+  const auto slots = player.findAll("zealot");
+  ASSERT_FALSE(slots.empty());
+  const rt::Rect frame = drawnBox(slots.back().cast<Image>());
+  for (const auto& reward : player.findAll("item")) {
+    const rt::Rect drawn = drawnBox(reward.cast<Image>());
+    const int kind = std::stoi(reward.cast<task::TaskItemAcc>()->type);
+    EXPECT_NEAR(drawn.width, frame.width, 1) << kind;
+    EXPECT_NEAR(drawn.height, frame.height, 1) << kind;
+    EXPECT_NEAR(drawn.y, frame.y, 1) << kind;
+  }
+  player.wait(1s);
+  screenshot("task-window-partner-reward-800x480");
+}
+
 // The strip of news runs at the foot of the screen 480 high, under the window's middle: the mouse build's frame ends
 // above it, its title and close on the screen.
 TEST_P(TaskJourney, OnTheSmallestScreenTheWindowEndsAboveTheStripOfNews) {

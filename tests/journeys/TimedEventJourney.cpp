@@ -767,6 +767,31 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   EXPECT_GE(heard->count("msg20240"), 2u);
 }
 
+/// An island fight whose record turns out bad is refused as the server refuses one: the fight closes and the player
+/// stands on the island again, at the place of the fight, with the island's panels back.
+TEST_P(TimedEventJourney, AnIslandFightWithABadRecordReturnsThePlayerToTheIsland) {
+  constexpr rt::Size kScreen{960, 540};
+  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+  player.logIn(GetParam(), kScreen);
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen));
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  player.waitUntil("the fight", [] { return fightView() != nullptr; });
+  player.wait(2s);
+  rt::sendNotification(FightNote::BAD_FIGHT_DATA);
+  player.waitUntil("the fight to close", [] { return !fightView(); });
+  player.waitFor("bossWin.collTime.getOut");
+  EXPECT_TRUE(player.sees("bossWin.headBg"));
+  EXPECT_EQ(SceneUtils::currentPlayer()->x(), timedevent::HitRectangle::getInstance()->band().x);
+  EXPECT_EQ(server.countReceived(10290), 0) << "no lost fight is reported";
+  for (const rt::Fault& fault : rt::takeFaults()) ADD_FAILURE() << fault.detail;
+  player.wait(1s);
+  screenshot("event-island-bad-fight");
+  // The island's map goes on answering.
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+}
+
 /// On the small screens the list of defenders opens whole on the screen, below the player's head and clear of the
 /// chat, its first row's attack button in reach.
 TEST_P(TimedEventJourney, TheListOfDefendersOpensWholeAndClearOnTheSmallScreens) {

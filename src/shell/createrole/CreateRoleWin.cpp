@@ -11,6 +11,7 @@
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
 #include "shell/createrole/CreateRoleEvent.h"
+#include "ui/utils/DisplayHelper.h"
 #include "ui/utils/InfoText.h"
 
 namespace kesra::createrole {
@@ -46,6 +47,8 @@ void CreateRoleWin::setUpNameField() {
   playerName_->setText("请输入角色名");
   playerName_->on(rt::TextInput, {this, &CreateRoleWin::refuseTooLongName});
   playerName_->on(rt::Change, {this, &CreateRoleWin::cutName});
+  // The name offered is a suggestion: the one typed replaces it rather than landing inside it.
+  DisplayHelper::replaceOnTap(playerName_);
   randomName();
 }
 

@@ -85,10 +85,15 @@ void closeWalking(bool closed) {
   if (const auto roles = SceneUtils::sceneRole()) roles->closeMove(closed);
 }
 
-/// Stands in for a refusal: the usual head, then words that are no reason of the server's.
-rt::Ref<MessageVO> refusalWithoutReason() {
+/// Stands in for a refusal: the usual head, then words that are no reason of the server's. The island war's refusal
+/// has no reason but the fight queue where the others have theirs, so its stand-in asks for nobody and holds an empty
+/// queue: a count read from the others' words would run past the end.
+rt::Ref<MessageVO> refusalWithoutReason(std::string_view errorNotification) {
   const auto character = XMLHelper::getRoleData();
-  auto refusal = wire::message(0, 0, character ? character->roleID() : 0, -1, -1);
+  const int roleID = character ? character->roleID() : 0;
+  auto refusal = errorNotification == MainType::RETURN_FIGHT_ISLANDS_ERROR
+                     ? wire::message(0, 0, roleID, -1, std::uint32_t{0})
+                     : wire::message(0, 0, roleID, -1, -1);
   refusal->contentData.setPosition(0);
   return refusal;
 }
@@ -351,7 +356,7 @@ void FightMsgAndCompMediator::onBadFightData() {
   if (clearsTown(*m_GameStartMsg)) showTownspeople(true);
   closeWalking(false);
   rt::sendNotification(MainType::MENU_ALL_SHOW);
-  if (!errorNotification_.empty()) return onRefusal(errorNotification_, refusalWithoutReason());
+  if (!errorNotification_.empty()) return onRefusal(errorNotification_, refusalWithoutReason(errorNotification_));
   onRelease(m_GameStartMsg->typeSceneFastOnhook == StartKind::Capture ? Outcome::Error : Outcome::Over);
 }
 

@@ -14,6 +14,7 @@
 #include "data/utils/ConfigVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
@@ -27,6 +28,7 @@
 #include "res/icon/ResVOManager.h"
 #include "res/request/FileVO.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/Markup.h"
@@ -53,6 +55,18 @@ constexpr char kNoHandButton[] = "rwts", kHintBox[] = "tishi";
 
 /// The anchors of the tutorial, in the order in which they are stored.
 constexpr const char* kAnchors[] = {"0301", "0302", "0303", "0304"};
+
+/// The part of a picture that its pixels mark, in the units of its size at its scale 1: a slot's frame stands inside
+/// a transparent rim, and an item's picture brings a rim of its own where a partner's portrait fills its square.
+rt::Rect drawnPart(const Image& image) {
+  const rt::Rect whole{0, 0, image.width() / image.scaleX(), image.height() / image.scaleY()};
+  const auto pixels = image.bitmapData();
+  if (!pixels || pixels->width() <= 0 || pixels->height() <= 0) return whole;
+  const rt::PixelBox box = pixels->visibleBox();
+  if (box.empty()) return whole;
+  const double across = whole.width / pixels->width(), down = whole.height / pixels->height();
+  return {box.left * across, box.top * down, box.width() * across, box.height() * down};
+}
 
 std::string hexColor(std::uint32_t color) {
   char text[8];
@@ -456,12 +470,20 @@ void TaskWin::placeIcons() {
   for (std::size_t i = 0; i < madeIcons_.size() && i < slots_.size(); ++i) {
     const auto& slot = slots_[i];
     const auto& icon = madeIcons_[i];
-    icon->setPosition(slot->position());
-    // A picture covers its slot, whatever size the screen's layout gives the slot.
+    // A picture covers the frame its slot draws, whatever size the screen's layout gives the slot.
     icon->setScale(1);
-    if (icon->width() > 0 && icon->height() > 0) {
-      icon->setScale(std::min(slot->width() / icon->width(), slot->height() / icon->height()));
+    const auto frame = slot.as<Image>();
+    const rt::Rect drawn = drawnPart(*icon);
+    rt::Rect target{slot->x(), slot->y(), slot->width(), slot->height()};
+    if (frame) {
+      const rt::Rect part = drawnPart(*frame);
+      target = {slot->x() + part.x * frame->scaleX(), slot->y() + part.y * frame->scaleY(),
+                part.width * frame->scaleX(), part.height * frame->scaleY()};
     }
+    const double scale =
+        drawn.width > 0 && drawn.height > 0 ? std::min(target.width / drawn.width, target.height / drawn.height) : 1;
+    icon->setScale(scale);
+    icon->setPosition(target.x - drawn.x * scale, target.y - drawn.y * scale);
     slot->parent()->addChild(icon);
     slot->setVisible(false);
   }
