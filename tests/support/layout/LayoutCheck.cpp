@@ -1854,6 +1854,13 @@ struct DrawnCaptionSeen {
   std::uint32_t ink = 0, ground = 0;
 };
 
+/// Whether a picture holds more of one caption's lettering than of another's in the same box. Pictures of one key and
+/// size in two layouts may draw two captions in one fill, as the hire tip's green 确定 and the revive question's gold
+/// 立即复活 do: their outlines tell them apart, so the fill and the outline count together.
+bool holdsMoreOf(const CaptionPixels& tried, const CaptionPixels& best) {
+  return tried.fill.size() + tried.outline.size() > best.fill.size() + best.outline.size();
+}
+
 /// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
 /// pictures that show to be read.
 void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::vector<std::pair<int, rt::Rect>>& covers,
@@ -1888,7 +1895,7 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     for (const DrawnCaption& caption : known->second) {
       CaptionPixels tried = captionPixelsIn(*texture, caption);
       auto& [best, pixels] = shownIn[{caption.box.x, caption.box.y, caption.box.width, caption.box.height}];
-      if (tried.fill.size() > pixels.fill.size()) best = &caption, pixels = std::move(tried);
+      if (holdsMoreOf(tried, pixels)) best = &caption, pixels = std::move(tried);
     }
     const rt::Rect bounds = piece.node->globalBounds();
     const auto onScreen = [&](const std::vector<rt::Point>& points) {

@@ -610,6 +610,16 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption drawn into a button of dark red face",
        [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
        {}},
+      // Two layouts' buttons may share a key and a size and draw their captions in one fill: the one drawn is read by
+      // its own outline, not by the other's that the table lists first.
+      {"a pale caption in a dark outline drawn into a gold button that shares its key with a green one",
+       [](auto&, auto& win) {
+         addDrawnCaption(win, 0xE39A26, 0xFFF3D0, 0x4D3410);
+         layout::knowLettering(
+             "button\t80\t40\t确定\t#fff3d0\t10\t8\t60\t26\t#fff3d0\t#1a3513\n"
+             "button\t80\t40\t出航\t#fff3d0\t10\t8\t60\t26\t#fff3d0\t#4d3410\n");
+       },
+       {}},
       // At a quarter of its size the outline is less than a pixel wide, which blends into the strokes and draws no
       // shape.
       {"a pale caption in a dark outline drawn into a button of gold face, shown at a quarter of its size",
