@@ -237,6 +237,22 @@ TEST_P(StageChallengeJourney, TheLastStageTurnsThePageAndAChapterIsResetAtOnce) 
   player.waitFor("neiRong.tiaoZhanBtn");
 }
 
+// Turning to the chapter before, the old page's picture slides down over the new cards and fades a tenth on each
+// frame; the check looks at the cards on each of those frames, where the stage names lie under the old page's names
+// and frames, and once the old page is gone.
+TEST_P(StageChallengeJourney, TheStageNamesAreLookedAtOnEachFrameOfAPageTurn) {
+  enterTown();
+  open();
+  player.click("shangYiZhangBtn");
+  const auto oldPage = player.find("neiRong").cast<rt::Container>()->children().back().cast<rt::Picture>();
+  for (int step = 0; step < 60 && oldPage->bitmap(); ++step) {
+    player.checkLayout();
+    player.wait(17ms);
+  }
+  EXPECT_FALSE(oldPage->bitmap()) << "the old page is gone within a second";
+  player.checkLayout();
+}
+
 TEST_P(StageChallengeJourney, WhatIsRefusedLeavesThePageAsItWas) {
   server.prepare([](Player& p) {
     auto& character = p.state<sandbox::Character>();

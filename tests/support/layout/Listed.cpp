@@ -148,9 +148,6 @@ const std::initializer_list<Listed> kOpen = {
      "Mouse 800x480 in the town: 食物 #FFE9A8 over the cobbles #EFE0BB, 1.1:1."},
     {"low contrast", "newmainmenu::NewMainButtonWnd(NewMainButtonWnd):intensifySp.intensify",
      "Mouse 800x480 in the town: 强化 #FFEAAB over the cobbles #EFE0BB, 1.1:1."},
-    {"low contrast", "passingthrough::PassingThroughWnd:neiRong.tiaozhan.diJiGuanTxt",
-     "过关斩将's stage names 第一关 to 第五关, #85644A on the tan card #AA906B at 1.8:1, in a state a monkey run reaches "
-     "and the gallery does not."},
 };
 
 // clang-format on

@@ -1159,6 +1159,25 @@ TEST_F(LayoutCheck, WaitsForAWindowAndItsPanelsToStandStillButNotForTheLayersBen
   }
 }
 
+TEST_F(LayoutCheck, SeesAPlateThatFadesByCountingFramesAsPassingOverTheTextsBeneath) {
+  // A page's old picture that a window fades a tenth on each frame, with no tween, over the names of the new page.
+  const auto win = openWindow(screen->popCon);
+  addText(win, "name", "第一关", {10, 250, 200, 30});
+  EXPECT_TRUE(layout::windowsAtRest());
+  const auto oldPage = makeBlock(win, {0, 0, 400, 300}, kInk);
+  win->on(rt::EnterFrame,
+          {oldPage.get(), [page = oldPage.get()] { page->setAlpha(std::max(0.0, page->alpha() - 0.1)); }});
+  frames(4);
+  EXPECT_FALSE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the names are read once the old page has gone";
+  frames(10);
+  EXPECT_TRUE(layout::windowsAtRest());
+  makeBlock(win, {0, 0, 400, 300}, kInk)->setAlpha(0.6);
+  frames(2);
+  EXPECT_TRUE(layout::windowsAtRest()) << "a plate that stands part faded is no fade";
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
+}
+
 TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
   const auto win = openWindow(screen->popCon);
   addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
