@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "engine/display/VScrollBar.h"
 #include "engine/textures/Texture.h"
 #include "res/animation/MovieClipLoader.h"
+#include "runtime/core/App.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
@@ -1966,6 +1968,13 @@ std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
   return std::nullopt;
 }
 
+/// Whether a picture holds more of one caption's lettering than of another's in the same box. Pictures of one key and
+/// size in two layouts may draw two captions in one fill, as the hire tip's green 确定 and the revive question's gold
+/// 立即复活 do: their outlines tell them apart, so the fill and the outline count together.
+bool holdsMoreOf(const CaptionPixels& tried, const CaptionPixels& best) {
+  return tried.fill.size() + tried.outline.size() > best.fill.size() + best.outline.size();
+}
+
 /// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
 /// pictures that show to be read.
 void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::vector<std::pair<int, rt::Rect>>& covers,
@@ -2002,7 +2011,7 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     for (const DrawnCaption& caption : known->second) {
       CaptionPixels tried = captionPixelsIn(bitmap, caption);
       auto& [best, pixels] = shownIn[{caption.box.x, caption.box.y, caption.box.width, caption.box.height}];
-      if (tried.fill.size() > pixels.fill.size()) best = &caption, pixels = std::move(tried);
+      if (holdsMoreOf(tried, pixels)) best = &caption, pixels = std::move(tried);
     }
     const rt::Rect bounds = piece.node->globalBounds();
     const auto onStage = [&](const rt::Point& point) {
@@ -2054,6 +2063,83 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     }
   }
 }
+
+/// Where the pieces of the shown windows stood and how far they showed at the end of each of the last two frames, so
+/// that a piece that a drawing slides or fades by counting frames, with no tween, as a page's old picture that slides
+/// off over the next, is seen in passing as a tween's is. Only a piece that covers a good part of the screen counts:
+/// an icon that glows or an arrow that bobs for as long as the window is open is part of how the window stands.
+class FramePoses : public rt::Object {
+ public:
+  FramePoses() { rt::App::current().onFrame(rt::FramePhase::Late, {this, &FramePoses::record}); }
+
+  /// The boxes on the stage of the pieces that moved or faded in the last frame: one that came in the frame already
+  /// part faded is on its way too, as a page's old picture on the frame that the page turns.
+  std::vector<rt::Rect> moving() const {
+    // Of the screen, the share that a piece covers to count; a change less than this is none.
+    constexpr double kLeastShare = 0.1, kLeastChange = 1e-3;
+    const double least = kLeastShare * rt::stage()->stageWidth() * rt::stage()->stageHeight();
+    std::vector<rt::Rect> boxes;
+    if (last_.empty()) return boxes;
+    for (const auto& [node, pose] : now_) {
+      if (!pose.node.get() || areaOf(pose.box) < least) continue;
+      const auto before = last_.find(node);
+      if (before == last_.end() || !before->second.node.get()) {
+        if (pose.alpha < 1 - kLeastChange) boxes.push_back(pose.box);
+        continue;
+      }
+      const Pose& was = before->second;
+      if (std::abs(pose.alpha - was.alpha) > kLeastChange || std::abs(pose.box.x - was.box.x) > kLeastChange ||
+          std::abs(pose.box.y - was.box.y) > kLeastChange)
+        boxes.push_back(pose.box);
+    }
+    return boxes;
+  }
+
+ private:
+  struct Pose {
+    rt::Weak<rt::Node> node;
+    double alpha = 1;
+    rt::Rect box;
+  };
+
+  void record() {
+    last_ = std::move(now_);
+    now_.clear();
+    const std::vector<Underlayer> underlayers = underlayersOf(ScenePanel::instance());
+    const std::function<void(const rt::Ref<rt::Node>&, double)> pieces = [&](const rt::Ref<rt::Node>& node,
+                                                                             double alpha) {
+      if (!isShown(*node) || rt::isTweening(node)) return;
+      alpha *= node->alpha();
+      if (isPiece(*node)) {
+        now_[node.get()] = {node, alpha, node->globalBounds()};
+        return;
+      }
+      for (const auto& child : node.as<rt::Container>()->children()) pieces(child, alpha);
+    };
+    const std::function<void(const rt::Ref<rt::Node>&, double)> visit = [&](const rt::Ref<rt::Node>& node,
+                                                                            double alpha) {
+      // What a tween moves, the window or a layer that holds it, is seen in passing by the tween; the layers beneath
+      // the windows are judged as they stand.
+      if (!isShown(*node) || rt::isTweening(node)) return;
+      if (std::ranges::any_of(underlayers, [&](const Underlayer& layer) { return layer.node == node; })) return;
+      alpha *= node->alpha();
+      const auto win = node.as<BaseWin>();
+      if (win && win->isShowing()) {
+        for (const auto& child : win->children()) pieces(child, alpha);
+        return;
+      }
+      if (const auto container = node.as<rt::Container>()) {
+        for (const auto& child : container->children()) visit(child, alpha);
+      }
+    };
+    visit(rt::stage(), 1);
+  }
+
+  std::unordered_map<const rt::Node*, Pose> last_, now_;
+};
+
+/// The boxes of the pieces of the windows that slide or fade by frames now.
+std::vector<rt::Rect> movingByFrames() { return rt::instance<FramePoses>().moving(); }
 
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
 /// broad glow or shadow around the letters is part of how they show: where it stands out from the backdrop it carries
@@ -2137,6 +2223,11 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   addFightDigits(scene, covers, notes, measured);
   const HeldBand band;
   band.addLines(scene, measured);
+  // What a piece that slides or fades by frames passes over is seen in passing, and read once it has gone.
+  const std::vector<rt::Rect> passing = movingByFrames();
+  std::erase_if(measured, [&](const Measured& text) {
+    return std::ranges::any_of(passing, [&](const rt::Rect& box) { return overlaps(box, text.ink); });
+  });
   if (measured.empty()) {
     if (!knownDrawnLettering().empty())
       findFaintDrawnCaptions(scene, Frame::drawn(), covers, notes, isUnderPanel, found);
@@ -2346,7 +2437,8 @@ std::vector<rt::Ref<rt::Node>> nodesThatMoveWindows() {
 
 bool windowsAtRest() {
   return std::ranges::none_of(nodesThatMoveWindows(),
-                              [](const rt::Ref<rt::Node>& node) { return rt::isTweening(node); });
+                              [](const rt::Ref<rt::Node>& node) { return rt::isTweening(node); }) &&
+         movingByFrames().empty();
 }
 
 void bringWindowsToRest() {

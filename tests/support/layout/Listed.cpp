@@ -131,16 +131,6 @@ constexpr Listed kOrdered[] = {
 /// Flaws that the check finds and that are not mended yet, by window. Mend one, then take its row out.
 /// A list, not an array, so that it may stand empty.
 const std::initializer_list<Listed> kOpen = {
-    // Found by journeys outside the gallery once the check read captions by the screen beside them. Neither is pale
-    // as the player sees it: the check misreads them, and is to be mended.
-    {"low contrast", "revivetips::ReviveTipsWin(ReviveTipsWin):revive.trueBTN",
-     "The revive question's 立即复活 reads on its gold face; the check takes it for 确定, the green button of the hire "
-     "and info tips that shares its key and its 120x44 picture, and seeks that one's green outline around its letters "
-     "(#FEF4D7 on #CC9F58 at 2.2:1). Drawn 130x46, as the fights' revive buttons are, it passes."},
-    {"low contrast", "passingthrough::PassingThroughWnd:neiRong.tiaozhan.diJiGuanTxt",
-     "过关斩将's stage names read on the shelf, but while the page turns the old page's picture slides over the new "
-     "cards and fades a tenth on each frame, no tween, and the check reads the names under their own fading copies "
-     "(#85644A on #AA906B, 1.8:1): a passing sight, as a window that fades is."},
 };
 
 // clang-format on

@@ -640,6 +640,16 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption drawn into a button of dark red face",
        [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
        {}},
+      // Two layouts' buttons may share a key and a size and draw their captions in one fill: the one drawn is read by
+      // its own outline, not by the other's that the table lists first.
+      {"a pale caption in a dark outline drawn into a gold button that shares its key with a green one",
+       [](auto&, auto& win) {
+         addDrawnCaption(win, 0xE39A26, 0xFFF3D0, 0x4D3410);
+         layout::knowLettering(
+             "button\t80\t40\t确定\t#fff3d0\t10\t8\t60\t26\t#fff3d0\t#1a3513\n"
+             "button\t80\t40\t出航\t#fff3d0\t10\t8\t60\t26\t#fff3d0\t#4d3410\n");
+       },
+       {}},
       // At a quarter of its size the outline is less than a pixel wide, which blends into the strokes and draws no
       // shape.
       {"a pale caption in a dark outline drawn into a button of gold face, shown at a quarter of its size",
@@ -1223,6 +1233,25 @@ TEST_F(LayoutCheck, WaitsForAWindowAndItsPanelsToStandStillButNotForTheLayersBen
     win->detach();
     broadcast->removeChildren();
   }
+}
+
+TEST_F(LayoutCheck, SeesAPlateThatFadesByCountingFramesAsPassingOverTheTextsBeneath) {
+  // A page's old picture that a window fades a tenth on each frame, with no tween, over the names of the new page.
+  const auto win = openWindow(screen->popCon);
+  addText(win, "name", "第一关", {10, 250, 200, 30});
+  EXPECT_TRUE(layout::windowsAtRest());
+  const auto oldPage = makeBlock(win, {0, 0, 400, 300}, kInk);
+  win->on(rt::EnterFrame,
+          {oldPage.get(), [page = oldPage.get()] { page->setAlpha(std::max(0.0, page->alpha() - 0.1)); }});
+  frames(4);
+  EXPECT_FALSE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the names are read once the old page has gone";
+  frames(10);
+  EXPECT_TRUE(layout::windowsAtRest());
+  makeBlock(win, {0, 0, 400, 300}, kInk)->setAlpha(0.6);
+  frames(2);
+  EXPECT_TRUE(layout::windowsAtRest()) << "a plate that stands part faded is no fade";
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
 }
 
 TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
