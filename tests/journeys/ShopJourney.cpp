@@ -3,6 +3,7 @@
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -139,6 +140,39 @@ TEST_P(ShopJourney, RefusalsKeepTheDialogAndASecondShowClosesTheShop) {
   player.wait(std::chrono::milliseconds(200));
   EXPECT_TRUE(player.sees("shop.close")) << "it fades out first";
   player.waitUntilGone("shop.close");
+}
+
+/// A tab that cannot be pressed while its activity does not run is drawn out of use: washed-out grey, far lighter
+/// than the brown tabs beside it, so that its caption reads faint on it.
+TEST_P(ShopJourney, ATabThatCannotBePressedLooksDisabled) {
+  openShop({1136, 640});
+  const auto tabs = player.findAll("labelTeam.teamLabel");
+  ASSERT_EQ(tabs.size(), 8u);
+  ASSERT_TRUE(tabs[7].cast<ToggleButton>()->disabled()) << "the sandbox runs no offer of the last tab";
+  ASSERT_FALSE(tabs[6].cast<ToggleButton>()->disabled());
+  // The median lightness and tint of the face strip below the caption.
+  struct Face {
+    int light, tint;
+  };
+  const auto faceOf = [&](const rt::Ref<rt::Node>& tab) {
+    const rt::Rect box = tab->globalBounds();
+    std::vector<int> light, tint;
+    for (const std::uint32_t pixel : player.pixelsIn({box.x + 8, box.y + box.height - 9, box.width - 16, 4})) {
+      const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+      light.push_back((299 * r + 587 * g + 114 * b) / 1000);
+      tint.push_back(std::max({r, g, b}) - std::min({r, g, b}));
+    }
+    const auto median = [](std::vector<int>& values) {
+      std::ranges::nth_element(values, values.begin() + static_cast<long>(values.size() / 2));
+      return values.empty() ? 0 : values[values.size() / 2];
+    };
+    return Face{median(light), median(tint)};
+  };
+  const Face enabled = faceOf(tabs[6]), disabled = faceOf(tabs[7]);
+  EXPECT_GT(enabled.tint, 40);
+  EXPECT_LT(disabled.tint, 20);
+  EXPECT_GT(disabled.light - enabled.light, 50) << "the disabled tab reads as one more tab of the row";
+  screenshot("shop-disabled-tab");
 }
 
 /// The item tip over the shelf hides the cards beneath it: their prices do not read through its lines.

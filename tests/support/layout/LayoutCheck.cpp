@@ -475,6 +475,16 @@ void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Fi
   }
 }
 
+/// A disabled button's or tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it
+/// as out of use, not as pale.
+bool isCaptionOfDisabledControl(const rt::Node& text) {
+  const auto owner = text.parent();
+  if (!owner) return false;
+  if (const auto button = owner.as<Button>()) return button->disabled();
+  if (const auto toggle = owner.as<ToggleButton>()) return toggle->disabled();
+  return false;
+}
+
 bool isEnabledControl(const rt::Node& node) {
   if (!node.mouseEnabled()) return false;
   if (const auto* button = dynamic_cast<const Button*>(&node)) return !button->disabled();
@@ -2186,7 +2196,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   for (const Text& text : texts) {
     const Window& window = scene.windows[size_t(text.seen->window)];
     if (window.shaded || isCovered(text) || !isMeasurable(*text.box, text.ink, text.whole, notes)) continue;
-    if (isHidden(text)) continue;
+    if (isHidden(text) || isCaptionOfDisabledControl(*text.box)) continue;
     const std::vector<rt::Rect> panels = panelsOver(text);
     for (Measured& run : colourRunsOf({text.box, text.ink, pathIn(window, text.box), text.box->text()})) {
       run.hiddenBy = panels;
