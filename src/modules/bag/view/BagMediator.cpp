@@ -1,6 +1,7 @@
 #include "modules/bag/view/BagMediator.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
@@ -19,10 +20,13 @@
 #include "modules/bag/view/BagWin.h"
 #include "modules/bag/view/PopWin.h"
 #include "modules/bag/view/UsePopWin.h"
+#include "runtime/core/Timer.h"
 #include "ui/utils/InfoText.h"
 
 namespace kesra::bag {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr char kBagLayout[] = "com.quorin.swc.Bag";
 constexpr char kQuantityLayout[] = "com.quorin.swc.EmployTIP";
@@ -58,6 +62,13 @@ void BagMediator::onRegister() {
         rt::Ref<rt::EventTarget>(panel->usePopWin())}) {
     window->on(BagEvent::OPEN_BAG_EVENT, {this, &BagMediator::onAction});
   }
+  // The window stack hides the window by itself (the back key, or a window that opens over it): the bag then closes
+  // as by its close button, its menu and quantity pop-up with it. Closing waits for the stack to finish hiding.
+  panel->bagWin()->on(Graph::SHOW_ACTION, {this, [this] { rt::after(0ms, {this, &BagMediator::closeOnceHidden}); }});
+}
+
+void BagMediator::closeOnceHidden() {
+  if (windowBuilt() && !view()->bagWin()->visible()) closeBag();
 }
 
 bool BagMediator::windowBuilt() const { return view()->bagWin()->isInit(); }

@@ -24,6 +24,7 @@ class BagMediator : public ViewMediator<BagMediator, BagPanel> {
  private:
   void onShow(const rt::Notification& note);
   void closeBag();
+  void closeOnceHidden();
   void onChangeGoods(const rt::Notification& note);
   void onAction(BagEvent& event);
   void closeAnd(const rt::Notification& route);
