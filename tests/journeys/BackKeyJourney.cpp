@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gallery/GalleryWindows.h"
@@ -358,30 +359,36 @@ TEST_F(Journey, TheBackKeyClosesTheTopUpBoxOverTheWindowThatOpenedIt) {
   EXPECT_EQ(host.dialogs.size(), asked);
 }
 
-// The bag's menu beside a chosen item closes with the bag, on the back key as by the bag's close button, and no
-// press can reach it in the town afterwards.
-TEST_F(Journey, TheBackKeyTakesTheBagsMenuWithTheBag) {
+// The bag's menu beside a chosen item, and the quantity asked over the bag, close with the bag, on the back key as by
+// the bag's close button, and no press can reach them in the town afterwards.
+TEST_F(Journey, TheBackKeyTakesTheBagsMenuAndQuantityWithTheBag) {
   const auto crew = std::ranges::find(gallery::groups(), "Crew", &gallery::Group::name);
   ASSERT_NE(crew, gallery::groups().end());
-  const auto found = std::ranges::find(crew->windows, "bag-use-menu", &Window::name);
-  ASSERT_NE(found, crew->windows.end());
-  for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
-    SCOPED_TRACE(build == Scenario::Veteran ? "touch" : "mouse");
-    if (build != Scenario::Veteran) restart();
-    player.logIn(gallery::accountFor(*found, build));
-    found->open(player, build == Scenario::Veteran);
-    settle();
-    const auto stack = UILayoutManager::getInstance();
-    ASSERT_EQ(stack->queneList.size(), 1u);
-    const rt::Ref<rt::Container> bag = stack->queneList.front().item->parent();
-    const auto ownedByTheBag = [&] {
-      return std::ranges::count_if(shownWindows(), [&](const auto& shown) { return shown->parent() == bag && shown.template as<BaseWin>()->dic; });
-    };
-    ASSERT_GT(ownedByTheBag(), 1) << "no menu beside the bag";
-    player.pressKey(rt::key::Back);
-    settle();
-    EXPECT_TRUE(stack->queneList.empty());
-    EXPECT_EQ(ownedByTheBag(), 0) << "a window of the bag stays in the town";
+  bool fresh = true;
+  for (const std::string_view name : {"bag-use-menu", "quantity"}) {
+    const auto found = std::ranges::find(crew->windows, name, &Window::name);
+    ASSERT_NE(found, crew->windows.end());
+    for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, build == Scenario::Veteran ? "touch" : "mouse"));
+      if (!std::exchange(fresh, false)) restart();
+      player.logIn(gallery::accountFor(*found, build));
+      found->open(player, build == Scenario::Veteran);
+      settle();
+      player.wait(1500ms);
+      const auto stack = UILayoutManager::getInstance();
+      ASSERT_EQ(stack->queneList.size(), 1u);
+      const rt::Ref<rt::Container> bag = stack->queneList.front().item->parent();
+      const auto ownedByTheBag = [&] {
+        return std::ranges::count_if(shownWindows(), [&](const auto& shown) {
+          return shown->parent() == bag && shown.template as<BaseWin>()->dic;
+        });
+      };
+      ASSERT_GT(ownedByTheBag(), 1) << "nothing beside the bag";
+      player.pressKey(rt::key::Back);
+      settle();
+      EXPECT_TRUE(stack->queneList.empty());
+      EXPECT_EQ(ownedByTheBag(), 0) << "a window of the bag stays in the town";
+    }
   }
 }
 

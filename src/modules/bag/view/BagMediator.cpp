@@ -1,7 +1,6 @@
 #include "modules/bag/view/BagMediator.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/MainType.h"
@@ -20,13 +19,10 @@
 #include "modules/bag/view/BagWin.h"
 #include "modules/bag/view/PopWin.h"
 #include "modules/bag/view/UsePopWin.h"
-#include "runtime/core/Timer.h"
 #include "ui/utils/InfoText.h"
 
 namespace kesra::bag {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr char kBagLayout[] = "com.quorin.swc.Bag";
 constexpr char kQuantityLayout[] = "com.quorin.swc.EmployTIP";
@@ -63,8 +59,8 @@ void BagMediator::onRegister() {
     window->on(BagEvent::OPEN_BAG_EVENT, {this, &BagMediator::onAction});
   }
   // The window stack hides the window by itself (the back key, or a window that opens over it): the bag then closes
-  // as by its close button, its menu and quantity pop-up with it. Closing waits for the stack to finish hiding.
-  panel->bagWin()->on(Graph::SHOW_ACTION, {this, [this] { rt::after(0ms, {this, &BagMediator::closeOnceHidden}); }});
+  // as by its close button, its menu and quantity pop-up with it.
+  panel->bagWin()->on(Graph::SHOW_ACTION, {this, &BagMediator::closeOnceHidden});
 }
 
 void BagMediator::closeOnceHidden() {
