@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gallery/GalleryWindows.h"
@@ -356,6 +357,43 @@ TEST_F(Journey, TheBackKeyClosesTheTopUpBoxOverTheWindowThatOpenedIt) {
   settle();
   EXPECT_FALSE(shows(firstTopUp));
   EXPECT_EQ(host.dialogs.size(), asked);
+}
+
+// A window's own menus and pop-ups close with it, on the back key as by its close button, and no press can reach them
+// in the town afterwards: the bag's menu beside a chosen item and the quantity asked over it, and the partner's
+// details over the roster.
+TEST_F(Journey, TheBackKeyTakesAWindowsMenusAndPopUpsWithIt) {
+  const auto crew = std::ranges::find(gallery::groups(), "Crew", &gallery::Group::name);
+  ASSERT_NE(crew, gallery::groups().end());
+  bool fresh = true;
+  for (const std::string_view name : {"bag-use-menu", "quantity", "dismissal"}) {
+    const auto found = std::ranges::find(crew->windows, name, &Window::name);
+    ASSERT_NE(found, crew->windows.end());
+    for (const Scenario build : {Scenario::Veteran, Scenario::MouseVeteran}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, build == Scenario::Veteran ? "touch" : "mouse"));
+      if (!std::exchange(fresh, false)) restart();
+      server.prepare([&](sandbox::Player& peer) {
+        if (found->world) found->world(peer);
+      });
+      player.logIn(gallery::accountFor(*found, build));
+      found->open(player, build == Scenario::Veteran);
+      settle();
+      player.wait(1500ms);
+      const auto stack = UILayoutManager::getInstance();
+      ASSERT_EQ(stack->queneList.size(), 1u);
+      const rt::Ref<rt::Container> home = stack->queneList.front().item->parent();
+      const auto ownedByTheWindow = [&] {
+        return std::ranges::count_if(shownWindows(), [&](const auto& shown) {
+          return shown->parent() == home && shown.template as<BaseWin>()->dic;
+        });
+      };
+      ASSERT_GT(ownedByTheWindow(), 1) << "nothing beside the window";
+      player.pressKey(rt::key::Back);
+      settle();
+      EXPECT_TRUE(stack->queneList.empty());
+      EXPECT_EQ(ownedByTheWindow(), 0) << "a pop-up of the window stays in the town";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKeyJourney, testing::ValuesIn(settings()), [](const auto& setting) {

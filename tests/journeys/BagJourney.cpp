@@ -326,8 +326,9 @@ TEST_P(BagJourney, TheMenuOfAStackInTheFirstRowCoversNoTabAndNoOtherCount) {
   };
   // The five chests stand in the first row on the mouse build, the first shell in both.
   bool first = true;
-  for (const auto& [screen, tab, stack] : {Case{{1250, 650}, kShells, 0}, Case{{800, 480}, kShells, 0},
-                                           Case{{1920, 1080}, kShells, 0}, Case{{800, 480}, kChests, 2}}) {
+  for (const auto& [screen, tab, stack] :
+       {Case{{1250, 650}, kShells, 0}, Case{{800, 480}, kShells, 0}, Case{{1920, 1080}, kShells, 0},
+        Case{{800, 480}, kChests, 2}, Case{{960, 540}, kChests, 2}}) {
     SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << " tab " << tab << " stack " << stack);
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);

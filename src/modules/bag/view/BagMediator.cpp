@@ -58,6 +58,13 @@ void BagMediator::onRegister() {
         rt::Ref<rt::EventTarget>(panel->usePopWin())}) {
     window->on(BagEvent::OPEN_BAG_EVENT, {this, &BagMediator::onAction});
   }
+  // The window stack hides the window by itself (the back key, or a window that opens over it): the bag then closes
+  // as by its close button, its menu and quantity pop-up with it.
+  panel->bagWin()->on(Graph::SHOW_ACTION, {this, &BagMediator::closeOnceHidden});
+}
+
+void BagMediator::closeOnceHidden() {
+  if (windowBuilt() && !view()->bagWin()->visible()) closeBag();
 }
 
 bool BagMediator::windowBuilt() const { return view()->bagWin()->isInit(); }

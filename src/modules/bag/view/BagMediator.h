@@ -24,6 +24,8 @@ class BagMediator : public ViewMediator<BagMediator, BagPanel> {
  private:
   void onShow(const rt::Notification& note);
   void closeBag();
+  /// Closes the bag when its window has been hidden without it.
+  void closeOnceHidden();
   void onChangeGoods(const rt::Notification& note);
   void onAction(BagEvent& event);
   void closeAnd(const rt::Notification& route);

@@ -103,6 +103,9 @@ void CompanionMediator::onRegister() {
         rt::Ref<rt::EventTarget>(panel->usePopWin()), rt::Ref<rt::EventTarget>(panel->popInfoWin())}) {
     window->on(CompanionEvent::REPLSKILL_COMPANION_EVENT, {this, &CompanionMediator::changeWin});
   }
+  // The window stack hides the roster by itself (the back key, or a window that opens over it): its pop-ups and tip
+  // go with it, as they do by its close button.
+  panel->companionWin()->on(Graph::SHOW_ACTION, {this, &CompanionMediator::hidePopupsOnceHidden});
   EventHelper::getInstance()->on(CompanionEvent::REPLSKILL_COMPANION_EVENT, {this, [this] { isLvstageBtn(); }});
   currentId_ = role() ? role()->roleID() : 0;
   isLvstageBtn();
@@ -187,16 +190,26 @@ void CompanionMediator::openRoster() {
   window->showThisFromZero();
 }
 
-void CompanionMediator::closeRoster() {
+void CompanionMediator::hidePopups() {
   hideTip();
-  first_ = 1;
   const auto panel = view();
-  const auto window = panel->companionWin();
-  window->setVisible(false);
   for (const rt::Ref<BaseWin>& popup : {rt::Ref<BaseWin>(panel->popWin()), rt::Ref<BaseWin>(panel->usePopWin()),
                                         rt::Ref<BaseWin>(panel->popInfoWin())}) {
     if (popup->isInit()) popup->setVisible(false);
   }
+}
+
+void CompanionMediator::hidePopupsOnceHidden() {
+  const auto window = view()->companionWin();
+  if (window->isInit() && !window->visible()) hidePopups();
+}
+
+void CompanionMediator::closeRoster() {
+  first_ = 1;
+  const auto panel = view();
+  const auto window = panel->companionWin();
+  window->setVisible(false);
+  hidePopups();
   if (isTouchBuild()) {
     EventHelper::getInstance()->offAll(this);
     for (const rt::Ref<BaseWin>& each : {rt::Ref<BaseWin>(window), rt::Ref<BaseWin>(panel->popWin()),

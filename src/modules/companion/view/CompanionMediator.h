@@ -33,6 +33,9 @@ class CompanionMediator : public ViewMediator<CompanionMediator, CompanionPanel>
   void takeTarget(const rt::Value& body);
   void openRoster();
   void closeRoster();
+  /// Hides the quantity, the menu, the partner's details and the tip.
+  void hidePopups();
+  void hidePopupsOnceHidden();
   bool windowShown() const;
   void isLvstageBtn();
 
