@@ -1806,6 +1806,16 @@ bool isBlurred(const rt::Node& node) {
   return false;
 }
 
+/// Whether a tween fades the node or what holds it in its window, as a description that fades in when another
+/// character is picked, or a name that pulses as long as the creation shows: its letters are seen on their way and
+/// read where the fade ends, not partway through it.
+bool isFadingByTween(const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node; step && !step.is<BaseWin>(); step = step->parent()) {
+    if (step->alpha() < 1 && rt::isTweening(step)) return true;
+  }
+  return false;
+}
+
 /// Whether the main menu fades the node by the opacity of a slot that holds it, as the touch builds' main bar does
 /// towards the ends of its row where it turns as a wheel: the buttons there are meant to show faint, with their
 /// captions and whatever stands in their slots.
@@ -2028,7 +2038,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return Frame::drawn();
   }();
   for (const Measured& text : measured) {
-    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node)) continue;
+    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node) || isFadingByTween(text.node)) continue;
     auto behind = text.lettering ? groundBeside(without, with, text.ink) : std::nullopt;
     if (!behind) behind = backdropIn(without, text.ink, text.hiddenBy);
     const bool digits = text.lettering || (!text.node.as<rt::TextBox>() && digitsShownBy(*text.node));

@@ -453,6 +453,25 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          rows->setMask(makeBlock(win, {0, 0, 250, 26}));
        },
        {"low contrast at BaseWin(probe):?.name"}},
+      {"light letters on dark wood, caught partway through the fade that brings them in",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x312923);
+         const auto description = rt::make<Graph>();
+         win->addChild(description);
+         addText(description, "line", "身手轻捷，枪法精准", {10, 10, 200, 30}, 0xF0E0C0);
+         description->setAlpha(0.2);
+         rt::tween(description, rt::Seconds(1), {.alpha = 1});
+       },
+       {}},
+      {"light letters on dark wood, faint as they stand",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 250, 60}, 0x312923);
+         const auto description = rt::make<Graph>();
+         win->addChild(description);
+         addText(description, "line", "身手轻捷，枪法精准", {10, 10, 200, 30}, 0xF0E0C0);
+         description->setAlpha(0.2);
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
       {"white under a panel that hides it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
