@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "runtime/art/ArtFile.h"
 #include "runtime/art/ArtLibrary.h"
 #include "sandbox/packer/LayoutItems.h"
@@ -26,7 +28,9 @@ class LibraryCompiler {
         if (!perScreen && screen.name() != Screen().name()) continue;
         const std::string name = symbol.attribute("name").value() + (perScreen ? screen.name() : "");
         if (symbol.name() == std::string_view("image")) {
-          images_.emplace(name, artFor(source, symbol).frames.front());
+          const Frame frame = artFor(source, symbol).frames.front();
+          images_.emplace(name, frame);
+          if (artOf(symbol).name == "label") labels_.insert(name);
         } else {
           addSymbol(source, symbol, name);
         }
@@ -36,6 +40,10 @@ class LibraryCompiler {
 
   std::string description() const { return toText(document_); }
   const std::map<std::string, Frame>& images() const { return images_; }
+  /// The images that are lettering alone, by name; the others may draw lettering into themselves.
+  const std::set<std::string>& labels() const { return labels_; }
+  /// The images that show digits, read as numbers rather than as lettering.
+  const std::set<std::string>& digits() const { return digits_; }
 
  private:
   Art artFor(const XmlSource& source, pugi::xml_node element) const {
@@ -49,13 +57,13 @@ class LibraryCompiler {
     for (const char* kept : {"frames", "stopped"}) {
       if (written.attribute(kept)) symbol.append_copy(written.attribute(kept));
     }
-    if (written.attribute("art")) addPictures(artFor(source, written), {}, symbol);
+    if (written.attribute("art")) addPictures(artFor(source, written), artOf(written).name, {}, symbol);
     for (pugi::xml_node part : written.children()) {
       const std::string_view kind = part.name();
       if (kind == "clip" || kind == "button") {
         addInnerSymbol(source, part, symbol);
       } else if (part.attribute("art")) {
-        addPictures(artFor(source, part), part, symbol);
+        addPictures(artFor(source, part), artOf(part).name, part, symbol);
       } else if (kind != "key") {
         symbol.append_copy(part);
       }
@@ -73,7 +81,7 @@ class LibraryCompiler {
   }
 
   /// Art of several frames shows one in each frame of the symbol, and its last from then on.
-  void addPictures(const Art& art, pugi::xml_node written, pugi::xml_node symbol) {
+  void addPictures(const Art& art, const std::string& call, pugi::xml_node written, pugi::xml_node symbol) {
     constexpr int kButtonFrames = 3;
     const bool isButton = symbol.name() == std::string_view("button");
     int count = int(art.frames.size());
@@ -82,7 +90,10 @@ class LibraryCompiler {
     for (int frame = 1; frame <= count; ++frame) {
       pugi::xml_node picture = written ? symbol.append_copy(written) : symbol.append_child("picture");
       for (const char* used : {"art", "w", "h"}) picture.remove_attribute(used);
-      setDefault(picture, "image", imageOf(art.frames[size_t(frame - 1)]));
+      const std::string image = imageOf(art.frames[size_t(frame - 1)]);
+      setDefault(picture, "image", image);
+      if (call == "label") labels_.insert(image);
+      if (call == "digits") digits_.insert(image);
       if (count > 1) setDefault(picture, "from", std::to_string(frame));
       if (frame < count) setDefault(picture, "to", std::to_string(frame));
     }
@@ -98,6 +109,7 @@ class LibraryCompiler {
   pugi::xml_document document_;
   pugi::xml_node library_;
   std::map<std::string, Frame> images_;
+  std::set<std::string> labels_, digits_;
   int innerSymbols_ = 0;
 };
 
@@ -112,6 +124,12 @@ void planLibrary(Plan& plan, const std::string& path, const std::string& file, c
   for (const auto& [name, frame] : compiler.images()) {
     job.inputs += name;
     job.frames.push_back(frame);
+    // Its pictures carry their image's name when shown, as a layout's carry their key.
+    if (compiler.labels().contains(name)) {
+      plan.addLettering(name, frame);
+    } else if (!compiler.digits().contains(name)) {
+      plan.addDrawnLettering(name, frame);
+    }
   }
   job.make = [path, description = compiler.description(), images = compiler.images()](Easel& easel) {
     rt::ArtFile library{rt::Xml::parse(description), {}};

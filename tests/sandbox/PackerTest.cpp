@@ -317,6 +317,36 @@ TEST_F(PackerTest, ALibraryHoldsInnerSymbolsAndOneCopyForEachScreen) {
   EXPECT_TRUE(panel->getChildByName("ok"));
 }
 
+// A library's pictures carry their image's name when shown, and the table lists the lettering of each by that name, a
+// label's alternatives each on its line and a caption that a drawing draws into itself with its place.
+TEST_F(PackerTest, TheLetteringOfALibrarysPicturesIsListedByTheNameThatTheyCarry) {
+  content.write(
+      "a/art/label.svg",
+      R"(<svg caption="" color="#fff3d0" outline="#3a1d0b" w="40" h="20"><text fill="{{color}}">{{caption}}</text></svg>)");
+  content.write(
+      "a/art/button.svg",
+      R"(<svg caption="" w="60" h="30"><rect width="60" height="30"/>{{draw label x=4 y=3 caption=(caption)}}</svg>)");
+  content.write("a/manifest.txt", "library art Art.xml\n");
+  content.write("a/Art.xml", R"(<library><clip name="Panel">
+    <clip name="kind" stopped="1" art="label caption=剑士|枪手 color=#ffd23f"/>
+    <picture name="ok" art="button caption=确定"/>
+  </clip></library>)");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+
+  const auto file = BaseFileInfoVO::parse(packed("art" + std::string(rt::ArtLibrary::kExtension)));
+  const auto panel = rt::ArtLibrary::load(file.cast<ValtekFileInfoVO>()->fileBa)->instantiate("Panel");
+  const auto kind = panel->getChildByName("kind").cast<rt::ArtClip>();
+  ASSERT_TRUE(kind && kind->numChildren() > 0);
+  const std::string kindImage = kind->getChildAt(0)->key(), okImage = panel->getChildByName("ok")->key();
+  ASSERT_FALSE(kindImage.empty());
+  ASSERT_FALSE(okImage.empty());
+
+  const std::string table = sandbox::readFile(output.path() + "/lettering.tsv");
+  EXPECT_THAT(table, HasSubstr(kindImage + "\t40\t20\t剑士\t#ffd23f\n"));
+  EXPECT_THAT(table, HasSubstr("\t40\t20\t枪手\t#ffd23f\n"));
+  EXPECT_THAT(table, HasSubstr(okImage + "\t60\t30\t确定\t#fff3d0\t"));
+}
+
 TEST_F(PackerTest, ABadSourceIsNamedWithItsLine) {
   const struct {
     const char *file, *text, *error;

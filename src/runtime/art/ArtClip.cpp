@@ -16,7 +16,12 @@ namespace {
 struct PartMaker {
   ArtLibrary& library;
 
-  Ref<Node> operator()(const art::PicturePart& part) const { return make<Picture>(library.image(part.image), true); }
+  /// A picture carries the name of its image, as a layout's picture carries its key.
+  Ref<Node> operator()(const art::PicturePart& part) const {
+    auto picture = make<Picture>(library.image(part.image), true);
+    picture->setKey(part.image);
+    return picture;
+  }
 
   Ref<Node> operator()(const art::InstancePart& part) const { return library.instantiate(part.symbol); }
 

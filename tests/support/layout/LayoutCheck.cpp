@@ -35,6 +35,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Figure.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -284,9 +285,37 @@ std::vector<rt::Rect> backdropPartsOf(const Seen& seen) {
 
 using Pieces = std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>;
 
+/// Whether a piece that draws over this part of the stage hides it by what it draws: a picture by its pixels, which
+/// may leave its middle clear, as an ornamental rim does around the window's face, and anything else by its box.
+bool drawsOver(const rt::Node& piece, const rt::Rect& box, const rt::Rect& part) {
+  // A picture hides a part where nearly all of its pixels there are solid.
+  constexpr double kSolidShare = 0.9;
+  constexpr std::uint32_t kSolidAlpha = 200;
+  if (!box.contains(part)) return false;
+  const auto* image = dynamic_cast<const Image*>(&piece);
+  if (!image) image = dynamic_cast<const Image*>(piece.parent().get());
+  const rt::Ref<Texture> texture = image ? image->texture() : nullptr;
+  const rt::Ref<rt::Bitmap> bitmap = texture ? texture->bitmapData() : nullptr;
+  const rt::Rect bounds = piece.globalBounds();
+  if (!bitmap || bounds.isEmpty() || !bounds.contains(part)) return true;
+  const double toX = texture->width() / bounds.width, toY = texture->height() / bounds.height;
+  const int left = std::max(0, int((part.x - bounds.x) * toX));
+  const int top = std::max(0, int((part.y - bounds.y) * toY));
+  const int right = std::min(texture->width(), int(std::ceil((part.right() - bounds.x) * toX)));
+  const int bottom = std::min(texture->height(), int(std::ceil((part.bottom() - bounds.y) * toY)));
+  // A grid of samples is enough to tell a clear middle from a solid face.
+  const int stride = std::max(1, std::min(right - left, bottom - top) / 24);
+  std::size_t solid = 0, all = 0;
+  for (int y = top; y < bottom; y += stride) {
+    for (int x = left; x < right; x += stride, ++all) solid += (bitmap->getPixel32(x, y) >> 24) >= kSolidAlpha;
+  }
+  return all == 0 || double(solid) >= kSolidShare * double(all);
+}
+
 /// The largest of a window's pieces, in the order they are drawn, that hides none drawn before it: one that does is a
 /// panel that opens over the window, as a report over a battle's screen, and no backdrop of it. The shade that a
-/// group draws beneath its children is their ground, not a piece that they hide.
+/// group draws beneath its children is their ground, not a piece that they hide, and a piece hides only what it draws
+/// over, so that a rim drawn last around the window's face is the frame's edge.
 rt::Rect largestBackdrop(const Pieces& pieces) {
   std::vector<size_t> bySize(pieces.size());
   for (size_t n = 0; n < bySize.size(); ++n) bySize[n] = n;
@@ -294,7 +323,7 @@ rt::Rect largestBackdrop(const Pieces& pieces) {
   for (const size_t n : bySize) {
     const auto& [box, node] = pieces[n];
     const auto hides = [&](const auto& earlier) {
-      return !node->isWithin(*earlier.second) && box.contains(earlier.first);
+      return !node->isWithin(*earlier.second) && drawsOver(*node, box, earlier.first);
     };
     if (std::none_of(pieces.begin(), pieces.begin() + std::ptrdiff_t(n), hides)) return box;
   }
@@ -1662,9 +1691,16 @@ std::map<LetteringPicture, std::vector<DrawnCaption>>& knownDrawnLettering() {
 
 /// The caption of the lettering that the picture shows, if it is one that the layouts draw.
 std::optional<std::string> captionDrawnBy(const rt::Node& node) {
-  const auto* image = dynamic_cast<const Image*>(&node);
-  if (!image || !image->texture()) return std::nullopt;
-  const auto caption = knownLettering().find({image->key(), image->texture()->width(), image->texture()->height()});
+  LetteringPicture shown;
+  if (const auto* image = dynamic_cast<const Image*>(&node); image && image->texture()) {
+    shown = {image->key(), image->texture()->width(), image->texture()->height()};
+  } else if (const auto* picture = dynamic_cast<const rt::Picture*>(&node); picture && picture->bitmap()) {
+    // An art library's picture carries its image's name.
+    shown = {picture->key(), picture->bitmap()->width(), picture->bitmap()->height()};
+  } else {
+    return std::nullopt;
+  }
+  const auto caption = knownLettering().find(shown);
   if (caption == knownLettering().end()) return std::nullopt;
   return caption->second;
 }
@@ -1690,8 +1726,10 @@ void addLettering(const Scene& scene, const std::vector<std::pair<int, rt::Rect>
   if (knownLettering().empty()) return;
   for (const Seen& seen : scene.nodes) {
     if (seen.window < 0 || seen.box.isEmpty() || !seen.node->parent()) continue;
-    const rt::Ref<rt::Node> image = seen.node->parent();
-    const std::optional<std::string> caption = captionDrawnBy(*image);
+    // A layout's picture holds what draws it; an art library's picture draws itself.
+    rt::Ref<rt::Node> image = seen.node->parent();
+    std::optional<std::string> caption = captionDrawnBy(*image);
+    if (!caption && (caption = captionDrawnBy(*seen.node))) image = seen.node;
     if (!caption) continue;
     if (!isReadablePicture(scene, covers, notes, seen) || isUnderPanel(seen, seen.box)) continue;
     const Window& window = scene.windows[size_t(seen.window)];
@@ -1726,27 +1764,34 @@ struct CaptionPixels {
   double outlineWidth = 0;
 };
 
-CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
+CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCaption& caption) {
   // A pixel of the fill lies this near the fill's colours; one of the outline this near its colour; the ground lies
   // this far from both, as the antialiased rim of the letters does not.
   constexpr double kFillNear = 28, kOutlineNear = 40;
   constexpr int kRim = 2, kBeside = 4;
   const int left = std::max(0, int(caption.box.x)), top = std::max(0, int(caption.box.y));
-  const int right = std::min(texture.width(), int(std::ceil(caption.box.right())));
-  const int bottom = std::min(texture.height(), int(std::ceil(caption.box.bottom())));
   CaptionPixels pixels;
-  const rt::Ref<rt::Bitmap> bitmap = texture.bitmapData();
-  if (!bitmap || right <= left || bottom <= top) return pixels;
+  if (!bitmap) return pixels;
+  const int right = std::min(bitmap->width(), int(std::ceil(caption.box.right())));
+  const int bottom = std::min(bitmap->height(), int(std::ceil(caption.box.bottom())));
+  if (right <= left || bottom <= top) return pixels;
   const int width = right - left, height = bottom - top;
   std::vector<char> letters(size_t(width * height), 0);  // 1 for the fill, 2 for the outline
   std::vector<std::uint32_t> outlined;                   // the pixels of the outline's colour, as offsets into the box
+  std::vector<std::uint32_t> seeThrough;                 // those of them less than solid
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       const std::uint32_t pixel = bitmap->getPixel32(x, y);
-      if ((pixel >> 24) < 200) continue;
-      const double fill = distanceFromRun(pixel & 0xFFFFFF, caption.light, caption.color);
       const double outline =
           caption.outline ? distanceFromRun(pixel & 0xFFFFFF, *caption.outline, *caption.outline) : 1e9;
+      if ((pixel >> 24) < 200) {
+        // A plate may be laid see-through under the letters; it is told by its colour where it is more than half
+        // solid.
+        if ((pixel >> 24) >= 128 && outline <= kOutlineNear)
+          seeThrough.push_back(std::uint32_t((y - top) * width + x - left));
+        continue;
+      }
+      const double fill = distanceFromRun(pixel & 0xFFFFFF, caption.light, caption.color);
       if (fill <= kFillNear && fill <= outline) {
         pixels.fill.push_back({x + 0.5, y + 0.5});
         letters[size_t((y - top) * width + x - left)] = 1;
@@ -1756,18 +1801,58 @@ CaptionPixels captionPixelsIn(Texture& texture, const DrawnCaption& caption) {
     }
   }
   // The outline lies around the fill, as wide as the skin draws it at most: a face of the picture as dark as the
-  // outline, as a plate's glass under its caption, is the ground that the caption reads on.
+  // outline, as a plate's glass under its caption, is the ground that the caption reads on. So is a plate laid
+  // under the letters that reaches past that width on some side, though it ends nearer them on another, as a
+  // medal's caption plate does above and below its letters: the whole of such a patch of the outline's colour is
+  // the ground, not only the part of it that lies past the outline's width.
   constexpr int kOutlineReach = 6;
   const std::vector<int> fromFill = stepsFrom(letters, width);
-  for (const std::uint32_t at : outlined) {
-    if (fromFill[at] > kOutlineReach) continue;
-    letters[at] = 2;
-    pixels.outline.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+  std::vector<int> patchOf(letters.size(), -1);
+  for (const std::uint32_t at : outlined) patchOf[at] = 0;
+  std::vector<char> thin(letters.size(), 0);
+  for (const std::uint32_t at : seeThrough) patchOf[at] = 0, thin[at] = 1;
+  std::vector<std::uint32_t> plate;
+  int patches = 0;
+  for (const std::uint32_t first : outlined) {
+    if (patchOf[first] != 0) continue;
+    // The pixels of the outline's colour that touch this one, and how many of them lie past the outline's width.
+    std::vector<std::uint32_t> patch{first};
+    patchOf[first] = ++patches;
+    std::size_t beyond = 0;
+    for (std::size_t next = 0; next < patch.size(); ++next) {
+      const int x = int(patch[next]) % width, y = int(patch[next]) / width;
+      if (fromFill[patch[next]] > kOutlineReach) ++beyond;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const auto near = std::uint32_t(ny * width + nx);
+          if (patchOf[near] != 0) continue;
+          patchOf[near] = patches;
+          patch.push_back(near);
+        }
+      }
+    }
+    // A plate shows past the outline's width in more than a stray pixel or two of the antialiased rim.
+    constexpr std::size_t kPlatePast = 12;
+    if (beyond >= kPlatePast) {
+      plate.insert(plate.end(), patch.begin(), patch.end());
+      continue;
+    }
+    for (const std::uint32_t at : patch) {
+      // What is less than solid lets the ground through: it is no outline.
+      if (thin[at]) continue;
+      letters[at] = 2;
+      pixels.outline.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+    }
   }
   const std::vector<int> steps = stepsFrom(letters, width);
   // The ground that the letters read on lies beside them, past their antialiased rim: the far corners of the box,
-  // such as a button's bright top edge, lie beside no letter.
-  for (int y = top; y < bottom; ++y) {
+  // such as a button's bright top edge, lie beside no letter. On a plate, it is the plate past that rim.
+  for (const std::uint32_t at : plate) {
+    if (steps[at] > kRim) pixels.ground.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+  }
+  for (int y = top; y < bottom && plate.empty(); ++y) {
     for (int x = left; x < right; ++x) {
       const int step = steps[size_t((y - top) * width + x - left)];
       if (step > kRim && step <= kRim + kBeside) pixels.ground.push_back({x + 0.5, y + 0.5});
@@ -1818,12 +1903,16 @@ bool isFadingByTween(const rt::Ref<rt::Node>& node) {
 
 /// Whether the main menu fades the node by the opacity of a slot that holds it, as the touch builds' main bar does
 /// towards the ends of its row where it turns as a wheel: the buttons there are meant to show faint, with their
-/// captions and whatever stands in their slots.
+/// captions and whatever stands in their slots. Only the wheel's slots fade so; anything else of the menu that shows
+/// faint, as a guide's arrow while it fades in, is measured once it stands.
 bool isFadedByTheMainMenu(const Scene& scene, const rt::Node& node) {
+  // The touch builds' row of buttons that turns as a wheel; each of its slots is a container of its own in it.
+  constexpr std::string_view kWheel = "mobileMainBtn";
   const auto menu = std::ranges::find(scene.underlayers, std::string_view("the main menu"), &Underlayer::name);
   if (menu == scene.underlayers.end() || !node.isWithin(*menu->node)) return false;
   for (const rt::Node* step = &node; step && step != menu->node.get(); step = step->parent().get()) {
-    if (step->alpha() < 1) return true;
+    const rt::Node* holder = step->parent().get();
+    if (step->alpha() < 1 && holder && holder->name() == kWheel) return true;
   }
   return false;
 }
@@ -1864,6 +1953,29 @@ struct DrawnCaptionSeen {
   std::uint32_t ink = 0, ground = 0;
 };
 
+/// The picture that a piece shows, by the node that carries its key, and its size: a layout's picture by its
+/// texture, keyed itself or by what holds it, or an art library's picture, which carries its image's name.
+struct DrawnPicture {
+  rt::Ref<rt::Node> keyed;
+  rt::Ref<Texture> texture;
+  rt::Ref<rt::Picture> picture;
+  int width = 0, height = 0;
+
+  /// Its pixels: a texture of an atlas takes pixels of its own when they are first asked for.
+  rt::Ref<rt::Bitmap> pixels() const { return texture ? texture->bitmapData() : picture->bitmap(); }
+};
+
+/// None for a piece that is no such picture.
+std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
+  if (const auto image = piece.node->parent().as<Image>(); image && image->texture()) {
+    const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
+    return DrawnPicture{keyed, image->texture(), nullptr, image->texture()->width(), image->texture()->height()};
+  }
+  if (const auto picture = piece.node.as<rt::Picture>(); picture && picture->bitmap() && !picture->key().empty())
+    return DrawnPicture{picture, nullptr, picture, picture->bitmap()->width(), picture->bitmap()->height()};
+  return std::nullopt;
+}
+
 /// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
 /// pictures that show to be read.
 void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::vector<std::pair<int, rt::Rect>>& covers,
@@ -1874,11 +1986,12 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
   if (knownDrawnLettering().empty()) return;
   for (const Seen& piece : scene.nodes) {
     if (piece.box.isEmpty() || !piece.node->parent()) continue;
+    const std::optional<DrawnPicture> picture = drawnPictureOf(piece);
+    if (!picture) continue;
+    const rt::Ref<rt::Node>& keyed = picture->keyed;
     const auto image = piece.node->parent().as<Image>();
-    if (!image || !image->texture()) continue;
-    const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
-    const rt::Ref<Texture>& texture = image->texture();
-    const auto known = knownDrawnLettering().find({keyed->key(), texture->width(), texture->height()});
+    const rt::Size size{double(picture->width), double(picture->height)};
+    const auto known = knownDrawnLettering().find({keyed->key(), picture->width, picture->height});
     if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed)) continue;
     std::string path;
     if (piece.window >= 0) {
@@ -1895,18 +2008,32 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     // A picture may draw several captions, each in a box of its own; of those that its frames draw in one box, the
     // one that shows is the one whose fill it holds most of.
     std::map<std::tuple<double, double, double, double>, std::pair<const DrawnCaption*, CaptionPixels>> shownIn;
+    const rt::Ref<rt::Bitmap> bitmap = picture->pixels();
     for (const DrawnCaption& caption : known->second) {
-      CaptionPixels tried = captionPixelsIn(*texture, caption);
+      CaptionPixels tried = captionPixelsIn(bitmap, caption);
       auto& [best, pixels] = shownIn[{caption.box.x, caption.box.y, caption.box.width, caption.box.height}];
       if (tried.fill.size() > pixels.fill.size()) best = &caption, pixels = std::move(tried);
     }
     const rt::Rect bounds = piece.node->globalBounds();
+    const auto onStage = [&](const rt::Point& point) {
+      return rt::Point{bounds.x + point.x * bounds.width / size.width,
+                       bounds.y + point.y * bounds.height / size.height};
+    };
+    // The pixels of the picture that its view and the screen's edges leave in sight.
+    const auto seenPart = [&](const std::vector<rt::Point>& points) {
+      std::vector<rt::Point> shown;
+      for (const rt::Point& point : points) {
+        const rt::Point at = onStage(point);
+        if (at.x >= piece.box.x && at.x < piece.box.right() && at.y >= piece.box.y && at.y < piece.box.bottom())
+          shown.push_back(point);
+      }
+      return shown;
+    };
     const auto onScreen = [&](const std::vector<rt::Point>& points) {
       std::vector<std::uint32_t> colors;
       for (const rt::Point& point : points) {
-        const double stageX = bounds.x + point.x * bounds.width / texture->width();
-        const double stageY = bounds.y + point.y * bounds.height / texture->height();
-        const int x = int(std::floor(stageX * seen.ratio)), y = int(std::floor(stageY * seen.ratio));
+        const rt::Point at = onStage(point);
+        const int x = int(std::floor(at.x * seen.ratio)), y = int(std::floor(at.y * seen.ratio));
         if (x >= 0 && y >= 0 && x < seen.width && y < seen.height) colors.push_back(seen.at(x, y));
       }
       return middleOf(colors);
@@ -1914,23 +2041,20 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     for (const auto& [box, shown] : shownIn) {
       const auto& [caption, pixels] = shown;
       if (!caption || pixels.fill.size() < kLeastFill || pixels.ground.empty()) continue;
-      // A caption that its view cuts, as one under the fold of a menu's column, is no caption that the player reads.
-      const rt::Rect drawn = rt::Rect{bounds.x + caption->box.x * bounds.width / texture->width(),
-                                      bounds.y + caption->box.y * bounds.height / texture->height(),
-                                      caption->box.width * bounds.width / texture->width(),
-                                      caption->box.height * bounds.height / texture->height()}
-                                 .intersection(bounds);
-      const rt::Rect seenOf = drawn.intersection(piece.box);
-      if (seenOf.width < 0.9 * drawn.width || seenOf.height < 0.9 * drawn.height) continue;
-      const auto ink = onScreen(pixels.fill), ground = onScreen(pixels.ground);
+      // A caption that its view cuts, as one at the fold of a menu's column, reads by what of it shows: where at
+      // least half of its letters show, they are measured against the ground that shows beside them. Less than that
+      // is no caption that the player reads.
+      const std::vector<rt::Point> fill = seenPart(pixels.fill), beside = seenPart(pixels.ground);
+      if (fill.size() < kLeastFill || 2 * fill.size() < pixels.fill.size() || beside.empty()) continue;
+      const auto ink = onScreen(fill), ground = onScreen(beside);
       if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
       // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
       // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
       // fill comes so near the ground that the word shows hollow.
       // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its size
       // shows its outline less than a pixel wide, which blends into the strokes and the ground.
-      const double outlineWidth = pixels.outlineWidth * bounds.width / texture->width() * seen.ratio;
-      if (const auto outline = onScreen(pixels.outline);
+      const double outlineWidth = pixels.outlineWidth * bounds.width / size.width * seen.ratio;
+      if (const auto outline = onScreen(seenPart(pixels.outline));
           outline && contrast(*outline, *ground) >= kLeastContrast && contrast(*outline, *ink) >= kLeastContrast &&
           contrast(*ink, *ground) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
         continue;

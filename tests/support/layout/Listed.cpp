@@ -136,9 +136,6 @@ const std::initializer_list<Listed> kOpen = {
     {"low contrast", "newmainmenu::NewPlayerHeadWnd(NewPlayerHeadWnd):playerHead.playerVIP.vipLevel",
      "The head's VIP level at a low level, as a hunt's locked batches show it, reads #C2AD76 on the VIP button's "
      "light top band #8A4F4F at 2.9:1; the button's face is to be darkened."},
-    {"low contrast", "task::TaskTracerWin:nextTaskButton",
-     "In a stage the task tracer's 任务 on its medal's dark plate reads well, but the check finds #F6DF97 on the "
-     "sand #E3C176 at 1.3:1 beside its letters: the ring that it reads there is to be looked into."},
     // Found by journeys outside the gallery once the check read the main bar's captions by the screen beside them:
     // cream letters in the bar's thin dark outline where a button's caption stands over the quay's light cobbles or
     // sand; the outline carries them, but their fill comes within 1.4:1 of the ground. Not mended yet.

@@ -15,6 +15,7 @@
 #include "engine/display/StateImage.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureList.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
@@ -99,7 +100,7 @@ void addCaption(const rt::Ref<BaseWin>& win, std::uint32_t color, std::uint32_t 
 
 /// A button's picture of 80 x 40, keyed "button", with a caption drawn into it as the skin draws one, on the face's
 /// colour. The check knows where the picture draws its caption.
-rt::Ref<Image> addDrawnCaption(const rt::Ref<BaseWin>& win, std::uint32_t face, std::uint32_t color,
+rt::Ref<Image> addDrawnCaption(const rt::Ref<rt::Container>& win, std::uint32_t face, std::uint32_t color,
                                std::uint32_t outline) {
   const auto button = addLetteredPicture(win, "button", {80, 40}, 0xFF000000 | face, {20, 12, 40, 18}, color, outline);
   layout::knowLettering(
@@ -310,6 +311,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {}},
       {"a piece far past the right edge",
        [](auto&, auto& win) {
+         makeBlock(win, {390, 10, 40, 20})->setName("badge");
+       },
+       {"outside the frame at BaseWin(probe):badge.?"}},
+      // A rim drawn last around a smaller face hides none of it: the rim is the frame's edge.
+      {"a piece far past the right edge of a window framed by a rim drawn last",
+       [](auto&, auto& win) {
+         win->getChildByName("backdrop")->setVisible(false);
+         makeBlock(win, {100, 100, 150, 100}, kParchment);
+         std::vector<std::uint32_t> pixels(400 * 300, 0);
+         for (int y = 0; y < 300; ++y) {
+           for (int x = 0; x < 400; ++x) {
+             if (x < 20 || y < 20 || x >= 380 || y >= 280) pixels[size_t(y * 400 + x)] = 0xFF6B3D16;
+           }
+         }
+         const auto rim = rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(400, 300, std::move(pixels))));
+         rim->setName("rim");
+         win->addChild(rim);
          makeBlock(win, {390, 10, 40, 20})->setName("badge");
        },
        {"outside the frame at BaseWin(probe):badge.?"}},
@@ -613,6 +631,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption of the skin's lettering on parchment",
        [](auto&, auto& win) { addCaption(win, 0xFFD75E, 0x3A1D0B); },
        {"low contrast at BaseWin(probe):caption"}},
+      // An art library's picture shows its image by its name, and its lettering is read as a layout's is.
+      {"a pale caption of an art library's lettering on parchment",
+       [](auto&, auto& win) {
+         const auto drawn = addLetteredPicture(win, "caption", {40, 24}, 0, {2, 2, 36, 20}, 0xFFD75E, 0x3A1D0B);
+         const auto picture = rt::make<rt::Picture>(drawn->texture()->bitmapData(), true);
+         drawn->detach();
+         picture->setKey("~1f");
+         picture->setPosition(20, 20);
+         win->addChild(picture);
+         layout::knowLettering("~1f\t40\t24\t等级\t#ffd75e\n");
+       },
+       {"low contrast at BaseWin(probe):~1f"}},
       {"a pale caption of the skin's lettering on dark wood",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
@@ -634,6 +664,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption in a dark outline drawn into a button of gold face, shown at a quarter of its size",
        [](auto&, auto& win) { addDrawnCaption(win, 0xE39A26, 0xFFF3D0, 0x4D3410)->setScale(0.25); },
        {"low contrast at BaseWin(probe):button"}},
+      // A caption that its view cuts reads by what of it shows; one that shows little is not read.
+      {"a pale caption drawn into a button of pale face whose view cuts off the foot of its letters",
+       [](auto&, auto& win) {
+         const auto column = rt::make<Graph>();
+         column->setScrollRect(rt::Rect{0, 0, 200, 44});
+         win->addChild(column);
+         addDrawnCaption(column, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+       },
+       {"low contrast at BaseWin(probe):?.button"}},
+      {"a pale caption drawn into a button of pale face whose view shows only the top of its letters",
+       [](auto&, auto& win) {
+         const auto column = rt::make<Graph>();
+         column->setScrollRect(rt::Rect{0, 0, 200, 40});
+         win->addChild(column);
+         addDrawnCaption(column, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+       },
+       {}},
       {"a pale caption drawn into a button of pale face while a blur brings it in",
        [](auto&, auto& win) {
          addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B)->setFilters({rt::BlurFilter{.blurX = 12, .blurY = 0}});
@@ -648,6 +695,30 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          plate->texture()->bitmapData()->fillRect({0, 0, 80, 1}, 0);
          plate->texture()->bitmapData()->fillRect({0, 39, 80, 1}, 0);
          layout::knowLettering("plate\t80\t40\t组合\t#fff3d0\t0\t0\t80\t40\t#fff3d0\t#3a1d0b\n");
+       },
+       {}},
+      // A dark plate under a caption is its ground, though it ends just above and below the letters and reaches
+      // past them only at their sides, as a medal's caption plate does; a thin outline is no plate.
+      {"a medal's pale caption on a dark plate of its own, over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         const auto bitmap = addMedal(win)->texture()->bitmapData();
+         for (int y = 10; y < 32; ++y) {
+           for (int x = 11; x < 69; ++x) {
+             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xFF3A1D0B);
+           }
+         }
+       },
+       {}},
+      {"a medal's pale caption on a see-through dark plate of its own, over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         const auto bitmap = addMedal(win)->texture()->bitmapData();
+         for (int y = 10; y < 32; ++y) {
+           for (int x = 11; x < 69; ++x) {
+             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xBF2A1508);
+           }
+         }
        },
        {}},
       // A caption on its picture's clear ground reads on what the screen shows beside its letters.
@@ -1046,13 +1117,18 @@ TEST_F(LayoutCheck, MeasuresTheCaptionsOfTheMainScreenOnTheirPicturesClearGround
 
 TEST_F(LayoutCheck, LeavesTheCaptionsThatTheMainMenuFadesInItsSlotsToTheFade) {
   makeBlock(screen->mainMenuCon, {880, 480, 200, 80}, 0x4A2E18);
-  const auto slot = rt::make<Graph>();
+  const auto wheel = rt::make<Graph>(), slot = rt::make<Graph>();
+  wheel->setName("mobileMainBtn");
   slot->setName("slot");
-  screen->mainMenuCon->addChild(slot);
+  screen->mainMenuCon->addChild(wheel);
+  wheel->addChild(slot);
   addMedal(slot)->setPosition(900, 500);
   // Towards the ends of a bar that turns as a wheel the buttons fade, their captions with them.
   slot->setAlpha(0.3);
   EXPECT_THAT(found(), testing::IsEmpty());
+  // Anything else of the menu that shows faint, as a guide's arrow fading in, is measured as it shows.
+  screen->mainMenuCon->addChild(slot);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at the main menu:slot.medal"));
   // Elsewhere the screen measures them as it shows them.
   screen->taskTracerLayer->addChild(slot);
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at the task tracer layer:slot.medal"));
