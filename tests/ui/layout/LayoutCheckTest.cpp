@@ -15,6 +15,9 @@
 #include "engine/display/StateImage.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureList.h"
+#include "runtime/art/ArtClip.h"
+#include "runtime/art/ArtFile.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -836,6 +839,26 @@ TEST_F(LayoutCheck, JudgesAWindowWhereItStandsOnceAFightsScreenShakeHasStopped) 
     root->setY(0);
     win->detach();
   }
+}
+
+TEST_F(LayoutCheck, JudgesTheStartUpsPanelsThatAnArtLibraryDrawsAsWindows) {
+  rt::make<rt::ArtLibrary>(rt::ArtFile{rt::Xml::parse(R"(<library><clip name="Sync">
+      <box w="300" h="80" color="0x312923"/>
+      <text name="infoTxt" x="20" y="20" w="200" h="24" size="16" color="0x554B3D" value="正在同步 3/12"/>
+    </clip></library>)"),
+                                       {}})
+      ->install();
+  const auto panel = rt::ArtLibrary::makeInstalled("Sync");
+  panel->setPosition(400, 300);
+  rt::stage()->addChild(panel);
+  // The game's root shakes; the panel on the stage beside it stands where it is.
+  root->setY(-39);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at rt::ArtClip(infoTxt):infoTxt"));
+  root->setY(0);
+  panel->setY(600);
+  EXPECT_THAT(found(), testing::UnorderedElementsAre("low contrast at rt::ArtClip(infoTxt):infoTxt",
+                                                     "off the screen at rt::ArtClip(infoTxt)"));
+  panel->detach();
 }
 
 TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
