@@ -693,6 +693,23 @@ rt::Point shakeOf(rt::Ref<rt::Node> node) {
   return node->position();
 }
 
+/// Where a piece shows, in reach of the screen's edges: a picture by the box of its pixels that show, since its clear
+/// margin is nothing that the player sees, as a figure drawn with room around it stands whole at the screen's edge.
+std::vector<rt::Rect> shownReachOf(const Seen& seen) {
+  const auto* picture = dynamic_cast<const rt::Picture*>(seen.node.get());
+  if (!picture || !picture->bitmap()) return drawnReachOf(seen);
+  const rt::Rect shown = picture->region();
+  const rt::PixelBox pixels = picture->bitmap()->visibleBox();
+  const rt::Rect ink =
+      rt::Rect{double(pixels.left), double(pixels.top), double(pixels.width()), double(pixels.height())}.intersection(
+          shown);
+  if (ink.isEmpty()) return {};
+  const rt::Rect part =
+      globalRect(*picture, {ink.x - shown.x, ink.y - shown.y, ink.width, ink.height}).intersection(seen.reach);
+  if (part.isEmpty()) return {};
+  return {part};
+}
+
 /// A window that runs past the screen's edges, so that the player cannot see its title, reach its close or read what
 /// lies out: one finding for each window, naming the first piece that lies out. A backdrop that covers the whole
 /// screen, as a chart larger than it, is no piece that the player looks for at its edges. A window is judged where
@@ -708,7 +725,7 @@ void findWindowsOffScreen(const Scene& scene, Findings& found) {
     if (isMovingIn(window, seen.node)) continue;
     const rt::Rect shaken = screen.translated(shakeOf(window.win));
     const rt::Rect room = shaken.inflated(kFrameLeeway, kFrameLeeway);
-    for (const rt::Rect& part : drawnReachOf(seen)) {
+    for (const rt::Rect& part : shownReachOf(seen)) {
       if (room.contains(part) || part.contains(shaken)) continue;
       found.push_back({std::string(kOffScreen), window.id,
                        fmt::format("{} at {} runs past the screen {}", pathIn(window, seen.node), describe(part),

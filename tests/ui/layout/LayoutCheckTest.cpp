@@ -841,6 +841,32 @@ TEST_F(LayoutCheck, JudgesAWindowWhereItStandsOnceAFightsScreenShakeHasStopped) 
   }
 }
 
+TEST_F(LayoutCheck, JudgesAPictureAtTheScreensEdgeByThePixelsThatItShows) {
+  // A figure drawn with a clear margin of 40 pixels at its left, beside a window that stands at the screen's edge.
+  std::vector<std::uint32_t> pixels(200 * 100, 0);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 40; x < 200; ++x) pixels[std::size_t(y * 200 + x)] = 0xFF8B1A1A;
+  }
+  const auto figure = rt::make<rt::Picture>(rt::make<rt::Bitmap>(200, 100, std::move(pixels)));
+  const struct {
+    const char* what;
+    double x;
+    bool offScreen;
+  } cases[] = {
+      {"a figure whose clear margin alone runs past the screen's left edge", -30, false},
+      {"a figure whose pixels run past the screen's left edge", -60, true},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    win->setPosition(0, 100);
+    win->addChild(figure);
+    figure->setPosition(tried.x, 100);
+    EXPECT_EQ(std::ranges::count(found(), std::string("off the screen at BaseWin(probe)")), tried.offScreen ? 1 : 0);
+    win->detach();
+  }
+}
+
 TEST_F(LayoutCheck, JudgesTheStartUpsPanelsThatAnArtLibraryDrawsAsWindows) {
   rt::make<rt::ArtLibrary>(rt::ArtFile{rt::Xml::parse(R"(<library><clip name="Sync">
       <box w="300" h="80" color="0x312923"/>
