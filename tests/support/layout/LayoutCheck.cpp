@@ -2078,29 +2078,56 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
 /// that a piece that a drawing slides or fades by counting frames, with no tween, as a page's old picture that slides
 /// off over the next, is seen in passing as a tween's is. Only a piece that covers a good part of the screen counts:
 /// an icon that glows or an arrow that bobs for as long as the window is open is part of how the window stands.
+/// A piece of a window that slides or fades by frames, and where it stands on the stage.
+struct Passing {
+  rt::Ref<rt::Node> node;
+  rt::Rect box;
+};
+
+/// Whether `a` is drawn before `b`, beneath it where they overlap: by the places of their lines of holders in the
+/// display list, from the stage down.
+bool isDrawnBefore(const rt::Node& a, const rt::Node& b) {
+  const auto line = [](const rt::Node& node) {
+    std::vector<int> places;
+    rt::Ref<rt::Container> holder = node.parent();
+    const rt::Node* at = &node;
+    while (holder) {
+      const auto& children = holder->children();
+      const auto found =
+          std::ranges::find_if(children, [&](const rt::Ref<rt::Node>& child) { return child.get() == at; });
+      places.push_back(int(found - children.begin()));
+      at = holder.get();
+      holder = holder->parent();
+    }
+    std::ranges::reverse(places);
+    return places;
+  };
+  return std::ranges::lexicographical_compare(line(a), line(b));
+}
+
 class FramePoses : public rt::Object {
  public:
   FramePoses() { rt::App::current().onFrame(rt::FramePhase::Late, {this, &FramePoses::record}); }
 
   /// The boxes on the stage of the pieces that moved or faded in the last frame: one that came in the frame already
   /// part faded is on its way too, as a page's old picture on the frame that the page turns.
-  std::vector<rt::Rect> moving() const {
+  std::vector<Passing> moving() const {
     // Of the screen, the share that a piece covers to count; a change less than this is none.
     constexpr double kLeastShare = 0.1, kLeastChange = 1e-3;
     const double least = kLeastShare * rt::stage()->stageWidth() * rt::stage()->stageHeight();
-    std::vector<rt::Rect> boxes;
+    std::vector<Passing> boxes;
     if (last_.empty()) return boxes;
     for (const auto& [node, pose] : now_) {
       if (!pose.node.get() || areaOf(pose.box) < least) continue;
       const auto before = last_.find(node);
       if (before == last_.end() || !before->second.node.get()) {
-        if (pose.alpha < 1 - kLeastChange) boxes.push_back(pose.box);
+        if (pose.alpha < 1 - kLeastChange) boxes.push_back({pose.node.lock(), pose.box});
         continue;
       }
       const Pose& was = before->second;
       if (std::abs(pose.alpha - was.alpha) > kLeastChange || std::abs(pose.box.x - was.box.x) > kLeastChange ||
           std::abs(pose.box.y - was.box.y) > kLeastChange)
-        boxes.push_back(pose.box);
+        boxes.push_back({pose.node.lock(), pose.box});
     }
     return boxes;
   }
@@ -2148,8 +2175,8 @@ class FramePoses : public rt::Object {
   std::unordered_map<const rt::Node*, Pose> last_, now_;
 };
 
-/// The boxes of the pieces of the windows that slide or fade by frames now.
-std::vector<rt::Rect> movingByFrames() { return rt::instance<FramePoses>().moving(); }
+/// The pieces of the windows that slide or fade by frames now.
+std::vector<Passing> movingByFrames() { return rt::instance<FramePoses>().moving(); }
 
 /// Draws the screen without the texts and compares the colour in which each text shows with what lies behind it. A
 /// broad glow or shadow around the letters is part of how they show: where it stands out from the backdrop it carries
@@ -2233,10 +2260,13 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   addFightDigits(scene, covers, notes, measured);
   const HeldBand band;
   band.addLines(scene, measured);
-  // What a piece that slides or fades by frames passes over is seen in passing, and read once it has gone.
-  const std::vector<rt::Rect> passing = movingByFrames();
+  // What a piece that slides or fades by frames passes over is seen in passing, and read once it has gone; a text
+  // drawn over such a piece reads on it as it moves, and is read as it stands.
+  const std::vector<Passing> passing = movingByFrames();
   std::erase_if(measured, [&](const Measured& text) {
-    return std::ranges::any_of(passing, [&](const rt::Rect& box) { return overlaps(box, text.ink); });
+    return std::ranges::any_of(passing, [&](const Passing& piece) {
+      return piece.node && overlaps(piece.box, text.ink) && isDrawnBefore(*text.node, *piece.node);
+    });
   });
   if (measured.empty()) {
     if (!knownDrawnLettering().empty())

@@ -1254,6 +1254,19 @@ TEST_F(LayoutCheck, SeesAPlateThatFadesByCountingFramesAsPassingOverTheTextsBene
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
 }
 
+TEST_F(LayoutCheck, ReadsATextDrawnOverAPlateThatSlidesByCountingFrames) {
+  // A plate that a window slides a pixel on each frame, with no tween, and a name drawn over it: the player reads the
+  // name on the plate as it goes, so it is measured while the plate moves.
+  const auto win = openWindow(screen->popCon);
+  const auto plate = makeBlock(win, {0, 0, 400, 300}, kInk);
+  addText(win, "name", "第一关", {10, 250, 200, 30});
+  EXPECT_TRUE(layout::windowsAtRest());
+  win->on(rt::EnterFrame, {plate.get(), [slid = plate.get()] { slid->setX(slid->x() + 1); }});
+  frames(3);
+  EXPECT_FALSE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
+}
+
 TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
   const auto win = openWindow(screen->popCon);
   addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
