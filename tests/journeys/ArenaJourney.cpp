@@ -335,6 +335,28 @@ TEST_P(ArenaJourney, TheArenaOpensFromTheMenuWithItsChallengersAndLog) {
   }
 }
 
+// Each reward chest's caption stands clear below its chest, and both on the strip's plate, on every screen.
+TEST_P(ArenaJourney, TheRewardChestsCaptionsStandClearOfTheirChests) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](const rt::Size screen) {
+    openArena(screen);
+    if (isTouch()) player.click("lookAward");
+    player.waitFor("wolBox.goldBox");
+    player.wait(1s);
+    const rt::Rect plate = search::drawnBoxOf(player.find("wolBox.bg"));
+    for (const char* chest : {"goldBox", "redBox", "greenBox", "blueBox"}) {
+      const std::string key = fmt::format("wolBox.{}", chest);
+      const rt::Rect box = search::drawnBoxOf(player.find(key)),
+                     caption = search::drawnBoxOf(player.find(key + "Label"));
+      EXPECT_GE(caption.y - box.bottom(), 2)
+          << chest << ": the caption at " << caption.y << ", the chest to " << box.bottom();
+      EXPECT_TRUE(plate.contains(caption)) << chest;
+    }
+    if (isTouch()) player.click("wolBox.close");
+  });
+}
+
 // A chest's tip stands over the reward lines on the small screen: its plate is whole, so that no line beneath shows
 // through it beside the tip's own words.
 TEST_P(ArenaJourney, TheChestsTipHidesWhatLiesBeneathIt) {

@@ -529,6 +529,39 @@ TEST_P(GuildJourney, ADialogLeftByTheBackKeyDoesNotComeBackWithTheWindow) {
   });
 }
 
+// The browser's rows fill their inset to its foot on every screen: the touch builds' list views as many rows as the
+// mouse build's page holds, and leaves no bare strip where a row fits.
+TEST_P(GuildJourney, TheBrowsersRowsFillTheirInsetOnEveryScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {1024, 768}, {1136, 640}, {1920, 1080}};
+  onEachScreen(kScreens, [&](const rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickInMainBar(player, isTouch(), "guildSp.guild");
+    player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
+    player.wait(1s);
+    const rt::Rect inset = player.find("notguild.guiMemberList.listBg")->globalBounds();
+    const auto rows = player.findAll("notguild.guiMemberList.mercenaryList");
+    ASSERT_GE(rows.size(), 2u);
+    const auto row = rows.front();
+    const double height = rows[1]->globalBounds().y - row->globalBounds().y;
+    ASSERT_GT(height, 0);
+    // What the player sees of the rows: the touch list's masked view, or the mouse build's page of rows.
+    rt::Rect view = row->globalBounds();
+    for (const auto& next : rows) view = view.united(next->globalBounds());
+    for (rt::Ref<rt::Node> node = row; node; node = node->parent()) {
+      if (node->mask()) {
+        view = node->mask()->globalBounds();
+        break;
+      }
+    }
+    EXPECT_LE(view.bottom(), inset.bottom() + 1) << screen.width << "x" << screen.height;
+    EXPECT_LT(inset.bottom() - view.bottom(), height / 2)
+        << "a bare strip below the rows at " << screen.width << "x" << screen.height;
+    EXPECT_NEAR(view.height / height, 10, 0.1) << screen.width << "x" << screen.height;
+    screenshot(fmt::format("guild-browser-{}x{}", screen.width, screen.height));
+  });
+}
+
 TEST_P(GuildJourney, OnTheLargeScreenTheWindowIsLaidOutLarge) {
   joinAs(GuildWorld::kChief);
   player.logIn(GetParam(), {1920, 1080});

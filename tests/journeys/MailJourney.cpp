@@ -1,3 +1,7 @@
+#include <optional>
+
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -5,11 +9,13 @@
 #include "engine/display/StateImage.h"
 #include "modules/mail/view/MailMediator.h"
 #include "modules/newmainmenu/model/MenuNote.h"
+#include "runtime/display/Container.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/list/ListPanel.h"
 #include "ui/utils/RectangleUtil.h"
 
 namespace kesra::test {
@@ -270,6 +276,37 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
 
 // On every screen the picker's wood stands clear of the mailbox's title ribbon, which hangs 240 pixels wide (twice that
 // on the large screen) from the middle of the backdrop's top edge, 42 down; over the touch builds' mail panel it stands
+
+// The box's list fills its inset to the foot on every screen: the touch builds' scrolling view and the mouse build's
+// page of rows alike leave no bare strip where a row would fit. (The mouse build's large screen still leaves a row's
+// room below its page of ten.)
+TEST_P(MailJourney, TheListFillsItsInsetOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    if (!isTouch() && screen.width == 1920) return;
+    player.logIn(GetParam(), screen);
+    openMailbox(true);
+    player.waitFor("defaultinbox.mailist");
+    const rt::Rect inset = player.find("defaultinbox.listBg")->globalBounds();
+    const double pitch = screen.width == 1920 ? 57 : 35;
+    std::optional<rt::Rect> view;
+    for (const auto& node : player.find("defaultinbox.mailist").cast<rt::Container>()->children()) {
+      if (const auto list = node.as<ListPanel>(); list && list->visible()) {
+        const rt::Point corner = list->localToGlobal({0, 0});
+        view = rt::Rect{corner.x, corner.y, list->width(), list->height()};
+      }
+    }
+    if (!view) {
+      for (const auto& row : player.findAll("defaultinbox.mailist.listinfo")) {
+        view = view ? view->united(row->globalBounds()) : row->globalBounds();
+      }
+    }
+    ASSERT_TRUE(view) << "no rows";
+    EXPECT_LE(view->bottom(), inset.bottom() + 1);
+    EXPECT_LT(inset.bottom() - view->bottom(), pitch / 2)
+        << "a bare strip from " << view->bottom() << " to " << inset.bottom();
+    screenshot(fmt::format("mail-list-{}x{}", screen.width, screen.height));
+  });
+}
 // inside the screen too (the mouse build's side by side is wider than a screen narrower than 1136).
 TEST_P(MailJourney, TheFriendPickerLeavesTheTitleRibbonInViewOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {

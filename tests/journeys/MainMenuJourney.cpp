@@ -503,6 +503,17 @@ TEST_P(MainMenuJourney, AFoldsColumnMarksTheEndsBeyondWhichMoreButtonsLie) {
     };
     EXPECT_TRUE(inWindow(shown.front()));
     expectSigns(false, true, "at the first row");
+    // The signs are arrows: a press on one turns the column a row that way.
+    const double first = shown.front()->y();
+    player.click("twoButtonView.moreBelow");
+    player.wait(1s);
+    EXPECT_FALSE(inWindow(shown.front())) << "the foot's sign";
+    EXPECT_TRUE(inWindow(shown[1])) << "the foot's sign";
+    expectSigns(true, true, "a row on by the foot's sign");
+    player.click("twoButtonView.moreAbove");
+    player.wait(1s);
+    EXPECT_EQ(shown.front()->y(), first) << "the top's sign";
+    expectSigns(false, true, "back by the top's sign");
     player.wheel("twoButtonView.bg", -3);
     player.wait(1s);
     expectSigns(true, true, "a row on");

@@ -134,11 +134,25 @@ void ButtonColumn::markEnds(const rt::Ref<rt::Node>& above, const rt::Ref<rt::No
   const rt::Ref<rt::Container> column = viewRoot_->parent();
   for (const auto& sign : {above_, below_}) {
     if (!sign) continue;
-    // Over the buttons, which it leaves the presses to.
-    sign->setMouseEnabled(false);
+    // A list's signs are arrows, and a press on one turns the column a row that way; a ring's leave the presses to
+    // the buttons beneath.
+    sign->setMouseEnabled(!ring_);
     if (column) column->addChild(sign);
     sign->setVisible(false);
   }
+  if (ring_) return;
+  if (above_) above_->on(rt::Click, {this, &ButtonColumn::onAboveClick});
+  if (below_) below_->on(rt::Click, {this, &ButtonColumn::onBelowClick});
+}
+
+void ButtonColumn::onAboveClick() { turn(-1); }
+
+void ButtonColumn::onBelowClick() { turn(1); }
+
+void ButtonColumn::turn(int rows) {
+  if (rowHeight_ <= 0 || !overflows()) return;
+  scroller_->clearMovement();
+  scroller_->setValue(scroller_->value() + rows * rowHeight_);
 }
 
 void ButtonColumn::showEnds() {
@@ -169,10 +183,8 @@ void ButtonColumn::settle() {
 }
 
 void ButtonColumn::onWheel(rt::PointerEvent& event) {
-  if (event.delta == 0 || rowHeight_ <= 0 || !overflows()) return;
   // A notch away from the player brings the buttons above the window into it, a notch towards him those below.
-  scroller_->clearMovement();
-  scroller_->setValue(scroller_->value() + (event.delta > 0 ? -rowHeight_ : rowHeight_));
+  if (event.delta != 0) turn(event.delta > 0 ? -1 : 1);
 }
 
 rt::Point ButtonColumn::placeOf(int n) const {

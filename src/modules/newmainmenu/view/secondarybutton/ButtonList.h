@@ -79,8 +79,8 @@ class ButtonColumn : public ButtonList {
   /// The plate behind the column ends below its last button, at most as low as the layout draws it for a full window.
   /// An empty handle changes nothing.
   void fitBackdrop(const rt::Ref<rt::Node>& backdrop);
-  /// Signs at the window's top and foot, over the buttons, each shown while buttons lie beyond that end. Empty handles
-  /// show nothing.
+  /// Signs at the window's top and foot, over the buttons, each shown while buttons lie beyond that end; a list's turn
+  /// it a row that way when pressed. Empty handles show nothing.
   void markEnds(const rt::Ref<rt::Node>& above, const rt::Ref<rt::Node>& below);
 
  protected:
@@ -90,6 +90,10 @@ class ButtonColumn : public ButtonList {
   void settle();
   void showEnds();
   void onWheel(rt::PointerEvent& event);
+  void onAboveClick();
+  void onBelowClick();
+  /// Turns a list `rows` rows on (towards its foot) or back, within its ends.
+  void turn(int rows);
   bool overflows() const;
 
   rt::Ref<rt::Container> viewRoot_;
