@@ -17,8 +17,8 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
-#include "ui/overlay/LetterPlate.h"
 #include "support/driver/StageSearch.h"
+#include "ui/overlay/LetterPlate.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 
