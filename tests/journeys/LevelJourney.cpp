@@ -27,6 +27,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/screen/ScenePanel.h"
 
 namespace kesra::test {
 namespace {
@@ -278,6 +279,16 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
     EXPECT_FALSE(both.width >= 3 && both.height >= 3)
         << "the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom() << " lies over "
         << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom();
+  }
+  // The main menu's buttons above it, the folds with their glow too, end a little above its ribbon, not on its edge.
+  const rt::Rect ribbon = search::drawnBoxOf(player.find("poptip.poptipbg")).inflated(0, 8);
+  for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+    const auto group = node.as<rt::Container>();
+    if (group && !group->children().empty()) continue;
+    const rt::Rect box = search::drawnBoxOf(node), both = box.intersection(ribbon);
+    EXPECT_FALSE(both.width >= 3 && both.height > 0)
+        << search::pathOf(node) << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+        << " reaches the tip drawn from " << ribbon.x << "," << ribbon.y + 8;
   }
   // Its text and its link read whole on the dark well, their last line's letters clear of the well's rim and of the
   // frame below it.

@@ -81,6 +81,18 @@ TEST_P(StoryRoadJourney, EachStageComesInUnderItsOwnTitle) {
     player.waitUntil("the stage's title", titleShown);
     player.waitUntil("a monster", CaptainsRoad::monsterAhead);
     EXPECT_TRUE(titleShown()) << "the title went before the stage came in";
+    // The main screen's buttons that a stage shows at the top stand clear of its title, the settings too.
+    for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+      if (!node.is<SceneTitle>() || node->getBounds(rt::stage()).width <= 0) continue;
+      const rt::Rect title = node->getBounds(rt::stage());
+      for (const char* key : {"SetSp.Set", "huoDongLeiSp.huoDongLei", "riChangLeiSp.riChangLei"}) {
+        if (!player.sees(key)) continue;
+        const rt::Rect button = player.find(key)->globalBounds();
+        EXPECT_FALSE(button.intersects(title))
+            << key << " at " << button.x << "," << button.y << " " << button.width << "x" << button.height
+            << " over the title at " << title.x << "," << title.y << " " << title.width << "x" << title.height;
+      }
+    }
     screenshot(fmt::format("stage-title-{}", stage++));
     road.playTheStage();
   }
