@@ -1257,13 +1257,6 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
 /// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
-  // Not yet in the mouse build: on the screen 960x640 save walked up to the smith. The camera keeps him in the middle
-  // there, and a smith clear of him and apart enough from the hostess that the captain walked up to her stands clear
-  // of his sign stands her left of that, over the chat's history.
-  const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
-    if (isTouch()) return false;
-    return screen.width == 960 && screen.height == 640 && !moment.starts_with("walked up to 10102");
-  };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
@@ -1272,7 +1265,6 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
     const rt::Rect area = entranceArea();
     ASSERT_GT(area.width, 0);
     const auto look = [&](const std::string& moment, int met = 0) {
-      if (stillOpen(screen, moment)) return;
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       const auto sights = sightsOfTheScene();
       const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
