@@ -1143,7 +1143,8 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     return screen == rt::Size{1136, 640} && figure(kTrader);
   };
   // Not yet along the walk: on the mouse build's screen 960x540 the smith's sign passes under the main screen from the
-  // quay's left end on, which only the quay's highest row would stand clear; on its screen 960x640 the trader's and
+  // quay's left end on, which only the quay's highest row would stand clear, and that row stands it under the ship
+  // plate where the player comes in; on its screen 960x640 the trader's and
   // the ice seller's signs under the tracker card, where they stand low so that their signs pass below the right
   // column's buttons and the grid; on the touch builds' screen 800x480 the trader's and the ice seller's signs at one
   // point each under the right edge's buttons, whose row 832 clears that point but leaves the rest of the walk under
