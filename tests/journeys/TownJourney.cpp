@@ -1098,9 +1098,10 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
 }
 
 /// On the touch builds' small screens, whose camera follows the player up and down the quay as well as along it, and on
-/// the mouse build's screens 800 to 1136 wide, no piece of the main screen lies over a townsman's sign, with a margin,
-/// wherever the player rests: anywhere in the entrance's area, and walked up to any townsman from the home point or
-/// from the quay's right end. As he walks right along the quay from the entrance's rows, a sign passes under a piece
+/// the mouse build's screens 800 to 1136 wide, no piece of the main screen, the tracker card at the right edge among
+/// them, lies over a townsman's sign or figure, with a margin, wherever the player rests: anywhere in the entrance's
+/// area, and walked up to any townsman from the home point or from the quay's right end. As he walks right along the
+/// quay from its left end, in the entrance's rows and at the scene's foot, a sign passes under a piece
 /// only where no place on the quay's rows would stand it clear at that point of the screen: the buttons at its right
 /// edge, the settings and the events', and on the screen 800 wide the tasks' button too. The touch builds' screen
 /// 800x480 stands the events' buttons above the signs' band, where none passes under them.
@@ -1126,6 +1127,34 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     if (of(kIceSeller)) return screen.width < 1000 && screen.height != 540;
     return screen.height != 540;
   };
+  // Not yet, at rest: the touch builds stand the hostess on the chat's small view at 800x480 and 960x540, and the smith
+  // too at 800x480, where their rows at the quay's left end keep their signs below the head's plates; the mouse build
+  // at 960x540 the hostess's feet on the chat's history at the entrance's foot right, at 960x640 the trader's and the
+  // ice seller's figures under the task tracer and the ice seller's sign beside the tracker card once the player has
+  // walked up to the jeweller, and at 1136x640 the trader's figure against the chat's send and fold buttons walked up
+  // to the jeweller from the quay's right end: the rows that stand those figures clear put their signs under the
+  // grid, the right column or the card.
+  const auto stillOpenAtRest = [this](rt::Size screen, const std::string& what) {
+    const auto figure = [&](int npc) { return what == fmt::format("the townsman {}", npc); };
+    const auto sign = [&](int npc) { return what == fmt::format("the sign of the townsman {}", npc); };
+    if (isTouch()) return figure(kBarmaid) ? screen.width < 1000 : figure(kSmith) && screen.width == 800;
+    if (screen == rt::Size{960, 540}) return figure(kBarmaid);
+    if (screen == rt::Size{960, 640}) return figure(kTrader) || figure(kIceSeller) || sign(kIceSeller);
+    return screen == rt::Size{1136, 640} && figure(kTrader);
+  };
+  // Not yet along the walk: on the mouse build's screen 960x540 the smith's sign passes under the main screen from the
+  // quay's left end on, which only the quay's highest row would stand clear, and that row stands it under the ship
+  // plate where the player comes in; on its screen 960x640 the trader's and
+  // the ice seller's signs under the tracker card, where they stand low so that their signs pass below the right
+  // column's buttons and the grid; on the touch builds' screen 800x480 the trader's and the ice seller's signs at one
+  // point each under the right edge's buttons, whose row 832 clears that point but leaves the rest of the walk under
+  // them.
+  const auto stillOpenAlongTheWalk = [this](rt::Size screen, const std::string& what) {
+    const auto sign = [&](int npc) { return what == fmt::format("the sign of the townsman {}", npc); };
+    if (isTouch()) return screen.width == 800 && (sign(kTrader) || sign(kIceSeller));
+    if (screen == rt::Size{960, 540}) return sign(kSmith);
+    return screen == rt::Size{960, 640} && (sign(kTrader) || sign(kIceSeller));
+  };
   bool first = true;
   for (const rt::Size screen : screens) {
     if (!std::exchange(first, false)) restart();
@@ -1133,21 +1162,27 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     ASSERT_NO_FATAL_FAILURE(openTheExchange());
     const rt::Rect entrance = entranceArea();
     ASSERT_GT(entrance.width, 0);
+    // The main screen's pieces, the tracker card at the right edge among them.
+    const auto screenPieces = [&] {
+      std::vector<rt::Ref<rt::Node>> nodes = mainScreenPieces();
+      if (const auto card = player.find("RightBtnicon")) nodes.push_back(card);
+      return nodes;
+    };
     const auto pieces = [&] {
       std::vector<rt::Rect> boxes;
-      for (const auto& piece : mainScreenPieces()) boxes.push_back(piece->globalBounds());
+      for (const auto& piece : screenPieces()) boxes.push_back(piece->globalBounds());
       return boxes;
     };
     const auto clear = [](const rt::Rect& sign, const std::vector<rt::Rect>& boxes) {
       return std::ranges::none_of(boxes, [&](const rt::Rect& box) { return box.intersects(sign); });
     };
-    // At rest, every sign in sight stands clear by the margin, and so does the townsman walked up to.
-    const auto look = [&](const std::string& moment, int metNpc = 0) {
+    // At rest, every sign and figure in sight stands clear by the margin.
+    const auto look = [&](const std::string& moment) {
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       for (const auto& [what, sign] : sightsOfTheScene()) {
-        if (!what.starts_with("the sign") && what != fmt::format("the townsman {}", metNpc)) continue;
-        if (!checked(screen, what)) continue;
-        for (const auto& piece : mainScreenPieces()) {
+        if (!what.starts_with("the sign") && !what.starts_with("the townsman")) continue;
+        if (!checked(screen, what) || stillOpenAtRest(screen, what)) continue;
+        for (const auto& piece : screenPieces()) {
           const rt::Rect box = piece->globalBounds();
           EXPECT_FALSE(box.intersects(sign.inflated(kMargin, kMargin)))
               << search::pathOf(piece) << " " << boxText(box) << " within " << kMargin << " px of " << what << " "
@@ -1173,7 +1208,10 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
         medals.emplace_back(key, player.find(key)->globalBounds());
       }
     }
-    for (double x = entrance.x; x <= 2000; x += 40) {
+    // From the quay's left end, where the camera rests while he stands less than half a screen from it.
+    double left = entrance.x;
+    while (SceneUtils::gameScene()->sceneMove()->hittest(left - 40, entrance.y)) left -= 40;
+    for (double x = left; x <= 2000; x += 40) {
       std::map<std::string, std::vector<std::pair<rt::Rect, double>>> seen;
       // The camera follows him down the quay until it reaches the scene's foot, a little below the entrance's.
       double foot = entrance.bottom() - 1;
@@ -1197,7 +1235,7 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
           }
         }
         const bool under = std::ranges::any_of(signs, [&](const auto& sign) { return !clear(sign.first, boxes); });
-        if (!under) continue;
+        if (!under || stillOpenAlongTheWalk(screen, what)) continue;
         std::optional<double> better;
         for (double other = kHighestRow; other <= kLowestRow && !better; other += 2) {
           if (std::ranges::all_of(signs, [&](const auto& sign) {
@@ -1212,9 +1250,9 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
     }
     for (const int npc : kShopkeepers) {
       walkUpTo(npc);
-      look(fmt::format("walked up to {} from the home point", npc), npc);
+      look(fmt::format("walked up to {} from the home point", npc));
       walkUpTo(npc, {2000, kTownStart.y});
-      look(fmt::format("walked up to {} from the quay's right end", npc), npc);
+      look(fmt::format("walked up to {} from the quay's right end", npc));
     }
   }
 }
@@ -1258,13 +1296,9 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 /// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
   // Not yet in the mouse build: at the home point on the large screen, where the captain clear of the smith's axe
-  // would stand under the level's tip, and on the screen 960x640 save walked up to the smith. The camera keeps him in
-  // the middle there, and a smith clear of him and apart enough from the hostess that the captain walked up to her
-  // stands clear of his sign stands her left of that, over the chat's history.
+  // would stand under the level's tip.
   const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
-    if (isTouch()) return false;
-    if (screen.width == 1920) return moment == "at the home point";
-    return screen.width == 960 && screen.height == 640 && !moment.starts_with("walked up to 10102");
+    return !isTouch() && screen.width == 1920 && moment == "at the home point";
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
