@@ -147,6 +147,19 @@ class TimedEventJourney : public BothBuildsJourney {
     player.waitForText("岛屿争夺战");
   }
 
+  /// On the island war's own screen of that size, as an attacker at the band, into a fight with the first defender
+  /// of the list, with the fight's playback ends and the island's buff notes heard.
+  void fightTheFirstDefender(rt::Size size) {
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
+    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+  }
+
+  /// Whether one of the island's buff icons shows over the fight.
+  bool anIconShows() { return player.sees("leftIcon") || player.sees("rightIcon"); }
+
   /// Into the island war as an attacker, and right, a step at a time, until the band stops the player and the list
   /// of defenders comes.
   void walkToTheBand(rt::Size size) {
@@ -1513,8 +1526,7 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWith
   player.wait(1s);
   player.click("fightMember.choiceList.everyChoice.0.daojian");
   player.waitForRequest(10237);
-  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
-  player.waitUntil("the buffs in the fight", anIconShows);
+  player.waitUntil("the buffs in the fight", [&] { return anIconShows(); });
 
   player.waitUntil(
       "the fight's end", [&] { return heard->count(FightNote::PLAYBACK_END) == 1; }, kEventLongestFight);
@@ -1522,7 +1534,7 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWith
   EXPECT_FALSE(anIconShows()) << "a buff icon over the result";
   screenshot("event-island-result");
   player.click("returnPlay");
-  player.waitUntil("the buffs in the replay", anIconShows);
+  player.waitUntil("the buffs in the replay", [&] { return anIconShows(); });
   player.waitUntil(
       "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) == 2; }, kEventLongestFight);
   player.wait(1100ms);
@@ -1532,14 +1544,8 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsLeaveTheFightsResultAndComeBackWith
 /// A skill sets the fighters on a black stage with its name in a banner across it: the island's buff icons, which stand
 /// over the fight, go dark with the stage rather than stay bright over the banner, and come back when it is lit again.
 TEST_P(TimedEventJourney, TheIslandsBuffIconsGoDarkWithTheFightsBlackStage) {
-  constexpr rt::Size size{800, 480};
-  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
-  player.logIn(GetParam(), size);
-  heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
-  ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
-  player.click("fightMember.choiceList.everyChoice.0.daojian");
-  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
-  player.waitUntil("the buffs in the fight", anIconShows);
+  ASSERT_NO_FATAL_FAILURE(fightTheFirstDefender({800, 480}));
+  player.waitUntil("the buffs in the fight", [&] { return anIconShows(); });
   player.waitUntil(
       "a skill's black stage", [&] { return player.sees("blackBG"); }, kEventLongestFight);
   EXPECT_FALSE(anIconShows()) << "a buff icon bright over the black stage";
@@ -1554,13 +1560,7 @@ TEST_P(TimedEventJourney, TheIslandsBuffIconsGoDarkWithTheFightsBlackStage) {
 /// A fight let go while a skill holds its stage black, with no playback end after it, takes the dark with it: the next
 /// fight on the island shows its buff icons from its start.
 TEST_P(TimedEventJourney, AFightLetGoOnItsBlackStageLeavesTheNextFightsBuffIconsShowing) {
-  constexpr rt::Size size{800, 480};
-  server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
-  player.logIn(GetParam(), size);
-  heard->listen({FightNote::PLAYBACK_END, FightNote::SHOW_ISLAND_BUFFER});
-  ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
-  player.click("fightMember.choiceList.everyChoice.0.daojian");
-  const auto anIconShows = [&] { return player.sees("leftIcon") || player.sees("rightIcon"); };
+  ASSERT_NO_FATAL_FAILURE(fightTheFirstDefender({800, 480}));
   player.waitUntil(
       "a skill's black stage", [&] { return player.sees("blackBG"); }, kEventLongestFight);
   ASSERT_EQ(heard->count(FightNote::PLAYBACK_END), 0);
