@@ -356,47 +356,6 @@ TEST_P(MainMenuJourney, ThePowersDifferenceSetsOffOnThePowersFigureOnEveryScreen
   });
 }
 
-// A rise floats up from the power's figure over the head's counts on its black glow alone: round its letters the
-// vigour, the silver and the digits it passes show as they do once it has gone.
-TEST_P(MainMenuJourney, ThePowersRiseHidesNothingBesideItsLetters) {
-  player.logIn(GetParam(), {1136, 640});
-  role()->fightTotal = 1000;
-  player.wait(3s);
-  role()->fightTotal = 2154;
-  player.waitForText("+1154");
-  const auto rise = search::byText("+1154").cast<rt::TextBox>();
-  ASSERT_TRUE(rise);
-  // The bands round its letters, past the reach of their glow, at a few moments of its way up.
-  std::vector<std::pair<rt::Rect, std::vector<std::uint32_t>>> seen;
-  for (int look = 0; look < 4; ++look) {
-    player.wait(300ms);
-    if (look == 1) screenshot("power-rise");
-    const rt::Rect own = lettersIn(*rise);
-    const rt::Point from = rise->localToGlobal(own.topLeft()), to = rise->localToGlobal({own.right(), own.bottom()});
-    const rt::Rect letters = rt::Rect::fromEdges(from.x, from.y, to.x, to.y);
-    const rt::Rect inner = letters.inflated(4, 3), outer = letters.inflated(9, 6);
-    for (const rt::Rect band : {rt::Rect::fromEdges(outer.x, outer.y, outer.right(), inner.y),
-                                rt::Rect::fromEdges(outer.x, inner.bottom(), outer.right(), outer.bottom()),
-                                rt::Rect::fromEdges(outer.x, inner.y, inner.x, inner.bottom()),
-                                rt::Rect::fromEdges(inner.right(), inner.y, outer.right(), inner.bottom())}) {
-      seen.emplace_back(band, player.pixelsIn(band));
-    }
-  }
-  player.waitUntil("the rise gone", [&] { return !player.seesText("+1154"); });
-  player.wait(500ms);
-  const auto channel = [](std::uint32_t pixel, int shift) { return int(pixel >> shift & 0xFF); };
-  int hidden = 0, all = 0;
-  for (const auto& [band, then] : seen) {
-    const auto now = player.pixelsIn(band);
-    for (size_t i = 0; i < std::min(now.size(), then.size()); ++i, ++all) {
-      const int lost = channel(now[i], 16) + channel(now[i], 8) + channel(now[i], 0) - channel(then[i], 16) -
-                       channel(then[i], 8) - channel(then[i], 0);
-      if (lost > 90) ++hidden;
-    }
-  }
-  EXPECT_LT(hidden, all / 20) << hidden << " of " << all << " pixels round the rise's letters were darkened";
-}
-
 // The difference floats in the head's layer: a window opened over the main screen shades it with the head.
 TEST_P(MainMenuJourney, AnOpenWindowsShadeLiesOverTheFightPowersDifference) {
   enterTown();

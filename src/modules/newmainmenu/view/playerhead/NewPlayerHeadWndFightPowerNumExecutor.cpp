@@ -24,9 +24,8 @@ constexpr double kFloatMs = 2000, kFloatStepMs = 30, kFloatGravity = 0.1, kFloat
 /// The block's offsets, one a frame.
 constexpr std::array m_QuackQueue{-6, 6, -5, 5, -4, 4, -3, 3, -2, 2, -1, 1, 0};
 
-/// The plate under a falling difference reaches past the black glow round its letters, so that the glow and the
-/// letters stand on the plate and not half on whatever the figure flies over. A rise has none: it drifts straight up
-/// over the head's own dark board, where its black glow carries it, and leaves the counts it passes in sight.
+/// The plate under a floating difference reaches past the black glow round its letters, so that the glow and the
+/// letters stand on the plate and not half on whatever the figure drifts over.
 constexpr LetterPlateLook kDifferencePlate{.alpha = 0.95, .marginX = 6, .marginY = 4, .radius = 6};
 
 }  // namespace
@@ -131,9 +130,9 @@ void NewPlayerHeadWndFightPowerNumExecutor::launchDifference(int difference, dou
   text->setWidth(width);
   text->setPosition(m_LeftX + (width - kFloatCharacterWidth * label.size()) / 2, digits_.front()->y());
   block_->addChild(text);
-  // A fall flies off sideways and drops, past the head's board over the town, on a dark plate of its own that goes
-  // with it.
-  if (!rises) plateUnder(text, kDifferencePlate);
+  // The figure drifts up over whatever lies above the head, the town's sky and roofs as much as its own plate, and
+  // stands on a dark plate of its own that goes with it.
+  plateUnder(text, kDifferencePlate);
   m_DigitalQueue.push_back({text, difference, rt::random() * 6 - 3, rises ? -1 : rt::random() * -2, now, now});
 }
 
@@ -151,7 +150,7 @@ void NewPlayerHeadWndFightPowerNumExecutor::moveDifferences(double now) {
       each.text->setX(each.text->x() + each.speedX * steps);
       each.speedY += kFloatGravity * steps;
     }
-    if (each.difference < 0) plateUnder(each.text, kDifferencePlate);
+    plateUnder(each.text, kDifferencePlate);
   }
   std::erase_if(m_DigitalQueue, isOver);
 }
