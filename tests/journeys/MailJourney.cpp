@@ -274,9 +274,6 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
   screenshot("mail-outbox");
 }
 
-// On every screen the picker's wood stands clear of the mailbox's title ribbon, which hangs 240 pixels wide (twice that
-// on the large screen) from the middle of the backdrop's top edge, 42 down; over the touch builds' mail panel it stands
-
 // The box's list fills its inset to the foot on every screen: the touch builds' scrolling view and the mouse build's
 // page of rows alike leave no bare strip where a row would fit. (The mouse build's large screen still leaves a row's
 // room below its page of ten.)
@@ -307,6 +304,9 @@ TEST_P(MailJourney, TheListFillsItsInsetOnEveryScreen) {
     screenshot(fmt::format("mail-list-{}x{}", screen.width, screen.height));
   });
 }
+
+// On every screen the picker's wood stands clear of the mailbox's title ribbon, which hangs 240 pixels wide (twice that
+// on the large screen) from the middle of the backdrop's top edge, 42 down; over the touch builds' mail panel it stands
 // inside the screen too (the mouse build's side by side is wider than a screen narrower than 1136).
 TEST_P(MailJourney, TheFriendPickerLeavesTheTitleRibbonInViewOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
