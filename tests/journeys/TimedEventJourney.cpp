@@ -33,6 +33,7 @@
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
 #include "modules/timedevent/view/IslandWin.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
