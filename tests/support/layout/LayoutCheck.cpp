@@ -476,12 +476,13 @@ void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Fi
 }
 
 /// A disabled button's or tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it
-/// as out of use, not as pale.
+/// as out of use, not as pale. A tab disabled once it is picked shows its picked face again, on which its caption is
+/// read as any other.
 bool isCaptionOfDisabledControl(const rt::Node& text) {
   const auto owner = text.parent();
   if (!owner) return false;
   if (const auto button = owner.as<Button>()) return button->disabled();
-  if (const auto toggle = owner.as<ToggleButton>()) return toggle->disabled();
+  if (const auto toggle = owner.as<ToggleButton>()) return toggle->disabled() && !toggle->isSelected();
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureList.h"
 #include "runtime/display/Picture.h"
@@ -1252,6 +1253,23 @@ TEST_F(LayoutCheck, SeesAPlateThatFadesByCountingFramesAsPassingOverTheTextsBene
   frames(2);
   EXPECT_TRUE(layout::windowsAtRest()) << "a plate that stands part faded is no fade";
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
+}
+
+TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnThePickedFace) {
+  // A tab that a press disables once it is picked shows its picked face again: its caption is read there, as the
+  // player reads it, while on the disabled face it reads as out of use.
+  const auto win = openWindow(screen->popCon);
+  const auto face = [] { return Texture::fromBitmapData(rt::make<rt::Bitmap>(120, 40, false, kParchment)); };
+  const auto tab = rt::make<ToggleButton>(TextureList{face(), face(), face()});
+  tab->setStateList({"0", "0", "1", "1", "2"});
+  tab->setName("tab");
+  tab->setTextFormat({.size = 14, .color = 0xE8D7AE});
+  tab->setText("互动");
+  win->addChild(tab);
+  tab->setDisabled(true);
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the disabled face";
+  tab->select();
+  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab")));
 }
 
 TEST_F(LayoutCheck, ReadsATextDrawnOverAPlateThatSlidesByCountingFrames) {
