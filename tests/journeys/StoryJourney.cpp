@@ -1173,6 +1173,27 @@ TEST_P(StoryInBothBuilds, AGuideScriptFromTheTownSailsToItsStageAndShowsThatIsla
   player.waitUntil("the island's stories", [this] { return player.seesText("话】"); });
 }
 
+// The fold columns open from the main menu's buttons, so the press that opens one clears the guide's tips like any
+// other press on the menu; folding the column again is no press on the menu and brings none of them back.
+TEST_P(StoryInBothBuilds, OpeningAFoldColumnClearsTheGuidesTipAndFoldingItBringsNothingBack) {
+  server.prepare([](sandbox::Player& visitor) { visitor.state<sandbox::Character>().flags.insert(304); });
+  player.logIn(GetParam(), rt::Size{960, 640});  // the mouse build folds its event buttons on this screen too
+  rt::sendNotification("scene_line_up");
+  player.waitForText("更换技能");
+  ASSERT_TRUE(player.sees("tiptitle"));
+
+  player.click("huoDongLei");
+  player.waitFor("twoButtonView");
+  EXPECT_FALSE(player.sees("tiptitle"));
+  EXPECT_TRUE(guide()->tipQueue().empty());
+
+  player.clickAt(rt::Point{470, 150});  // the sky, clear of the menu and of the column
+  player.waitUntil("the column folds", [this] { return !player.sees("twoButtonView"); });
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("tiptitle"));
+  EXPECT_TRUE(guide()->tipQueue().empty());
+}
+
 TEST_P(StoryInBothBuilds, TheMenusNotesQueueAndClearTipsAndAFirstClearWithoutAPromptOpensTheWorldMap) {
   server.prepare([](sandbox::Player& visitor) {
     visitor.state<sandbox::Character>().flags.insert(304);
