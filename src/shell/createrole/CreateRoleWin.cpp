@@ -32,6 +32,8 @@ void CreateRoleWin::getSWFResBack(const rt::Ref<rt::ArtClip>& clip) {
   addChild(clip);
   setUpNameField();
   setUp();
+  // Drawn by its clip rather than built from a layout, the window is set up once the clip is in place.
+  init();
 }
 
 void CreateRoleWin::setUpNameField() {

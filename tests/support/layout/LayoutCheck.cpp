@@ -32,6 +32,8 @@
 #include "engine/display/VScrollBar.h"
 #include "engine/textures/Texture.h"
 #include "res/animation/MovieClipLoader.h"
+#include "res/loading/LoadingControlBar.h"
+#include "runtime/art/ArtClip.h"
 #include "runtime/core/App.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
@@ -78,7 +80,8 @@ struct Seen {
 };
 
 struct Window {
-  rt::Ref<BaseWin> win;
+  /// The window, or a panel of the start-up that an art library draws.
+  rt::Ref<rt::Node> win;
   std::string id;
   int first = 0, last = 0;  ///< The orders of its nodes.
   rt::Rect frame;
@@ -107,6 +110,12 @@ struct Scene {
 
 bool isShown(const rt::Node& node) { return node.visible() && node.alpha() > 0; }
 
+/// Whether the window lays a modal shade over the stage beneath it.
+bool isModal(const Window& window) {
+  const auto win = window.win.as<BaseWin>();
+  return win && win->mode() && win->modeAlpha() > 0;
+}
+
 /// What draws as one piece: a picture, a text, a scaled frame, or a node without children.
 bool isPiece(const rt::Node& node) {
   if (dynamic_cast<const ScaleBitmap*>(&node) || dynamic_cast<const Scale3Image*>(&node)) return true;
@@ -127,6 +136,31 @@ std::string windowId(const BaseWin& win) {
   return id;
 }
 
+/// The start-up's panels that an art library draws and no window holds, which the player meets as windows before the
+/// game's own come: the loading bar and its circle, the title's prompt, and what the start-up lays on the stage itself,
+/// as the file sync's progress and the alert that sends an old app to its download page.
+bool isArtPanel(const rt::Node& node) {
+  if (dynamic_cast<const LoadingControlBar*>(&node)) return true;
+  if (!dynamic_cast<const rt::ArtClip*>(&node) || !node.parent()) return false;
+  return node.parent().is<rt::Stage>() || node.name() == "pressStart";
+}
+
+/// Such a panel by its kind, and by its name or else by the name of its first part that has one.
+std::string artPanelId(const rt::Node& node) {
+  std::string id = rt::typeName(node);
+  if (id.starts_with("kesra::")) id.erase(0, 7);
+  std::string name = node.name();
+  if (const auto* container = dynamic_cast<const rt::Container*>(&node); container && name.empty()) {
+    for (const auto& part : container->children()) {
+      if (!part->name().empty()) {
+        name = part->name();
+        break;
+      }
+    }
+  }
+  return name.empty() ? id : id + "(" + name + ")";
+}
+
 std::string nameOf(const rt::Node& node) {
   if (!node.name().empty()) return node.name();
   return node.key().empty() ? "?" : node.key();
@@ -135,8 +169,10 @@ std::string nameOf(const rt::Node& node) {
 /// From below the window's content layer down to the node.
 std::string pathIn(const Window& window, const rt::Ref<rt::Node>& node) {
   std::vector<std::string> names;
+  // A window's own children are its shade and its content layer; a panel's are its parts.
+  const bool layered = window.win.is<BaseWin>();
   for (rt::Ref<rt::Node> step = node; step && step != window.win; step = step->parent()) {
-    if (step->parent() != window.win) names.push_back(nameOf(*step));
+    if (!layered || step->parent() != window.win) names.push_back(nameOf(*step));
   }
   std::ranges::reverse(names);
   return window.id + (names.empty() ? "" : ":" + fmt::format("{}", fmt::join(names, ".")));
@@ -169,6 +205,10 @@ void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, rt::Rec
   if (win && win->isShowing() && !win.as<SceneMapWin>()) {
     window = int(scene.windows.size());
     scene.windows.push_back({win, windowId(*win), int(scene.nodes.size())});
+    own = kEverywhere;
+  } else if (window < 0 && isArtPanel(*node)) {
+    window = int(scene.windows.size());
+    scene.windows.push_back({node, artPanelId(*node), int(scene.nodes.size())});
     own = kEverywhere;
   }
   // A scroll rectangle bounds the node itself; a mask shows only what lies under the mask.
@@ -221,7 +261,8 @@ constexpr std::pair<std::string_view, std::string_view> kMainScreenWindows[] = {
 void addMainScreenWindows(Scene& scene) {
   for (const Window& window : scene.windows) {
     for (const auto& [layout, name] : kMainScreenWindows) {
-      if (window.win->winName() == layout) scene.underlayers.push_back({window.win, name, false, true});
+      const auto win = window.win.as<BaseWin>();
+      if (win && win->winName() == layout) scene.underlayers.push_back({window.win, name, false, true});
     }
   }
 }
@@ -368,7 +409,7 @@ void findFrames(Scene& scene) {
     }
   }
   for (const Window& above : scene.windows) {
-    if (!above.win->mode() || above.win->modeAlpha() <= 0) continue;
+    if (!isModal(above)) continue;
     for (Window& window : scene.windows) window.shaded = window.shaded || window.last < above.first;
   }
 }
@@ -660,8 +701,27 @@ bool isMovingIn(const Window& window, const rt::Ref<rt::Node>& node) {
 /// How far the game's root stands from the screen's corner: a fight's screen shake moves it, and every window with it,
 /// for a few frames, which the player sees as the whole screen shaking, not as windows that run past its edges.
 rt::Point shakeOf(rt::Ref<rt::Node> node) {
+  // A panel that the start-up lays on the stage itself stands beside the game's root, which the shake moves.
+  if (node->parent() && node->parent().is<rt::Stage>()) return {};
   while (node->parent() && !node->parent().is<rt::Stage>()) node = node->parent();
   return node->position();
+}
+
+/// Where a piece shows, in reach of the screen's edges: a picture by the box of its pixels that show, since its clear
+/// margin is nothing that the player sees, as a figure drawn with room around it stands whole at the screen's edge.
+std::vector<rt::Rect> shownReachOf(const Seen& seen) {
+  const auto* picture = dynamic_cast<const rt::Picture*>(seen.node.get());
+  if (!picture || !picture->bitmap()) return drawnReachOf(seen);
+  const rt::Rect shown = picture->region();
+  const rt::PixelBox pixels = picture->bitmap()->visibleBox();
+  const rt::Rect ink =
+      rt::Rect{double(pixels.left), double(pixels.top), double(pixels.width()), double(pixels.height())}.intersection(
+          shown);
+  if (ink.isEmpty()) return {};
+  const rt::Rect part =
+      globalRect(*picture, {ink.x - shown.x, ink.y - shown.y, ink.width, ink.height}).intersection(seen.reach);
+  if (part.isEmpty()) return {};
+  return {part};
 }
 
 /// A window that runs past the screen's edges, so that the player cannot see its title, reach its close or read what
@@ -679,8 +739,11 @@ void findWindowsOffScreen(const Scene& scene, Findings& found) {
     if (isMovingIn(window, seen.node)) continue;
     const rt::Rect shaken = screen.translated(shakeOf(window.win));
     const rt::Rect room = shaken.inflated(kFrameLeeway, kFrameLeeway);
-    for (const rt::Rect& part : drawnReachOf(seen)) {
-      if (room.contains(part) || part.contains(shaken)) continue;
+    // A backdrop is known by the box it is laid in: a chart drawn with clear margins still covers the screen.
+    const auto laid = drawnReachOf(seen);
+    if (std::ranges::any_of(laid, [&](const rt::Rect& part) { return part.contains(shaken); })) continue;
+    for (const rt::Rect& part : shownReachOf(seen)) {
+      if (room.contains(part)) continue;
       found.push_back({std::string(kOffScreen), window.id,
                        fmt::format("{} at {} runs past the screen {}", pathIn(window, seen.node), describe(part),
                                    describe(screen))});
@@ -689,9 +752,6 @@ void findWindowsOffScreen(const Scene& scene, Findings& found) {
     }
   }
 }
-
-/// Whether the window lays a modal shade over the stage beneath it.
-bool isModal(const Window& window) { return window.win->mode() && window.win->modeAlpha() > 0; }
 
 /// Where the player reads or presses something of the window: its texts, its enabled controls and its lists. The main
 /// screen's bars draw their buttons as pictures with their captions, which the bar answers when one is pressed.
@@ -1904,6 +1964,16 @@ bool isBlurred(const rt::Node& node) {
   return false;
 }
 
+/// Whether a tween fades the node or what holds it in its window, as a description that fades in when another
+/// character is picked, or a name that pulses as long as the creation shows: its letters are seen on their way and
+/// read where the fade ends, not partway through it.
+bool isFadingByTween(const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node; step && !step.is<BaseWin>(); step = step->parent()) {
+    if (step->alpha() < 1 && rt::isTweening(step)) return true;
+  }
+  return false;
+}
+
 /// Whether the main menu fades the node by the opacity of a slot that holds it, as the touch builds' main bar does
 /// towards the ends of its row where it turns as a wheel: the buttons there are meant to show faint, with their
 /// captions and whatever stands in their slots. Only the wheel's slots fade so; anything else of the menu that shows
@@ -2284,7 +2354,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return Frame::drawn();
   }();
   for (const Measured& text : measured) {
-    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node)) continue;
+    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node) || isFadingByTween(text.node)) continue;
     auto behind = text.lettering ? groundBeside(without, with, text.ink) : std::nullopt;
     if (!behind) behind = backdropIn(without, text.ink, text.hiddenBy);
     const bool digits = text.lettering || (!text.node.as<rt::TextBox>() && digitsShownBy(*text.node));
@@ -2340,6 +2410,7 @@ std::vector<std::string> shownWindowIds() {
     if (!isShown(*node)) return;
     const auto win = node.as<BaseWin>();
     if (win && win->isShowing() && !win.as<SceneMapWin>()) ids.push_back(windowId(*win));
+    if (!win && isArtPanel(*node)) ids.push_back(artPanelId(*node));
     if (const auto container = node.as<rt::Container>()) {
       for (const auto& child : container->children()) visit(child);
     }
@@ -2349,7 +2420,7 @@ std::vector<std::string> shownWindowIds() {
 }
 
 std::string pathIn(const ShownWindow& window, const rt::Ref<rt::Node>& node) {
-  return pathIn(Window{.win = window.win.as<BaseWin>(), .id = window.id}, node);
+  return pathIn(Window{.win = window.win, .id = window.id}, node);
 }
 
 std::size_t knowLettering(std::string_view table) {

@@ -16,6 +16,9 @@
 #include "engine/display/ToggleButton.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureList.h"
+#include "runtime/art/ArtClip.h"
+#include "runtime/art/ArtFile.h"
+#include "runtime/art/ArtLibrary.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -233,6 +236,16 @@ class LayoutCheck : public ContentTest {
     std::vector<std::string> lines;
     for (const Finding& finding : layout::inspect()) lines.push_back(finding.kind + " at " + finding.path);
     return lines;
+  }
+
+  /// Light letters on dark wood, in a group faded to a fifth of their light.
+  static rt::Ref<Graph> fadedDescription(const rt::Ref<BaseWin>& win) {
+    makeBlock(win, {0, 0, 250, 60}, 0x312923);
+    const auto description = rt::make<Graph>();
+    win->addChild(description);
+    addText(description, "line", "身手轻捷，枪法精准", {10, 10, 200, 30}, 0xF0E0C0);
+    description->setAlpha(0.2);
+    return description;
   }
 
   rt::Ref<ScenePanel> screen;
@@ -472,6 +485,12 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          rows->setMask(makeBlock(win, {0, 0, 250, 26}));
        },
        {"low contrast at BaseWin(probe):?.name"}},
+      {"light letters on dark wood, caught partway through the fade that brings them in",
+       [](auto&, auto& win) { rt::tween(fadedDescription(win), rt::Seconds(1), {.alpha = 1}); },
+       {}},
+      {"light letters on dark wood, faint as they stand",
+       [](auto&, auto& win) { fadedDescription(win); },
+       {"low contrast at BaseWin(probe):?.line"}},
       {"white under a panel that hides it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
@@ -828,6 +847,67 @@ TEST_F(LayoutCheck, JudgesAWindowWhereItStandsOnceAFightsScreenShakeHasStopped) 
     root->setY(0);
     win->detach();
   }
+}
+
+TEST_F(LayoutCheck, JudgesAPictureAtTheScreensEdgeByThePixelsThatItShows) {
+  // A figure drawn with a clear margin of 40 pixels at its left, beside a window that stands at the screen's edge.
+  std::vector<std::uint32_t> pixels(200 * 100, 0);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 40; x < 200; ++x) pixels[std::size_t(y * 200 + x)] = 0xFF8B1A1A;
+  }
+  const auto figure = rt::make<rt::Picture>(rt::make<rt::Bitmap>(200, 100, std::move(pixels)));
+  const struct {
+    const char* what;
+    double x;
+    bool offScreen;
+  } cases[] = {
+      {"a figure whose clear margin alone runs past the screen's left edge", -30, false},
+      {"a figure whose pixels run past the screen's left edge", -60, true},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    const auto win = openWindow(screen->popCon);
+    win->setPosition(0, 100);
+    win->addChild(figure);
+    figure->setPosition(tried.x, 100);
+    EXPECT_EQ(std::ranges::count(found(), std::string("off the screen at BaseWin(probe)")), tried.offScreen ? 1 : 0);
+    win->detach();
+  }
+  // A chart laid over the whole screen, its routes drawn with clear margins and running past both side edges, is the
+  // window's backdrop, not a piece that runs off.
+  const double w = rt::stage()->stageWidth(), h = rt::stage()->stageHeight();
+  const int cw = int(w) + 300, ch = int(h) + 20;
+  std::vector<std::uint32_t> routes(std::size_t(cw * ch), 0);
+  for (int y = 70; y < ch - 40; ++y) {
+    for (int x = 40; x < cw - 40; ++x) routes[std::size_t(y * cw + x)] = 0xFF2C4470;
+  }
+  const auto chart = rt::make<rt::Picture>(rt::make<rt::Bitmap>(cw, ch, std::move(routes)));
+  chart->setPosition(-150, -10);
+  const auto win = openWindow(screen->popCon);
+  win->setPosition(0, 0);
+  win->addChild(chart);
+  EXPECT_EQ(std::ranges::count(found(), std::string("off the screen at BaseWin(probe)")), 0);
+  win->detach();
+}
+
+TEST_F(LayoutCheck, JudgesTheStartUpsPanelsThatAnArtLibraryDrawsAsWindows) {
+  rt::make<rt::ArtLibrary>(rt::ArtFile{rt::Xml::parse(R"(<library><clip name="Sync">
+      <box w="300" h="80" color="0x312923"/>
+      <text name="infoTxt" x="20" y="20" w="200" h="24" size="16" color="0x554B3D" value="正在同步 3/12"/>
+    </clip></library>)"),
+                                       {}})
+      ->install();
+  const auto panel = rt::ArtLibrary::makeInstalled("Sync");
+  panel->setPosition(400, 300);
+  rt::stage()->addChild(panel);
+  // The game's root shakes; the panel on the stage beside it stands where it is.
+  root->setY(-39);
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at rt::ArtClip(infoTxt):infoTxt"));
+  root->setY(0);
+  panel->setY(600);
+  EXPECT_THAT(found(), testing::UnorderedElementsAre("low contrast at rt::ArtClip(infoTxt):infoTxt",
+                                                     "off the screen at rt::ArtClip(infoTxt)"));
+  panel->detach();
 }
 
 TEST_F(LayoutCheck, FindsAWindowUnderALayerThatBelongsBeneathTheWindows) {
