@@ -17,7 +17,6 @@
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
-#include "ui/overlay/LetterPlate.h"
 #include "support/driver/StageSearch.h"
 #include "ui/overlay/LetterPlate.h"
 #include "ui/utils/PlayerSwitches.h"
