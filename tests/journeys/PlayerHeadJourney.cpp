@@ -249,6 +249,57 @@ TEST_P(MainMenuJourney, TheFightPowerReadsOnItsPlateAsItRollsAndUnderItsSparkle)
   });
 }
 
+// The sparkle at the end of a rise glows out round the power's figure and leaves its digits in sight at each of its
+// frames: they show as they do once it has played.
+TEST_P(MainMenuJourney, ThePowersSparkleLeavesItsDigitsInSight) {
+  onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    role()->fightTotal = 1000;
+    player.wait(4s);
+    role()->fightTotal = 1300;
+    player.waitUntil("the sparkle", [&] { return player.sees("sWordTxtMc"); });
+    rt::Rect figure;
+    for (const auto& digit : player.findAll("swordNumber")) {
+      if (digit->visible()) figure = figure.united(search::drawnBoxOf(digit));
+    }
+    ASSERT_FALSE(figure.isEmpty());
+    figure = rt::Rect::fromEdges(std::floor(figure.x), std::floor(figure.y), std::ceil(figure.right()),
+                                 std::ceil(figure.bottom()));
+    // The difference rises from the figure meanwhile: what its letters and their glow cover is left out.
+    const auto rise = search::byText("+300").cast<rt::TextBox>();
+    ASSERT_TRUE(rise);
+    const auto riseBox = [&] {
+      const rt::Rect own = lettersIn(*rise);
+      const rt::Point from = rise->localToGlobal(own.topLeft()), to = rise->localToGlobal({own.right(), own.bottom()});
+      return rt::Rect::fromEdges(from.x, from.y, to.x, to.y).inflated(4, 3);
+    };
+    std::vector<std::pair<rt::Rect, std::vector<std::uint32_t>>> frames;
+    while (player.sees("sWordTxtMc")) {
+      frames.emplace_back(riseBox(), player.pixelsIn(figure));
+      player.wait(16ms);
+    }
+    player.waitUntil("the rise gone", [&] { return !player.seesText("+300"); });
+    const auto settled = player.pixelsIn(figure);
+    const auto light = [](std::uint32_t pixel) {
+      return int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+    };
+    const int across = static_cast<int>(std::round(figure.width));
+    ASSERT_GT(frames.size(), 3u);
+    for (size_t at = 0; at < frames.size(); ++at) {
+      const auto& [covered, pixels] = frames[at];
+      int changed = 0, seen = 0;
+      for (size_t i = 0; i < std::min(settled.size(), pixels.size()); ++i) {
+        const rt::Point point{figure.x + double(int(i) % across) + 0.5, figure.y + double(int(i) / across) + 0.5};
+        if (covered.contains(point)) continue;
+        ++seen;
+        if (std::abs(light(pixels[i]) - light(settled[i])) > 150) ++changed;
+      }
+      EXPECT_LT(changed, seen / 10) << changed << " of " << seen
+                                    << " pixels of the figure changed under the sparkle's frame " << at;
+    }
+  });
+}
+
 TEST_P(MainMenuJourney, TheFightPowerRollsAndItsDifferenceFloatsOff) {
   enterTown();
   role()->fightTotal = 1000;
@@ -353,6 +404,52 @@ TEST_P(MainMenuJourney, ThePowersDifferenceSetsOffOnThePowersFigureOnEveryScreen
     const rt::Rect risen = lettersOf();
     EXPECT_NEAR(risen.x, setOff.x, 1) << where(risen);
     EXPECT_NEAR(setOff.y - risen.y, 33, 4) << where(risen);
+  });
+}
+
+// A rise floats up from the power's figure over the head's counts: it reads there over the head's gold, and round its
+// letters, past the reach of their black glow, the vigour, the silver and the digits it passes show as they do once it
+// has gone.
+TEST_P(MainMenuJourney, ThePowersRiseReadsAndHidesNothingBesideItsLetters) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1136, 640}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    role()->fightTotal = 1000;
+    player.wait(3s);
+    role()->fightTotal = 1006;
+    player.waitForText("+6");
+    const auto rise = search::byText("+6").cast<rt::TextBox>();
+    ASSERT_TRUE(rise);
+    // The bands round its letters at a few moments of its way up; the layout check reads its letters at each.
+    std::vector<std::pair<rt::Rect, std::vector<std::uint32_t>>> seen;
+    for (int look = 0; look < 4; ++look) {
+      player.wait(300ms);
+      screenshot(fmt::format("power-rise-{}x{}-{}", screen.width, screen.height, look));
+      const rt::Rect own = lettersIn(*rise);
+      const rt::Point from = rise->localToGlobal(own.topLeft()), to = rise->localToGlobal({own.right(), own.bottom()});
+      const rt::Rect letters = rt::Rect::fromEdges(from.x, from.y, to.x, to.y);
+      const double k = screen.height > 1000 ? 2 : 1;
+      const rt::Rect inner = letters.inflated(4, 3), outer = letters.inflated(4 + 5 * k, 3 + 3 * k);
+      for (const rt::Rect band : {rt::Rect::fromEdges(outer.x, outer.y, outer.right(), inner.y),
+                                  rt::Rect::fromEdges(outer.x, inner.bottom(), outer.right(), outer.bottom()),
+                                  rt::Rect::fromEdges(outer.x, inner.y, inner.x, inner.bottom()),
+                                  rt::Rect::fromEdges(inner.right(), inner.y, outer.right(), inner.bottom())}) {
+        seen.emplace_back(band, player.pixelsIn(band));
+      }
+    }
+    player.waitUntil("the rise gone", [&] { return !player.seesText("+6"); });
+    player.wait(500ms);
+    const auto channel = [](std::uint32_t pixel, int shift) { return int(pixel >> shift & 0xFF); };
+    int hidden = 0, all = 0;
+    for (const auto& [band, then] : seen) {
+      const auto now = player.pixelsIn(band);
+      for (size_t i = 0; i < std::min(now.size(), then.size()); ++i, ++all) {
+        const int lost = channel(now[i], 16) + channel(now[i], 8) + channel(now[i], 0) - channel(then[i], 16) -
+                         channel(then[i], 8) - channel(then[i], 0);
+        if (lost > 90) ++hidden;
+      }
+    }
+    EXPECT_LT(hidden, all / 20) << hidden << " of " << all << " pixels round the rise's letters were darkened";
   });
 }
 

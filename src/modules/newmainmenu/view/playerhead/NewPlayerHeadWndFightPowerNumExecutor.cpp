@@ -24,9 +24,9 @@ constexpr double kFloatMs = 2000, kFloatStepMs = 30, kFloatGravity = 0.1, kFloat
 /// The block's offsets, one a frame.
 constexpr std::array m_QuackQueue{-6, 6, -5, 5, -4, 4, -3, 3, -2, 2, -1, 1, 0};
 
-/// The plate under a floating difference reaches past the black glow round its letters, so that the glow and the
-/// letters stand on the plate and not half on whatever the figure drifts over.
-constexpr LetterPlateLook kDifferencePlate{.alpha = 0.95, .marginX = 6, .marginY = 4, .radius = 6};
+/// The plate under a floating difference backs its letters no further than their black glow reaches, so that the
+/// letters read on it over the head's gold while the counts that they pass show round them.
+constexpr LetterPlateLook kDifferencePlate{.alpha = 0.95, .marginX = 3, .marginY = 1, .radius = 4};
 
 }  // namespace
 
