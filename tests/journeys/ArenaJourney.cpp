@@ -37,6 +37,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
+#include "ui/utils/RectangleUtil.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneTitle.h"
@@ -729,6 +730,25 @@ TEST_P(ArenaJourney, OnTheMiddleScreensTheCardsLabelsAndTheLogsLinesRead) {
     const rt::Rect countdownLabel = player.waitFor("wolBox.timeLabel")->globalBounds();
     EXPECT_GE(player.find("wolBox.timNum")->globalBounds().x, countdownLabel.right()) << "the countdown on 发放倒计时";
   }
+}
+
+/// On every screen the reward panel's 发放倒计时 stands a clear gap below the line of the own reward's silver, so that
+/// the two lines read apart, and the panel holds both.
+TEST_P(ArenaJourney, TheRewardCountdownStandsClearBelowTheOwnRewardOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    openArena(screen);
+    if (isTouch()) player.click("lookAward");
+    const rt::Rect label = player.waitFor("wolBox.timeLabel")->globalBounds();
+    player.waitUntil("the own reward", [&] { return !player.textOf("wolBox.describe").empty(); });
+    const auto reward = player.find("wolBox.describe").cast<rt::TextBox>();
+    const auto ink = reward->getLineInkBounds(reward->numLines() - 1);
+    ASSERT_TRUE(ink);
+    const double foot = reward->localToGlobal({0, ink->bottom()}).y;
+    const double size = reward->defaultTextFormat().size.value_or(12) *
+                        (reward->localToGlobal({0, 1}).y - reward->localToGlobal({0, 0}).y);
+    EXPECT_GE(label.y - foot, size / 3) << "发放倒计时 at " << label.y << " close under the reward's line to " << foot;
+    EXPECT_LE(label.bottom(), player.find("wolBox.bg")->globalBounds().bottom());
+  });
 }
 
 TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsStandTogether) {

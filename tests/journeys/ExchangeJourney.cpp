@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include "Places.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -10,6 +11,7 @@
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/layer/SceneRole.h"
@@ -21,7 +23,7 @@ namespace {
 using sandbox::Player;
 
 constexpr int kExchangeNpc = 10104, kUsesRequest = 10340, kExchangeRequest = 10341;
-constexpr int kSnowSeller = 10105, kSnowRequest = 10352, kSnowCone = 2291;
+constexpr int kSnowSeller = 10105, kSnowRequest = 10352, kSnowCone = 2291, kSnowPack = 2292;
 
 class ExchangeJourney : public BothBuildsJourney {
  protected:
@@ -134,6 +136,11 @@ TEST_P(ExchangeJourney, OnALargeScreenTheRowsStandBetweenTheTabsAndThePageArrows
 }
 
 TEST_P(ExchangeJourney, TheSnowSellerWantsEnoughCones) {
+  server.prepare([](Player& player) {
+    for (sandbox::Stack& stack : player.state<sandbox::Character>().bag) {
+      if (stack.itemId == kSnowCone) stack.count = 5;
+    }
+  });
   player.logIn(GetParam());
   walkTo(kSnowSeller);
   player.click("ExchangeBtn.intensify");
@@ -141,15 +148,35 @@ TEST_P(ExchangeJourney, TheSnowSellerWantsEnoughCones) {
   EXPECT_EQ(server.countReceived(kSnowRequest), 0u);
 }
 
-TEST_P(ExchangeJourney, TheSnowSellerTradesAsManyPacksAsTheConesMake) {
-  server.prepare([](Player& player) { player.state<sandbox::Character>().addItem(kSnowCone, 25); });
+// The veteran comes into the town with 25 snow cones while the snow activity runs: walked up to by presses on the
+// quay, the ice seller trades them ten for a pack, and the two packs lie in the bag's chests.
+TEST_P(ExchangeJourney, TheSnowSellerTradesTheConesOfTheBagForPacks) {
   player.logIn(GetParam());
-  walkTo(kSnowSeller);
-  player.click("ExchangeBtn.intensify");
+  ASSERT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 25);
+  const auto seller = SceneUtils::sceneRole()->searchNPC(kSnowSeller);
+  ASSERT_TRUE(seller);
+  comeInSightOf(player, seller);
+  player.click(seller);
+  player.click(player.waitFor("ExchangeBtn.intensify"));
   player.waitForRequest(kSnowRequest);
   EXPECT_THAT(server.received(kSnowRequest), Words(0, testing::_, 100));
   player.waitForText("兑换成功!您消耗:20个雪糕获得2个韦德礼包！");
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowPack), 2);
+  EXPECT_FALSE(player.sees("ExchangeBtn.intensify")) << "the dialog stays after the exchange";
+
+  // The new stack leads the tab of chests: held on the touch builds, under the pointer on the mouse build.
+  player.wait(3s);
+  goTo(player, isTouch(), Place::Bag);
+  const auto packs = bagCell(player, isTouch(), 0);
+  if (isTouch()) {
+    player.press(packs);
+  } else {
+    rt::stage()->pointerMove(*search::openPointOf(packs));
+  }
+  player.waitForText("韦德礼包");
+  if (isTouch()) player.release();
+  screenshot("snow-packs-in-the-bag");
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ class GuildJourney : public BothBuildsJourney {
     player.click("guildSp.guild");
     player.wait(1500ms);
   }
+  /// Logs in on that screen and opens the guild from the main bar, wherever the build's bar keeps its button.
+  void openGuildOn(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    if (player.sees("max.minbtn")) player.click("max.minbtn");
+    clickInMainBar(player, isTouch(), "guildSp.guild");
+  }
   void openHome() {
     openGuild();
     player.waitFor("joinguild.infoMember.memberList.0.member");
@@ -500,9 +506,7 @@ TEST_P(GuildJourney, ADialogLeftByTheBackKeyDoesNotComeBackWithTheWindow) {
   constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1250, 650}};
   joinAs(GuildWorld::kChief);
   onEachScreen(kScreens, [&](const rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    if (player.sees("max.minbtn")) player.click("max.minbtn");
-    clickInMainBar(player, isTouch(), "guildSp.guild");
+    openGuildOn(screen);
     player.waitFor("joinguild.infoMember.memberList.0.member");
     player.wait(500ms);
     player.click("joinguild.leftListInfo.transferGuild");
@@ -534,9 +538,7 @@ TEST_P(GuildJourney, ADialogLeftByTheBackKeyDoesNotComeBackWithTheWindow) {
 TEST_P(GuildJourney, TheBrowsersRowsFillTheirInsetOnEveryScreen) {
   constexpr rt::Size kScreens[] = {{800, 480}, {1024, 768}, {1136, 640}, {1920, 1080}};
   onEachScreen(kScreens, [&](const rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    if (player.sees("max.minbtn")) player.click("max.minbtn");
-    clickInMainBar(player, isTouch(), "guildSp.guild");
+    openGuildOn(screen);
     player.waitFor("notguild.guiMemberList.mercenaryList.0.guildName");
     player.wait(1s);
     const rt::Rect inset = player.find("notguild.guiMemberList.listBg")->globalBounds();
@@ -564,9 +566,7 @@ TEST_P(GuildJourney, TheBrowsersRowsFillTheirInsetOnEveryScreen) {
 
 TEST_P(GuildJourney, OnTheLargeScreenTheWindowIsLaidOutLarge) {
   joinAs(GuildWorld::kChief);
-  player.logIn(GetParam(), {1920, 1080});
-  if (player.sees("max.minbtn")) player.click("max.minbtn");
-  clickInMainBar(player, isTouch(), "guildSp.guild");
+  openGuildOn({1920, 1080});
   player.waitFor("joinguild.infoMember.memberList.0.member");
   player.wait(1s);
   const rt::Rect frame = player.find("joinguild.bg")->globalBounds();

@@ -275,16 +275,14 @@ TEST_P(MailJourney, AReplyAndAPickedFriendAreSent) {
 }
 
 // The box's list fills its inset to the foot on every screen: the touch builds' scrolling view and the mouse build's
-// page of rows alike leave no bare strip where a row would fit. (The mouse build's large screen still leaves a row's
-// room below its page of ten.)
+// page of rows alike leave no bare strip where a row would fit.
 TEST_P(MailJourney, TheListFillsItsInsetOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
-    if (!isTouch() && screen.width == 1920) return;
     player.logIn(GetParam(), screen);
     openMailbox(true);
     player.waitFor("defaultinbox.mailist");
     const rt::Rect inset = player.find("defaultinbox.listBg")->globalBounds();
-    const double pitch = screen.width == 1920 ? 57 : 35;
+    const double pitch = screen.width != 1920 ? 35 : isTouch() ? 57 : 63;
     std::optional<rt::Rect> view;
     for (const auto& node : player.find("defaultinbox.mailist").cast<rt::Container>()->children()) {
       if (const auto list = node.as<ListPanel>(); list && list->visible()) {

@@ -213,6 +213,19 @@ void clickInDailyColumn(Driver& player, std::string_view key) {
   player.click(key);
 }
 
+rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k) {
+  // By where a press reaches each cell: a wide screen draws the list's cells elsewhere than their places say.
+  std::vector<std::pair<rt::Point, rt::Ref<rt::Node>>> cells;
+  for (const auto& cell : player.findAll("bagbox")) {
+    if (const auto point = search::openPointOf(cell)) cells.emplace_back(*point, cell);
+  }
+  std::ranges::stable_sort(cells, {}, [touch](const auto& cell) {
+    const rt::Point at = cell.first;
+    return touch ? std::pair(at.x, at.y) : std::pair(at.y, at.x);
+  });
+  return cells.at(k).second;
+}
+
 void choosePartner(Driver& player, bool touch, int k) {
   if (touch) {
     auto cells = player.findAll("labelpartner.package");

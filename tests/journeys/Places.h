@@ -50,6 +50,9 @@ void openIdleFighting(Driver& player);
 /// Clicks a button of the daily buttons. The touch builds keep them in a column that scrolls, which is opened and
 /// dragged until the button can be pressed.
 void clickInDailyColumn(Driver& player, std::string_view key);
+/// The k-th cell of the bag's tab that shows, from the top left: in rows on the mouse build, in columns of four on the
+/// touch builds.
+rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k);
 /// Picks the k-th partner of the roster's list, counted from the top.
 void choosePartner(Driver& player, bool touch, int k);
 /// Back to the town, from the chart, the fight or a window.

@@ -8,6 +8,7 @@
 #include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
+#include "data/model/goods/GoodsVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
@@ -861,6 +862,22 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
   screenshot("real-ranking");
   player.click("close");
   player.waitUntilGone("shuoming");
+}
+
+/// The ice seller at the quay's far end, walked up to by presses as the camera follows: his dialog's exchange waits for
+/// its reply, which trades the veteran's 25 snow cones for two packs.
+TEST_P(RealClockJourney, TheIceSellerTradesTheSnowConesOfTheBagWhenTheReplyComes) {
+  constexpr int kIceSeller = 10105, kSnowCone = 2291, kSnowPack = 2292;
+  player.logIn(GetParam());
+  const auto seller = SceneUtils::sceneRole()->searchNPC(kIceSeller);
+  ASSERT_TRUE(seller);
+  comeInSightOf(player, seller);
+  player.click(seller);
+  player.click(player.waitFor("ExchangeBtn.intensify"));
+  player.waitForText("兑换成功!您消耗:20个雪糕获得2个韦德礼包！");
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
+  EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowPack), 2);
+  screenshot("real-snow-exchange");
 }
 
 /// The world opened for play by hand runs the login streak and the second recharge ranking: on the wall clock each

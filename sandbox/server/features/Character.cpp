@@ -135,6 +135,7 @@ void Character::becomeVeteran(const Player& player) {
   partners.at(1).treasures = {{2, 9212}};
   addItem(51001, 12);  // tokens of the deep-sea hunt
   addItem(51003, 20);  // helmets of the jump game
+  addItem(2291, 25);   // snow cones of the snow activity, which the ice seller trades ten for a pack
   fishedToday = 3, huntDraws = 137;
   treasureToday = 1, treasureTotal = 12, treasureBoxes = {1};
   seeTheStory(player);

@@ -160,20 +160,6 @@ void clearAStage(Driver& player, bool touch) {
   player.wait(2600ms);
 }
 
-/// The bag's cells from the top left: in rows on the mouse build, in columns of four on the touch builds.
-rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k) {
-  // By where a press reaches each cell: a wide screen draws the list's cells elsewhere than their places say.
-  std::vector<std::pair<rt::Point, rt::Ref<rt::Node>>> cells;
-  for (const auto& cell : player.findAll("bagbox")) {
-    if (const auto point = search::openPointOf(cell)) cells.emplace_back(*point, cell);
-  }
-  std::ranges::stable_sort(cells, {}, [touch](const auto& cell) {
-    const rt::Point at = cell.first;
-    return touch ? std::pair(at.x, at.y) : std::pair(at.y, at.x);
-  });
-  return cells.at(k).second;
-}
-
 /// Opens the guild window at a tab of its own.
 void openGuildTab(Driver& player, bool touch, std::string_view tab) {
   if (player.sees("max.minbtn")) player.click("max.minbtn");

@@ -1144,7 +1144,10 @@ void findLayersShowingThrough(const Scene& scene, const std::vector<Text>& texts
             withoutBoth = drawnWithout(both);
           }
           const ThroughFrames frames{*shown, *withoutLayer[layer], *withoutWindow, *withoutBoth};
-          if (frames.showsThrough(box.intersection(window.frame))) return box;
+          // The frame's outermost pixels are its antialiased edge, which lets some of what lies beneath through
+          // even where the frame is solid: over a control that it overlaps by a few pixels only, that edge would be
+          // most of what it draws over the control.
+          if (frames.showsThrough(box.intersection(window.frame.inflated(-1, -1)))) return box;
         }
         return std::nullopt;
       };

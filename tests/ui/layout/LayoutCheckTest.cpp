@@ -1115,6 +1115,26 @@ TEST_F(LayoutCheck, FindsTheMainScreensButtonsShowingThroughASeeThroughFrame) {
   }
 }
 
+TEST_F(LayoutCheck, LeavesTheSoftEdgeOfASolidFrameOverTheEdgeOfAMainScreensButton) {
+  // A light button of the main bar, clear for its first three columns, whose fourth lies under a solid frame's
+  // outermost column, which its antialiasing draws at half its strength.
+  const auto bar = rt::make<BaseWin>("bar");
+  bar->init();
+  screen->mainMenuCon->addChild(bar);
+  std::vector<std::uint32_t> button(60 * 30, 0xFFFFF3D0);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 3; ++x) button[size_t(y * 60 + x)] = 0;
+  }
+  rt::make<Button>(TextureList{Texture::fromBitmapData(rt::make<rt::Bitmap>(60, 30, std::move(button)))}, "", bar, 496,
+                   200);
+  const auto win = openWindow(screen->popCon);
+  win->getChildByName("backdrop")->setVisible(false);
+  std::vector<std::uint32_t> face(400 * 300, 0xFF000000 | kParchment);
+  for (int y = 0; y < 300; ++y) face[size_t(y * 400 + 399)] = 0x80000000 | kParchment;
+  win->addChild(rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(400, 300, std::move(face)))));
+  EXPECT_THAT(found(), testing::IsEmpty());
+}
+
 TEST_F(LayoutCheck, FindsAWindowUnderTheChainTrackerOfTheMainScreen) {
   openWindow(screen->popCon);
   const auto tracker = rt::make<BaseWin>("com.quorin.swc.PirateWays");
