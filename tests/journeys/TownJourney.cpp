@@ -1295,11 +1295,6 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
 /// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
-  // Not yet in the mouse build: at the home point on the large screen, where the captain clear of the smith's axe
-  // would stand under the level's tip.
-  const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
-    return !isTouch() && screen.width == 1920 && moment == "at the home point";
-  };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
@@ -1308,7 +1303,6 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
     const rt::Rect area = entranceArea();
     ASSERT_GT(area.width, 0);
     const auto look = [&](const std::string& moment, int met = 0) {
-      if (stillOpen(screen, moment)) return;
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       const auto sights = sightsOfTheScene();
       const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
