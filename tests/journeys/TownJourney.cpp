@@ -1130,15 +1130,13 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
   // Not yet, at rest: the touch builds stand the hostess on the chat's small view at 800x480 and 960x540, and the smith
   // too at 800x480, where their rows at the quay's left end keep their signs below the head's plates; the mouse build
   // at 960x640 the trader's and the ice seller's figures under the task tracer and the ice seller's sign beside the
-  // tracker card once the player has walked up to the jeweller, and at 1136x640 the trader's figure against the chat's
-  // send and fold buttons walked up to the jeweller from the quay's right end: the rows that stand those figures clear
-  // put their signs under the grid, the right column or the card.
+  // tracker card once the player has walked up to the jeweller: the rows that stand those figures clear put their signs
+  // under the right column or the card.
   const auto stillOpenAtRest = [this](rt::Size screen, const std::string& what) {
     const auto figure = [&](int npc) { return what == fmt::format("the townsman {}", npc); };
     const auto sign = [&](int npc) { return what == fmt::format("the sign of the townsman {}", npc); };
     if (isTouch()) return figure(kBarmaid) ? screen.width < 1000 : figure(kSmith) && screen.width == 800;
-    if (screen == rt::Size{960, 640}) return figure(kTrader) || figure(kIceSeller) || sign(kIceSeller);
-    return screen == rt::Size{1136, 640} && figure(kTrader);
+    return screen == rt::Size{960, 640} && (figure(kTrader) || figure(kIceSeller) || sign(kIceSeller));
   };
   // Not yet along the walk: on the mouse build's screen 960x640 the trader's and the ice seller's signs under the
   // tracker card, where they stand low so that their signs pass below the right column's buttons and the grid; on the
