@@ -798,6 +798,24 @@ TEST_P(MouseChatBoxPlaces, TheHistorysLinesReadOnTheTownWithoutThePointerOverThe
   player.screenshot(fmt::format("chat-box-lines-{}x{}", screen.width, screen.height));
 }
 
+/// Where the player comes into the town, the history that shows holds the talk so far whole: the first notice and the
+/// world's line after it, from the first notice's first row on, as a stage's history shows them. A screen 480 high
+/// unfolds a history two rows high in the middle of its top, which the player scrolls.
+TEST_P(MouseChatBoxPlaces, TheTownsHistoryShowsTheFirstNoticeFromItsFirstRow) {
+  const rt::Size screen = GetParam();
+  if (screen.height < 500) GTEST_SKIP() << "the unfolded history is two rows high";
+  player.logIn(Scenario::MouseVeteran, screen);
+  player.waitFor("input.currentCH");
+  if (!chatBox()->maximised()) player.click("input.maxbtn");
+  player.waitForText("有人一起去打海怪吗");
+  player.wait(1s);
+  const auto& text = chatBox()->output(chat::kAllTab)->textfield();
+  ASSERT_GE(text->numLines(), 2);
+  EXPECT_EQ(text->scrollV(), 1) << "the history shows from row " << text->scrollV() << " of " << text->numLines()
+                                << " at " << screen.width << "x" << screen.height;
+  EXPECT_EQ(text->bottomScrollV(), text->numLines()) << screen.width << "x" << screen.height;
+}
+
 // In a stage the bar stands further right than in the town, and the beach between the captain and the first monster,
 // where the captain walks to meet it, lies open: the tabs and the input row stand clear of it.
 TEST_P(MouseChatBoxPlaces, InAStageTheRowsStandClearOfTheBeachBetweenTheCaptainAndTheMonster) {

@@ -134,7 +134,7 @@ TEST_F(MouseHudJourney, OnAStageTheSettingsAnswerTheirPress) {
   });
 }
 
-/// The large screen draws the quick entries below the head a quarter larger than the smaller screens do, so that their
+/// The large screen draws the quick entries below the head a fifth larger than the smaller screens do, so that their
 /// lines read beside the doubled head, and a press on each entry's plate still reaches that entry.
 TEST_F(MouseHudJourney, OnTheLargeScreenTheQuickEntriesStandLargerAndTakeTheirPresses) {
   const rt::Size sizes[] = {{1250, 650}, {1920, 1080}};

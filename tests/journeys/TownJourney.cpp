@@ -1148,30 +1148,22 @@ TEST_P(TownJourney, OnTheSmallScreensTheTownsmensSignsStandClearOfTheMainScreenA
   };
   // Not yet, at rest: the touch builds stand the hostess on the chat's small view at 800x480 and 960x540, and the smith
   // too at 800x480, where their rows at the quay's left end keep their signs below the head's plates; the mouse build
-  // at 960x540 the hostess's feet on the chat's history at the entrance's foot right, at 960x640 the trader's and the
-  // ice seller's figures under the task tracer and the ice seller's sign beside the tracker card once the player has
-  // walked up to the jeweller, and at 1136x640 the trader's figure against the chat's send and fold buttons walked up
-  // to the jeweller from the quay's right end: the rows that stand those figures clear put their signs under the
-  // grid, the right column or the card.
+  // at 960x640 the trader's and the ice seller's figures under the task tracer and the ice seller's sign beside the
+  // tracker card once the player has walked up to the jeweller: the rows that stand those figures clear put their signs
+  // under the right column or the card.
   const auto stillOpenAtRest = [this](rt::Size screen, const std::string& what) {
     const auto figure = [&](int npc) { return what == fmt::format("the townsman {}", npc); };
     const auto sign = [&](int npc) { return what == fmt::format("the sign of the townsman {}", npc); };
     if (isTouch()) return figure(kBarmaid) ? screen.width < 1000 : figure(kSmith) && screen.width == 800;
-    if (screen == rt::Size{960, 540}) return figure(kBarmaid);
-    if (screen == rt::Size{960, 640}) return figure(kTrader) || figure(kIceSeller) || sign(kIceSeller);
-    return screen == rt::Size{1136, 640} && figure(kTrader);
+    return screen == rt::Size{960, 640} && (figure(kTrader) || figure(kIceSeller) || sign(kIceSeller));
   };
-  // Not yet along the walk: on the mouse build's screen 960x540 the smith's sign passes under the main screen from the
-  // quay's left end on, which only the quay's highest row would stand clear, and that row stands it under the ship
-  // plate where the player comes in; on its screen 960x640 the trader's and
-  // the ice seller's signs under the tracker card, where they stand low so that their signs pass below the right
-  // column's buttons and the grid; on the touch builds' screen 800x480 the trader's and the ice seller's signs at one
-  // point each under the right edge's buttons, whose row 832 clears that point but leaves the rest of the walk under
-  // them.
+  // Not yet along the walk: on the mouse build's screen 960x640 the trader's and the ice seller's signs under the
+  // tracker card, where they stand low so that their signs pass below the right column's buttons and the grid; on the
+  // touch builds' screen 800x480 the trader's and the ice seller's signs at one point each under the right edge's
+  // buttons, whose row 832 clears that point but leaves the rest of the walk under them.
   const auto stillOpenAlongTheWalk = [this](rt::Size screen, const std::string& what) {
     const auto sign = [&](int npc) { return what == fmt::format("the sign of the townsman {}", npc); };
     if (isTouch()) return screen.width == 800 && (sign(kTrader) || sign(kIceSeller));
-    if (screen == rt::Size{960, 540}) return sign(kSmith);
     return screen == rt::Size{960, 640} && (sign(kTrader) || sign(kIceSeller));
   };
   bool first = true;
@@ -1314,11 +1306,6 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
 /// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
-  // Not yet in the mouse build: at the home point on the large screen, where the captain clear of the smith's axe
-  // would stand under the level's tip.
-  const auto stillOpen = [this](rt::Size screen, const std::string& moment) {
-    return !isTouch() && screen.width == 1920 && moment == "at the home point";
-  };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (!std::exchange(first, false)) restart();
@@ -1327,7 +1314,6 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
     const rt::Rect area = entranceArea();
     ASSERT_GT(area.width, 0);
     const auto look = [&](const std::string& moment, int met = 0) {
-      if (stillOpen(screen, moment)) return;
       const std::string at = fmt::format("{} at {}x{}", moment, screen.width, screen.height);
       const auto sights = sightsOfTheScene();
       const auto captain = std::ranges::find_if(sights, [](const auto& sight) { return sight.first == "the captain"; });
