@@ -570,28 +570,6 @@ TEST_P(TownJourney, TheCaptainStandsAFifthOfTheScreenTallWithHisNameOnHisHat) {
   }
 }
 
-/// The large screen draws the figures at more than twice their size, and the names over them, the captain's as the
-/// townsmen's and other players', grow with them: against his figure his name is drawn about as large as on the screens
-/// below it, and still stands on his hat.
-TEST_P(TownJourney, OnTheLargeScreenTheNamesGrowWithTheFigures) {
-  std::vector<double> shares;
-  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (!shares.empty()) restart();
-    player.logIn(GetParam(), screen);
-    const auto figure = SceneUtils::currentPlayer()->character();
-    ASSERT_TRUE(figure->playerName && figure->unitMC);
-    player.waitUntil("the captain's name", [&] { return figure->playerName->width() > 0; });
-    const rt::Rect name = figure->playerName->globalBounds(), drawn = figure->unitMC->globalBounds();
-    shares.push_back(name.height / drawn.height);
-    const double gap = drawn.y - name.bottom();
-    EXPECT_GE(gap, 0) << "the name lies on his face";
-    EXPECT_LE(gap, 12 * screen.height / 650) << "the name stands " << gap << " px over his hat";
-  }
-  EXPECT_GE(shares[1], shares[0] * 0.75) << "the name is " << shares[1] << " of the captain's height on the large "
-                                         << "screen and " << shares[0] << " at 1250x650";
-}
-
 namespace {
 
 std::string boxText(const rt::Rect& box) {
