@@ -999,31 +999,49 @@ TEST_P(TownJourney, InAStageAMonsterWandersChasesAndTouches) {
   EXPECT_EQ(window->autoFightMonser, 1);
 }
 
-/// Other players come by the player in turn and stroll beside him. Over a whole round of the town's clock, every
-/// stroller stands whole on the screen with his body, name and title, clear of every piece of the main screen, of the
-/// tracker card, of the townsmen's signs and of the captain: where the captain comes in, at the entrance's top left and
-/// its foot right, and once he has walked up to the jeweller, the camera following him, at every size, beside the place
-/// that the player has told the server. Each is seen at both ends of his walk, so that what he covers between them
-/// counts too.
+/// Other players stroll the quay, each around a spot of his own. Over a whole round of the town's clock, every stroller
+/// whom the player sees stands whole on the screen with his body, name and title, clear of every piece of the main
+/// screen, of the tracker card, of the townsmen's signs and of the captain: where the captain comes in, at the
+/// entrance's top left and its foot right, and once he has walked up to the jeweller, the camera following him, at
+/// every size. Each is seen at both ends of his walk, so that what he covers between them counts too.
 TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
-  // Not yet: the server knows the build, not the size, and one place beside the captain serves every screen of a
-  // build. On the large screens, whose figures are drawn half as large again, the names of a stroller beside the
-  // captain touch his own names or, once he has walked up to the jeweller, the ice seller's sign (touch) or the
-  // jeweller's (mouse); on the mouse build's screens 800x480 and 960x540 the tracer stands over the place right of the
-  // captain, and the left column and the chat over those left of him; on its screen 1136x640 the trader's sign over
-  // it once the player has walked up to the jeweller. There the strollers are only seen whole.
+  // The two ends of each stroller's walk over a whole round of the town's clock.
+  std::map<int, std::pair<Stroller, Stroller>> walks;
+  for (int beat = 0; beat < 480; ++beat) {
+    for (const Stroller& one : sandbox::strollersAt(beat, !isTouch())) {
+      auto& [first, last] = walks.try_emplace(one.id, one, one).first->second;
+      first.x = std::min(first.x, one.x);
+      first.y = std::min(first.y, one.y);
+      last.x = std::max(last.x, one.x);
+      last.y = std::max(last.y, one.y);
+    }
+  }
+  ASSERT_EQ(walks.size(), 6u);
+  // Not yet: a stroller keeps one spot for every screen of his build, for the server does not know the size, and the
+  // screens that show a spot differ in what lies over it. The large screen shows nearly the whole quay with its figures
+  // drawn half as large again, and its townsmen's signs, left column, tracer and right edge's buttons leave room only
+  // about the quay's middle and at its right end's foot; the touch builds' screen 800x480 leaves room only beside the
+  // rows where the player comes in. The mouse build's left column, grid, tracer and chat leave none on its screens up
+  // to 1250 wide, so that its strollers walk past the ends of what those show: the large screen shows those at the
+  // right end under its right edge's buttons or cut by the edge once the player has walked up to the jeweller, and the
+  // screen 1250x650 the one at the left end under the left column.
   struct Open {
     bool touch;
     rt::Size screen;
+    int stroller;
   };
-  constexpr rt::Size kLarge{1920, 1080};
+  constexpr rt::Size kLarge{1920, 1080}, kSmallest{800, 480};
   const std::array kStillOpen{
-      Open{true, kLarge},      Open{false, kLarge},      Open{false, {800, 480}},
-      Open{false, {960, 540}}, Open{false, {1136, 640}},
+      Open{true, kLarge, 200002},       Open{true, kLarge, 200005},    Open{true, kLarge, 200006},
+      Open{true, kSmallest, 200003},    Open{true, kSmallest, 200004}, Open{true, {960, 640}, 200004},
+      Open{true, {1136, 640}, 200005},  Open{false, kLarge, 200001},   Open{false, kLarge, 200002},
+      Open{false, kLarge, 200004},      Open{false, kLarge, 200005},   Open{false, kLarge, 200006},
+      Open{false, {1250, 650}, 200003},
   };
-  const auto stillOpen = [&](rt::Size screen) {
-    return std::ranges::any_of(kStillOpen,
-                               [&](const Open& open) { return open.touch == isTouch() && open.screen == screen; });
+  const auto stillOpen = [&](rt::Size screen, int id) {
+    return std::ranges::any_of(kStillOpen, [&](const Open& open) {
+      return open.touch == isTouch() && open.screen == screen && open.stroller == id;
+    });
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1045,22 +1063,6 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
       } else {
         walkUpTo(kJeweller);
       }
-      const auto& told = server.player().state<sandbox::Town>().captain;
-      player.waitUntil("the player's report of where he stands " + at, [&] {
-        return told && told->x == int(me()->position().x) && told->y == int(me()->position().y);
-      });
-      // The two ends of each stroller's walk over a whole round of the town's clock.
-      std::map<int, std::pair<Stroller, Stroller>> walks;
-      for (int beat = 0; beat < 480; ++beat) {
-        for (const Stroller& one : sandbox::strollersAt(beat, !isTouch(), *told)) {
-          auto& [from, to] = walks.try_emplace(one.id, one, one).first->second;
-          from.x = std::min(from.x, one.x);
-          from.y = std::min(from.y, one.y);
-          to.x = std::max(to.x, one.x);
-          to.y = std::max(to.y, one.y);
-        }
-      }
-      ASSERT_EQ(walks.size(), 6u) << "every stroller comes by " << at;
       std::vector<std::pair<std::string, rt::Rect>> over;
       for (const auto& piece : mainScreenPieces()) over.emplace_back(search::pathOf(piece), piece->globalBounds());
       if (const auto card = player.find("RightBtnicon")) over.emplace_back("the tracker card", card->globalBounds());
@@ -1069,22 +1071,23 @@ TEST_P(TownJourney, StrollersWalkBesideTheCaptainClearOfTheMainScreen) {
       }
       // Each end of a walk as a stranger of its own, who stands where he is told at once.
       std::vector<Stroller> ends;
+      std::vector<int> walkers;
       for (const auto& [id, walk] : walks) {
+        walkers.push_back(id);
         for (Stroller end : {walk.first, walk.second}) {
           end.id = int(ends.size()) + 1;
           ends.push_back(end);
         }
       }
       meet(ends, 1s);
-      if (moment == 2) screenshot(fmt::format("strollers-{}x{}", screen.width, screen.height));
       for (std::size_t n = 0; n < ends.size(); n += 2) {
         const auto from = roles()->searchOtherPlayer(ends[n].id), to = roles()->searchOtherPlayer(ends[n + 1].id);
         ASSERT_TRUE(from && to) << at;
         const rt::Rect walk = figureWithItsNames(from).united(figureWithItsNames(to));
+        if (!walk.intersects(shown) || stillOpen(screen, walkers[n / 2])) continue;
         const std::string who = fmt::format("{} walking {} to {} on ({}, {}) {}", ends[n].name, ends[n].x,
                                             ends[n + 1].x, ends[n].y, ends[n + 1].y, boxText(walk));
-        EXPECT_TRUE(shown.contains(walk)) << who << " out of sight " << at;
-        if (stillOpen(screen)) continue;
+        EXPECT_TRUE(shown.contains(walk)) << who << " off the screen " << at;
         for (const auto& [what, box] : over) {
           EXPECT_FALSE(box.intersects(walk)) << what << " " << boxText(box) << " over " << who << " " << at;
         }

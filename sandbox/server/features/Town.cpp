@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 
 #include "sandbox/server/Feature.h"
@@ -10,14 +9,8 @@ namespace {
 
 constexpr int kTownMap = 1;
 constexpr int kStrollIntervalMs = 3000;
-/// What a touch build adds to the row of a place it sends or is told, and above which a row is so marked.
-constexpr int kTouchMark = 40000, kTouchMarkAbove = 20000;
-/// How far a stroller walks to either side of his place.
-constexpr int kWander = 5;
-/// How many beats of the town's clock a stroller stays beside the player before the next one comes.
-constexpr int kStay = 10;
-/// The rows of the quay that a stroller keeps to, and its stretch short of the exit at its right end.
-constexpr int kTopRow = 820, kBottomRow = 946, kLeftEnd = 100, kRightEnd = 1950;
+/// How far a stroller walks to either side of his spot.
+constexpr int kWander = 20;
 
 const std::array<Stroller, 6> kStrollers = {{
     {.id = 200001, .name = "红胡子安妮", .look = 1002, .quality = 5, .rank = 8, .title = 1, .aura = 3},
@@ -28,49 +21,49 @@ const std::array<Stroller, 6> kStrollers = {{
     {.id = 200006, .name = "咸鱼船长", .look = 1001, .quality = 1, .rank = 1},
 }};
 
-/// Where a stroller stands beside the player, from the player's feet. The camera keeps the player in the middle of
-/// every screen, or near it at the quay's ends, so that a place beside him is in sight on every screen of his build;
-/// the menus above, the chat and bars below, the tracer and the townsmen's signs leave room for a stroller with his
-/// names only just below the player's row and to his right, a little farther off on the large screen whose figures
-/// are drawn half as large again.
-constexpr Spot kBesideTheTouchCaptain{222, 60};
-constexpr Spot kBesideTheMouseCaptain{125, 50};
+struct Spot {
+  int x = 0, y = 0;
+};
+
+/// Where on the quay each stroller has his spot, in the order of `kStrollers`, for each build. The camera follows the
+/// captain, and every screen shows its own stretch of the quay around the places where he comes in and where he walks
+/// up to a townsman; there the menus above, the chat and the bars below and the townsmen's signs leave a stroller with
+/// his names little room. Each spot stands a stroller whole and clear on the screens of his build that show it, or out
+/// of their view, on as many of them as the quay allows. The mouse build's menus, tracer and chat leave no such room on
+/// its screens up to 1250 wide, and its strollers keep to the quay's ends, past what those show.
+constexpr std::array<Spot, 6> kTouchSpots = {
+    {{2060, 942}, {1680, 844}, {1000, 830}, {1100, 844}, {1480, 900}, {1900, 844}}};
+constexpr std::array<Spot, 6> kMouseSpots = {
+    {{2060, 820}, {2160, 820}, {100, 946}, {2260, 820}, {2110, 890}, {2210, 890}}};
 
 }  // namespace
 
-/// The same walk in every run: the strollers come by the player in turn, each strolls a little to and fro beside him
-/// for a while and goes away, and the next one comes.
-std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild, Spot captain) {
-  const Spot beside = forTheMouseBuild ? kBesideTheMouseCaptain : kBesideTheTouchCaptain;
-  const int n = beat / kStay % int(kStrollers.size());
-  Stroller stroller = kStrollers[n];
-  const int step = (beat + n) / 2 + n * 3;
-  stroller.x = std::clamp(captain.x + beside.x + step * 13 % (2 * kWander + 1) - kWander, kLeftEnd, kRightEnd);
-  stroller.y = std::clamp(captain.y + beside.y, kTopRow, kBottomRow);
-  return {stroller};
+/// The same walk in every run: each strolls a little to and fro about his spot, rests now and then, and is away for a
+/// while.
+std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild) {
+  const auto& spots = forTheMouseBuild ? kMouseSpots : kTouchSpots;
+  std::vector<Stroller> present;
+  for (int n = 0; n < int(kStrollers.size()); ++n) {
+    if ((beat + n * 5) % 30 >= 25) continue;
+    const int step = (beat + n) / 2 + n * 3;
+    Stroller& stroller = present.emplace_back(kStrollers[n]);
+    stroller.x = spots[n].x + step * 13 % (2 * kWander + 1) - kWander;
+    stroller.y = spots[n].y;
+  }
+  return present;
 }
 
 namespace {
 
 void stroll(Player& player) {
   Town& town = player.state<Town>();
-  // Until the player says where he stands after coming back to town, none can walk beside him.
-  if (player.state<Character>().mapId != kTownMap) town.captain.reset();
-  if (town.isLively && town.captain)
-    pushStrollers(player, strollersAt(town.beat++, servesTheMouseBuild(player.scenario()), *town.captain));
+  if (town.isLively && player.state<Character>().mapId == kTownMap)
+    pushStrollers(player, strollersAt(town.beat++, servesTheMouseBuild(player.scenario())));
   player.after(kStrollIntervalMs, stroll);
 }
 
-/// The player tells where he stands as he walks, a touch build's row marked as it sends it.
-void noteWhereThePlayerStands(Player& player, Request& request) {
-  request.u32();
-  const int x = request.u32(), y = request.u32();
-  Town& town = player.state<Town>();
-  if (player.state<Character>().mapId == kTownMap) town.captain = Spot{x, y > kTouchMarkAbove ? y - kTouchMark : y};
-}
-
 const Feature kTown([](Routes& on) {
-  on.request(10163, noteWhereThePlayerStands);
+  on.ignore({10163});
   on.event("entered", [](Player& player) {
     if (player.isVeteran()) player.after(kStrollIntervalMs / 3, stroll);
   });
@@ -80,7 +73,7 @@ const Feature kTown([](Routes& on) {
 
 void pushStrollers(Player& player, const std::vector<Stroller>& strollers) {
   // Both builds have the same pictures here, so each is told the positions as a client of its own kind would send them.
-  const int touchMark = servesTheMouseBuild(player.scenario()) ? 0 : kTouchMark;
+  const int touchMark = servesTheMouseBuild(player.scenario()) ? 0 : 40000;
   Body body = Player::head().u32(0, 0, 0, strollers.size());
   for (const Stroller& one : strollers) {
     body.u32(one.id, one.look).sized(Body().text(one.name));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,23 +15,14 @@ struct Stroller {
   int x = 0, y = 0;
 };
 
-/// A point of the town's ground.
-struct Spot {
-  int x = 0, y = 0;
-  bool operator==(const Spot&) const = default;
-};
-
 struct Town {
   /// While it is set, a veteran meets a few strollers. A test that brings its own switches it off in `server.prepare`.
   bool isLively = true;
   int beat = 0;
-  /// Where the player last said he stands in town; none until he has said so since he came in.
-  std::optional<Spot> captain;
 };
 
-/// Who is in town at a beat of the town's clock beside a player who stands at a place, and where, as a client of
-/// that kind is told.
-std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild, Spot captain);
+/// Who is in town at a beat of the town's clock, and where, as a client of that kind is told.
+std::vector<Stroller> strollersAt(int beat, bool forTheMouseBuild);
 
 /// Tells the player who is in town now.
 void pushStrollers(Player& player, const std::vector<Stroller>& strollers);
