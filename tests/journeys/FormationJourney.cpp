@@ -560,8 +560,10 @@ TEST_P(FormationJourney, AFingerPutsAPartnerBackByTapsAndByADrag) {
     auto& robin = character.partners.at(1);
     robin.quality = 2, robin.slot = 2, robin.skill = 2002;
   });
-  player.logIn(GetParam());
-  openFormation();
+  player.logIn(GetParam(), {960, 640});
+  clickInMainBar(player, isTouch(), "lineupSp.lineup");
+  player.waitFor("mybag.centre");
+  player.wait(1s);
   ASSERT_EQ(counter(), "2/3");
   lift(2);
   EXPECT_EQ(counter(), "1/3");
@@ -593,6 +595,7 @@ TEST_P(FormationJourney, AFingerPutsAPartnerBackByTapsAndByADrag) {
   player.wait(300ms);
   EXPECT_EQ(slotOf(kRobin), 3) << "a drag from her portrait to a place of her row";
   EXPECT_EQ(counter(), "2/3");
+  screenshot("formation-dragged-back");
   // She fights with the skill that she came with, which her quality opens, as her skill tree has it.
   EXPECT_EQ(skillOf(kRobin), 2002);
   EXPECT_EQ(player.find("centre.skillname").cast<rt::TextBox>()->text(), "连环铳");
@@ -619,6 +622,7 @@ TEST_P(FormationJourney, AFingerPutsAPartnerBackByTapsAndByADrag) {
   for (int i = 0; i < window->numChildren(); ++i) figures += window->getChildAt(i).as<BaseRole>() ? 1 : 0;
   EXPECT_EQ(figures, 1) << "the captain's figure alone on the board";
   for (int slot = 1; slot <= 8; ++slot) EXPECT_TRUE(offered(place(slot))) << slot << " back to its idle face";
+  screenshot("formation-dragged-off");
   closeFormation();
 }
 
