@@ -560,8 +560,10 @@ TEST_P(FormationJourney, AFingerPutsAPartnerBackByTapsAndByADrag) {
     auto& robin = character.partners.at(1);
     robin.quality = 2, robin.slot = 2, robin.skill = 2002;
   });
-  player.logIn(GetParam());
-  openFormation();
+  player.logIn(GetParam(), {960, 640});
+  clickInMainBar(player, isTouch(), "lineupSp.lineup");
+  player.waitFor("mybag.centre");
+  player.wait(1s);
   ASSERT_EQ(counter(), "2/3");
   lift(2);
   EXPECT_EQ(counter(), "1/3");
@@ -593,17 +595,34 @@ TEST_P(FormationJourney, AFingerPutsAPartnerBackByTapsAndByADrag) {
   player.wait(300ms);
   EXPECT_EQ(slotOf(kRobin), 3) << "a drag from her portrait to a place of her row";
   EXPECT_EQ(counter(), "2/3");
+  screenshot("formation-dragged-back");
+  // She fights with the skill that she came with, which her quality opens, as her skill tree has it.
+  EXPECT_EQ(skillOf(kRobin), 2002);
+  EXPECT_EQ(player.find("centre.skillname").cast<rt::TextBox>()->text(), "连环铳");
+  for (const char* row : {"setBefore", "setCentre", "setBehind"}) {
+    if (player.find(std::string(row) + ".skname").cast<rt::TextBox>()->text() != "连环铳") continue;
+    EXPECT_FALSE(player.find(std::string(row) + ".unopen")) << "连环铳 locked in " << row;
+    const auto boxes = player.findAll(std::string(row) + ".checkbox");
+    EXPECT_TRUE(!boxes.empty() && boxes.front().cast<ToggleButton>()->isSelected()) << "连环铳 not ticked in " << row;
+  }
 
   player.dragFrom(bodyOn(3), search::middleOf(place(2)));
   player.wait(300ms);
   EXPECT_EQ(slotOf(kRobin), 2) << "a drag of her figure to another place of her row";
   EXPECT_EQ(counter(), "2/3");
 
+  // A drag to a rear place, which her skills do not offer: the lift puts her down off the board, as a tap there
+  // would, and no faded copy of her stays standing on that place.
   player.dragFrom(search::middleOf(place(2)), search::middleOf(place(6)));
   player.wait(300ms);
-  player.click("warNum.number");
-  player.wait(300ms);
-  EXPECT_EQ(slotOf(kRobin), 0) << "dropped on a rear place, which her skills do not offer, and put down beside it";
+  EXPECT_EQ(slotOf(kRobin), 0);
+  EXPECT_EQ(counter(), "1/3");
+  const rt::Ref<rt::Container> window = player.find("mybag")->parent();
+  int figures = 0;
+  for (int i = 0; i < window->numChildren(); ++i) figures += window->getChildAt(i).as<BaseRole>() ? 1 : 0;
+  EXPECT_EQ(figures, 1) << "the captain's figure alone on the board";
+  for (int slot = 1; slot <= 8; ++slot) EXPECT_TRUE(offered(place(slot))) << slot << " back to its idle face";
+  screenshot("formation-dragged-off");
   closeFormation();
 }
 

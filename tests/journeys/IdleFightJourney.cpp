@@ -89,6 +89,8 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_EQ(server.countReceived(kIdleStart), 1);
   EXPECT_THAT(server.received(kIdleStart), Words(0, 0, kIdleFirstStage, 3));
   EXPECT_EQ(logic()->state, onhook::OnHookPublicProxy::kRunning);
+  // The tip, which stands in every state until a round is listed, asks for no press of a start that is gone.
+  EXPECT_THAT(player.textOf("onHook_tip.info_OnHook"), testing::Not(testing::HasSubstr("开始挂机")));
 
   player.wait(59s);
   EXPECT_EQ(server.countReceived(kIdlePoll), 1) << "only the login's check before a round's time";

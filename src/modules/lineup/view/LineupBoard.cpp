@@ -192,10 +192,12 @@ void LineupWin::newPlayerMC(int index) {
 void LineupWin::followPointer(rt::Event&) {
   if (!carried_) return;
   // A finger that carried the partner away is lifted: over an offered place it puts the partner there, as a tap on
-  // that place would; anywhere else the partner stays carried until the next tap.
+  // that place would; anywhere else it puts the carry down as a tap there would, so that no faded copy of the partner
+  // stays over a place she does not stand on.
   if (const auto on = stage(); dragging_ && on && !on->isPointerDown()) {
     dragging_ = false;
     if (const int slot = slotOfPlace(on->pointerTargetAt(on->pointerPosition())); slot > 0) return clickPlace(slot);
+    return removeCurrentRole();
   }
   // A finger that moves carries; it does not hold for the partner's tip, which would lie over the board.
   if (dragging_) PersonTips::getInstance()->setVisible(false);
