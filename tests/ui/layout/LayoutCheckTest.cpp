@@ -120,6 +120,19 @@ rt::Ref<Image> addMedal(const rt::Ref<rt::Container>& parent) {
   return medal;
 }
 
+/// A medal, as `addMedal` lays it, whose caption stands on a plate of its own of the colour given (with its opacity),
+/// drawn into the picture's clear ground around the letters and just past them.
+rt::Ref<Image> addMedalOnPlate(const rt::Ref<rt::Container>& parent, std::uint32_t plate) {
+  const auto medal = addMedal(parent);
+  const auto bitmap = medal->texture()->bitmapData();
+  for (int y = 10; y < 32; ++y) {
+    for (int x = 11; x < 69; ++x) {
+      if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, plate);
+    }
+  }
+  return medal;
+}
+
 /// A window of 400 x 300 on parchment at 100, 100, in the screen's pop-up layer; above the screen lies the
 /// broadcast bar, which takes no input, as in the game.
 class LayoutCheck : public ContentTest {
@@ -713,23 +726,13 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a medal's pale caption on a dark plate of its own, over a pale floor",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
-         const auto bitmap = addMedal(win)->texture()->bitmapData();
-         for (int y = 10; y < 32; ++y) {
-           for (int x = 11; x < 69; ++x) {
-             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xFF3A1D0B);
-           }
-         }
+         addMedalOnPlate(win, 0xFF3A1D0B);
        },
        {}},
       {"a medal's pale caption on a see-through dark plate of its own, over a pale floor",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
-         const auto bitmap = addMedal(win)->texture()->bitmapData();
-         for (int y = 10; y < 32; ++y) {
-           for (int x = 11; x < 69; ++x) {
-             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xBF2A1508);
-           }
-         }
+         addMedalOnPlate(win, 0xBF2A1508);
        },
        {}},
       // A caption on its picture's clear ground reads on what the screen shows beside its letters.
