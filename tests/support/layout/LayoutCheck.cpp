@@ -516,14 +516,30 @@ void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Fi
   }
 }
 
-/// A disabled button's or tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it
-/// as out of use, not as pale. A tab disabled once it is picked shows its picked face again, on which its caption is
-/// read as any other.
+/// Whether a disabled tab shows the greyed face of its disabled state: one that code unselects or picks after
+/// disabling it shows its up or its picked face again, and a tab without a face of its own for that state shows its
+/// up face.
+bool showsGreyedFace(const ToggleButton& toggle) {
+  if (!toggle.disabled()) return false;
+  const rt::Ref<Texture> greyed = toggle.looks()[textureIndexOf(toggle.stateList(), ToggleButton::kDisabled)];
+  const rt::Ref<Texture> up = toggle.looks()[textureIndexOf(toggle.stateList(), ToggleButton::kUp)];
+  return greyed && greyed != up && toggle.texture() == greyed;
+}
+
+/// Whether a disabled button shows the greyed face of its disabled state, not its up face.
+bool showsGreyedFace(const Button& button) {
+  return button.disabled() && button.currentSelectIndex() == Button::kDisabled &&
+         textureIndexOf(button.stateList(), Button::kDisabled) != textureIndexOf(button.stateList(), Button::kUp);
+}
+
+/// A disabled tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it as out of
+/// use, not as pale. On any other face, its picked one or its up one, it is read as any other caption. A button's
+/// caption keeps its colour when the button is disabled, and the player reads its word there, as a claim button's
+/// "已领取": it is read as any other, on whatever face.
 bool isCaptionOfDisabledControl(const rt::Node& text) {
   const auto owner = text.parent();
   if (!owner) return false;
-  if (const auto button = owner.as<Button>()) return button->disabled();
-  if (const auto toggle = owner.as<ToggleButton>()) return toggle->disabled() && !toggle->isSelected();
+  if (const auto toggle = owner.as<ToggleButton>()) return showsGreyedFace(*toggle);
   return false;
 }
 
@@ -2082,9 +2098,10 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     } else {
       continue;
     }
-    // A disabled button's caption shows greyed as its face does: the player reads it as out of use, not as pale.
-    if (const auto button = keyed.as<Button>(); button && button->disabled()) continue;
-    if (const auto toggle = image.as<ToggleButton>(); toggle && toggle->disabled()) continue;
+    // A disabled control's face that the skin draws greyed draws its caption greyed with it: the player reads it as
+    // out of use, not as pale. On its up or picked face it is read as any other.
+    if (const auto button = keyed.as<Button>(); button && showsGreyedFace(*button)) continue;
+    if (const auto toggle = image.as<ToggleButton>(); toggle && showsGreyedFace(*toggle)) continue;
     // A picture may draw several captions, each in a box of its own; of those that its frames draw in one box, the
     // one that shows is the one whose fill it holds most of.
     std::map<std::tuple<double, double, double, double>, std::pair<const DrawnCaption*, CaptionPixels>> shownIn;

@@ -1338,9 +1338,10 @@ TEST_F(LayoutCheck, SeesAPlateThatFadesByCountingFramesAsPassingOverTheTextsBene
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
 }
 
-TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnThePickedFace) {
-  // A tab that a press disables once it is picked shows its picked face again: its caption is read there, as the
-  // player reads it, while on the disabled face it reads as out of use.
+TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnItsPickedOrUpFace) {
+  // A tab that a press disables once it is picked shows its picked face again, and one that code unselects after
+  // disabling it its up face: its caption is read there, as the player reads it, while on the disabled face it reads
+  // as out of use.
   const auto win = openWindow(screen->popCon);
   const auto face = [] { return Texture::fromBitmapData(rt::make<rt::Bitmap>(120, 40, false, kParchment)); };
   const auto tab = rt::make<ToggleButton>(TextureList{face(), face(), face()});
@@ -1351,8 +1352,52 @@ TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnThePick
   win->addChild(tab);
   tab->setDisabled(true);
   EXPECT_THAT(found(), testing::IsEmpty()) << "the disabled face";
+  tab->unselect();
+  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab"))) << "up";
   tab->select();
-  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab")));
+  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab"))) << "picked";
+}
+
+TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
+  // A claim button disabled once its reward is taken says so in its caption, as "已领取": the player reads it in the
+  // caption's own colour on the greyed face, and a caption drawn into the face on the up face that a button with no
+  // greyed face of its own keeps.
+  const auto face = [](std::uint32_t color) {
+    return Texture::fromBitmapData(rt::make<rt::Bitmap>(80, 40, false, 0xFF000000 | color));
+  };
+  const struct {
+    const char* what;
+    std::function<rt::Ref<Button>(const rt::Ref<BaseWin>&)> make;
+  } cases[] = {
+      {"its own caption, pale on the greyed face",
+       [&](const rt::Ref<BaseWin>& win) {
+         const auto claim = rt::make<Button>(TextureList{face(0x5A2A0C), face(0x6A3A1C), face(0x4A1A00), face(0xB0B0B0)},
+                                             "已领取", win, 20, 20);
+         claim->setStateList({"0", "1", "2", "3"});
+         claim->setTextFormat(rt::TextFormat{.size = 14, .color = 0xE8D7AE});
+         return claim;
+       }},
+      {"a pale caption drawn into the up face that it keeps",
+       [&](const rt::Ref<BaseWin>& win) {
+         const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+         win->removeChild(drawn);
+         const auto claim = rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture()}, "",
+                                             win, 20, 20);
+         claim->setStateList({"0", "1", "2"});
+         claim->setKey("button");
+         return claim;
+       }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    const auto win = openWindow(screen->popCon);
+    const auto claim = row.make(win);
+    claim->setName("claim");
+    claim->setDisabled(true);
+    frames(1);
+    EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):claim")));
+    win->parent()->removeChild(win);
+  }
 }
 
 TEST_F(LayoutCheck, ReadsATextDrawnOverAPlateThatSlidesByCountingFrames) {
