@@ -2220,6 +2220,20 @@ class FramePoses : public rt::Object {
     return boxes;
   }
 
+  /// Whether the piece slid or faded in the last frame, or came in it already part faded, whatever its size: a text
+  /// that fades with the page that holds it.
+  bool passes(const rt::Node& node) const {
+    constexpr double kLeastChange = 1e-3;
+    const auto now = now_.find(&node);
+    if (now == now_.end() || !now->second.node.get() || last_.empty()) return false;
+    const auto before = last_.find(&node);
+    const Pose& pose = now->second;
+    if (before == last_.end() || !before->second.node.get()) return pose.alpha < 1 - kLeastChange;
+    const Pose& was = before->second;
+    return std::abs(pose.alpha - was.alpha) > kLeastChange || std::abs(pose.box.x - was.box.x) > kLeastChange ||
+           std::abs(pose.box.y - was.box.y) > kLeastChange;
+  }
+
  private:
   struct Pose {
     rt::Weak<rt::Node> node;
@@ -2349,11 +2363,14 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   const HeldBand band;
   band.addLines(scene, measured);
   // What a piece that slides or fades by frames passes over is seen in passing, and read once it has gone; a text
-  // drawn over such a piece reads on it as it moves, and is read as it stands.
+  // drawn over such a piece reads on it as it moves, and is read as it stands, unless it slides or fades with it, as
+  // the names on a page that fades out with the page: it is seen in passing too, and read once it stands.
   const std::vector<Passing> passing = movingByFrames();
+  const FramePoses& poses = rt::instance<FramePoses>();
   std::erase_if(measured, [&](const Measured& text) {
     return std::ranges::any_of(passing, [&](const Passing& piece) {
-      return piece.node && overlaps(piece.box, text.ink) && isDrawnBefore(*text.node, *piece.node);
+      return piece.node && overlaps(piece.box, text.ink) &&
+             (isDrawnBefore(*text.node, *piece.node) || poses.passes(*text.node));
     });
   });
   if (measured.empty()) {

@@ -1413,6 +1413,28 @@ TEST_F(LayoutCheck, ReadsATextDrawnOverAPlateThatSlidesByCountingFrames) {
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
 }
 
+TEST_F(LayoutCheck, ReadsATextThatFadesWithItsPageByCountingFramesOnceThePageStands) {
+  // A page of dark wood that a window fades out a step on each frame, with no tween, and a pale name on it that fades
+  // with it: the player sees both in passing, and the name is read where the page stands faint.
+  const auto win = openWindow(screen->popCon);
+  const auto page = rt::make<Graph>();
+  page->setName("page");
+  win->addChild(page);
+  makeBlock(page, {0, 0, 400, 300}, 0x2A1A0C);
+  addText(page, "name", "第一关", {10, 250, 200, 30}, 0xF0E0C0);
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the page shown whole";
+  page->setAlpha(0.45);
+  win->on(rt::EnterFrame, {page.get(), [faded = page.get()] {
+                             if (faded->alpha() > 0.41) faded->setAlpha(faded->alpha() - 0.01);
+                           }});
+  frames(2);
+  EXPECT_FALSE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the page fading";
+  frames(6);
+  EXPECT_TRUE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):page.name")) << "the page standing faint";
+}
+
 TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
   const auto win = openWindow(screen->popCon);
   addText(win, "name", "海风号的船长在港口", {10, 10, 60, 30});
