@@ -1848,6 +1848,8 @@ double distanceFromRun(std::uint32_t color, std::uint32_t top, std::uint32_t bot
 /// them, past the letters and their outline, as the picture's pixels hold them.
 struct CaptionPixels {
   std::vector<rt::Point> fill, outline, ground;
+  /// Where a plate lies under only a part of the letters, the rest of them and the ground beside those, off the plate.
+  std::vector<rt::Point> fillOff, groundOff;
   /// How wide the outline lies beside the letters, in the picture's pixels: its pixels for each pixel of the fill's
   /// edge.
   double outlineWidth = 0;
@@ -1941,6 +1943,36 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
   for (const std::uint32_t at : plate) {
     if (steps[at] > kRim) pixels.ground.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
   }
+  // A plate that lies under only a part of the letters carries that part: the rest reads on what lies beside it off
+  // the plate, as a caption without one does. A letter stands on the plate where the plate shows past the outline both
+  // in its column and in its row, above or below it and beside it; the ground off the plate is the ring beside the
+  // letters where neither the plate nor the letters lie.
+  if (!plate.empty()) {
+    std::vector<char> plateColumn(size_t(width), 0), plateRow(size_t(height), 0), onPlate(letters.size(), 0);
+    for (const std::uint32_t at : plate) {
+      onPlate[at] = 1;
+      if (fromFill[at] > kRim) plateColumn[at % std::uint32_t(width)] = 1, plateRow[at / std::uint32_t(width)] = 1;
+    }
+    std::vector<rt::Point> fillOn, fillOff, groundOff;
+    for (const rt::Point& point : pixels.fill) {
+      const int x = int(point.x) - left, y = int(point.y) - top;
+      (plateColumn[size_t(x)] && plateRow[size_t(y)] ? fillOn : fillOff).push_back(point);
+    }
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const auto at = size_t((y - top) * width + x - left);
+        if (onPlate[at] || steps[at] <= kRim || steps[at] > kRim + kBeside) continue;
+        if (!plateColumn[size_t(x - left)] || !plateRow[size_t(y - top)]) groundOff.push_back({x + 0.5, y + 0.5});
+      }
+    }
+    // A stray pixel or two of the antialiased rim past the plate's end is no part that the player reads apart.
+    constexpr std::size_t kLeastPart = 12;
+    if (fillOff.size() >= kLeastPart && groundOff.size() >= kLeastPart) {
+      pixels.fill = std::move(fillOn);
+      pixels.fillOff = std::move(fillOff);
+      pixels.groundOff = std::move(groundOff);
+    }
+  }
   for (int y = top; y < bottom && plate.empty(); ++y) {
     for (int x = left; x < right; ++x) {
       const int step = steps[size_t((y - top) * width + x - left)];
@@ -1957,7 +1989,9 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, bottom - 0.5});
   }
   std::size_t edge = 0;
-  for (const rt::Point& point : pixels.fill) {
+  std::vector<rt::Point> allFill = pixels.fill;
+  allFill.insert(allFill.end(), pixels.fillOff.begin(), pixels.fillOff.end());
+  for (const rt::Point& point : allFill) {
     const int x = int(point.x) - left, y = int(point.y) - top;
     const auto isFill = [&](int nx, int ny) {
       return nx >= 0 && ny >= 0 && nx < width && ny < height && letters[size_t(ny * width + nx)] == 1;
@@ -2069,7 +2103,10 @@ std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
 /// size in two layouts may draw two captions in one fill, as the hire tip's green 确定 and the revive question's gold
 /// 立即复活 do: their outlines tell them apart, so the fill and the outline count together.
 bool holdsMoreOf(const CaptionPixels& tried, const CaptionPixels& best) {
-  return tried.fill.size() + tried.outline.size() > best.fill.size() + best.outline.size();
+  const auto held = [](const CaptionPixels& pixels) {
+    return pixels.fill.size() + pixels.fillOff.size() + pixels.outline.size();
+  };
+  return held(tried) > held(best);
 }
 
 /// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
@@ -2137,13 +2174,26 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     };
     for (const auto& [box, shown] : shownIn) {
       const auto& [caption, pixels] = shown;
-      if (!caption || pixels.fill.size() < kLeastFill || pixels.ground.empty()) continue;
+      if (!caption || pixels.fill.size() + pixels.fillOff.size() < kLeastFill || pixels.ground.empty()) continue;
       // A caption that its view cuts, as one at the fold of a menu's column, reads by what of it shows: where at
       // least half of its letters show, they are measured against the ground that shows beside them. Less than that
       // is no caption that the player reads.
-      const std::vector<rt::Point> fill = seenPart(pixels.fill), beside = seenPart(pixels.ground);
-      if (fill.size() < kLeastFill || 2 * fill.size() < pixels.fill.size() || beside.empty()) continue;
-      const auto ink = onScreen(fill), ground = onScreen(beside);
+      const std::vector<rt::Point> allFill = [&] {
+        std::vector<rt::Point> all = pixels.fill;
+        all.insert(all.end(), pixels.fillOff.begin(), pixels.fillOff.end());
+        return all;
+      }();
+      const std::vector<rt::Point> seenFill = seenPart(allFill);
+      if (seenFill.size() < kLeastFill || 2 * seenFill.size() < allFill.size()) continue;
+      // The letters on a plate read on it; where it lies under a part of them only, the rest read off it.
+      std::optional<std::uint32_t> ink, ground;
+      for (const auto& [letters, ring] : {std::pair{&pixels.fill, &pixels.ground}, {&pixels.fillOff, &pixels.groundOff}}) {
+        const std::vector<rt::Point> fill = seenPart(*letters), beside = seenPart(*ring);
+        if (fill.size() < kLeastFill || beside.empty()) continue;
+        const auto partInk = onScreen(fill), partGround = onScreen(beside);
+        if (!partInk || !partGround) continue;
+        if (!ink || contrast(*partInk, *partGround) < contrast(*ink, *ground)) ink = partInk, ground = partGround;
+      }
       if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
       // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
       // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their

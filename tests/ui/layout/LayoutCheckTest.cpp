@@ -121,12 +121,12 @@ rt::Ref<Image> addMedal(const rt::Ref<rt::Container>& parent) {
 }
 
 /// A medal, as `addMedal` lays it, whose caption stands on a plate of its own of the colour given (with its opacity),
-/// drawn into the picture's clear ground around the letters and just past them.
-rt::Ref<Image> addMedalOnPlate(const rt::Ref<rt::Container>& parent, std::uint32_t plate) {
+/// drawn into the picture's clear ground around the letters and just past them, or only as far right as given.
+rt::Ref<Image> addMedalOnPlate(const rt::Ref<rt::Container>& parent, std::uint32_t plate, int plateRight = 69) {
   const auto medal = addMedal(parent);
   const auto bitmap = medal->texture()->bitmapData();
   for (int y = 10; y < 32; ++y) {
-    for (int x = 11; x < 69; ++x) {
+    for (int x = 11; x < plateRight; ++x) {
       if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, plate);
     }
   }
@@ -733,6 +733,19 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
          addMedalOnPlate(win, 0xBF2A1508);
+       },
+       {}},
+      // A plate under a part of the letters carries that part only: the rest reads on what lies beside it.
+      {"a medal's pale caption half on a dark plate of its own, over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         addMedalOnPlate(win, 0xFF3A1D0B, 40);
+       },
+       {"low contrast at BaseWin(probe):medal"}},
+      {"a medal's pale caption half on a dark plate of its own, over dark wood",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         addMedalOnPlate(win, 0xFF3A1D0B, 40);
        },
        {}},
       // A caption on its picture's clear ground reads on what the screen shows beside its letters.
