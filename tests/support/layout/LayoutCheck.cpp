@@ -1848,8 +1848,10 @@ double distanceFromRun(std::uint32_t color, std::uint32_t top, std::uint32_t bot
 /// them, past the letters and their outline, as the picture's pixels hold them.
 struct CaptionPixels {
   std::vector<rt::Point> fill, outline, ground;
-  /// Where a plate lies under only a part of the letters, the rest of them and the ground beside those, off the plate.
-  std::vector<rt::Point> fillOff, groundOff;
+  /// Where a plate lies under only a part of the letters, the rest of them, the ground beside those off the plate, and
+  /// their outline, which the plate's colour runs into, with its width.
+  std::vector<rt::Point> fillOff, groundOff, outlineOff;
+  double outlineWidthOff = 0;
   /// How wide the outline lies beside the letters, in the picture's pixels: its pixels for each pixel of the fill's
   /// edge.
   double outlineWidth = 0;
@@ -1944,30 +1946,49 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     if (steps[at] > kRim) pixels.ground.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
   }
   // A plate that lies under only a part of the letters carries that part: the rest reads on what lies beside it off
-  // the plate, as a caption without one does. A letter stands on the plate where the plate shows past the outline both
-  // in its column and in its row, above or below it and beside it; the ground off the plate is the ring beside the
-  // letters where neither the plate nor the letters lie.
+  // the plate, as a caption without one does. The letters off the plate are those that no part of it past their
+  // outline lies near, and the ground off it is the ring beside the letters away from the plate.
   if (!plate.empty()) {
-    std::vector<char> plateColumn(size_t(width), 0), plateRow(size_t(height), 0), onPlate(letters.size(), 0);
-    for (const std::uint32_t at : plate) {
-      onPlate[at] = 1;
-      if (fromFill[at] > kRim) plateColumn[at % std::uint32_t(width)] = 1, plateRow[at / std::uint32_t(width)] = 1;
-    }
+    std::vector<char> pastOutline(letters.size(), 0), onPlate(letters.size(), 0);
+    for (const std::uint32_t at : plate) onPlate[at] = 1, pastOutline[at] = fromFill[at] > kRim;
+    const std::vector<int> fromPlate = stepsFrom(pastOutline, width);
     std::vector<rt::Point> fillOn, fillOff, groundOff;
     for (const rt::Point& point : pixels.fill) {
-      const int x = int(point.x) - left, y = int(point.y) - top;
-      (plateColumn[size_t(x)] && plateRow[size_t(y)] ? fillOn : fillOff).push_back(point);
+      const auto at = size_t((int(point.y) - top) * width + int(point.x) - left);
+      (fromPlate[at] > kOutlineReach + kBeside ? fillOff : fillOn).push_back(point);
     }
     for (int y = top; y < bottom; ++y) {
       for (int x = left; x < right; ++x) {
         const auto at = size_t((y - top) * width + x - left);
-        if (onPlate[at] || steps[at] <= kRim || steps[at] > kRim + kBeside) continue;
-        if (!plateColumn[size_t(x - left)] || !plateRow[size_t(y - top)]) groundOff.push_back({x + 0.5, y + 0.5});
+        if (!onPlate[at] && steps[at] > kRim && steps[at] <= kRim + kBeside && fromPlate[at] > kBeside)
+          groundOff.push_back({x + 0.5, y + 0.5});
       }
     }
-    // A stray pixel or two of the antialiased rim past the plate's end is no part that the player reads apart.
+    // A stray pixel or two of the letters past the plate's end is no part that the player reads apart.
     constexpr std::size_t kLeastPart = 12;
     if (fillOff.size() >= kLeastPart && groundOff.size() >= kLeastPart) {
+      // Off the plate, the outline beside those letters is theirs, and so are the pixels of the plate's colour that
+      // run into it there.
+      std::vector<char> off(letters.size(), 0);
+      for (const rt::Point& point : fillOff) off[size_t((int(point.y) - top) * width + int(point.x) - left)] = 1;
+      const std::vector<int> fromOff = stepsFrom(off, width);
+      std::size_t edge = 0;
+      for (const rt::Point& point : pixels.outline) {
+        if (fromOff[size_t((int(point.y) - top) * width + int(point.x) - left)] <= kOutlineReach)
+          pixels.outlineOff.push_back(point);
+      }
+      for (const std::uint32_t at : plate) {
+        if (!pastOutline[at] && fromOff[at] <= kRim)
+          pixels.outlineOff.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+      }
+      for (const rt::Point& point : fillOff) {
+        const int x = int(point.x) - left, y = int(point.y) - top;
+        const auto isOff = [&](int nx, int ny) {
+          return nx >= 0 && ny >= 0 && nx < width && ny < height && off[size_t(ny * width + nx)];
+        };
+        if (!isOff(x - 1, y) || !isOff(x + 1, y) || !isOff(x, y - 1) || !isOff(x, y + 1)) ++edge;
+      }
+      if (edge > 0) pixels.outlineWidthOff = double(pixels.outlineOff.size()) / double(edge);
       pixels.fill = std::move(fillOn);
       pixels.fillOff = std::move(fillOff);
       pixels.groundOff = std::move(groundOff);
@@ -2185,26 +2206,35 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
       }();
       const std::vector<rt::Point> seenFill = seenPart(allFill);
       if (seenFill.size() < kLeastFill || 2 * seenFill.size() < allFill.size()) continue;
-      // The letters on a plate read on it; where it lies under a part of them only, the rest read off it.
+      // The letters on a plate read on it; where it lies under a part of them only, the rest read off it. Each part
+      // is read on its own, and the one that reads least is what the player meets.
       std::optional<std::uint32_t> ink, ground;
-      for (const auto& [letters, ring] : {std::pair{&pixels.fill, &pixels.ground}, {&pixels.fillOff, &pixels.groundOff}}) {
-        const std::vector<rt::Point> fill = seenPart(*letters), beside = seenPart(*ring);
+      const struct {
+        const std::vector<rt::Point>* fill;
+        const std::vector<rt::Point>* ring;
+        const std::vector<rt::Point>* outline;
+        double outlineWidth;
+      } parts[] = {{&pixels.fill, &pixels.ground, &pixels.outline, pixels.outlineWidth},
+                   {&pixels.fillOff, &pixels.groundOff, &pixels.outlineOff, pixels.outlineWidthOff}};
+      for (const auto& part : parts) {
+        const std::vector<rt::Point> fill = seenPart(*part.fill), beside = seenPart(*part.ring);
         if (fill.size() < kLeastFill || beside.empty()) continue;
         const auto partInk = onScreen(fill), partGround = onScreen(beside);
-        if (!partInk || !partGround) continue;
+        if (!partInk || !partGround || contrast(*partInk, *partGround) >= kLeastContrast) continue;
+        // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
+        // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
+        // fill comes so near the ground that the word shows hollow.
+        // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its
+        // size shows its outline less than a pixel wide, which blends into the strokes and the ground.
+        const double outlineWidth = part.outlineWidth * bounds.width / size.width * seen.ratio;
+        if (const auto outline = onScreen(seenPart(*part.outline));
+            outline && contrast(*outline, *partGround) >= kLeastContrast &&
+            contrast(*outline, *partInk) >= kLeastContrast &&
+            contrast(*partInk, *partGround) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
+          continue;
         if (!ink || contrast(*partInk, *partGround) < contrast(*ink, *ground)) ink = partInk, ground = partGround;
       }
-      if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
-      // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
-      // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
-      // fill comes so near the ground that the word shows hollow.
-      // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its size
-      // shows its outline less than a pixel wide, which blends into the strokes and the ground.
-      const double outlineWidth = pixels.outlineWidth * bounds.width / size.width * seen.ratio;
-      if (const auto outline = onScreen(seenPart(pixels.outline));
-          outline && contrast(*outline, *ground) >= kLeastContrast && contrast(*outline, *ink) >= kLeastContrast &&
-          contrast(*ink, *ground) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
-        continue;
+      if (!ink || !ground) continue;
       found.push_back({std::string(kLowContrast), path,
                        fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", caption->caption, *ink, *ground,
                                    contrast(*ink, *ground))});
