@@ -742,6 +742,17 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          addMedalOnPlate(win, 0xFF3A1D0B, 40);
        },
        {"low contrast at BaseWin(probe):medal"}},
+      // A button's dark rim is no plate for the letters in its middle, which read on its face.
+      {"a pale caption drawn into a button of pale face within a dark rim",
+       [](auto&, auto& win) {
+         const auto button =
+             addLetteredPicture(win, "rimmed", {80, 40}, 0xFFE8D2A2, {20, 12, 40, 18}, 0xFFF3D0, 0x3A1D0B);
+         const auto bitmap = button->texture()->bitmapData();
+         for (const rt::Rect& side : {rt::Rect{0, 0, 80, 3}, {0, 37, 80, 3}, {0, 0, 3, 40}, {77, 0, 3, 40}})
+           bitmap->fillRect(side, 0xFF3A1D0B);
+         layout::knowLettering("rimmed\t80\t40\t出航\t#fff3d0\t0\t0\t80\t40\t#fff3d0\t#3a1d0b\n");
+       },
+       {"low contrast at BaseWin(probe):rimmed"}},
       {"a medal's pale caption half on a dark plate of its own, over dark wood",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
