@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/display/Button.h"
+#include "engine/display/DelScaleBitmap.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/PushButton.h"
@@ -330,11 +331,66 @@ using Pieces = std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>;
 
 /// Whether a piece that draws over this part of the stage hides it by what it draws: a picture by its pixels, which
 /// may leave its middle clear, as an ornamental rim does around the window's face, and anything else by its box.
+/// Where a point of a picture stretched in nine parts, in its own units as drawn, falls in its source: the corners keep
+/// their size, the edges and the middle stretch by the middle slice.
+rt::Point nineSliceSource(const rt::Point& at, rt::Size drawn, rt::Size source, const rt::Rect& middle) {
+  const auto along = [](double x, double length, double whole, double from, double slice) {
+    const double stretched = length - (whole - slice);
+    if (x < from) return x;
+    if (x < from + stretched) return stretched > 0 ? from + (x - from) * slice / stretched : from;
+    return x - stretched + slice;
+  };
+  return {along(at.x, drawn.width, source.width, middle.x, middle.width),
+          along(at.y, drawn.height, source.height, middle.y, middle.height)};
+}
+
+/// Whether a picture stretched in nine parts, as a rim around a window's face, hides this part of the stage by the
+/// pixels that its slices draw there; none for any other piece.
+std::optional<bool> nineSlicedDrawsOver(const rt::Node& piece, const rt::Rect& part, double solidShare,
+                                        std::uint32_t solidAlpha) {
+  const rt::Rect bounds = piece.globalBounds();
+  const rt::Size drawn{piece.width(), piece.height()};
+  if (bounds.isEmpty() || drawn.width <= 0 || drawn.height <= 0) return std::nullopt;
+  rt::Ref<rt::Bitmap> source;
+  std::function<rt::Point(const rt::Point&)> toSource;
+  if (const auto* frame = dynamic_cast<const ScaleBitmap*>(&piece); frame && frame->bd() && frame->scalingGrid()) {
+    source = frame->bd();
+    const rt::Size whole{double(source->width()), double(source->height())};
+    toSource = [&, middle = *frame->scalingGrid(), whole](const rt::Point& at) {
+      return nineSliceSource(at, drawn, whole, middle);
+    };
+  } else if (const auto* redrawn = dynamic_cast<const DelScaleBitmap*>(&piece); redrawn && redrawn->bitmap()) {
+    // A picture that redraws its slices at its size shows its own pixels as they are.
+    source = redrawn->bitmap();
+    toSource = [&](const rt::Point& at) {
+      return rt::Point{at.x * source->width() / drawn.width, at.y * source->height() / drawn.height};
+    };
+  } else {
+    return std::nullopt;
+  }
+  // A grid of samples on the stage is enough to tell a clear middle from a solid face.
+  constexpr int kSamples = 24;
+  std::size_t solid = 0, all = 0;
+  for (int row = 0; row < kSamples; ++row) {
+    for (int column = 0; column < kSamples; ++column, ++all) {
+      const double x = part.x + (column + 0.5) * part.width / kSamples;
+      const double y = part.y + (row + 0.5) * part.height / kSamples;
+      const rt::Point at = toSource(
+          {(x - bounds.x) * drawn.width / bounds.width, (y - bounds.y) * drawn.height / bounds.height});
+      const int px = std::clamp(int(at.x), 0, source->width() - 1);
+      const int py = std::clamp(int(at.y), 0, source->height() - 1);
+      solid += (source->getPixel32(px, py) >> 24) >= solidAlpha;
+    }
+  }
+  return double(solid) >= solidShare * double(all);
+}
+
 bool drawsOver(const rt::Node& piece, const rt::Rect& box, const rt::Rect& part) {
   // A picture hides a part where nearly all of its pixels there are solid.
   constexpr double kSolidShare = 0.9;
   constexpr std::uint32_t kSolidAlpha = 200;
   if (!box.contains(part)) return false;
+  if (const auto sliced = nineSlicedDrawsOver(piece, part, kSolidShare, kSolidAlpha)) return *sliced;
   const auto* image = dynamic_cast<const Image*>(&piece);
   if (!image) image = dynamic_cast<const Image*>(piece.parent().get());
   const rt::Ref<Texture> texture = image ? image->texture() : nullptr;

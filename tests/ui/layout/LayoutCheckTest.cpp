@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+#include "engine/display/ScaleBitmap.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/textures/Texture.h"
@@ -353,6 +354,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
            }
          }
          const auto rim = rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(400, 300, std::move(pixels))));
+         rim->setName("rim");
+         win->addChild(rim);
+         makeBlock(win, {390, 10, 40, 20})->setName("badge");
+       },
+       {"outside the frame at BaseWin(probe):badge.?"}},
+      // So does a rim stretched in nine parts, by the pixels that its slices draw, not as its source stretched whole.
+      {"a piece far past the right edge of a window framed by a rim stretched in nine parts and drawn last",
+       [](auto&, auto& win) {
+         win->getChildByName("backdrop")->setVisible(false);
+         makeBlock(win, {100, 100, 150, 100}, kParchment);
+         std::vector<std::uint32_t> pixels(60 * 60, 0xFF6B3D16);
+         for (int y = 20; y < 40; ++y) {
+           for (int x = 20; x < 40; ++x) pixels[size_t(y * 60 + x)] = 0;
+         }
+         const auto rim = rt::make<ScaleBitmap>(rt::make<rt::Bitmap>(60, 60, std::move(pixels)));
+         rim->setScalingGrid(rt::Rect{20, 20, 20, 20});
+         rim->setSize(400, 300);
          rim->setName("rim");
          win->addChild(rim);
          makeBlock(win, {390, 10, 40, 20})->setName("badge");
