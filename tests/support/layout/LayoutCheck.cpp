@@ -375,8 +375,8 @@ std::optional<bool> nineSlicedDrawsOver(const rt::Node& piece, const rt::Rect& p
     for (int column = 0; column < kSamples; ++column, ++all) {
       const double x = part.x + (column + 0.5) * part.width / kSamples;
       const double y = part.y + (row + 0.5) * part.height / kSamples;
-      const rt::Point at = toSource(
-          {(x - bounds.x) * drawn.width / bounds.width, (y - bounds.y) * drawn.height / bounds.height});
+      const rt::Point at =
+          toSource({(x - bounds.x) * drawn.width / bounds.width, (y - bounds.y) * drawn.height / bounds.height});
       const int px = std::clamp(int(at.x), 0, source->width() - 1);
       const int py = std::clamp(int(at.y), 0, source->height() - 1);
       solid += (source->getPixel32(px, py) >> 24) >= solidAlpha;

@@ -1413,8 +1413,8 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
   } cases[] = {
       {"its own caption, pale on the greyed face",
        [&](const rt::Ref<BaseWin>& win) {
-         const auto claim = rt::make<Button>(TextureList{face(0x5A2A0C), face(0x6A3A1C), face(0x4A1A00), face(0xB0B0B0)},
-                                             "已领取", win, 20, 20);
+         const auto claim = rt::make<Button>(
+             TextureList{face(0x5A2A0C), face(0x6A3A1C), face(0x4A1A00), face(0xB0B0B0)}, "已领取", win, 20, 20);
          claim->setStateList({"0", "1", "2", "3"});
          claim->setTextFormat(rt::TextFormat{.size = 14, .color = 0xE8D7AE});
          return claim;
@@ -1423,8 +1423,8 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
        [&](const rt::Ref<BaseWin>& win) {
          const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
          win->removeChild(drawn);
-         const auto claim = rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture()}, "",
-                                             win, 20, 20);
+         const auto claim =
+             rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture()}, "", win, 20, 20);
          claim->setStateList({"0", "1", "2"});
          claim->setKey("button");
          return claim;
