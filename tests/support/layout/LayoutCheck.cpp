@@ -2023,8 +2023,8 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     // A stray pixel or two of the letters past the plate's end is no part that the player reads apart.
     constexpr std::size_t kLeastPart = 12;
     if (fillOff.size() >= kLeastPart && groundOff.size() >= kLeastPart) {
-      // Off the plate, the outline beside those letters is theirs, and so are the pixels of the plate's colour that
-      // run into it there.
+      // Off the plate, the outline beside those letters is theirs, and so are the pixels of the plate's colour within
+      // an outline's width of them, where a broad outline runs into the plate.
       std::vector<char> off(letters.size(), 0);
       for (const rt::Point& point : fillOff) off[size_t((int(point.y) - top) * width + int(point.x) - left)] = 1;
       const std::vector<int> fromOff = stepsFrom(off, width);
@@ -2034,7 +2034,7 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
           pixels.outlineOff.push_back(point);
       }
       for (const std::uint32_t at : plate) {
-        if (!pastOutline[at] && fromOff[at] <= kRim)
+        if (fromFill[at] <= kOutlineReach && fromOff[at] <= kOutlineReach)
           pixels.outlineOff.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
       }
       for (const rt::Point& point : fillOff) {
