@@ -30,6 +30,8 @@ class ToggleButton : public Image {
   void select();
   void unselect();
   bool disabled() const { return disabled_; }
+  /// The textures by state, as given.
+  const TextureList& looks() const { return looks_; }
   /// Disabling unselects.
   void setDisabled(bool disabled);
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/display/Button.h"
+#include "engine/display/DelScaleBitmap.h"
 #include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/PushButton.h"
@@ -330,11 +331,66 @@ using Pieces = std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>;
 
 /// Whether a piece that draws over this part of the stage hides it by what it draws: a picture by its pixels, which
 /// may leave its middle clear, as an ornamental rim does around the window's face, and anything else by its box.
+/// Where a point of a picture stretched in nine parts, in its own units as drawn, falls in its source: the corners keep
+/// their size, the edges and the middle stretch by the middle slice.
+rt::Point nineSliceSource(const rt::Point& at, rt::Size drawn, rt::Size source, const rt::Rect& middle) {
+  const auto along = [](double x, double length, double whole, double from, double slice) {
+    const double stretched = length - (whole - slice);
+    if (x < from) return x;
+    if (x < from + stretched) return stretched > 0 ? from + (x - from) * slice / stretched : from;
+    return x - stretched + slice;
+  };
+  return {along(at.x, drawn.width, source.width, middle.x, middle.width),
+          along(at.y, drawn.height, source.height, middle.y, middle.height)};
+}
+
+/// Whether a picture stretched in nine parts, as a rim around a window's face, hides this part of the stage by the
+/// pixels that its slices draw there; none for any other piece.
+std::optional<bool> nineSlicedDrawsOver(const rt::Node& piece, const rt::Rect& part, double solidShare,
+                                        std::uint32_t solidAlpha) {
+  const rt::Rect bounds = piece.globalBounds();
+  const rt::Size drawn{piece.width(), piece.height()};
+  if (bounds.isEmpty() || drawn.width <= 0 || drawn.height <= 0) return std::nullopt;
+  rt::Ref<rt::Bitmap> source;
+  std::function<rt::Point(const rt::Point&)> toSource;
+  if (const auto* frame = dynamic_cast<const ScaleBitmap*>(&piece); frame && frame->bd() && frame->scalingGrid()) {
+    source = frame->bd();
+    const rt::Size whole{double(source->width()), double(source->height())};
+    toSource = [&, middle = *frame->scalingGrid(), whole](const rt::Point& at) {
+      return nineSliceSource(at, drawn, whole, middle);
+    };
+  } else if (const auto* redrawn = dynamic_cast<const DelScaleBitmap*>(&piece); redrawn && redrawn->bitmap()) {
+    // A picture that redraws its slices at its size shows its own pixels as they are.
+    source = redrawn->bitmap();
+    toSource = [&](const rt::Point& at) {
+      return rt::Point{at.x * source->width() / drawn.width, at.y * source->height() / drawn.height};
+    };
+  } else {
+    return std::nullopt;
+  }
+  // A grid of samples on the stage is enough to tell a clear middle from a solid face.
+  constexpr int kSamples = 24;
+  std::size_t solid = 0, all = 0;
+  for (int row = 0; row < kSamples; ++row) {
+    for (int column = 0; column < kSamples; ++column, ++all) {
+      const double x = part.x + (column + 0.5) * part.width / kSamples;
+      const double y = part.y + (row + 0.5) * part.height / kSamples;
+      const rt::Point at =
+          toSource({(x - bounds.x) * drawn.width / bounds.width, (y - bounds.y) * drawn.height / bounds.height});
+      const int px = std::clamp(int(at.x), 0, source->width() - 1);
+      const int py = std::clamp(int(at.y), 0, source->height() - 1);
+      solid += (source->getPixel32(px, py) >> 24) >= solidAlpha;
+    }
+  }
+  return double(solid) >= solidShare * double(all);
+}
+
 bool drawsOver(const rt::Node& piece, const rt::Rect& box, const rt::Rect& part) {
   // A picture hides a part where nearly all of its pixels there are solid.
   constexpr double kSolidShare = 0.9;
   constexpr std::uint32_t kSolidAlpha = 200;
   if (!box.contains(part)) return false;
+  if (const auto sliced = nineSlicedDrawsOver(piece, part, kSolidShare, kSolidAlpha)) return *sliced;
   const auto* image = dynamic_cast<const Image*>(&piece);
   if (!image) image = dynamic_cast<const Image*>(piece.parent().get());
   const rt::Ref<Texture> texture = image ? image->texture() : nullptr;
@@ -516,14 +572,30 @@ void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Fi
   }
 }
 
-/// A disabled button's or tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it
-/// as out of use, not as pale. A tab disabled once it is picked shows its picked face again, on which its caption is
-/// read as any other.
+/// Whether a disabled tab shows the greyed face of its disabled state: one that code unselects or picks after
+/// disabling it shows its up or its picked face again, and a tab without a face of its own for that state shows its
+/// up face.
+bool showsGreyedFace(const ToggleButton& toggle) {
+  if (!toggle.disabled()) return false;
+  const rt::Ref<Texture> greyed = toggle.looks()[textureIndexOf(toggle.stateList(), ToggleButton::kDisabled)];
+  const rt::Ref<Texture> up = toggle.looks()[textureIndexOf(toggle.stateList(), ToggleButton::kUp)];
+  return greyed && greyed != up && toggle.texture() == greyed;
+}
+
+/// Whether a disabled button shows the greyed face of its disabled state, not its up face.
+bool showsGreyedFace(const Button& button) {
+  return button.disabled() && button.currentSelectIndex() == Button::kDisabled &&
+         textureIndexOf(button.stateList(), Button::kDisabled) != textureIndexOf(button.stateList(), Button::kUp);
+}
+
+/// A disabled tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it as out of
+/// use, not as pale. On any other face, its picked one or its up one, it is read as any other caption. A button's
+/// caption keeps its colour when the button is disabled, and the player reads its word there, as a claim button's
+/// "已领取": it is read as any other, on whatever face.
 bool isCaptionOfDisabledControl(const rt::Node& text) {
   const auto owner = text.parent();
   if (!owner) return false;
-  if (const auto button = owner.as<Button>()) return button->disabled();
-  if (const auto toggle = owner.as<ToggleButton>()) return toggle->disabled() && !toggle->isSelected();
+  if (const auto toggle = owner.as<ToggleButton>()) return showsGreyedFace(*toggle);
   return false;
 }
 
@@ -1835,6 +1907,10 @@ double distanceFromRun(std::uint32_t color, std::uint32_t top, std::uint32_t bot
 /// them, past the letters and their outline, as the picture's pixels hold them.
 struct CaptionPixels {
   std::vector<rt::Point> fill, outline, ground;
+  /// Where a plate lies under only a part of the letters, the rest of them, the ground beside those off the plate, and
+  /// their outline, which the plate's colour runs into, with its width.
+  std::vector<rt::Point> fillOff, groundOff, outlineOff;
+  double outlineWidthOff = 0;
   /// How wide the outline lies beside the letters, in the picture's pixels: its pixels for each pixel of the fill's
   /// edge.
   double outlineWidth = 0;
@@ -1928,6 +2004,55 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
   for (const std::uint32_t at : plate) {
     if (steps[at] > kRim) pixels.ground.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
   }
+  // A plate that lies under only a part of the letters carries that part: the rest reads on what lies beside it off
+  // the plate, as a caption without one does. The letters off the plate are those that no part of it past their
+  // outline lies near, and the ground off it is the ring beside the letters away from the plate.
+  if (!plate.empty()) {
+    std::vector<char> pastOutline(letters.size(), 0), onPlate(letters.size(), 0);
+    for (const std::uint32_t at : plate) onPlate[at] = 1, pastOutline[at] = fromFill[at] > kRim;
+    const std::vector<int> fromPlate = stepsFrom(pastOutline, width);
+    std::vector<rt::Point> fillOn, fillOff, groundOff;
+    for (const rt::Point& point : pixels.fill) {
+      const auto at = size_t((int(point.y) - top) * width + int(point.x) - left);
+      (fromPlate[at] > kOutlineReach + kBeside ? fillOff : fillOn).push_back(point);
+    }
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const auto at = size_t((y - top) * width + x - left);
+        if (!onPlate[at] && steps[at] > kRim && steps[at] <= kRim + kBeside && fromPlate[at] > kBeside)
+          groundOff.push_back({x + 0.5, y + 0.5});
+      }
+    }
+    // A stray pixel or two of the letters past the plate's end is no part that the player reads apart.
+    constexpr std::size_t kLeastPart = 12;
+    if (fillOff.size() >= kLeastPart && groundOff.size() >= kLeastPart) {
+      // Off the plate, the outline beside those letters is theirs, and so are the pixels of the plate's colour within
+      // an outline's width of them, where a broad outline runs into the plate.
+      std::vector<char> off(letters.size(), 0);
+      for (const rt::Point& point : fillOff) off[size_t((int(point.y) - top) * width + int(point.x) - left)] = 1;
+      const std::vector<int> fromOff = stepsFrom(off, width);
+      std::size_t edge = 0;
+      for (const rt::Point& point : pixels.outline) {
+        if (fromOff[size_t((int(point.y) - top) * width + int(point.x) - left)] <= kOutlineReach)
+          pixels.outlineOff.push_back(point);
+      }
+      for (const std::uint32_t at : plate) {
+        if (fromFill[at] <= kOutlineReach && fromOff[at] <= kOutlineReach)
+          pixels.outlineOff.push_back({left + int(at) % width + 0.5, top + int(at) / width + 0.5});
+      }
+      for (const rt::Point& point : fillOff) {
+        const int x = int(point.x) - left, y = int(point.y) - top;
+        const auto isOff = [&](int nx, int ny) {
+          return nx >= 0 && ny >= 0 && nx < width && ny < height && off[size_t(ny * width + nx)];
+        };
+        if (!isOff(x - 1, y) || !isOff(x + 1, y) || !isOff(x, y - 1) || !isOff(x, y + 1)) ++edge;
+      }
+      if (edge > 0) pixels.outlineWidthOff = double(pixels.outlineOff.size()) / double(edge);
+      pixels.fill = std::move(fillOn);
+      pixels.fillOff = std::move(fillOff);
+      pixels.groundOff = std::move(groundOff);
+    }
+  }
   for (int y = top; y < bottom && plate.empty(); ++y) {
     for (int x = left; x < right; ++x) {
       const int step = steps[size_t((y - top) * width + x - left)];
@@ -1944,7 +2069,9 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, bottom - 0.5});
   }
   std::size_t edge = 0;
-  for (const rt::Point& point : pixels.fill) {
+  std::vector<rt::Point> allFill = pixels.fill;
+  allFill.insert(allFill.end(), pixels.fillOff.begin(), pixels.fillOff.end());
+  for (const rt::Point& point : allFill) {
     const int x = int(point.x) - left, y = int(point.y) - top;
     const auto isFill = [&](int nx, int ny) {
       return nx >= 0 && ny >= 0 && nx < width && ny < height && letters[size_t(ny * width + nx)] == 1;
@@ -2056,7 +2183,10 @@ std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
 /// size in two layouts may draw two captions in one fill, as the hire tip's green 确定 and the revive question's gold
 /// 立即复活 do: their outlines tell them apart, so the fill and the outline count together.
 bool holdsMoreOf(const CaptionPixels& tried, const CaptionPixels& best) {
-  return tried.fill.size() + tried.outline.size() > best.fill.size() + best.outline.size();
+  const auto held = [](const CaptionPixels& pixels) {
+    return pixels.fill.size() + pixels.fillOff.size() + pixels.outline.size();
+  };
+  return held(tried) > held(best);
 }
 
 /// The captions drawn into the pictures of the windows, as buttons, tabs, ribbons, medals and titles draw theirs, of
@@ -2085,9 +2215,10 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     } else {
       continue;
     }
-    // A disabled button's caption shows greyed as its face does: the player reads it as out of use, not as pale.
-    if (const auto button = keyed.as<Button>(); button && button->disabled()) continue;
-    if (const auto toggle = image.as<ToggleButton>(); toggle && toggle->disabled()) continue;
+    // A disabled control's face that the skin draws greyed draws its caption greyed with it: the player reads it as
+    // out of use, not as pale. On its up or picked face it is read as any other.
+    if (const auto button = keyed.as<Button>(); button && showsGreyedFace(*button)) continue;
+    if (const auto toggle = image.as<ToggleButton>(); toggle && showsGreyedFace(*toggle)) continue;
     // A picture may draw several captions, each in a box of its own; of those that its frames draw in one box, the
     // one that shows is the one whose fill it holds most of.
     std::map<std::tuple<double, double, double, double>, std::pair<const DrawnCaption*, CaptionPixels>> shownIn;
@@ -2123,24 +2254,46 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     };
     for (const auto& [box, shown] : shownIn) {
       const auto& [caption, pixels] = shown;
-      if (!caption || pixels.fill.size() < kLeastFill || pixels.ground.empty()) continue;
+      if (!caption || pixels.fill.size() + pixels.fillOff.size() < kLeastFill || pixels.ground.empty()) continue;
       // A caption that its view cuts, as one at the fold of a menu's column, reads by what of it shows: where at
       // least half of its letters show, they are measured against the ground that shows beside them. Less than that
       // is no caption that the player reads.
-      const std::vector<rt::Point> fill = seenPart(pixels.fill), beside = seenPart(pixels.ground);
-      if (fill.size() < kLeastFill || 2 * fill.size() < pixels.fill.size() || beside.empty()) continue;
-      const auto ink = onScreen(fill), ground = onScreen(beside);
-      if (!ink || !ground || contrast(*ink, *ground) >= kLeastContrast) continue;
-      // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
-      // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
-      // fill comes so near the ground that the word shows hollow.
-      // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its size
-      // shows its outline less than a pixel wide, which blends into the strokes and the ground.
-      const double outlineWidth = pixels.outlineWidth * bounds.width / size.width * seen.ratio;
-      if (const auto outline = onScreen(seenPart(pixels.outline));
-          outline && contrast(*outline, *ground) >= kLeastContrast && contrast(*outline, *ink) >= kLeastContrast &&
-          contrast(*ink, *ground) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
-        continue;
+      const std::vector<rt::Point> allFill = [&] {
+        std::vector<rt::Point> all = pixels.fill;
+        all.insert(all.end(), pixels.fillOff.begin(), pixels.fillOff.end());
+        return all;
+      }();
+      const std::vector<rt::Point> seenFill = seenPart(allFill);
+      if (seenFill.size() < kLeastFill || 2 * seenFill.size() < allFill.size()) continue;
+      // The letters on a plate read on it; where it lies under a part of them only, the rest read off it. Each part
+      // is read on its own, and the one that reads least is what the player meets.
+      std::optional<std::uint32_t> ink, ground;
+      const struct {
+        const std::vector<rt::Point>* fill;
+        const std::vector<rt::Point>* ring;
+        const std::vector<rt::Point>* outline;
+        double outlineWidth;
+      } parts[] = {{&pixels.fill, &pixels.ground, &pixels.outline, pixels.outlineWidth},
+                   {&pixels.fillOff, &pixels.groundOff, &pixels.outlineOff, pixels.outlineWidthOff}};
+      for (const auto& part : parts) {
+        const std::vector<rt::Point> fill = seenPart(*part.fill), beside = seenPart(*part.ring);
+        if (fill.size() < kLeastFill || beside.empty()) continue;
+        const auto partInk = onScreen(fill), partGround = onScreen(beside);
+        if (!partInk || !partGround || contrast(*partInk, *partGround) >= kLeastContrast) continue;
+        // The skin's outline is broad enough to draw the letters' shape where it stands out both from them and from
+        // the ground, as a light caption's dark outline does on a button's face: the letters read then, unless their
+        // fill comes so near the ground that the word shows hollow.
+        // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its
+        // size shows its outline less than a pixel wide, which blends into the strokes and the ground.
+        const double outlineWidth = part.outlineWidth * bounds.width / size.width * seen.ratio;
+        if (const auto outline = onScreen(seenPart(*part.outline));
+            outline && contrast(*outline, *partGround) >= kLeastContrast &&
+            contrast(*outline, *partInk) >= kLeastContrast &&
+            contrast(*partInk, *partGround) >= kLeastOutlinedContrast && outlineWidth >= kLeastOutlineWidth)
+          continue;
+        if (!ink || contrast(*partInk, *partGround) < contrast(*ink, *ground)) ink = partInk, ground = partGround;
+      }
+      if (!ink || !ground) continue;
       found.push_back({std::string(kLowContrast), path,
                        fmt::format("\"{}\" shows in #{:06X} on #{:06X}: {:.1f}:1", caption->caption, *ink, *ground,
                                    contrast(*ink, *ground))});
@@ -2204,6 +2357,20 @@ class FramePoses : public rt::Object {
         boxes.push_back({pose.node.lock(), pose.box});
     }
     return boxes;
+  }
+
+  /// Whether the piece slid or faded in the last frame, or came in it already part faded, whatever its size: a text
+  /// that fades with the page that holds it.
+  bool passes(const rt::Node& node) const {
+    constexpr double kLeastChange = 1e-3;
+    const auto now = now_.find(&node);
+    if (now == now_.end() || !now->second.node.get() || last_.empty()) return false;
+    const auto before = last_.find(&node);
+    const Pose& pose = now->second;
+    if (before == last_.end() || !before->second.node.get()) return pose.alpha < 1 - kLeastChange;
+    const Pose& was = before->second;
+    return std::abs(pose.alpha - was.alpha) > kLeastChange || std::abs(pose.box.x - was.box.x) > kLeastChange ||
+           std::abs(pose.box.y - was.box.y) > kLeastChange;
   }
 
  private:
@@ -2335,11 +2502,14 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
   const HeldBand band;
   band.addLines(scene, measured);
   // What a piece that slides or fades by frames passes over is seen in passing, and read once it has gone; a text
-  // drawn over such a piece reads on it as it moves, and is read as it stands.
+  // drawn over such a piece reads on it as it moves, and is read as it stands, unless it slides or fades with it, as
+  // the names on a page that fades out with the page: it is seen in passing too, and read once it stands.
   const std::vector<Passing> passing = movingByFrames();
+  const FramePoses& poses = rt::instance<FramePoses>();
   std::erase_if(measured, [&](const Measured& text) {
     return std::ranges::any_of(passing, [&](const Passing& piece) {
-      return piece.node && overlaps(piece.box, text.ink) && isDrawnBefore(*text.node, *piece.node);
+      return piece.node && overlaps(piece.box, text.ink) &&
+             (isDrawnBefore(*text.node, *piece.node) || poses.passes(*text.node));
     });
   });
   if (measured.empty()) {

@@ -12,6 +12,7 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+#include "engine/display/ScaleBitmap.h"
 #include "engine/display/StateImage.h"
 #include "engine/display/ToggleButton.h"
 #include "engine/textures/Texture.h"
@@ -117,6 +118,19 @@ rt::Ref<Image> addDrawnCaption(const rt::Ref<rt::Container>& win, std::uint32_t 
 rt::Ref<Image> addMedal(const rt::Ref<rt::Container>& parent) {
   const auto medal = addLetteredPicture(parent, "medal", {80, 40}, 0, {20, 12, 40, 18}, 0xFFF3D0, 0x3A1D0B);
   layout::knowLettering("medal\t80\t40\t任务\t#fff3d0\t10\t8\t60\t26\t#fff3d0\t#3a1d0b\n");
+  return medal;
+}
+
+/// A medal, as `addMedal` lays it, whose caption stands on a plate of its own of the colour given (with its opacity),
+/// drawn into the picture's clear ground around the letters and just past them, or only as far right as given.
+rt::Ref<Image> addMedalOnPlate(const rt::Ref<rt::Container>& parent, std::uint32_t plate, int plateRight = 69) {
+  const auto medal = addMedal(parent);
+  const auto bitmap = medal->texture()->bitmapData();
+  for (int y = 10; y < 32; ++y) {
+    for (int x = 11; x < plateRight; ++x) {
+      if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, plate);
+    }
+  }
   return medal;
 }
 
@@ -340,6 +354,23 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
            }
          }
          const auto rim = rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(400, 300, std::move(pixels))));
+         rim->setName("rim");
+         win->addChild(rim);
+         makeBlock(win, {390, 10, 40, 20})->setName("badge");
+       },
+       {"outside the frame at BaseWin(probe):badge.?"}},
+      // So does a rim stretched in nine parts, by the pixels that its slices draw, not as its source stretched whole.
+      {"a piece far past the right edge of a window framed by a rim stretched in nine parts and drawn last",
+       [](auto&, auto& win) {
+         win->getChildByName("backdrop")->setVisible(false);
+         makeBlock(win, {100, 100, 150, 100}, kParchment);
+         std::vector<std::uint32_t> pixels(60 * 60, 0xFF6B3D16);
+         for (int y = 20; y < 40; ++y) {
+           for (int x = 20; x < 40; ++x) pixels[size_t(y * 60 + x)] = 0;
+         }
+         const auto rim = rt::make<ScaleBitmap>(rt::make<rt::Bitmap>(60, 60, std::move(pixels)));
+         rim->setScalingGrid(rt::Rect{20, 20, 20, 20});
+         rim->setSize(400, 300);
          rim->setName("rim");
          win->addChild(rim);
          makeBlock(win, {390, 10, 40, 20})->setName("badge");
@@ -713,23 +744,37 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a medal's pale caption on a dark plate of its own, over a pale floor",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
-         const auto bitmap = addMedal(win)->texture()->bitmapData();
-         for (int y = 10; y < 32; ++y) {
-           for (int x = 11; x < 69; ++x) {
-             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xFF3A1D0B);
-           }
-         }
+         addMedalOnPlate(win, 0xFF3A1D0B);
        },
        {}},
       {"a medal's pale caption on a see-through dark plate of its own, over a pale floor",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
-         const auto bitmap = addMedal(win)->texture()->bitmapData();
-         for (int y = 10; y < 32; ++y) {
-           for (int x = 11; x < 69; ++x) {
-             if (bitmap->getPixel32(x, y) >> 24 == 0) bitmap->setPixel32(x, y, 0xBF2A1508);
-           }
-         }
+         addMedalOnPlate(win, 0xBF2A1508);
+       },
+       {}},
+      // A plate under a part of the letters carries that part only: the rest reads on what lies beside it.
+      {"a medal's pale caption half on a dark plate of its own, over a pale floor",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0xF4ECD4);
+         addMedalOnPlate(win, 0xFF3A1D0B, 40);
+       },
+       {"low contrast at BaseWin(probe):medal"}},
+      // A button's dark rim is no plate for the letters in its middle, which read on its face.
+      {"a pale caption drawn into a button of pale face within a dark rim",
+       [](auto&, auto& win) {
+         const auto button =
+             addLetteredPicture(win, "rimmed", {80, 40}, 0xFFE8D2A2, {20, 12, 40, 18}, 0xFFF3D0, 0x3A1D0B);
+         const auto bitmap = button->texture()->bitmapData();
+         for (const rt::Rect& side : {rt::Rect{0, 0, 80, 3}, {0, 37, 80, 3}, {0, 0, 3, 40}, {77, 0, 3, 40}})
+           bitmap->fillRect(side, 0xFF3A1D0B);
+         layout::knowLettering("rimmed\t80\t40\t出航\t#fff3d0\t0\t0\t80\t40\t#fff3d0\t#3a1d0b\n");
+       },
+       {"low contrast at BaseWin(probe):rimmed"}},
+      {"a medal's pale caption half on a dark plate of its own, over dark wood",
+       [](auto&, auto& win) {
+         makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
+         addMedalOnPlate(win, 0xFF3A1D0B, 40);
        },
        {}},
       // A caption on its picture's clear ground reads on what the screen shows beside its letters.
@@ -1355,9 +1400,10 @@ TEST_F(LayoutCheck, SeesAPlateThatFadesByCountingFramesAsPassingOverTheTextsBene
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
 }
 
-TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnThePickedFace) {
-  // A tab that a press disables once it is picked shows its picked face again: its caption is read there, as the
-  // player reads it, while on the disabled face it reads as out of use.
+TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnItsPickedOrUpFace) {
+  // A tab that a press disables once it is picked shows its picked face again, and one that code unselects after
+  // disabling it its up face: its caption is read there, as the player reads it, while on the disabled face it reads
+  // as out of use.
   const auto win = openWindow(screen->popCon);
   const auto face = [] { return Texture::fromBitmapData(rt::make<rt::Bitmap>(120, 40, false, kParchment)); };
   const auto tab = rt::make<ToggleButton>(TextureList{face(), face(), face()});
@@ -1368,8 +1414,52 @@ TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnThePick
   win->addChild(tab);
   tab->setDisabled(true);
   EXPECT_THAT(found(), testing::IsEmpty()) << "the disabled face";
+  tab->unselect();
+  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab"))) << "up";
   tab->select();
-  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab")));
+  EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):tab"))) << "picked";
+}
+
+TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
+  // A claim button disabled once its reward is taken says so in its caption, as "已领取": the player reads it in the
+  // caption's own colour on the greyed face, and a caption drawn into the face on the up face that a button with no
+  // greyed face of its own keeps.
+  const auto face = [](std::uint32_t color) {
+    return Texture::fromBitmapData(rt::make<rt::Bitmap>(80, 40, false, 0xFF000000 | color));
+  };
+  const struct {
+    const char* what;
+    std::function<rt::Ref<Button>(const rt::Ref<BaseWin>&)> make;
+  } cases[] = {
+      {"its own caption, pale on the greyed face",
+       [&](const rt::Ref<BaseWin>& win) {
+         const auto claim = rt::make<Button>(
+             TextureList{face(0x5A2A0C), face(0x6A3A1C), face(0x4A1A00), face(0xB0B0B0)}, "已领取", win, 20, 20);
+         claim->setStateList({"0", "1", "2", "3"});
+         claim->setTextFormat(rt::TextFormat{.size = 14, .color = 0xE8D7AE});
+         return claim;
+       }},
+      {"a pale caption drawn into the up face that it keeps",
+       [&](const rt::Ref<BaseWin>& win) {
+         const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+         win->removeChild(drawn);
+         const auto claim =
+             rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture()}, "", win, 20, 20);
+         claim->setStateList({"0", "1", "2"});
+         claim->setKey("button");
+         return claim;
+       }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    const auto win = openWindow(screen->popCon);
+    const auto claim = row.make(win);
+    claim->setName("claim");
+    claim->setDisabled(true);
+    frames(1);
+    EXPECT_THAT(found(), testing::ElementsAre(testing::StartsWith("low contrast at BaseWin(probe):claim")));
+    win->parent()->removeChild(win);
+  }
 }
 
 TEST_F(LayoutCheck, ReadsATextDrawnOverAPlateThatSlidesByCountingFrames) {
@@ -1383,6 +1473,28 @@ TEST_F(LayoutCheck, ReadsATextDrawnOverAPlateThatSlidesByCountingFrames) {
   frames(3);
   EXPECT_FALSE(layout::windowsAtRest());
   EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):name"));
+}
+
+TEST_F(LayoutCheck, ReadsATextThatFadesWithItsPageByCountingFramesOnceThePageStands) {
+  // A page of dark wood that a window fades out a step on each frame, with no tween, and a pale name on it that fades
+  // with it: the player sees both in passing, and the name is read where the page stands faint.
+  const auto win = openWindow(screen->popCon);
+  const auto page = rt::make<Graph>();
+  page->setName("page");
+  win->addChild(page);
+  makeBlock(page, {0, 0, 400, 300}, 0x2A1A0C);
+  addText(page, "name", "第一关", {10, 250, 200, 30}, 0xF0E0C0);
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the page shown whole";
+  page->setAlpha(0.45);
+  win->on(rt::EnterFrame, {page.get(), [faded = page.get()] {
+                             if (faded->alpha() > 0.41) faded->setAlpha(faded->alpha() - 0.01);
+                           }});
+  frames(2);
+  EXPECT_FALSE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::IsEmpty()) << "the page fading";
+  frames(6);
+  EXPECT_TRUE(layout::windowsAtRest());
+  EXPECT_THAT(found(), testing::ElementsAre("low contrast at BaseWin(probe):page.name")) << "the page standing faint";
 }
 
 TEST_F(LayoutCheck, FailsTheTestOnAFindingThatNoListHolds) {
