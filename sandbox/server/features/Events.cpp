@@ -466,8 +466,10 @@ void sendIslandRanking(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 4);
   // The player's own guild leads. Each guild has a quality of the colour table, so that no name is left in the
   // table's black on the war's dark plates.
-  const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
-  const std::string names[] = {"海狼帮", guildName(88), markedOr(player, "<i>斜体</i>", "怒涛会"), guildName(7)};
+  const GuildNamed own = ownGuild(player);
+  const int ids[] = {own.id, kChallengers, 62, 7};
+  const std::string names[] = {own.name, guildName(kChallengers), markedOr(player, "<i>斜体</i>", "怒涛会"),
+                               guildName(7)};
   // The own guild flies its members' faction, as the guild battle's ranking shows it; the others one each.
   const int ownPoints = kOwnGuildPoints + player.state<EventPlay>().islandPoints;
   const int ownFaction = player.state<Character>().faction;
