@@ -911,6 +911,17 @@ TEST_P(TimedEventJourney, TheBlowThatTakesTheIslandsBossTakesTheIslandForThePlay
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("进入岛屿争夺战失败！");
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
+  // The guild's island tab names the guild as the island's holder, taken from the one that held it.
+  waitForTheMap();
+  clickInMainBar(player, isTouch(), "guildSp.guild");
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  player.wait(500ms);
+  player.click("joinguild.labenButten.islandFight");
+  player.waitForRequest(10272);
+  player.waitUntil("the holder", [&] { return player.textOf("joinguild.islandStrive.mapView.occupy") == "海狼帮"; });
+  EXPECT_EQ(player.textOf("joinguild.islandStrive.mapView.winerName"), "攻方胜");
+  EXPECT_EQ(player.textOf("joinguild.islandStrive.mapView.guildName"), sandbox::guildName(88));
+  screenshot("guild-island-taken");
 }
 
 /// The war's countdown running out gives the defenders the win: the war ends for everyone at the time that it told,
