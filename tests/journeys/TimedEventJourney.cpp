@@ -925,27 +925,36 @@ TEST_P(TimedEventJourney, TheBlowThatTakesTheIslandsBossTakesTheIslandForThePlay
 }
 
 /// The war's countdown running out gives the defenders the win: the war ends for everyone at the time that it told,
-/// and the island stays with its holder.
+/// and the island stays with its holder. The player's guild is one that he founded, which leads the guilds' ranking
+/// under its own name.
 TEST_P(TimedEventJourney, TheIslandWarsCountdownRunningOutGivesTheDefendersTheWin) {
-  joinTheGuildWithTheWarOpen();
-  server.prepare([](Player& p) { p.state<sandbox::EventPlay>().islandWarMs = 40'000; });
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.guildId = 5000;
+    character.guildName = "Wolves";
+    p.state<sandbox::Events>().islandWar = true;
+    p.state<sandbox::EventPlay>().islandWarMs = 40'000;
+  });
   player.logIn(GetParam());
   heard->listen({"System_Chat", "msg20240"});
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
+  player.waitForText("Wolves");
+  EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
   waitForTheMap();
   const std::int64_t end = play().islandEndsAt;
   ASSERT_GT(end, 0);
   player.waitUntilGone("bossWin.collTime.getOut", 60s);
   EXPECT_GE(server.player().nowMs(), end);
   const std::string holder = sandbox::guildName(88);
-  EXPECT_EQ(rt::toText(heard->last("System_Chat")),
+  EXPECT_EQ(lastHeard("System_Chat", "夺岛战结果"),
             "<font color='#ff9900'>【活动】今日夺岛战结果：守方胜利<br></br></font><font color='#ffea00'>" + holder +
                 "</font>成功占领岛屿，请再接再厉！</font>");
   const auto& island = server.player().state<sandbox::IslandHold>();
   EXPECT_EQ(island.guild, 88);
   EXPECT_EQ(island.result, 2);
-  EXPECT_EQ(island.lastTurnName, "海狼帮");
+  EXPECT_EQ(island.lastTurn, 5000);
+  EXPECT_EQ(island.lastTurnName, "Wolves");
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("进入岛屿争夺战失败！");
 }
