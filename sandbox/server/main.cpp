@@ -31,7 +31,8 @@ Serves until it is interrupted, or runs the client with --package and --storage 
                   promotion run, the mission chain is under way, its tracker at the screen's right edge, and the
                   veteran's next stage fight is lost, the guide's tips following it (a new captain wins his)
 With KESRA_SANDBOX_EVENTS=open in its environment the timed events are open at every login, to be played by hand,
-and the login streak and the second recharge ranking run.
+and the login streak and the second recharge ranking run. Each event ends as a server ends it, and a guild that
+took the island defends it at the next login.
 )";
 
 /// The options that come before the client, each the name of an event that is announced to every player as it logs

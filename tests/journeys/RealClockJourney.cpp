@@ -43,6 +43,7 @@
 #include "sandbox/server/features/Quiz.h"
 #include "sandbox/server/features/SignIn.h"
 #include "sandbox/server/features/Tasks.h"
+#include "sandbox/server/features/TimedEvents.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -1084,6 +1085,28 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
   screenshot("real-island-war");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
+}
+
+/// On the wall clock the island war runs to the end of its countdown, and then closes for everyone with the
+/// defenders' win.
+TEST_P(RealClockJourney, TheIslandWarEndsWhenItsCountdownRunsOut) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Events>().islandWar = true;
+    p.state<sandbox::EventPlay>().islandWarMs = 20'000;
+  });
+  player.logIn(GetParam());
+  const auto heard = rt::make<Overheard>();
+  heard->listen({"System_Chat"});
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitFor("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut", 40s);
+  player.waitUntil("the war's result in the chat", [&] {
+    for (const rt::Value& line : heard->bodies("System_Chat")) {
+      if (rt::toText(line).find("今日夺岛战结果：守方胜利") != std::string::npos) return true;
+    }
+    return false;
+  });
+  EXPECT_FALSE(server.player().state<sandbox::Events>().islandWar);
 }
 
 /// The guild's browser and, for a chief, the guild home and its warehouse, whose icons come when they come.

@@ -22,8 +22,10 @@
 #include "engine/display/StateImage.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
+#include "modules/fight/model/FightMsgAndDataProxy.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
+#include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/FightContainer.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/FighterDisplayer.h"
@@ -121,6 +123,15 @@ class TimedEventJourney : public BothBuildsJourney {
 
   sandbox::EventPlay& play() { return server.player().state<sandbox::EventPlay>(); }
 
+  /// The text of the last notification of that name heard that holds `piece`, or nothing.
+  std::string lastHeard(std::string_view name, std::string_view piece) {
+    std::string text;
+    for (const rt::Value& body : heard->bodies(name)) {
+      if (const std::string said = rt::toText(body); said.find(piece) != std::string::npos) text = said;
+    }
+    return text;
+  }
+
   /// The scene's transition into the event's map holds the input meanwhile.
   void waitForTheMap() { player.wait(4s); }
 
@@ -161,21 +172,68 @@ class TimedEventJourney : public BothBuildsJourney {
   /// Whether one of the island's buff icons shows over the fight.
   bool anIconShows() { return player.sees("leftIcon") || player.sees("rightIcon"); }
 
-  /// Into the island war as an attacker, and right, a step at a time, until the band stops the player and the list
-  /// of defenders comes.
-  void walkToTheBand(rt::Size size) {
+  /// Into the island war, and towards the middle, a step at a time, until the band stops the player and the list of
+  /// those to attack comes, `first` at its head: an attacker walks right, a defender left.
+  void walkToTheBand(rt::Size size, std::string_view first = "守岛人甲") {
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
     player.waitForText("岛屿争夺战");
-    player.waitForText("海狼帮");
+    // Only an attacker sees the guilds' ranking.
+    const bool attacker = fight::islandWarSide().isAttack;
+    if (attacker) player.waitForText("海狼帮");
     waitForTheMap();
     const int entries = server.countReceived(10235);
     for (int step = 0; step < 8 && server.countReceived(10235) == entries; ++step) {
-      // Right of the player, short of the rankings.
-      player.clickAt({std::min(size.width * 5 / 8, size.width - 360), size.height * 2 / 3});
+      // Towards the middle, short of the rankings.
+      const double x = attacker ? std::min(size.width * 5 / 8, size.width - 360) : std::max(size.width * 3 / 8, 360.0);
+      player.clickAt({x, size.height * 2 / 3});
       player.wait(2s);
     }
     ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
-    player.waitForText("守岛人甲");
+    player.waitForText(first);
+  }
+
+  /// The player's guild, the sandbox's own, holds the island from its last war: it defends this one.
+  void holdTheIsland() {
+    server.prepare([](Player& p) {
+      auto& island = p.state<sandbox::IslandHold>();
+      island.lastTurn = std::exchange(island.guild, sandbox::GuildWorld::kOwnGuild);
+      island.lastTurnName = std::exchange(island.name, "海狼帮");
+    });
+  }
+
+  /// In the guild of the sandbox, with the island war open.
+  void joinTheGuildWithTheWarOpen() {
+    server.prepare([](Player& p) {
+      auto& character = p.state<sandbox::Character>();
+      character.guildId = sandbox::GuildWorld::kOwnGuild;
+      character.guildName = "海狼帮";
+      p.state<sandbox::Events>().islandWar = true;
+    });
+  }
+
+  /// The fight that has come is against that player's own side, under his name, and not against a monster group.
+  void expectTheFightAgainst(int id, std::string_view name, int level, int quality) {
+    const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+    player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
+    const auto side = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
+    EXPECT_EQ(side->m_CharID, id);
+    EXPECT_EQ(side->m_CharName, name);
+    ASSERT_FALSE(side->m_FighterList.empty());
+    for (const auto& fighter : side->m_FighterList) {
+      EXPECT_EQ(fighter.m_Level, level) << fighter.m_PartnerID;
+      EXPECT_EQ(fighter.m_Quality, quality) << fighter.m_PartnerID;
+      EXPECT_EQ(fighter.m_monsterID, 0) << "a player's partner, not a monster";
+    }
+  }
+
+  /// Beats the first player of the list to attack, in a fight that the player wins.
+  void beatTheFirstOfTheList() {
+    const int lists = server.countReceived(10236);
+    player.click("fightMember.choiceList.everyChoice.0.daojian");
+    player.waitForRequest(10237);
+    fightToItsEnd();
+    player.waitUntil("the list again", [&] { return server.countReceived(10236) > lists; });
+    player.wait(1s);
   }
 
   void enterWorldBoss() {
@@ -551,11 +609,27 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   EXPECT_TRUE(player.sees("bossWin.collTime.getOut")) << "still at the boss";
   waitForTheMap();
 
-  // The blow that takes its last HP wins the fight, and the player goes home.
+  // The blow that takes its last HP wins the fight, and the player goes home: the boss has ended, and everyone hears
+  // who killed it and the three best with their shares and rewards.
   play().bossHp = 2'000;
   touchAMonster();
   fightToItsEnd();
   player.waitUntilGone("bossWin.collTime.getOut");
+  player.waitUntil("the kill told", [&] { return !lastHeard("BroadCastNoteShow", "最后一击").empty(); });
+  const std::string killer = role()->roleName();
+  EXPECT_THAT(lastHeard("BroadCastNoteShow", "最后一击"),
+              testing::AllOf(HasSubstr("强悍！"), HasSubstr(killer), HasSubstr("给予深渊海怪最后一击，获得")));
+  EXPECT_THAT(lastHeard("System_Chat", "击杀了"),
+              testing::AllOf(HasSubstr("【活动】奇迹！"), HasSubstr("击杀了深渊海怪获得"),
+                             HasSubstr("本次战斗伤害输出前3名：<br></br>第一名："), HasSubstr("伤害12.35%。获得"),
+                             HasSubstr("第二名："), HasSubstr("伤害11.20%。获得"), HasSubstr("第三名：")));
+  EXPECT_EQ(play().bossHp, 0);
+  // The boss is gone: the state says so, and entering is refused.
+  EXPECT_EQ(server.player().state<sandbox::Events>().worldBoss, sandbox::Events::kClosed);
+  rt::sendNotification(MainType::SHOW, int{1}, MainType::ACTIVITY);
+  player.waitForRequest(10178);
+  player.wait(1s);
+  EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
 }
 
 TEST_P(TimedEventJourney, ARefusedBossFightShowsWhy) {
@@ -611,15 +685,20 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
     EXPECT_TRUE(rt::stage()->pointerTargetAt(fold->globalBounds().center())->isWithin(*fold));
   }
   screenshot("event-guild-boss");
-  server.push(30230, Body()
-                         .u32(Player::kSerial, 42, 50'000, 0, 1)
-                         .u32(200001, 1001)
-                         .sized(Body().text("海风"))
-                         .u32(40, 1, 5, 0, 1, 0, 0)
-                         .sized(Body().text("巨钳蟹王"))
-                         .u32(0));
+  // The blow that takes the boss's last HP kills it: the guild hears who did, and the boss is gone from the guild.
+  play().guildBossHp = 2'000;
+  const int broadcasts = int(heard->count("BroadCastNoteShow")), guildStates = server.countReceived(10261);
+  touchAMonster();
+  fightToItsEnd();
   player.waitUntilGone("bossWin.collTime.getOut");
-  EXPECT_THAT(rt::toText(heard->last("System_Chat")), HasSubstr("成功击杀了巨钳蟹王"));
+  player.waitUntil("the kill told", [&] { return int(heard->count("BroadCastNoteShow")) > broadcasts; });
+  const std::string killer = role()->roleName();
+  EXPECT_THAT(lastHeard("System_Chat", "击杀了"),
+              testing::AllOf(HasSubstr("【活动】"), HasSubstr(killer), HasSubstr("成功击杀了巨钳蟹王,获得")));
+  EXPECT_THAT(lastHeard("BroadCastNoteShow", "最后一击"),
+              testing::AllOf(HasSubstr(killer), HasSubstr("给予巨钳蟹王最后一击，获得")));
+  player.waitUntil("the guild's state after the kill", [&] { return server.countReceived(10261) > guildStates; });
+  EXPECT_FALSE(server.player().state<sandbox::Events>().guildBoss);
 }
 
 TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
@@ -641,7 +720,19 @@ TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
   player.waitUntil("the beaten monster gone", [&] { return monsters() == 1u; });
   // Its HP goes to the player's damage.
   player.waitUntil("the new damage", [&] { return !player.seesText("你对BOSS造成的伤害6200"); });
-  EXPECT_TRUE(player.seesText("你对BOSS造成的伤害6380") || player.seesText("你对BOSS造成的伤害6620"));
+  // The sailor's crab falls with it.
+  EXPECT_TRUE(player.seesText("你对BOSS造成的伤害6380") || player.seesText("你对BOSS造成的伤害6920"));
+
+  // The last monster beaten ends the siege: it closes, and everyone hears the three best with their rewards.
+  waitForTheMap();
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntilGone("bossWin.collTime.getOut");
+  EXPECT_THAT(
+      lastHeard("System_Chat", "焚城令"),
+      testing::AllOf(HasSubstr("【活动】本次焚城令伤害输出前3名：<br></br>第一名："), HasSubstr("伤害12345。获得"),
+                     HasSubstr(role()->roleName()), HasSubstr("伤害7100。获得"), HasSubstr("第三名：")));
+  EXPECT_EQ(server.player().state<sandbox::Events>().siege, sandbox::Events::kClosed);
 }
 
 TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
@@ -779,6 +870,114 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");
   EXPECT_GE(heard->count("msg20240"), 2u);
+}
+
+/// Past both defenders the island's boss stands alone; the blow that takes its last HP takes the island: the war ends
+/// for everyone with the attackers' win, the player's guild holds the island, and the war is closed to those who ask.
+TEST_P(TimedEventJourney, TheBlowThatTakesTheIslandsBossTakesTheIslandForThePlayersGuild) {
+  constexpr rt::Size kScreen{960, 640};
+  joinTheGuildWithTheWarOpen();
+  server.prepare([](Player& p) { p.state<sandbox::EventPlay>().islandBossHp = 50'000; });
+  player.logIn(GetParam(), kScreen);
+  heard->listen({FightNote::PLAYBACK_END, MainType::HIDE, "System_Chat", "BroadCastNoteShow", "msg20240"});
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen));
+  // The defender is another player, fought as his own side.
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  expectTheFightAgainst(300001, "守岛人甲", 38, 4);
+  fightToItsEnd();
+  player.waitUntil("the second defender at the head of the list",
+                   [&] { return player.textOf("fightMember.choiceList.everyChoice.0.textsw") == "守岛人乙"; });
+  beatTheFirstOfTheList();
+  player.waitFor("fightMember.bossBattle.swAttack");
+  player.waitForText("50000/200000");
+  player.click("fightMember.bossBattle.swAttack");
+  player.waitForRequest(10237);
+  EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, testing::_, 0));
+  fightToItsEnd();
+  player.waitUntilGone("bossWin.collTime.getOut");
+  player.waitUntil("the war's result", [&] { return !lastHeard("System_Chat", "夺岛战结果").empty(); });
+  EXPECT_EQ(lastHeard("System_Chat", "夺岛战结果"),
+            "<font color='#ff9900'>【活动】今日夺岛战结果：攻方胜利<br></br></font><font color='#ffea00'>海狼帮</font>"
+            "成功占领岛屿，请再接再厉！</font>");
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("岛上飘起了海狼帮的旗帜"));
+  EXPECT_EQ(role()->islandsWarState, 0);
+  const auto& island = server.player().state<sandbox::IslandHold>();
+  EXPECT_EQ(island.guild, sandbox::GuildWorld::kOwnGuild);
+  EXPECT_EQ(island.name, "海狼帮");
+  EXPECT_EQ(island.result, 1);
+  EXPECT_EQ(island.lastTurn, 88);
+  // The war is closed: entering is refused as a closed war's is.
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("进入岛屿争夺战失败！");
+  EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
+  // The guild's island tab names the guild as the island's holder, taken from the one that held it.
+  waitForTheMap();
+  clickInMainBar(player, isTouch(), "guildSp.guild");
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  player.wait(500ms);
+  player.click("joinguild.labenButten.islandFight");
+  player.waitForRequest(10272);
+  player.waitUntil("the holder", [&] { return player.textOf("joinguild.islandStrive.mapView.occupy") == "海狼帮"; });
+  EXPECT_EQ(player.textOf("joinguild.islandStrive.mapView.winerName"), "攻方胜");
+  EXPECT_EQ(player.textOf("joinguild.islandStrive.mapView.guildName"), sandbox::guildName(88));
+  screenshot("guild-island-taken");
+}
+
+/// The war's countdown running out gives the defenders the win: the war ends for everyone at the time that it told,
+/// and the island stays with its holder. The player's guild is one that he founded, which leads the guilds' ranking
+/// under its own name.
+TEST_P(TimedEventJourney, TheIslandWarsCountdownRunningOutGivesTheDefendersTheWin) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.guildId = 5000;
+    character.guildName = "Wolves";
+    p.state<sandbox::Events>().islandWar = true;
+    p.state<sandbox::EventPlay>().islandWarMs = 40'000;
+  });
+  player.logIn(GetParam());
+  heard->listen({"System_Chat", "msg20240"});
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  player.waitForText("Wolves");
+  EXPECT_EQ(player.textOf("shipscornk.maxView.fightNumber"), "1") << "the own guild leads the ranking";
+  waitForTheMap();
+  const std::int64_t end = play().islandEndsAt;
+  ASSERT_GT(end, 0);
+  player.waitUntilGone("bossWin.collTime.getOut", 60s);
+  EXPECT_GE(server.player().nowMs(), end);
+  const std::string holder = sandbox::guildName(88);
+  EXPECT_EQ(lastHeard("System_Chat", "夺岛战结果"),
+            "<font color='#ff9900'>【活动】今日夺岛战结果：守方胜利<br></br></font><font color='#ffea00'>" + holder +
+                "</font>成功占领岛屿，请再接再厉！</font>");
+  const auto& island = server.player().state<sandbox::IslandHold>();
+  EXPECT_EQ(island.guild, 88);
+  EXPECT_EQ(island.result, 2);
+  EXPECT_EQ(island.lastTurn, 5000);
+  EXPECT_EQ(island.lastTurnName, "Wolves");
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("进入岛屿争夺战失败！");
+}
+
+/// The guild that holds the island defends it: its member enters on the defending side, and the list to attack holds
+/// the challenging guild's players, each fought as his own side.
+TEST_P(TimedEventJourney, TheGuildThatHoldsTheIslandDefendsItAgainstTheChallengersPlayers) {
+  constexpr rt::Size kScreen{960, 640};
+  joinTheGuildWithTheWarOpen();
+  holdTheIsland();
+  player.logIn(GetParam(), kScreen);
+  heard->listen({FightNote::PLAYBACK_END});
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand(kScreen, "怒涛阿洛"));
+  EXPECT_FALSE(fight::islandWarSide().isAttack);
+  EXPECT_EQ(player.textOf("fightMember.choiceList.everyChoice.1.textsw"), "赤帆薇拉");
+  screenshot("event-island-defending");
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  player.waitForRequest(10237);
+  EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, testing::_, 300101));
+  expectTheFightAgainst(300101, "怒涛阿洛", 36, 3);
+  fightToItsEnd();
+  player.waitUntil("the beaten attacker to leave the list",
+                   [&] { return player.textOf("fightMember.choiceList.everyChoice.0.textsw") == "赤帆薇拉"; });
 }
 
 /// An island fight whose record turns out bad is refused as the server refuses one: the fight closes and the player

@@ -9,7 +9,6 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
-#include "sandbox/server/features/Power.h"
 
 namespace sandbox {
 namespace {
@@ -204,24 +203,10 @@ void pay(Player& player, Request& request, int price) {
   request.reply(Player::head().u32(1).append(money(player)));
 }
 
-/// The partners who sail beside a challenger's captain, the first four that are not his captain's look.
-constexpr int kCrewPool[] = {1101, 1102, 1104, 1105, 1106, 1107};
-/// Where the five stand: the front, two in the centre and two at the back.
-constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
-
-/// The challenger as his card shows him: his name, his captain's look at his level and colour, four partners of his
-/// level, and the power that their rows give them.
+/// The challenger as his card shows him.
 Team challengerSide(Player& player, const Rival& r) {
-  Team side{.characterId = r.id, .name = nameOf(player, r), .vipLevel = 3};
-  std::vector<int> crew{r.look};
-  for (const int partner : kCrewPool) {
-    if (crew.size() < std::size(kCrewPlaces) && partner != r.look) crew.push_back(partner);
-  }
-  for (std::size_t i = 0; i < crew.size(); ++i) {
-    side.fighters.push_back(crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], r.level, r.quality));
-    side.power += partnerPower(player, {.templateId = crew[i], .level = r.level, .quality = r.quality});
-  }
-  return side;
+  return captainSide(player,
+                     {.id = r.id, .name = nameOf(player, r), .look = r.look, .level = r.level, .quality = r.quality});
 }
 
 /// A challenge is fought against the challenger's own side (another captain's, for someone off the ladder); the

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +25,29 @@ bool eventsOpenByHand() {
 
 namespace {
 
+/// The island as the last war of the sandbox played by hand left it, for the next login.
+std::optional<IslandHold>& heldByHand() {
+  static std::optional<IslandHold> held;
+  return held;
+}
+
+/// The guild that has tried to take the island from the player's guild.
+constexpr int kChallengers = 88;
+
+}  // namespace
+
+IslandHold::IslandHold(Player&)
+    : guild(kChallengers),
+      name(guildName(kChallengers)),
+      lastTurn(GuildWorld::kOwnGuild),
+      lastTurnName(guildName(GuildWorld::kOwnGuild)) {
+  if (eventsOpenByHand() && heldByHand()) *this = *heldByHand();
+}
+
+namespace {
+
+/// Each boss's own id, and its look, level and HP.
+constexpr int kWorldBoss = 9001, kGuildBoss = 9002;
 constexpr int kBossPartner = 1203, kBossLevel = 30, kBossHp = 100'000;
 constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'000;
 /// The line-ups of the two boss fights: the boss alone.
@@ -30,28 +55,49 @@ constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102;
 constexpr std::int64_t kHourMs = 3'600'000;
 
 /// The siege's one wave: three monsters, the first already hurt. The client's tables draw the last two, a sailor and
-/// its crab, as one group, but on the large screen each alone.
+/// its crab, as one group, but on the large screen each alone: the crab falls with its sailor, or alone.
 struct SiegeMonster {
   int id, row, level, hp, hpLeft;
+  int escort = 0;  ///< The monster that falls with this one.
 };
-constexpr SiegeMonster kSiegeWave[] = {{11, 1, 5, 300, 180}, {12, 2, 6, 420, 420}, {13, 3, 4, 300, 300}};
+constexpr SiegeMonster kSiegeWave[] = {{11, 1, 5, 300, 180}, {12, 2, 6, 420, 420, 13}, {13, 3, 4, 300, 300}};
 
-Body summary(int id, std::string_view name, int quality, int faction, int level = 40) {
-  return Body().u32(id, 1001).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
+Body summary(int id, std::string_view name, int quality, int faction, int level = 40, int figure = 1001) {
+  return Body().u32(id, figure).sized(Body().text(name)).u32(level, 1, quality, 0, faction, 0, 0);
+}
+
+Body ownSummary(Player& player) {
+  const Character& me = player.state<Character>();
+  return summary(Player::kCharacterId, me.name, 3, me.faction);
 }
 
 /// The damage ranking, best first, with the player's own damage in the second row, under the player's own name and
-/// faction.
-Body ranking(Player& player, int ownDamage) {
-  const Character& me = player.state<Character>();
-  return Body()
-      .u32(3)
-      .append(summary(200001, "海风", 5, 1))
-      .u32(12'345)
-      .append(summary(Player::kCharacterId, me.name, 3, me.faction))
-      .u32(ownDamage)
-      .append(summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0))
-      .u32(1'000);
+/// faction. An event's end gives each entry its rewards, one list each.
+Body ranking(Player& player, int ownDamage, std::span<const Body> rewards = {}) {
+  const Body entries[] = {summary(200001, "海风", 5, 1), ownSummary(player),
+                          summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0)};
+  const int damage[] = {12'345, ownDamage, 1'000};
+  Body list = Body().u32(std::size(entries));
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    list.append(entries[i]).u32(damage[i]);
+    if (i < rewards.size()) list.append(rewards[i]);
+  }
+  return list;
+}
+
+/// A list of rewards: silver, and the chest of that many where there is one.
+Body rewards(int silver, int chests = 0) {
+  constexpr int kSilver = 1, kItem = 8, kChest = 2101;
+  Body list = Body().u32(chests > 0 ? 2 : 1).u32(kSilver, 1, silver);
+  return chests > 0 ? list.u32(kItem, 3, kChest, 0, chests) : list;
+}
+
+/// What the ranks of an event's end bring, best first.
+const Body kRankRewards[] = {rewards(50'000, 3), rewards(30'000, 2), rewards(10'000, 1)};
+
+/// The boss's name as its row of the event monsters gives it, by the boss's own id.
+Body bossName(const Player& player, int boss) {
+  return Body().sized(Body().text(player.sheet("MonsterSystem_EventMonsterTemp").row(boss).text("monster_name")));
 }
 
 void enterWorldBoss(Player& player, Request& request) {
@@ -64,7 +110,7 @@ void worldBossState(Player& player, Request& request) {
   request.reply(Body()
                     .u32(Player::kSerial, 1)
                     .u64(player.nowMs() + kHourMs)
-                    .u32(9001, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
+                    .u32(kWorldBoss, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
                     .append(ranking(player, player.state<EventPlay>().bossDamage)));
 }
 
@@ -101,11 +147,11 @@ void enterGuildBoss(Player& player, Request& request) {
 
 void guildBossState(Player& player, Request& request) {
   if (!player.state<Events>().guildBoss) return request.reply(Player::head().u32(0));
-  request.reply(
-      Player::head()
-          .u32(1, 9002, kGuildBossPartner, kGuildBossLevel, kGuildBossHp, player.state<EventPlay>().guildBossHp, 2001)
-          .u64(player.nowMs() + kHourMs, 0)
-          .append(ranking(player, player.state<EventPlay>().guildBossDamage)));
+  request.reply(Player::head()
+                    .u32(1, kGuildBoss, kGuildBossPartner, kGuildBossLevel, kGuildBossHp,
+                         player.state<EventPlay>().guildBossHp, 2001)
+                    .u64(player.nowMs() + kHourMs, 0)
+                    .append(ranking(player, player.state<EventPlay>().guildBossDamage)));
 }
 
 void enterSiege(Player& player, Request& request) {
@@ -139,13 +185,61 @@ void ownSiege(Player& player, Request& request) {
       Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(play.siegeDamage, 0, 1, 1, 5'000));
 }
 
+struct GuildNamed {
+  int id;
+  std::string name;
+};
+
+/// The player's guild; the island's rankings count a player without one in the sandbox's own guild.
+GuildNamed ownGuild(Player& player) {
+  const Character& me = player.state<Character>();
+  if (me.guildId != 0) return {me.guildId, me.guildName};
+  return {GuildWorld::kOwnGuild, guildName(GuildWorld::kOwnGuild)};
+}
+
+/// A guild that holds the island defends it.
+bool defends(Player& player) { return ownGuild(player).id == player.state<IslandHold>().guild; }
+
+/// The war is over: the attackers have taken the island (result 1) or the defenders have held it to the end (2).
+/// Everyone hears who holds it now.
+void endIslandWar(Player& player, int result) {
+  Events& events = player.state<Events>();
+  if (!events.islandWar) return;
+  events.islandWar = false;
+  IslandHold& island = player.state<IslandHold>();
+  const GuildNamed attackers = defends(player) ? GuildNamed{kChallengers, guildName(kChallengers)} : ownGuild(player);
+  if (result == 1) {
+    island.lastTurn = std::exchange(island.guild, attackers.id);
+    island.lastTurnName = std::exchange(island.name, attackers.name);
+    island.defences = 0;
+  } else {
+    island.lastTurn = attackers.id;
+    island.lastTurnName = attackers.name;
+    ++island.defences;
+  }
+  island.result = result;
+  if (eventsOpenByHand()) heldByHand() = island;
+  player.push(30228, Body().u32(Player::kSerial, result).text(32, island.name));
+}
+
 void enterIsland(Player& player, Request& request) {
-  request.reply(Player::head().u32(player.state<Events>().islandWar ? 1 : 0));
+  const int side = !player.state<Events>().islandWar ? 0 : defends(player) ? 2 : 1;
+  request.reply(Player::head().u32(side));
+}
+
+/// The war's end as its countdown tells it, set when the war is first asked about; the defenders win when it comes.
+std::int64_t islandEnd(Player& player) {
+  EventPlay& play = player.state<EventPlay>();
+  if (play.islandEndsAt == 0) {
+    play.islandEndsAt = player.nowMs() + play.islandWarMs;
+    player.after(play.islandWarMs, [](Player& p) { endIslandWar(p, 2); });
+  }
+  return play.islandEndsAt;
 }
 
 void islandState(Player& player, Request& request) {
   const bool open = player.state<Events>().islandWar;
-  request.reply(Player::head().u32(open ? 1 : 0).u64(open ? player.nowMs() + kHourMs : 0).u32(0, 0));
+  request.reply(Player::head().u32(open ? 1 : 0).u64(open ? islandEnd(player) : 0).u32(0, 0));
 }
 
 void joinQueue(Player& player, Request& request) {
@@ -154,23 +248,32 @@ void joinQueue(Player& player, Request& request) {
   request.reply(Player::head().u32(1));
 }
 
-/// The players who defend the island, in the order of the queue to attack them.
-struct Defender {
+/// A player of the other side, as the list to attack shows him and as his side fights.
+struct Islander {
   int id;
   std::string_view name;
-  int quality, faction, level;
+  int quality, faction, level, look;
 };
-constexpr Defender kDefenders[] = {{300001, "守岛人甲", 4, 3, 38}, {300002, "守岛人乙", 2, 3, 41}};
+/// The players who defend the island against the player, and those of the challenging guild who attack it when the
+/// player's guild holds it, in the order of the queue to attack them.
+constexpr Islander kDefenders[] = {{300001, "守岛人甲", 4, 3, 38, 1001}, {300002, "守岛人乙", 2, 3, 41, 1001}};
+constexpr Islander kAttackers[] = {{300101, "怒涛阿洛", 3, 2, 36, 1003}, {300102, "赤帆薇拉", 5, 1, 44, 1006}};
+
+std::span<const Islander> otherSide(Player& player) {
+  if (defends(player)) return kAttackers;
+  return kDefenders;
+}
 /// What the player's guild mate and the player had won before this login; the player's guild leads the guilds.
 constexpr int kMatePoints = 900, kOwnPoints = 600, kOwnGuildPoints = 900;
 
-/// The defenders whom the player has not beaten yet, as a list of summaries.
-Body defendersLeft(const EventPlay& play) {
+/// The players of the other side whom the player has not beaten yet, as a list of summaries.
+Body opponentsLeft(Player& player) {
+  const EventPlay& play = player.state<EventPlay>();
   Body list;
   int count = 0;
-  for (const Defender& defender : kDefenders) {
-    if (play.islandBeaten.contains(defender.id)) continue;
-    list.append(summary(defender.id, defender.name, defender.quality, defender.faction, defender.level));
+  for (const Islander& other : otherSide(player)) {
+    if (play.islandBeaten.contains(other.id)) continue;
+    list.append(summary(other.id, other.name, other.quality, other.faction, other.level, other.look));
     ++count;
   }
   return Body().u32(count).append(list);
@@ -180,7 +283,7 @@ Body islandBoss(const EventPlay& play) { return Body().u32(9004, 1203, 35, 200'0
 
 void islandQueue(Player& player, Request& request) {
   const EventPlay& play = player.state<EventPlay>();
-  request.reply(Player::head().u32(1).append(defendersLeft(play)).append(islandBoss(play)));
+  request.reply(Player::head().u32(1).append(opponentsLeft(player)).append(islandBoss(play)));
 }
 
 // The island war's member ranking, best first: a guild mate, and the player under the character's own name.
@@ -204,22 +307,36 @@ void ownIsland(Player& player, Request& request) {
   request.reply(Player::head().u32(play.dead ? 2 : 1).u64(play.dead ? 45'000 : 0).u32(kOwnPoints + play.islandPoints));
 }
 
-/// An island fight's end: a defender beaten leaves the queue, a blow won on the boss comes off its HP, and the fight
-/// brings the points that the war's settings give for a win or a loss. The opponent's id, 0 for the boss, is the
-/// last word of the fight's start.
-void endIslandFight(Player& player, Request& request, bool won) {
+/// The opponent of an island fight, the last word of the fight's start: a player of the other side, fought as his
+/// own side, or 0 for the island's boss.
+Team islandFoes(Player& player, int opponent) {
+  for (const Islander& other : otherSide(player)) {
+    if (other.id != opponent) continue;
+    return captainSide(player, {.id = other.id,
+                                .name = std::string(other.name),
+                                .look = other.look,
+                                .level = other.level,
+                                .quality = other.quality});
+  }
+  return monsterTeam(player, 6002);
+}
+
+/// An island fight's end: a player beaten leaves the queue, a blow won on the boss comes off its HP, and the fight
+/// brings the points that the war's settings give for a win or a loss. The blow that takes the boss's last HP takes
+/// the island: then it answers true.
+bool endIslandFight(Player& player, int opponent, bool won) {
   constexpr int kBlowOnTheBoss = 50'000;
-  request.skip(request.remaining() - 4);
-  const int opponent = request.u32();
   EventPlay& play = player.state<EventPlay>();
   const Row& settings = player.sheet("UnionSystem_IslandFightConfig").row(1);
   play.islandPoints += settings.number(won ? "Win_Point" : "Lose_Point");
-  if (!won) return;
-  if (opponent == 0) {
-    play.islandBossHp = std::max(0, play.islandBossHp - kBlowOnTheBoss);
-  } else {
+  if (!won) return false;
+  if (opponent != 0) {
     play.islandBeaten.insert(opponent);
+    return false;
   }
+  if (play.islandBossHp == 0) return false;
+  play.islandBossHp = std::max(0, play.islandBossHp - kBlowOnTheBoss);
+  return play.islandBossHp == 0;
 }
 
 /// A boss outlasts a fight: the player deals one blow, which comes off the boss's HP and goes to the player's damage.
@@ -242,37 +359,95 @@ FightRecord bossFight(Player& player, int mode, int monsters) {
   return fight;
 }
 
-/// The siege's monster that the fight's start named, last in the request, leaves the wave.
-void beatSiegeMonster(EventPlay& play, Request& request) {
-  request.skip(request.remaining() - 4);
-  const int id = request.u32();
+/// The siege's monster that the fight's start named leaves the wave; the last one of it beaten ends the siege.
+bool beatSiegeMonster(EventPlay& play, int id) {
+  const std::size_t before = play.siegeBeaten.size();
   for (const SiegeMonster& monster : kSiegeWave) {
     if (monster.id != id || play.siegeBeaten.contains(id)) continue;
     play.siegeBeaten.insert(id);
     play.siegeDamage += monster.hpLeft;
+    if (monster.escort != 0) beatSiegeMonster(play, monster.escort);
   }
+  return play.siegeBeaten.size() > before && play.siegeBeaten.size() == std::size(kSiegeWave);
+}
+
+/// The world boss has fallen to the player's last blow: everyone hears the ranking, the killer and what each won,
+/// and the boss is gone.
+void endWorldBoss(Player& player) {
+  Events& events = player.state<Events>();
+  events.worldBoss = Events::kClosed;
+  const EventPlay& play = player.state<EventPlay>();
+  player.push(30231, Body()
+                         .u32(Player::kSerial, kBossHp)
+                         .append(ranking(player, play.bossDamage, kRankRewards))
+                         .u32(1)
+                         .append(ownSummary(player))
+                         .append(bossName(player, kWorldBoss))
+                         .append(rewards(20'000, 1)));
+  player.push(30040, Body().u32(0, Events::kClosed));
+}
+
+/// The guild boss has fallen to the player's last blow: the guild hears its ranking and the killer's reward, and the
+/// boss is gone from the guild.
+void endGuildBoss(Player& player) {
+  player.state<Events>().guildBoss = false;
+  player.state<GuildWorld>().bossState = 0;
+  const EventPlay& play = player.state<EventPlay>();
+  player.push(30230, Body()
+                         .u32(Player::kSerial, player.state<Character>().guildId, kGuildBossHp)
+                         .append(ranking(player, play.guildBossDamage))
+                         .u32(1)
+                         .append(ownSummary(player))
+                         .append(bossName(player, kGuildBoss))
+                         .append(rewards(10'000, 1)));
+}
+
+/// The siege's last monster is beaten: everyone hears the ranking and what each won, and the siege is over.
+void endSiege(Player& player) {
+  player.state<Events>().siege = Events::kClosed;
+  int total = 0;
+  for (const SiegeMonster& monster : kSiegeWave) total += monster.hp;
+  player.push(
+      30232,
+      Body().u32(Player::kSerial, total).append(ranking(player, player.state<EventPlay>().siegeDamage, kRankRewards)));
+  player.push(30043, Body().u32(0, Events::kClosed));
 }
 
 /// A fight of the event: won or lost as the journey arranged, or refused with `refusal` when it is above 0.
 void eventFight(Player& player, Request& request, int refusalId, int mode, int monsters) {
   EventPlay& play = player.state<EventPlay>();
   if (play.refusal > 0) {
-    const Body refusal = refusalId == 20237   ? Player::head().u32(0).append(defendersLeft(play))
+    const Body refusal = refusalId == 20237   ? Player::head().u32(0).append(opponentsLeft(player))
                          : refusalId == 20204 ? Player::head().u32(11, play.refusal)
                                               : Player::head().u32(play.refusal);
     return request.reply(refusalId, refusal);
   }
-  FightRecord fight = play.loseNext ? loss(player, monsterTeam(player, monsters))
-                      : mode == EventPlay::kBossMode || mode == EventPlay::kGuildBossMode
-                          ? bossFight(player, mode, monsters)
-                          : shortWin(player, monsterTeam(player, monsters));
-  if (mode == EventPlay::kSiegeMode && fight.attackersWon()) beatSiegeMonster(play, request);
-  if (mode == EventPlay::kIslandMode) endIslandFight(player, request, fight.attackersWon());
+  // The siege's monster or the island's opponent (0 for its boss) is the last word of the fight's start.
+  int opponent = 0;
+  if (request.remaining() >= 4) {
+    request.skip(request.remaining() - 4);
+    opponent = request.u32();
+  }
+  const bool bossMode = mode == EventPlay::kBossMode || mode == EventPlay::kGuildBossMode;
+  const Team foes = mode == EventPlay::kIslandMode ? islandFoes(player, opponent) : monsterTeam(player, monsters);
+  const int bossHpBefore = mode == EventPlay::kBossMode ? play.bossHp : play.guildBossHp;
+  FightRecord fight = play.loseNext ? loss(player, foes)
+                      : bossMode    ? bossFight(player, mode, monsters)
+                                    : shortWin(player, foes);
+  bool ended = false;
+  if (mode == EventPlay::kSiegeMode && fight.attackersWon()) ended = beatSiegeMonster(play, opponent);
+  if (mode == EventPlay::kIslandMode) ended = endIslandFight(player, opponent, fight.attackersWon());
+  if (bossMode) ended = bossHpBefore > 0 && (mode == EventPlay::kBossMode ? play.bossHp : play.guildBossHp) == 0;
   fight.mode = mode;
   fight.id = 4'294'967'296LL + 17;
   fight.grant(player, {.silver = 100, .experience = play.fightExperience});
   play.dead = play.loseNext;
   fight.pushTo(player);
+  if (!ended) return;
+  if (mode == EventPlay::kBossMode) endWorldBoss(player);
+  if (mode == EventPlay::kGuildBossMode) endGuildBoss(player);
+  if (mode == EventPlay::kSiegeMode) endSiege(player);
+  if (mode == EventPlay::kIslandMode) endIslandWar(player, 1);
 }
 
 /// KESRA_SANDBOX_EVENTS=open in the sandbox's environment opens the four events at every login, so that they can be
@@ -291,8 +466,10 @@ void sendIslandRanking(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, 4);
   // The player's own guild leads. Each guild has a quality of the colour table, so that no name is left in the
   // table's black on the war's dark plates.
-  const int ids[] = {GuildWorld::kOwnGuild, 88, 62, 7};
-  const std::string names[] = {"海狼帮", guildName(88), markedOr(player, "<i>斜体</i>", "怒涛会"), guildName(7)};
+  const GuildNamed own = ownGuild(player);
+  const int ids[] = {own.id, kChallengers, 62, 7};
+  const std::string names[] = {own.name, guildName(kChallengers), markedOr(player, "<i>斜体</i>", "怒涛会"),
+                               guildName(7)};
   // The own guild flies its members' faction, as the guild battle's ranking shows it; the others one each.
   const int ownPoints = kOwnGuildPoints + player.state<EventPlay>().islandPoints;
   const int ownFaction = player.state<Character>().faction;

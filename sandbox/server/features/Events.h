@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 #include "sandbox/server/Player.h"
 
@@ -29,6 +30,20 @@ struct Events {
 
   /// The ranking lists run from yesterday for a week, and pay out meanwhile.
   explicit Events(const Player& player);
+};
+
+/// Who holds the island, and how its last war went: `player.state<IslandHold>()`. The guild that wins a war holds it
+/// from then on; the sandbox played by hand keeps that for the next login.
+struct IslandHold {
+  int guild = 0;
+  std::string name;
+  /// The guild that held it before, or last tried to take it.
+  int lastTurn = 0;
+  std::string lastTurnName;
+  int result = 1;    ///< Of the last war: 1 the attackers won, 2 the defenders.
+  int defences = 3;  ///< The wars that the holder has held it through.
+
+  explicit IslandHold(Player& player);
 };
 
 /// Whether the sandbox was started to have its events played by hand: KESRA_SANDBOX_EVENTS=open in its environment.

@@ -118,6 +118,24 @@ Team rivalTeam(const Player& player) {
                        crewFighter(player, kFirstFoe + 4, 1105, 7, 76, 3)}};
 }
 
+Team captainSide(Player& player, const Captain& captain) {
+  // The partners who sail beside another player's captain, the first four that are not his captain's look, and
+  // where the five stand: the front, two in the centre and two at the back.
+  static constexpr int kCrewPool[] = {1101, 1102, 1104, 1105, 1106, 1107};
+  static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
+  Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
+  std::vector<int> crew{captain.look};
+  for (const int partner : kCrewPool) {
+    if (crew.size() < std::size(kCrewPlaces) && partner != captain.look) crew.push_back(partner);
+  }
+  for (std::size_t i = 0; i < crew.size(); ++i) {
+    side.fighters.push_back(
+        crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], captain.level, captain.quality));
+    side.power += partnerPower(player, {.templateId = crew[i], .level = captain.level, .quality = captain.quality});
+  }
+  return side;
+}
+
 FightRecord shortWin(Player& player, Team foes) {
   FightRecord fight(playerTeam(player), std::move(foes));
   writeRout(fight, fight.attackers, fight.defenders);

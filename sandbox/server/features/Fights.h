@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "sandbox/server/features/FightRecord.h"
 
 /// Teams and scripted fights for any feature's handlers: `shortWin(player, monsterTeam(player, 6001)).pushTo(player)`.
@@ -12,6 +14,16 @@ Team playerTeam(Player& player);
 Team monsterTeam(const Player& player, int battleDataId);
 /// Another captain with five fighters, a ship and a reinforcement.
 Team rivalTeam(const Player& player);
+
+/// Another player as his card shows him: his character id, name, captain's look, level and colour.
+struct Captain {
+  int id = 0;
+  std::string name;
+  int look = 0, level = 1, quality = 1;
+};
+/// That player's side: his captain's look at his level and colour, four partners of his level, and the power that
+/// their rows give them.
+Team captainSide(Player& player, const Captain& captain);
 
 /// The rival whom the player challenged last in the arena: `player.state<ArenaChallenge>()`.
 struct ArenaChallenge {

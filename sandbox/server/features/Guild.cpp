@@ -322,9 +322,15 @@ void summon(Player& player, Request& request) {
   request.reply(reply.u32(entries).append(paid).u64(giftGold));
 }
 
-void sendIsland(Player&, Request& request) {
-  request.reply(
-      Player::head().u32(0, 1, GuildWorld::kOwnGuild).text(32, "海狼帮").u32(88).text(32, guildName(88)).u32(3));
+// Who holds the island, who held it before, and how its last war went.
+void sendIsland(Player& player, Request& request) {
+  const IslandHold& island = player.state<IslandHold>();
+  request.reply(Player::head()
+                    .u32(player.state<Events>().islandWar ? 1 : 0, island.result, island.guild)
+                    .text(32, island.name)
+                    .u32(island.lastTurn)
+                    .text(32, island.lastTurnName)
+                    .u32(island.defences));
 }
 
 void sendBonusFlags(Player& player, Request& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 
 namespace sandbox {
@@ -21,6 +22,9 @@ struct EventPlay {
   std::set<int> islandBeaten;
   /// The points that the player's island fights have brought him and his guild, and the island's boss's HP left.
   int islandPoints = 0, islandBossHp = 150'000;
+  /// How long the island war runs from when it is first asked about, and the server time at which it then ends.
+  int islandWarMs = 3'600'000;
+  std::int64_t islandEndsAt = 0;
   /// The next fights are lost, and leave the player dead.
   bool loseNext = false;
   /// Above 0, the next fights are refused with this code.
