@@ -726,12 +726,13 @@ TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   pushStage(6);
   player.waitForRequest(kResults);
   player.click("Bottom.MyXiazhu");
-  player.waitUntil("the winnings", [&] { return player.textOf("yazhu.Top.shayin2") == "45000"; });
-  EXPECT_THAT(player.textOf("yazhu.NeiRong.0.PlayName"), testing::HasSubstr("赢取了45000沙银"));
+  player.waitUntil("the winnings", [&] { return player.textOf("yazhu.Top.shayin2") == "180000"; });
+  EXPECT_THAT(player.textOf("yazhu.NeiRong.0.PlayName"), testing::HasSubstr("赢取了180000沙银"));
   player.click("yazhu.OK");
   player.waitForRequest(kCollect);
-  player.waitForText("成功提取45000沙银");
-  player.waitUntil("the winnings are paid", [] { return role()->silver() == kCrossServerSilver - 45'000; });
+  player.waitForText("成功提取180000沙银");
+  // Backing the winner leaves the player richer than before his stake.
+  player.waitUntil("the winnings are paid", [] { return role()->silver() == kCrossServerSilver + 90'000; });
   player.click("yazhu.close");
 }
 

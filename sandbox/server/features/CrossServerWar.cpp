@@ -18,7 +18,7 @@ namespace {
 constexpr std::int64_t kStageMs = 5'400'000;  // an hour and a half to the next step
 constexpr std::int64_t kSignUpFee = 10'000;
 constexpr int kPlayers = 32, kOwnSlot = 4, kFirstFighter = 501;
-constexpr int kPayoutRate = 50'000;  // ServersBattle_BettingConfig's CoinsRankBonus
+constexpr int kPayoutRate = 200'000;  // ServersBattle_BettingConfig's CoinsRankBonus: a won stake comes back doubled
 constexpr std::int64_t kStakeCap = 100'000;
 constexpr int kWon = 1, kLost = 2, kToCollect = 2;
 // The heats fought and the 32 placed; the final fought and shown; the war ended.
