@@ -22,6 +22,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Power.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -263,6 +264,18 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   player.waitUntil("the stake window's tip", [&] { return player.textOf("YazhuTips.PlayServer") == "1 服"; });
   expectThePartnersInTheTip();
   screenshot("crossserver-stake-tip-large");
+  lift();
+}
+
+TEST_P(CrossServerWarJourney, ThePlayersOwnTipTellsHisLevelAndPowerAsTheyStand) {
+  enterAtStage(3);
+  waitForTheNames("Left.PlayNameRec.4.PlayName");
+  server.player().state<sandbox::Character>().level = 80;
+  const int power = sandbox::lineUpPower(server.player());
+  rest("Left.PlayNameRec.4.PlayName");
+  player.waitUntil("his tip", [&] { return player.textOf("YazhuTips.PlayServer") == "5 服"; });
+  EXPECT_EQ(player.textOf("YazhuTips.PlayLv"), "Lv.80");
+  EXPECT_EQ(player.textOf("YazhuTips.PlayBattle"), std::to_string(power));
   lift();
 }
 

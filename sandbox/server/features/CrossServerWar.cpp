@@ -11,6 +11,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/Power.h"
 
 namespace sandbox {
 namespace {
@@ -136,22 +137,33 @@ struct Tournament {
 
 int stageOf(Player& player) { return player.state<Events>().crossServerStage; }
 
-Body summary(const Fighter& fighter) {
+bool isOwn(const Fighter& fighter) { return fighter.roleId == Player::kCharacterId; }
+
+/// The player's own entry tells his level and line-up power as they stand; the others' are fixed.
+int levelOf(Player& player, const Fighter& fighter) {
+  return isOwn(fighter) ? player.state<Character>().level : 60;
+}
+int powerOf(Player& player, const Fighter& fighter) {
+  return isOwn(fighter) ? lineUpPower(player) : 12'000 + fighter.csfid;
+}
+
+Body summary(Player& player, const Fighter& fighter) {
   return Body()
       .u32(fighter.roleId, fighter.monster)
       .sized(Body().text(fighter.name))
-      .u32(60, 3, fighter.quality, 2, 1, 0, 0);
+      .u32(levelOf(player, fighter), 3, fighter.quality, 2, 1, 0, 0);
 }
 
-Body basePlayer(const Fighter& fighter) {
-  return Body().u32(fighter.csfid, fighter.pid, fighter.sid, 0).u64(fighter.worth).append(summary(fighter));
+Body basePlayer(Player& player, const Fighter& fighter) {
+  return Body().u32(fighter.csfid, fighter.pid, fighter.sid, 0).u64(fighter.worth).append(summary(player, fighter));
 }
 
 /// The n-th of a fighter's three partners, as his view lists them and as they fight in his crew.
 int partnerOf(const Fighter& fighter, int n) { return 1105 + (fighter.csfid + n) % 4; }
 
-Body playerView(const Fighter& fighter) {
-  Body view = Body().u32(fighter.pid, fighter.sid).append(summary(fighter)).u32(25, 12'000 + fighter.csfid);
+Body playerView(Player& player, const Fighter& fighter) {
+  Body view =
+      Body().u32(fighter.pid, fighter.sid).append(summary(player, fighter)).u32(25, powerOf(player, fighter));
   view.u64(fighter.worth).u32(3);
   for (int n = 0; n < 3; ++n) view.u32(9000 + n, partnerOf(fighter, n), 40 + n, n + 2);
   return view;
@@ -208,7 +220,7 @@ void sendHeats(Player& player, Request& request) {
 
 void sendPlayers(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, kPlayers);
-  for (const auto& fighter : player.state<Tournament>().fighters) reply.append(basePlayer(fighter));
+  for (const auto& fighter : player.state<Tournament>().fighters) reply.append(basePlayer(player, fighter));
   request.reply(reply);
 }
 
@@ -217,7 +229,7 @@ void sendView(Player& player, Request& request) {
   const int csfid = request.u32();
   const Fighter* fighter = player.state<Tournament>().byCsfid(csfid);
   Body reply = Body().u32(Player::kSerial, csfid, fighter ? 1 : 0);
-  if (fighter) reply.append(playerView(*fighter));
+  if (fighter) reply.append(playerView(player, *fighter));
   request.reply(reply);
 }
 
@@ -236,7 +248,7 @@ void sendReport(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
   const auto [first, second] = war.playersOf(std::clamp(site, 1, 31));
   const bool known = war.decided(stageOf(player), site);
-  Body reply = Body().u32(Player::kSerial, site, site).append(basePlayer(*first)).append(basePlayer(*second));
+  Body reply = Body().u32(Player::kSerial, site, site).append(basePlayer(player, *first)).append(basePlayer(player, *second));
   const int winner = known ? war.winner(site) : 0;
   reply.u32(winner, known ? 3 : 0);
   if (known) {
@@ -301,8 +313,8 @@ void collect(Player& player, Request& request) {
 }
 
 /// A fighter of the war with his crew as his player view lists it: himself in front, his three partners behind.
-Team crewOf(const Player& player, const Fighter& fighter, int firstId, int level) {
-  Team team{.characterId = fighter.roleId, .name = fighter.name, .power = 12'000 + fighter.csfid, .vipLevel = 2};
+Team crewOf(Player& player, const Fighter& fighter, int firstId, int level) {
+  Team team{.characterId = fighter.roleId, .name = fighter.name, .power = powerOf(player, fighter), .vipLevel = 2};
   team.fighters.push_back(crewFighter(player, firstId, fighter.monster, 1, level, fighter.quality));
   constexpr int kPlaces[] = {2, 5, 6};
   for (int n = 0; n < 3; ++n) {
@@ -346,7 +358,7 @@ void sendTopFour(Player& player, Request& request) {
   if (known) {
     // The champion, the final's loser, then the losers of the left and the right semi-final.
     const std::array<int, 4> podium = {war.winner(31), war.loser(31), war.loser(29), war.loser(30)};
-    for (const int csfid : podium) reply.append(playerView(*war.byCsfid(csfid)));
+    for (const int csfid : podium) reply.append(playerView(player, *war.byCsfid(csfid)));
   }
   request.reply(reply);
 }
