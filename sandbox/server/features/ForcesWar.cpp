@@ -135,7 +135,8 @@ void sendReport(Player&, Request& request) {
   Body reply = Player::head().u32(3);
   reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "海妖").u32(3, 1, 300, 0).u64(91'003).u32(0);
   reply.u32(2, 0);
-  reply.u32(1, 1, 8).text(32, "海狼帮").u32(502).text(32, "铁锚").u32(2, 2, 300, 100).u64(91'001).u32(1);
+  // The foe beaten in the first round sails for a guild of another faction, never the player's own.
+  reply.u32(1, 1, 8).text(32, "赤帆会").u32(502).text(32, "灰鳍").u32(2, 2, 300, 100).u64(91'001).u32(1);
   request.reply(reply);
 }
 
