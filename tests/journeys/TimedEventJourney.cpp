@@ -164,6 +164,10 @@ class TimedEventJourney : public BothBuildsJourney {
   /// Into the island war as an attacker, and right, a step at a time, until the band stops the player and the list
   /// of defenders comes.
   void walkToTheBand(rt::Size size) {
+    ASSERT_NO_FATAL_FAILURE(reachTheBand(size));
+    player.waitForText("守岛人甲");
+  }
+  void reachTheBand(rt::Size size) {
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
     player.waitForText("岛屿争夺战");
     player.waitForText("海狼帮");
@@ -175,7 +179,6 @@ class TimedEventJourney : public BothBuildsJourney {
       player.wait(2s);
     }
     ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
-    player.waitForText("守岛人甲");
   }
 
   void enterWorldBoss() {
@@ -703,6 +706,21 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
     ASSERT_TRUE(name.as<rt::TextBox>());
     EXPECT_THAT(name.as<rt::TextBox>()->htmlText(), Not(HasSubstr("COLOR=\"#000000\""))) << row;
   }
+}
+
+/// Once every defender is beaten, the list tells so in letters that read on its parchment, above the boss's attack.
+TEST_P(TimedEventJourney, TheListWithEveryDefenderBeatenReadsOnItsParchment) {
+  const rt::Size size{960, 640};
+  server.prepare([](Player& p) {
+    p.state<sandbox::Events>().islandWar = true;
+    p.state<sandbox::EventPlay>().islandBeaten = {300001, 300002};
+  });
+  player.logIn(GetParam(), size);
+  ASSERT_NO_FATAL_FAILURE(reachTheBand(size));
+  player.waitFor("bossBattle.swAttack");
+  player.wait(1s);
+  screenshot("event-island-defenders-beaten");
+  player.checkLayout();
 }
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
