@@ -710,17 +710,21 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
 
 /// Once every defender is beaten, the list tells so in letters that read on its parchment, above the boss's attack.
 TEST_P(TimedEventJourney, TheListWithEveryDefenderBeatenReadsOnItsParchment) {
-  const rt::Size size{960, 640};
-  server.prepare([](Player& p) {
-    p.state<sandbox::Events>().islandWar = true;
-    p.state<sandbox::EventPlay>().islandBeaten = {300001, 300002};
-  });
-  player.logIn(GetParam(), size);
-  ASSERT_NO_FATAL_FAILURE(reachTheBand(size));
-  player.waitFor("bossBattle.swAttack");
-  player.wait(1s);
-  screenshot("event-island-defenders-beaten");
-  player.checkLayout();
+  bool again = false;
+  for (const rt::Size size : {rt::Size{960, 640}, rt::Size{800, 480}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    if (std::exchange(again, true)) restart();
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().islandWar = true;
+      p.state<sandbox::EventPlay>().islandBeaten = {300001, 300002};
+    });
+    player.logIn(GetParam(), size);
+    ASSERT_NO_FATAL_FAILURE(reachTheBand(size));
+    player.waitFor("bossBattle.swAttack");
+    player.wait(1s);
+    screenshot(fmt::format("event-island-defenders-beaten-{}x{}", size.width, size.height));
+    player.checkLayout();
+  }
 }
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
