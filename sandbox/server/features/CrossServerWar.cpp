@@ -140,9 +140,7 @@ int stageOf(Player& player) { return player.state<Events>().crossServerStage; }
 bool isOwn(const Fighter& fighter) { return fighter.roleId == Player::kCharacterId; }
 
 /// The player's own entry tells his level and line-up power as they stand; the others' are fixed.
-int levelOf(Player& player, const Fighter& fighter) {
-  return isOwn(fighter) ? player.state<Character>().level : 60;
-}
+int levelOf(Player& player, const Fighter& fighter) { return isOwn(fighter) ? player.state<Character>().level : 60; }
 int powerOf(Player& player, const Fighter& fighter) {
   return isOwn(fighter) ? lineUpPower(player) : 12'000 + fighter.csfid;
 }
@@ -162,8 +160,7 @@ Body basePlayer(Player& player, const Fighter& fighter) {
 int partnerOf(const Fighter& fighter, int n) { return 1105 + (fighter.csfid + n) % 4; }
 
 Body playerView(Player& player, const Fighter& fighter) {
-  Body view =
-      Body().u32(fighter.pid, fighter.sid).append(summary(player, fighter)).u32(25, powerOf(player, fighter));
+  Body view = Body().u32(fighter.pid, fighter.sid).append(summary(player, fighter)).u32(25, powerOf(player, fighter));
   view.u64(fighter.worth).u32(3);
   for (int n = 0; n < 3; ++n) view.u32(9000 + n, partnerOf(fighter, n), 40 + n, n + 2);
   return view;
@@ -248,7 +245,8 @@ void sendReport(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
   const auto [first, second] = war.playersOf(std::clamp(site, 1, 31));
   const bool known = war.decided(stageOf(player), site);
-  Body reply = Body().u32(Player::kSerial, site, site).append(basePlayer(player, *first)).append(basePlayer(player, *second));
+  Body reply =
+      Body().u32(Player::kSerial, site, site).append(basePlayer(player, *first)).append(basePlayer(player, *second));
   const int winner = known ? war.winner(site) : 0;
   reply.u32(winner, known ? 3 : 0);
   if (known) {

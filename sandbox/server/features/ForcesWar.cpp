@@ -115,7 +115,11 @@ void sendRound(Player& player, Request& request) {
     reply.u32(3).u32(1, 40 - war.round, 2, 36, 3, 30);
     reply.u32(3).u32(1, 35 - war.round, 2, 30, 3, 28);
     // The kill ranking, the most kills first: the client lists it in the order it comes.
-    reply.u32(3).append(person(kStar.id, kStar.name, 2, kStar.faction)).u32(105).append(person(301, "红胡子", 4, 2)).u32(12);
+    reply.u32(3)
+        .append(person(kStar.id, kStar.name, 2, kStar.faction))
+        .u32(105)
+        .append(person(301, "红胡子", 4, 2))
+        .u32(12);
     reply.append(person(302, "海妖", 3, 1)).u32(7);
     reply.u32(3);
     for (const int faction : {1, 2, 3}) reply.append(fleet(faction, war.round));
