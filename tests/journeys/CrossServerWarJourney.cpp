@@ -194,7 +194,7 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   EXPECT_FALSE(player.sees("Rule.baoming"));
   EXPECT_EQ(role()->sceneID, 13);
   waitForTheNames("Left.PlayNameRec.3.PlayName");
-  EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
+  EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "the server's tag in front, once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
   // No champion yet: his name and the plate under it wait for him, so that no bare plate stands over the crown.
   EXPECT_FALSE(player.sees("Mid.wenzi2.PlayName"));
@@ -423,6 +423,23 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheWorthRankingIsLargeAndHoldsItsR
   }
   EXPECT_GE(player.find("ShenJia.NeiRong.0.PlayName")->getBounds(rt::stage()).height, 30);
   screenshot("crossserver-worth-large");
+}
+
+/// The worth ranking names every player as the server does, by his bare name beside his server, none with its tag.
+TEST_P(CrossServerWarJourney, TheWorthRankingNamesEveryPlayerAlike) {
+  enterAtStage(19);
+  player.click("Bottom.MyShenjia");
+  player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
+  std::vector<std::string> names{player.textOf("ShenJia.Top.PlayName")};
+  for (int row = 0; row < 40; ++row) {
+    const std::string key = "ShenJia.NeiRong." + std::to_string(row) + ".PlayName";
+    if (!player.find(key)) break;
+    const std::string name = player.textOf(key);
+    if (name.empty()) break;
+    names.push_back(name);
+  }
+  EXPECT_GE(names.size(), 5u);
+  for (const std::string& name : names) EXPECT_THAT(name, testing::Not(testing::MatchesRegex("s[0-9]+\\..*")));
 }
 
 TEST_P(CrossServerWarJourney, TheCloseButtonsOfAMatchReportAndTheWorthRankingStandOnTheirPaper) {

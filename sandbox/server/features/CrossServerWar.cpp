@@ -31,10 +31,10 @@ constexpr int kHeats = 3, kGames = 3, kFirstHeatOpponent = 20;
 /// The levels of a game's crews: the winner's far above the loser's, so that the fight goes as the report says.
 constexpr int kWinnersLevel = 90, kLosersLevel = 40;
 
-constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "s4.黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
-                                  "青蛟", "赤礁", "雾灯", "沙蟹",    "银鳞",  "长风", "暗流", "金螺",
-                                  "蓝鲨", "碧波", "夜航", "潮声",    "孤岛",  "火炮", "船钉", "海图",
-                                  "罗盘", "舵手", "浪花", "星辰",    "风帆",  "锚链", "礁石", "渔火"};
+constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
+                                  "青蛟", "赤礁", "雾灯", "沙蟹", "银鳞",  "长风", "暗流", "金螺",
+                                  "蓝鲨", "碧波", "夜航", "潮声", "孤岛",  "火炮", "船钉", "海图",
+                                  "罗盘", "舵手", "浪花", "星辰", "风帆",  "锚链", "礁石", "渔火"};
 
 struct Fighter {
   int csfid = 0, pid = 1, sid = 1, roleId = 0, monster = 1001, quality = 1;
