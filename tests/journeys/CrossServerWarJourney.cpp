@@ -22,6 +22,7 @@
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
+#include "sandbox/server/features/Power.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
@@ -193,7 +194,7 @@ TEST_P(CrossServerWarJourney, SignUpUploadAndTheHeatsOpenTheBracket) {
   EXPECT_FALSE(player.sees("Rule.baoming"));
   EXPECT_EQ(role()->sceneID, 13);
   waitForTheNames("Left.PlayNameRec.3.PlayName");
-  EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "sent with its prefix, kept once";
+  EXPECT_EQ(player.textOf("Left.PlayNameRec.3.PlayName"), "金沙湾.s4.黑潮") << "the server's tag in front, once";
   EXPECT_EQ(player.textOf("Left.PlayNameRec.0.PlayName"), "金沙湾.s1.海鸥");
   // No champion yet: his name and the plate under it wait for him, so that no bare plate stands over the crown.
   EXPECT_FALSE(player.sees("Mid.wenzi2.PlayName"));
@@ -263,6 +264,18 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenAPlayersTipHoldsHisPartners) {
   player.waitUntil("the stake window's tip", [&] { return player.textOf("YazhuTips.PlayServer") == "1 服"; });
   expectThePartnersInTheTip();
   screenshot("crossserver-stake-tip-large");
+  lift();
+}
+
+TEST_P(CrossServerWarJourney, ThePlayersOwnTipTellsHisLevelAndPowerAsTheyStand) {
+  enterAtStage(3);
+  waitForTheNames("Left.PlayNameRec.4.PlayName");
+  server.player().state<sandbox::Character>().level = 80;
+  const int power = sandbox::lineUpPower(server.player());
+  rest("Left.PlayNameRec.4.PlayName");
+  player.waitUntil("his tip", [&] { return player.textOf("YazhuTips.PlayServer") == "5 服"; });
+  EXPECT_EQ(player.textOf("YazhuTips.PlayLv"), "Lv.80");
+  EXPECT_EQ(player.textOf("YazhuTips.PlayBattle"), std::to_string(power));
   lift();
 }
 
@@ -410,6 +423,23 @@ TEST_P(CrossServerWarJourney, OnTheLargeScreenTheWorthRankingIsLargeAndHoldsItsR
   }
   EXPECT_GE(player.find("ShenJia.NeiRong.0.PlayName")->getBounds(rt::stage()).height, 30);
   screenshot("crossserver-worth-large");
+}
+
+/// The worth ranking names every player as the server does, by his bare name beside his server, none with its tag.
+TEST_P(CrossServerWarJourney, TheWorthRankingNamesEveryPlayerAlike) {
+  enterAtStage(19);
+  player.click("Bottom.MyShenjia");
+  player.waitUntil("the worth ranking", [&] { return !player.textOf("ShenJia.NeiRong.0.PlayName").empty(); });
+  std::vector<std::string> names{player.textOf("ShenJia.Top.PlayName")};
+  for (int row = 0; row < 40; ++row) {
+    const std::string key = "ShenJia.NeiRong." + std::to_string(row) + ".PlayName";
+    if (!player.find(key)) break;
+    const std::string name = player.textOf(key);
+    if (name.empty()) break;
+    names.push_back(name);
+  }
+  EXPECT_GE(names.size(), 5u);
+  for (const std::string& name : names) EXPECT_THAT(name, testing::Not(testing::MatchesRegex("s[0-9]+\\..*")));
 }
 
 TEST_P(CrossServerWarJourney, TheCloseButtonsOfAMatchReportAndTheWorthRankingStandOnTheirPaper) {
@@ -726,12 +756,13 @@ TEST_P(CrossServerWarJourney, AStakeIsPlacedListedAndCollected) {
   pushStage(6);
   player.waitForRequest(kResults);
   player.click("Bottom.MyXiazhu");
-  player.waitUntil("the winnings", [&] { return player.textOf("yazhu.Top.shayin2") == "45000"; });
-  EXPECT_THAT(player.textOf("yazhu.NeiRong.0.PlayName"), testing::HasSubstr("赢取了45000沙银"));
+  player.waitUntil("the winnings", [&] { return player.textOf("yazhu.Top.shayin2") == "180000"; });
+  EXPECT_THAT(player.textOf("yazhu.NeiRong.0.PlayName"), testing::HasSubstr("赢取了180000沙银"));
   player.click("yazhu.OK");
   player.waitForRequest(kCollect);
-  player.waitForText("成功提取45000沙银");
-  player.waitUntil("the winnings are paid", [] { return role()->silver() == kCrossServerSilver - 45'000; });
+  player.waitForText("成功提取180000沙银");
+  // Backing the winner leaves the player richer than before his stake.
+  player.waitUntil("the winnings are paid", [] { return role()->silver() == kCrossServerSilver + 90'000; });
   player.click("yazhu.close");
 }
 

@@ -21,6 +21,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/ForcesWar.h"
+#include "sandbox/server/features/Guild.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/layout/LayoutCheck.h"
@@ -433,6 +434,11 @@ TEST_P(FactionWarJourney, TheKillRankingReadsOnTheSmallestAndTheLargestScreen) {
 }
 
 TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
+  // A member of a guild, whose mates fight on his side.
+  server.prepare([](Player& peer) {
+    peer.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+    peer.state<sandbox::Character>().guildName = sandbox::guildName(sandbox::GuildWorld::kOwnGuild);
+  });
   enterInState(1);
   openEntry();
   player.click("BaoMing.getBonusBtn");
@@ -524,11 +530,13 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
   player.waitUntil("the report", [&] { return player.sees("zhanbao.inforeport"); });
   player.waitForText("太走运了！本轮遭遇战轮空，直接进入下一轮！");
   player.waitForText("你成功击飞");
+  const std::string ownGuild = "【" + sandbox::guildName(sandbox::GuildWorld::kOwnGuild) + "】";
   // A report's lines stand in the middle of its row, as the result beside them does.
   for (int row = 0; row < 4; ++row) {
     const std::string cell = "zhanbao.inforeport." + std::to_string(row);
     const auto report = player.find(cell + ".txt_inforeport").as<rt::TextBox>();
     if (!report || report->text().empty()) continue;
+    EXPECT_THAT(report->text(), testing::Not(testing::HasSubstr(ownGuild))) << "a foe of the player's own guild";
     const rt::Rect field = report->getBounds(rt::stage()), box = player.find(cell + ".rowBg")->getBounds(rt::stage());
     EXPECT_NEAR(field.y + rt::TextBox::kGutter + report->textHeight() / 2, box.y + box.height / 2, 2) << cell;
   }

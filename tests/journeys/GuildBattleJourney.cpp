@@ -17,6 +17,7 @@
 #include "modules/unionbattle/view/player/UnionBattlePlayer.h"
 #include "modules/unionbattle/view/wnd/UnionBattleWnd.h"
 #include "res/animation/MovieClipLoader.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
@@ -412,6 +413,13 @@ TEST_P(GuildBattleJourney, ByeTimeOutsAndTheLastFighterLostSpinsThenGoesHome) {
     const rt::Rect box = window()->m_guildLost->globalBounds();
     return rt::Point{box.x + box.width / 2, box.y + box.height / 2};
   };
+  // It tells the guild's end over the report that the turns leave open.
+  const auto lost = window()->m_guildLost;
+  const auto home = lost->parent().as<rt::Container>();
+  ASSERT_TRUE(home);
+  EXPECT_TRUE(window()->m_zhanbao->visible()) << "the report left open";
+  EXPECT_EQ(window()->m_zhanbao->parent(), lost->parent());
+  EXPECT_GT(home->getChildIndex(lost), home->getChildIndex(window()->m_zhanbao)) << "the plate under the report";
   player.wait(100ms);
   const rt::Point spinning = middle();
   EXPECT_NE(window()->m_guildLost->rotation(), 0);

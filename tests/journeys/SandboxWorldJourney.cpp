@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "data/model/menu/MainMenuManage.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/partner/CompanionVO.h"
 #include "engine/display/Button.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "sandbox/server/Player.h"
+#include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/layout/LayoutCheck.h"
 
@@ -90,6 +95,8 @@ TEST_P(SandboxWorldJourney, OpenedByHandTheSecondRechargeRankingOpensFromTheMenu
 TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheClock) {
   server.prepare([](sandbox::Player& peer) { peer.announce("factionWarOnTheClock"); });
   player.logIn(GetParam());
+  const auto heard = rt::make<Overheard>();
+  heard->listen({newmainmenu::MenuNote::BROADCAST, newmainmenu::MenuNote::SYSTEM_CHAT});
   clickInSecondBar(player, isTouch(), "InfluenceBattleSP.InfluenceBattle", "riChangLei", "evydaytaskSp.evydaytask");
   player.waitFor("BaoMing.getBonusBtn");
   EXPECT_THAT(player.textOf("BaoMing.textTime"), testing::MatchesRegex("0:0[0-2]:[0-5][0-9]"))
@@ -101,6 +108,17 @@ TEST_P(SandboxWorldJourney, TheFactionWarOptionTakesSignUpsAndThenSailsByTheCloc
   // Three rounds of a minute, and the war is over: the entry counts down to the next sign-up.
   player.wait(3min);
   player.waitUntil("the war over", [&] { return player.textOf("BaoMing.titletime") == "报名开始还有"; });
+  // The end is told on the broadcast strip and in the chat: the war is over, its star, and the faction that won.
+  const auto told = [&](std::string_view name, std::string_view first, std::string_view second) {
+    return std::ranges::any_of(heard->bodies(name), [&](const rt::Value& text) {
+      const std::string line = rt::toText(text);
+      return line.find(first) != std::string::npos && line.find(second) != std::string::npos;
+    });
+  };
+  player.waitUntil("the war's end told", [&] { return told(newmainmenu::MenuNote::BROADCAST, "势力战结束了！", ""); });
+  player.waitUntil("its star told", [&] { return told(newmainmenu::MenuNote::BROADCAST, "成为势力之星", "独眼杰克"); });
+  player.waitUntil("its winner told", [&] { return told(newmainmenu::MenuNote::BROADCAST, "赢得了势力战", "翠湾"); });
+  EXPECT_TRUE(told(newmainmenu::MenuNote::SYSTEM_CHAT, "赢得了势力战", "翠湾"));
 }
 
 TEST_P(SandboxWorldJourney, TheCrossServerWarOptionTakesStakesAtTheBracketAndThenCrownsItsChampion) {

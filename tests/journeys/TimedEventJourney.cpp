@@ -175,6 +175,11 @@ class TimedEventJourney : public BothBuildsJourney {
   /// Into the island war, and towards the middle, a step at a time, until the band stops the player and the list of
   /// those to attack comes, `first` at its head: an attacker walks right, a defender left.
   void walkToTheBand(rt::Size size, std::string_view first = "守岛人甲") {
+    ASSERT_NO_FATAL_FAILURE(reachTheBand(size));
+    player.waitForText(first);
+  }
+  /// Into the island war and towards the middle until the band stops the player.
+  void reachTheBand(rt::Size size) {
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
     player.waitForText("岛屿争夺战");
     // Only an attacker sees the guilds' ranking.
@@ -189,7 +194,6 @@ class TimedEventJourney : public BothBuildsJourney {
       player.wait(2s);
     }
     ASSERT_EQ(server.countReceived(10235), entries + 1) << size.width << "x" << size.height;
-    player.waitForText(first);
   }
 
   /// The player's guild, the sandbox's own, holds the island from its last war: it defends this one.
@@ -793,6 +797,25 @@ TEST_P(TimedEventJourney, AGuildMemberEntersTheIslandWarFromTheDailyBoard) {
     const auto name = player.find("shipscornk.maxView.infoCanChoice." + std::to_string(row) + ".textName");
     ASSERT_TRUE(name.as<rt::TextBox>());
     EXPECT_THAT(name.as<rt::TextBox>()->htmlText(), Not(HasSubstr("COLOR=\"#000000\""))) << row;
+  }
+}
+
+/// Once every defender is beaten, the list tells so in letters that read on its parchment, above the boss's attack.
+TEST_P(TimedEventJourney, TheListWithEveryDefenderBeatenReadsOnItsParchment) {
+  bool again = false;
+  for (const rt::Size size : {rt::Size{960, 640}, rt::Size{800, 480}}) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    if (std::exchange(again, true)) restart();
+    server.prepare([](Player& p) {
+      p.state<sandbox::Events>().islandWar = true;
+      p.state<sandbox::EventPlay>().islandBeaten = {300001, 300002};
+    });
+    player.logIn(GetParam(), size);
+    ASSERT_NO_FATAL_FAILURE(reachTheBand(size));
+    player.waitFor("bossBattle.swAttack");
+    player.wait(1s);
+    screenshot(fmt::format("event-island-defenders-beaten-{}x{}", size.width, size.height));
+    player.checkLayout();
   }
 }
 

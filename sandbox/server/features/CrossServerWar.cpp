@@ -11,6 +11,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Fights.h"
+#include "sandbox/server/features/Power.h"
 
 namespace sandbox {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 constexpr std::int64_t kStageMs = 5'400'000;  // an hour and a half to the next step
 constexpr std::int64_t kSignUpFee = 10'000;
 constexpr int kPlayers = 32, kOwnSlot = 4, kFirstFighter = 501;
-constexpr int kPayoutRate = 50'000;  // ServersBattle_BettingConfig's CoinsRankBonus
+constexpr int kPayoutRate = 200'000;  // ServersBattle_BettingConfig's CoinsRankBonus: a won stake comes back doubled
 constexpr std::int64_t kStakeCap = 100'000;
 constexpr int kWon = 1, kLost = 2, kToCollect = 2;
 // The heats fought and the 32 placed; the final fought and shown; the war ended.
@@ -30,10 +31,10 @@ constexpr int kHeats = 3, kGames = 3, kFirstHeatOpponent = 20;
 /// The levels of a game's crews: the winner's far above the loser's, so that the fight goes as the report says.
 constexpr int kWinnersLevel = 90, kLosersLevel = 40;
 
-constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "s4.黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
-                                  "青蛟", "赤礁", "雾灯", "沙蟹",    "银鳞",  "长风", "暗流", "金螺",
-                                  "蓝鲨", "碧波", "夜航", "潮声",    "孤岛",  "火炮", "船钉", "海图",
-                                  "罗盘", "舵手", "浪花", "星辰",    "风帆",  "锚链", "礁石", "渔火"};
+constexpr const char* kNames[] = {"海鸥", "铁锚", "红雀", "黑潮", "(own)", "珊瑚", "灰鲸", "白帆",
+                                  "青蛟", "赤礁", "雾灯", "沙蟹", "银鳞",  "长风", "暗流", "金螺",
+                                  "蓝鲨", "碧波", "夜航", "潮声", "孤岛",  "火炮", "船钉", "海图",
+                                  "罗盘", "舵手", "浪花", "星辰", "风帆",  "锚链", "礁石", "渔火"};
 
 struct Fighter {
   int csfid = 0, pid = 1, sid = 1, roleId = 0, monster = 1001, quality = 1;
@@ -136,22 +137,30 @@ struct Tournament {
 
 int stageOf(Player& player) { return player.state<Events>().crossServerStage; }
 
-Body summary(const Fighter& fighter) {
+bool isOwn(const Fighter& fighter) { return fighter.roleId == Player::kCharacterId; }
+
+/// The player's own entry tells his level and line-up power as they stand; the others' are fixed.
+int levelOf(Player& player, const Fighter& fighter) { return isOwn(fighter) ? player.state<Character>().level : 60; }
+int powerOf(Player& player, const Fighter& fighter) {
+  return isOwn(fighter) ? lineUpPower(player) : 12'000 + fighter.csfid;
+}
+
+Body summary(Player& player, const Fighter& fighter) {
   return Body()
       .u32(fighter.roleId, fighter.monster)
       .sized(Body().text(fighter.name))
-      .u32(60, 3, fighter.quality, 2, 1, 0, 0);
+      .u32(levelOf(player, fighter), 3, fighter.quality, 2, 1, 0, 0);
 }
 
-Body basePlayer(const Fighter& fighter) {
-  return Body().u32(fighter.csfid, fighter.pid, fighter.sid, 0).u64(fighter.worth).append(summary(fighter));
+Body basePlayer(Player& player, const Fighter& fighter) {
+  return Body().u32(fighter.csfid, fighter.pid, fighter.sid, 0).u64(fighter.worth).append(summary(player, fighter));
 }
 
 /// The n-th of a fighter's three partners, as his view lists them and as they fight in his crew.
 int partnerOf(const Fighter& fighter, int n) { return 1105 + (fighter.csfid + n) % 4; }
 
-Body playerView(const Fighter& fighter) {
-  Body view = Body().u32(fighter.pid, fighter.sid).append(summary(fighter)).u32(25, 12'000 + fighter.csfid);
+Body playerView(Player& player, const Fighter& fighter) {
+  Body view = Body().u32(fighter.pid, fighter.sid).append(summary(player, fighter)).u32(25, powerOf(player, fighter));
   view.u64(fighter.worth).u32(3);
   for (int n = 0; n < 3; ++n) view.u32(9000 + n, partnerOf(fighter, n), 40 + n, n + 2);
   return view;
@@ -208,7 +217,7 @@ void sendHeats(Player& player, Request& request) {
 
 void sendPlayers(Player& player, Request& request) {
   Body reply = Body().u32(Player::kSerial, kPlayers);
-  for (const auto& fighter : player.state<Tournament>().fighters) reply.append(basePlayer(fighter));
+  for (const auto& fighter : player.state<Tournament>().fighters) reply.append(basePlayer(player, fighter));
   request.reply(reply);
 }
 
@@ -217,7 +226,7 @@ void sendView(Player& player, Request& request) {
   const int csfid = request.u32();
   const Fighter* fighter = player.state<Tournament>().byCsfid(csfid);
   Body reply = Body().u32(Player::kSerial, csfid, fighter ? 1 : 0);
-  if (fighter) reply.append(playerView(*fighter));
+  if (fighter) reply.append(playerView(player, *fighter));
   request.reply(reply);
 }
 
@@ -236,7 +245,8 @@ void sendReport(Player& player, Request& request) {
   const Tournament& war = player.state<Tournament>();
   const auto [first, second] = war.playersOf(std::clamp(site, 1, 31));
   const bool known = war.decided(stageOf(player), site);
-  Body reply = Body().u32(Player::kSerial, site, site).append(basePlayer(*first)).append(basePlayer(*second));
+  Body reply =
+      Body().u32(Player::kSerial, site, site).append(basePlayer(player, *first)).append(basePlayer(player, *second));
   const int winner = known ? war.winner(site) : 0;
   reply.u32(winner, known ? 3 : 0);
   if (known) {
@@ -301,8 +311,8 @@ void collect(Player& player, Request& request) {
 }
 
 /// A fighter of the war with his crew as his player view lists it: himself in front, his three partners behind.
-Team crewOf(const Player& player, const Fighter& fighter, int firstId, int level) {
-  Team team{.characterId = fighter.roleId, .name = fighter.name, .power = 12'000 + fighter.csfid, .vipLevel = 2};
+Team crewOf(Player& player, const Fighter& fighter, int firstId, int level) {
+  Team team{.characterId = fighter.roleId, .name = fighter.name, .power = powerOf(player, fighter), .vipLevel = 2};
   team.fighters.push_back(crewFighter(player, firstId, fighter.monster, 1, level, fighter.quality));
   constexpr int kPlaces[] = {2, 5, 6};
   for (int n = 0; n < 3; ++n) {
@@ -346,7 +356,7 @@ void sendTopFour(Player& player, Request& request) {
   if (known) {
     // The champion, the final's loser, then the losers of the left and the right semi-final.
     const std::array<int, 4> podium = {war.winner(31), war.loser(31), war.loser(29), war.loser(30)};
-    for (const int csfid : podium) reply.append(playerView(*war.byCsfid(csfid)));
+    for (const int csfid : podium) reply.append(playerView(player, *war.byCsfid(csfid)));
   }
   request.reply(reply);
 }

@@ -20,6 +20,13 @@ constexpr std::int64_t kStateMs = 3'600'000;
 constexpr int kRoundMs = 60'000;
 /// How long the war on the clock takes sign-ups and stakes before its fleets sail.
 constexpr int kSignUpOnTheClockMs = 180'000;
+/// The end's announcement, the faction left with the most ships, and the star: the kill ranking's first.
+constexpr int kOverAnnouncement = 4, kWinner = 1;
+struct Star {
+  int id, faction;
+  const char* name;
+};
+constexpr Star kStar = {303, 3, "独眼杰克"};
 
 using StakeSum = FactionWar::StakeSum;
 
@@ -108,7 +115,11 @@ void sendRound(Player& player, Request& request) {
     reply.u32(3).u32(1, 40 - war.round, 2, 36, 3, 30);
     reply.u32(3).u32(1, 35 - war.round, 2, 30, 3, 28);
     // The kill ranking, the most kills first: the client lists it in the order it comes.
-    reply.u32(3).append(person(303, "独眼杰克", 2, 3)).u32(105).append(person(301, "红胡子", 4, 2)).u32(12);
+    reply.u32(3)
+        .append(person(kStar.id, kStar.name, 2, kStar.faction))
+        .u32(105)
+        .append(person(301, "红胡子", 4, 2))
+        .u32(12);
     reply.append(person(302, "海妖", 3, 1)).u32(7);
     reply.u32(3);
     for (const int faction : {1, 2, 3}) reply.append(fleet(faction, war.round));
@@ -135,7 +146,8 @@ void sendReport(Player&, Request& request) {
   Body reply = Player::head().u32(3);
   reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "海妖").u32(3, 1, 300, 0).u64(91'003).u32(0);
   reply.u32(2, 0);
-  reply.u32(1, 1, 8).text(32, "海狼帮").u32(502).text(32, "铁锚").u32(2, 2, 300, 100).u64(91'001).u32(1);
+  // The foe beaten in the first round sails for a guild of another faction, never the player's own.
+  reply.u32(1, 1, 8).text(32, "赤帆会").u32(502).text(32, "灰鳍").u32(2, 2, 300, 100).u64(91'001).u32(1);
   request.reply(reply);
 }
 
@@ -147,6 +159,12 @@ void poll(Player& player, Request& request) {
                                 ? std::clamp<std::int64_t>(war.stateEndsMs - player.nowMs(), 0, kRoundMs)
                                 : kRoundMs;
   request.reply(Player::head().u32(stateOf(player), war.round, static_cast<std::uint32_t>(left)));
+}
+
+/// The war's end as the server tells it to every player: the war is over, its star, and the faction that won it.
+void announceTheEnd(Player& player) {
+  player.push(30253, Body().u32(Player::kSerial, kOverAnnouncement));
+  player.push(30255, Body().u32(Player::kSerial, kWinner).append(person(kStar.id, kStar.name, 2, kStar.faction)));
 }
 
 /// The veteran's faction war as played by hand: sign-ups and stakes for three minutes from the login, then the fleets
@@ -164,6 +182,7 @@ void runAWarOnTheClock(Player& player) {
       player.state<Events>().factionWar = kStopped;
       player.state<FactionWar>().stateEndsMs = player.nowMs() + kStateMs;
       player.push(30252, Body().u32(Player::kSerial, kStopped));
+      announceTheEnd(player);
     });
   });
 }

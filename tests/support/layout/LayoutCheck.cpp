@@ -1853,10 +1853,20 @@ std::optional<std::string> captionDrawnBy(const rt::Node& node) {
   return caption->second;
 }
 
-/// Whether a picture in a window shows to be read: its window in the player's attention, most of it shown, and
-/// neither the band of passing notes nor a window above over it.
+/// Whether the node or what holds it is turned away from upright, as a plate that spins into its place: its lettering
+/// is read once it stands upright.
+bool isTurned(const rt::Node& node) {
+  for (const rt::Node* at = &node; at; at = at->parent().get()) {
+    if (at->rotation() != 0) return true;
+  }
+  return false;
+}
+
+/// Whether a picture in a window shows to be read: its window in the player's attention, most of it shown, upright,
+/// and neither the band of passing notes nor a window above over it.
 bool isReadablePicture(const Scene& scene, const std::vector<std::pair<int, rt::Rect>>& covers,
                        const std::optional<rt::Rect>& notes, const Seen& seen) {
+  if (isTurned(*seen.node)) return false;
   const Window& window = scene.windows[size_t(seen.window)];
   const rt::Rect whole = seen.node->globalBounds(), ink = seen.box;
   if (window.shaded || (notes && overlaps(*notes, ink))) return false;
