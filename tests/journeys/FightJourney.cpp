@@ -222,6 +222,13 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();
   EXPECT_FALSE(player.sees("jumpFight"));
+  // The last blow's combo and total leave the battlefield as the result comes: none reads under its rewards.
+  player.wait(100ms);
+  for (const char* counter : {"combo", "totalDamage"}) {
+    const auto layer = view()->m_FightMapRoot->getChildByName(counter).cast<rt::Container>();
+    ASSERT_TRUE(layer) << counter;
+    EXPECT_EQ(layer->numChildren(), 0) << counter << " under the result";
+  }
   player.wait(1s);
   screenshot("fight-won");
   leaveResult();
