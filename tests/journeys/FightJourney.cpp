@@ -17,6 +17,9 @@
 #include "data/model/role/SceneDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "runtime/display/Bitmap.h"
+#include "engine/textures/Texture.h"
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
@@ -102,6 +105,21 @@ class FightJourney : public BothBuildsJourney {
   void startArenaFightAt(rt::Size screen) {
     logInAt(screen);
     startArenaFight();
+  }
+
+  /// The result's shade spans the whole stage, as dark at its edges as in its middle: no bright strip of the field
+  /// beside it.
+  static void expectTheShadeToTheEdges() {
+    const auto& window = view()->m_FightGUI;
+    for (const auto& band : {window->m_blackFillHalf, window->m_blackFillHalf2, window->m_redFillHalf}) {
+      if (!band || !band->visible()) continue;
+      const auto pixels = band.cast<Image>()->texture()->bitmapData();
+      const int middle = pixels->height() / 3;
+      for (const int x : {0, 2, pixels->width() - 3, pixels->width() - 1}) {
+        EXPECT_GE(pixels->getPixel32(x, middle) >> 24, 200u)
+            << band->name() << " at " << x << " of " << pixels->width();
+      }
+    }
   }
 
   void leaveResult() {
@@ -194,6 +212,17 @@ TEST_P(FightJourney, ThePowerPlateShowsTheLineUpsPowerAsTheHeadDoes) {
   EXPECT_EQ(CaptainsRoad::platePower(), head);
 }
 
+TEST_P(FightJourney, TheResultsShadeReachesBothEdgesOfEveryScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1136, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    startArenaFightAt(screen);
+    waitToHear(FightNote::PLAYBACK_END);
+    player.wait(1s);
+    expectTheShadeToTheEdges();
+    screenshot(fmt::format("fight-won-{}x{}", screen.width, screen.height));
+  }
+}
+
 TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   enterTown();
   const double silver = role()->silver();
@@ -231,6 +260,7 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   }
   player.wait(1s);
   screenshot("fight-won");
+  expectTheShadeToTheEdges();
   leaveResult();
 
   EXPECT_EQ(server.countReceived(kArenaFight), 1);
