@@ -15,9 +15,9 @@
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
-#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/coverflow/CoverFlow.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/screen/BtnStateVO.h"
 
