@@ -8,6 +8,7 @@
 #include "data/model/MainType.h"
 #include "data/model/daily/DailyEventStates.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "data/model/story/MssionVO.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/ToggleButton.h"
@@ -193,6 +194,40 @@ TEST_P(DailyPlayJourney, TheTaskCardsAskTheirListsAndActOnTheServersAnswers) {
 
   player.click("taskPanel.close");
   player.waitUntilGone("taskPanel.item0");
+}
+
+/// A card accepted in the window joins the tracer's lines at once: the last of them, as a daily task, below the view
+/// while the story's lines fill it, and the down arrow brings it into sight.
+TEST_P(DailyPlayJourney, AnAcceptedCardJoinsTheTracersLines) {
+  player.logIn(GetParam());
+  player.waitForRequest(kDailyList);
+  player.wait(2s);
+  openDailyTasks();
+  player.click("taskPanel.item1.accept");
+  EXPECT_THAT(server.received(kAccept), Words(0, 0, 3002));
+  player.waitUntil("the card under way", [&] { return player.sees("taskPanel.item1.giveUpTask"); });
+  player.wait(1s);
+  const auto mission = std::ranges::find(*role()->mssionVOlist(), 3002, &MssionVO::mssionID);
+  ASSERT_NE(mission, role()->mssionVOlist()->end());
+  EXPECT_EQ(mission->mssionState, 3) << "the tracer's states know it under way";
+  if (isTouch()) return;
+  player.click("taskPanel.close");
+  player.waitUntilGone("taskPanel.item0");
+  const auto line = player.find("3002");
+  ASSERT_TRUE(line) << "no line for the accepted card";
+  EXPECT_THAT(player.textOf("3002"), testing::StartsWith("强化装备\n"));
+  const auto lines = player.find("max.taskone").cast<rt::Container>();
+  const auto inView = [&] {
+    const rt::Rect view = lines->globalBounds();
+    const rt::Point at = line->parent()->localToGlobal({});
+    return at.y >= view.y - 0.5 && at.y + line->parent()->height() <= view.bottom() + 0.5;
+  };
+  EXPECT_FALSE(inView()) << "the story's lines come first";
+  // The arrows show while the pointer is over the tracer.
+  player.hover("1001");
+  player.click("max.page.downarrow");
+  EXPECT_TRUE(inView());
+  screenshot("daily-accepted-in-the-tracer");
 }
 
 /// The refining task's goal names the workshop that its link opens, and the link opens it on refining.

@@ -17,7 +17,9 @@
 #include "data/model/role/SceneDataVO.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
@@ -34,6 +36,7 @@
 #include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/FloatingNumbers.h"
 #include "modules/fight/view/HPBar.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
@@ -102,6 +105,21 @@ class FightJourney : public BothBuildsJourney {
   void startArenaFightAt(rt::Size screen) {
     logInAt(screen);
     startArenaFight();
+  }
+
+  /// The result's shade spans the whole stage, as dark at its edges as in its middle: no bright strip of the field
+  /// beside it.
+  static void expectTheShadeToTheEdges() {
+    const auto& window = view()->m_FightGUI;
+    for (const auto& band : {window->m_blackFillHalf, window->m_blackFillHalf2, window->m_redFillHalf}) {
+      if (!band || !band->visible()) continue;
+      const auto pixels = band.cast<Image>()->texture()->bitmapData();
+      const int middle = pixels->height() / 3;
+      for (const int x : {0, 2, pixels->width() - 3, pixels->width() - 1}) {
+        EXPECT_GE(pixels->getPixel32(x, middle) >> 24, 200u)
+            << band->name() << " at " << x << " of " << pixels->width();
+      }
+    }
   }
 
   void leaveResult() {
@@ -194,6 +212,17 @@ TEST_P(FightJourney, ThePowerPlateShowsTheLineUpsPowerAsTheHeadDoes) {
   EXPECT_EQ(CaptainsRoad::platePower(), head);
 }
 
+TEST_P(FightJourney, TheResultsShadeReachesBothEdgesOfEveryScreen) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{1136, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    startArenaFightAt(screen);
+    waitToHear(FightNote::PLAYBACK_END);
+    player.wait(1s);
+    expectTheShadeToTheEdges();
+    screenshot(fmt::format("fight-won-{}x{}", screen.width, screen.height));
+  }
+}
+
 TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   enterTown();
   const double silver = role()->silver();
@@ -222,8 +251,16 @@ TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   waitToHear(FightNote::PLAYBACK_END);
   expectFinalHP();
   EXPECT_FALSE(player.sees("jumpFight"));
+  // The last blow's combo and total leave the battlefield as the result comes: none reads under its rewards.
+  player.wait(100ms);
+  for (const char* counter : {"combo", "totalDamage"}) {
+    const auto layer = view()->m_FightMapRoot->getChildByName(counter).cast<rt::Container>();
+    ASSERT_TRUE(layer) << counter;
+    EXPECT_EQ(layer->numChildren(), 0) << counter << " under the result";
+  }
   player.wait(1s);
   screenshot("fight-won");
+  expectTheShadeToTheEdges();
   leaveResult();
 
   EXPECT_EQ(server.countReceived(kArenaFight), 1);

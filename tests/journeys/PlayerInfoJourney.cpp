@@ -9,6 +9,7 @@
 #include "engine/display/ToggleButton.h"
 #include "modules/task/model/SearchPathEvent.h"
 #include "runtime/display/InputEvents.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "support/Overheard.h"
@@ -16,6 +17,7 @@
 #include "support/driver/StageSearch.h"
 #include "ui/coverflow/CoverFlow.h"
 #include "ui/list/ListPanel.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/screen/BtnStateVO.h"
 
@@ -27,6 +29,24 @@ using sandbox::Player;
 constexpr int kPromote = 10206, kClaimSalary = 10207, kDailyState = 10214;
 
 /// The veteran is of rank 6, 大副, with 14000 bounty; rank 7 asks for 18000.
+/// The salary's gain passes in the band of notes, above the menu's buttons that stay and those that close up after
+/// the claim, for as long as it shows.
+void expectTheGainAboveTheMenu(Driver& player) {
+  const auto band = TextBoxWnd2::instance();
+  player.waitUntil("the gain passes", [&] { return bool(band->parent()); });
+  for (int frame = 0; frame < 25; ++frame) {
+    if (!band->parent()) break;
+    const auto stage = rt::stage();
+    ASSERT_EQ(band->parent(), stage);
+    for (int n = stage->getChildIndex(band) + 1; n < stage->numChildren(); ++n) {
+      const auto above = stage->getChildAt(n);
+      EXPECT_FALSE(above->visible() && above->globalBounds().intersects(band->globalBounds()))
+          << above->name() << " over the band after " << frame * 100 << " ms";
+    }
+    player.wait(100ms);
+  }
+}
+
 class PlayerInfoJourney : public BothBuildsJourney {
  protected:
   void openSheet() {
@@ -197,6 +217,19 @@ TEST_P(PlayerInfoJourney, TheMenusTitleButtonClaimsToo) {
   player.waitUntil("the salary", [&] { return role()->silver() == silver + 12000; });
   EXPECT_EQ(server.countReceived(kClaimSalary), 1);
   EXPECT_EQ(server.countReceived(kPromote), 0) << "the title button asks for no promotion";
+  expectTheGainAboveTheMenu(player);
+}
+
+/// Where pictures and replies arrive when they arrive: the menu that closes up after the reply stays beneath the band.
+class SalaryOnTheWallClock : public Journey {
+ protected:
+  SalaryOnTheWallClock() { runOnWallClock(); }
+};
+
+TEST_F(SalaryOnTheWallClock, TheGainPassesAboveTheMenu) {
+  player.logIn(Scenario::MouseVeteran);
+  player.click("designationSp.designation");
+  expectTheGainAboveTheMenu(player);
 }
 
 TEST_P(PlayerInfoJourney, TheLogBookLeadsTheWay) {

@@ -80,6 +80,10 @@ TEST_P(RecruitJourney, TheJoiningPartnersCardLeavesTheRewardsLinesToRead) {
           << reward[i] << " under the card at " << screen.width << "x" << screen.height;
     }
     EXPECT_FALSE(band->getChildByName("plate")->globalBounds().intersects(card)) << "the note's plate under the card";
+    // The show's shade, which came after the note, leaves the note's lines as bright as its card.
+    const auto show = BackgroundHelp::getInstance();
+    ASSERT_EQ(band->parent(), show->parent());
+    EXPECT_GT(band->parent()->getChildIndex(band), show->parent()->getChildIndex(show)) << "the note under the shade";
     EXPECT_LE(lines.back().right(), screen.width);
     screenshot(fmt::format("partner-joins-{}x{}", screen.width, screen.height));
     player.wait(std::chrono::milliseconds(3000));

@@ -174,6 +174,11 @@ void TextBoxWnd2::step() {
   }
   // The card's picture may come after the lines were drawn; once the card has a place, they stand aside for it.
   if (!besideCard_ && BackgroundHelp::restingCard()) drawLines();
+  // What is laid on the stage after the lines came, the partner show's shade or a layer of the menu, stays beneath
+  // them while they show.
+  if (const auto root = parent(); root && root->getChildIndex(this) != root->numChildren() - 1) {
+    root->setChildIndex(this, root->numChildren() - 1);
+  }
   const int blur = left - blurEndTime_;
   setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
   const double fade = std::max(0, kDisappearTotalTime - left) / static_cast<double>(kDisappearTotalTime);

@@ -81,6 +81,8 @@ void FightScreen::showSkipButtonSoon() { m_StartDisplayJumpTime = rt::elapsedMs(
 
 void FightScreen::showResult() {
   const auto& window = view_->m_FightGUI;
+  // The panel's amounts stand where the last blow's combo and total fade: they would read on top of each other.
+  view_->m_FightMapRoot->clearCounters();
   window->setUIVisible(true);
   window->setVisible(true);
   if (window->m_winOrLost) {

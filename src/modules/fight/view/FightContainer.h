@@ -82,6 +82,8 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   void playCritEffect();
   void playCrit(int comboCount) override;
   void playTotalDamage(int damage) override;
+  /// Takes the combo count and the total damage off at once, as the result comes over the battlefield.
+  void clearCounters();
   void playShip(const MsgGameData& record, int battleSceneType);
 
  private:

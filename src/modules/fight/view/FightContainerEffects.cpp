@@ -276,6 +276,11 @@ void FightContainer::playTotalDamage(int damage) {
   showCounter(*m_damageContainer, group);
 }
 
+void FightContainer::clearCounters() {
+  FightClips::destroyChildren(*m_critContainer);
+  FightClips::destroyChildren(*m_damageContainer);
+}
+
 void FightContainer::playShip(const MsgGameData& record, int battleSceneType) {
   shipContainer->addShip(*record.m_LeftStartData, true, battleSceneType);
   shipContainer->addShip(*record.m_RightStartData, false, battleSceneType);
