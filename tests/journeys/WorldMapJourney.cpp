@@ -5,6 +5,7 @@
 #include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/ClientConfigVO.h"
+#include "data/model/ModelHooks.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -33,6 +34,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
+#include "ui/show/PowerMCHelp.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
@@ -794,6 +796,47 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWit
   const auto [least, most] = std::ranges::minmax(sides);
   EXPECT_LT(most / least, 1.25) << "the coin, the experience, the goods and the gift money drawn " << least << " to "
                                 << most << " high";
+}
+
+// The rise of the power that a clear brings plays in the sky, above the clear's banner: one ribbon never lies on the
+// other, from the rise's burst to its flight into the head.
+TEST_P(WorldMapJourney, ThePowerRiseOfAClearPlaysAboveItsBanner) {
+  constexpr rt::Size kScreens[] = {{960, 640}, {1024, 768}, {1136, 640}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    enterFirstStage(kVolcano, screen);
+    for (std::size_t met = 0; met < 2; ++met) {
+      touchMonster();
+      player.waitUntil(
+          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > met; }, 60s);
+      player.wait(3s);
+      player.clickAt({screen.width / 2.0, screen.height * 0.3});
+      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
+    }
+    player.waitFor("stageclear.box");
+    player.wait(2600ms);  // until the banner has come in
+    const rt::Rect banner = search::drawnBoxOf(player.waitFor("stageclear.clear"));
+    modelHooks().showPowerRise(role()->fightTotal() + 100);
+    rt::Ref<PowerMCHelp> show;
+    int looks = 0;
+    player.waitUntil(
+        "the rise's end",
+        [&] {
+          for (int i = 0; i < rt::stage()->numChildren() && !show; ++i) {
+            show = rt::stage()->getChildAt(i).as<PowerMCHelp>();
+          }
+          if (!show || !show->isOnStage()) return show && looks > 0;
+          const rt::Rect drawn = search::drawnBoxOf(show);
+          if (drawn.width <= 0) return false;
+          if (++looks == 10) player.screenshot(fmt::format("power-rise-{}x{}", screen.width, screen.height));
+          EXPECT_FALSE(drawn.intersects(banner))
+              << "the rise ending at " << drawn.bottom() << " over the banner from " << banner.y;
+          return false;
+        },
+        10s);
+    EXPECT_GT(looks, 0);
+  });
 }
 
 // The captain stands where the clear's rewards come out of the box: none of him shows through its backdrop.
