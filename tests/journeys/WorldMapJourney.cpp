@@ -632,6 +632,60 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
   }
 }
 
+// On the skull reef's longer beach the camera walks on between the groups: wherever the captain comes to stand as the
+// arrow walks him on, the next group, its name with it, stands clear of the settings, the map's name and the arrow at
+// the screen's right edge.
+TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButtons) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    enterFirstStage(kSkullReef, screen);
+    touchMonster();
+    player.waitUntil(
+        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+    player.wait(3s);
+    player.clickAt({screen.width / 2.0, screen.height * 0.3});
+    const auto scene = SceneUtils::gameSceneInstance();
+    player.waitUntil("the stage again", [&] { return !scene->isFightState; });
+    const auto captain = SceneUtils::currentPlayer();
+    const auto untilHeStands = [&] {
+      for (double at = 0; at != captain->x();) {
+        at = captain->x();
+        player.wait(400ms);
+      }
+    };
+    SCOPED_TRACE(fmt::format("stage {}", StageUtils::stageID()));
+    for (int press = 1; press <= 12 && !scene->isFightState; ++press) {
+      untilHeStands();
+      if (scene->isFightState) break;
+      rt::Rect arrow;
+      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
+      std::vector<std::pair<std::string, rt::Rect>> edge{{"the arrow", arrow}};
+      for (const char* key : {"SetSp.Set", "current_MapName"}) {
+        if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
+      }
+      for (const auto& group : monsters()) {
+        for (const auto& monster : group->getMonsterInstanceList()) {
+          const auto figure = monster->character();
+          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+          for (const auto& [what, box] : edge) {
+            const rt::Rect both = drawn.intersection(box);
+            EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+                << figure->playerName->text() << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                << drawn.height << " under " << what << " before press " << press;
+          }
+        }
+      }
+      const double from = captain->x();
+      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
+    }
+    EXPECT_TRUE(scene->isFightState) << "the arrow never led into the next group";
+  });
+}
+
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
 /// the monster of its card: the first in sight, the next beyond the right edge once the first has fallen, on every
 /// screen, where the captain comes in whole.
