@@ -123,12 +123,13 @@ class WorldMapJourney : public BothBuildsJourney {
     walkUntil("the monster", [&] { return server.countReceived(kFightRequest) > before; });
   }
 
-  /// Walks into the monster ahead, the first fight that `ends` hears of, and leaves its result by a press in the
+  /// Walks into the monster ahead, the next fight that `ends` hears of, and leaves its result by a press in the
   /// upper middle of the screen.
-  void fightFirstOfThisApp(const rt::Ref<Overheard>& ends, rt::Size screen) {
+  void fightNextOfThisApp(const rt::Ref<Overheard>& ends, rt::Size screen) {
+    const std::size_t before = ends->count(fight::FightNote::PLAYBACK_END);
     touchMonster();
     player.waitUntil(
-        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > before; }, 60s);
     player.wait(3s);
     player.clickAt({screen.width / 2.0, screen.height * 0.3});
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
@@ -627,7 +628,7 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
       SCOPED_TRACE(fmt::format("stage {}, monster {}", StageUtils::stageID(), met + 1));
       expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
       if (met > 0) break;
-      fightFirstOfThisApp(ends, screen);
+      fightNextOfThisApp(ends, screen);
     }
   }
 }
@@ -642,13 +643,8 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
     const auto ends = rt::make<Overheard>();  // one for each app
     ends->listen(fight::FightNote::PLAYBACK_END);
     enterFirstStage(kSkullReef, screen);
-    touchMonster();
-    player.waitUntil(
-        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
-    player.wait(3s);
-    player.clickAt({screen.width / 2.0, screen.height * 0.3});
+    fightNextOfThisApp(ends, screen);
     const auto scene = SceneUtils::gameSceneInstance();
-    player.waitUntil("the stage again", [&] { return !scene->isFightState; });
     const auto captain = SceneUtils::currentPlayer();
     const auto untilHeStands = [&] {
       for (double at = 0; at != captain->x();) {
@@ -678,6 +674,7 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
           }
         }
       }
+      player.screenshot(fmt::format("skull-reef-{}x{}-{}", screen.width, screen.height, press));
       const double from = captain->x();
       player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
       player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
@@ -733,7 +730,7 @@ TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLin
           }
         }
         if (met > 0) break;
-        fightFirstOfThisApp(ends, screen);
+        fightNextOfThisApp(ends, screen);
       }
     }
   }
@@ -860,14 +857,7 @@ TEST_P(WorldMapJourney, ThePowerRiseOfAClearPlaysAboveItsBanner) {
     const auto ends = rt::make<Overheard>();  // one for each app
     ends->listen(fight::FightNote::PLAYBACK_END);
     enterFirstStage(kVolcano, screen);
-    for (std::size_t met = 0; met < 2; ++met) {
-      touchMonster();
-      player.waitUntil(
-          "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > met; }, 60s);
-      player.wait(3s);
-      player.clickAt({screen.width / 2.0, screen.height * 0.3});
-      player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
-    }
+    for (int met = 0; met < 2; ++met) fightNextOfThisApp(ends, screen);
     player.waitFor("stageclear.box");
     player.wait(2600ms);  // until the banner has come in
     const rt::Rect banner = search::drawnBoxOf(player.waitFor("stageclear.clear"));
