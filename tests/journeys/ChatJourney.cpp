@@ -625,7 +625,8 @@ class MouseChatBoxPlaces : public Journey, public testing::WithParamInterface<rt
     const auto chat = chatBox();
     // On a stage below 600 high the box is folded to its button, the one piece of its row that shows.
     auto box = shownIn(chat->widget("input"));
-    if (chat->maximised()) box.push_back(chat->widget("maxchat.diashy"));
+    // The history's lines too, on their plates, which may stand out of its backdrop.
+    if (chat->maximised()) box.insert(box.end(), {chat->widget("maxchat.diashy"), chat->output(0)});
     std::vector<std::pair<std::string, rt::Rect>> figures{
         {"the captain", SceneUtils::currentPlayer()->character()->unitMC->globalBounds()}};
     for (const auto& group : SceneUtils::sceneRole()->getAllMonster()) {

@@ -348,6 +348,24 @@ TEST_P(MainMenuJourney, TheOpenMenusCoverNoneOfTheEventButtonsOnEveryScreen) {
   }
 }
 
+// The mouse build's task tracer stands beneath an open column. Where the screen is high enough, its tabs stand below
+// the column's foot, so that the tab of the current tasks reads whole while the column shows; on the screen 480 high it
+// stands right of the columns.
+TEST_P(MainMenuJourney, AnOpenDailyColumnLeavesTheTaskTracersTabsWhole) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show only the tracer's next-task button";
+  constexpr rt::Size kScreens[] = {{800, 480}, {1024, 768}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    player.wait(1s);
+    player.click("riChangLei");
+    player.wait(1s);
+    const rt::Rect column = player.find("threeButtonView.bg")->globalBounds();
+    ASSERT_TRUE(player.sees("max.current.ltbtn"));
+    EXPECT_FALSE(search::drawnBoxOf(player.find("max.current.ltbtn")).intersects(column));
+    player.screenshot(fmt::format("daily-column-mouse-{}x{}", screen.width, screen.height));
+  });
+}
+
 // On these screens the mouse build's rows would lie under the player's head and the ship panel, or over the title.
 TEST_P(MainMenuJourney, OnTheNarrowScreensTheMouseBuildFoldsItsEventButtonsAndEachTakesItsPress) {
   if (isTouch()) return;  // the touch builds fold them on every screen, and their menu tests turn to each

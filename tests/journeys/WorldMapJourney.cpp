@@ -5,6 +5,7 @@
 #include "CaptainsRoad.h"
 #include "Places.h"
 #include "data/model/ClientConfigVO.h"
+#include "data/model/ModelHooks.h"
 #include "data/model/goods/GoodsVO.h"
 #include "data/model/idle/OnHookDataVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -33,6 +34,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/list/PagePoint.h"
 #include "ui/picture/TFImage.h"
+#include "ui/show/PowerMCHelp.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
@@ -121,12 +123,13 @@ class WorldMapJourney : public BothBuildsJourney {
     walkUntil("the monster", [&] { return server.countReceived(kFightRequest) > before; });
   }
 
-  /// Walks into the monster ahead, the first fight that `ends` hears of, and leaves its result by a press in the
+  /// Walks into the monster ahead, the next fight that `ends` hears of, and leaves its result by a press in the
   /// upper middle of the screen.
-  void fightFirstOfThisApp(const rt::Ref<Overheard>& ends, rt::Size screen) {
+  void fightNextOfThisApp(const rt::Ref<Overheard>& ends, rt::Size screen) {
+    const std::size_t before = ends->count(fight::FightNote::PLAYBACK_END);
     touchMonster();
     player.waitUntil(
-        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > 0; }, 60s);
+        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > before; }, 60s);
     player.wait(3s);
     player.clickAt({screen.width / 2.0, screen.height * 0.3});
     player.waitUntil("the stage again", [] { return !SceneUtils::gameSceneInstance()->isFightState; });
@@ -625,9 +628,59 @@ TEST_P(WorldMapJourney, EachMonsterStandsInSightLeftOfTheArrowOrBeyondTheScreen)
       SCOPED_TRACE(fmt::format("stage {}, monster {}", StageUtils::stageID(), met + 1));
       expectInSightLeftOfTheArrowOrBeyond(screen, met > 0);
       if (met > 0) break;
-      fightFirstOfThisApp(ends, screen);
+      fightNextOfThisApp(ends, screen);
     }
   }
+}
+
+// On the skull reef's longer beach the camera walks on between the groups: wherever the captain comes to stand as the
+// arrow walks him on, the next group, its name with it, stands clear of the settings, the map's name and the arrow at
+// the screen's right edge.
+TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButtons) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    enterFirstStage(kSkullReef, screen);
+    fightNextOfThisApp(ends, screen);
+    const auto scene = SceneUtils::gameSceneInstance();
+    const auto captain = SceneUtils::currentPlayer();
+    const auto untilHeStands = [&] {
+      for (double at = 0; at != captain->x();) {
+        at = captain->x();
+        player.wait(400ms);
+      }
+    };
+    SCOPED_TRACE(fmt::format("stage {}", StageUtils::stageID()));
+    for (int press = 1; press <= 12 && !scene->isFightState; ++press) {
+      untilHeStands();
+      if (scene->isFightState) break;
+      rt::Rect arrow;
+      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
+      std::vector<std::pair<std::string, rt::Rect>> edge{{"the arrow", arrow}};
+      for (const char* key : {"SetSp.Set", "current_MapName"}) {
+        if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
+      }
+      for (const auto& group : monsters()) {
+        for (const auto& monster : group->getMonsterInstanceList()) {
+          const auto figure = monster->character();
+          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+          for (const auto& [what, box] : edge) {
+            const rt::Rect both = drawn.intersection(box);
+            EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+                << figure->playerName->text() << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                << drawn.height << " under " << what << " before press " << press;
+          }
+        }
+      }
+      player.screenshot(fmt::format("skull-reef-{}x{}-{}", screen.width, screen.height, press));
+      const double from = captain->x();
+      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
+    }
+    EXPECT_TRUE(scene->isFightState) << "the arrow never led into the next group";
+  });
 }
 
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
@@ -677,7 +730,7 @@ TEST_P(WorldMapJourney, AStageShowsTheMonstersOfItsCardUnderTheNameOfItsTasksLin
           }
         }
         if (met > 0) break;
-        fightFirstOfThisApp(ends, screen);
+        fightNextOfThisApp(ends, screen);
       }
     }
   }
@@ -794,6 +847,40 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWit
   const auto [least, most] = std::ranges::minmax(sides);
   EXPECT_LT(most / least, 1.25) << "the coin, the experience, the goods and the gift money drawn " << least << " to "
                                 << most << " high";
+}
+
+// The rise of the power that a clear brings plays in the sky, above the clear's banner: one ribbon never lies on the
+// other, from the rise's burst to its flight into the head.
+TEST_P(WorldMapJourney, ThePowerRiseOfAClearPlaysAboveItsBanner) {
+  constexpr rt::Size kScreens[] = {{960, 640}, {1024, 768}, {1136, 640}, {1250, 650}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    enterFirstStage(kVolcano, screen);
+    for (int met = 0; met < 2; ++met) fightNextOfThisApp(ends, screen);
+    player.waitFor("stageclear.box");
+    player.wait(2600ms);  // until the banner has come in
+    const rt::Rect banner = search::drawnBoxOf(player.waitFor("stageclear.clear"));
+    modelHooks().showPowerRise(role()->fightTotal() + 100);
+    rt::Ref<PowerMCHelp> show;
+    int looks = 0;
+    player.waitUntil(
+        "the rise's end",
+        [&] {
+          for (int i = 0; i < rt::stage()->numChildren() && !show; ++i) {
+            show = rt::stage()->getChildAt(i).as<PowerMCHelp>();
+          }
+          if (!show || !show->isOnStage()) return show && looks > 0;
+          const rt::Rect drawn = search::drawnBoxOf(show);
+          if (drawn.width <= 0) return false;
+          if (++looks == 10) player.screenshot(fmt::format("power-rise-{}x{}", screen.width, screen.height));
+          EXPECT_FALSE(drawn.intersects(banner))
+              << "the rise ending at " << drawn.bottom() << " over the banner from " << banner.y;
+          return false;
+        },
+        10s);
+    EXPECT_GT(looks, 0);
+  });
 }
 
 // The captain stands where the clear's rewards come out of the box: none of him shows through its backdrop.
