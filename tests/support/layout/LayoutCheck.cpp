@@ -1853,13 +1853,15 @@ std::optional<std::string> captionDrawnBy(const rt::Node& node) {
   return caption->second;
 }
 
-/// Whether the node or what holds it is turned away from upright, as a plate that spins into its place: its lettering
-/// is read once it stands upright.
+/// Whether the node, turned with what holds it, stands away from upright, as a plate that spins into its place: its
+/// lettering is read once it stands upright. A picture that comes to rest tilted by a few degrees, as one that a curve
+/// brought along its last leg, is read as it stands.
 bool isTurned(const rt::Node& node) {
-  for (const rt::Node* at = &node; at; at = at->parent().get()) {
-    if (at->rotation() != 0) return true;
-  }
-  return false;
+  constexpr double kReadTilt = 3;
+  double degrees = 0;
+  for (const rt::Node* at = &node; at; at = at->parent().get()) degrees += at->rotation();
+  const double tilt = std::remainder(degrees, 360.0);
+  return std::abs(tilt) > kReadTilt;
 }
 
 /// Whether a picture in a window shows to be read: its window in the player's attention, most of it shown, upright,

@@ -663,6 +663,20 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption of the skin's lettering on parchment",
        [](auto&, auto& win) { addCaption(win, 0xFFD75E, 0x3A1D0B); },
        {"low contrast at BaseWin(probe):caption"}},
+      // A caption turned as it spins into its place is read once it stands; one that comes to rest a little tilted
+      // is read as it stands.
+      {"a pale caption of the skin's lettering on parchment, come to rest a degree off upright",
+       [](auto&, auto& win) {
+         addCaption(win, 0xFFD75E, 0x3A1D0B);
+         win->getChildByName("caption")->setRotation(1);
+       },
+       {"low contrast at BaseWin(probe):caption"}},
+      {"a pale caption of the skin's lettering on parchment, half-way round a spin",
+       [](auto&, auto& win) {
+         addCaption(win, 0xFFD75E, 0x3A1D0B);
+         win->getChildByName("caption")->setRotation(40);
+       },
+       {}},
       // An art library's picture shows its image by its name, and its lettering is read as a layout's is.
       {"a pale caption of an art library's lettering on parchment",
        [](auto&, auto& win) {
