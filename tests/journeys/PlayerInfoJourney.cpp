@@ -28,7 +28,6 @@ using sandbox::Player;
 
 constexpr int kPromote = 10206, kClaimSalary = 10207, kDailyState = 10214;
 
-/// The veteran is of rank 6, 大副, with 14000 bounty; rank 7 asks for 18000.
 /// The salary's gain passes in the band of notes, above the menu's buttons that stay and those that close up after
 /// the claim, for as long as it shows.
 void expectTheGainAboveTheMenu(Driver& player) {
@@ -47,6 +46,7 @@ void expectTheGainAboveTheMenu(Driver& player) {
   }
 }
 
+/// The veteran is of rank 6, 大副, with 14000 bounty; rank 7 asks for 18000.
 class PlayerInfoJourney : public BothBuildsJourney {
  protected:
   void openSheet() {

@@ -329,8 +329,6 @@ std::vector<rt::Rect> backdropPartsOf(const Seen& seen) {
 
 using Pieces = std::vector<std::pair<rt::Rect, rt::Ref<rt::Node>>>;
 
-/// Whether a piece that draws over this part of the stage hides it by what it draws: a picture by its pixels, which
-/// may leave its middle clear, as an ornamental rim does around the window's face, and anything else by its box.
 /// Where a point of a picture stretched in nine parts, in its own units as drawn, falls in its source: the corners keep
 /// their size, the edges and the middle stretch by the middle slice.
 rt::Point nineSliceSource(const rt::Point& at, rt::Size drawn, rt::Size source, const rt::Rect& middle) {
@@ -385,6 +383,8 @@ std::optional<bool> nineSlicedDrawsOver(const rt::Node& piece, const rt::Rect& p
   return double(solid) >= solidShare * double(all);
 }
 
+/// Whether a piece that draws over this part of the stage hides it by what it draws: a picture by its pixels, which
+/// may leave its middle clear, as an ornamental rim does around the window's face, and anything else by its box.
 bool drawsOver(const rt::Node& piece, const rt::Rect& box, const rt::Rect& part) {
   // A picture hides a part where nearly all of its pixels there are solid.
   constexpr double kSolidShare = 0.9;
