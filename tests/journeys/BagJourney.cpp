@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -37,6 +38,16 @@ class BagJourney : public BothBuildsJourney {
   void openBag(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
     heard->listen({bag::BagNote::SHOW_TELM, bag::BagNote::SHIP_PANEL_SHOW, "show"});
+    showBag();
+  }
+
+  /// For an app started by a restart, to which `heard` does not belong.
+  void openBagAgain(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    showBag();
+  }
+
+  void showBag() {
     clickInMainBar(player, isTouch(), "mybagSp.mybag");
     player.waitFor("mybag.close_1");
     player.wait(1s);
@@ -280,6 +291,21 @@ TEST_P(BagJourney, AChestIsOpenedByTheMenuAndTheQuantity) {
   EXPECT_THAT(server.received(kUse), Words(0, Player::kCharacterId, Player::kCharacterId, 0, testing::_, 2101, 2));
   EXPECT_EQ(held(2101), 3);
   screenshot("bag-opened");
+}
+
+/// A stack picked after another takes the menu away from that one, whether it has no use or fails its checks, so
+/// that the menu never uses a stack other than the highlighted one.
+TEST_P(BagJourney, AStackPickedAfterAnotherLeavesNoMenuOfTheFirst) {
+  onEachScreen(std::array{rt::Size{1920, 1080}, rt::Size{960, 640}}, [&](rt::Size screen) {
+    openBagAgain(screen);
+    for (const int next : {3, 0}) {  // the wreck's chest has no use; the new look's chest fails its check
+      clickCell(2);                  // five chests 2101
+      player.waitFor("menuLKBTN");
+      clickCell(next);
+      EXPECT_FALSE(player.sees("menuLKBTN")) << "the menu of the five chests stays beside stack " << next;
+    }
+    EXPECT_EQ(held(2101), 5);
+  });
 }
 
 TEST_P(BagJourney, APressAnywhereOnTheQuantitysFieldTakesTheDigitsTypedAfterIt) {
