@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -37,6 +38,16 @@ class BagJourney : public BothBuildsJourney {
   void openBag(rt::Size screen = {1250, 650}) {
     player.logIn(GetParam(), screen);
     heard->listen({bag::BagNote::SHOW_TELM, bag::BagNote::SHIP_PANEL_SHOW, "show"});
+    showBag();
+  }
+
+  /// For an app started by a restart, to which `heard` does not belong.
+  void openBagAgain(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    showBag();
+  }
+
+  void showBag() {
     clickInMainBar(player, isTouch(), "mybagSp.mybag");
     player.waitFor("mybag.close_1");
     player.wait(1s);
@@ -59,14 +70,29 @@ class BagJourney : public BothBuildsJourney {
   }
 
   /// The cell of the k-th stack of the tab: in rows on the mouse build, in columns of four on the touch builds.
-  rt::Ref<rt::Node> cell(int k) {
+  rt::Ref<rt::Node> cell(int k) { return cells().at(k); }
+
+  std::vector<rt::Ref<rt::Node>> cells() {
     auto cells = player.findAll("bagbox");
     const auto place = [this](const rt::Ref<rt::Node>& node) {
       const rt::Point at = node->localToGlobal({0, 0});
       return isTouch() ? std::pair(at.x, at.y) : std::pair(at.y, at.x);
     };
     std::ranges::stable_sort(cells, {}, place);
-    return cells.at(k);
+    return cells;
+  }
+
+  /// The cell whose icon shows a stack of the item.
+  rt::Ref<rt::Node> cellHolding(int itemId) {
+    for (const auto& each : cells()) {
+      for (const auto& node : search::shownFrom(each)) {
+        const auto icon = node.as<Graph>();
+        const auto tip = icon ? icon->obj().as<TipDataVO>() : nullptr;
+        const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+        if (goods && goods->itemID == itemId) return each;
+      }
+    }
+    return nullptr;
   }
 
   void clickCell(int k) {
@@ -280,6 +306,40 @@ TEST_P(BagJourney, AChestIsOpenedByTheMenuAndTheQuantity) {
   EXPECT_THAT(server.received(kUse), Words(0, Player::kCharacterId, Player::kCharacterId, 0, testing::_, 2101, 2));
   EXPECT_EQ(held(2101), 3);
   screenshot("bag-opened");
+}
+
+/// A stack picked after another takes the menu away from that one, whether it has no use or fails its checks, so
+/// that the menu never uses a stack other than the highlighted one.
+TEST_P(BagJourney, AStackPickedAfterAnotherLeavesNoMenuOfTheFirst) {
+  onEachScreen(std::array{rt::Size{1920, 1080}, rt::Size{960, 640}}, [&](rt::Size screen) {
+    openBagAgain(screen);
+    for (const int next : {3, 0}) {  // the wreck's chest has no use; the new look's chest fails its check
+      clickCell(2);                  // five chests 2101
+      player.waitFor("menuLKBTN");
+      clickCell(next);
+      EXPECT_FALSE(player.sees("menuLKBTN")) << "the menu of the five chests stays beside stack " << next;
+    }
+    EXPECT_EQ(held(2101), 5);
+  });
+}
+
+TEST_P(BagJourney, TheSnowPackIsOpenedFromTheBag) {
+  server.prepare([](Player& p) { p.state<sandbox::Character>().addItem(2292, 2); });
+  onEachScreen(std::array{rt::Size{1920, 1080}, rt::Size{960, 640}}, [&](rt::Size screen) {
+    openBagAgain(screen);
+    const auto pack = cellHolding(2292);
+    ASSERT_TRUE(pack) << "the chests tab shows no snow pack";
+    const int before = held(2292);
+    player.click(pack);
+    player.wait(300ms);
+    player.click("menuLKBTN");
+    player.waitFor("trueBTN");
+    player.type("inPut", "1");
+    player.click("trueBTN");
+    player.waitForText("你获得了");
+    EXPECT_THAT(server.received(kUse), Words(0, Player::kCharacterId, Player::kCharacterId, 0, testing::_, 2292, 1));
+    EXPECT_EQ(held(2292), before - 1);
+  });
 }
 
 TEST_P(BagJourney, APressAnywhereOnTheQuantitysFieldTakesTheDigitsTypedAfterIt) {

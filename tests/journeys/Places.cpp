@@ -44,15 +44,7 @@ using namespace std::chrono_literals;
 /// The veteran's stack of a partner item, whose menu leads to the roster.
 constexpr int kPartnerPact = 2109;
 
-rt::Ref<rt::Node> pactIcon() {
-  for (const auto& node : search::shownFrom(rt::stage())) {
-    const auto graph = node.as<Graph>();
-    const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
-    const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
-    if (goods && goods->itemID == kPartnerPact) return node;
-  }
-  return nullptr;
-}
+rt::Ref<rt::Node> pactIcon() { return iconOfItem(kPartnerPact); }
 
 rt::Ref<rt::Node> volcano(Driver& player) {
   return player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004");
@@ -211,6 +203,16 @@ void clickInDailyColumn(Driver& player, std::string_view key) {
     player.wait(2s);
   }
   player.click(key);
+}
+
+rt::Ref<rt::Node> iconOfItem(int itemId) {
+  for (const auto& node : search::shownFrom(rt::stage())) {
+    const auto graph = node.as<Graph>();
+    const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
+    const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
+    if (goods && goods->itemID == itemId) return node;
+  }
+  return nullptr;
 }
 
 rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k) {

@@ -53,6 +53,8 @@ void clickInDailyColumn(Driver& player, std::string_view key);
 /// The k-th cell of the bag's tab that shows, from the top left: in rows on the mouse build, in columns of four on the
 /// touch builds.
 rt::Ref<rt::Node> bagCell(Driver& player, bool touch, int k);
+/// The shown icon whose tip is that of a stack of the item, or none.
+rt::Ref<rt::Node> iconOfItem(int itemId);
 /// Picks the k-th partner of the roster's list, counted from the top.
 void choosePartner(Driver& player, bool touch, int k);
 /// Back to the town, from the chart, the fight or a window.

@@ -727,15 +727,7 @@ TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
 TEST_P(RealClockJourney, TheRosterWaitsForItsFigureAndIcons) {
   player.logIn(GetParam());
   // The mouse build's bar has no room for the partner button; the bag's partner pact leads there as well.
-  const auto pactIcon = [] {
-    for (const auto& node : search::shownFrom(rt::stage())) {
-      const auto graph = node.as<Graph>();
-      const auto tip = graph ? graph->obj().as<TipDataVO>() : nullptr;
-      const auto goods = tip ? tip->data.as<GoodDataVO>() : nullptr;
-      if (goods && goods->itemID == 2109) return node;
-    }
-    return rt::Ref<rt::Node>();
-  };
+  const auto pactIcon = [] { return iconOfItem(2109); };
   if (isTouch()) {
     player.click("companionSp.companion");
   } else {
@@ -866,7 +858,7 @@ TEST_P(RealClockJourney, TheShopTheCreditWindowAndTheRankingWaitForTheirReplies)
 }
 
 /// The ice seller at the quay's far end, walked up to by presses as the camera follows: his dialog's exchange waits for
-/// its reply, which trades the veteran's 25 snow cones for two packs.
+/// its reply, which trades the veteran's 25 snow cones for two packs, and the packs open from the bag.
 TEST_P(RealClockJourney, TheIceSellerTradesTheSnowConesOfTheBagWhenTheReplyComes) {
   constexpr int kIceSeller = 10105, kSnowCone = 2291, kSnowPack = 2292;
   player.logIn(GetParam());
@@ -879,6 +871,14 @@ TEST_P(RealClockJourney, TheIceSellerTradesTheSnowConesOfTheBagWhenTheReplyComes
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowPack), 2);
   screenshot("real-snow-exchange");
+  clickInMainBar(player, isTouch(), "mybagSp.mybag");
+  player.waitFor("mybag.close_1");
+  player.waitUntil("the packs' icon", [&] { return bool(iconOfItem(kSnowPack)); });
+  player.click(iconOfItem(kSnowPack));
+  player.click(player.waitFor("menuLKBTN"));
+  player.click(player.waitFor("trueBTN"));
+  player.waitForText("你获得了", std::chrono::seconds(5));
+  player.waitUntil("both packs opened", [] { return GoodsVO::getInstance()->numberById(kSnowPack) == 0; });
 }
 
 /// The world opened for play by hand runs the login streak and the second recharge ranking: on the wall clock each

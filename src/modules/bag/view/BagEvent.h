@@ -25,6 +25,7 @@ class BagEvent : public rt::Event {
     kToRevealer = 12,
     kToCompanion = 13,
     kToTreasure = 14,
+    kNoMenu = 15,  ///< A click on a stack that has no menu: the menu of another stack goes.
   };
 
   explicit BagEvent(int action) : Event(OPEN_BAG_EVENT.name), actionType(action) {}

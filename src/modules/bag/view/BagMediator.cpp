@@ -135,6 +135,8 @@ void BagMediator::onAction(BagEvent& event) {
     case BagEvent::kPopMenu:
       panel->usePopWin()->clickedGood = event.useGoods;
       return panel->usePopWin()->pop(event.useGoods);
+    case BagEvent::kNoMenu:
+      return panel->usePopWin()->setVisible(false);
     case BagEvent::kSellAll:
       sellNum_ = 1;
       sellMaxNum_ = static_cast<int>(event.sellGoodsId.size());

@@ -176,11 +176,15 @@ void BagWin::countBatchReply() {
 
 void BagWin::tryUse(const rt::Ref<GoodDataVO>& goods, int cell, rt::Point pointer) {
   unChoose();
-  if (role()->level() < goods->level) return void(DisplayHelper::showInfoTxt("未达到使用等级"));
-  if (!isCanUseChangImageCard(*goods)) return;
+  // The menu of the stack picked before would use that stack while this one is highlighted.
+  if (role()->level() < goods->level) {
+    raise(BagEvent::kNoMenu);
+    return void(DisplayHelper::showInfoTxt("未达到使用等级"));
+  }
+  if (!isCanUseChangImageCard(*goods)) return raise(BagEvent::kNoMenu);
   goods->x = static_cast<int>(pointer.x - 80);
   goods->y = static_cast<int>(pointer.y - 10);
-  if (goods->useBagType != 0) raise(BagEvent::kPopMenu, goods);
+  raise(goods->useBagType != 0 ? BagEvent::kPopMenu : BagEvent::kNoMenu, goods);
   highlight(cell, true);
 }
 
