@@ -320,6 +320,12 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.wait(1s);
   EXPECT_TRUE(player.seesText("航海指南开启了，每天的事都写在里面。"));
   screenshot("6-daily-guide");
+  // The arrow at the task button, which comes after every stage, locks nothing: the bar's other buttons answer while
+  // it shows, as the tip that it comes with invites, and it stands at the task button again once they have closed.
+  player.waitUntil("the task button's pointer", [] { return CaptainsRoad::guidedAnchor() == "0300"; });
+  goTo(player, isTouch(), Place::Bag);
+  leave(player, Place::Bag);
+  player.waitUntil("the task button's pointer again", [] { return CaptainsRoad::guidedAnchor() == "0300"; });
   // Past the claim of the wreck's task, the guide points at the formation that the level opened, then the chart
   // leads on to the sixth stage.
   follow("0300");
