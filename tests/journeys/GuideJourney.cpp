@@ -419,6 +419,76 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
   EXPECT_TRUE(server.player().state<sandbox::Character>().flags.contains(kBountyPrompt));
 }
 
+/// Home from the palm island's last stage with its bounty claimed, the chart's button leads on to the skull reef and its
+/// first stage, and home from that one past its claim to the next; the reef's stories opened by the chart's button
+/// point at the stage of the task under way too, as the task's link does.
+TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
+  static constexpr int kBoneBayTask = 1010, kBountyStage = 200109, kBoneBayStage = 200201, kSkullReef = 2002;
+  constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465, 466, 467, 468, 470};
+  server.prepare([&](sandbox::Player& captain) {
+    auto& character = captain.state<sandbox::Character>();
+    character.level = 8;
+    character.flags.insert(kFirstPlot);
+    // The island's guide is behind him, its bounty's claim too.
+    for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
+      if (script.number("Script_ID") <= 484) character.flags.insert(script.number("Script_ID"));
+    }
+    character.flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
+    auto& clears = captain.state<sandbox::Voyage>().clears;
+    for (int stage = 200101; stage <= kBountyStage; ++stage) clears[stage] = 1;
+    clears[kBoneBayStage] = 0;
+    auto& tasks = captain.state<sandbox::Tasks>().tasks;
+    for (int task = sandbox::Tasks::kCrabTask; task < kBoneBayTask; ++task)
+      tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+    tasks[kBoneBayTask] = {sandbox::Tasks::kInProgress, 0, 0};
+  });
+  enterTheTown();
+  player.closeActivities();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  const auto expectThePointerAt = [this](std::string_view stage) {
+    player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+    const auto card = search::byText(stage);
+    ASSERT_TRUE(card) << stage << " is not on the list";
+    EXPECT_TRUE(card->isWithin(*CaptainsRoad::guidedStage())) << "the pointer stands on another stage than " << stage;
+    EXPECT_EQ(role()->mapID(), kSkullReef) << "the chart leads to another island";
+  };
+  follow("1800");
+  expectThePointerAt("【第1话】");
+  player.wait(1s);
+  screenshot("reef-first");
+  follow("story");
+  player.waitUntil("the bone bay", [] { return CaptainsRoad::monsterAhead(); });
+  road.playTheStage();
+  if (!CaptainsRoad::inTown()) player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the bone bay's reward", [this] { return taskState(kBoneBayTask) == sandbox::Tasks::kClaimed; });
+  follow("1800");
+  expectThePointerAt("【第2话】");
+  player.wait(1s);
+  screenshot("reef-second");
+
+  // Home again, and out by the chart's button to the reef's entrance, which the guide points at, and its stories.
+  player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  const auto chart = player.waitFor("worldmap");
+  player.clickAtUntil([&] { return search::middleOf(chart); }, "the chart", [&] { return player.sees("wmapline"); });
+  const auto island = [&] {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kSkullReef));
+  };
+  player.waitUntil("the skull reef", [&] { return island() && island()->visible(); });
+  player.click(island());
+  player.waitFor("storyMode.enter");
+  player.waitUntil("the entrance's pointer", [] { return CaptainsRoad::guidedAnchor() == "1901"; });
+  player.wait(1s);
+  screenshot("reef-entrance");
+  follow("1901");
+  expectThePointerAt("【第2话】");
+  player.wait(1s);
+  screenshot("reef-by-the-chart");
+}
+
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's
 /// flag comes, wherever the chart's list lays that card at this size: before the list is full, once it is, and once
 /// the newest stage has pushed the first ones out of view.
