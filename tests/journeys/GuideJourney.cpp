@@ -413,6 +413,16 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
   follow("0300");
   player.wait(1s);
   screenshot("bounty-claim");
+  // On the side tasks' tab the claim is off for the smith's task that is not done: the arrow goes while the tab shows,
+  // and comes back to the claim with the story's tab.
+  player.click("zhixian");
+  player.waitUntil("the side task", [this] { return player.seesText("铁匠的委托"); });
+  player.waitUntil("the arrow to go", [] { return CaptainsRoad::guidedAnchor().empty(); });
+  player.wait(500ms);
+  EXPECT_EQ(CaptainsRoad::guidedAnchor(), "") << "the guide points at the claim of a task that is not done";
+  screenshot("bounty-side-tab");
+  player.click("zhuxian");
+  player.waitUntil("the claim's pointer again", [] { return CaptainsRoad::guidedAnchor() == "0302"; });
   follow("0302");
   player.waitUntil("the bounty's reward", [this] { return taskState(kBountyTask) == sandbox::Tasks::kClaimed; });
   EXPECT_EQ(taskState(kBountyTask + 1), sandbox::Tasks::kInProgress);
@@ -424,15 +434,17 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
 /// point at the stage of the task under way too, as the task's link does.
 TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
   static constexpr int kBoneBayTask = 1010, kBountyStage = 200109, kBoneBayStage = 200201, kSkullReef = 2002;
+  constexpr int kPastGuides[] = {484, 505, 506, 507, 508};
   constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465, 466, 467, 468, 470};
   server.prepare([&](sandbox::Player& captain) {
     auto& character = captain.state<sandbox::Character>();
     character.level = 8;
     character.flags.insert(kFirstPlot);
-    // The island's guide is behind him, its bounty's claim too.
+    // The island's guide is behind him, its bounty's claim and the tips and pointers of his levels too.
     for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
-      if (script.number("Script_ID") <= 484) character.flags.insert(script.number("Script_ID"));
+      if (script.number("Script_ID") <= 450) character.flags.insert(script.number("Script_ID"));
     }
+    character.flags.insert(std::begin(kPastGuides), std::end(kPastGuides));
     character.flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
     auto& clears = captain.state<sandbox::Voyage>().clears;
     for (int stage = 200101; stage <= kBountyStage; ++stage) clears[stage] = 1;
