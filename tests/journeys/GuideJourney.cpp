@@ -429,8 +429,8 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
   EXPECT_TRUE(server.player().state<sandbox::Character>().flags.contains(kBountyPrompt));
 }
 
-/// Home from the palm island's last stage with its bounty claimed, the chart's button leads on to the skull reef and its
-/// first stage, and home from that one past its claim to the next; the reef's stories opened by the chart's button
+/// Home from the palm island's last stage with its bounty claimed, the chart's button leads on to the skull reef and
+/// its first stage, and home from that one past its claim to the next; the reef's stories opened by the chart's button
 /// point at the stage of the task under way too, as the task's link does.
 TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
   static constexpr int kBoneBayTask = 1010, kBountyStage = 200109, kBoneBayStage = 200201, kSkullReef = 2002;
