@@ -335,8 +335,12 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the formation's pointer", [] { return CaptainsRoad::guidedAnchor() == "0500"; });
   screenshot("6-formation");
   follow("0500");
-  player.waitUntil("the formation's close", [] { return role()->displayList->containsKey("0504"); });
-  player.click(role()->displayList->get("0504").as<rt::Node>());
+  // Inside, where the crew stands as it may, at the formation's close, and the chart's pointer only once it has gone.
+  player.waitUntil("the formation's close's pointer", [] { return CaptainsRoad::guidedAnchor() == "0504"; });
+  EXPECT_EQ(guide()->arrowCaption(), "点这里关闭");
+  player.wait(1s);
+  screenshot("6-formation-close");
+  follow("0504");
   player.waitUntil("the chart's pointer", [] { return CaptainsRoad::guidedAnchor() == "1800"; });
   follow("1800");
   player.waitUntil("the sixth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
