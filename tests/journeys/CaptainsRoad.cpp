@@ -263,13 +263,29 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
     if (const auto window = up.as<BaseWin>(); window && window->mode()) shaded = window;
   }
   const double panel = rt::stage()->stageWidth() * rt::stage()->stageHeight() / 8;
+  // Nor what a panel that holds the control, smaller than the screen, stands over where the arrow is: the islands
+  // under the chart's entrance card, say.
+  const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
+  std::vector<rt::Ref<rt::Node>> holders;
+  for (auto up = control->parent(); up && up != rt::stage(); up = up->parent()) {
+    if (!up->globalBounds().contains(screen)) holders.push_back(up);
+  }
   std::vector<rt::Ref<rt::Node>> covered;
-  for (const auto& node : search::shownFrom(rt::stage())) {
+  const auto shown = search::shownFrom(rt::stage());
+  const auto beneathAHolder = [&](const rt::Ref<rt::Node>& node) {
+    const auto at = std::ranges::find(shown, node);
+    return std::ranges::any_of(holders, [&](const rt::Ref<rt::Node>& holder) {
+      const auto where = std::ranges::find(shown, holder);
+      const rt::Rect underTheArrow = node->globalBounds().intersection(hidden.front());
+      return at < where && !node->isWithin(*holder) && holder->globalBounds().contains(underTheArrow);
+    });
+  };
+  for (const auto& node : shown) {
     if (node == shaded) shaded = nullptr;
     if (shaded || !(pressable(node) || readBesideTheArrow(node))) continue;
     if (node->isWithin(*bobbing) || node == control || node->isWithin(*control) || control->isWithin(*node)) continue;
     const rt::Rect at = node->globalBounds();
-    if (!inArrow(at) || at.width * at.height > panel) continue;
+    if (!inArrow(at) || at.width * at.height > panel || beneathAHolder(node)) continue;
     if (placedOverByTheBar(control, node)) {
       expectTheButtonToShowThrough(anchor, node);
       continue;

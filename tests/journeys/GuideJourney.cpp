@@ -320,6 +320,12 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.wait(1s);
   EXPECT_TRUE(player.seesText("航海指南开启了，每天的事都写在里面。"));
   screenshot("6-daily-guide");
+  // The arrow at the task button, which comes after every stage, locks nothing: the bar's other buttons answer while
+  // it shows, as the tip that it comes with invites, and it stands at the task button again once they have closed.
+  player.waitUntil("the task button's pointer", [] { return CaptainsRoad::guidedAnchor() == "0300"; });
+  goTo(player, isTouch(), Place::Bag);
+  leave(player, Place::Bag);
+  player.waitUntil("the task button's pointer again", [] { return CaptainsRoad::guidedAnchor() == "0300"; });
   // Past the claim of the wreck's task, the guide points at the formation that the level opened, then the chart
   // leads on to the sixth stage.
   follow("0300");
@@ -329,8 +335,12 @@ TEST_P(GuideJourney, LeadsTheNewCaptainFromTheFirstScreenToTheSixthStage) {
   player.waitUntil("the formation's pointer", [] { return CaptainsRoad::guidedAnchor() == "0500"; });
   screenshot("6-formation");
   follow("0500");
-  player.waitUntil("the formation's close", [] { return role()->displayList->containsKey("0504"); });
-  player.click(role()->displayList->get("0504").as<rt::Node>());
+  // Inside, where the crew stands as it may, at the formation's close, and the chart's pointer only once it has gone.
+  player.waitUntil("the formation's close's pointer", [] { return CaptainsRoad::guidedAnchor() == "0504"; });
+  EXPECT_EQ(guide()->arrowCaption(), "点这里关闭");
+  player.wait(1s);
+  screenshot("6-formation-close");
+  follow("0504");
   player.waitUntil("the chart's pointer", [] { return CaptainsRoad::guidedAnchor() == "1800"; });
   follow("1800");
   player.waitUntil("the sixth stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
@@ -407,10 +417,92 @@ TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptai
   follow("0300");
   player.wait(1s);
   screenshot("bounty-claim");
+  // On the side tasks' tab the claim is off for the smith's task that is not done: the arrow goes while the tab shows,
+  // and comes back to the claim with the story's tab.
+  player.click("zhixian");
+  player.waitUntil("the side task", [this] { return player.seesText("铁匠的委托"); });
+  player.waitUntil("the arrow to go", [] { return CaptainsRoad::guidedAnchor().empty(); });
+  player.wait(500ms);
+  EXPECT_EQ(CaptainsRoad::guidedAnchor(), "") << "the guide points at the claim of a task that is not done";
+  screenshot("bounty-side-tab");
+  player.click("zhuxian");
+  player.waitUntil("the claim's pointer again", [] { return CaptainsRoad::guidedAnchor() == "0302"; });
   follow("0302");
   player.waitUntil("the bounty's reward", [this] { return taskState(kBountyTask) == sandbox::Tasks::kClaimed; });
   EXPECT_EQ(taskState(kBountyTask + 1), sandbox::Tasks::kInProgress);
   EXPECT_TRUE(server.player().state<sandbox::Character>().flags.contains(kBountyPrompt));
+}
+
+/// Home from the palm island's last stage with its bounty claimed, the chart's button leads on to the skull reef and
+/// its first stage, and home from that one past its claim to the next; the reef's stories opened by the chart's button
+/// point at the stage of the task under way too, as the task's link does.
+TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
+  static constexpr int kBoneBayTask = 1010, kBountyStage = 200109, kBoneBayStage = 200201, kSkullReef = 2002;
+  constexpr int kPastGuides[] = {484, 505, 506, 507, 508};
+  constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465, 466, 467, 468, 470};
+  server.prepare([&](sandbox::Player& captain) {
+    auto& character = captain.state<sandbox::Character>();
+    character.level = 8;
+    character.flags.insert(kFirstPlot);
+    // The island's guide is behind him, its bounty's claim and the tips and pointers of his levels too.
+    for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
+      if (script.number("Script_ID") <= 450) character.flags.insert(script.number("Script_ID"));
+    }
+    character.flags.insert(std::begin(kPastGuides), std::end(kPastGuides));
+    character.flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
+    auto& clears = captain.state<sandbox::Voyage>().clears;
+    for (int stage = 200101; stage <= kBountyStage; ++stage) clears[stage] = 1;
+    clears[kBoneBayStage] = 0;
+    auto& tasks = captain.state<sandbox::Tasks>().tasks;
+    for (int task = sandbox::Tasks::kCrabTask; task < kBoneBayTask; ++task)
+      tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+    tasks[kBoneBayTask] = {sandbox::Tasks::kInProgress, 0, 0};
+  });
+  enterTheTown();
+  player.closeActivities();
+  player.waitUntil("the guide's pointer", CaptainsRoad::guides);
+  const auto expectThePointerAt = [this](std::string_view stage) {
+    player.waitUntil("the stage's pointer", [] { return bool(CaptainsRoad::guidedStage()); });
+    const auto card = search::byText(stage);
+    ASSERT_TRUE(card) << stage << " is not on the list";
+    EXPECT_TRUE(card->isWithin(*CaptainsRoad::guidedStage())) << "the pointer stands on another stage than " << stage;
+    EXPECT_EQ(role()->mapID(), kSkullReef) << "the chart leads to another island";
+  };
+  follow("1800");
+  expectThePointerAt("【第1话】");
+  player.wait(1s);
+  screenshot("reef-first");
+  follow("story");
+  player.waitUntil("the bone bay", [] { return CaptainsRoad::monsterAhead(); });
+  road.playTheStage();
+  if (!CaptainsRoad::inTown()) player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  follow("0300");
+  follow("0302");
+  player.waitUntil("the bone bay's reward", [this] { return taskState(kBoneBayTask) == sandbox::Tasks::kClaimed; });
+  follow("1800");
+  expectThePointerAt("【第2话】");
+  player.wait(1s);
+  screenshot("reef-second");
+
+  // Home again, and out by the chart's button to the reef's entrance, which the guide points at, and its stories.
+  player.click("gb");
+  player.waitUntil("the town", CaptainsRoad::inTown);
+  const auto chart = player.waitFor("worldmap");
+  player.clickAtUntil([&] { return search::middleOf(chart); }, "the chart", [&] { return player.sees("wmapline"); });
+  const auto island = [&] {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kSkullReef));
+  };
+  player.waitUntil("the skull reef", [&] { return island() && island()->visible(); });
+  player.click(island());
+  player.waitFor("storyMode.enter");
+  player.waitUntil("the entrance's pointer", [] { return CaptainsRoad::guidedAnchor() == "1901"; });
+  player.wait(1s);
+  screenshot("reef-entrance");
+  follow("1901");
+  expectThePointerAt("【第2话】");
+  player.wait(1s);
+  screenshot("reef-by-the-chart");
 }
 
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's

@@ -719,6 +719,9 @@ void ScriptUIWin::onAnchorBack() {
 }
 
 bool ScriptUIWin::hidden(const rt::Ref<rt::Node>& anchor) const {
+  // A button that is off answers no press, so the arrow waits until it is on again: the claim of a task that is not
+  // done, which the task window shows when the player turns to another tab.
+  if (const auto button = anchor.as<Button>(); button && button->disabled()) return true;
   // A masked step leaves the anchor the only place to press.
   return arrowStep_ && arrowStep_->actMask == 0 && covered(anchor, arrow_);
 }
