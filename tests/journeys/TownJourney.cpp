@@ -510,6 +510,27 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
 /// screen as on the screens 960 wide, so that its name reads, and stands clear of every other piece of the main screen,
 /// the mouse build's grid of events aside, under which it shows; the mouse build's smallest screen stands its folds in
 /// a row at the top, whose captions end below the title's top.
+TEST_P(TownJourney, WalkingRightAlongTheQuayTheTraderShowsOneSign) {
+  // The screens where the walk right from home brings the trader's shop into view beside him.
+  const rt::Size screen = isTouch() ? rt::Size{800, 480} : rt::Size{1136, 640};
+  enterQuietTown(screen);
+  ASSERT_NO_FATAL_FAILURE(openTheExchange());
+  const auto trader = roles()->searchNPC(kTrader);
+  for (int press = 0; press < 3; ++press) {
+    tapGround(me()->position() + rt::Point{screen.width / 3.0, 0});
+    player.wait(3s);
+    for (const auto& child : trader->children()) {
+      if (!child.as<rt::Picture>()) continue;
+      const rt::Rect sign = child->globalBounds();
+      for (const rt::Rect& painted : paintedSigns(player, screen)) {
+        const double apart = std::abs(painted.x + painted.width / 2 - (sign.x + sign.width / 2));
+        EXPECT_GT(apart, screen.width / 3.0) << "a painted gift at " << painted.x << "," << painted.y
+                                             << " beside the trader's sign at " << sign.x << "," << sign.y;
+      }
+    }
+  }
+}
+
 TEST_P(TownJourney, ASceneTitleStandsClearOfThePlayersHead) {
   bool first = true;
   for (const rt::Size screen :
