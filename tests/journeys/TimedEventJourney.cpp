@@ -373,6 +373,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   }
   screenshot("event-world-boss");
 
+  const auto purse = [this] { return server.player().state<sandbox::Character>().gold; };
+  const auto goldBefore = purse();
   player.click("bossWin.qhAttack");
   player.waitForText("你确定花费20金币来强化攻击吗？");
   confirm();
@@ -380,6 +382,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_THAT(server.received(10183), Words(0, 0, 1));
   player.waitForText("购买成功");
   EXPECT_EQ(role()->worldBossAttackBuffNum(), 1);
+  // The gold paid stays paid: a later reply that tells the purse does not give it back.
+  EXPECT_EQ(purse(), goldBefore - 20);
 
   player.click("bossWin.collTime.getOut");
   player.waitUntilGone("bossWin.collTime.getOut");

@@ -126,8 +126,10 @@ void revive(Player& player, Request& request) {
   if (!play.dead) return request.reply(Player::head().u32(5).u64(0, 0, 0));
   play.dead = false;
   ++play.revivals;
-  const Character& character = player.state<Character>();
-  request.reply(Player::head().u32(1).u64(character.silver, character.gold - 10, character.giftGold));
+  // The gold paid stays paid: the purse that later replies report is the one left after it.
+  Character& character = player.state<Character>();
+  character.gold -= 10;
+  request.reply(Player::head().u32(1).u64(character.silver, character.gold, character.giftGold));
 }
 
 void boost(Player& player, Request& request) {
@@ -135,8 +137,9 @@ void boost(Player& player, Request& request) {
   const int type = request.u32();
   EventPlay& play = player.state<EventPlay>();
   ++(type == 1 ? play.attackBoosts : play.critBoosts);
-  const Character& character = player.state<Character>();
-  request.reply(Player::head().u32(type, 1).u64(character.silver, character.gold - 20, character.giftGold));
+  Character& character = player.state<Character>();
+  character.gold -= 20;
+  request.reply(Player::head().u32(type, 1).u64(character.silver, character.gold, character.giftGold));
 }
 
 void enterGuildBoss(Player& player, Request& request) {
