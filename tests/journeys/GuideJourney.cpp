@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -385,28 +386,36 @@ TEST_P(GuideJourney, PointsAtAStoryTaskLeftUnclaimedAndCountsItsNextOneDone) {
   player.waitUntil("the grove's reward", [this] { return taskState(kGroveTask) == sandbox::Tasks::kClaimed; });
 }
 
+/// A captain of the eighth level past the palm island's guide: its first plot seen, its scripts and the clears' prompts
+/// given marked, its stages cleared up to `lastCleared`, that of the task under way not, and the tasks before it
+/// claimed.
+void putPastTheIslandsGuide(sandbox::Player& captain, int firstPlot, std::span<const int> prompts, int lastCleared,
+                            int stageUnderWay, int taskUnderWay) {
+  auto& character = captain.state<sandbox::Character>();
+  character.level = 8;
+  character.flags.insert(firstPlot);
+  for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
+    if (script.number("Script_ID") <= 450) character.flags.insert(script.number("Script_ID"));
+  }
+  character.flags.insert(prompts.begin(), prompts.end());
+  auto& clears = captain.state<sandbox::Voyage>().clears;
+  for (int stage = 200101; stage <= lastCleared; ++stage) clears[stage] = 1;
+  clears[stageUnderWay] = 0;
+  auto& tasks = captain.state<sandbox::Tasks>().tasks;
+  for (int task = sandbox::Tasks::kCrabTask; task < taskUnderWay; ++task)
+    tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+  tasks[taskUnderWay] = {sandbox::Tasks::kInProgress, 0, 0};
+}
+
 /// Past the island's first stages too, a story task that its stage's first clear has done is pointed at once the clear
 /// has sent the captain home, its task button and then its claim: the bounty of the one-eyed captain, whose clear asked
 /// him nowhere and whose claim nothing pointed at, so that a new captain home from it was not led on.
 TEST_P(GuideJourney, PointsAtTheClaimOfALaterStoryTaskWhenItsStageSendsTheCaptainHome) {
   constexpr int kBountyTask = 1009, kBountyStage = 200109, kBountyPrompt = 470;
   constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465, 466, 467, 468};
+  // The island's guide is behind him: its scripts are marked, and so are the clears' prompts before the bounty's.
   server.prepare([&](sandbox::Player& captain) {
-    auto& character = captain.state<sandbox::Character>();
-    character.level = 8;
-    character.flags.insert(kFirstPlot);
-    // The island's guide is behind him: its scripts are marked, and so are the clears' prompts before the bounty's.
-    for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
-      if (script.number("Script_ID") <= 450) character.flags.insert(script.number("Script_ID"));
-    }
-    character.flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
-    auto& clears = captain.state<sandbox::Voyage>().clears;
-    for (int stage = 200101; stage < kBountyStage; ++stage) clears[stage] = 1;
-    clears[kBountyStage] = 0;
-    auto& tasks = captain.state<sandbox::Tasks>().tasks;
-    for (int task = sandbox::Tasks::kCrabTask; task < kBountyTask; ++task)
-      tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
-    tasks[kBountyTask] = {sandbox::Tasks::kInProgress, 0, 0};
+    putPastTheIslandsGuide(captain, kFirstPlot, kClearPrompts, kBountyStage - 1, kBountyStage, kBountyTask);
   });
   enterTheTown();
   player.closeActivities();
@@ -440,23 +449,10 @@ TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
   static constexpr int kBoneBayTask = 1010, kBountyStage = 200109, kBoneBayStage = 200201, kSkullReef = 2002;
   constexpr int kPastGuides[] = {484, 505, 506, 507, 508};
   constexpr int kFirstPlot = 401, kClearPrompts[] = {460, 463, 469, 464, 465, 466, 467, 468, 470};
+  // The island's guide is behind him, its bounty's claim and the tips and pointers of his levels too.
   server.prepare([&](sandbox::Player& captain) {
-    auto& character = captain.state<sandbox::Character>();
-    character.level = 8;
-    character.flags.insert(kFirstPlot);
-    // The island's guide is behind him, its bounty's claim and the tips and pointers of his levels too.
-    for (const sandbox::Row& script : captain.sheet("ScriptSystem_ScriptTemp").rows()) {
-      if (script.number("Script_ID") <= 450) character.flags.insert(script.number("Script_ID"));
-    }
-    character.flags.insert(std::begin(kPastGuides), std::end(kPastGuides));
-    character.flags.insert(std::begin(kClearPrompts), std::end(kClearPrompts));
-    auto& clears = captain.state<sandbox::Voyage>().clears;
-    for (int stage = 200101; stage <= kBountyStage; ++stage) clears[stage] = 1;
-    clears[kBoneBayStage] = 0;
-    auto& tasks = captain.state<sandbox::Tasks>().tasks;
-    for (int task = sandbox::Tasks::kCrabTask; task < kBoneBayTask; ++task)
-      tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
-    tasks[kBoneBayTask] = {sandbox::Tasks::kInProgress, 0, 0};
+    putPastTheIslandsGuide(captain, kFirstPlot, kClearPrompts, kBountyStage, kBoneBayStage, kBoneBayTask);
+    captain.state<sandbox::Character>().flags.insert(std::begin(kPastGuides), std::end(kPastGuides));
   });
   enterTheTown();
   player.closeActivities();

@@ -370,15 +370,9 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
       return (target == ground || (target && captain->contains(target))) && ground->hittest(spot.x, spot.y) &&
              !GameSceneConfig::get().groundCoveredAt(at);
     };
-    const auto untilHeStands = [&] {
-      for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
-        at = captain->position();
-        player.wait(400ms);
-      }
-    };
     player.waitUntil("the next group", CaptainsRoad::monsterAhead);
     player.waitUntil("the go arrow", [&] { return !search::drawnBoxOf(scene->go).isEmpty(); });
-    untilHeStands();
+    untilTheCaptainStands(player);
     // Three taps on the sand straight up or down the beach, as far as it shows clear of the head and the menu's bar.
     const double line = captain->y();
     for (int tap = 0; tap < 3; ++tap) {
@@ -401,7 +395,7 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
       player.clickAt(*sand);
       player.waitUntil("the captain to walk up or down the beach",
                        [&] { return std::abs(captain->y() - from.y) > 20 || scene->isFightState; });
-      untilHeStands();
+      untilTheCaptainStands(player);
     }
     ASSERT_GT(std::abs(captain->y() - line), 120) << "the taps led him no way up or down the beach";
     ASSERT_FALSE(scene->isFightState) << "the taps led him into the group before the arrow was pressed";
@@ -414,7 +408,7 @@ class GoArrowJourney : public Journey, public testing::WithParamInterface<std::t
       const double from = captain->x();
       player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
       player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
-      untilHeStands();
+      untilTheCaptainStands(player);
       player.wait(1500ms);  // a group that runs at him meets him
     }
     player.waitFor("winOrLost", 90s);
@@ -564,18 +558,12 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
   const rt::Rect whole{0, 0, double(screen.width), double(screen.height)};
   const auto scene = SceneUtils::gameSceneInstance();
   const auto captain = SceneUtils::currentPlayer();
-  const auto untilHeStands = [&] {
-    for (double at = 0; at != captain->x();) {
-      at = captain->x();
-      player.wait(400ms);
-    }
-  };
   for (const std::string_view stage : {"礁石滩", "墨染潮池", "椰林伏击"}) {
     SCOPED_TRACE(stage);
     enterFromTheList(road, stage);
     road.beatTheNextMonster();
     player.waitUntil("the next group", CaptainsRoad::monsterAhead);
-    untilHeStands();
+    untilTheCaptainStands(player);
     for (const auto& [name, drawn] : groupsInSight()) {
       ADD_FAILURE() << name << " shows at " << drawn.x << "," << drawn.y << " before the captain has walked on";
     }
@@ -586,7 +574,7 @@ TEST_P(GoArrowJourney, TheNextGroupComesIntoSightClearOfTheArrow) {
       const double from = captain->x();
       player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
       player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
-      untilHeStands();
+      untilTheCaptainStands(player);
     }
     // A group that he comes near runs at him: it meets him wherever it came into sight, and stands there.
     arrow = search::drawnBoxOf(scene->go);

@@ -288,6 +288,15 @@ void putAwayTheGuidesTip(Driver& player) {
   player.waitUntilGone("poptip");
 }
 
+void untilTheCaptainStands(Driver& player) {
+  const auto captain = SceneUtils::currentPlayer();
+  const auto scene = SceneUtils::gameSceneInstance();
+  for (rt::Point at{-1, -1}; at != captain->position() && !scene->isFightState;) {
+    at = captain->position();
+    player.wait(400ms);
+  }
+}
+
 bool chatBoxShown() {
   const auto panel = rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>();
   return panel && panel->chatWin() && panel->chatWin()->isShowing();

@@ -63,6 +63,8 @@ void leave(Driver& player, Place place);
 void putAwayTheGuidesTip(Driver& player);
 /// Whether the main screen shows the chat box.
 bool chatBoxShown();
+/// Waits while the player's captain walks: until he stands where he stood a moment before, or a fight has begun.
+void untilTheCaptainStands(Driver& player);
 /// Walks the player towards a townsman whom the camera leaves past the screen's edge, as a player on a narrow screen
 /// does: a press on the open ground nearest to him, below the main screen's pieces, and again once the walk ends,
 /// until he stands on the screen and a press reaches him.

@@ -646,15 +646,9 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
     fightNextOfThisApp(ends, screen);
     const auto scene = SceneUtils::gameSceneInstance();
     const auto captain = SceneUtils::currentPlayer();
-    const auto untilHeStands = [&] {
-      for (double at = 0; at != captain->x();) {
-        at = captain->x();
-        player.wait(400ms);
-      }
-    };
     SCOPED_TRACE(fmt::format("stage {}", StageUtils::stageID()));
     for (int press = 1; press <= 12 && !scene->isFightState; ++press) {
-      untilHeStands();
+      untilTheCaptainStands(player);
       if (scene->isFightState) break;
       rt::Rect arrow;
       player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
