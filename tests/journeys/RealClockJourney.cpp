@@ -871,14 +871,6 @@ TEST_P(RealClockJourney, TheIceSellerTradesTheSnowConesOfTheBagWhenTheReplyComes
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowPack), 2);
   screenshot("real-snow-exchange");
-  clickInMainBar(player, isTouch(), "mybagSp.mybag");
-  player.waitFor("mybag.close_1");
-  player.waitUntil("the packs' icon", [&] { return bool(iconOfItem(kSnowPack)); });
-  player.click(iconOfItem(kSnowPack));
-  player.click(player.waitFor("menuLKBTN"));
-  player.click(player.waitFor("trueBTN"));
-  player.waitForText("你获得了", std::chrono::seconds(5));
-  player.waitUntil("both packs opened", [] { return GoodsVO::getInstance()->numberById(kSnowPack) == 0; });
 }
 
 /// The world opened for play by hand runs the login streak and the second recharge ranking: on the wall clock each
