@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 
 #include "data/model/MainType.h"
 #include "data/model/ServerClock.h"
@@ -34,6 +37,18 @@ void expectHeadTip(Driver& player, bool touch, std::string_view key, std::string
   player.waitForText(text);
   if (!screenshot.empty()) player.screenshot(screenshot + (touch ? "-touch" : "-mouse"));
   if (touch) player.release();
+}
+
+/// Logs in at that size with the line-up's power at 1000 and its roll played out, then raises the power by `gain`: the
+/// text of the difference that rises from its figure.
+rt::Ref<rt::TextBox> riseOfThePowerBy(Driver& player, Scenario build, rt::Size screen, int gain) {
+  player.logIn(build, screen);
+  role()->fightTotal = 1000;
+  player.wait(3s);
+  role()->fightTotal = 1000 + gain;
+  const std::string text = fmt::format("+{}", gain);
+  player.waitForText(text);
+  return search::byText(text).cast<rt::TextBox>();
 }
 
 TEST(CurrencyFigure, LargeAmountsAreShortened) {
@@ -362,12 +377,7 @@ TEST_P(MainMenuJourney, ThePowersDifferenceSetsOffOnThePowersFigureOnEveryScreen
   constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
                                    {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(kScreens, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    role()->fightTotal = 1000;
-    player.wait(3s);
-    role()->fightTotal = 1250;
-    player.waitForText("+250");
-    const auto difference = search::byText("+250").cast<rt::TextBox>();
+    const auto difference = riseOfThePowerBy(player, GetParam(), screen, 250);
     ASSERT_TRUE(difference);
     // Where its letters stand: the box of the text is wider.
     const auto lettersOf = [&] {
@@ -413,12 +423,7 @@ TEST_P(MainMenuJourney, ThePowersDifferenceSetsOffOnThePowersFigureOnEveryScreen
 TEST_P(MainMenuJourney, ThePowersRiseReadsAndHidesNothingBesideItsLetters) {
   constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1136, 640}, {1920, 1080}};
   onEachScreen(kScreens, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    role()->fightTotal = 1000;
-    player.wait(3s);
-    role()->fightTotal = 1006;
-    player.waitForText("+6");
-    const auto rise = search::byText("+6").cast<rt::TextBox>();
+    const auto rise = riseOfThePowerBy(player, GetParam(), screen, 6);
     ASSERT_TRUE(rise);
     // The bands round its letters at a few moments of its way up; the layout check reads its letters at each.
     std::vector<std::pair<rt::Rect, std::vector<std::uint32_t>>> seen;
