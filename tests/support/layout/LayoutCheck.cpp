@@ -1976,6 +1976,9 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
   std::vector<char> thin(letters.size(), 0);
   for (const std::uint32_t at : seeThrough) patchOf[at] = 0, thin[at] = 1;
   std::vector<std::uint32_t> plate;
+  // A patch of the outline's colour that nowhere meets the letters, as a small button's dark rim around its face, lies
+  // under none of them: the letters read on the face between, however near the rim comes.
+  std::vector<char> apart(letters.size(), 0);
   int patches = 0;
   for (const std::uint32_t first : outlined) {
     if (patchOf[first] != 0) continue;
@@ -1983,9 +1986,11 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     std::vector<std::uint32_t> patch{first};
     patchOf[first] = ++patches;
     std::size_t beyond = 0;
+    bool meets = false;
     for (std::size_t next = 0; next < patch.size(); ++next) {
       const int x = int(patch[next]) % width, y = int(patch[next]) / width;
       if (fromFill[patch[next]] > kOutlineReach) ++beyond;
+      meets = meets || fromFill[patch[next]] <= kRim;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
@@ -1996,6 +2001,10 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
           patch.push_back(near);
         }
       }
+    }
+    if (!meets) {
+      for (const std::uint32_t at : patch) apart[at] = 1;
+      continue;
     }
     // A plate shows past the outline's width in more than a stray pixel or two of the antialiased rim.
     constexpr std::size_t kPlatePast = 12;
@@ -2031,7 +2040,7 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     for (int y = top; y < bottom; ++y) {
       for (int x = left; x < right; ++x) {
         const auto at = size_t((y - top) * width + x - left);
-        if (!onPlate[at] && steps[at] > kRim && steps[at] <= kRim + kBeside && fromPlate[at] > kBeside)
+        if (!onPlate[at] && !apart[at] && steps[at] > kRim && steps[at] <= kRim + kBeside && fromPlate[at] > kBeside)
           groundOff.push_back({x + 0.5, y + 0.5});
       }
     }
@@ -2067,8 +2076,8 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
   }
   for (int y = top; y < bottom && plate.empty(); ++y) {
     for (int x = left; x < right; ++x) {
-      const int step = steps[size_t((y - top) * width + x - left)];
-      if (step > kRim && step <= kRim + kBeside) pixels.ground.push_back({x + 0.5, y + 0.5});
+      const auto at = size_t((y - top) * width + x - left);
+      if (steps[at] > kRim && steps[at] <= kRim + kBeside && !apart[at]) pixels.ground.push_back({x + 0.5, y + 0.5});
     }
   }
   // A caption on its picture's clear ground, as a medal's below its disc, stands over whatever lies beneath the

@@ -113,6 +113,20 @@ rt::Ref<Image> addDrawnCaption(const rt::Ref<rt::Container>& win, std::uint32_t 
   return button;
 }
 
+/// A button's picture 80 wide and of the height given, keyed "rimmed", of the face's colour within a dark rim 3 wide,
+/// with a pale caption in a dark outline drawn into its middle, 6 below the rim's inner edge at most.
+rt::Ref<Image> addRimmedButton(const rt::Ref<rt::Container>& win, int height, std::uint32_t face) {
+  const double letters = std::min(18, height - 12);
+  const auto button = addLetteredPicture(win, "rimmed", {80, double(height)}, 0xFF000000 | face,
+                                         {20, (height - letters) / 2, 40, letters}, 0xFFF3D0, 0x3A1D0B);
+  const auto bitmap = button->texture()->bitmapData();
+  for (const rt::Rect& side : {rt::Rect{0, 0, 80, 3}, {0, height - 3.0, 80, 3}, {0, 0, 3, double(height)},
+                               {77, 0, 3, double(height)}})
+    bitmap->fillRect(side, 0xFF3A1D0B);
+  layout::knowLettering(fmt::format("rimmed\t80\t{}\t出航\t#fff3d0\t0\t0\t80\t{}\t#fff3d0\t#3a1d0b\n", height, height));
+  return button;
+}
+
 /// A medal's picture of 80 x 40, keyed "medal", whose caption in the skin's pale lettering and dark outline stands on
 /// the picture's clear ground, over whatever lies beneath, at 20, 20 in the parent.
 rt::Ref<Image> addMedal(const rt::Ref<rt::Container>& parent) {
@@ -776,15 +790,21 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {"low contrast at BaseWin(probe):medal"}},
       // A button's dark rim is no plate for the letters in its middle, which read on its face.
       {"a pale caption drawn into a button of pale face within a dark rim",
-       [](auto&, auto& win) {
-         const auto button =
-             addLetteredPicture(win, "rimmed", {80, 40}, 0xFFE8D2A2, {20, 12, 40, 18}, 0xFFF3D0, 0x3A1D0B);
-         const auto bitmap = button->texture()->bitmapData();
-         for (const rt::Rect& side : {rt::Rect{0, 0, 80, 3}, {0, 37, 80, 3}, {0, 0, 3, 40}, {77, 0, 3, 40}})
-           bitmap->fillRect(side, 0xFF3A1D0B);
-         layout::knowLettering("rimmed\t80\t40\t出航\t#fff3d0\t0\t0\t80\t40\t#fff3d0\t#3a1d0b\n");
-       },
+       [](auto&, auto& win) { addRimmedButton(win, 40, 0xE8D2A2); },
        {"low contrast at BaseWin(probe):rimmed"}},
+      // On the skin's small buttons the rim comes within a few pixels of the letters, which still lie on the face.
+      {"a pale caption drawn into a button 24 high of pale face within a dark rim",
+       [](auto&, auto& win) { addRimmedButton(win, 24, 0xE8D2A2); },
+       {"low contrast at BaseWin(probe):rimmed"}},
+      {"a pale caption drawn into a button 25 high of pale face within a dark rim",
+       [](auto&, auto& win) { addRimmedButton(win, 25, 0xE8D2A2); },
+       {"low contrast at BaseWin(probe):rimmed"}},
+      {"a pale caption drawn into a button 26 high of pale face within a dark rim",
+       [](auto&, auto& win) { addRimmedButton(win, 26, 0xE8D2A2); },
+       {"low contrast at BaseWin(probe):rimmed"}},
+      {"a pale caption drawn into a button 24 high of dark red face within a dark rim",
+       [](auto&, auto& win) { addRimmedButton(win, 24, 0x7A2418); },
+       {}},
       {"a medal's pale caption half on a dark plate of its own, over dark wood",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
