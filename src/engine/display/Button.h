@@ -38,6 +38,8 @@ class Button : public Component {
   void updateStyle(const TextureList& textures) override;
   /// The texture shown; empty when there is none.
   const rt::Ref<Texture>& texture() const;
+  /// The textures by state, as given.
+  const TextureList& looks() const { return textures(); }
 
   bool disabled() const { return disabled_; }
   void setDisabled(bool disabled);

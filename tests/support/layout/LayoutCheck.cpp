@@ -572,20 +572,40 @@ void findOverlappingTexts(const Scene& scene, const std::vector<Text>& texts, Fi
   }
 }
 
-/// Whether a disabled tab shows the greyed face of its disabled state: one that code unselects or picks after
-/// disabling it shows its up or its picked face again, and a tab without a face of its own for that state shows its
-/// up face.
-bool showsGreyedFace(const ToggleButton& toggle) {
-  if (!toggle.disabled()) return false;
-  const rt::Ref<Texture> greyed = toggle.looks()[textureIndexOf(toggle.stateList(), ToggleButton::kDisabled)];
-  const rt::Ref<Texture> up = toggle.looks()[textureIndexOf(toggle.stateList(), ToggleButton::kUp)];
-  return greyed && greyed != up && toggle.texture() == greyed;
+/// Whether two faces draw the same: one texture, or two of one size and the same pixels, as a layout that names its up
+/// face again for its disabled state.
+bool drawTheSame(const rt::Ref<Texture>& one, const rt::Ref<Texture>& other) {
+  if (one == other) return true;
+  if (!one || !other || one->width() != other->width() || one->height() != other->height()) return false;
+  const rt::Ref<rt::Bitmap> a = one->bitmapData(), b = other->bitmapData();
+  if (!a || !b || a->width() != b->width() || a->height() != b->height()) return false;
+  for (int y = 0; y < a->height(); ++y) {
+    for (int x = 0; x < a->width(); ++x) {
+      if (a->getPixel32(x, y) != b->getPixel32(x, y)) return false;
+    }
+  }
+  return true;
 }
 
-/// Whether a disabled button shows the greyed face of its disabled state, not its up face.
+/// Whether a disabled control shows a greyed face, told by what it draws: the face of its disabled state, which draws
+/// otherwise than its up face. A state list that names a face that the control lacks, or its up face again, leaves it
+/// showing its up face; one that code unselects or picks after disabling it shows its up or its picked face again.
+bool showsGreyedFace(bool disabled, const TextureList& faces, const StateList& states, int disabledState,
+                     const rt::Ref<Texture>& shown) {
+  if (!disabled || !shown) return false;
+  const auto face = [&](int state) { return faces[textureIndexOf(states, state)]; };
+  const rt::Ref<Texture> greyed = face(disabledState), up = face(0);
+  return greyed && drawTheSame(shown, greyed) && !drawTheSame(greyed, up);
+}
+
+bool showsGreyedFace(const ToggleButton& toggle) {
+  return showsGreyedFace(toggle.disabled(), toggle.looks(), toggle.stateList(), ToggleButton::kDisabled,
+                         toggle.texture());
+}
+
 bool showsGreyedFace(const Button& button) {
-  return button.disabled() && button.currentSelectIndex() == Button::kDisabled &&
-         textureIndexOf(button.stateList(), Button::kDisabled) != textureIndexOf(button.stateList(), Button::kUp);
+  return showsGreyedFace(button.disabled(), button.looks(), button.stateList(), Button::kDisabled,
+                         button.texture());
 }
 
 /// A disabled tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it as out of

@@ -1439,8 +1439,10 @@ TEST_F(LayoutCheck, LeavesADisabledTabsCaptionToItsGreyedFaceButReadsItOnItsPick
   // disabling it its up face: its caption is read there, as the player reads it, while on the disabled face it reads
   // as out of use.
   const auto win = openWindow(screen->popCon);
-  const auto face = [] { return Texture::fromBitmapData(rt::make<rt::Bitmap>(120, 40, false, kParchment)); };
-  const auto tab = rt::make<ToggleButton>(TextureList{face(), face(), face()});
+  const auto face = [](std::uint32_t color) {
+    return Texture::fromBitmapData(rt::make<rt::Bitmap>(120, 40, false, 0xFF000000 | color));
+  };
+  const auto tab = rt::make<ToggleButton>(TextureList{face(kParchment), face(kParchment), face(0xB8B4AC)});
   tab->setStateList({"0", "0", "1", "1", "2"});
   tab->setName("tab");
   tab->setTextFormat({.size = 14, .color = 0xE8D7AE});
@@ -1480,6 +1482,28 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
          const auto claim =
              rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture()}, "", win, 20, 20);
          claim->setStateList({"0", "1", "2"});
+         claim->setKey("button");
+         return claim;
+       }},
+      // A greyed face is told by what the button draws, not by where its state list points.
+      {"a pale caption drawn into the up face that its disabled state names again as a face of its own",
+       [&](const rt::Ref<BaseWin>& win) {
+         const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+         win->removeChild(drawn);
+         const auto again = Texture::fromBitmapData(drawn->texture()->bitmapData()->clone());
+         const auto claim = rt::make<Button>(
+             TextureList{drawn->texture(), drawn->texture(), drawn->texture(), again}, "", win, 20, 20);
+         claim->setStateList({"0", "1", "2", "3"});
+         claim->setKey("button");
+         return claim;
+       }},
+      {"a pale caption drawn into the up face that it keeps where its disabled state names a face that it lacks",
+       [&](const rt::Ref<BaseWin>& win) {
+         const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+         win->removeChild(drawn);
+         const auto claim =
+             rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture()}, "", win, 20, 20);
+         claim->setStateList({"0", "1", "2", "3"});
          claim->setKey("button");
          return claim;
        }},
