@@ -2198,25 +2198,60 @@ struct DrawnCaptionSeen {
 };
 
 /// The picture that a piece shows, by the node that carries its key, and its size: a layout's picture by its
-/// texture, keyed itself or by what holds it, or an art library's picture, which carries its image's name.
+/// texture, keyed itself or by what holds it, or an art library's picture, which carries its image's name. A picture
+/// stretched in nine parts is listed by its source's size, and its slices carry a point of the source to where it
+/// draws: the corners keep their size, the edges and the middle stretch.
 struct DrawnPicture {
   rt::Ref<rt::Node> keyed;
   rt::Ref<Texture> texture;
-  rt::Ref<rt::Picture> picture;
+  rt::Ref<rt::Bitmap> source;
   int width = 0, height = 0;
+  /// The middle slice in the source's pixels, and the size that the picture is drawn at in its own units.
+  std::optional<rt::Rect> grid;
+  rt::Size drawn;
 
   /// Its pixels: a texture of an atlas takes pixels of its own when they are first asked for.
-  rt::Ref<rt::Bitmap> pixels() const { return texture ? texture->bitmapData() : picture->bitmap(); }
+  rt::Ref<rt::Bitmap> pixels() const { return texture ? texture->bitmapData() : source; }
+
+  /// Where a point of its pixels draws, in its own units.
+  rt::Point drawnAt(const rt::Point& at) const {
+    if (!grid) return {at.x * drawn.width / width, at.y * drawn.height / height};
+    const auto along = [](double x, double length, double whole, double from, double slice) {
+      const double stretched = std::max(0.0, length - (whole - slice));
+      if (x < from) return x;
+      if (x < from + slice) return slice > 0 ? from + (x - from) * stretched / slice : from;
+      return x - slice + stretched;
+    };
+    return {along(at.x, drawn.width, width, grid->x, grid->width),
+            along(at.y, drawn.height, height, grid->y, grid->height)};
+  }
 };
 
 /// None for a piece that is no such picture.
 std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
   if (const auto image = piece.node->parent().as<Image>(); image && image->texture()) {
     const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
-    return DrawnPicture{keyed, image->texture(), nullptr, image->texture()->width(), image->texture()->height()};
+    const int width = image->texture()->width(), height = image->texture()->height();
+    return DrawnPicture{.keyed = keyed, .texture = image->texture(), .width = width, .height = height,
+                        .drawn = {double(width), double(height)}};
   }
-  if (const auto picture = piece.node.as<rt::Picture>(); picture && picture->bitmap() && !picture->key().empty())
-    return DrawnPicture{picture, nullptr, picture, picture->bitmap()->width(), picture->bitmap()->height()};
+  const rt::Size drawn{piece.node->width(), piece.node->height()};
+  if (const auto frame = piece.node.as<ScaleBitmap>(); frame && frame->bd() && frame->scalingGrid()) {
+    const rt::Ref<rt::Node> keyed = !frame->key().empty() || !frame->parent() ? frame : frame->parent();
+    return DrawnPicture{.keyed = keyed, .source = frame->bd(), .width = frame->bd()->width(),
+                        .height = frame->bd()->height(), .grid = frame->scalingGrid(), .drawn = drawn};
+  }
+  if (const auto redrawn = piece.node.as<DelScaleBitmap>();
+      redrawn && redrawn->getOriginalBitmapData() && !redrawn->key().empty()) {
+    const rt::Ref<rt::Bitmap>& source = redrawn->getOriginalBitmapData();
+    return DrawnPicture{.keyed = redrawn, .source = source, .width = source->width(), .height = source->height(),
+                        .grid = redrawn->scale9Grid(), .drawn = drawn};
+  }
+  if (const auto picture = piece.node.as<rt::Picture>(); picture && picture->bitmap() && !picture->key().empty()) {
+    const int width = picture->bitmap()->width(), height = picture->bitmap()->height();
+    return DrawnPicture{.keyed = picture, .source = picture->bitmap(), .width = width, .height = height,
+                        .drawn = {double(width), double(height)}};
+  }
   return std::nullopt;
 }
 
@@ -2244,7 +2279,6 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     if (!picture) continue;
     const rt::Ref<rt::Node>& keyed = picture->keyed;
     const auto image = piece.node->parent().as<Image>();
-    const rt::Size size{double(picture->width), double(picture->height)};
     const auto known = knownDrawnLettering().find({keyed->key(), picture->width, picture->height});
     if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed)) continue;
     std::string path;
@@ -2270,9 +2304,11 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
       if (holdsMoreOf(tried, pixels)) best = &caption, pixels = std::move(tried);
     }
     const rt::Rect bounds = piece.node->globalBounds();
+    if (picture->drawn.width <= 0 || picture->drawn.height <= 0) continue;
     const auto onStage = [&](const rt::Point& point) {
-      return rt::Point{bounds.x + point.x * bounds.width / size.width,
-                       bounds.y + point.y * bounds.height / size.height};
+      const rt::Point at = picture->drawnAt(point);
+      return rt::Point{bounds.x + at.x * bounds.width / picture->drawn.width,
+                       bounds.y + at.y * bounds.height / picture->drawn.height};
     };
     // The pixels of the picture that its view and the screen's edges leave in sight.
     const auto seenPart = [&](const std::vector<rt::Point>& points) {
@@ -2326,7 +2362,12 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
         // fill comes so near the ground that the word shows hollow.
         // So broad an outline draws the shape only where the screen shows it so: a caption drawn at a quarter of its
         // size shows its outline less than a pixel wide, which blends into the strokes and the ground.
-        const double outlineWidth = part.outlineWidth * bounds.width / size.width * seen.ratio;
+        // A picture stretched in nine parts draws its caption at the scale of the slice that holds it.
+        const rt::Point middle = caption->box.topLeft() + rt::Point{caption->box.width / 2, caption->box.height / 2};
+        const rt::Point from = onStage(middle), across = onStage(middle + rt::Point{1, 0}),
+                        down = onStage(middle + rt::Point{0, 1});
+        const double scale = std::min(across.x - from.x, down.y - from.y);
+        const double outlineWidth = part.outlineWidth * scale * seen.ratio;
         if (const auto outline = onScreen(seenPart(*part.outline));
             outline && contrast(*outline, *partGround) >= kLeastContrast &&
             contrast(*outline, *partInk) >= kLeastContrast &&

@@ -11,6 +11,7 @@
 #include "data/model/ModelLocator.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/DelScaleBitmap.h"
 #include "engine/display/Image.h"
 #include "engine/display/ScaleBitmap.h"
 #include "engine/display/StateImage.h"
@@ -125,6 +126,26 @@ rt::Ref<Image> addRimmedButton(const rt::Ref<rt::Container>& win, int height, st
     bitmap->fillRect(side, 0xFF3A1D0B);
   layout::knowLettering(fmt::format("rimmed\t80\t{}\t出航\t#fff3d0\t0\t0\t80\t{}\t#fff3d0\t#3a1d0b\n", height, height));
   return button;
+}
+
+/// A button of `addDrawnCaption`'s picture stretched in nine parts to 160 x 48, as a layout lays a frame, by a frame
+/// that slices it as it is drawn or by one that redraws its slices.
+template <class Frame>
+rt::Ref<Frame> addNinePartCaption(const rt::Ref<rt::Container>& win, std::uint32_t face) {
+  const auto drawn = addDrawnCaption(win, face, 0xFFF3D0, 0x3A1D0B);
+  drawn->detach();
+  const auto frame = rt::make<Frame>(drawn->texture()->bitmapData());
+  if constexpr (std::is_same_v<Frame, ScaleBitmap>) {
+    frame->setScalingGrid(rt::Rect{30, 10, 20, 20});
+  } else {
+    frame->setScale9Grid(rt::Rect{30, 10, 20, 20});
+  }
+  frame->setSize(160, 48);
+  frame->setName("button");
+  frame->setKey("button");
+  frame->setPosition(20, 20);
+  win->addChild(frame);
+  return frame;
 }
 
 /// A medal's picture of 80 x 40, keyed "medal", whose caption in the skin's pale lettering and dark outline stands on
@@ -718,6 +739,16 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {}},
       {"a pale caption drawn into a button of dark red face",
        [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
+       {}},
+      // A picture stretched in nine parts is listed by its source's size, and its caption reads where it draws.
+      {"a pale caption drawn into a button of pale face stretched in nine parts",
+       [](auto&, auto& win) { addNinePartCaption<ScaleBitmap>(win, 0xE8D2A2); },
+       {"low contrast at BaseWin(probe):button"}},
+      {"a pale caption drawn into a button of pale face whose nine parts are redrawn at its size",
+       [](auto&, auto& win) { addNinePartCaption<DelScaleBitmap>(win, 0xE8D2A2); },
+       {"low contrast at BaseWin(probe):button"}},
+      {"a pale caption drawn into a button of dark red face stretched in nine parts",
+       [](auto&, auto& win) { addNinePartCaption<ScaleBitmap>(win, 0x7A2418); },
        {}},
       // Two layouts' buttons may share a key and a size and draw their captions in one fill: the one drawn is read by
       // its own outline, not by the other's that the table lists first.
