@@ -263,8 +263,8 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
     if (const auto window = up.as<BaseWin>(); window && window->mode()) shaded = window;
   }
   const double panel = rt::stage()->stageWidth() * rt::stage()->stageHeight() / 8;
-  // Nor what a panel that holds the control, smaller than the screen, stands over where the arrow is: the islands
-  // under the chart's entrance card, say.
+  // Nor what a panel that holds the control, smaller than the screen, hides by what it draws where the arrow is: the
+  // islands under the chart's entrance card, say, and not what shows through its clear middle.
   const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
   std::vector<rt::Ref<rt::Node>> holders;
   for (auto up = control->parent(); up && up != rt::stage(); up = up->parent()) {
@@ -277,7 +277,8 @@ void CaptainsRoad::expectTheArrowOverNoOtherControl(const std::string& anchor, c
     return std::ranges::any_of(holders, [&](const rt::Ref<rt::Node>& holder) {
       const auto where = std::ranges::find(shown, holder);
       const rt::Rect underTheArrow = node->globalBounds().intersection(hidden.front());
-      return at < where && !node->isWithin(*holder) && holder->globalBounds().contains(underTheArrow);
+      return at < where && !node->isWithin(*holder) && holder->globalBounds().contains(underTheArrow) &&
+             layout::hidesByWhatItDraws(holder, underTheArrow);
     });
   };
   for (const auto& node : shown) {

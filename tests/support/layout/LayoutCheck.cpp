@@ -2659,6 +2659,33 @@ std::vector<std::pair<rt::Ref<rt::Node>, rt::Rect>> drawnPiecesOf(std::string_vi
   return pieces;
 }
 
+bool hidesByWhatItDraws(const rt::Ref<rt::Node>& node, const rt::Rect& part) {
+  // A grid of samples over the part; it is hidden where nearly all of them are.
+  constexpr int kSamples = 12;
+  constexpr double kHiddenShare = 0.9;
+  if (!node || part.isEmpty()) return false;
+  const Scene scene = look();
+  std::vector<std::pair<const Seen*, rt::Rect>> drawn;
+  for (const Seen& seen : scene.nodes) {
+    if (!isPiece(*seen.node) || isBlankText(*seen.node) || !seen.node->isWithin(*node)) continue;
+    for (const rt::Rect& reach : drawnReachOf(seen)) {
+      const rt::Rect shown = reach.intersection(seen.box).intersection(part);
+      if (!shown.isEmpty()) drawn.emplace_back(&seen, shown);
+    }
+  }
+  std::size_t hidden = 0;
+  for (int row = 0; row < kSamples; ++row) {
+    for (int column = 0; column < kSamples; ++column) {
+      const rt::Rect at{part.x + column * part.width / kSamples, part.y + row * part.height / kSamples,
+                        part.width / kSamples, part.height / kSamples};
+      hidden += std::ranges::any_of(drawn, [&](const auto& piece) {
+        return drawsOver(*piece.first->node, piece.second, at);
+      });
+    }
+  }
+  return double(hidden) >= kHiddenShare * kSamples * kSamples;
+}
+
 std::vector<std::string> shownWindowIds() {
   std::vector<std::string> ids;
   const std::function<void(const rt::Ref<rt::Node>&)> visit = [&](const rt::Ref<rt::Node>& node) {

@@ -74,6 +74,10 @@ std::vector<ShownWindow> shownWindows();
 /// Where each piece of the shown window of this id draws on the screen, as the check sees it: a group's drawing by
 /// the fills that show of it, and every other piece by its box. None when no such window shows.
 std::vector<std::pair<rt::Ref<rt::Node>, rt::Rect>> drawnPiecesOf(std::string_view id);
+/// Whether the pieces that the node shows hide this part of the stage by what they draw, as the check sees it: a
+/// picture by its solid pixels, one stretched in nine parts by those of its slices, a group's drawing by its fills and
+/// any other piece by its box. A panel's clear middle and the room between its pieces hide nothing.
+bool hidesByWhatItDraws(const rt::Ref<rt::Node>& node, const rt::Rect& part);
 /// Their ids alone, which take no measuring.
 std::vector<std::string> shownWindowIds();
 /// A node of a window as the findings name it: the window's id, and the names from its content down to the node.

@@ -1613,6 +1613,40 @@ TEST_F(LayoutCheck, LeavesTheTextsUnderAShownTipAlone) {
   win->detach();
 }
 
+TEST_F(LayoutCheck, TellsWhatAPanelHidesByWhatItDrawsNotByItsBounds) {
+  // A panel of two blocks 100 apart, and a rim of 10 around a clear middle, at 20, 20 in the window; the parts asked
+  // about are on the stage.
+  const auto win = openWindow(screen->popCon);
+  const auto panel = rt::make<Graph>();
+  panel->setPosition(20, 20);
+  win->addChild(panel);
+  makeBlock(panel, {0, 0, 60, 60}, 0x2A1E14);
+  makeBlock(panel, {160, 0, 60, 60}, 0x2A1E14);
+  std::vector<std::uint32_t> pixels(100 * 100, 0xFF3A1D0B);
+  for (int y = 10; y < 90; ++y) {
+    for (int x = 10; x < 90; ++x) pixels[size_t(y * 100 + x)] = 0;
+  }
+  const auto rim = rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(100, 100, std::move(pixels))));
+  rim->setPosition(0, 100);
+  panel->addChild(rim);
+  frames(1);
+  const struct {
+    const char* what;
+    rt::Rect part;
+    bool hidden;
+  } cases[] = {
+      {"on a block", {130, 130, 30, 30}, true},
+      {"between the blocks, inside the panel's bounds", {190, 130, 60, 30}, false},
+      {"half on a block and half beside it", {160, 130, 40, 30}, false},
+      {"on the rim's solid side", {120, 230, 8, 60}, true},
+      {"in the rim's clear middle", {150, 250, 40, 40}, false},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.what);
+    EXPECT_EQ(layout::hidesByWhatItDraws(panel, tried.part), tried.hidden);
+  }
+}
+
 TEST_F(LayoutCheck, MeasuresContrastAsTheRatioOfLightness) {
   EXPECT_NEAR(layout::contrast(0xFFFFFF, 0x000000), 21, 0.01);
   EXPECT_NEAR(layout::contrast(0x777777, 0xFFFFFF), 4.48, 0.01);
