@@ -604,8 +604,7 @@ bool showsGreyedFace(const ToggleButton& toggle) {
 }
 
 bool showsGreyedFace(const Button& button) {
-  return showsGreyedFace(button.disabled(), button.looks(), button.stateList(), Button::kDisabled,
-                         button.texture());
+  return showsGreyedFace(button.disabled(), button.looks(), button.stateList(), Button::kDisabled, button.texture());
 }
 
 /// A disabled tab's own caption shows faint on its greyed face, as the drawn ones do: the player reads it as out of
@@ -2232,24 +2231,38 @@ std::optional<DrawnPicture> drawnPictureOf(const Seen& piece) {
   if (const auto image = piece.node->parent().as<Image>(); image && image->texture()) {
     const rt::Ref<rt::Node> keyed = !image->key().empty() || !image->parent() ? image : image->parent();
     const int width = image->texture()->width(), height = image->texture()->height();
-    return DrawnPicture{.keyed = keyed, .texture = image->texture(), .width = width, .height = height,
+    return DrawnPicture{.keyed = keyed,
+                        .texture = image->texture(),
+                        .width = width,
+                        .height = height,
                         .drawn = {double(width), double(height)}};
   }
   const rt::Size drawn{piece.node->width(), piece.node->height()};
   if (const auto frame = piece.node.as<ScaleBitmap>(); frame && frame->bd() && frame->scalingGrid()) {
     const rt::Ref<rt::Node> keyed = !frame->key().empty() || !frame->parent() ? frame : frame->parent();
-    return DrawnPicture{.keyed = keyed, .source = frame->bd(), .width = frame->bd()->width(),
-                        .height = frame->bd()->height(), .grid = frame->scalingGrid(), .drawn = drawn};
+    return DrawnPicture{.keyed = keyed,
+                        .source = frame->bd(),
+                        .width = frame->bd()->width(),
+                        .height = frame->bd()->height(),
+                        .grid = frame->scalingGrid(),
+                        .drawn = drawn};
   }
   if (const auto redrawn = piece.node.as<DelScaleBitmap>();
       redrawn && redrawn->getOriginalBitmapData() && !redrawn->key().empty()) {
     const rt::Ref<rt::Bitmap>& source = redrawn->getOriginalBitmapData();
-    return DrawnPicture{.keyed = redrawn, .source = source, .width = source->width(), .height = source->height(),
-                        .grid = redrawn->scale9Grid(), .drawn = drawn};
+    return DrawnPicture{.keyed = redrawn,
+                        .source = source,
+                        .width = source->width(),
+                        .height = source->height(),
+                        .grid = redrawn->scale9Grid(),
+                        .drawn = drawn};
   }
   if (const auto picture = piece.node.as<rt::Picture>(); picture && picture->bitmap() && !picture->key().empty()) {
     const int width = picture->bitmap()->width(), height = picture->bitmap()->height();
-    return DrawnPicture{.keyed = picture, .source = picture->bitmap(), .width = width, .height = height,
+    return DrawnPicture{.keyed = picture,
+                        .source = picture->bitmap(),
+                        .width = width,
+                        .height = height,
                         .drawn = {double(width), double(height)}};
   }
   return std::nullopt;
@@ -2678,9 +2691,8 @@ bool hidesByWhatItDraws(const rt::Ref<rt::Node>& node, const rt::Rect& part) {
     for (int column = 0; column < kSamples; ++column) {
       const rt::Rect at{part.x + column * part.width / kSamples, part.y + row * part.height / kSamples,
                         part.width / kSamples, part.height / kSamples};
-      hidden += std::ranges::any_of(drawn, [&](const auto& piece) {
-        return drawsOver(*piece.first->node, piece.second, at);
-      });
+      hidden += std::ranges::any_of(drawn,
+                                    [&](const auto& piece) { return drawsOver(*piece.first->node, piece.second, at); });
     }
   }
   return double(hidden) >= kHiddenShare * kSamples * kSamples;

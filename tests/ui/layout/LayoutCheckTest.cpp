@@ -121,8 +121,8 @@ rt::Ref<Image> addRimmedButton(const rt::Ref<rt::Container>& win, int height, st
   const auto button = addLetteredPicture(win, "rimmed", {80, double(height)}, 0xFF000000 | face,
                                          {20, (height - letters) / 2, 40, letters}, 0xFFF3D0, 0x3A1D0B);
   const auto bitmap = button->texture()->bitmapData();
-  for (const rt::Rect& side : {rt::Rect{0, 0, 80, 3}, {0, height - 3.0, 80, 3}, {0, 0, 3, double(height)},
-                               {77, 0, 3, double(height)}})
+  for (const rt::Rect& side :
+       {rt::Rect{0, 0, 80, 3}, {0, height - 3.0, 80, 3}, {0, 0, 3, double(height)}, {77, 0, 3, double(height)}})
     bitmap->fillRect(side, 0xFF3A1D0B);
   layout::knowLettering(fmt::format("rimmed\t80\t{}\t出航\t#fff3d0\t0\t0\t80\t{}\t#fff3d0\t#3a1d0b\n", height, height));
   return button;
@@ -1522,8 +1522,8 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
          const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
          win->removeChild(drawn);
          const auto again = Texture::fromBitmapData(drawn->texture()->bitmapData()->clone());
-         const auto claim = rt::make<Button>(
-             TextureList{drawn->texture(), drawn->texture(), drawn->texture(), again}, "", win, 20, 20);
+         const auto claim = rt::make<Button>(TextureList{drawn->texture(), drawn->texture(), drawn->texture(), again},
+                                             "", win, 20, 20);
          claim->setStateList({"0", "1", "2", "3"});
          claim->setKey("button");
          return claim;
