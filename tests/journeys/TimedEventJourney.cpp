@@ -1119,6 +1119,30 @@ TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
                });
 }
 
+/// A defender comes in at the island's right end, where the member ranking stands on the screen's right: from the
+/// first moment on the map, as the scene settles, the captain stands under none of its panel.
+TEST_P(TimedEventJourney, ADefenderComesInClearOfTheMemberRanking) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1920, 1080}};
+  atEachScreen(kScreens, Open::IslandWar, "event-island-defender-entry", [&](rt::Size, const std::string& at) {
+    server.replaceNextReply(10233, Player::head().u32(2));
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    ASSERT_FALSE(fight::islandWarSide().isAttack) << at;
+    // The camera, set on the defender's point, takes the captain's middle from the next frame on.
+    player.wait(100ms);
+    for (int look = 0; look < 24; ++look) {
+      const auto captain = SceneUtils::currentPlayer();
+      for (const char* panel : {"iminguild.maxView.bg", "iminguild.minView.bg"}) {
+        const auto ranking = player.find(panel);
+        if (!captain || !ranking || !player.sees(panel)) continue;
+        ASSERT_FALSE(captain->globalBounds().intersects(ranking->globalBounds()))
+            << "the captain under " << panel << " " << look * 200 << " ms in, " << at;
+      }
+      player.wait(200ms);
+    }
+  });
+}
+
 /// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the
 /// chat's lines, tabs or input row, nor under the list of defenders when it opens.
 TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefenders) {
@@ -1213,6 +1237,9 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   server.replaceNextReply(10233, Player::head().u32(2));
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
+  // Where its rows would reach over the captain, the member ranking comes folded.
+  waitForTheMap();
+  if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
   player.waitUntil("the member ranking",
                    [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   EXPECT_FALSE(fight::islandWarSide().isAttack);
