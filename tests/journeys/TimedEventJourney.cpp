@@ -345,6 +345,31 @@ class TimedEventJourney : public BothBuildsJourney {
     return titles;
   }
 
+  /// While the open question's shade stands over the event's scene, the chat's parts lie under it at half their light
+  /// too: judged by the pixels, against the same screen drawn without the shade.
+  void expectTheChatUnderTheShade(const std::string& at) {
+    const auto box = AlertBox::instance();
+    ASSERT_TRUE(box && box->visible()) << at;
+    const auto light = [](std::uint32_t pixel) { return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF); };
+    const rt::Rect question = box->getChildAt(0)->parent()->globalBounds();
+    int judged = 0;
+    for (const rt::Rect& part : chatParts()) {
+      if (part.intersects(question)) continue;
+      const std::vector<std::uint32_t> shaded = player.pixelsIn(part);
+      box->setMode(false);
+      const std::vector<std::uint32_t> bare = player.pixelsIn(part);
+      box->setMode(true);
+      for (std::size_t n = 0; n < bare.size(); n += 7) {
+        if (light(bare[n]) < 60) continue;
+        ++judged;
+        ASSERT_LT(double(light(shaded[n])) / light(bare[n]), 0.6)
+            << "the chat bright at " << part.x << "," << part.y << " " << at
+            << fmt::format(": {:06x} over {:06x}", shaded[n], bare[n]);
+      }
+    }
+    EXPECT_GT(judged, 0) << at;
+  }
+
   rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -1117,6 +1142,44 @@ TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
                    }
                  }
                });
+}
+
+/// A question asked in an event's scene, a boost's price in the world boss, a revive's on the island, shades the chat
+/// with the rest of the scene, as it does in the town.
+TEST_P(TimedEventJourney, TheChatGoesUnderAQuestionsShadeInTheEventsScenes) {
+  for (const rt::Size size : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterWorldBoss();
+    player.click("bossWin.qhAttack");
+    player.waitForText("你确定花费20金币来强化攻击吗？");
+    expectTheChatUnderTheShade("in the world boss " + at);
+    screenshot(fmt::format("event-world-boss-question-{}x{}", size.width, size.height));
+    confirm();
+    // And so again once a fight there is over.
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END});
+    touchAMonster();
+    fightToItsEnd();
+    player.waitFor("bossWin.collTime.getOut");
+    player.click("bossWin.qhAttack");
+    player.waitForText("你确定花费20金币来强化攻击吗？");
+    expectTheChatUnderTheShade("in the world boss after a fight " + at);
+    restart();
+
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    play().dead = true;
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    player.click(player.waitFor("bossWin.revive.trueBTN"));
+    player.waitForText("金币来消除复活冷却吗？");
+    expectTheChatUnderTheShade("on the island " + at);
+    screenshot(fmt::format("event-island-question-{}x{}", size.width, size.height));
+    restart();
+  }
 }
 
 /// A defender comes in at the island's right end, where the member ranking stands on the screen's right: from the
