@@ -431,12 +431,7 @@ TEST_P(BroadcastJourney, ANoteDuringAnEventsFightRunsWithItsLetters) {
         bare = 0;
         continue;
       }
-      const rt::Ref<rt::Node> text = rt::facade()
-                                         .retrieveMediator(broadcast::BroadCastMediator::NAME)
-                                         ->viewComponent()
-                                         .cast<broadcast::BroadCastPanel>()
-                                         ->win()
-                                         ->noticeText();
+      const rt::Ref<rt::Node> text = PlateBesideItsNote::noticeText();
       const rt::Rect clip = text->parent()->globalBounds();
       bool inked = false;
       if (PlateBesideItsNote::now()) {

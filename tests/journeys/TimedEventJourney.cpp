@@ -345,6 +345,30 @@ class TimedEventJourney : public BothBuildsJourney {
     return titles;
   }
 
+  /// A defender comes in at the island's right end, where the member ranking stands on the screen's right: from the
+  /// first moment on the map, as the scene settles, the captain stands under none of its panel.
+  void expectTheDefenderClearOfTheMemberRanking() {
+    constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1920, 1080}};
+    atEachScreen(kScreens, Open::IslandWar, "event-island-defender-entry", [&](rt::Size, const std::string& at) {
+      server.replaceNextReply(10233, Player::head().u32(2));
+      rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+      player.waitForText("岛屿争夺战");
+      ASSERT_FALSE(fight::islandWarSide().isAttack) << at;
+      // The camera, set on the defender's point, takes the captain's middle from the next frame on.
+      player.wait(100ms);
+      for (int look = 0; look < 24; ++look) {
+        const auto captain = SceneUtils::currentPlayer();
+        for (const char* panel : {"iminguild.maxView.bg", "iminguild.minView.bg"}) {
+          const auto ranking = player.find(panel);
+          if (!captain || !ranking || !player.sees(panel)) continue;
+          ASSERT_FALSE(captain->globalBounds().intersects(ranking->globalBounds()))
+              << "the captain under " << panel << " " << look * 200 << " ms in, " << at;
+        }
+        player.wait(200ms);
+      }
+    });
+  }
+
   /// While the open question's shade stands over the event's scene, the chat's parts lie under it at half their light
   /// too: judged by the pixels, against the same screen drawn without the shade.
   void expectTheChatUnderTheShade(const std::string& at) {
@@ -1182,29 +1206,7 @@ TEST_P(TimedEventJourney, TheChatGoesUnderAQuestionsShadeInTheEventsScenes) {
   }
 }
 
-/// A defender comes in at the island's right end, where the member ranking stands on the screen's right: from the
-/// first moment on the map, as the scene settles, the captain stands under none of its panel.
-TEST_P(TimedEventJourney, ADefenderComesInClearOfTheMemberRanking) {
-  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1920, 1080}};
-  atEachScreen(kScreens, Open::IslandWar, "event-island-defender-entry", [&](rt::Size, const std::string& at) {
-    server.replaceNextReply(10233, Player::head().u32(2));
-    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-    player.waitForText("岛屿争夺战");
-    ASSERT_FALSE(fight::islandWarSide().isAttack) << at;
-    // The camera, set on the defender's point, takes the captain's middle from the next frame on.
-    player.wait(100ms);
-    for (int look = 0; look < 24; ++look) {
-      const auto captain = SceneUtils::currentPlayer();
-      for (const char* panel : {"iminguild.maxView.bg", "iminguild.minView.bg"}) {
-        const auto ranking = player.find(panel);
-        if (!captain || !ranking || !player.sees(panel)) continue;
-        ASSERT_FALSE(captain->globalBounds().intersects(ranking->globalBounds()))
-            << "the captain under " << panel << " " << look * 200 << " ms in, " << at;
-      }
-      player.wait(200ms);
-    }
-  });
-}
+TEST_P(TimedEventJourney, ADefenderComesInClearOfTheMemberRanking) { expectTheDefenderClearOfTheMemberRanking(); }
 
 /// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the
 /// chat's lines, tabs or input row, nor under the list of defenders when it opens.
@@ -1894,6 +1896,18 @@ TEST_P(TimedEventJourney, AFightLetGoOnItsBlackStageLeavesTheNextFightsBuffIcons
 }
 
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
+
+/// Where the figures' pictures, the map and the server's replies arrive when they arrive.
+class TimedEventOnTheWallClock : public TimedEventJourney {
+ protected:
+  TimedEventOnTheWallClock() { runOnWallClock(); }
+};
+
+TEST_P(TimedEventOnTheWallClock, ADefenderComesInClearOfTheMemberRanking) {
+  expectTheDefenderClearOfTheMemberRanking();
+}
+
+PLAY_IN_BOTH_BUILDS(TimedEventOnTheWallClock);
 
 using TimedEventScreens = Journey;
 
