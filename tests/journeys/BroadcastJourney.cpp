@@ -7,6 +7,7 @@
 #include "journeys/CaptainsRoad.h"
 #include "journeys/FoldedMenu.h"
 #include "journeys/Places.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/newmainmenu/model/MenuNote.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Bitmap.h"
@@ -16,6 +17,10 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/utils/RectangleUtil.h"
+#include "world/scene/SceneUtils.h"
+#include "world/scene/layer/SceneRole.h"
+#include "world/scene/role/Monster.h"
+#include "world/scene/role/Monsters.h"
 
 namespace kesra::test {
 namespace {
@@ -398,6 +403,48 @@ TEST_P(BroadcastJourney, ANoteThatReadsAsNothingLeavesNoBarePlate) {
   }
   // Growing out before its note takes half a second.
   EXPECT_LE(longest, 40) << "a bare plate for " << longest << " frames";
+}
+
+// A note that comes during a fight in an event's scene runs across the strip with its letters: the plate stands bare
+// no longer than it takes to grow out before the note, nor its letters hidden under the fight.
+TEST_P(BroadcastJourney, ANoteDuringAnEventsFightRunsWithItsLetters) {
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    restart();
+    server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), screen);
+    clickInSecondBar(player, isTouch(), "worldBoss");
+    player.waitForText("世界BOSS活动");
+    player.wait(4s);
+    const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
+    player.clickAt(*search::openPointOf(boss));
+    player.waitUntil(
+        "the fight",
+        [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; }, 20s);
+    player.wait(2s);
+    rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
+                         std::string("<font color='#ffff00'>深渊海怪已被击退！</font>"));
+    int bare = 0, longest = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      player.wait(16ms);
+      if (!PlateBesideItsNote::plate()) {
+        bare = 0;
+        continue;
+      }
+      const rt::Ref<rt::Node> text = PlateBesideItsNote::noticeText();
+      const rt::Rect clip = text->parent()->globalBounds();
+      bool inked = false;
+      if (PlateBesideItsNote::now()) {
+        text->setVisible(false);
+        const std::vector<std::uint32_t> without = drawn(clip);
+        text->setVisible(true);
+        inked = drawn(clip) != without;
+      }
+      bare = inked ? 0 : bare + 1;
+      longest = std::max(longest, bare);
+    }
+    EXPECT_LE(longest, 60) << "frames in a row with the plate shown and no letter on it";
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(BroadcastJourney);

@@ -45,6 +45,9 @@ struct PlateBesideItsNote {
     return PlateBesideItsNote{text->text(), std::max(0.0, noteEnd - plate.right())};
   }
 
+  /// The strip's note, shown or not.
+  static rt::Ref<TextField> noticeText() { return strip()->noticeText(); }
+
  private:
   static rt::Ref<broadcast::BroadCastWin> strip() {
     return rt::facade()

@@ -345,6 +345,55 @@ class TimedEventJourney : public BothBuildsJourney {
     return titles;
   }
 
+  /// A defender comes in at the island's right end, where the member ranking stands on the screen's right: from the
+  /// first moment on the map, as the scene settles, the captain stands under none of its panel.
+  void expectTheDefenderClearOfTheMemberRanking() {
+    constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1920, 1080}};
+    atEachScreen(kScreens, Open::IslandWar, "event-island-defender-entry", [&](rt::Size, const std::string& at) {
+      server.replaceNextReply(10233, Player::head().u32(2));
+      rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+      player.waitForText("岛屿争夺战");
+      ASSERT_FALSE(fight::islandWarSide().isAttack) << at;
+      // The camera, set on the defender's point, takes the captain's middle from the next frame on.
+      player.wait(100ms);
+      for (int look = 0; look < 24; ++look) {
+        const auto captain = SceneUtils::currentPlayer();
+        for (const char* panel : {"iminguild.maxView.bg", "iminguild.minView.bg"}) {
+          const auto ranking = player.find(panel);
+          if (!captain || !ranking || !player.sees(panel)) continue;
+          ASSERT_FALSE(captain->globalBounds().intersects(ranking->globalBounds()))
+              << "the captain under " << panel << " " << look * 200 << " ms in, " << at;
+        }
+        player.wait(200ms);
+      }
+    });
+  }
+
+  /// While the open question's shade stands over the event's scene, the chat's parts lie under it at half their light
+  /// too: judged by the pixels, against the same screen drawn without the shade.
+  void expectTheChatUnderTheShade(const std::string& at) {
+    const auto box = AlertBox::instance();
+    ASSERT_TRUE(box && box->visible()) << at;
+    const auto light = [](std::uint32_t pixel) { return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF); };
+    const rt::Rect question = box->getChildAt(0)->parent()->globalBounds();
+    int judged = 0;
+    for (const rt::Rect& part : chatParts()) {
+      if (part.intersects(question)) continue;
+      const std::vector<std::uint32_t> shaded = player.pixelsIn(part);
+      box->setMode(false);
+      const std::vector<std::uint32_t> bare = player.pixelsIn(part);
+      box->setMode(true);
+      for (std::size_t n = 0; n < bare.size(); n += 7) {
+        if (light(bare[n]) < 60) continue;
+        ++judged;
+        ASSERT_LT(double(light(shaded[n])) / light(bare[n]), 0.6)
+            << "the chat bright at " << part.x << "," << part.y << " " << at
+            << fmt::format(": {:06x} over {:06x}", shaded[n], bare[n]);
+      }
+    }
+    EXPECT_GT(judged, 0) << at;
+  }
+
   rt::Ref<Overheard> heard = rt::make<Overheard>();
 };
 
@@ -1119,6 +1168,46 @@ TEST_P(TimedEventJourney, TheMemberRankingUnfoldsAboveTheChatsInputRow) {
                });
 }
 
+/// A question asked in an event's scene, a boost's price in the world boss, a revive's on the island, shades the chat
+/// with the rest of the scene, as it does in the town.
+TEST_P(TimedEventJourney, TheChatGoesUnderAQuestionsShadeInTheEventsScenes) {
+  for (const rt::Size size : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    const std::string at = fmt::format("at {}x{}", size.width, size.height);
+    server.prepare([](Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+    player.logIn(GetParam(), size);
+    enterWorldBoss();
+    player.click("bossWin.qhAttack");
+    player.waitForText("你确定花费20金币来强化攻击吗？");
+    expectTheChatUnderTheShade("in the world boss " + at);
+    screenshot(fmt::format("event-world-boss-question-{}x{}", size.width, size.height));
+    confirm();
+    // And so again once a fight there is over.
+    heard = rt::make<Overheard>();
+    heard->listen({FightNote::PLAYBACK_END});
+    touchAMonster();
+    fightToItsEnd();
+    player.waitFor("bossWin.collTime.getOut");
+    player.click("bossWin.qhAttack");
+    player.waitForText("你确定花费20金币来强化攻击吗？");
+    expectTheChatUnderTheShade("in the world boss after a fight " + at);
+    restart();
+
+    server.prepare([](Player& p) { p.state<sandbox::Events>().islandWar = true; });
+    player.logIn(GetParam(), size);
+    play().dead = true;
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    player.click(player.waitFor("bossWin.revive.trueBTN"));
+    player.waitForText("金币来消除复活冷却吗？");
+    expectTheChatUnderTheShade("on the island " + at);
+    screenshot(fmt::format("event-island-question-{}x{}", size.width, size.height));
+    restart();
+  }
+}
+
+TEST_P(TimedEventJourney, ADefenderComesInClearOfTheMemberRanking) { expectTheDefenderClearOfTheMemberRanking(); }
+
 /// On the island war's map the player's glowing buff icon stands whole beside the boss's plate: under none of the
 /// chat's lines, tabs or input row, nor under the list of defenders when it opens.
 TEST_P(TimedEventJourney, TheIslandsBuffIconStandsClearOfTheChatAndTheListOfDefenders) {
@@ -1213,6 +1302,9 @@ TEST_P(TimedEventJourney, ADefenderSeesNoGuildRankingAndLeavesTheQueueFirst) {
   server.replaceNextReply(10233, Player::head().u32(2));
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
+  // Where its rows would reach over the captain, the member ranking comes folded.
+  waitForTheMap();
+  if (player.sees("iminguild.minView.maxButton")) player.click("iminguild.minView.maxButton");
   player.waitUntil("the member ranking",
                    [&] { return player.textOf("iminguild.maxView.infoCanChoice.1.textName") == role()->roleName(); });
   EXPECT_FALSE(fight::islandWarSide().isAttack);
@@ -1804,6 +1896,18 @@ TEST_P(TimedEventJourney, AFightLetGoOnItsBlackStageLeavesTheNextFightsBuffIcons
 }
 
 PLAY_IN_BOTH_BUILDS(TimedEventJourney);
+
+/// Where the figures' pictures, the map and the server's replies arrive when they arrive.
+class TimedEventOnTheWallClock : public TimedEventJourney {
+ protected:
+  TimedEventOnTheWallClock() { runOnWallClock(); }
+};
+
+TEST_P(TimedEventOnTheWallClock, ADefenderComesInClearOfTheMemberRanking) {
+  expectTheDefenderClearOfTheMemberRanking();
+}
+
+PLAY_IN_BOTH_BUILDS(TimedEventOnTheWallClock);
 
 using TimedEventScreens = Journey;
 

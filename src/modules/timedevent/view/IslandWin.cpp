@@ -200,6 +200,7 @@ void IslandWin::openInterface(bool attacker, const IslandTimes& times) {
                      }});
   }
   guildRank_.root->setVisible(attacker_);
+  if (!attacker_) standTheMembersClearOfTheDefender();
   onClick(widget("fightMember.close"), {this, [this] { fightMember_->setVisible(false); }});
   onClick(widget("fightMember.choiceList.pageBox.backPage"), {this, [this] {
                                                                 if (page_ > 1) showPage(page_ - 1);
@@ -219,6 +220,18 @@ void IslandWin::openInterface(bool attacker, const IslandTimes& times) {
                                                    reviveTimeLeft(), backNum_);
                                              }});
   applyTimes(times);
+}
+
+// A defender comes in at the island's right end, below the rankings' column on the screen's right. The guild ranking,
+// which a defender never sees, leaves the upper place to the member ranking; where even there its rows would reach
+// down over the captain, it comes folded to its line, and the player unfolds it.
+void IslandWin::standTheMembersClearOfTheDefender() {
+  roleRank_.root->setY(guildRank_.root->y());
+  const auto own = player();
+  if (!own || !roleRank_.maxView->visible()) return;
+  if (!roleRank_.maxView->globalBounds().intersects(own->globalBounds())) return;
+  roleRank_.maxView->setVisible(false);
+  roleRank_.minView->setVisible(true);
 }
 
 void IslandWin::showModel(const IslandTimes& times) {

@@ -73,6 +73,7 @@ class IslandWin : public EventWin {
   /// Where a side's icon stands during a fight, in the icons' own coordinates.
   rt::Point fightPosition(bool left) const;
   rt::Rect ownStrip() const;
+  void standTheMembersClearOfTheDefender();
   rt::Ref<CurrentPlayer> player() const;
 
   rt::Value config_;
