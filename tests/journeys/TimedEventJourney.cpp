@@ -640,6 +640,32 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
 }
 
+/// The rankings go by damage, best first: a player who has dealt most of the boss's HP heads its panel, and its end
+/// names him first, paid the first rank's reward, with the others below him.
+TEST_P(TimedEventJourney, ThePlayerWhoDealsTheMostDamageHeadsTheRanking) {
+  server.prepare([](Player& p) {
+    auto& play = p.state<sandbox::EventPlay>();
+    play.bossDamage = 85'430;
+    play.bossHp = 2'000;
+  });
+  openEvents(true, false, false);
+  clickInSecondBar(player, isTouch(), "worldBoss");
+  player.waitForText("你对世界BOSS造成的伤害85.43%");
+  waitForTheMap();
+  const std::string me = role()->roleName();
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"), testing::AllOf(HasSubstr("1." + me), HasSubstr("2.海风")));
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntilGone("bossWin.collTime.getOut");
+  player.waitUntil("the kill told", [&] { return !lastHeard("System_Chat", "击杀了").empty(); });
+  const std::string told = lastHeard("System_Chat", "击杀了");
+  const std::size_t first = told.find("第一名："), second = told.find("第二名："), third = told.find("第三名：");
+  ASSERT_NE(third, std::string::npos) << told;
+  EXPECT_THAT(told.substr(first, second - first), testing::AllOf(HasSubstr(me), HasSubstr("伤害87.43%。获得")));
+  EXPECT_THAT(told.substr(first, second - first), HasSubstr("50000"));
+  EXPECT_THAT(told.substr(second, third - second), testing::AllOf(HasSubstr("海风"), HasSubstr("伤害12.35%。获得")));
+}
+
 TEST_P(TimedEventJourney, ARefusedBossFightShowsWhy) {
   openEvents(true, false, false);
   enterWorldBoss();

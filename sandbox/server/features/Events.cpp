@@ -71,15 +71,21 @@ Body ownSummary(Player& player) {
   return summary(Player::kCharacterId, me.name, 3, me.faction);
 }
 
-/// The damage ranking, best first, with the player's own damage in the second row, under the player's own name and
-/// faction. An event's end gives each entry its rewards, one list each.
+/// The damage ranking, best first: two other players and the player under the character's own name and faction, in
+/// order of their damage. An event's end gives each rank its rewards, one list each, the best rank the first.
 Body ranking(Player& player, int ownDamage, std::span<const Body> rewards = {}) {
-  const Body entries[] = {summary(200001, "海风", 5, 1), ownSummary(player),
-                          summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0)};
-  const int damage[] = {12'345, ownDamage, 1'000};
+  struct Entry {
+    Body summary;
+    int damage;
+  };
+  Entry entries[] = {{summary(200001, "海风", 5, 1), 12'345},
+                     {ownSummary(player), ownDamage},
+                     {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), 1'000}};
+  std::stable_sort(std::begin(entries), std::end(entries),
+                   [](const Entry& a, const Entry& b) { return a.damage > b.damage; });
   Body list = Body().u32(std::size(entries));
   for (std::size_t i = 0; i < std::size(entries); ++i) {
-    list.append(entries[i]).u32(damage[i]);
+    list.append(entries[i].summary).u32(entries[i].damage);
     if (i < rewards.size()) list.append(rewards[i]);
   }
   return list;
