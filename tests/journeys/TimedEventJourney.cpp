@@ -735,6 +735,44 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
   EXPECT_FALSE(server.player().state<sandbox::Events>().guildBoss);
 }
 
+/// The guild boss takes as many challenges a day as its table allows: each one counts, the one past them is refused,
+/// and the guild's boss tab shows none left.
+TEST_P(TimedEventJourney, TheGuildBossRefusesAChallengePastTheDaysChallenges) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.guildId = sandbox::GuildWorld::kOwnGuild;
+    character.guildName = "海狼帮";
+  });
+  openEvents(false, false, false, true);
+  rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
+  player.waitForText("公会BOSS活动");
+  waitForTheMap();
+  for (int challenge = 1; challenge <= 3; ++challenge) {
+    const int states = server.countReceived(10261);
+    touchAMonster();
+    fightToItsEnd();
+    player.waitUntil("the guild's state after the fight", [&] { return server.countReceived(10261) > states; });
+    EXPECT_EQ(server.player().state<sandbox::GuildWorld>().challenges, challenge);
+    waitForTheMap();
+  }
+  const int hp = play().guildBossHp;
+  touchAMonster();
+  player.waitForText("超过挑战次数");
+  EXPECT_EQ(play().guildBossHp, hp) << "the refused challenge deals no blow";
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+  waitForTheMap();
+  clickInMainBar(player, isTouch(), "guildSp.guild");
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  player.wait(500ms);
+  player.click("joinguild.labenButten.nightnerlak");
+  player.waitForText("挑战BOSS");
+  const auto left = player.find("joinguild.moonlightNerlak.threats").cast<StateImage>();
+  EXPECT_EQ(left->texture(), left->states()[0]) << "no challenge left";
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("已超过今日可挑战次数");
+}
+
 TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
   openEvents(false, true, false);
   clickInSecondBar(player, isTouch(), "buttonSiege");

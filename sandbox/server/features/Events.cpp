@@ -431,6 +431,16 @@ void eventFight(Player& player, Request& request, int refusalId, int mode, int m
                                               : Player::head().u32(play.refusal);
     return request.reply(refusalId, refusal);
   }
+  // The guild boss takes as many challenges a day as its table allows each member, and refuses any past them.
+  if (mode == EventPlay::kGuildBossMode) {
+    int& challenges = player.state<GuildWorld>().challenges;
+    constexpr int kNoChallengesLeft = 6;
+    const Row& rules = player.sheet("UnionSystem_UnionBossConfigTemp").row(1);
+    if (challenges >= rules.number("Challenge_Count")) {
+      return request.reply(refusalId, Player::head().u32(kNoChallengesLeft));
+    }
+    ++challenges;
+  }
   // The siege's monster or the island's opponent (0 for its boss) is the last word of the fight's start.
   int opponent = 0;
   if (request.remaining() >= 4) {
