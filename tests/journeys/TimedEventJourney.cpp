@@ -985,6 +985,13 @@ TEST_P(TimedEventJourney, TheBlowThatTakesTheIslandsBossTakesTheIslandForThePlay
   player.click("fightMember.bossBattle.swAttack");
   player.waitForRequest(10237);
   EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, testing::_, 0));
+  // The boss is fought as the island's own monster, the one its plate names, alone.
+  const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+  player.waitUntil("the island boss's fight", [&] {
+    const auto& record = proxy->m_GameData.m_MsgGameData;
+    return record && record->m_DefenderStartData->m_FighterList.size() == 1 &&
+           record->m_DefenderStartData->m_FighterList.front().m_PartnerID == 1207;
+  });
   fightToItsEnd();
   player.waitUntilGone("bossWin.collTime.getOut");
   player.waitUntil("the war's result", [&] { return !lastHeard("System_Chat", "夺岛战结果").empty(); });
@@ -1048,6 +1055,29 @@ TEST_P(TimedEventJourney, TheIslandWarsCountdownRunningOutGivesTheDefendersTheWi
   EXPECT_EQ(island.lastTurnName, "Wolves");
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("进入岛屿争夺战失败！");
+}
+
+/// The defenders hear the same end as the attackers: their guild holds the island when the countdown runs out.
+TEST_P(TimedEventJourney, TheDefendersHearThatTheyHeldTheIslandWhenTheCountdownRunsOut) {
+  joinTheGuildWithTheWarOpen();
+  holdTheIsland();
+  server.prepare([](Player& p) { p.state<sandbox::EventPlay>().islandWarMs = 40'000; });
+  player.logIn(GetParam());
+  heard->listen({"System_Chat", "BroadCastNoteShow", "msg20240"});
+  const int defences = server.player().state<sandbox::IslandHold>().defences;
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  waitForTheMap();
+  EXPECT_FALSE(fight::islandWarSide().isAttack);
+  player.waitUntilGone("bossWin.collTime.getOut", 60s);
+  player.waitUntil("the war's result", [&] { return !lastHeard("System_Chat", "夺岛战结果").empty(); });
+  EXPECT_EQ(lastHeard("System_Chat", "夺岛战结果"),
+            "<font color='#ff9900'>【活动】今日夺岛战结果：守方胜利<br></br></font><font color='#ffea00'>海狼帮</font>"
+            "成功占领岛屿，请再接再厉！</font>");
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("海狼帮"));
+  const auto& island = server.player().state<sandbox::IslandHold>();
+  EXPECT_EQ(island.guild, sandbox::GuildWorld::kOwnGuild);
+  EXPECT_EQ(island.defences, defences + 1);
 }
 
 /// The guild that holds the island defends it: its member enters on the defending side, and the list to attack holds

@@ -50,8 +50,8 @@ namespace {
 constexpr int kWorldBoss = 9001, kGuildBoss = 9002;
 constexpr int kBossPartner = 1203, kBossLevel = 30, kBossHp = 100'000;
 constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'000;
-/// The line-ups of the two boss fights: the boss alone.
-constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102;
+/// The line-ups of the three boss fights: the boss alone.
+constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102, kIslandBossFight = 6103;
 constexpr std::int64_t kHourMs = 3'600'000;
 
 /// The siege's one wave: three monsters, the first already hurt. The client's tables draw the last two, a sailor and
@@ -327,7 +327,7 @@ Team islandFoes(Player& player, int opponent) {
                                 .level = other.level,
                                 .quality = other.quality});
   }
-  return monsterTeam(player, 6002);
+  return monsterTeam(player, kIslandBossFight);
 }
 
 /// An island fight's end: a player beaten leaves the queue, a blow won on the boss comes off its HP, and the fight
@@ -505,7 +505,7 @@ const Feature kEvents([](Routes& on) {
   on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, kWorldBossFight); });
   on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, kGuildBossFight); });
   on.request(10204, [](Player& p, Request& r) { eventFight(p, r, 20204, EventPlay::kSiegeMode, 6001); });
-  on.request(10237, [](Player& p, Request& r) { eventFight(p, r, 20237, EventPlay::kIslandMode, 6002); });
+  on.request(10237, [](Player& p, Request& r) { eventFight(p, r, 20237, EventPlay::kIslandMode, kIslandBossFight); });
   on.request(10178, enterWorldBoss);
   on.request(10180, worldBossState);
   on.request(10181, [](Player& player, Request& request) { request.reply(ownState(player.state<EventPlay>(), true)); });
