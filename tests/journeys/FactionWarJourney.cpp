@@ -537,6 +537,7 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
     const auto report = player.find(cell + ".txt_inforeport").as<rt::TextBox>();
     if (!report || report->text().empty()) continue;
     EXPECT_THAT(report->text(), testing::Not(testing::HasSubstr(ownGuild))) << "a foe of the player's own guild";
+    EXPECT_THAT(report->text(), testing::Not(testing::HasSubstr("【翠湾】"))) << "a foe of the player's own faction";
     const rt::Rect field = report->getBounds(rt::stage()), box = player.find(cell + ".rowBg")->getBounds(rt::stage());
     EXPECT_NEAR(field.y + rt::TextBox::kGutter + report->textHeight() / 2, box.y + box.height / 2, 2) << cell;
   }

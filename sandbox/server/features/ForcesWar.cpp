@@ -142,12 +142,14 @@ void sendStars(Player& player, Request& request) {
   request.reply(reply);
 }
 
-void sendReport(Player&, Request& request) {
+/// The player's encounters, the last round first: a foe who beat him in the third, a bye in the second and a foe he
+/// beat in the first. Both foes sail for the faction that the player's own attacks, never for his own.
+void sendReport(Player& player, Request& request) {
+  const int foes = std::clamp(player.state<Character>().faction, 1, 3) % 3 + 1;
   Body reply = Player::head().u32(3);
-  reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "海妖").u32(3, 1, 300, 0).u64(91'003).u32(0);
+  reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "黑鲨").u32(3, foes, 300, 0).u64(91'003).u32(0);
   reply.u32(2, 0);
-  // The foe beaten in the first round sails for a guild of another faction, never the player's own.
-  reply.u32(1, 1, 8).text(32, "赤帆会").u32(502).text(32, "灰鳍").u32(2, 2, 300, 100).u64(91'001).u32(1);
+  reply.u32(1, 1, 8).text(32, "赤帆会").u32(502).text(32, "灰鳍").u32(2, foes, 300, 100).u64(91'001).u32(1);
   request.reply(reply);
 }
 
