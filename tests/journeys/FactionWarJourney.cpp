@@ -140,6 +140,52 @@ TEST_P(FactionWarJourney, SignUpStakeAndTheSumsAnnounced) {
   EXPECT_EQ(rt::toText(heard->last(newmainmenu::MenuNote::SYSTEM_CHAT)), totals) << "the totals go to the chat too";
 }
 
+/// The stakes are settled when the war ends: a mail tells what each backed faction brought, the stake on the winner
+/// paid back twice, the other lost, and the winnings are collected from it.
+TEST_P(FactionWarJourney, AMailTellsWhatTheStakesWonOrLostWhenTheWarEnds) {
+  server.prepare([](Player& peer) { peer.announce("factionWarOnTheClock"); });
+  enterInState(1);
+  openEntry();
+  player.click("BaoMing.getBonusBtn");
+  player.waitUntil("signed up", [&] { return player.textOf("BaoMing.getBonusBtn") == "已报名"; });
+  // 10000 silver on 绛湾 (the first button) and 10000 on 翠湾 (the second), which wins the war.
+  for (const char* button : {"Influence.xiazhu.0.orbtn", "Influence.xiazhu.1.orbtn"}) {
+    const int stakes = server.countReceived(kFactionStake);
+    player.click(button);
+    player.waitFor("tishikuang.TXT.OK");
+    player.waitUntil("the totals", [&] { return !player.textOf("tishikuang.TXT.1text").empty(); });
+    player.click("tishikuang.TXT.addTelm1");
+    player.click("tishikuang.TXT.OK");
+    player.waitUntil("the stake", [&] { return server.countReceived(kFactionStake) > stakes; });
+    player.waitUntilGone("tishikuang.TXT.OK");
+  }
+  const double silver = role()->silver();
+  auto& war = server.player().state<sandbox::FactionWar>();
+  std::int64_t onTheWinner = 0;
+  for (const auto& stake : war.own) onTheWinner += stake.faction == 1 ? stake.value : 0;
+  ASSERT_GT(onTheWinner, 0);
+  const std::int64_t won = 2 * onTheWinner;
+  player.waitUntil(
+      "the war's end", [&] { return war.own.empty(); }, std::chrono::seconds(600));
+  player.click("close");
+  player.waitUntilGone("BaoMing.getBonusBtn");
+  clickInMainBar(player, isTouch(), "emailSp.email");
+  player.waitFor("defaultinbox.textPage");
+  player.wait(std::chrono::seconds(1));
+  player.clickText("势力战押注");
+  player.waitFor("inboxpanel.return");
+  player.waitForText("获得以下奖励");
+  screenshot("faction-stakes-mail");
+  std::string told;
+  for (const std::string& text : player.texts()) {
+    if (text.find("您押注") != std::string::npos) told = text;
+  }
+  EXPECT_THAT(told, testing::AllOf(testing::HasSubstr("绛湾"), testing::HasSubstr("翠湾"),
+                                   testing::HasSubstr(std::to_string(won))));
+  player.click("inboxpanel.collect");
+  player.waitUntil("the winnings", [&] { return role()->silver() == silver + double(won); });
+}
+
 TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox) {
   enterInState(1, {1920, 1080});
   openEntry();
@@ -537,6 +583,7 @@ TEST_P(FactionWarJourney, TheRoundsSailAndTheStarsFollow) {
     const auto report = player.find(cell + ".txt_inforeport").as<rt::TextBox>();
     if (!report || report->text().empty()) continue;
     EXPECT_THAT(report->text(), testing::Not(testing::HasSubstr(ownGuild))) << "a foe of the player's own guild";
+    EXPECT_THAT(report->text(), testing::Not(testing::HasSubstr("【翠湾】"))) << "a foe of the player's own faction";
     const rt::Rect field = report->getBounds(rt::stage()), box = player.find(cell + ".rowBg")->getBounds(rt::stage());
     EXPECT_NEAR(field.y + rt::TextBox::kGutter + report->textHeight() / 2, box.y + box.height / 2, 2) << cell;
   }

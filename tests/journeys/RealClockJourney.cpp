@@ -24,6 +24,7 @@
 #include "modules/consume/view/ConsumeMediator.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/model/IslandWarSide.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
@@ -1080,25 +1081,35 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
 }
 
 /// On the wall clock the island war runs to the end of its countdown, and then closes for everyone with the
-/// defenders' win.
+/// defenders' win: for an attacker without a guild, and for a defender whose guild holds the island.
 TEST_P(RealClockJourney, TheIslandWarEndsWhenItsCountdownRunsOut) {
-  server.prepare([](sandbox::Player& p) {
-    p.state<sandbox::Events>().islandWar = true;
-    p.state<sandbox::EventPlay>().islandWarMs = 20'000;
-  });
-  player.logIn(GetParam());
-  const auto heard = rt::make<Overheard>();
-  heard->listen({"System_Chat"});
-  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
-  player.waitFor("bossWin.collTime.getOut");
-  player.waitUntilGone("bossWin.collTime.getOut", 40s);
-  player.waitUntil("the war's result in the chat", [&] {
-    for (const rt::Value& line : heard->bodies("System_Chat")) {
-      if (rt::toText(line).find("今日夺岛战结果：守方胜利") != std::string::npos) return true;
-    }
-    return false;
-  });
-  EXPECT_FALSE(server.player().state<sandbox::Events>().islandWar);
+  for (const bool defender : {false, true}) {
+    server.prepare([defender](sandbox::Player& p) {
+      p.state<sandbox::Events>().islandWar = true;
+      p.state<sandbox::EventPlay>().islandWarMs = 20'000;
+      if (!defender) return;
+      p.state<sandbox::Character>().guildId = sandbox::GuildWorld::kOwnGuild;
+      p.state<sandbox::Character>().guildName = "海狼帮";
+      auto& island = p.state<sandbox::IslandHold>();
+      island.guild = sandbox::GuildWorld::kOwnGuild;
+      island.name = "海狼帮";
+    });
+    player.logIn(GetParam());
+    const auto heard = rt::make<Overheard>();
+    heard->listen({"System_Chat"});
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitFor("bossWin.collTime.getOut");
+    EXPECT_EQ(fight::islandWarSide().isAttack, !defender);
+    player.waitUntilGone("bossWin.collTime.getOut", 40s);
+    player.waitUntil("the war's result in the chat", [&] {
+      for (const rt::Value& line : heard->bodies("System_Chat")) {
+        if (rt::toText(line).find("今日夺岛战结果：守方胜利") != std::string::npos) return true;
+      }
+      return false;
+    });
+    EXPECT_FALSE(server.player().state<sandbox::Events>().islandWar);
+    if (!defender) restart();
+  }
 }
 
 /// The guild's browser and, for a chief, the guild home and its warehouse, whose icons come when they come.

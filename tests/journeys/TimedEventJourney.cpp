@@ -689,6 +689,32 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   EXPECT_FALSE(player.sees("bossWin.collTime.getOut"));
 }
 
+/// The rankings go by damage, best first: a player who has dealt most of the boss's HP heads its panel, and its end
+/// names him first, paid the first rank's reward, with the others below him.
+TEST_P(TimedEventJourney, ThePlayerWhoDealsTheMostDamageHeadsTheRanking) {
+  server.prepare([](Player& p) {
+    auto& play = p.state<sandbox::EventPlay>();
+    play.bossDamage = 85'430;
+    play.bossHp = 2'000;
+  });
+  openEvents(true, false, false);
+  clickInSecondBar(player, isTouch(), "worldBoss");
+  player.waitForText("你对世界BOSS造成的伤害85.43%");
+  waitForTheMap();
+  const std::string me = role()->roleName();
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"), testing::AllOf(HasSubstr("1." + me), HasSubstr("2.海风")));
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntilGone("bossWin.collTime.getOut");
+  player.waitUntil("the kill told", [&] { return !lastHeard("System_Chat", "击杀了").empty(); });
+  const std::string told = lastHeard("System_Chat", "击杀了");
+  const std::size_t first = told.find("第一名："), second = told.find("第二名："), third = told.find("第三名：");
+  ASSERT_NE(third, std::string::npos) << told;
+  EXPECT_THAT(told.substr(first, second - first), testing::AllOf(HasSubstr(me), HasSubstr("伤害87.43%。获得")));
+  EXPECT_THAT(told.substr(first, second - first), HasSubstr("50000"));
+  EXPECT_THAT(told.substr(second, third - second), testing::AllOf(HasSubstr("海风"), HasSubstr("伤害12.35%。获得")));
+}
+
 TEST_P(TimedEventJourney, ARefusedBossFightShowsWhy) {
   openEvents(true, false, false);
   enterWorldBoss();
@@ -756,6 +782,44 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
               testing::AllOf(HasSubstr(killer), HasSubstr("给予巨钳蟹王最后一击，获得")));
   player.waitUntil("the guild's state after the kill", [&] { return server.countReceived(10261) > guildStates; });
   EXPECT_FALSE(server.player().state<sandbox::Events>().guildBoss);
+}
+
+/// The guild boss takes as many challenges a day as its table allows: each one counts, the one past them is refused,
+/// and the guild's boss tab shows none left.
+TEST_P(TimedEventJourney, TheGuildBossRefusesAChallengePastTheDaysChallenges) {
+  server.prepare([](Player& p) {
+    auto& character = p.state<sandbox::Character>();
+    character.guildId = sandbox::GuildWorld::kOwnGuild;
+    character.guildName = "海狼帮";
+  });
+  openEvents(false, false, false, true);
+  rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
+  player.waitForText("公会BOSS活动");
+  waitForTheMap();
+  for (int challenge = 1; challenge <= 3; ++challenge) {
+    const int states = server.countReceived(10261);
+    touchAMonster();
+    fightToItsEnd();
+    player.waitUntil("the guild's state after the fight", [&] { return server.countReceived(10261) > states; });
+    EXPECT_EQ(server.player().state<sandbox::GuildWorld>().challenges, challenge);
+    waitForTheMap();
+  }
+  const int hp = play().guildBossHp;
+  touchAMonster();
+  player.waitForText("超过挑战次数");
+  EXPECT_EQ(play().guildBossHp, hp) << "the refused challenge deals no blow";
+  player.click("bossWin.collTime.getOut");
+  player.waitUntilGone("bossWin.collTime.getOut");
+  waitForTheMap();
+  clickInMainBar(player, isTouch(), "guildSp.guild");
+  player.waitFor("joinguild.infoMember.memberList.0.member");
+  player.wait(500ms);
+  player.click("joinguild.labenButten.nightnerlak");
+  player.waitForText("挑战BOSS");
+  const auto left = player.find("joinguild.moonlightNerlak.threats").cast<StateImage>();
+  EXPECT_EQ(left->texture(), left->states()[0]) << "no challenge left";
+  player.click("joinguild.moonlightNerlak.startChallenge");
+  player.waitForText("已超过今日可挑战次数");
 }
 
 TEST_P(TimedEventJourney, ABeatenSiegeMonsterLeavesTheWave) {
@@ -970,6 +1034,13 @@ TEST_P(TimedEventJourney, TheBlowThatTakesTheIslandsBossTakesTheIslandForThePlay
   player.click("fightMember.bossBattle.swAttack");
   player.waitForRequest(10237);
   EXPECT_THAT(server.received(10237), Words(0, Player::kCharacterId, testing::_, 0));
+  // The boss is fought as the island's own monster, the one its plate names, alone.
+  const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+  player.waitUntil("the island boss's fight", [&] {
+    const auto& record = proxy->m_GameData.m_MsgGameData;
+    return record && record->m_DefenderStartData->m_FighterList.size() == 1 &&
+           record->m_DefenderStartData->m_FighterList.front().m_PartnerID == 1207;
+  });
   fightToItsEnd();
   player.waitUntilGone("bossWin.collTime.getOut");
   player.waitUntil("the war's result", [&] { return !lastHeard("System_Chat", "夺岛战结果").empty(); });
@@ -1033,6 +1104,29 @@ TEST_P(TimedEventJourney, TheIslandWarsCountdownRunningOutGivesTheDefendersTheWi
   EXPECT_EQ(island.lastTurnName, "Wolves");
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("进入岛屿争夺战失败！");
+}
+
+/// The defenders hear the same end as the attackers: their guild holds the island when the countdown runs out.
+TEST_P(TimedEventJourney, TheDefendersHearThatTheyHeldTheIslandWhenTheCountdownRunsOut) {
+  joinTheGuildWithTheWarOpen();
+  holdTheIsland();
+  server.prepare([](Player& p) { p.state<sandbox::EventPlay>().islandWarMs = 40'000; });
+  player.logIn(GetParam());
+  heard->listen({"System_Chat", "BroadCastNoteShow", "msg20240"});
+  const int defences = server.player().state<sandbox::IslandHold>().defences;
+  rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+  player.waitForText("岛屿争夺战");
+  waitForTheMap();
+  EXPECT_FALSE(fight::islandWarSide().isAttack);
+  player.waitUntilGone("bossWin.collTime.getOut", 60s);
+  player.waitUntil("the war's result", [&] { return !lastHeard("System_Chat", "夺岛战结果").empty(); });
+  EXPECT_EQ(lastHeard("System_Chat", "夺岛战结果"),
+            "<font color='#ff9900'>【活动】今日夺岛战结果：守方胜利<br></br></font><font color='#ffea00'>海狼帮</font>"
+            "成功占领岛屿，请再接再厉！</font>");
+  EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), HasSubstr("海狼帮"));
+  const auto& island = server.player().state<sandbox::IslandHold>();
+  EXPECT_EQ(island.guild, sandbox::GuildWorld::kOwnGuild);
+  EXPECT_EQ(island.defences, defences + 1);
 }
 
 /// The guild that holds the island defends it: its member enters on the defending side, and the list to attack holds

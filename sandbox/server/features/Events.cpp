@@ -50,8 +50,8 @@ namespace {
 constexpr int kWorldBoss = 9001, kGuildBoss = 9002;
 constexpr int kBossPartner = 1203, kBossLevel = 30, kBossHp = 100'000;
 constexpr int kGuildBossPartner = 1201, kGuildBossLevel = 25, kGuildBossHp = 50'000;
-/// The line-ups of the two boss fights: the boss alone.
-constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102;
+/// The line-ups of the three boss fights: the boss alone.
+constexpr int kWorldBossFight = 6101, kGuildBossFight = 6102, kIslandBossFight = 6103;
 constexpr std::int64_t kHourMs = 3'600'000;
 
 /// The siege's one wave: three monsters, the first already hurt. The client's tables draw the last two, a sailor and
@@ -71,15 +71,21 @@ Body ownSummary(Player& player) {
   return summary(Player::kCharacterId, me.name, 3, me.faction);
 }
 
-/// The damage ranking, best first, with the player's own damage in the second row, under the player's own name and
-/// faction. An event's end gives each entry its rewards, one list each.
+/// The damage ranking, best first: two other players and the player under the character's own name and faction, in
+/// order of their damage. An event's end gives each rank its rewards, one list each, the best rank the first.
 Body ranking(Player& player, int ownDamage, std::span<const Body> rewards = {}) {
-  const Body entries[] = {summary(200001, "海风", 5, 1), ownSummary(player),
-                          summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0)};
-  const int damage[] = {12'345, ownDamage, 1'000};
+  struct Entry {
+    Body summary;
+    int damage;
+  };
+  Entry entries[] = {{summary(200001, "海风", 5, 1), 12'345},
+                     {ownSummary(player), ownDamage},
+                     {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), 1'000}};
+  std::stable_sort(std::begin(entries), std::end(entries),
+                   [](const Entry& a, const Entry& b) { return a.damage > b.damage; });
   Body list = Body().u32(std::size(entries));
   for (std::size_t i = 0; i < std::size(entries); ++i) {
-    list.append(entries[i]).u32(damage[i]);
+    list.append(entries[i].summary).u32(entries[i].damage);
     if (i < rewards.size()) list.append(rewards[i]);
   }
   return list;
@@ -321,7 +327,7 @@ Team islandFoes(Player& player, int opponent) {
                                 .level = other.level,
                                 .quality = other.quality});
   }
-  return monsterTeam(player, 6002);
+  return monsterTeam(player, kIslandBossFight);
 }
 
 /// An island fight's end: a player beaten leaves the queue, a blow won on the boss comes off its HP, and the fight
@@ -425,6 +431,16 @@ void eventFight(Player& player, Request& request, int refusalId, int mode, int m
                                               : Player::head().u32(play.refusal);
     return request.reply(refusalId, refusal);
   }
+  // The guild boss takes as many challenges a day as its table allows each member, and refuses any past them.
+  if (mode == EventPlay::kGuildBossMode) {
+    int& challenges = player.state<GuildWorld>().challenges;
+    constexpr int kNoChallengesLeft = 6;
+    const Row& rules = player.sheet("UnionSystem_UnionBossConfigTemp").row(1);
+    if (challenges >= rules.number("Challenge_Count")) {
+      return request.reply(refusalId, Player::head().u32(kNoChallengesLeft));
+    }
+    ++challenges;
+  }
   // The siege's monster or the island's opponent (0 for its boss) is the last word of the fight's start.
   int opponent = 0;
   if (request.remaining() >= 4) {
@@ -489,7 +505,7 @@ const Feature kEvents([](Routes& on) {
   on.request(10188, [](Player& p, Request& r) { eventFight(p, r, 20188, EventPlay::kBossMode, kWorldBossFight); });
   on.request(10266, [](Player& p, Request& r) { eventFight(p, r, 20266, EventPlay::kGuildBossMode, kGuildBossFight); });
   on.request(10204, [](Player& p, Request& r) { eventFight(p, r, 20204, EventPlay::kSiegeMode, 6001); });
-  on.request(10237, [](Player& p, Request& r) { eventFight(p, r, 20237, EventPlay::kIslandMode, 6002); });
+  on.request(10237, [](Player& p, Request& r) { eventFight(p, r, 20237, EventPlay::kIslandMode, kIslandBossFight); });
   on.request(10178, enterWorldBoss);
   on.request(10180, worldBossState);
   on.request(10181, [](Player& player, Request& request) { request.reply(ownState(player.state<EventPlay>(), true)); });

@@ -10,6 +10,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/ForcesWar.h"
+#include "sandbox/server/features/Mail.h"
 
 namespace sandbox {
 namespace {
@@ -142,12 +143,14 @@ void sendStars(Player& player, Request& request) {
   request.reply(reply);
 }
 
-void sendReport(Player&, Request& request) {
+/// The player's encounters, the last round first: a foe who beat him in the third, a bye in the second and a foe he
+/// beat in the first. Both foes sail for the faction that the player's own attacks, never for his own.
+void sendReport(Player& player, Request& request) {
+  const int foes = std::clamp(player.state<Character>().faction, 1, 3) % 3 + 1;
   Body reply = Player::head().u32(3);
-  reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "海妖").u32(3, 1, 300, 0).u64(91'003).u32(0);
+  reply.u32(3, 1, 9).text(32, "黑潮会").u32(501).text(32, "黑鲨").u32(3, foes, 300, 0).u64(91'003).u32(0);
   reply.u32(2, 0);
-  // The foe beaten in the first round sails for a guild of another faction, never the player's own.
-  reply.u32(1, 1, 8).text(32, "赤帆会").u32(502).text(32, "灰鳍").u32(2, 2, 300, 100).u64(91'001).u32(1);
+  reply.u32(1, 1, 8).text(32, "赤帆会").u32(502).text(32, "灰鳍").u32(2, foes, 300, 100).u64(91'001).u32(1);
   request.reply(reply);
 }
 
@@ -167,6 +170,40 @@ void announceTheEnd(Player& player) {
   player.push(30255, Body().u32(Player::kSerial, kWinner).append(person(kStar.id, kStar.name, 2, kStar.faction)));
 }
 
+/// The war is over: the stakes on the faction that won it bring back twice what was staked, the others are lost, and
+/// a mail tells the player what each faction that he backed brought him, with the winnings to collect.
+void settleTheStakes(Player& player) {
+  constexpr int kStakesMail = 23, kPayout = 2;
+  FactionWar& war = player.state<FactionWar>();
+  struct Backed {
+    int faction;
+    std::int64_t silver = 0, gold = 0;
+  };
+  std::vector<Backed> backed;
+  for (const StakeSum& sum : war.own) {
+    auto found = std::find_if(backed.begin(), backed.end(), [&](const Backed& b) { return b.faction == sum.faction; });
+    if (found == backed.end()) found = backed.insert(backed.end(), {sum.faction});
+    (sum.money == kSilver ? found->silver : found->gold) += sum.value;
+  }
+  war.own.clear();
+  if (backed.empty()) return;
+  std::string content = std::to_string(backed.size());
+  std::int64_t silverWon = 0, goldWon = 0;
+  for (const Backed& stake : backed) {
+    const int share = stake.faction == kWinner ? kPayout : 0;
+    silverWon += share * stake.silver;
+    goldWon += share * stake.gold;
+    for (const std::int64_t value : {std::int64_t{stake.faction}, stake.silver, stake.gold, share * stake.silver,
+                                     share * stake.gold, std::int64_t{0}}) {
+      content += "{,}" + std::to_string(value);
+    }
+  }
+  SystemMail mail{.type = kStakesMail, .sender = "系统", .title = "势力战押注", .content = content};
+  if (silverWon > 0) mail.attachments.push_back({MailAttachment::kSilver, {static_cast<int>(silverWon)}});
+  if (goldWon > 0) mail.attachments.push_back({MailAttachment::kGold, {static_cast<int>(goldWon)}});
+  deliver(player, std::move(mail));
+}
+
 /// The veteran's faction war as played by hand: sign-ups and stakes for three minutes from the login, then the fleets
 /// sail, a round a minute, and after the last round the war is over until the next sign-up.
 void runAWarOnTheClock(Player& player) {
@@ -183,6 +220,7 @@ void runAWarOnTheClock(Player& player) {
       player.state<FactionWar>().stateEndsMs = player.nowMs() + kStateMs;
       player.push(30252, Body().u32(Player::kSerial, kStopped));
       announceTheEnd(player);
+      settleTheStakes(player);
     });
   });
 }

@@ -55,6 +55,7 @@ struct GuildWorld {
   std::vector<Goods> goods;
   std::vector<int> applied;
   int bossState = 0;  ///< 0 none, 1 up.
+  /// The summons the guild has made, and the challenges of its boss the player has made today.
   int summons = 0, challenges = 0;
   int unionBonus = 1, playerBonus = 1;
   bool created = false;

@@ -1,5 +1,7 @@
 // The mailbox: a box of player, guild, system and event mails for the veteran, every request answered, and the new
 // mail push after the login burst while unread mail waits.
+#include "sandbox/server/features/Mail.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,14 +14,11 @@ namespace {
 
 constexpr int kInbox = 1, kOutbox = 2, kKept = 3;
 constexpr int kUnread = 0, kRead = 1, kTaken = 2;
-constexpr int kSilver = 1, kGold = 2, kItem = 8;
+constexpr int kSilver = MailAttachment::kSilver, kGold = MailAttachment::kGold, kItem = MailAttachment::kItem;
 constexpr int kOtherId = 200417;
 constexpr std::int64_t kDay = 24LL * 3600 * 1000;
 
-struct Attachment {
-  int kind = 0;
-  std::vector<int> values;  ///< An amount; for an item its id, 0 and the count.
-};
+using Attachment = MailAttachment;
 
 struct StoredMail {
   int id = 0, type = 0, state = kUnread;
@@ -230,4 +229,14 @@ const Feature kMail([](Routes& on) {
 });
 
 }  // namespace
+
+void deliver(Player& player, SystemMail mail) {
+  Mailbox& box = player.state<Mailbox>();
+  const Character& me = player.state<Character>();
+  box.inbox.insert(box.inbox.begin(),
+                   {box.nextId++, mail.type, kUnread, 0, std::move(mail.sender), Player::kCharacterId, me.name,
+                    std::move(mail.title), std::move(mail.content), std::move(mail.attachments), player.nowMs()});
+  player.push(30034, Player::head());
+}
+
 }  // namespace sandbox
