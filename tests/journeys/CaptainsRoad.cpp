@@ -59,6 +59,10 @@ constexpr double kStride = 200;
 
 /// How far the guide's arrow sways from its place.
 constexpr double kSway = 12;
+/// How far the stage's arrow sways up from its rest on the fight button.
+constexpr double kBob = 10;
+/// The height of the lowest screen whose stage cards leave the arrow room above the fight button.
+constexpr double kLowestTallCardScreen = 540;
 
 rt::Ref<script::ScriptPlotWin> plotWin() {
   return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>();
@@ -377,6 +381,14 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
       const rt::Rect name = card->globalBounds(), label = arrow->getChildAt(1)->globalBounds();
       EXPECT_FALSE(drawn.intersects(name)) << "the stage's arrow lies over its name";
       EXPECT_FALSE(label.intersects(name)) << "the stage's arrow's label lies over its name";
+    }
+    // Nor, as high as it sways, the stage's picture, where the screen is high enough for the taller card that leaves
+    // it the room; on the lowest screen it stands on the picture's foot.
+    if (card->key() == "head" && rt::stage()->stageHeight() >= kLowestTallCardScreen) {
+      const rt::Rect portrait = card->globalBounds();
+      const double highest = drawn.y - (kBob - (target.y - tip.y));
+      EXPECT_GE(highest, portrait.bottom() - 1)
+          << "the stage's arrow reaches up to " << highest << " over its picture, which ends at " << portrait.bottom();
     }
     if (card->key() != "roundFight") continue;
     const rt::Rect own = card->globalBounds();
