@@ -871,6 +871,19 @@ TEST_P(RealClockJourney, TheIceSellerTradesTheSnowConesOfTheBagWhenTheReplyComes
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowPack), 2);
   screenshot("real-snow-exchange");
+  // On a slow machine the bag's windows are built one after another as their atlases come: the player may pick the
+  // pack while the menu is still on its way.
+  rt::setDecodingDelay(800ms);
+  clickInMainBar(player, isTouch(), "mybagSp.mybag");
+  player.waitFor("mybag.close_1");
+  player.waitUntil("the packs' icon", [&] { return bool(iconOfItem(kSnowPack)); });
+  player.click(iconOfItem(kSnowPack));
+  const auto menu = player.waitFor("menuLKBTN");
+  screenshot("real-snow-pack-menu");
+  player.click(menu);
+  player.click(player.waitFor("trueBTN"));
+  player.waitForText("你获得了", std::chrono::seconds(5));
+  player.waitUntil("both packs opened", [] { return GoodsVO::getInstance()->numberById(kSnowPack) == 0; });
 }
 
 /// The world opened for play by hand runs the login streak and the second recharge ranking: on the wall clock each
