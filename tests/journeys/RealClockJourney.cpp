@@ -24,6 +24,8 @@
 #include "modules/consume/view/ConsumeMediator.h"
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/LoadingWnd.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
@@ -1031,6 +1033,54 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
         return rt::Point{60, 200};
       },
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
+}
+
+/// A war report's replay on a machine slow to draw its pictures: while the fight's files come, the loading window
+/// covers the switch to the battle scene with its busy circle; once they are in, the fight plays over that scene, whose
+/// tiles have come meanwhile.
+TEST_P(RealClockJourney, AWarReportsReplayCoversTheSceneUntilItsFilesAreIn) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::Events>().crossServerStage = 19;
+    auto& own = peer.state<sandbox::Character>();
+    own.silver = 500'000;
+    own.level = 60;
+    own.flags.insert(28);  // the cross-server war open to the character
+  });
+  player.logIn(GetParam());
+  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
+  clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
+  player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+  player.press("Mid.wenzi2.ZhanBao");
+  player.release();
+  player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+  heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  rt::setDecodingDelay(300ms);
+  player.click("battlezhanbao.NeiRong.0.replskill");
+
+  const auto fights = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>();
+  // The darkest the screen was under the loading window; the scene's own transition and the fade of the report are
+  // not the loading window's.
+  double darkest = -1;
+  player.waitUntil(
+      "the replay's files",
+      [&] {
+        const auto& view = fights->fightMain();
+        if (view && view->m_Loading->visible() && view->m_Loading->parent()) {
+          const double black = player.blackShare(wholeScreen());
+          if (black > darkest) {
+            darkest = black;
+            screenshot("real-replay-loading");
+          }
+        }
+        return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > 0;
+      },
+      120s);
+  EXPECT_GT(darkest, 1 - kMostBlack) << "the loading window never covered the battle scene while the files came";
+  player.waitUntilDrawn(wholeScreen(), kMostBlack, 2s);
+  expectFieldFor(kFirstFrames);
+  screenshot("real-replay-fight");
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) > 0; }, 120s);
 }
 
 // The chain tracker stays away from the sea chart's edge while an island's stage list opens over it, and stands in
