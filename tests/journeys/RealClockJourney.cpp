@@ -25,6 +25,8 @@
 #include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/IslandWarSide.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/LoadingWnd.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
@@ -878,6 +880,19 @@ TEST_P(RealClockJourney, TheIceSellerTradesTheSnowConesOfTheBagWhenTheReplyComes
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowCone), 5);
   EXPECT_EQ(GoodsVO::getInstance()->numberById(kSnowPack), 2);
   screenshot("real-snow-exchange");
+  // On a slow machine the bag's windows are built one after another as their atlases come: the player may pick the
+  // pack while the menu is still on its way.
+  rt::setDecodingDelay(800ms);
+  clickInMainBar(player, isTouch(), "mybagSp.mybag");
+  player.waitFor("mybag.close_1");
+  player.waitUntil("the packs' icon", [&] { return bool(iconOfItem(kSnowPack)); });
+  player.click(iconOfItem(kSnowPack));
+  const auto menu = player.waitFor("menuLKBTN");
+  screenshot("real-snow-pack-menu");
+  player.click(menu);
+  player.click(player.waitFor("trueBTN"));
+  player.waitForText("你获得了", std::chrono::seconds(5));
+  player.waitUntil("both packs opened", [] { return GoodsVO::getInstance()->numberById(kSnowPack) == 0; });
 }
 
 /// The world opened for play by hand runs the login streak and the second recharge ranking: on the wall clock each
@@ -1025,6 +1040,54 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
         return rt::Point{60, 200};
       },
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
+}
+
+/// A war report's replay on a machine slow to draw its pictures: while the fight's files come, the loading window
+/// covers the switch to the battle scene with its busy circle; once they are in, the fight plays over that scene, whose
+/// tiles have come meanwhile.
+TEST_P(RealClockJourney, AWarReportsReplayCoversTheSceneUntilItsFilesAreIn) {
+  server.prepare([](sandbox::Player& peer) {
+    peer.state<sandbox::Events>().crossServerStage = 19;
+    auto& own = peer.state<sandbox::Character>();
+    own.silver = 500'000;
+    own.level = 60;
+    own.flags.insert(28);  // the cross-server war open to the character
+  });
+  player.logIn(GetParam());
+  if (!isTouch() && player.sees("minbtn")) player.click("minbtn");
+  clickInSecondBar(player, isTouch(), "CrossServerbtnSp.CrossServerbtn", "riChangLei", "evydaytaskSp.evydaytask");
+  player.waitUntil("the champion", [&] { return player.sees("Mid.wenzi2.PlayName"); });
+  player.press("Mid.wenzi2.ZhanBao");
+  player.release();
+  player.waitUntil("the games", [&] { return player.textOf("battlezhanbao.NeiRong.0.BattleCount") == "第 1 局"; });
+  heard->listen({FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, FightNote::PLAYBACK_END});
+  rt::setDecodingDelay(300ms);
+  player.click("battlezhanbao.NeiRong.0.replskill");
+
+  const auto fights = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>();
+  // The darkest the screen was under the loading window; the scene's own transition and the fade of the report are
+  // not the loading window's.
+  double darkest = -1;
+  player.waitUntil(
+      "the replay's files",
+      [&] {
+        const auto& view = fights->fightMain();
+        if (view && view->m_Loading->visible() && view->m_Loading->parent()) {
+          const double black = player.blackShare(wholeScreen());
+          if (black > darkest) {
+            darkest = black;
+            screenshot("real-replay-loading");
+          }
+        }
+        return heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE) > 0;
+      },
+      120s);
+  EXPECT_GT(darkest, 1 - kMostBlack) << "the loading window never covered the battle scene while the files came";
+  player.waitUntilDrawn(wholeScreen(), kMostBlack, 2s);
+  expectFieldFor(kFirstFrames);
+  screenshot("real-replay-fight");
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(FightNote::PLAYBACK_END) > 0; }, 120s);
 }
 
 // The chain tracker stays away from the sea chart's edge while an island's stage list opens over it, and stands in

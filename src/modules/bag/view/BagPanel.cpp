@@ -16,7 +16,7 @@ rt::Ref<PopWin> BagPanel::popWin() { return madeOnce(popWin_, *this); }
 rt::Ref<UsePopWin> BagPanel::usePopWin() { return madeOnce(usePopWin_, *this); }
 
 void BagPanel::onClick(rt::PointerEvent&) {
-  if (usePopWin_ && usePopWin_->isShowing()) usePopWin_->setVisible(false);
+  if (usePopWin_ && usePopWin_->popped()) usePopWin_->setVisible(false);
 }
 
 }  // namespace kesra::bag
