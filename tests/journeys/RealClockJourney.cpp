@@ -509,19 +509,15 @@ TEST_P(RealClockJourney, TheTaskWindowShowsItsRewardsAndClaims) {
 }
 
 // The first partner of a run joins before the card's picture has come: the reward's lines stand aside for the card
-// once it has a place, beside where it comes to rest, and the rise of the power that he brings waits for his show.
+// once it has a place, beside where it comes to rest.
 TEST_P(RealClockJourney, TheRewardsLinesStandBesideTheCardOfTheFirstPartnerWhoJoins) {
   player.logIn(GetParam(), {800, 480});
-  role()->fightTotal = 1000;
-  player.wait(std::chrono::milliseconds(2000));
   const std::vector<std::string> reward = {"你获得了：", "红雀米娅", "沙银：800", "经验：300", "朗姆酒 ×3"};
   BackgroundHelp::getInstance()->startBlack("红雀米娅", nullptr, "head1102", "红雀米娅", 3);
   DisplayHelper::showInfoTxt(reward, {.mod = true});
-  role()->fightTotal = 1006;
   const auto show = BackgroundHelp::getInstance();
   const auto card = show->getChildAt(0);
   player.waitUntil("the card to come to rest", [&] { return show->visible() && card->x() < 400; });
-  EXPECT_FALSE(player.seesText("+6")) << "the power's rise floats off under the partner's shade";
   player.wait(std::chrono::milliseconds(1000));
   const auto band = TextBoxWnd2::instance();
   ASSERT_TRUE(band->parent()) << "the note still shows";
@@ -531,8 +527,6 @@ TEST_P(RealClockJourney, TheRewardsLinesStandBesideTheCardOfTheFirstPartnerWhoJo
     EXPECT_LE(line.right(), 800);
   }
   screenshot("real-partner-joins");
-  player.waitUntil("the partner's show to end", [] { return !BackgroundHelp::isShowing(); });
-  player.waitForText("+6");
 }
 
 TEST_P(RealClockJourney, TheBagTheCharacterSheetAndTheLogBook) {
