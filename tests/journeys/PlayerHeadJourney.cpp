@@ -22,7 +22,6 @@
 #include "sandbox/server/features/Events.h"
 #include "support/driver/StageSearch.h"
 #include "ui/overlay/LetterPlate.h"
-#include "ui/show/BackgroundHelp.h"
 #include "ui/utils/PlayerSwitches.h"
 #include "world/scene/role/CMD_MSG_RESTPLAYER_COORD.h"
 
@@ -476,28 +475,6 @@ TEST_P(MainMenuJourney, AnOpenWindowsShadeLiesOverTheFightPowersDifference) {
   }
   EXPECT_GT(brightest, 60) << "the difference is not drawn";
   EXPECT_LT(brightest, 170) << "the difference stands bright above the window's shade";
-}
-
-// A partner who joins raises the power as his show darkens the stage: the rise waits beneath no shade, and floats off
-// bright once the card has flown away.
-TEST_P(MainMenuJourney, APowerRiseThatComesWithAJoiningPartnerFloatsOffAfterHisShow) {
-  enterTown();
-  role()->fightTotal = 1000;
-  player.wait(3s);
-  BackgroundHelp::getInstance()->startBlack("红雀米娅", nullptr, "head1102", "红雀米娅", 3);
-  role()->fightTotal = 1006;
-  // The roll ends in a second, in the show's wait; the shade comes 1.2 s after the show is asked for.
-  player.wait(2500ms);
-  ASSERT_TRUE(BackgroundHelp::isShowing());
-  EXPECT_FALSE(player.seesText("+6")) << "the rise floats off under the partner's shade";
-  player.waitUntil("the partner's show ended", [] { return !BackgroundHelp::isShowing(); });
-  player.waitForText("+6");
-  player.wait(300ms);
-  int brightest = 0;
-  for (const std::uint32_t pixel : player.pixelsIn(search::byText("+6")->globalBounds())) {
-    if ((pixel >> 16 & 0xFF) < 90 && (pixel & 0xFF) < 90) brightest = std::max(brightest, int(pixel >> 8 & 0xFF));
-  }
-  EXPECT_GT(brightest, 200) << "the rise is dimmed";
 }
 
 TEST_P(MainMenuJourney, TheExperienceIconFollowsOnlyItsOwnActivities) {

@@ -124,11 +124,6 @@ std::optional<rt::Rect> BackgroundHelp::restingCard() {
   return rt::Rect{help.x() + help.restingX_, help.y() + kCardY, help.circle_->width(), help.circle_->height()};
 }
 
-bool BackgroundHelp::isShowing() {
-  const BackgroundHelp* made = rt::instance<MadeShow>().show;
-  return made && (made->isWaiting_ || (made->visible() && made->parent()));
-}
-
 void BackgroundHelp::startMc() {
   isWaiting_ = false;
   flyingOut_ = false;

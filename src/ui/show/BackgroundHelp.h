@@ -29,9 +29,6 @@ class BackgroundHelp : public Sprite {
   /// otherwise, while the card's picture has not come, or when no show was ever asked for.
   static std::optional<rt::Rect> restingCard();
 
-  /// Whether a show waits to play or plays, its shade over the stage, until the card has flown away.
-  static bool isShowing();
-
  protected:
   void onMade() override;
 

@@ -13,7 +13,6 @@
 #include "runtime/core/Clock.h"
 #include "ui/custom/AutoAddListener.h"
 #include "ui/overlay/LetterPlate.h"
-#include "ui/show/BackgroundHelp.h"
 
 namespace kesra::newmainmenu {
 namespace {
@@ -87,14 +86,14 @@ void NewPlayerHeadWndFightPowerNumExecutor::standOverTheHead(bool floating) {
 
 void NewPlayerHeadWndFightPowerNumExecutor::roll(double now) {
   if (m_CurrFightPowerNum == m_NextFightPowerNum) return;
-  if (now > m_FightPowerRollEndTime) return endRoll();
+  if (now > m_FightPowerRollEndTime) return endRoll(now);
   const double distance = static_cast<double>(m_NextFightPowerNum) - m_CurrFightPowerNum;
   const double beforeEnd = (now - m_FightPowerRollEndTime) / m_TotalRollTime;
   showNumber(rt::toInt(beforeEnd * distance + m_NextFightPowerNum), std::log(std::abs(distance)) / kBlurDivisor);
 }
 
-void NewPlayerHeadWndFightPowerNumExecutor::endRoll() {
-  if (m_CurrFightPowerNum > 0) m_CurrPlayingDownNum += m_NextFightPowerNum - m_CurrFightPowerNum;
+void NewPlayerHeadWndFightPowerNumExecutor::endRoll(double now) {
+  if (m_CurrFightPowerNum > 0) launchDifference(m_NextFightPowerNum - m_CurrFightPowerNum, now);
   if (m_CurrFightPowerNum < m_NextFightPowerNum) {
     sparkle_->setVisible(true);
     sparkle_->gotoAndPlay(0);
@@ -138,11 +137,6 @@ void NewPlayerHeadWndFightPowerNumExecutor::launchDifference(int difference, dou
 }
 
 void NewPlayerHeadWndFightPowerNumExecutor::moveDifferences(double now) {
-  // A partner who joins raises the power as the show for him darkens the stage over the head: the difference waits
-  // for the show to end, and floats off bright then, with the rises that came while it waited.
-  if (m_CurrPlayingDownNum != 0 && !BackgroundHelp::isShowing()) {
-    launchDifference(std::exchange(m_CurrPlayingDownNum, 0), now);
-  }
   const auto isOver = [now](const FloatingDifference& each) { return each.startTime + kFloatMs <= now; };
   for (FloatingDifference& each : m_DigitalQueue) {
     if (isOver(each)) {

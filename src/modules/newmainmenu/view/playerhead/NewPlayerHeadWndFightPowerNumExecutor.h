@@ -38,7 +38,7 @@ class NewPlayerHeadWndFightPowerNumExecutor : public Executor<NewPlayerHeadWnd> 
   void setTarget(int power);
   void onFrame();
   void roll(double now);
-  void endRoll();
+  void endRoll(double now);
   void showNumber(int number, double blur = 0);
   void launchDifference(int difference, double now);
   void moveDifferences(double now);
@@ -59,8 +59,6 @@ class NewPlayerHeadWndFightPowerNumExecutor : public Executor<NewPlayerHeadWnd> 
   /// A roll runs from the first to the second.
   int m_CurrFightPowerNum = 0, m_NextFightPowerNum = 0;
   double m_FightPowerRollEndTime = 0;
-  /// A difference that waits to float off, while a partner's show shades the stage; 0 when none.
-  int m_CurrPlayingDownNum = 0;
   std::vector<FloatingDifference> m_DigitalQueue;
   int m_QuackIndex = kNotShaking;
 };
