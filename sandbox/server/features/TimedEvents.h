@@ -10,7 +10,9 @@ struct EventPlay {
   static constexpr int kIslandMode = 6, kGuildBossMode = 8;
   static constexpr int kBossMode = 3, kSiegeMode = 4;
 
-  int bossHp = 81'234, guildBossHp = 30'000;
+  /// The guild's other members have worn the guild boss down before the player comes: what is left falls to the
+  /// challenges that its table allows him a day.
+  int bossHp = 81'234, guildBossHp = 9'000;
   /// The player's damage to each boss, and to the siege's monsters.
   int bossDamage = 6'200, guildBossDamage = 6'200, siegeDamage = 6'200;
   /// The siege's monsters of the wave that the player has beaten, by their ids.
