@@ -784,6 +784,29 @@ TEST_P(TimedEventJourney, TheGuildBossComesFromTheGuildWindow) {
   EXPECT_FALSE(server.player().state<sandbox::Events>().guildBoss);
 }
 
+/// The guild boss comes worn down by the guild's other members: the day's challenges of one player bring it down.
+TEST_P(TimedEventJourney, TheDaysChallengesBringTheWornGuildBossDown) {
+  openEvents(false, false, false, true);
+  rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
+  player.waitForText("公会BOSS活动");
+  waitForTheMap();
+  for (int challenge = 1; challenge < 3; ++challenge) {
+    const int states = server.countReceived(10261);
+    touchAMonster();
+    fightToItsEnd();
+    player.waitUntil("the guild's state after the fight", [&] { return server.countReceived(10261) > states; });
+    ASSERT_TRUE(server.player().state<sandbox::Events>().guildBoss) << "standing after challenge " << challenge;
+    waitForTheMap();
+  }
+  const int broadcasts = int(heard->count("BroadCastNoteShow"));
+  touchAMonster();
+  fightToItsEnd();
+  player.waitUntilGone("bossWin.collTime.getOut");
+  player.waitUntil("the kill told", [&] { return int(heard->count("BroadCastNoteShow")) > broadcasts; });
+  EXPECT_THAT(lastHeard("System_Chat", "击杀了"), HasSubstr("成功击杀了巨钳蟹王,获得"));
+  EXPECT_FALSE(server.player().state<sandbox::Events>().guildBoss);
+}
+
 /// The guild boss takes as many challenges a day as its table allows: each one counts, the one past them is refused,
 /// and the guild's boss tab shows none left.
 TEST_P(TimedEventJourney, TheGuildBossRefusesAChallengePastTheDaysChallenges) {
@@ -791,6 +814,7 @@ TEST_P(TimedEventJourney, TheGuildBossRefusesAChallengePastTheDaysChallenges) {
     auto& character = p.state<sandbox::Character>();
     character.guildId = sandbox::GuildWorld::kOwnGuild;
     character.guildName = "海狼帮";
+    p.state<sandbox::EventPlay>().guildBossHp = 30'000;  // a boss that outlasts the day's challenges
   });
   openEvents(false, false, false, true);
   rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
