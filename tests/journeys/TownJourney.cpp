@@ -1306,7 +1306,8 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 
 /// The hostess and the smith stand apart from the captain where he meets them first: wherever in the entrance's area he
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
-/// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
+/// figure with its names; walked up to either, he stands beside the one he talked to and not wedged against the other:
+/// the other's figure and sign stand clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1324,7 +1325,7 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
         if (npc == met) continue;
         for (const auto& [what, box] : sights) {
           const bool sign = what == fmt::format("the sign of the townsman {}", npc);
-          if (!sign && (met != 0 || what != fmt::format("the townsman {}", npc))) continue;
+          if (!sign && what != fmt::format("the townsman {}", npc)) continue;
           EXPECT_FALSE(captain->second.intersects(box))
               << "the captain " << boxText(captain->second) << " on " << what << " " << boxText(box) << " " << at;
         }
