@@ -790,12 +790,9 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
 /// shopkeeper from the home point.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
   // Not yet in the mouse build: on the screen 800x480 its left column and ship plate stand in the band of the signs
-  // over the hostess and the smith at the quay's left end; on the screen 1250x650 the grid's fourth row, with every
-  // event offered, over the smith's and the jeweller's signs once the player has walked up to a shopkeeper; on the
-  // large screen its left column over the smith's, at the screen's left edge once he has walked up to the jeweller.
-  const auto open = [this](rt::Size screen) {
-    return !isTouch() && (screen.width == 800 || screen.width == 1250 || screen.width == 1920);
-  };
+  // over the hostess and the smith at the quay's left end; on the large screen its left column over the smith's, at
+  // the screen's left edge once the player has walked up to the jeweller.
+  const auto open = [this](rt::Size screen) { return !isTouch() && (screen.width == 800 || screen.width == 1920); };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (open(screen)) continue;
