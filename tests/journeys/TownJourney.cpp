@@ -789,10 +789,9 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
 /// the town, wherever in the entrance's area he first appears, and wherever the camera rests once he has walked up to a
 /// shopkeeper from the home point.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
-  // Not yet in the mouse build: on the screen 800x480 its left column and ship plate stand in the band of the signs
-  // over the hostess and the smith at the quay's left end; on the large screen its left column over the smith's, at
-  // the screen's left edge once the player has walked up to the jeweller.
-  const auto open = [this](rt::Size screen) { return !isTouch() && (screen.width == 800 || screen.width == 1920); };
+  // Not yet in the mouse build's screen 800x480: its left column and ship plate stand in the band of the signs over
+  // the hostess and the smith at the quay's left end.
+  const auto open = [this](rt::Size screen) { return !isTouch() && screen.width == 800; };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     if (open(screen)) continue;
