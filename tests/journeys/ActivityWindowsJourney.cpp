@@ -191,6 +191,16 @@ TEST_P(ActivityWindowsJourney, TheFirstTopUpIsClaimedAndLeadsToTheSecond) {
   screenshot("first-recharge-midway");
   player.wait(std::chrono::milliseconds(2500));
   screenshot("first-recharge");
+  // Once slid in, the title reads "首次充值 / 即送 / 超值大礼" from the top down: the short line stands in the middle.
+  {
+    std::vector<rt::Rect> titles;
+    for (const char* key : {"textMeishuPic0", "textMeishuPic1", "textMeishuPic2"}) {
+      titles.push_back(player.find(key)->globalBounds());
+    }
+    std::ranges::sort(titles, {}, &rt::Rect::y);
+    EXPECT_LT(titles[1].width, 0.75 * titles[0].width) << "即送 under 首次充值";
+    EXPECT_LT(titles[1].width, 0.75 * titles[2].width) << "超值大礼 under 即送";
+  }
   // Left of the titles, over the slots, stands the partner that the top-up gives, in her red coat.
   const rt::Rect window = player.find("awardCZBtn")->parent()->getChildByName("bg")->globalBounds();
   const rt::Rect left{window.x + 20, window.y + 60, player.find("textMeishuPic0")->globalBounds().x - window.x - 20,

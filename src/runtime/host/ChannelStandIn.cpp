@@ -103,8 +103,9 @@ void ChannelStandIn::showDialog(const Value& arguments) {
 }
 
 void ChannelStandIn::askForPayment() {
-  const auto answer = [this](bool paid) {
-    raise("GET_ORBEL_SDK_INFO_PAY", paid ? R"({"error_code":0})" : R"({"error_code":-1})");
+  // Nothing is charged and nothing arrives, so going on with the payment ends as a failed one, never as a paid one.
+  const auto answer = [this](bool goOn) {
+    raise("GET_ORBEL_SDK_INFO_PAY", goOn ? R"({"error_code":1})" : R"({"error_code":-1})");
   };
   host().showDialog({"模拟支付", "此设备没有渠道支付，不会扣款，也不会到账。", "取消", "支付", {this, answer}});
 }

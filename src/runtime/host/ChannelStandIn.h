@@ -13,7 +13,8 @@ class NativeExtension;
 
 /// The native side of the extension on a machine without the channel operators' SDKs; `rt::instance` holds it.
 ///
-/// Every login succeeds as the launch parameter "account". A payment is only a question in a native dialog.
+/// Every login succeeds as the launch parameter "account". A payment is only a question in a native dialog, and
+/// it never succeeds: going on with it is answered as a failed payment, cancelling it as a cancelled one.
 class ChannelStandIn : public Object {
  public:
   static constexpr std::string_view kExtensionId = "com.valtek.ANEManager";

@@ -28,6 +28,8 @@ constexpr int kLineGap = 4;
 constexpr int kPlateMarginX = 10, kPlateMarginY = 3;
 constexpr double kPlateRadius = 8;
 constexpr double kPlateAlpha = 1;
+/// The plate fades only once the lines have faded below this, and is gone with them.
+constexpr double kPlateFadesBelow = 0.25;
 /// Between the plate and the card of a partner who joins, beside which the lines stand while it shows.
 constexpr int kCardGap = 8;
 
@@ -179,10 +181,15 @@ void TextBoxWnd2::step() {
   if (const auto root = parent(); root && root->getChildIndex(this) != root->numChildren() - 1) {
     root->setChildIndex(this, root->numChildren() - 1);
   }
+  // The lines blur in and fade out; their plate stands solid beneath them until they are all but gone, so that a
+  // window's lettering under the band never reads through between the fading lines.
+  setAlpha(1);
   const int blur = left - blurEndTime_;
-  setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
+  band_->setFilters(blur > 0 ? rt::Filters{rt::BlurFilter{static_cast<double>(blur), 0, blur}} : rt::Filters{});
   const double fade = std::max(0, kDisappearTotalTime - left) / static_cast<double>(kDisappearTotalTime);
-  setAlpha(1 - fade * fade);
+  const double lettersAlpha = 1 - fade * fade;
+  band_->setAlpha(lettersAlpha);
+  plate_->setAlpha(std::min(1.0, lettersAlpha / kPlateFadesBelow));
   placeAt(top_ - kDisappearTotalTime * fade);
 }
 

@@ -14,7 +14,8 @@ class Shape;
 namespace kesra {
 
 /// The one band in which floating texts blur in, hold, and fade out upwards. Its lines stand on a dark plate, so that
-/// they read over a window's parchment, its names and its art as well as over the town.
+/// they read over a window's parchment, its names and its art as well as over the town. The lines' picture does the
+/// blurring and the fading; the plate stays solid while they fade, and goes with their last light.
 class TextBoxWnd2 : public Sprite {
  public:
   /// Both are doubled on a stage 1920 wide. A batch whose lines, each as tall as its letters, need more grows below.

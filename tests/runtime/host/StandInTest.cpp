@@ -37,14 +37,18 @@ TEST_F(StandInTest, ALoginIsAnsweredLaterWithTheLaunchAccount) {
   EXPECT_THROW(make<NativeExtension>("com.valtek.Other", "aneutilmanager"), Error);
 }
 
-TEST_F(StandInTest, DialogsAndPaymentsAnswerAsThePlayerChose) {
+TEST_F(StandInTest, DialogsAnswerAsThePlayerChoseAndAPaymentNeverSucceeds) {
   extension->call("show_dialog_win", {"标题", "内容", "取消", "继续"});
+  extension->call("PAY_ORBEL_SDK");
   extension->call("PAY_ORBEL_SDK");
   EXPECT_EQ(host.dialogs.front().confirmLabel, "继续");
   host.answerDialog(true);
   host.answerDialog(false);
+  // Nothing is charged, so going on with the payment must not be reported as paid.
+  host.answerDialog(true);
   settle();
-  EXPECT_THAT(statuses, ElementsAre(Pair(testing::_, "1"), Pair("GET_ORBEL_SDK_INFO_PAY", R"({"error_code":-1})")));
+  EXPECT_THAT(statuses, ElementsAre(Pair(testing::_, "1"), Pair("GET_ORBEL_SDK_INFO_PAY", R"({"error_code":-1})"),
+                                    Pair("GET_ORBEL_SDK_INFO_PAY", R"({"error_code":1})")));
   EXPECT_THROW(page::call("alert", {"no page"}), Error);
 }
 

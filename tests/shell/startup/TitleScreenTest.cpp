@@ -195,7 +195,8 @@ TEST_F(TitleScreen, ATopUpTakesAWholeAmountAboveZero) {
   expected[11] = pays[0][11];
   EXPECT_EQ(pays[0], expected);
   host.answerDialog(true);
-  player.waitForText("充值成功");
+  player.waitForText("充值失败");
+  EXPECT_FALSE(player.seesText("充值成功"));
 }
 
 TEST_F(TitleScreen, TheChannelHearsOfThePaymentAddressAtTheStartAndAgainForThePickedServer) {

@@ -1559,17 +1559,21 @@ class HeldBand {
     const auto band = TextBoxWnd2::instance();
     if (!band->parent() || !isShown(*band) || band->lines().empty()) return;
     band_ = band;
-    alpha_ = band->alpha();
-    filters_ = band->filters();
-    band->setAlpha(1);
-    band->setFilters({});
+    // The band fades its lines and their plate on their own, not as a whole.
+    held_.push_back({band, band->alpha(), band->filters()});
+    for (const auto& child : band->children()) held_.push_back({child, child->alpha(), child->filters()});
+    for (const Held& piece : held_) {
+      piece.node->setAlpha(1);
+      piece.node->setFilters({});
+    }
   }
   HeldBand(const HeldBand&) = delete;
   HeldBand& operator=(const HeldBand&) = delete;
   ~HeldBand() {
-    if (!band_) return;
-    band_->setAlpha(alpha_);
-    band_->setFilters(filters_);
+    for (const Held& piece : held_) {
+      piece.node->setAlpha(piece.alpha);
+      piece.node->setFilters(piece.filters);
+    }
   }
 
   /// The lines that show, but for those under a piece drawn over the band, such as the show of a power's rise, which
@@ -1624,9 +1628,14 @@ class HeldBand {
     return below.width >= kLeastOverlap && lower.y < upper.bottom() + kLeastOverlap && lower.bottom() > upper.y;
   }
 
+  struct Held {
+    rt::Ref<rt::Node> node;
+    double alpha;
+    rt::Filters filters;
+  };
+
   rt::Ref<TextBoxWnd2> band_;
-  double alpha_ = 1;
-  rt::Filters filters_;
+  std::vector<Held> held_;
 };
 
 /// A glow or a shadow no broader than this, in stage units, is a thin outline around the letters: a stroke of a pixel

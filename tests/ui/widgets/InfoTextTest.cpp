@@ -20,6 +20,8 @@ struct InfoTextTest : WidgetTest {
     return texts;
   }
 
+  void expectNothingThroughThePlate(rt::Millis after);
+
   rt::Ref<TextBoxWnd2> band = TextBoxWnd2::instance();
 };
 
@@ -77,13 +79,13 @@ TEST_F(InfoTextTest, TheBandBlursInHoldsAndRisesAsItFades) {
   band->displayText({"一", "二", "三"});
   frames();
   EXPECT_EQ(band->globalBounds().topLeft(), (rt::Point{225, 201}));
-  EXPECT_EQ(band->filters().size(), 1u);
+  EXPECT_EQ(band->letters()->filters().size(), 1u);
   EXPECT_EQ(rt::stage()->pointerTargetAt({625, 210}), rt::stage());
   advance(1s);
-  EXPECT_THAT(band->filters(), IsEmpty());
-  EXPECT_EQ(band->alpha(), 1);
+  EXPECT_THAT(band->letters()->filters(), IsEmpty());
+  EXPECT_EQ(band->letters()->alpha(), 1);
   advance(1s);
-  EXPECT_NEAR(band->alpha(), 0.75, 0.05);
+  EXPECT_NEAR(band->letters()->alpha(), 0.75, 0.05);
   EXPECT_NEAR(band->globalBounds().y, 201 - 17.5, 1.5);
   advance(700ms);
   EXPECT_FALSE(band->parent());
@@ -116,13 +118,26 @@ TEST_F(InfoTextTest, EachLineStandsClearOfTheNextOnAPlateUnderAllOfThem) {
   }
 }
 
-// A reward's lines stand over a window's rows, whose own figures would otherwise read on through them ("12000000").
+// A reward's lines stand over a window's rows, whose own figures would otherwise read on through them ("12000000"),
+// while the lines hold and while they fade and rise, until they are all but gone.
 TEST_F(InfoTextTest, NothingOfTheWindowBeneathShowsThroughThePlate) {
-  const auto rows = makeBlock(rt::stage(), {300, 180, 650, 120}, 0xF2E2C0);
+  const struct {
+    const char* when;
+    rt::Millis after;
+  } moments[] = {{"holding", 1s}, {"half way through the fade", 2200ms}};
+  for (const auto& moment : moments) {
+    SCOPED_TRACE(moment.when);
+    expectNothingThroughThePlate(moment.after);
+  }
+}
+
+void InfoTextTest::expectNothingThroughThePlate(rt::Millis after) {
+  const auto rows = makeBlock(rt::stage(), {300, 160, 650, 160}, 0xF2E2C0);
   makeBlock(rows, {0, 0, 650, 12}, 0x3A2A10);
   makeBlock(rows, {0, 40, 650, 12}, 0xFFD700);
   band->displayText({"你获得了：", "沙银：12000", "历练值：150"});
-  advance(1s);
+  advance(after);
+  ASSERT_TRUE(band->parent());
   const rt::Rect plate = band->getChildByName("plate")->globalBounds().inflated(-8, -8);
   ASSERT_TRUE(plate.intersects(rows->globalBounds()));
   const auto drawn = [] {
@@ -143,6 +158,8 @@ TEST_F(InfoTextTest, NothingOfTheWindowBeneathShowsThroughThePlate) {
     }
   }
   EXPECT_EQ(through, 0) << "pixels of the rows show through the plate";
+  rows->detach();
+  advance(3s);
 }
 
 TEST_F(InfoTextTest, TheLargeScreensBandStandsAsFarAboveTheMiddleAtItsScale) {
