@@ -28,11 +28,8 @@ constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland =
 /// while the player was away.
 class IdleFightJourney : public BothBuildsJourney {
  protected:
-  /// Below the VIP level that finishes at once.
-  void logIn() {
-    player.logIn(GetParam());
-    role()->VIPlevel = 4;
-  }
+  /// The veteran's VIP level is below the one that finishes at once: his rounds take their time.
+  void logIn() { player.logIn(GetParam()); }
 
   /// From the town, or from the chart that is still open.
   void openChart() {
@@ -138,7 +135,6 @@ TEST_P(IdleFightJourney, AnEmptiedCountTakesTheDigitsTypedNext) {
 
 TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandInItsRightPanel) {
   player.logIn(GetParam(), {1920, 1080});
-  role()->VIPlevel = 4;
   openStage();
   EXPECT_GT(player.find("bg")->globalBounds().width, 1300) << "drawn at the small screen's size";
   EXPECT_GT(player.find("enterView.startBtn")->globalBounds().height, 60);
@@ -165,7 +161,6 @@ TEST_P(IdleFightJourney, TheTitleRibbonStandsBelowTheSeaChartsOnEveryScreen) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);
-    role()->VIPlevel = 4;
     openStage();
     const auto start = player.find("enterView.startBtn");
     const auto window = start->parent()->parent().cast<rt::Container>();
@@ -184,7 +179,6 @@ TEST_P(IdleFightJourney, TheCloseStandsClearOfTheChartsWayHomeOnEveryScreen) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);
-    role()->VIPlevel = 4;
     openStage();
     const auto window = player.find("enterView.startBtn")->parent()->parent().cast<rt::Container>();
     const rt::Rect frame = window->getChildByName("bg")->globalBounds();
@@ -208,7 +202,7 @@ TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesA
   EXPECT_TRUE(player.sees("enterView.startBtn"));
 
   character().vigour = 86;
-  role()->VIPlevel = 5;
+  role()->VIPlevel = 7;
   player.click("enterView.startBtn");
   player.waitForRequest(kIdleEnd);
   EXPECT_THAT(server.received(kIdleEnd), Words(0, 0, 1));
