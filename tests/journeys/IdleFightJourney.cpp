@@ -23,6 +23,7 @@ using testing::_;
 
 constexpr int kIdleStart = 10146, kIdleEnd = 10147, kIdlePoll = 10148;
 constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland = 2001;
+constexpr int kIdleGhostDock = 200251, kIdleSkullReef = 2002;
 
 /// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
 /// while the player was away.
@@ -32,15 +33,15 @@ class IdleFightJourney : public BothBuildsJourney {
   void logIn() { player.logIn(GetParam()); }
 
   /// From the town, or from the chart that is still open.
-  void openChart() {
+  void openChart(int id = kIdlePalmIsland) {
     if (!player.sees("wmapline")) player.click("worldmap");
-    player.waitUntil("the islands", [this] { return island()->visible(); });
-    player.click(island());
+    player.waitUntil("the islands", [&] { return island(id)->visible(); });
+    player.click(island(id));
     player.waitFor("entrance");
   }
 
-  rt::Ref<rt::Node> island() {
-    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kIdlePalmIsland));
+  rt::Ref<rt::Node> island(int id) {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(id));
   }
 
   void openStage() {
@@ -249,6 +250,25 @@ TEST_P(IdleFightJourney, AnInstanceListsItsWavesAndIsSpedUpForGold) {
   EXPECT_EQ(server.countReceived(kIdleStart), 2);
   EXPECT_EQ(server.player().state<sandbox::Voyage>().runs[kIdlePalmIsland].beaten, 3);
   EXPECT_FALSE(player.sees("onHooking")) << "no second run of a cleared instance";
+}
+
+// Before the start the enemy list names what the instance's remaining waves field, on every island.
+TEST_P(IdleFightJourney, AnInstanceListsTheEnemiesOfItsWavesBeforeTheStart) {
+  server.prepare([](sandbox::Player& visitor) {
+    // Fought through once before, and one wave into today's run.
+    auto& voyage = visitor.state<sandbox::Voyage>();
+    voyage.reached[kIdleGhostDock] = 3;
+    voyage.runs[kIdleSkullReef] = {.stageId = kIdleGhostDock, .beaten = 1};
+  });
+  player.logIn(GetParam(), {800, 480});
+  openChart(kIdleSkullReef);
+  player.click("transcriptFB");
+  player.waitForText("1/3");
+  player.click("auto");
+  player.waitForText("怪物波数");
+  player.wait(1s);
+  EXPECT_THAT(player.textOf("drInfo.info_Enemy"), testing::HasSubstr("落魄水手 X 4"));
+  screenshot("idle-instance-enemies-800x480");
 }
 
 TEST_P(IdleFightJourney, ClosingARunningFightStopsItAndItsRewardsStillArrive) {
