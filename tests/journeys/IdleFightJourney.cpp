@@ -9,11 +9,13 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/IdleFighting.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanel.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -269,6 +271,37 @@ TEST_P(IdleFightJourney, AnInstanceListsTheEnemiesOfItsWavesBeforeTheStart) {
   player.wait(1s);
   EXPECT_THAT(player.textOf("drInfo.info_Enemy"), testing::HasSubstr("落魄水手 X 4"));
   screenshot("idle-instance-enemies-800x480");
+}
+
+// On the small screen the list of the three waves is longer than its view: dragged to its end, it shows the last
+// entry whole, the stage clear's line too.
+TEST_P(IdleFightJourney, OnTheSmallScreenTheStageClearOfTheLastWaveIsShownWhole) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().runs[kIdlePalmIsland] = {.stageId = kIdleSeaCave, .beaten = 0};
+  });
+  player.logIn(GetParam(), {800, 480});
+  openChart();
+  player.click("transcriptFB");
+  player.waitForText("0/3");
+  player.click("auto");
+  player.waitForText("怪物波数");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  player.waitFor("enterView.returnBtn", 200s);
+  player.wait(1s);
+  screenshot("idle-instance-done-800x480");
+  const auto group = player.find("onHooking0.infoFightOHK").cast<rt::Container>();
+  // The list comes after the two templates of its entries.
+  const auto list = group->getChildAt(group->numChildren() - 1).cast<ListPanel>();
+  const double viewBottom = list->globalBounds().y + (isTouch() ? 386 : 330);
+  const auto lineBottom = [] {
+    const auto clear = search::byText("副本通关").cast<rt::TextBox>();
+    return clear->globalBounds().y + clear->textHeight();
+  };
+  player.dragFrom(search::middleOf(list), search::middleOf(list) - rt::Point{0, 150});
+  player.wait(1s);
+  EXPECT_LE(lineBottom(), viewBottom) << "the stage clear's line is cut at the list's bottom";
+  screenshot("idle-instance-done-800x480-dragged");
 }
 
 TEST_P(IdleFightJourney, ClosingARunningFightStopsItAndItsRewardsStillArrive) {
