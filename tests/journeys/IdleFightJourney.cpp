@@ -5,8 +5,10 @@
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ScaleBitmap.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
@@ -154,6 +156,56 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
   screenshot("idle-one-round-large");
+}
+
+// A round's title is written on the cloth of its bar, not across its lower rim, in both builds and at every size.
+TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
+  const rt::Size screens[] = {{800, 480}, {1136, 640}, {1920, 1080}};
+  onEachScreen(screens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitForText("第 1 轮战斗", 90s);
+    player.wait(1s);
+    const auto title = search::byText("第 1 轮战斗");
+    ASSERT_TRUE(title);
+    rt::Ref<ScaleBitmap> bar;
+    for (const auto& child : title->parent().cast<rt::Container>()->children()) {
+      if (const auto found = child.as<ScaleBitmap>()) bar = found;
+    }
+    ASSERT_TRUE(bar && bar->bd());
+    // The cloth is what the bar's picture covers down its middle, where the tails do not reach.
+    const rt::Bitmap& picture = *bar->bd();
+    int top = picture.height(), bottom = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      if ((picture.getPixel32(picture.width() / 2, y) >> 24) < 128) continue;
+      top = std::min(top, y), bottom = y + 1;
+    }
+    const rt::Rect box = bar->globalBounds();
+    const double scale = box.height / picture.height();
+    // The rows of the screen in which the title's pale letters stand, from a little above the bar to a little below
+    // it, short of the first line of the rewards.
+    const rt::Rect field = title->globalBounds();
+    const rt::Rect around{field.x, box.y - 3, field.width, box.height + 6};
+    const std::vector<std::uint32_t> pixels = player.pixelsIn(around);
+    const int width = int(around.width);
+    int first = -1, last = -1;
+    for (int row = 0; row * width < int(pixels.size()); ++row) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t colour = pixels[std::size_t(row * width + x)];
+        if (((colour >> 16) & 0xFF) > 200 && ((colour >> 8) & 0xFF) > 200 && (colour & 0xFF) > 140) {
+          if (first < 0) first = row;
+          last = row;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(first, 0) << "no letters drawn";
+    EXPECT_GE(around.y + first, box.y + top * scale) << "the title rises above its bar";
+    EXPECT_LE(around.y + last + 1, box.y + bottom * scale) << "the title runs across the bar's lower rim";
+    screenshot(fmt::format("idle-round-title-{}x{}", screen.width, screen.height));
+  });
 }
 
 /// On the screens where the window is centred near the top, its title ribbon stands below the sea chart's, not on
