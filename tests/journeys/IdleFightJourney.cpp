@@ -1,14 +1,16 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/ScaleBitmap.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
-#include "runtime/display/Container.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
