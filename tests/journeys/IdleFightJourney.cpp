@@ -1,19 +1,25 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/ScaleBitmap.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/IdleFighting.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "ui/list/ListPanel.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -23,27 +29,25 @@ using testing::_;
 
 constexpr int kIdleStart = 10146, kIdleEnd = 10147, kIdlePoll = 10148;
 constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland = 2001;
+constexpr int kIdleGhostDock = 200251, kIdleSkullReef = 2002;
 
 /// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
 /// while the player was away.
 class IdleFightJourney : public BothBuildsJourney {
  protected:
-  /// Below the VIP level that finishes at once.
-  void logIn() {
-    player.logIn(GetParam());
-    role()->VIPlevel = 4;
-  }
+  /// The veteran's VIP level is below the one that finishes at once: his rounds take their time.
+  void logIn() { player.logIn(GetParam()); }
 
   /// From the town, or from the chart that is still open.
-  void openChart() {
+  void openChart(int id = kIdlePalmIsland) {
     if (!player.sees("wmapline")) player.click("worldmap");
-    player.waitUntil("the islands", [this] { return island()->visible(); });
-    player.click(island());
+    player.waitUntil("the islands", [&] { return island(id)->visible(); });
+    player.click(island(id));
     player.waitFor("entrance");
   }
 
-  rt::Ref<rt::Node> island() {
-    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(kIdlePalmIsland));
+  rt::Ref<rt::Node> island(int id) {
+    return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(id));
   }
 
   void openStage() {
@@ -138,7 +142,6 @@ TEST_P(IdleFightJourney, AnEmptiedCountTakesTheDigitsTypedNext) {
 
 TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandInItsRightPanel) {
   player.logIn(GetParam(), {1920, 1080});
-  role()->VIPlevel = 4;
   openStage();
   EXPECT_GT(player.find("bg")->globalBounds().width, 1300) << "drawn at the small screen's size";
   EXPECT_GT(player.find("enterView.startBtn")->globalBounds().height, 60);
@@ -157,6 +160,56 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   screenshot("idle-one-round-large");
 }
 
+// A round's title is written on the cloth of its bar, not across its lower rim, in both builds and at every size.
+TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
+  const rt::Size screens[] = {{800, 480}, {1136, 640}, {1920, 1080}};
+  onEachScreen(screens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitForText("第 1 轮战斗", 90s);
+    player.wait(1s);
+    const auto title = search::byText("第 1 轮战斗");
+    ASSERT_TRUE(title);
+    rt::Ref<ScaleBitmap> bar;
+    for (const auto& child : title->parent().cast<rt::Container>()->children()) {
+      if (const auto found = child.as<ScaleBitmap>()) bar = found;
+    }
+    ASSERT_TRUE(bar && bar->bd());
+    // The cloth is what the bar's picture covers down its middle, where the tails do not reach.
+    const rt::Bitmap& picture = *bar->bd();
+    int top = picture.height(), bottom = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      if ((picture.getPixel32(picture.width() / 2, y) >> 24) < 128) continue;
+      top = std::min(top, y), bottom = y + 1;
+    }
+    const rt::Rect box = bar->globalBounds();
+    const double scale = box.height / picture.height();
+    // The rows of the screen in which the title's pale letters stand, from a little above the bar to a little below
+    // it, short of the first line of the rewards.
+    const rt::Rect field = title->globalBounds();
+    const rt::Rect around{field.x, box.y - 3, field.width, box.height + 6};
+    const std::vector<std::uint32_t> pixels = player.pixelsIn(around);
+    const int width = int(around.width);
+    int first = -1, last = -1;
+    for (int row = 0; row * width < int(pixels.size()); ++row) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t colour = pixels[std::size_t(row * width + x)];
+        if (((colour >> 16) & 0xFF) > 200 && ((colour >> 8) & 0xFF) > 200 && (colour & 0xFF) > 140) {
+          if (first < 0) first = row;
+          last = row;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(first, 0) << "no letters drawn";
+    EXPECT_GE(around.y + first, box.y + top * scale) << "the title rises above its bar";
+    EXPECT_LE(around.y + last + 1, box.y + bottom * scale) << "the title runs across the bar's lower rim";
+    screenshot(fmt::format("idle-round-title-{}x{}", screen.width, screen.height));
+  });
+}
+
 /// On the screens where the window is centred near the top, its title ribbon stands below the sea chart's, not on
 /// its edge, and the window's buttons stay on its left-hand panel.
 TEST_P(IdleFightJourney, TheTitleRibbonStandsBelowTheSeaChartsOnEveryScreen) {
@@ -165,7 +218,6 @@ TEST_P(IdleFightJourney, TheTitleRibbonStandsBelowTheSeaChartsOnEveryScreen) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);
-    role()->VIPlevel = 4;
     openStage();
     const auto start = player.find("enterView.startBtn");
     const auto window = start->parent()->parent().cast<rt::Container>();
@@ -184,7 +236,6 @@ TEST_P(IdleFightJourney, TheCloseStandsClearOfTheChartsWayHomeOnEveryScreen) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);
-    role()->VIPlevel = 4;
     openStage();
     const auto window = player.find("enterView.startBtn")->parent()->parent().cast<rt::Container>();
     const rt::Rect frame = window->getChildByName("bg")->globalBounds();
@@ -208,7 +259,7 @@ TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesA
   EXPECT_TRUE(player.sees("enterView.startBtn"));
 
   character().vigour = 86;
-  role()->VIPlevel = 5;
+  role()->VIPlevel = 7;
   player.click("enterView.startBtn");
   player.waitForRequest(kIdleEnd);
   EXPECT_THAT(server.received(kIdleEnd), Words(0, 0, 1));
@@ -255,6 +306,56 @@ TEST_P(IdleFightJourney, AnInstanceListsItsWavesAndIsSpedUpForGold) {
   EXPECT_EQ(server.countReceived(kIdleStart), 2);
   EXPECT_EQ(server.player().state<sandbox::Voyage>().runs[kIdlePalmIsland].beaten, 3);
   EXPECT_FALSE(player.sees("onHooking")) << "no second run of a cleared instance";
+}
+
+// Before the start the enemy list names what the instance's remaining waves field, on every island.
+TEST_P(IdleFightJourney, AnInstanceListsTheEnemiesOfItsWavesBeforeTheStart) {
+  server.prepare([](sandbox::Player& visitor) {
+    // Fought through once before, and one wave into today's run.
+    auto& voyage = visitor.state<sandbox::Voyage>();
+    voyage.reached[kIdleGhostDock] = 3;
+    voyage.runs[kIdleSkullReef] = {.stageId = kIdleGhostDock, .beaten = 1};
+  });
+  player.logIn(GetParam(), {800, 480});
+  openChart(kIdleSkullReef);
+  player.click("transcriptFB");
+  player.waitForText("1/3");
+  player.click("auto");
+  player.waitForText("怪物波数");
+  player.wait(1s);
+  EXPECT_THAT(player.textOf("drInfo.info_Enemy"), testing::HasSubstr("落魄水手 X 4"));
+  screenshot("idle-instance-enemies-800x480");
+}
+
+// On the small screen the list of the three waves is longer than its view: dragged to its end, it shows the last
+// entry whole, the stage clear's line too.
+TEST_P(IdleFightJourney, OnTheSmallScreenTheStageClearOfTheLastWaveIsShownWhole) {
+  server.prepare([](sandbox::Player& visitor) {
+    visitor.state<sandbox::Voyage>().runs[kIdlePalmIsland] = {.stageId = kIdleSeaCave, .beaten = 0};
+  });
+  player.logIn(GetParam(), {800, 480});
+  openChart();
+  player.click("transcriptFB");
+  player.waitForText("0/3");
+  player.click("auto");
+  player.waitForText("怪物波数");
+  player.click("enterView.startBtn");
+  player.waitForText("停止挂机");
+  player.waitFor("enterView.returnBtn", 200s);
+  player.wait(1s);
+  screenshot("idle-instance-done-800x480");
+  const auto group = player.find("onHooking0.infoFightOHK").cast<rt::Container>();
+  // The list comes after the two templates of its entries.
+  const auto list = group->getChildAt(group->numChildren() - 1).cast<ListPanel>();
+  const double viewBottom = list->globalBounds().y + (isTouch() ? 386 : 330);
+  const auto lineBottom = [] {
+    const auto clear = search::byText("副本通关").cast<rt::TextBox>();
+    return clear->globalBounds().y + clear->textHeight();
+  };
+  player.dragFrom(search::middleOf(list), search::middleOf(list) - rt::Point{0, 150});
+  player.wait(1s);
+  EXPECT_LE(lineBottom(), viewBottom) << "the stage clear's line is cut at the list's bottom";
+  screenshot("idle-instance-done-800x480-dragged");
 }
 
 TEST_P(IdleFightJourney, ClosingARunningFightStopsItAndItsRewardsStillArrive) {

@@ -677,7 +677,6 @@ TEST_P(RealClockJourney, TheTreasureHuntWaitsForItsLayoutsAndPortraits) {
 
 TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
   player.logIn(GetParam());
-  role()->VIPlevel = 4;
   player.click("worldmap");
   player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001"));
   player.waitFor("storyMode.enter");
@@ -692,6 +691,12 @@ TEST_P(RealClockJourney, AnIdleFightStartsAndStopsOnTheWallClock) {
   screenshot("real-idle-choose");
   player.click("enterView.startBtn");
   player.waitForText("停止挂机");
+  // Ten rounds of a minute each: a few seconds in, the fight runs on and the clock has counted those seconds.
+  player.wait(3s);
+  EXPECT_EQ(server.countReceived(10147), 0) << "nothing finished the fight at once";
+  EXPECT_TRUE(player.sees("onHooking"));
+  EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "0/10");
+  EXPECT_THAT(player.textOf("time_Number"), testing::StartsWith("0:09:5"));
   player.click("close");
   player.waitForText("确认停止挂机?");
   player.click(AlertBox::instance()->okBtn());

@@ -132,7 +132,17 @@ TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere)
   for (const auto& chapter : sheet("SceneSystem_ChapterMap").rows()) {
     if (chapter.number("ChapterType") != kStoryChapter) continue;
     for (const auto& stage : sheet("BattleSystem_StageTemp").where("Chapter_ID", chapter.number("Chapter_ID"))) {
-      if (stage.number("Stage_Type") != 1) continue;  // an instance lists the monsters of its waves instead
+      if (stage.number("Stage_Type") != 1) {
+        // An instance lists the monsters of its waves: each wave it fights has its line-up there.
+        std::map<int, int> listed;
+        for (const auto& wave : sheet("BattleSystem_StageData").where("Stage_ID", stage.number("Stage_ID")))
+          listed[wave.number("Monster_Order")] = wave.number("BattleData_ID");
+        for (const auto& wave : sheet("SceneSystem_ChapterInfo").where("Stage_ID", stage.number("Stage_ID"))) {
+          EXPECT_EQ(listed[wave.number("Monster_Order")], wave.number("MonsterData_ID"))
+              << stage.text("Stage_Name") << ", wave " << wave.number("Monster_Order");
+        }
+        continue;
+      }
       const std::string list = stage.text("Monster_Info");
       EXPECT_FALSE(list.empty()) << stage.text("Stage_Name") << " shows an empty enemy list";
       // Entries such as "赤钳蟹 X 2", separated by commas.
