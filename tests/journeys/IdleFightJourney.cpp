@@ -155,7 +155,8 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
   // The list is drawn at the window's size: it fills the panel across, and its lines grow with the rest.
-  EXPECT_GE(row.width, 0.85 * panel.width) << "the round " << row.width << " wide in a panel " << panel.width << " wide";
+  EXPECT_GE(row.width, 0.85 * panel.width)
+      << "the round " << row.width << " wide in a panel " << panel.width << " wide";
   EXPECT_GE(title->globalBounds().height, 1.4 * 16) << "the round's title at the small screen's size";
   screenshot("idle-one-round-large");
 }

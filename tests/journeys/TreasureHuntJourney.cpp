@@ -259,7 +259,7 @@ TEST_P(TreasureHuntJourney, ThePartnersFillTheirPanelWithTheirNamesBelowTheirPor
     }
     EXPECT_GE(names, 4) << screen.width;
     EXPECT_GE(right - left, 0.9 * panel.width) << "the cells from " << left << " to " << right << " in a panel from "
-                                                << panel.x << " to " << panel.right() << " at " << screen.width;
+                                               << panel.x << " to " << panel.right() << " at " << screen.width;
   });
 }
 
