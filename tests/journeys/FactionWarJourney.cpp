@@ -186,6 +186,28 @@ TEST_P(FactionWarJourney, AMailTellsWhatTheStakesWonOrLostWhenTheWarEnds) {
   player.waitUntil("the winnings", [&] { return role()->silver() == silver + double(won); });
 }
 
+/// Before the day's sign-up the countdown tells the real time left to it, nearer at every opening, and at its end the
+/// sign-ups open.
+TEST_P(FactionWarJourney, BeforeTheSignUpItsCountdownComesNearerAndThenTheSignUpsOpen) {
+  // The login comes two minutes before eight in the evening, eight hours east of UTC.
+  host.startedAtMs += 7.0 * 3'600'000 + 58 * 60'000;
+  enterInState(0);
+  openEntry();
+  const auto told = [&] { return player.textOf("BaoMing.textTime") != "0:00:00"; };
+  player.waitUntil("the countdown", told);
+  EXPECT_EQ(player.textOf("BaoMing.titletime"), "可报名时间还有");
+  const std::string first = player.textOf("BaoMing.textTime");
+  EXPECT_THAT(first, testing::MatchesRegex("0:0[12]:[0-5][0-9]"));
+  player.click("close");
+  player.wait(std::chrono::seconds(40));
+  openEntry();
+  player.waitUntil("the countdown", told);
+  EXPECT_LT(player.textOf("BaoMing.textTime"), first) << "the second opening tells the time left since the first";
+  player.wait(std::chrono::minutes(2));
+  player.waitUntil("the sign-ups open", [&] { return player.textOf("BaoMing.titletime") == "可投注时间还有"; });
+  EXPECT_THAT(player.textOf("BaoMing.textTime"), testing::MatchesRegex("0:0[0-2]:[0-5][0-9]"));
+}
+
 TEST_P(FactionWarJourney, OnTheLargeScreenTheStakeWindowStandsClearOfTheChatBox) {
   enterInState(1, {1920, 1080});
   openEntry();

@@ -157,6 +157,10 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   const rt::Rect row = title->parent()->globalBounds();
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
+  // The list is drawn at the window's size: it fills the panel across, and its lines grow with the rest.
+  EXPECT_GE(row.width, 0.85 * panel.width)
+      << "the round " << row.width << " wide in a panel " << panel.width << " wide";
+  EXPECT_GE(title->globalBounds().height, 1.4 * 16) << "the round's title at the small screen's size";
   screenshot("idle-one-round-large");
 }
 
@@ -232,7 +236,9 @@ TEST_P(IdleFightJourney, TheTitleRibbonStandsBelowTheSeaChartsOnEveryScreen) {
 /// lies over it, and stays on the window's top edge.
 TEST_P(IdleFightJourney, TheCloseStandsClearOfTheChartsWayHomeOnEveryScreen) {
   bool first = true;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  for (const rt::Size screen : kScreens) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     player.logIn(GetParam(), screen);
@@ -244,6 +250,7 @@ TEST_P(IdleFightJourney, TheCloseStandsClearOfTheChartsWayHomeOnEveryScreen) {
     EXPECT_FALSE(close.intersects(home)) << "the close at " << close.x << "," << close.y << " over 回港 at " << home.x
                                          << "," << home.y;
     EXPECT_TRUE(frame.contains(close)) << "the close at " << close.x << "," << close.y;
+    EXPECT_TRUE(rt::Rect(0, 0, screen.width, screen.height).contains(close)) << "the close off the screen";
     EXPECT_LE(close.y, frame.y + 8);
     screenshot(fmt::format("idle-close-{}x{}", screen.width, screen.height));
   }

@@ -233,6 +233,36 @@ TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
 }
 
 // The marks "已入队" and "队长" read over whatever portrait lies under them, the doctor's white cap too.
+/// The partners fill the left panel across, one column on the touch builds and two on the mouse build, each name
+/// below its portrait rather than on its foot.
+TEST_P(TreasureHuntJourney, ThePartnersFillTheirPanelWithTheirNamesBelowTheirPortraits) {
+  constexpr rt::Size kScreens[] = {{960, 540}, {1920, 1080}};
+  onEachScreen(kScreens, [&](const rt::Size screen) {
+    openMap(screen);
+    player.click("seteam");
+    player.waitFor("teamSetting.close");
+    player.wait(1s);
+    const rt::Rect panel = player.find("headbox.leftBg")->globalBounds();
+    double left = panel.right(), right = panel.x;
+    int names = 0;
+    for (const auto& icon : player.findAll("headImage.icon")) {
+      rt::Ref<rt::Container> cell = icon->parent();
+      while (cell && !cell->getChildByName("name")) cell = cell->parent();
+      ASSERT_TRUE(cell);
+      const rt::Rect portrait = icon->globalBounds(), bounds = cell->globalBounds();
+      left = std::min(left, bounds.x);
+      right = std::max(right, bounds.right());
+      const rt::Rect name = cell->getChildByName("name")->globalBounds();
+      ++names;
+      EXPECT_GE(name.y, portrait.bottom() - 1) << "a name at " << name.x << "," << name.y << " on its portrait to "
+                                               << portrait.bottom() << " at " << screen.width;
+    }
+    EXPECT_GE(names, 4) << screen.width;
+    EXPECT_GE(right - left, 0.9 * panel.width) << "the cells from " << left << " to " << right << " in a panel from "
+                                               << panel.x << " to " << panel.right() << " at " << screen.width;
+  });
+}
+
 TEST_P(TreasureHuntJourney, TheTeamMarksReadOverALightPortrait) {
   onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
     openMap(screen);

@@ -15,7 +15,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSignUp = 1, kFighting = 3, kStopped = 4, kLastRound = 3;
+constexpr int kClosed = 0, kSignUp = 1, kFighting = 3, kStopped = 4, kLastRound = 3;
 constexpr int kSilver = FactionWar::kSilver, kGold = FactionWar::kGold;
 constexpr std::int64_t kStateMs = 3'600'000;
 constexpr int kRoundMs = 60'000;
@@ -204,10 +204,21 @@ void settleTheStakes(Player& player) {
   deliver(player, std::move(mail));
 }
 
-/// The veteran's faction war as played by hand: sign-ups and stakes for three minutes from the login, then the fleets
-/// sail, a round a minute, and after the last round the war is over until the next sign-up.
-void runAWarOnTheClock(Player& player) {
-  if (!player.isVeteran()) return;
+/// The sign-ups open every day at this moment of the world's UTC day (eight in the evening, eight hours east), and the
+/// war then runs as on the clock below.
+constexpr std::int64_t kDayMs = 86'400'000, kSignUpOpensMs = 12 * 3'600'000;
+
+/// The next moment, after `nowMs`, at which the sign-ups open.
+std::int64_t nextSignUpMs(std::int64_t nowMs) {
+  const std::int64_t today = nowMs / kDayMs * kDayMs + kSignUpOpensMs;
+  return today > nowMs ? today : today + kDayMs;
+}
+
+void waitForTheSignUp(Player& player);
+
+/// Sign-ups and stakes for three minutes, then the fleets sail, a round a minute, and after the last round the war is
+/// over until the next day's sign-up.
+void takeSignUps(Player& player) {
   player.state<Events>().factionWar = kSignUp;
   player.state<FactionWar>().stateEndsMs = player.nowMs() + kSignUpOnTheClockMs;
   player.after(kSignUpOnTheClockMs, [](Player& player) {
@@ -217,12 +228,35 @@ void runAWarOnTheClock(Player& player) {
     player.after(kLastRound * kRoundMs, [](Player& player) {
       if (stateOf(player) != kFighting) return;
       player.state<Events>().factionWar = kStopped;
-      player.state<FactionWar>().stateEndsMs = player.nowMs() + kStateMs;
       player.push(30252, Body().u32(Player::kSerial, kStopped));
       announceTheEnd(player);
       settleTheStakes(player);
+      waitForTheSignUp(player);
     });
   });
+}
+
+/// Until the sign-up's moment the state tells the real time left to it; then the sign-ups open, as the server tells
+/// every player.
+void waitForTheSignUp(Player& player) {
+  FactionWar& war = player.state<FactionWar>();
+  war.stateEndsMs = nextSignUpMs(player.nowMs());
+  player.after(static_cast<int>(war.stateEndsMs - player.nowMs()), [](Player& player) {
+    const int state = stateOf(player);
+    if (state != kClosed && state != kStopped) return;
+    takeSignUps(player);
+    player.push(30252, Body().u32(Player::kSerial, kSignUp));
+  });
+}
+
+/// A world that a journey or an option has not set keeps the war closed until the day's sign-up.
+void keepTheClock(Player& player) {
+  if (stateOf(player) == kClosed && player.state<FactionWar>().stateEndsMs == 0) waitForTheSignUp(player);
+}
+
+/// The veteran's faction war as played by hand: sign-ups and stakes for three minutes from the login.
+void runAWarOnTheClock(Player& player) {
+  if (player.isVeteran()) takeSignUps(player);
 }
 
 const Feature kForcesWar([](Routes& on) {
@@ -235,6 +269,7 @@ const Feature kForcesWar([](Routes& on) {
   on.request(10348, poll);
   on.request(10353, refresh);
   on.event("factionWarOnTheClock", runAWarOnTheClock);
+  on.event("entered", keepTheClock);
 });
 
 }  // namespace

@@ -17,7 +17,7 @@ struct FactionWar {
 
   bool signedUp = false;
   int round = 1;
-  /// When the present state ends, in server milliseconds; 0 for an hour from any moment.
+  /// When the present state ends, in server milliseconds; 0 for an hour from any moment (a state that a journey set).
   std::int64_t stateEndsMs = 0;
   std::vector<StakeSum> own;
   std::vector<StakeSum> all = {
