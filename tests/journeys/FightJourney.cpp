@@ -639,6 +639,20 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     player.wait(2s);
     expectNamesClear("a capture");
   }
+
+  // A stage's group of seven, of five kinds of monster, against the full line-up. It is started here from the town,
+  // where no player starts one, so the town that the fight leaves behind it is not judged.
+  player.checksLayout = false;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    logInAt(screen);
+    const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+    rt::sendNotification(MainType::START_FIGHT_PVE, rt::ValueMap{{"stageID", 200204}, {"monsterFlag", 2}});
+    waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
+    player.wait(2s);
+    screenshot(fmt::format("stage-names-{}x{}", screen.width, screen.height));
+    expectNamesClear("a stage");
+  }
 }
 
 // The damage and healing digits read by their own colour, inside their rim, on the paving, the sand and the sea

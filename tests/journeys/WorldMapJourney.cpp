@@ -118,6 +118,40 @@ class WorldMapJourney : public BothBuildsJourney {
     ASSERT_TRUE(there()) << "never reached " << what;
   }
 
+  /// Presses the go arrow, walk after walk, until the captain meets the next group; before each press no monster nor
+  /// its name lies under the arrow or under the buttons at the right edge above it.
+  void followTheArrowIntoTheNextGroup(const std::string& shots) {
+    const auto scene = SceneUtils::gameSceneInstance();
+    const auto captain = SceneUtils::currentPlayer();
+    for (int press = 1; press <= 12 && !scene->isFightState; ++press) {
+      untilTheCaptainStands(player);
+      if (scene->isFightState) break;
+      rt::Rect arrow;
+      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
+      std::vector<std::pair<std::string, rt::Rect>> edge{{"the arrow", arrow}};
+      for (const char* key : {"SetSp.Set", "current_MapName"}) {
+        if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
+      }
+      for (const auto& group : monsters()) {
+        for (const auto& monster : group->getMonsterInstanceList()) {
+          const auto figure = monster->character();
+          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+          for (const auto& [what, box] : edge) {
+            const rt::Rect both = drawn.intersection(box);
+            EXPECT_FALSE(both.width >= 3 && both.height >= 3)
+                << figure->playerName->text() << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
+                << drawn.height << " under " << what << " before press " << press;
+          }
+        }
+      }
+      player.screenshot(fmt::format("{}-{}", shots, press));
+      const double from = captain->x();
+      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
+      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
+    }
+    EXPECT_TRUE(scene->isFightState) << "the arrow never led into the next group";
+  }
+
   void touchMonster() {
     const auto before = server.countReceived(kFightRequest);
     walkUntil("the monster", [&] { return server.countReceived(kFightRequest) > before; });
@@ -644,37 +678,39 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
     ends->listen(fight::FightNote::PLAYBACK_END);
     enterFirstStage(kSkullReef, screen);
     fightNextOfThisApp(ends, screen);
-    const auto scene = SceneUtils::gameSceneInstance();
-    const auto captain = SceneUtils::currentPlayer();
     SCOPED_TRACE(fmt::format("stage {}", StageUtils::stageID()));
-    for (int press = 1; press <= 12 && !scene->isFightState; ++press) {
-      untilTheCaptainStands(player);
-      if (scene->isFightState) break;
-      rt::Rect arrow;
-      player.waitUntil("the go arrow", [&] { return !(arrow = search::drawnBoxOf(scene->go)).isEmpty(); });
-      std::vector<std::pair<std::string, rt::Rect>> edge{{"the arrow", arrow}};
-      for (const char* key : {"SetSp.Set", "current_MapName"}) {
-        if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
-      }
-      for (const auto& group : monsters()) {
-        for (const auto& monster : group->getMonsterInstanceList()) {
-          const auto figure = monster->character();
-          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
-          for (const auto& [what, box] : edge) {
-            const rt::Rect both = drawn.intersection(box);
-            EXPECT_FALSE(both.width >= 3 && both.height >= 3)
-                << figure->playerName->text() << " at " << drawn.x << "," << drawn.y << " " << drawn.width << "x"
-                << drawn.height << " under " << what << " before press " << press;
-          }
-        }
-      }
-      player.screenshot(fmt::format("skull-reef-{}x{}-{}", screen.width, screen.height, press));
-      const double from = captain->x();
-      player.clickAt({arrow.x + arrow.width / 2, arrow.y + arrow.height / 2});
-      player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
-    }
-    EXPECT_TRUE(scene->isFightState) << "the arrow never led into the next group";
+    followTheArrowIntoTheNextGroup(fmt::format("skull-reef-{}x{}", screen.width, screen.height));
   });
+}
+
+/// In both waves of an instance, normal and hard, the group after the first fallen one waits clear of the arrow and
+/// of the buttons above it, and the arrow leads into it.
+TEST_P(WorldMapJourney, InEveryWaveOfAnInstanceTheNextGroupStandsClearOfTheArrow) {
+  struct Run {
+    int mapID, stageID, beaten;
+  };
+  constexpr Run kRuns[] = {{kSkullReef, kGhostDock, 0}, {kPalmIsland, kSeaCave + 1, 0}, {kPalmIsland, kSeaCave + 1, 2}};
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1920, 1080}};
+  bool first = true;
+  for (const rt::Size screen : kScreens) {
+    for (const Run& run : kRuns) {
+      SCOPED_TRACE(fmt::format("{}x{}, stage {}, {} beaten", screen.width, screen.height, run.stageID, run.beaten));
+      if (!std::exchange(first, false)) restart();
+      server.prepare([run](sandbox::Player& visitor) {
+        visitor.state<Voyage>().runs[run.mapID] = {.stageId = run.stageID, .beaten = run.beaten};
+      });
+      const auto ends = rt::make<Overheard>();  // one for each app
+      ends->listen(fight::FightNote::PLAYBACK_END);
+      openChart(screen);
+      sailTo(run.mapID);
+      player.click("transcriptFB");
+      player.click("enter_repeat");
+      waitForStage();
+      fightNextOfThisApp(ends, screen);
+      followTheArrowIntoTheNextGroup(
+          fmt::format("instance-{}-{}-{}x{}", run.stageID, run.beaten, screen.width, screen.height));
+    }
+  }
 }
 
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
