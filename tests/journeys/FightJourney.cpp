@@ -223,6 +223,33 @@ TEST_P(FightJourney, TheResultsShadeReachesBothEdgesOfEveryScreen) {
   }
 }
 
+TEST_P(FightJourney, ACritsFlashCoversTheWholeScreenThroughTheShakeOfItsBlow) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1024, 768}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    startArenaFightAt(screen);
+    player.waitUntil("the fighters on the field", [] { return view() && !fighters().empty(); });
+    auto& field = *view()->m_FightMapRoot;
+    const auto flashes = field.getChildByName("critFlash").as<rt::Container>();
+    ASSERT_TRUE(flashes);
+    // The hardest blow: a crit that shakes the app at its strongest.
+    field.m_QuackLevel = 3;
+    field.starkCritMask();
+    field.startQuack();
+    bool shaken = false;
+    for (int frame = 0; frame < 12; ++frame) {
+      player.wait(16ms);
+      if (flashes->children().empty()) break;
+      const auto root = appRootOf(flashes);
+      shaken = shaken || root->y() != 0;
+      const rt::Rect flash = flashes->children().back()->globalBounds();
+      EXPECT_TRUE(flash.contains(rt::Rect{0, 0, screen.width, screen.height}))
+          << "the flash at " << flash.x << "," << flash.y << " " << flash.width << "x" << flash.height
+          << " with the app shaken to " << root->y();
+    }
+    EXPECT_TRUE(shaken);
+  }
+}
+
 TEST_P(FightJourney, TheLongFightPlaysToItsEndAndPaysOnce) {
   enterTown();
   const double silver = role()->silver();

@@ -104,6 +104,7 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   void runSkillBG(const TimedCue& cue);
   void plateOnFrame();
   void earthQuackOnFrame();
+  void coverTheShake(rt::Node& flash) const;
   /// Lays a picture of the screen at rest on the stage behind the root, where it shows in the strip that a shake
   /// uncovers at the screen's edge; the shake's end takes it away.
   void fillBehind(rt::Container& root);

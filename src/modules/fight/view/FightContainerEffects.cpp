@@ -1,8 +1,10 @@
 #include "modules/fight/view/FightContainer.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "engine/FZObj.h"
 #include "engine/text/TextField.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/model/SkillRow.h"
@@ -186,6 +188,8 @@ void FightContainer::earthQuackOnFrame() {
   const auto root = appRoot().as<rt::Container>();
   if (!root) return;
   if (!behindTheRoot_) fillBehind(*root);
+  // A flash whose picture has arrived since it was begun.
+  for (const auto& flash : critMastContainer->children()) coverTheShake(*flash);
   root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
   if (m_QuackIndex == std::ssize(m_QuackQueue)) clearBehind();
 }
@@ -238,7 +242,27 @@ void FightContainer::clearBehind() {
 }
 
 void FightContainer::starkCritMask() {
-  if (const auto flash = FightClips::addPlayer(*critMastContainer, "fullEffectCrit")) fadeAndDestroy(flash, 0.5s);
+  const auto flash = FightClips::addPlayer(*critMastContainer, "fullEffectCrit");
+  if (!flash) return;
+  coverTheShake(*flash);
+  fadeAndDestroy(flash, 0.5s);
+}
+
+void FightContainer::coverTheShake(rt::Node& flash) const {
+  // A crit's blow often shakes the app at once; the flash moves with the app, so it reaches as far above and below
+  // the screen as the hardest shake carries it, and no strip of the scene behind shows bare beside it.
+  const auto root = appRoot();
+  const double drawn = flash.height();
+  if (!root || drawn <= 0) return;
+  constexpr double kHardestShake = 3;
+  const double reach = *std::ranges::max_element(m_QuackQueue) * kHardestShake;
+  const auto engine = FZObj::getInstance();
+  const auto atRest = [&](double y) {
+    return critMastContainer->globalToLocal(root->localToGlobal({0, y / root->scaleY()})).y;
+  };
+  const double top = atRest(-reach), bottom = atRest(engine->stageHeight + reach);
+  flash.setY(top);
+  flash.setScaleY(flash.scaleY() * (bottom - top) / drawn);
 }
 
 void FightContainer::playCritEffect() {
