@@ -9,6 +9,7 @@
 #include "data/model/MainType.h"
 #include "data/model/goods/GoodDataVO.h"
 #include "data/model/goods/GoodsVO.h"
+#include "data/model/partner/LayOut.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/social/ChatVO.h"
 #include "data/model/story/MyMap.h"
@@ -93,6 +94,36 @@ class RealClockJourney : public BothBuildsJourney {
     player.waitFor("goFight");
     screenshot("real-5-stages");
     player.click("goFight");
+  }
+
+  /// The roster by the touch builds' partner button or, the mouse build's bar having no room for it, by the bag's
+  /// partner pact. Its layouts are asked for while each picture takes `decoding` to decode.
+  void openTheRoster(std::chrono::milliseconds decoding = {}) {
+    constexpr int kPact = 2109;
+    if (isTouch()) {
+      if (decoding.count() > 0) rt::setDecodingDelay(decoding);
+      player.click("companionSp.companion");
+    } else {
+      player.click("mybagSp.mybag");
+      player.waitFor("mybag.close_1");
+      for (const auto& tab : player.findAll("baglabel.labelbtn")) {
+        player.click(tab);
+        if (iconOfItem(kPact)) break;
+      }
+      player.waitUntil("the pact's icon", [] { return bool(iconOfItem(kPact)); });
+      player.click(iconOfItem(kPact));
+      const auto menu = player.waitFor("menuLKBTN");
+      if (decoding.count() > 0) rt::setDecodingDelay(decoding);
+      player.click(menu);
+    }
+    player.waitFor("myxinfobg.close");
+  }
+
+  /// The roster opened while every picture takes 1.5 s to decode, at 火药桶托比.
+  void openTheRosterOnASlowMachine() {
+    player.logIn(GetParam());
+    openTheRoster(1500ms);
+    player.click(player.findAll("labelpartner.package").at(4));
   }
 
   /// Walks to the stage's next monster until its fight begins.
@@ -734,22 +765,7 @@ TEST_P(RealClockJourney, TheFormationAndThePartnerWindowsOnTheWallClock) {
 /// The partner roster, whose figure, icons and replies come when they come.
 TEST_P(RealClockJourney, TheRosterWaitsForItsFigureAndIcons) {
   player.logIn(GetParam());
-  // The mouse build's bar has no room for the partner button; the bag's partner pact leads there as well.
-  const auto pactIcon = [] { return iconOfItem(2109); };
-  if (isTouch()) {
-    player.click("companionSp.companion");
-  } else {
-    player.click("mybagSp.mybag");
-    player.waitFor("mybag.close_1");
-    for (const auto& tab : player.findAll("baglabel.labelbtn")) {
-      player.click(tab);
-      if (pactIcon()) break;
-    }
-    player.waitUntil("the pact's icon", [&] { return bool(pactIcon()); });
-    player.click(pactIcon());
-    player.click("menuLKBTN");
-  }
-  player.waitFor("myxinfobg.close");
+  openTheRoster();
   const auto figureIn = [&] {
     const auto holder = player.find("infopartner.aniGraph").as<rt::Container>();
     const auto figure = holder && holder->numChildren() > 0 ? holder->getChildAt(0).as<BaseRole>() : nullptr;
@@ -768,6 +784,27 @@ TEST_P(RealClockJourney, TheRosterWaitsForItsFigureAndIcons) {
   screenshot("real-roster");
   player.click("myxinfobg.close");
   player.waitUntilGone("myxinfobg.close");
+}
+
+/// On a slow machine the roster shows as soon as its own window is built and its popups follow one after another as
+/// their atlases come: what the player presses while a popup is still on its way opens it once it is in.
+TEST_P(RealClockJourney, AnExperienceItemPickedBeforeItsPopupHasComeOpensIt) {
+  constexpr int kPotion = 2201;
+  server.prepare([](sandbox::Player& peer) { peer.state<sandbox::Character>().addItem(kPotion, 8); });
+  openTheRosterOnASlowMachine();
+  player.waitUntil("the potion's icon", [] { return bool(iconOfItem(kPotion)); });
+  ASSERT_FALSE(player.sees("trueBTN")) << "the popup came before the pick: the delay is too short to show the fault";
+  player.click(iconOfItem(kPotion));
+  player.click(player.waitFor("trueBTN", 10s));
+  player.waitForText("获得经验：", 5s);
+}
+
+TEST_P(RealClockJourney, ADismissalAskedBeforeItsQuestionHasComeIsAsked) {
+  openTheRosterOnASlowMachine();
+  ASSERT_FALSE(player.sees("tipContent")) << "the question came before the press: the delay is too short";
+  player.click("infopartner.layoff");
+  player.waitForText("确定解雇", 15s);
+  EXPECT_EQ(LayOut::getInstance()->personName, "火药桶托比");
 }
 
 /// The friends window and the menu on one of its rows: the layouts, the lists and the online answer come when they

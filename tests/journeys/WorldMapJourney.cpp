@@ -67,6 +67,8 @@ constexpr int kFightRequest = 10000;
 constexpr double kPortalX = 2220;
 constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano = 2004;
 constexpr int kFourthBeachStage = 200104;
+/// The story flags that the plots of the island's fifth stage and those after it set.
+constexpr int kFifthBeachStagesFlag = 464, kLastBeachStagesFlag = 468;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -317,6 +319,9 @@ TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
     auto& clears = visitor.state<Voyage>().clears;
     std::erase_if(clears, [](const auto& clear) { return clear.first > kFourthBeachStage && clear.first < 200150; });
     clears[kFourthBeachStage] = 0;
+    // The plots of the stages after it have not been played either: the chart's captain sails to the fourth.
+    std::erase_if(visitor.state<sandbox::Character>().flags,
+                  [](int flag) { return flag >= kFifthBeachStagesFlag && flag <= kLastBeachStagesFlag; });
   });
   onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
     player.logIn(GetParam(), screen);
@@ -332,6 +337,7 @@ TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
     }
     ASSERT_TRUE(fight);
     CaptainsRoad::expectTheStageArrowOn(fight);
+    CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
     player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/FZObj.h"
 #include "engine/display/MovieClip.h"
@@ -63,7 +64,19 @@ void BaseWin::requestLayout(std::string_view layout, std::string_view imagePath,
   rt::sendNotification(ConstString::ANALYSIS_XML, std::move(request));
 }
 
+void BaseWin::initBuilt() {
+  const auto waiting = std::exchange(showOnceBuilt_, nullptr);
+  init();
+  if (waiting) waiting();
+}
+
+void BaseWin::showOnceBuilt(rt::Callback<> show) {
+  if (isInit_) return show();
+  showOnceBuilt_ = std::move(show);
+}
+
 void BaseWin::dispose() {
+  showOnceBuilt_ = nullptr;
   if (const auto built = std::exchange(dic, nullptr)) {
     if (built->mdf) built->mdf->clearAll();
     releaseWidgets(*built);
@@ -98,6 +111,7 @@ void BaseWin::tellArtMissing() {
 }
 
 void BaseWin::setVisible(bool visible) {
+  if (!visible) showOnceBuilt_ = nullptr;
   if (visible && artMissing_) {
     // Without its atlas it would show texts without frames, and often no close.
     tellArtMissing();

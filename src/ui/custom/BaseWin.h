@@ -28,6 +28,8 @@ class BaseWin : public Graph, public IBasicComponent {
   void requestLayout(std::string_view layout, std::string_view imagePath = {}, rt::Callback<> then = {});
   /// An override calls this first, then takes its widgets.
   virtual void init() { isInit_ = true; }
+  /// The layout builder's way in: `init`, then the showing that waited for the build.
+  void initBuilt();
   /// Releases the widgets and the module's files. The window may be built again.
   void dispose() override;
 
@@ -49,6 +51,12 @@ class BaseWin : public Graph, public IBasicComponent {
   void markArtMissing();
   bool lacksArt() const { return artMissing_; }
   bool isShowing() const { return isInit_ && visible(); }
+  /// For a pop-up that the player may call up while its layout is still on its way: `show` runs now when the window
+  /// is built, else once it is, after `init` has hidden it, so that it shows on top of the window it was called from.
+  /// Hiding the window first, or calling it up again, drops the one that waits.
+  void showOnceBuilt(rt::Callback<> show);
+  /// Shown, or waiting for its build to show.
+  bool popped() const { return isShowing() || bool(showOnceBuilt_); }
   /// Where on the screen the window shows over what lies beneath it: its pieces in sight, not its shade. None while
   /// nothing of it shows. The main screen's layers that give way to windows leave it clear.
   virtual std::optional<rt::Rect> shownArea() const;
@@ -122,6 +130,7 @@ class BaseWin : public Graph, public IBasicComponent {
   double modeAlpha_ = 0.5;
   bool isInit_ = false, mode_ = false;
   bool artMissing_ = false;
+  rt::Callback<> showOnceBuilt_;
   /// When the player was last told that the art is missing, so that one opening tells it once.
   double toldArtMissingAtMs_ = 0;
 };

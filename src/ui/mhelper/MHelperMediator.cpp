@@ -138,7 +138,7 @@ void MHelperMediator::build(const rt::Ref<ModuleDataFileVO>& files) {
   files->init(clientConfig()->platform);
 
   current_.window->dic = DisplayHelper::initModule(files);
-  current_.window->init();
+  current_.window->initBuilt();
   current_.then();
 }
 

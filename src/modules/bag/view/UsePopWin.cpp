@@ -1,7 +1,5 @@
 #include "modules/bag/view/UsePopWin.h"
 
-#include <utility>
-
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
 #include "engine/display/Button.h"
@@ -38,27 +36,17 @@ void UsePopWin::init() {
   BaseWin::init();
   menuLKBTN_ = widget<Button>("menuLKBTN");
   menuLKBTN_->on(rt::Click, {this, &UsePopWin::onMenu});
-  // The bag shows as soon as its own window is built, and a stack may be picked before the menu's layout has come.
-  // Hidden first, the menu then shows on top of the bag.
-  const bool popped = std::exchange(poppedUnbuilt_, false);
   setVisible(false);
-  if (popped) pop(goods_);
 }
 
+// The bag shows as soon as its own window is built, and a stack may be picked before the menu's layout has come.
 void UsePopWin::pop(const rt::Ref<GoodDataVO>& goods) {
   goods_ = goods;
-  setWinPos({goods->x + kBesideTheItem, static_cast<double>(goods->y)});
-  setVisible(true);
-  if (!isInit()) {
-    poppedUnbuilt_ = true;
-    return;
-  }
-  role()->displayList->put("2201", menuLKBTN_);
-}
-
-void UsePopWin::setVisible(bool visible) {
-  if (!visible) poppedUnbuilt_ = false;
-  BaseWin::setVisible(visible);
+  showOnceBuilt({this, [this] {
+                   setWinPos({goods_->x + kBesideTheItem, static_cast<double>(goods_->y)});
+                   setVisible(true);
+                   role()->displayList->put("2201", menuLKBTN_);
+                 }});
 }
 
 void UsePopWin::onMenu() {

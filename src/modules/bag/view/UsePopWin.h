@@ -17,9 +17,6 @@ class UsePopWin : public BaseWin {
   void init() override;
   /// Beside the item, at its `x` + 110 and `y`. Popped before its layout has come, the menu shows once it is built.
   void pop(const rt::Ref<GoodDataVO>& goods);
-  /// Shown, or waiting for its build to show.
-  bool popped() const { return isShowing() || poppedUnbuilt_; }
-  void setVisible(bool visible) override;
 
   /// Stored by the mediator at each pop.
   rt::Ref<GoodDataVO> clickedGood = rt::make<GoodDataVO>();
@@ -29,7 +26,6 @@ class UsePopWin : public BaseWin {
 
   rt::Ref<Button> menuLKBTN_;
   rt::Ref<GoodDataVO> goods_;
-  bool poppedUnbuilt_ = false;
 };
 
 }  // namespace kesra::bag

@@ -43,11 +43,14 @@ int ComPopWin::useNumber(const GoodDataVO& goods, int personExp) {
   return static_cast<int>(std::ceil((wanted - personExp) / perItem));
 }
 
+// The roster shows as soon as its own window is built, and an item may be picked before the popup's layout has come.
 void ComPopWin::showPop(const rt::Ref<GoodDataVO>& goods, int personExp) {
   goods_ = goods;
   personExp_ = personExp;
-  setVisible(true);
-  if (const int count = useNumber(*goods, personExp); count >= 0) showCount(count);
+  showOnceBuilt({this, [this] {
+                   setVisible(true);
+                   if (const int count = useNumber(*goods_, personExp_); count >= 0) showCount(count);
+                 }});
 }
 
 void ComPopWin::onConfirm() {

@@ -26,8 +26,10 @@ void ComUsePopWin::dispose() {
 void ComUsePopWin::pop(const rt::Ref<GoodDataVO>& goods, int personExp) {
   goodsObj_ = goods;
   personExp_ = personExp;
-  setWinPos({goods->x + kBesideTheItem, static_cast<double>(goods->y)});
-  setVisible(true);
+  showOnceBuilt({this, [this] {
+                   setWinPos({goodsObj_->x + kBesideTheItem, static_cast<double>(goodsObj_->y)});
+                   setVisible(true);
+                 }});
 }
 
 void ComUsePopWin::onMenu() {

@@ -195,7 +195,7 @@ void CompanionMediator::hidePopups() {
   const auto panel = view();
   for (const rt::Ref<BaseWin>& popup : {rt::Ref<BaseWin>(panel->popWin()), rt::Ref<BaseWin>(panel->usePopWin()),
                                         rt::Ref<BaseWin>(panel->popInfoWin())}) {
-    if (popup->isInit()) popup->setVisible(false);
+    if (popup->popped()) popup->setVisible(false);
   }
 }
 
@@ -258,9 +258,12 @@ void CompanionMediator::changeWin(CompanionEvent& event) {
       rt::sendNotification(CompanionNote::INIT_INHERIT_WND, event.personID);
       return closeAfter();
     case CompanionEvent::kShowInfo:
-      if (const auto partner = event.personObj.as<ExItemBaseVO>(); partner && panel->popInfoWin()->isInit()) {
-        panel->popInfoWin()->setVisible(true);
-        panel->popInfoWin()->showInfo(*partner);
+      if (const auto partner = event.personObj.as<ExItemBaseVO>()) {
+        panel->popInfoWin()->showOnceBuilt({this, [this, partner] {
+                                              const auto prompt = view()->popInfoWin();
+                                              prompt->setVisible(true);
+                                              prompt->showInfo(*partner);
+                                            }});
       }
       return;
     case CompanionEvent::kStrengthen:
@@ -282,11 +285,11 @@ void CompanionMediator::changeWin(CompanionEvent& event) {
     case CompanionEvent::kOfferPartnerItem: {
       const auto goods = event.useGoods.as<GoodDataVO>();
       const auto shown = window->currentObj.as<CompanionVO>();
-      if (!goods || !panel->usePopWin()->isInit() || (shown && shown->id == window->generalID)) return;
+      if (!goods || (shown && shown->id == window->generalID)) return;
       return panel->usePopWin()->pop(goods, event.personExp);
     }
     case CompanionEvent::kOfferItem:
-      if (const auto goods = event.useGoods.as<GoodDataVO>(); goods && panel->popWin()->isInit()) {
+      if (const auto goods = event.useGoods.as<GoodDataVO>()) {
         panel->popWin()->showPop(goods, event.personExp);
       }
       return;
