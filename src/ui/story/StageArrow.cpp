@@ -45,8 +45,8 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   image_->setScaleY(1);
   if (onCell) {
     // A list cell's card is narrower than the arrow, and an arrow beside it would lie over the card beside: a smaller
-    // one stands on its own card, over the foot of the stage's picture, and points down at the fight button with its
-    // tip at its origin, its label in the gap between the picture and the button.
+    // one stands on its own card, below the stage's picture where the card leaves it the room, and points down at the
+    // fight button with its tip at its origin, its label just above the button.
     const double length = image_->width() * kOnCardScale, thickness = image_->height() * kOnCardScale;
     image_->setScaleX(kOnCardScale);
     image_->setScaleY(kOnCardScale);
