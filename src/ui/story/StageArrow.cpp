@@ -34,6 +34,9 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   label_->setWidth(120 * HD);
   label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
   label_->setText("当前任务关卡");
+  // Its sway begins again where it is put, which is its rest: a sway taken up midway would carry it past the rest, onto
+  // the fight button's caption.
+  cartoonIndex_ = 0;
   on(rt::EnterFrame, {this, &StageArrow::bob});
   setVisible(true);
 
