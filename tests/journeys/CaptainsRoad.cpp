@@ -61,7 +61,7 @@ constexpr double kStride = 200;
 constexpr double kSway = 12;
 /// How far the stage's arrow sways up from its rest on the fight button.
 constexpr double kBob = 10;
-/// The height of the lowest screen whose stage cards leave the arrow room above the fight button.
+/// The height of the lowest screen whose stage cards leave the arrow room below the stage's picture.
 constexpr double kLowestTallCardScreen = 540;
 
 rt::Ref<script::ScriptPlotWin> plotWin() {
@@ -368,6 +368,8 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
   EXPECT_TRUE(tip.x >= target.x && tip.x <= target.right() && tip.y >= target.y - kSway && tip.y <= target.bottom())
       << "the stage's arrow points at " << tip.x << "," << tip.y << ", not at the fight button at " << target.x << ","
       << target.y << " " << target.width << "x" << target.height;
+  EXPECT_LE(tip.y, target.y + 1) << "the stage's arrow reaches down to " << tip.y
+                                 << " over its fight button's caption, whose top is at " << target.y;
   // A press on the arrow, where the player follows it, still fights.
   const auto reached = rt::stage()->pointerTargetAt(search::middleOf(picture));
   EXPECT_TRUE(reached && (reached->isWithin(*button) || reached->isWithin(*arrow)))
@@ -385,10 +387,13 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
     // Nor, as high as it sways, the stage's picture, where the screen is high enough for the taller card that leaves
     // it the room; on the lowest screen it stands on the picture's foot.
     if (card->key() == "head" && rt::stage()->stageHeight() >= kLowestTallCardScreen) {
+      // The arrow rests where the guide puts it on the cell, and sways up from there.
       const rt::Rect portrait = card->globalBounds();
-      const double highest = drawn.y - (kBob - (target.y - tip.y));
+      const double rest = PlotHelper::getInstance()->getGuiPoint(cell).point.y;
+      const double highest = drawn.y - arrow->localToGlobal({}).y + cell->localToGlobal({0, rest - kBob}).y;
       EXPECT_GE(highest, portrait.bottom() - 1)
-          << "the stage's arrow reaches up to " << highest << " over its picture, which ends at " << portrait.bottom();
+          << "the stage's arrow reaches up to " << highest << " over its picture, which ends at " << portrait.bottom()
+          << "; its tip is at " << tip.y << ", the fight button's top at " << target.y;
     }
     if (card->key() != "roundFight") continue;
     const rt::Rect own = card->globalBounds();

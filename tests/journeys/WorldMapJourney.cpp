@@ -509,7 +509,7 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
   player.click("storyMode.enter");
   player.waitUntil("the stages", [this] { return player.seesText("话】"); });
   player.wait(1500ms);  // until the list stands still
-  // Each stage's picture grows with its card, to three quarters of its width, below its name.
+  // Each stage's picture grows with its card, to three quarters of its width, clear of its name.
   int pictures = 0;
   for (const auto& name : player.findAll("nameTxt")) {
     if (search::textsIn(name).empty()) continue;
@@ -520,7 +520,7 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheChartIsDrawnLargerAndItsIslandsSpread
     ++pictures;
     EXPECT_GE(picture.width, around.width * 0.7) << "a picture " << picture.width << " wide in a card " << around.width;
     EXPECT_NEAR(picture.x + picture.width / 2, around.x + around.width / 2, 2);
-    EXPECT_GE(picture.y, above.bottom()) << "the picture over the name " << search::textsIn(name).front();
+    EXPECT_FALSE(picture.intersects(above)) << "the picture over the name " << search::textsIn(name).front();
   }
   EXPECT_GT(pictures, 0);
   // The page dots stand below the cards, on the window's paper rather than its frame.

@@ -1,14 +1,11 @@
 #include "ui/story/PlotHelper.h"
 
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/FZObj.h"
-#include "engine/display/Button.h"
 #include "ui/list/ListPanelItem.h"
 #include "ui/story/GuideTipHold.h"
 #include "ui/story/ScriptEvent.h"
@@ -31,23 +28,6 @@ constexpr ArrowOffsets kNarrowArrow[] = {{200, -130, 168}, {230, -110, 168}};
 constexpr ArrowOffsets kWideArrow[] = {{390, -260, 340}, {440, -210, 340}};
 constexpr double kNarrowStageWidth = 1000;
 constexpr double kRoomForArrow = 150;
-/// How far below the offset a card's fight button begins, where the arrow on a list cell points down at it, when the
-/// card holds no button.
-constexpr double kFightButtonBelowOffset = 12;
-
-/// The top of the highest shown button in a card, on the stage: the card's layout places its fight button there for
-/// each screen size, and leaves the arrow the room above it.
-std::optional<double> topOfFirstButton(const rt::Node& node) {
-  if (!node.visible()) return std::nullopt;
-  if (dynamic_cast<const Button*>(&node)) return node.globalBounds().y;
-  const auto* group = dynamic_cast<const rt::Container*>(&node);
-  std::optional<double> top;
-  for (const auto& child : group ? group->children() : std::vector<rt::Ref<rt::Node>>{}) {
-    const auto own = topOfFirstButton(*child);
-    if (own && (!top || *own < *top)) top = own;
-  }
-  return top;
-}
 
 }  // namespace
 
@@ -128,13 +108,9 @@ PlotHelper::GuidePoint PlotHelper::getGuiPoint(const rt::Ref<rt::Node>& control,
   const auto leftEdge = [](const rt::Ref<rt::Node>& node) { return node->localToGlobal({}).x; };
   const int side = leftEdge(control) - kRoomForArrow < leftEdge(control->parent()->parent()) ? GuidePoint::kRight
                                                                                              : GuidePoint::kLeft;
-  // Beside a list cell the offsets lie over the card before it or after it: the arrow stands on the cell's own card
-  // instead, and points down at its fight button from the middle of the card.
-  if (control.is<ListPanelItem>()) {
-    const auto button = topOfFirstButton(*control);
-    const double y = button ? control->globalToLocal({0, *button}).y : offsets.y + kFightButtonBelowOffset;
-    return {side, {control->width() / 2, y}};
-  }
+  // Beside a list cell the offsets' x lie over the card before it or after it: the arrow stands on the cell's own card
+  // instead, at the offsets' height, and points down at its fight button from the middle of the card.
+  if (control.is<ListPanelItem>()) return {side, {control->width() / 2, offsets.y}};
   return {side, {side == GuidePoint::kRight ? offsets.rightX : offsets.leftX, offsets.y}};
 }
 

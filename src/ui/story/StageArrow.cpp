@@ -34,6 +34,9 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   label_->setWidth(120 * HD);
   label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
   label_->setText("当前任务关卡");
+  // Its sway begins again where it is put, which is its rest: a sway taken up midway would carry it past the rest, onto
+  // the fight button's caption.
+  cartoonIndex_ = 0;
   on(rt::EnterFrame, {this, &StageArrow::bob});
   setVisible(true);
 
@@ -45,8 +48,8 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   image_->setScaleY(1);
   if (onCell) {
     // A list cell's card is narrower than the arrow, and an arrow beside it would lie over the card beside: a smaller
-    // one stands on its own card, over the foot of the stage's picture, and points down at the fight button with its
-    // tip at its origin, its label in the gap between the picture and the button.
+    // one stands on its own card, below the stage's picture where the card leaves it the room, and points down at the
+    // fight button with its tip at its origin, its label just above the button.
     const double length = image_->width() * kOnCardScale, thickness = image_->height() * kOnCardScale;
     image_->setScaleX(kOnCardScale);
     image_->setScaleY(kOnCardScale);
