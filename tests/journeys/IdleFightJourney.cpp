@@ -265,7 +265,10 @@ TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesA
   player.waitForText("活力不够");
   EXPECT_TRUE(player.sees("enterView.startBtn"));
 
+  // The privilege is free: a VIP 7 player without a coin of gold still has his run finished at once.
   character().vigour = 86;
+  character().vipLevel = 7;
+  character().gold = character().giftGold = 0;
   role()->VIPlevel = 7;
   player.click("enterView.startBtn");
   player.waitForRequest(kIdleEnd);
@@ -273,6 +276,7 @@ TEST_P(IdleFightJourney, ARefusedStartKeepsTheChoiceAndTheFastPrivilegeFinishesA
   player.waitFor("enterView.returnBtn");
   EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
   EXPECT_EQ(server.countReceived(kIdlePoll), 1) << "no countdown ran";
+  EXPECT_EQ(character().gold, 0);
 }
 
 TEST_P(IdleFightJourney, AnInstanceListsItsWavesAndIsSpedUpForGold) {

@@ -244,6 +244,12 @@ void waitForTheSignUp(Player& player) {
   player.after(static_cast<int>(war.stateEndsMs - player.nowMs()), [](Player& player) {
     const int state = stateOf(player);
     if (state != kClosed && state != kStopped) return;
+    // A new day's war: nobody has signed up or staked yet, and its fleets sail from the first round.
+    FactionWar& war = player.state<FactionWar>();
+    war.signedUp = false;
+    war.round = 1;
+    war.own.clear();
+    war.all = FactionWar{}.all;
     takeSignUps(player);
     player.push(30252, Body().u32(Player::kSerial, kSignUp));
   });

@@ -162,7 +162,11 @@ void end(Player& player, Request& request) {
   Character& character = player.state<Character>();
   if (!fight.running) return request.reply(Player::head().u32(character.vigour, kNotRunning));
   int done = doneBy(player, fight);
-  if (atOnce) {
+  // A VIP level whose privilege finishes a run at once pays nothing for it; anyone else buys the speed-up with gold.
+  const bool privileged =
+      player.sheet("VipSystem_VipConfig").row(character.vipLevel).number("Fast_Onhook") == 1;
+  if (atOnce && privileged) done = fight.total;
+  if (atOnce && !privileged) {
     int price = 0;
     for (const Row& row : player.sheet("CostConfig_CostConfig").where("CostSystem", kSpeedUpCosts)) {
       price = row.number("Price");
