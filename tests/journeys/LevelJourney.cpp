@@ -301,6 +301,11 @@ TEST_P(LevelTipPlaceJourney, TheTipOfTheLevelWaitsForTheEndOfTheClearAndItsRewar
     const double foot = field->globalBounds().y + (rt::TextBox::kGutter + letters) * scale;
     EXPECT_LE(foot, well.bottom() - 3) << key << "'s letters end at " << foot << ", the well at " << well.bottom();
   }
+  // The level's advice reads in at most two lines, and the icon stands on the well, clear of the title's ribbon.
+  EXPECT_LE(player.find("poptip.tipdes").cast<rt::TextBox>()->numLines(), 2) << player.textOf("poptip.tipdes");
+  const rt::Rect icon = player.find("poptip.tip")->globalBounds();
+  EXPECT_TRUE(well.inflated(4, 4).contains(icon))
+      << "the icon at " << icon.x << "," << icon.y << " stands off the well";
   // The tip stays open from the town into a stage and back: it takes the stage's shape there, its pieces on its frame
   // (the layout check looks), and the town's again at home.
   const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
