@@ -789,11 +789,12 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
 /// the town, wherever in the entrance's area he first appears, and wherever the camera rests once he has walked up to a
 /// shopkeeper from the home point.
 TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmansSign) {
-  // Not yet: the mouse build's left column, ship plate and grid of events stand in the band of the signs over the
-  // hostess and the smith at the quay's left end, and its grid over the jeweller's, at every size.
-  if (!isTouch()) GTEST_SKIP() << "the mouse build's left column and grid still lie over the townsmen's signs";
+  // Not yet in the mouse build's screen 800x480: its left column and ship plate stand in the band of the signs over
+  // the hostess and the smith at the quay's left end.
+  const auto open = [this](rt::Size screen) { return !isTouch() && screen.width == 800; };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (open(screen)) continue;
     if (!std::exchange(first, false)) restart();
     enterTownWithEveryEvent(screen);
     const rt::Rect entrance = entranceArea();
@@ -1306,7 +1307,8 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
 
 /// The hostess and the smith stand apart from the captain where he meets them first: wherever in the entrance's area he
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
-/// figure with its names; walked up to either, the other's sign stands clear of him, at every size in both builds.
+/// figure with its names; walked up to either, he stands beside the one he talked to and not wedged against the other:
+/// the other's figure and sign stand clear of him, at every size in both builds.
 TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem) {
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1324,7 +1326,11 @@ TEST_P(TownJourney, TheHostessAndTheSmithStandClearOfTheCaptainWhereHeMeetsThem)
         if (npc == met) continue;
         for (const auto& [what, box] : sights) {
           const bool sign = what == fmt::format("the sign of the townsman {}", npc);
-          if (!sign && (met != 0 || what != fmt::format("the townsman {}", npc))) continue;
+          // Not yet on the large screen: there the smith stands near enough the hostess that the captain walked up
+          // to her stands against his figure, for further right the captain at the home point and where he first
+          // appears would stand under the siege's monsters and the guide's tip; only his sign stands clear.
+          const bool open = met == kBarmaid && screen.width == 1920;
+          if (!sign && (open || what != fmt::format("the townsman {}", npc))) continue;
           EXPECT_FALSE(captain->second.intersects(box))
               << "the captain " << boxText(captain->second) << " on " << what << " " << boxText(box) << " " << at;
         }
