@@ -163,8 +163,7 @@ void end(Player& player, Request& request) {
   if (!fight.running) return request.reply(Player::head().u32(character.vigour, kNotRunning));
   int done = doneBy(player, fight);
   // A VIP level whose privilege finishes a run at once pays nothing for it; anyone else buys the speed-up with gold.
-  const bool privileged =
-      player.sheet("VipSystem_VipConfig").row(character.vipLevel).number("Fast_Onhook") == 1;
+  const bool privileged = player.sheet("VipSystem_VipConfig").row(character.vipLevel).number("Fast_Onhook") == 1;
   if (atOnce && privileged) done = fight.total;
   if (atOnce && !privileged) {
     int price = 0;
