@@ -9,6 +9,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ScaleBitmap.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
+#include "res/loading/StatusBarManager.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -228,6 +229,40 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
     EXPECT_LE(around.y + bottom + 1, box.y + (clothBottom + 1) * scale + 1) << "the title runs down across its rim";
     EXPECT_GE(around.x + left, box.x + clothLeft * scale) << "the title starts left of the cloth, on its tail";
     screenshot(fmt::format("idle-round-title-{}x{}", screen.width, screen.height));
+  });
+}
+
+/// The status line that "开始通信中" shows on as the fight is asked for lies over neither 开始挂机 nor 返回 at any
+/// size, and on the large screen over none of the window's buttons while the rounds run either: its place is the one
+/// that the start-up gives it, just above its loading bar, and the lines of every other window stand there too.
+TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    const auto window = player.find("enterView.startBtn")->parent()->parent();
+    const auto strip = StatusBarManager::getInstance()->getChildAt(0);
+    const bool large = screen.width == 1920;
+    const auto expectClear = [&](std::string_view state) {
+      const rt::Rect line = strip->globalBounds();
+      for (const auto& node : search::shownFrom(window)) {
+        if (!node.as<Button>() || (!large && node->name() != "startBtn" && node->name() != "returnBtn")) continue;
+        const rt::Rect button = node->globalBounds();
+        EXPECT_FALSE(line.inflated(-2, -2).intersects(button))
+            << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
+            << line.bottom() << " over " << node->name() << " from " << button.x << "," << button.y;
+      }
+    };
+    expectClear("the choice");
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    EXPECT_TRUE(strip->visible()) << "no status line while the fight is asked for";
+    if (large) screenshot("idle-status-line-large");
+    player.waitForText("停止挂机");
+    if (large) expectClear("while the rounds run");
+    player.waitFor("enterView.returnBtn", 90s);
+    expectClear("once they are done");
   });
 }
 
