@@ -9,6 +9,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/ScaleBitmap.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
+#include "res/loading/StatusBarManager.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -157,6 +158,14 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   const rt::Rect row = title->parent()->globalBounds();
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
+  // The list as a whole, the mouse build's scroll bar with it, stands in the middle of the panel.
+  rt::Ref<rt::Node> holder = title->parent();
+  while (holder && !holder.as<ListPanel>()) holder = holder->parent();
+  ASSERT_TRUE(holder) << "no list holds the round";
+  const auto list = holder.cast<ListPanel>();
+  const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), 0});
+  EXPECT_NEAR((start.x + end.x) / 2, panel.x + panel.width / 2, 2)
+      << "a list " << end.x - start.x << " wide from " << start.x << " in a panel from " << panel.x;
   // The list is drawn at the window's size: it fills the panel across, and its lines grow with the rest.
   EXPECT_GE(row.width, 0.85 * panel.width)
       << "the round " << row.width << " wide in a panel " << panel.width << " wide";
@@ -181,36 +190,79 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
       if (const auto found = child.as<ScaleBitmap>()) bar = found;
     }
     ASSERT_TRUE(bar && bar->bd());
-    // The cloth is what the bar's picture covers down its middle, where the tails do not reach.
+    // The cloth is the bar's blue, inside its dark stroke and its gold rim; the tails that reach in behind it from the
+    // ends, beyond its stroke, are no part of it, and neither is the rim drawn along it.
     const rt::Bitmap& picture = *bar->bd();
-    int top = picture.height(), bottom = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-      if ((picture.getPixel32(picture.width() / 2, y) >> 24) < 128) continue;
-      top = std::min(top, y), bottom = y + 1;
-    }
+    const auto cloth = [&](int x, int y) {
+      const std::uint32_t colour = picture.getPixel32(x, y);
+      return (colour >> 24) >= 128 && int(colour & 0xFF) > int((colour >> 16) & 0xFF) + 20;
+    };
     const rt::Rect box = bar->globalBounds();
     const double scale = box.height / picture.height();
-    // The rows of the screen in which the title's pale letters stand, from a little above the bar to a little below
-    // it, short of the first line of the rewards.
+    // The screen's pixels in which the title's pale letters stand, from a little above the bar to a little below it,
+    // short of the first line of the rewards, and from the row's left end.
     const rt::Rect field = title->globalBounds();
-    const rt::Rect around{field.x, box.y - 3, field.width, box.height + 6};
+    const rt::Rect around{box.x, box.y - 3, field.right() - box.x, box.height + 6};
     const std::vector<std::uint32_t> pixels = player.pixelsIn(around);
     const int width = int(around.width);
-    int first = -1, last = -1;
+    int top = -1, bottom = -1, left = width, right = -1;
     for (int row = 0; row * width < int(pixels.size()); ++row) {
       for (int x = 0; x < width; ++x) {
         const std::uint32_t colour = pixels[std::size_t(row * width + x)];
         if (((colour >> 16) & 0xFF) > 200 && ((colour >> 8) & 0xFF) > 200 && (colour & 0xFF) > 140) {
-          if (first < 0) first = row;
-          last = row;
-          break;
+          if (top < 0) top = row;
+          bottom = row, left = std::min(left, x), right = std::max(right, x);
         }
       }
     }
-    ASSERT_GE(first, 0) << "no letters drawn";
-    EXPECT_GE(around.y + first, box.y + top * scale) << "the title rises above its bar";
-    EXPECT_LE(around.y + last + 1, box.y + bottom * scale) << "the title runs across the bar's lower rim";
+    ASSERT_GE(top, 0) << "no letters drawn";
+    // The cloth's rows down the middle of the letters, and its columns across the middle of their rows, in the
+    // picture's pixels.
+    const int middleX = std::clamp(int((around.x + (left + right) / 2.0 - box.x) / scale), 0, picture.width() - 1);
+    const int middleY = std::clamp(int((around.y + (top + bottom) / 2.0 - box.y) / scale), 0, picture.height() - 1);
+    ASSERT_TRUE(cloth(middleX, middleY)) << "the letters stand off the cloth";
+    int clothTop = middleY, clothBottom = middleY, clothLeft = middleX;
+    while (clothTop > 0 && cloth(middleX, clothTop - 1)) --clothTop;
+    while (clothBottom + 1 < picture.height() && cloth(middleX, clothBottom + 1)) ++clothBottom;
+    while (clothLeft > 0 && cloth(clothLeft - 1, middleY)) --clothLeft;
+    EXPECT_GE(around.y + top, box.y + clothTop * scale - 1) << "the title rises above the cloth";
+    EXPECT_LE(around.y + bottom + 1, box.y + (clothBottom + 1) * scale + 1) << "the title runs down across its rim";
+    EXPECT_GE(around.x + left, box.x + clothLeft * scale) << "the title starts left of the cloth, on its tail";
     screenshot(fmt::format("idle-round-title-{}x{}", screen.width, screen.height));
+  });
+}
+
+/// The status line that "开始通信中" shows on as the fight is asked for lies over neither 开始挂机 nor 返回 at any
+/// size, and on the large screen over none of the window's buttons while the rounds run either: its place is the one
+/// that the start-up gives it, just above its loading bar, and the lines of every other window stand there too.
+TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    const auto window = player.find("enterView.startBtn")->parent()->parent();
+    const auto strip = StatusBarManager::getInstance()->getChildAt(0);
+    const bool large = screen.width == 1920;
+    const auto expectClear = [&](std::string_view state) {
+      const rt::Rect line = strip->globalBounds();
+      for (const auto& node : search::shownFrom(window)) {
+        if (!node.as<Button>() || (!large && node->name() != "startBtn" && node->name() != "returnBtn")) continue;
+        const rt::Rect button = node->globalBounds();
+        EXPECT_FALSE(line.inflated(-2, -2).intersects(button))
+            << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
+            << line.bottom() << " over " << node->name() << " from " << button.x << "," << button.y;
+      }
+    };
+    expectClear("the choice");
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    EXPECT_TRUE(strip->visible()) << "no status line while the fight is asked for";
+    if (large) screenshot("idle-status-line-large");
+    player.waitForText("停止挂机");
+    if (large) expectClear("while the rounds run");
+    player.waitFor("enterView.returnBtn", 90s);
+    expectClear("once they are done");
   });
 }
 
