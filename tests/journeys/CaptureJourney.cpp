@@ -515,6 +515,21 @@ TEST_P(CaptureJourney, TheFightShowsNoPlacesTitleUnderItsPowerPlates) {
   }
 }
 
+// A skipped fight's result comes in over the bright shore: its line asking for a tap reads from the moment it shows,
+// on the dark panel that fades in under it.
+TEST_P(CaptureJourney, ASkippedFightsResultReadsAsItComesIn) {
+  openCapture("海鸥薇拉", {800, 480});
+  player.click(captureButtonOf("海鸥薇拉"));
+  player.click(player.waitFor("jumpFight", std::chrono::seconds(30)));
+  for (int look = 0; look < 6; ++look) {
+    player.wait(std::chrono::milliseconds(120));
+    for (const layout::Finding& finding : layout::inspect()) {
+      EXPECT_NE(finding.kind, layout::kLowContrast) << finding.path << ": " << finding.detail << ", look " << look;
+    }
+  }
+  fightUntil("抓捕成功");
+}
+
 TEST_P(CaptureJourney, TheWindowComesBackAfterAFightWhereItStood) { comesBackAfterAFight({1250, 650}); }
 
 TEST_P(CaptureJourney, TheWindowComesBackAfterAFightWhereItStoodOnTheLargeScreen) {

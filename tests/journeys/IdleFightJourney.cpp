@@ -81,7 +81,8 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   openStage();
   EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "10") << "no mission asks for more";
   EXPECT_EQ(player.textOf("time_Number"), "0:10:00");
-  EXPECT_TRUE(player.seesText("赤钳蟹 X 2"));
+  // The first stage fields its one crab.
+  EXPECT_TRUE(player.seesText("赤钳蟹 X 1"));
   screenshot("idle-choose");
 
   // On a phone the tap leaves no caret behind the figure: the digit replaces the 10 it holds.

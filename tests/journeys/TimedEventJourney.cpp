@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -266,6 +267,25 @@ class TimedEventJourney : public BothBuildsJourney {
     player.logIn(GetParam(), size);
     heard = rt::make<Overheard>();
     heard->listen({FightNote::PLAYBACK_END});
+  }
+
+  /// What the boss has lost and what the ranking's rows show its players to have dealt, each in hundredths of a per
+  /// cent of its HP, as the window reads them.
+  std::pair<long, long> lostAndRanked() {
+    const std::string hp = player.textOf("bossWin.bossBlood.textMorale");
+    const std::size_t slash = hp.find('/');
+    EXPECT_NE(slash, std::string::npos) << hp;
+    if (slash == std::string::npos) return {};
+    const double whole = std::stod(hp.substr(slash + 1));
+    const long lost = std::lround((whole - std::stod(hp.substr(0, slash))) * 10'000 / whole);
+    long ranked = 0;
+    for (const char* row : {"firstDamageText", "secondDamageText", "forceDamageText"}) {
+      const std::string shown = player.textOf(std::string("bossWin.damgInfo.") + row + ".damageNum");
+      const std::string_view dealt = "造成伤害";
+      if (const std::size_t at = shown.find(dealt); at != std::string::npos)
+        ranked += std::lround(std::stod(shown.substr(at + dealt.size())) * 100);
+    }
+    return {lost, ranked};
   }
 
   /// The event window's ranking as it shows: full, or folded where the mouse build's smallest screen starts it so.
@@ -790,6 +810,10 @@ TEST_P(TimedEventJourney, TheDaysChallengesBringTheWornGuildBossDown) {
   rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
   player.waitForText("公会BOSS活动");
   waitForTheMap();
+  // The ranking's shares add up to what the boss has lost, its members' and then the player's blows too.
+  const auto [lost, ranked] = lostAndRanked();
+  EXPECT_GT(lost, 0) << "the boss comes worn down";
+  EXPECT_NEAR(ranked, lost, 3);
   for (int challenge = 1; challenge < 3; ++challenge) {
     const int states = server.countReceived(10261);
     touchAMonster();
@@ -797,6 +821,8 @@ TEST_P(TimedEventJourney, TheDaysChallengesBringTheWornGuildBossDown) {
     player.waitUntil("the guild's state after the fight", [&] { return server.countReceived(10261) > states; });
     ASSERT_TRUE(server.player().state<sandbox::Events>().guildBoss) << "standing after challenge " << challenge;
     waitForTheMap();
+    const auto [lostNow, rankedNow] = lostAndRanked();
+    EXPECT_NEAR(rankedNow, lostNow, 3) << "after challenge " << challenge;
   }
   const int broadcasts = int(heard->count("BroadCastNoteShow"));
   touchAMonster();

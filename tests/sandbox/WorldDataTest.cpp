@@ -145,13 +145,25 @@ TEST_F(WorldDataTest, EveryStoryStageNamesTheMonstersThatIdleFightingMeetsThere)
       }
       const std::string list = stage.text("Monster_Info");
       EXPECT_FALSE(list.empty()) << stage.text("Stage_Name") << " shows an empty enemy list";
-      // Entries such as "赤钳蟹 X 2", separated by commas.
+      // Entries such as "赤钳蟹 X 2", separated by commas: every monster of the stage's groups, counted once a place.
+      std::map<std::string, int> listed;
       for (std::size_t from = 0; from < list.size();) {
         const std::size_t end = std::min(list.find(',', from), list.size());
         const std::string entry = list.substr(from, end - from);
-        EXPECT_TRUE(monsters.contains(entry.substr(0, entry.find(" X ")))) << stage.text("Stage_Name") << ": " << entry;
+        const std::size_t times = entry.find(" X ");
+        EXPECT_TRUE(monsters.contains(entry.substr(0, times))) << stage.text("Stage_Name") << ": " << entry;
+        if (times != std::string::npos) listed[entry.substr(0, times)] += std::stoi(entry.substr(times + 3));
         from = end + 1;
       }
+      std::map<std::string, int> fielded;
+      for (const auto& group : sheet("SceneSystem_ChapterInfo").where("Stage_ID", stage.number("Stage_ID"))) {
+        const auto& lineUp = sheet("BattleSystem_BattleDataTemp").row(group.number("MonsterData_ID"));
+        for (const char* place : {"F", "M1", "M2", "M3", "D1", "D2", "D3"}) {
+          const int monster = lineUp.number(std::string("MonsterData_") + place);
+          if (monster > 0) ++fielded[sheet("MonsterSystem_BattleMonsterTemp").row(monster).text("monster_name")];
+        }
+      }
+      EXPECT_EQ(listed, fielded) << stage.text("Stage_Name") << " lists " << list;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -71,20 +72,42 @@ Body ownSummary(Player& player) {
   return summary(Player::kCharacterId, me.name, 3, me.faction);
 }
 
-/// The damage ranking, best first: two other players and the player under the character's own name and faction, in
+/// A row of a damage ranking: who, and what he has dealt.
+struct Ranked {
+  Body summary;
+  int damage;
+};
+
+/// The two other players of the server's rankings.
+std::vector<Ranked> rivals(Player& player) {
+  return {{summary(200001, "海风", 5, 1), 12'345},
+          {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), 1'000}};
+}
+
+/// The guild boss's other fighters are the guild's first two members, of the guild's faction: between them they have
+/// dealt all the boss has lost but the player's own blows, the officer the larger share.
+std::vector<Ranked> guildMates(Player& player) {
+  const EventPlay& play = player.state<EventPlay>();
+  const int dealt = std::max(0, kGuildBossHp - play.guildBossHp - play.guildBossDamage);
+  const auto& members = player.state<GuildWorld>().members;
+  const int faction = player.state<Character>().faction;
+  std::vector<Ranked> mates;
+  for (std::size_t i = 0; i < 2 && i < members.size(); ++i) {
+    const auto& member = members[i];
+    const int share = i == 0 ? dealt - dealt / 4 : dealt / 4;
+    mates.push_back({summary(member.id, member.name, member.quality, faction, member.level), share});
+  }
+  return mates;
+}
+
+/// The damage ranking, best first: the other players and the player under the character's own name and faction, in
 /// order of their damage. An event's end gives each rank its rewards, one list each, the best rank the first.
-Body ranking(Player& player, int ownDamage, std::span<const Body> rewards = {}) {
-  struct Entry {
-    Body summary;
-    int damage;
-  };
-  Entry entries[] = {{summary(200001, "海风", 5, 1), 12'345},
-                     {ownSummary(player), ownDamage},
-                     {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), 1'000}};
-  std::stable_sort(std::begin(entries), std::end(entries),
-                   [](const Entry& a, const Entry& b) { return a.damage > b.damage; });
-  Body list = Body().u32(std::size(entries));
-  for (std::size_t i = 0; i < std::size(entries); ++i) {
+Body ranking(Player& player, std::vector<Ranked> entries, int ownDamage, std::span<const Body> rewards = {}) {
+  entries.insert(entries.begin() + std::min<std::size_t>(1, entries.size()), {ownSummary(player), ownDamage});
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Ranked& a, const Ranked& b) { return a.damage > b.damage; });
+  Body list = Body().u32(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     list.append(entries[i].summary).u32(entries[i].damage);
     if (i < rewards.size()) list.append(rewards[i]);
   }
@@ -117,7 +140,7 @@ void worldBossState(Player& player, Request& request) {
                     .u32(Player::kSerial, 1)
                     .u64(player.nowMs() + kHourMs)
                     .u32(kWorldBoss, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
-                    .append(ranking(player, player.state<EventPlay>().bossDamage)));
+                    .append(ranking(player, rivals(player), player.state<EventPlay>().bossDamage)));
 }
 
 Body ownState(const EventPlay& play, bool worldBoss) {
@@ -160,7 +183,7 @@ void guildBossState(Player& player, Request& request) {
                     .u32(1, kGuildBoss, kGuildBossPartner, kGuildBossLevel, kGuildBossHp,
                          player.state<EventPlay>().guildBossHp, 2001)
                     .u64(player.nowMs() + kHourMs, 0)
-                    .append(ranking(player, player.state<EventPlay>().guildBossDamage)));
+                    .append(ranking(player, guildMates(player), player.state<EventPlay>().guildBossDamage)));
 }
 
 void enterSiege(Player& player, Request& request) {
@@ -184,7 +207,7 @@ void siegeState(Player& player, Request& request) {
 void siegeRanking(Player& player, Request& request) {
   request.reply(Body()
                     .u32(Player::kSerial)
-                    .append(ranking(player, player.state<EventPlay>().siegeDamage))
+                    .append(ranking(player, rivals(player), player.state<EventPlay>().siegeDamage))
                     .u32(3, 1, 1200, 2, 56, 3, 7));
 }
 
@@ -388,7 +411,7 @@ void endWorldBoss(Player& player) {
   const EventPlay& play = player.state<EventPlay>();
   player.push(30231, Body()
                          .u32(Player::kSerial, kBossHp)
-                         .append(ranking(player, play.bossDamage, kRankRewards))
+                         .append(ranking(player, rivals(player), play.bossDamage, kRankRewards))
                          .u32(1)
                          .append(ownSummary(player))
                          .append(bossName(player, kWorldBoss))
@@ -404,7 +427,7 @@ void endGuildBoss(Player& player) {
   const EventPlay& play = player.state<EventPlay>();
   player.push(30230, Body()
                          .u32(Player::kSerial, player.state<Character>().guildId, kGuildBossHp)
-                         .append(ranking(player, play.guildBossDamage))
+                         .append(ranking(player, guildMates(player), play.guildBossDamage))
                          .u32(1)
                          .append(ownSummary(player))
                          .append(bossName(player, kGuildBoss))
@@ -416,9 +439,9 @@ void endSiege(Player& player) {
   player.state<Events>().siege = Events::kClosed;
   int total = 0;
   for (const SiegeMonster& monster : kSiegeWave) total += monster.hp;
-  player.push(
-      30232,
-      Body().u32(Player::kSerial, total).append(ranking(player, player.state<EventPlay>().siegeDamage, kRankRewards)));
+  player.push(30232, Body()
+                         .u32(Player::kSerial, total)
+                         .append(ranking(player, rivals(player), player.state<EventPlay>().siegeDamage, kRankRewards)));
   player.push(30043, Body().u32(0, Events::kClosed));
 }
 

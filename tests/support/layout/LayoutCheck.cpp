@@ -2302,7 +2302,11 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     const rt::Ref<rt::Node>& keyed = picture->keyed;
     const auto image = piece.node->parent().as<Image>();
     const auto known = knownDrawnLettering().find({keyed->key(), picture->width, picture->height});
-    if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed)) continue;
+    // Lettering that a tween fades, as a fight's power plates fade as its result comes in, is read where the fade
+    // ends, as texts are.
+    if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed) ||
+        isFadingByTween(keyed))
+      continue;
     std::string path;
     if (piece.window >= 0) {
       if (!isReadablePicture(scene, covers, notes, piece) || isUnderPanel(piece, piece.box)) continue;
