@@ -588,14 +588,19 @@ bool drawTheSame(const rt::Ref<Texture>& one, const rt::Ref<Texture>& other) {
 }
 
 /// Whether a disabled control shows a greyed face, told by what it draws: the face of its disabled state, which draws
-/// otherwise than its up face. A state list that names a face that the control lacks, or its up face again, leaves it
-/// showing its up face; one that code unselects or picks after disabling it shows its up or its picked face again.
+/// otherwise than the faces of all its other states. A state list that names a face that the control lacks, or one
+/// that another state shows, its up, over or pressed face, leaves it showing that face as it is; one that code
+/// unselects or picks after disabling it shows its up or its picked face again.
 bool showsGreyedFace(bool disabled, const TextureList& faces, const StateList& states, int disabledState,
                      const rt::Ref<Texture>& shown) {
   if (!disabled || !shown) return false;
   const auto face = [&](int state) { return faces[textureIndexOf(states, state)]; };
-  const rt::Ref<Texture> greyed = face(disabledState), up = face(0);
-  return greyed && drawTheSame(shown, greyed) && !drawTheSame(greyed, up);
+  const rt::Ref<Texture> greyed = face(disabledState);
+  if (!greyed || !drawTheSame(shown, greyed)) return false;
+  for (int state = 0; state < disabledState; ++state) {
+    if (drawTheSame(greyed, face(state))) return false;
+  }
+  return true;
 }
 
 bool showsGreyedFace(const ToggleButton& toggle) {

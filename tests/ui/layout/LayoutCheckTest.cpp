@@ -1494,6 +1494,20 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
   const auto face = [](std::uint32_t color) {
     return Texture::fromBitmapData(rt::make<rt::Bitmap>(80, 40, false, 0xFF000000 | color));
   };
+  // A button whose over and pressed faces light its up face's edge, and whose disabled state names one of them.
+  const auto lit = [](const rt::Ref<BaseWin>& win, const std::string& disabledFace) {
+    const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+    win->removeChild(drawn);
+    const auto litAt = [&](int x) {
+      const auto bitmap = drawn->texture()->bitmapData()->clone();
+      bitmap->fillRect({double(x), 0, 2, 40}, 0xFFFFF8E0);
+      return Texture::fromBitmapData(bitmap);
+    };
+    const auto claim = rt::make<Button>(TextureList{drawn->texture(), litAt(0), litAt(78)}, "", win, 20, 20);
+    claim->setStateList({"0", "1", "2", disabledFace});
+    claim->setKey("button");
+    return claim;
+  };
   const struct {
     const char* what;
     std::function<rt::Ref<Button>(const rt::Ref<BaseWin>&)> make;
@@ -1528,6 +1542,11 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
          claim->setKey("button");
          return claim;
        }},
+      // The face that another state shows is no greyed face, though it draws otherwise than the up face.
+      {"a pale caption drawn into the over face that its disabled state names",
+       [&](const rt::Ref<BaseWin>& win) { return lit(win, "1"); }},
+      {"a pale caption drawn into the pressed face that its disabled state names",
+       [&](const rt::Ref<BaseWin>& win) { return lit(win, "2"); }},
       {"a pale caption drawn into the up face that it keeps where its disabled state names a face that it lacks",
        [&](const rt::Ref<BaseWin>& win) {
          const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
