@@ -588,14 +588,19 @@ bool drawTheSame(const rt::Ref<Texture>& one, const rt::Ref<Texture>& other) {
 }
 
 /// Whether a disabled control shows a greyed face, told by what it draws: the face of its disabled state, which draws
-/// otherwise than its up face. A state list that names a face that the control lacks, or its up face again, leaves it
-/// showing its up face; one that code unselects or picks after disabling it shows its up or its picked face again.
+/// otherwise than the faces of all its other states. A state list that names a face that the control lacks, or one
+/// that another state shows, its up, over or pressed face, leaves it showing that face as it is; one that code
+/// unselects or picks after disabling it shows its up or its picked face again.
 bool showsGreyedFace(bool disabled, const TextureList& faces, const StateList& states, int disabledState,
                      const rt::Ref<Texture>& shown) {
   if (!disabled || !shown) return false;
   const auto face = [&](int state) { return faces[textureIndexOf(states, state)]; };
-  const rt::Ref<Texture> greyed = face(disabledState), up = face(0);
-  return greyed && drawTheSame(shown, greyed) && !drawTheSame(greyed, up);
+  const rt::Ref<Texture> greyed = face(disabledState);
+  if (!greyed || !drawTheSame(shown, greyed)) return false;
+  for (int state = 0; state < disabledState; ++state) {
+    if (drawTheSame(greyed, face(state))) return false;
+  }
+  return true;
 }
 
 bool showsGreyedFace(const ToggleButton& toggle) {
@@ -2109,13 +2114,34 @@ CaptionPixels captionPixelsIn(const rt::Ref<rt::Bitmap>& bitmap, const DrawnCapt
     }
   }
   // A caption on its picture's clear ground, as a medal's below its disc, stands over whatever lies beneath the
-  // picture, here the scene and there a bar: the ring beside its letters shows that as the screen draws it. Where the
-  // letters fill their box and leave next to no ring, as a long caption shrunk to its width, or where a ground as
-  // pale as the fill is taken for it, the caption's top and bottom rows, above and below its letters, show the ground.
-  if (pixels.ground.size() < pixels.fill.size() / 8) {
+  // picture, here the scene and there a bar: the ring beside its letters shows that as the screen draws it. Where a
+  // small button's rim takes nearly all of that ring, the letters lie on the strip of face between it and them, nearer
+  // than the ring: they read on that face, from its pixels farthest from the letters inwards, never on the rim.
+  const auto enough = [&] { return pixels.ground.size() >= std::max<std::size_t>(1, pixels.fill.size() / 8); };
+  bool rimInRing = false;
+  for (std::size_t at = 0; at < letters.size() && !rimInRing; ++at)
+    rimInRing = apart[at] && steps[at] > kRim && steps[at] <= kRim + kBeside;
+  for (int reach = kRim; reach >= 1 && rimInRing && plate.empty() && !enough(); --reach) {
     pixels.ground.clear();
-    for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, top + 0.5});
-    for (int x = left; x < right; ++x) pixels.ground.push_back({x + 0.5, bottom - 0.5});
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const auto at = size_t((y - top) * width + x - left);
+        if (letters[at] == 0 && !apart[at] && steps[at] >= reach && steps[at] <= kRim + kBeside)
+          pixels.ground.push_back({x + 0.5, y + 0.5});
+      }
+    }
+  }
+  // Where the letters fill their box and leave next to no ring, as a long caption shrunk to its width, or where a
+  // ground as pale as the fill is taken for it, the caption's top and bottom rows, above and below its letters, show
+  // the ground, but where a rim that meets no letter runs along them.
+  if (pixels.ground.size() < pixels.fill.size() / 8) {
+    std::vector<rt::Point> rows, rimmed;
+    for (const int y : {top, bottom - 1}) {
+      for (int x = left; x < right; ++x) {
+        (apart[size_t((y - top) * width + x - left)] ? rimmed : rows).push_back({x + 0.5, y + 0.5});
+      }
+    }
+    pixels.ground = rows.empty() ? std::move(rimmed) : std::move(rows);
   }
   std::size_t edge = 0;
   std::vector<rt::Point> allFill = pixels.fill;

@@ -115,11 +115,16 @@ rt::Ref<Image> addDrawnCaption(const rt::Ref<rt::Container>& win, std::uint32_t 
 }
 
 /// A button's picture 80 wide and of the height given, keyed "rimmed", of the face's colour within a dark rim 3 wide,
-/// with a pale caption in a dark outline drawn into its middle, 6 below the rim's inner edge at most.
-rt::Ref<Image> addRimmedButton(const rt::Ref<rt::Container>& win, int height, std::uint32_t face) {
+/// with a pale caption in a dark outline drawn into its middle, 6 below the rim's inner edge at most, or as far inside
+/// the rim on every side as given.
+rt::Ref<Image> addRimmedButton(const rt::Ref<rt::Container>& win, int height, std::uint32_t face,
+                               std::optional<int> faceBeside = std::nullopt) {
   const double letters = std::min(18, height - 12);
-  const auto button = addLetteredPicture(win, "rimmed", {80, double(height)}, 0xFF000000 | face,
-                                         {20, (height - letters) / 2, 40, letters}, 0xFFF3D0, 0x3A1D0B);
+  const double inset = 3 + faceBeside.value_or(0);
+  const rt::Rect box = faceBeside ? rt::Rect{inset, inset, 80 - 2 * inset, height - 2 * inset}
+                                  : rt::Rect{20, (height - letters) / 2, 40, letters};
+  const auto button =
+      addLetteredPicture(win, "rimmed", {80, double(height)}, 0xFF000000 | face, box, 0xFFF3D0, 0x3A1D0B);
   const auto bitmap = button->texture()->bitmapData();
   for (const rt::Rect& side :
        {rt::Rect{0, 0, 80, 3}, {0, height - 3.0, 80, 3}, {0, 0, 3, double(height)}, {77, 0, 3, double(height)}})
@@ -836,6 +841,13 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption drawn into a button 24 high of dark red face within a dark rim",
        [](auto&, auto& win) { addRimmedButton(win, 24, 0x7A2418); },
        {}},
+      // Where the rim takes nearly all of the ring beside the letters, they still read on the strip of face between.
+      {"a pale caption drawn into a button 22 high of pale face, 2 inside its dark rim all round",
+       [](auto&, auto& win) { addRimmedButton(win, 22, 0xE8D2A2, 2); },
+       {"low contrast at BaseWin(probe):rimmed"}},
+      {"a pale caption drawn into a button 22 high of dark red face, 2 inside its dark rim all round",
+       [](auto&, auto& win) { addRimmedButton(win, 22, 0x7A2418, 2); },
+       {}},
       {"a medal's pale caption half on a dark plate of its own, over dark wood",
        [](auto&, auto& win) {
          makeBlock(win, {0, 0, 400, 300}, 0x4A2E18);
@@ -1494,6 +1506,20 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
   const auto face = [](std::uint32_t color) {
     return Texture::fromBitmapData(rt::make<rt::Bitmap>(80, 40, false, 0xFF000000 | color));
   };
+  // A button whose over and pressed faces light its up face's edge, and whose disabled state names one of them.
+  const auto lit = [](const rt::Ref<BaseWin>& win, const std::string& disabledFace) {
+    const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
+    win->removeChild(drawn);
+    const auto litAt = [&](int x) {
+      const auto bitmap = drawn->texture()->bitmapData()->clone();
+      bitmap->fillRect({double(x), 0, 2, 40}, 0xFFFFF8E0);
+      return Texture::fromBitmapData(bitmap);
+    };
+    const auto claim = rt::make<Button>(TextureList{drawn->texture(), litAt(0), litAt(78)}, "", win, 20, 20);
+    claim->setStateList({"0", "1", "2", disabledFace});
+    claim->setKey("button");
+    return claim;
+  };
   const struct {
     const char* what;
     std::function<rt::Ref<Button>(const rt::Ref<BaseWin>&)> make;
@@ -1528,6 +1554,11 @@ TEST_F(LayoutCheck, ReadsADisabledButtonsCaptionWhereItsFaceIsNotGreyed) {
          claim->setKey("button");
          return claim;
        }},
+      // The face that another state shows is no greyed face, though it draws otherwise than the up face.
+      {"a pale caption drawn into the over face that its disabled state names",
+       [&](const rt::Ref<BaseWin>& win) { return lit(win, "1"); }},
+      {"a pale caption drawn into the pressed face that its disabled state names",
+       [&](const rt::Ref<BaseWin>& win) { return lit(win, "2"); }},
       {"a pale caption drawn into the up face that it keeps where its disabled state names a face that it lacks",
        [&](const rt::Ref<BaseWin>& win) {
          const auto drawn = addDrawnCaption(win, 0xE8D2A2, 0xFFF3D0, 0x3A1D0B);
