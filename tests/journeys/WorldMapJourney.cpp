@@ -885,6 +885,22 @@ TEST_P(WorldMapJourney, OnTheLargeScreenTheStageClearStandsUnderThePowerPlateWit
                                 << most << " high";
 }
 
+// The rewards stand on the clear's plate until they fly off to the corner; then the plate goes too, and the banner
+// stands alone over the dimmed scene until the window closes, never over an empty black plate.
+TEST_P(WorldMapJourney, TheStageClearsPlateLeavesWithItsRewards) {
+  enterFirstStage(kVolcano, {1136, 640});
+  for (int fight = 0; fight < 2; ++fight) fightMonster();
+  openBox();
+  player.waitForText("沙银 X 3000");
+  player.wait(1200ms);
+  const auto backdrop = player.waitFor("stageclear.backdrop");
+  EXPECT_TRUE(backdrop->visible());
+  EXPECT_DOUBLE_EQ(backdrop->alpha(), 1) << "the rewards stand on the plate";
+  player.wait(2400ms);  // the rewards have flown off and faded; the window closes 4 s after the box was opened
+  ASSERT_TRUE(player.sees("stageclear.clear")) << "the banner stands until the window closes";
+  EXPECT_LT(backdrop->alpha(), 0.05) << "an empty plate stays after the rewards have flown off";
+}
+
 // The rise of the power that a clear brings plays in the sky, above the clear's banner: one ribbon never lies on the
 // other, from the rise's burst to its flight into the head.
 TEST_P(WorldMapJourney, ThePowerRiseOfAClearPlaysAboveItsBanner) {

@@ -159,7 +159,11 @@ void StageClearShow::playEntrance() {
   // The plate that the box and its rewards stand on would hold nothing before the box: it comes, whole, as the box
   // begins to fade in on it, and until then the banner stands alone over the dimmed scene.
   box_->setAlpha(0);
-  if (backdrop_) backdrop_->setVisible(false);
+  if (backdrop_) {
+    rt::killTweensOf(backdrop_);
+    backdrop_->setVisible(false);
+    backdrop_->setAlpha(1);
+  }
   later(1500ms, {this, [this] {
                    if (backdrop_) backdrop_->setVisible(true);
                    rt::tween(box_, 1s, {.alpha = 1});
@@ -216,6 +220,9 @@ void StageClearShow::showRewards() {
     flyOut(slots_[index].icon, firstIcon_.topLeft() + shift);
     flyOut(slots_[index].text, firstText_.topLeft() + shift);
   }
+  // The plate held the box and then the rewards: it leaves with them as they fly off, and the banner stands alone over
+  // the dimmed scene until the window closes, not over an empty plate.
+  if (backdrop_) rt::tween(backdrop_, 1s, {.alpha = 0}, {.delay = 2s});
 }
 
 void StageClearShow::fillSlot(const Slot& slot, const Reward& reward) const {
