@@ -757,31 +757,45 @@ TEST_P(TownJourney, EachBuildStandsTheHostessWhereItsOwnTableSays) {
 
 TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheChat) {
   if (isTouch()) GTEST_SKIP() << "the touch builds have no left column beside the quay's left end";
-  const std::string at = "at 960x640";
-  enterQuietTown(rt::Size{960, 640});
-  player.wait(1s);
-  const auto sights = sightsOfTheScene();
-  // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
-  std::vector<std::pair<std::string, rt::Rect>> over;
-  for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
-    const auto* holder = dynamic_cast<const rt::Container*>(node.get());
-    if ((!holder || holder->numChildren() == 0) && node->width() > 0) {
-      over.emplace_back(search::pathOf(node), node->globalBounds());
+  // The veteran on the screen 960x640, and a new captain, whose chat greets him with lines of its own, where he first
+  // comes into the town on the screen 1024x768.
+  const std::array<std::pair<bool, rt::Size>, 2> kArrivals{{{false, {960, 640}}, {true, {1024, 768}}}};
+  bool first = true;
+  for (const auto& [fresh, screen] : kArrivals) {
+    const std::string at = fmt::format("at {}x{}{}", screen.width, screen.height, fresh ? " as a new captain" : "");
+    if (!std::exchange(first, false)) restart();
+    if (fresh) {
+      player.logIn(Scenario::MouseNewAccount, screen);
+      player.hover("startMC");
+      player.click("startGame");
+      player.waitForTown();
+    } else {
+      enterQuietTown(screen);
     }
-  }
-  for (const auto& [what, line] : sights) {
-    if (what.starts_with("a chat line")) over.emplace_back(what, line);
-  }
-  for (const int npc : {kBarmaid, kSmith}) {
-    const std::string townsman = fmt::format("the townsman {}", npc);
-    const auto sight = std::ranges::find_if(sights, [&](const auto& seen) { return seen.first == townsman; });
-    ASSERT_NE(sight, sights.end()) << townsman << " out of sight " << at;
-    for (const auto& [what, box] : over) {
-      EXPECT_FALSE(box.intersects(sight->second))
-          << what << " " << boxText(box) << " over " << townsman << " " << boxText(sight->second) << " " << at;
+    player.wait(1s);
+    const auto sights = sightsOfTheScene();
+    // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
+    std::vector<std::pair<std::string, rt::Rect>> over;
+    for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) {
+        over.emplace_back(search::pathOf(node), node->globalBounds());
+      }
     }
+    for (const auto& [what, line] : sights) {
+      if (what.starts_with("a chat line")) over.emplace_back(what, line);
+    }
+    for (const int npc : {kBarmaid, kSmith}) {
+      const std::string townsman = fmt::format("the townsman {}", npc);
+      const auto sight = std::ranges::find_if(sights, [&](const auto& seen) { return seen.first == townsman; });
+      ASSERT_NE(sight, sights.end()) << townsman << " out of sight " << at;
+      for (const auto& [what, box] : over) {
+        EXPECT_FALSE(box.intersects(sight->second))
+            << what << " " << boxText(box) << " over " << townsman << " " << boxText(sight->second) << " " << at;
+      }
+    }
+    player.screenshot(fmt::format("town-left-end-mouse-{}{}x{}", fresh ? "new-" : "", screen.width, screen.height));
   }
-  player.screenshot("town-left-end-mouse-960x640");
 }
 
 /// The sign of a townsman's trade stands over his head, in the band of the menus at the top of the screen: no piece of
