@@ -1319,6 +1319,77 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
   }
 }
 
+/// Walked right along the quay by presses on the ground ahead of him, from where he comes into the town to its right
+/// end, wherever the player stops every townsman in sight can be pressed: no piece of the main screen covers all of
+/// his figure and sign, at every size in both builds.
+TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight) {
+  // Not yet in the mouse build: on its screens 640 and 650 high, where the player stops high on the quay, the trader
+  // at the screen's right edge under its right column and, on those 640 high, the ice seller beside him under the
+  // task tracer, whose rows low on the quay stand their signs below the right column and the grid as the player walks
+  // along it; and on its screen 800x480 the tracer and the chat's row leave no open ground ahead of him once he has
+  // passed the jeweller.
+  const auto stillOpen = [this](rt::Size screen, int npc) {
+    if (isTouch()) return false;
+    return (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
+           (npc == kIceSeller && screen.height == 640);
+  };
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
+    player.wait(1s);
+    putAwayTheGuidesTip(player);
+    // From the home point, where a stage or the chart brings him back.
+    me()->setPoint(townHomePoint());
+    player.wait(500ms);
+    const auto move = SceneUtils::gameScene()->sceneMove();
+    const auto portal = SceneUtils::gameSceneInstance()->transferMC;
+    // A press ahead of him on the open ground: one that reaches the scene, not a figure or the main screen.
+    const auto ahead = [&]() -> std::optional<rt::Point> {
+      const rt::Point at = roles()->localToGlobal(me()->position());
+      for (const double across : {1.0 / 3, 1.0 / 4, 1.0 / 5, 1.0 / 6, 1.0 / 8}) {
+        for (int down = 0; down <= 240; down += 20) {
+          // Beside him first, then further down the quay and up it by turns.
+          const rt::Point press{at.x + screen.width * across, at.y + (down / 20 % 2 ? -down / 2 : down / 2)};
+          // The walk layer itself, not a figure, the portal or a piece of the main screen over it.
+          const bool ground = rt::stage()->pointerTargetAt(press).get() == move.get();
+          const rt::Point target = roles()->globalToLocal(press);
+          // Short of the portal, whose nearness sails him to the sea chart.
+          const bool offThePortal = rt::distance(target, portal->position()) > 300;
+          if (ground && offThePortal && !GameSceneConfig::get().groundCoveredAt(press) &&
+              move->hittest(target.x, target.y)) {
+            return press;
+          }
+        }
+      }
+      return std::nullopt;
+    };
+    for (int stop = 0; stop < 8; ++stop) {
+      const auto press = ahead();
+      if (!press) break;
+      player.clickAt(*press);
+      player.wait(4s);
+      const std::string at = fmt::format("the player stopped at {},{} at {}x{}", me()->position().x, me()->position().y,
+                                         screen.width, screen.height);
+      for (const int npc : kTownsmen) {
+        const auto townsman = roles()->searchNPC(npc);
+        if (!townsman || !townsman->visible()) continue;
+        // In sight: more than a sliver of him on the screen.
+        const rt::Rect box = townsman->globalBounds();
+        const rt::Rect shown = box.intersection({0, 0, double(screen.width), double(screen.height)});
+        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc)) continue;
+        EXPECT_TRUE(search::openPointOf(townsman))
+            << "the townsman " << npc << " " << boxText(box) << " lies under the main screen where " << at;
+      }
+    }
+    if (isTouch() || screen.width > 800) {
+      EXPECT_GT(me()->position().x, 1500)
+          << "the walk right ends at " << me()->position().x << " at " << screen.width << "x" << screen.height;
+    }
+  }
+}
+
 /// The hostess and the smith stand apart from the captain where he meets them first: wherever in the entrance's area he
 /// appears, and at the home point, where a stage or the chart brings him back, neither's figure or sign touches his
 /// figure with its names; walked up to either, he stands beside the one he talked to and not wedged against the other:
