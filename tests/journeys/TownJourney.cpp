@@ -757,31 +757,45 @@ TEST_P(TownJourney, EachBuildStandsTheHostessWhereItsOwnTableSays) {
 
 TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheChat) {
   if (isTouch()) GTEST_SKIP() << "the touch builds have no left column beside the quay's left end";
-  const std::string at = "at 960x640";
-  enterQuietTown(rt::Size{960, 640});
-  player.wait(1s);
-  const auto sights = sightsOfTheScene();
-  // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
-  std::vector<std::pair<std::string, rt::Rect>> over;
-  for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
-    const auto* holder = dynamic_cast<const rt::Container*>(node.get());
-    if ((!holder || holder->numChildren() == 0) && node->width() > 0) {
-      over.emplace_back(search::pathOf(node), node->globalBounds());
+  // The veteran on the screen 960x640, and a new captain, whose chat greets him with lines of its own, where he first
+  // comes into the town on the screen 1024x768.
+  const std::array<std::pair<bool, rt::Size>, 2> kArrivals{{{false, {960, 640}}, {true, {1024, 768}}}};
+  bool first = true;
+  for (const auto& [fresh, screen] : kArrivals) {
+    const std::string at = fmt::format("at {}x{}{}", screen.width, screen.height, fresh ? " as a new captain" : "");
+    if (!std::exchange(first, false)) restart();
+    if (fresh) {
+      player.logIn(Scenario::MouseNewAccount, screen);
+      player.hover("startMC");
+      player.click("startGame");
+      player.waitForTown();
+    } else {
+      enterQuietTown(screen);
     }
-  }
-  for (const auto& [what, line] : sights) {
-    if (what.starts_with("a chat line")) over.emplace_back(what, line);
-  }
-  for (const int npc : {kBarmaid, kSmith}) {
-    const std::string townsman = fmt::format("the townsman {}", npc);
-    const auto sight = std::ranges::find_if(sights, [&](const auto& seen) { return seen.first == townsman; });
-    ASSERT_NE(sight, sights.end()) << townsman << " out of sight " << at;
-    for (const auto& [what, box] : over) {
-      EXPECT_FALSE(box.intersects(sight->second))
-          << what << " " << boxText(box) << " over " << townsman << " " << boxText(sight->second) << " " << at;
+    player.wait(1s);
+    const auto sights = sightsOfTheScene();
+    // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
+    std::vector<std::pair<std::string, rt::Rect>> over;
+    for (const auto& node : search::shownFrom(ScenePanel::instance()->mainMenuCon)) {
+      const auto* holder = dynamic_cast<const rt::Container*>(node.get());
+      if ((!holder || holder->numChildren() == 0) && node->width() > 0) {
+        over.emplace_back(search::pathOf(node), node->globalBounds());
+      }
     }
+    for (const auto& [what, line] : sights) {
+      if (what.starts_with("a chat line")) over.emplace_back(what, line);
+    }
+    for (const int npc : {kBarmaid, kSmith}) {
+      const std::string townsman = fmt::format("the townsman {}", npc);
+      const auto sight = std::ranges::find_if(sights, [&](const auto& seen) { return seen.first == townsman; });
+      ASSERT_NE(sight, sights.end()) << townsman << " out of sight " << at;
+      for (const auto& [what, box] : over) {
+        EXPECT_FALSE(box.intersects(sight->second))
+            << what << " " << boxText(box) << " over " << townsman << " " << boxText(sight->second) << " " << at;
+      }
+    }
+    player.screenshot(fmt::format("town-left-end-mouse-{}{}x{}", fresh ? "new-" : "", screen.width, screen.height));
   }
-  player.screenshot("town-left-end-mouse-960x640");
 }
 
 /// The sign of a townsman's trade stands over his head, in the band of the menus at the top of the screen: no piece of
@@ -1301,6 +1315,77 @@ TEST_P(TownJourney, AtTheQuaysFootTheTownsmensSignsStandBelowTheMenus) {
               << ", the player at (" << x << ", " << foot << ") at " << screen.width << "x" << screen.height;
         }
       }
+    }
+  }
+}
+
+/// Walked right along the quay by presses on the ground ahead of him, from where he comes into the town to its right
+/// end, wherever the player stops every townsman in sight can be pressed: no piece of the main screen covers all of
+/// his figure and sign, at every size in both builds.
+TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight) {
+  // Not yet in the mouse build: on its screens 640 and 650 high, where the player stops high on the quay, the trader
+  // at the screen's right edge under its right column and, on those 640 high, the ice seller beside him under the
+  // task tracer, whose rows low on the quay stand their signs below the right column and the grid as the player walks
+  // along it; and on its screen 800x480 the tracer and the chat's row leave no open ground ahead of him once he has
+  // passed the jeweller.
+  const auto stillOpen = [this](rt::Size screen, int npc) {
+    if (isTouch()) return false;
+    return (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
+           (npc == kIceSeller && screen.height == 640);
+  };
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    ASSERT_NO_FATAL_FAILURE(openTheExchange());
+    player.wait(1s);
+    putAwayTheGuidesTip(player);
+    // From the home point, where a stage or the chart brings him back.
+    me()->setPoint(townHomePoint());
+    player.wait(500ms);
+    const auto move = SceneUtils::gameScene()->sceneMove();
+    const auto portal = SceneUtils::gameSceneInstance()->transferMC;
+    // A press ahead of him on the open ground: one that reaches the scene, not a figure or the main screen.
+    const auto ahead = [&]() -> std::optional<rt::Point> {
+      const rt::Point at = roles()->localToGlobal(me()->position());
+      for (const double across : {1.0 / 3, 1.0 / 4, 1.0 / 5, 1.0 / 6, 1.0 / 8}) {
+        for (int down = 0; down <= 240; down += 20) {
+          // Beside him first, then further down the quay and up it by turns.
+          const rt::Point press{at.x + screen.width * across, at.y + (down / 20 % 2 ? -down / 2 : down / 2)};
+          // The walk layer itself, not a figure, the portal or a piece of the main screen over it.
+          const bool ground = rt::stage()->pointerTargetAt(press).get() == move.get();
+          const rt::Point target = roles()->globalToLocal(press);
+          // Short of the portal, whose nearness sails him to the sea chart.
+          const bool offThePortal = rt::distance(target, portal->position()) > 300;
+          if (ground && offThePortal && !GameSceneConfig::get().groundCoveredAt(press) &&
+              move->hittest(target.x, target.y)) {
+            return press;
+          }
+        }
+      }
+      return std::nullopt;
+    };
+    for (int stop = 0; stop < 8; ++stop) {
+      const auto press = ahead();
+      if (!press) break;
+      player.clickAt(*press);
+      player.wait(4s);
+      const std::string at = fmt::format("the player stopped at {},{} at {}x{}", me()->position().x, me()->position().y,
+                                         screen.width, screen.height);
+      for (const int npc : kTownsmen) {
+        const auto townsman = roles()->searchNPC(npc);
+        if (!townsman || !townsman->visible()) continue;
+        // In sight: more than a sliver of him on the screen.
+        const rt::Rect box = townsman->globalBounds();
+        const rt::Rect shown = box.intersection({0, 0, double(screen.width), double(screen.height)});
+        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc)) continue;
+        EXPECT_TRUE(search::openPointOf(townsman))
+            << "the townsman " << npc << " " << boxText(box) << " lies under the main screen where " << at;
+      }
+    }
+    if (isTouch() || screen.width > 800) {
+      EXPECT_GT(me()->position().x, 1500)
+          << "the walk right ends at " << me()->position().x << " at " << screen.width << "x" << screen.height;
     }
   }
 }
