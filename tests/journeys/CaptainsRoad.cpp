@@ -530,6 +530,8 @@ void CaptainsRoad::openStageList() {
     player_.waitUntil("the palm island", [&] { return island() && island()->visible(); });
     player_.click(island());
   }
+  // The task's route may open the island's stages itself, a moment after the chart has shown.
+  player_.waitUntil("the island", [this] { return player_.sees("storyMode.enter") || player_.sees("goFight"); });
   if (!player_.sees("goFight")) player_.click("storyMode.enter");
   player_.waitFor("goFight");
 }

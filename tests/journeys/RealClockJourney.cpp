@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -359,6 +360,40 @@ TEST_P(RealClockJourney, TheMainRoadWithTwoFightsInARow) {
   openTheBoxAndGoHome();
   for (const char* key : {"worldmap", "mybag", "companion"}) EXPECT_TRUE(player.sees(key)) << key;
   screenshot("real-10-menu");
+}
+
+/// A newcomer's first chest pays 礼金: the head counts it by the time the first clear's prompt asks him home, on the
+/// beach still. The touch builds keep the figure in the head's purse, which stays shut under the prompt.
+TEST_P(RealClockJourney, TheFirstChestsGiftMoneyReachesTheHeadOnTheBeach) {
+  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, {960, 640});
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  const double before = role()->giftGold();
+  CaptainsRoad road(player);
+  road.openStageList();
+  road.enterStage("初登浅滩");
+  road.playToTheBox();
+  road.takeTheBox();
+  ASSERT_TRUE(player.sees("returnbtn")) << "the first clear's prompt";
+  player.waitUntil(
+      "the chest's 礼金", [&] { return role()->giftGold() > before; }, 15s);
+  const std::string counted = rt::toText(role()->giftGold());
+  // The touch builds' purse, shut, holds the figure that it shows once opened.
+  rt::Ref<rt::TextBox> figure;
+  const std::function<void(const rt::Ref<rt::Node>&, bool)> look = [&](const rt::Ref<rt::Node>& node, bool inPurse) {
+    inPurse = inPurse || node->key() == "ziJinBtn";
+    if (node->key() == "cashText" && inPurse == isTouch()) figure = node.as<rt::TextBox>();
+    if (const auto holder = node.as<rt::Container>()) {
+      for (const auto& child : holder->children()) look(child, inPurse);
+    }
+  };
+  look(player.find("playerHead"), false);
+  ASSERT_TRUE(figure);
+  player.waitUntil(
+      "the head's 礼金", [&] { return figure->text() == counted; }, 5s);
+  EXPECT_TRUE(player.sees("returnbtn")) << "counted only once the prompt had gone";
+  screenshot("real-first-chest-head");
 }
 
 /// A stage fight skipped as soon as its skip shows: its result comes, and stands until the player leaves it.
