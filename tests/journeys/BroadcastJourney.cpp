@@ -135,6 +135,20 @@ TEST_P(BroadcastJourney, AWindowOverTheBarsPlaceHoldsItsNotesUntilItCloses) {
   }
 }
 
+/// The idle fighting fills the screen 480 high, its frame down over the strip's place: a note waits for it to close,
+/// and the strip that showed as it opened goes.
+TEST_P(BroadcastJourney, OnALowScreenTheIdleFightingHoldsTheNotesUntilItCloses) {
+  player.logIn(GetParam(), {800, 480});
+  openIdleFighting(player);
+  player.wait(1s);
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(3s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the window's frame";
+  screenshot("broadcast-idle-fighting-low");
+  player.click("close");
+  player.waitUntil("the note that waited", [] { return PlateBesideItsNote::now().has_value(); });
+}
+
 /// Windows that stand over the screen outside the window stack hold the notes too: the exciting activities, which greet
 /// the veteran, and the chart's stage list, whose frames run down over the strip's place on a screen 480 high.
 TEST_P(BroadcastJourney, OnALowScreenTheActivitiesAndTheStageListHoldTheNotesUntilTheyClose) {

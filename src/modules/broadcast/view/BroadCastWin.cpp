@@ -152,9 +152,16 @@ bool BroadCastWin::placeCovered() const {
     }
     // The screens that take the scene's place, as the arena does, cover it all: the strip passes over them, unless
     // their texts and controls run down into its place, as the arena's log does on a low screen. The pop-up windows
-    // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do.
+    // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do, and so
+    // do the windows that such a pop-up holds, as the idle fighting's layout, whose frame fills a low screen.
+    const auto onAShade = [&](const rt::Ref<BaseWin>& win) {
+      for (rt::Ref<rt::Node> node = win; node && node != screen->basePopCon; node = node->parent()) {
+        if (const auto pop = node.as<BasePopWin>(); pop && pop->mode()) return true;
+      }
+      return false;
+    };
     if (std::ranges::any_of(shownWindowsIn(screen->basePopCon), [&](const rt::Ref<BaseWin>& win) {
-          return (win.as<BasePopWin>() && win->mode()) ? over(win) : readsOrPressesIn(win, place);
+          return onAShade(win) ? over(win) : readsOrPressesIn(win, place);
         })) {
       return true;
     }
