@@ -396,8 +396,8 @@ TEST_P(BroadcastJourney, OnceTheLastLetterHasGoneTheBarTakesTheNextNoteOrShrinks
     }
     EXPECT_TRUE(last) << "the last note never showed";
     EXPECT_GT(looked, 5) << "no frame near a note's end";
-    // A quarter of a second: the blank half of a "！" passing at the slowest scroll.
-    EXPECT_LE(longest, 16) << "frames in a row with the plate shown and no letter on it";
+    // The strip takes the next note, or shrinks away, in the frame after the last letter has left.
+    EXPECT_LE(longest, 2) << "frames in a row with the plate shown and no letter on it";
   }
 }
 

@@ -210,13 +210,28 @@ void BroadCastWin::expanded() {
   text_->setHtmlText(notes_.front());
   text_->setX(kTextX);
   textWidth_ = text_->textWidth();
+  inkEnd_ = 0;
+  for (int line = 0; line < text_->numLines(); ++line) {
+    if (const auto ink = text_->getLineInkBounds(line)) inkEnd_ = std::max(inkEnd_, ink->right());
+  }
   holder_->setVisible(true);
   pause_ = rt::after(kPause, {this, &BroadCastWin::scroll});
 }
 
 void BroadCastWin::scroll() {
   rt::tween(text_, rt::Seconds(scrollSeconds(textWidth_)), {.x = -textWidth_},
-            {.ease = rt::ease::linear, .onComplete = {this, &BroadCastWin::scrolled}});
+            {.ease = rt::ease::linear,
+             .onUpdate = {this, &BroadCastWin::followText},
+             .onComplete = {this, &BroadCastWin::scrolled}});
+}
+
+void BroadCastWin::followText() {
+  // The note has left its window once its last letter has: the blank right half of a full-width stop, or blanks
+  // after the last letter, would keep the plate standing bare, or with a lone "！" on it, while the rest of the
+  // note's width passes. A letter's last pixel on a fraction of the window's edge draws nothing that reads.
+  if (text_->x() + inkEnd_ >= 1 || !rt::isTweening(text_)) return;
+  rt::killTweensOf(text_);
+  scrolled();
 }
 
 void BroadCastWin::scrolled() {
