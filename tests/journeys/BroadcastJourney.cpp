@@ -135,6 +135,20 @@ TEST_P(BroadcastJourney, AWindowOverTheBarsPlaceHoldsItsNotesUntilItCloses) {
   }
 }
 
+/// The idle fighting fills the screen 480 high, its frame down over the strip's place: a note waits for it to close,
+/// and the strip that showed as it opened goes.
+TEST_P(BroadcastJourney, OnALowScreenTheIdleFightingHoldsTheNotesUntilItCloses) {
+  player.logIn(GetParam(), {800, 480});
+  openIdleFighting(player);
+  player.wait(1s);
+  server.push(30040, Body().u32(0, sandbox::Events::kOpen));
+  player.wait(3s);
+  EXPECT_FALSE(PlateBesideItsNote::plate()) << "over the window's frame";
+  screenshot("broadcast-idle-fighting-low");
+  player.click("close");
+  player.waitUntil("the note that waited", [] { return PlateBesideItsNote::now().has_value(); });
+}
+
 /// Windows that stand over the screen outside the window stack hold the notes too: the exciting activities, which greet
 /// the veteran, and the chart's stage list, whose frames run down over the strip's place on a screen 480 high.
 TEST_P(BroadcastJourney, OnALowScreenTheActivitiesAndTheStageListHoldTheNotesUntilTheyClose) {
@@ -382,8 +396,8 @@ TEST_P(BroadcastJourney, OnceTheLastLetterHasGoneTheBarTakesTheNextNoteOrShrinks
     }
     EXPECT_TRUE(last) << "the last note never showed";
     EXPECT_GT(looked, 5) << "no frame near a note's end";
-    // A quarter of a second: the blank half of a "！" passing at the slowest scroll.
-    EXPECT_LE(longest, 16) << "frames in a row with the plate shown and no letter on it";
+    // The strip takes the next note, or shrinks away, in the frame after the last letter has left.
+    EXPECT_LE(longest, 2) << "frames in a row with the plate shown and no letter on it";
   }
 }
 

@@ -176,7 +176,7 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
 
 // A round's title is written on the cloth of its bar, not across its lower rim, in both builds and at every size.
 TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
-  const rt::Size screens[] = {{800, 480}, {1136, 640}, {1920, 1080}};
+  const rt::Size screens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(screens, [&](rt::Size screen) {
     player.logIn(GetParam(), screen);
     openStage();

@@ -29,6 +29,7 @@
 #include "modules/fight/model/IslandWarSide.h"
 #include "modules/fight/view/FightMain.h"
 #include "modules/fight/view/LoadingWnd.h"
+#include "modules/newmainmenu/model/MenuNote.h"
 #include "modules/newmainmenu/model/MenuRequests.h"
 #include "modules/qelactivity/view/component/QelActivityPanel.h"
 #include "modules/qelactivity/view/component/QelActivityWnd.h"
@@ -68,6 +69,7 @@
 #include "world/scene/actor/BaseRole.h"
 #include "world/scene/layer/SceneRole.h"
 #include "world/scene/role/CurrentPlayer.h"
+#include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
 #include "world/scene/role/NPC.h"
 
@@ -1218,6 +1220,46 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
   screenshot("real-island-war");
   player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
+}
+
+/// A note that comes as the veteran fights the world boss on the large screen runs across the strip with its letters,
+/// or waits under the fight's screens: a plate with no letter on it stands no longer than the strip takes to grow out
+/// before a note or to shrink away after the last, through the fight, its result and the way back to the scene.
+TEST_P(RealClockJourney, ANoteDuringTheWorldBossFightLeavesNoBarePlate) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
+  player.logIn(GetParam(), {1920, 1080});
+  clickInSecondBar(player, isTouch(), "worldBoss");
+  player.waitForText("81234/100000");
+  player.waitUntil("the boss", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
+  const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
+  player.clickAtUntil(
+      [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
+      [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
+                       std::string("<font color='#ffff00'>深渊海怪已被击退！</font>"));
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> bareSince;
+  Clock::duration longest{};
+  const auto look = [&] {
+    const bool bare = PlateBesideItsNote::plate() && !PlateBesideItsNote::now();
+    if (!bare) {
+      bareSince.reset();
+    } else {
+      if (!bareSince) bareSince = Clock::now();
+      longest = std::max(longest, Clock::now() - *bareSince);
+    }
+  };
+  const auto end = Clock::now() + 40s;
+  player.waitUntil(
+      "forty seconds of the fight and the scene",
+      [&] {
+        look();
+        if (player.seesText("点击任意位置继续")) player.clickAt({960, 700});
+        return Clock::now() > end;
+      },
+      60s);
+  EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 1000)
+      << "a plate with no letter on it";
 }
 
 /// On the wall clock the island war runs to the end of its countdown, and then closes for everyone with the

@@ -152,9 +152,16 @@ bool BroadCastWin::placeCovered() const {
     }
     // The screens that take the scene's place, as the arena does, cover it all: the strip passes over them, unless
     // their texts and controls run down into its place, as the arena's log does on a low screen. The pop-up windows
-    // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do.
+    // that stand in their layer on their shade, as the tavern's room does, hold it as the other windows do, and so
+    // do the windows that such a pop-up holds, as the idle fighting's layout, whose frame fills a low screen.
+    const auto onAShade = [&](const rt::Ref<BaseWin>& win) {
+      for (rt::Ref<rt::Node> node = win; node && node != screen->basePopCon; node = node->parent()) {
+        if (const auto pop = node.as<BasePopWin>(); pop && pop->mode()) return true;
+      }
+      return false;
+    };
     if (std::ranges::any_of(shownWindowsIn(screen->basePopCon), [&](const rt::Ref<BaseWin>& win) {
-          return (win.as<BasePopWin>() && win->mode()) ? over(win) : readsOrPressesIn(win, place);
+          return onAShade(win) ? over(win) : readsOrPressesIn(win, place);
         })) {
       return true;
     }
@@ -203,13 +210,28 @@ void BroadCastWin::expanded() {
   text_->setHtmlText(notes_.front());
   text_->setX(kTextX);
   textWidth_ = text_->textWidth();
+  inkEnd_ = 0;
+  for (int line = 0; line < text_->numLines(); ++line) {
+    if (const auto ink = text_->getLineInkBounds(line)) inkEnd_ = std::max(inkEnd_, ink->right());
+  }
   holder_->setVisible(true);
   pause_ = rt::after(kPause, {this, &BroadCastWin::scroll});
 }
 
 void BroadCastWin::scroll() {
   rt::tween(text_, rt::Seconds(scrollSeconds(textWidth_)), {.x = -textWidth_},
-            {.ease = rt::ease::linear, .onComplete = {this, &BroadCastWin::scrolled}});
+            {.ease = rt::ease::linear,
+             .onUpdate = {this, &BroadCastWin::followText},
+             .onComplete = {this, &BroadCastWin::scrolled}});
+}
+
+void BroadCastWin::followText() {
+  // The note has left its window once its last letter has: the blank right half of a full-width stop, or blanks
+  // after the last letter, would keep the plate standing bare, or with a lone "！" on it, while the rest of the
+  // note's width passes. A letter's last pixel on a fraction of the window's edge draws nothing that reads.
+  if (text_->x() + inkEnd_ >= 1 || !rt::isTweening(text_)) return;
+  rt::killTweensOf(text_);
+  scrolled();
 }
 
 void BroadCastWin::scrolled() {

@@ -14,9 +14,9 @@ class TextField;
 namespace kesra::broadcast {
 
 /// The announcement strip: it grows from a narrow middle, shows a note at the left of its window, waits, scrolls it
-/// out to the left and takes the next; with none left it shrinks to its middle and hides. It takes no pointer
-/// input. Where an open window reaches down over its place at the screen's foot, as windows do that fill a small
-/// screen, it goes and its notes wait, the one it showed first, until that window has gone.
+/// out to the left until its last letter has left and takes the next; with none left it shrinks to its middle and
+/// hides. It takes no pointer input. Where an open window reaches down over its place at the screen's foot, as windows
+/// do that fill a small screen, it goes and its notes wait, the one it showed first, until that window has gone.
 class BroadCastWin : public BaseWin {
  public:
   static constexpr char kLayout[] = "com.quorin.swc.Proclamation";
@@ -45,6 +45,7 @@ class BroadCastWin : public BaseWin {
   void expand();
   void expanded();
   void scroll();
+  void followText();
   void scrolled();
   void contract();
   void contracted();
@@ -56,6 +57,7 @@ class BroadCastWin : public BaseWin {
   std::deque<std::string> notes_;
   bool over_ = true;
   double noteHeight_ = 48, extraWidth_ = 0, textWidth_ = 0;
+  double inkEnd_ = 0;  // Where the note's last drawn letter ends, from the note's left edge.
   rt::TimerId pause_;
   rt::Ref<rt::Timer> watch_;
   rt::Ref<Graph> bar_, holder_;
