@@ -359,7 +359,7 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
 }
 
 void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
-  // The arrow lies level beside the stage's card and points at it, its tip on the card's half nearer to it.
+  // The arrow lies level beside the stage's card and points at it, its tip on the card.
   const auto arrow = PlotHelper::getInstance()->guideArrow().cast<StageArrow>();
   const auto picture = arrow->getChildAt(0), label = arrow->getChildAt(1);
   const auto cell = button->parent() ? button->parent()->parent().as<rt::Container>() : nullptr;
@@ -370,10 +370,11 @@ void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
   const rt::Point tip = arrow->tip();
   EXPECT_EQ(picture->rotation(), 0) << "the stage's arrow is turned";
   const bool fromTheRight = picture->scaleX() < 0;
-  const double nearHalf = fromTheRight ? own.x + own.width / 2 : own.x, farEnd = nearHalf + own.width / 2;
-  EXPECT_TRUE(tip.x >= nearHalf - 1 && tip.x <= farEnd + kBob + 1 && tip.y >= own.y && tip.y <= own.bottom())
+  // It sways 10 to the right of its rest, away from the card when it points to the left.
+  EXPECT_TRUE(tip.x >= own.x - 1 && tip.x <= own.right() + (fromTheRight ? kBob : 0) + 1 && tip.y >= own.y &&
+              tip.y <= own.bottom())
       << "the stage's arrow points " << (fromTheRight ? "left" : "right") << " at " << tip.x << "," << tip.y
-      << ", off its card's near half at " << nearHalf << " to " << farEnd << ", " << own.y << " to " << own.bottom();
+      << ", off its card at " << own.x << " to " << own.right() << ", " << own.y << " to " << own.bottom();
   // As far as it sways, it and its label leave the card's picture, episode and name clear, on its own card and on the
   // one beside; nor does it lie over a control there (the layout check, below).
   const rt::Rect drawn = picture->globalBounds(), letters = label->globalBounds();

@@ -1,6 +1,5 @@
 #include "ui/story/PlotHelper.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "data/model/ClientConfigVO.h"
@@ -107,12 +106,12 @@ PlotHelper::GuidePoint PlotHelper::getGuiPoint(const rt::Ref<rt::Node>& control,
                                                                                              : GuidePoint::kLeft;
   double x = side == GuidePoint::kRight ? offsets.rightX : offsets.leftX;
   // A list cell is narrower than the offsets reach where its art is not doubled with them, or doubled where they are
-  // not: the arrow's tip would stand on a card beside it, marking another stage. It stands beside its own card then,
-  // its tip on the card's half nearer to it.
+  // not: the arrow's tip would stand off its card, on a card beside, marking another stage. It stands beside its own
+  // card then, its tip on the card's edge that faces it.
   if (guide && control.is<ListPanelItem>()) {
-    const double reach = guide->reach(), half = control->width() / 2;
-    x = side == GuidePoint::kRight ? std::clamp(x - reach, half, 2 * half) + reach
-                                   : std::clamp(x + reach, 0.0, half) - reach;
+    const double reach = guide->reach(), width = control->width();
+    const double tip = side == GuidePoint::kRight ? x - reach : x + reach;
+    if (tip < 0 || tip > width) x = side == GuidePoint::kRight ? width + reach : -reach;
   }
   return {side, {x, offsets.y}};
 }

@@ -97,8 +97,8 @@ TEST_F(PlotHelperTest, TheArrowBobsOnTheSideThatHasRoom) {
 }
 
 // On a stage card the arrow lies level beside the card and sways sideways, as beside a control in a Graph, its label
-// over its shaft; its tip stays on the card's nearer half where the offsets, made for another size of art or card,
-// would put it on the card beside.
+// over its shaft; its tip stands on the card's edge that faces it where the offsets, made for another size of art or
+// card, would put it on the card beside.
 TEST_F(PlotHelperTest, OnAStageCardTheArrowLiesLevelBesideItAndSwaysSideways) {
   const auto map = rt::make<Graph>();
   const auto list = rt::make<Sprite>();
