@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "data/model/ClientConfigVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
@@ -59,10 +61,8 @@ constexpr double kStride = 200;
 
 /// How far the guide's arrow sways from its place.
 constexpr double kSway = 12;
-/// How far the stage's arrow sways up from its rest on the fight button.
+/// How far the stage's arrow sways to the right of its rest.
 constexpr double kBob = 10;
-/// The height of the lowest screen whose stage cards leave the arrow room below the stage's picture.
-constexpr double kLowestTallCardScreen = 540;
 
 rt::Ref<script::ScriptPlotWin> plotWin() {
   return PlotHelper::getInstance()->plotWin.lock().as<script::ScriptPlotWin>();
@@ -359,53 +359,50 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
 }
 
 void CaptainsRoad::expectTheStageArrowOn(const rt::Ref<rt::Node>& button) {
-  // The arrow points down at the fight button of its own card, from over the stage's picture.
+  // The arrow lies level beside the stage's card and points at it, its tip on the card.
   const auto arrow = PlotHelper::getInstance()->guideArrow().cast<StageArrow>();
-  const auto picture = arrow->getChildAt(0);
-  const rt::Rect drawn = picture->globalBounds(), target = button->globalBounds();
+  const auto picture = arrow->getChildAt(0), label = arrow->getChildAt(1);
+  const auto cell = button->parent() ? button->parent()->parent().as<rt::Container>() : nullptr;
+  ASSERT_TRUE(cell);
+  const auto card = cell->getChildByName("roundFight");
+  ASSERT_TRUE(card);
+  const rt::Rect own = card->globalBounds();
   const rt::Point tip = arrow->tip();
-  EXPECT_TRUE(arrow->pointsDown());
-  EXPECT_TRUE(tip.x >= target.x && tip.x <= target.right() && tip.y >= target.y - kSway && tip.y <= target.bottom())
-      << "the stage's arrow points at " << tip.x << "," << tip.y << ", not at the fight button at " << target.x << ","
-      << target.y << " " << target.width << "x" << target.height;
-  EXPECT_LE(tip.y, target.y + 1) << "the stage's arrow reaches down to " << tip.y
-                                 << " over its fight button's caption, whose top is at " << target.y;
-  // A press on the arrow, where the player follows it, still fights.
+  EXPECT_EQ(picture->rotation(), 0) << "the stage's arrow is turned";
+  const bool fromTheRight = picture->scaleX() < 0;
+  // It sways 10 to the right of its rest, away from the card when it points to the left.
+  EXPECT_TRUE(tip.x >= own.x - 1 && tip.x <= own.right() + (fromTheRight ? kBob : 0) + 1 && tip.y >= own.y &&
+              tip.y <= own.bottom())
+      << "the stage's arrow points " << (fromTheRight ? "left" : "right") << " at " << tip.x << "," << tip.y
+      << ", off its card at " << own.x << " to " << own.right() << ", " << own.y << " to " << own.bottom();
+  // As far as it sways, it and its label leave the card's picture, episode and name clear, on its own card and on the
+  // one beside; nor does it lie over a control there (the layout check, below).
+  const rt::Rect drawn = picture->globalBounds(), letters = label->globalBounds();
+  const rt::Rect reach{std::min(drawn.x, letters.x), std::min(drawn.y, letters.y),
+                       std::max(drawn.right(), letters.right()) + kBob - std::min(drawn.x, letters.x),
+                       std::max(drawn.bottom(), letters.bottom()) - std::min(drawn.y, letters.y)};
+  const auto textOf = [](const rt::Ref<rt::Node>& node) {
+    const auto texts = search::textsIn(node);
+    return texts.empty() ? std::string() : texts.front();
+  };
+  const auto cards = arrow->parent() ? arrow->parent()->parent() : nullptr;
+  ASSERT_TRUE(cards);
+  for (const char* key : {"head", "txtRound", "nameTxt"}) {
+    for (const auto& part : search::byKey(key)) {
+      if (!part->isWithin(*cards) || !onScreen(part) || (part.is<rt::TextBox>() && textOf(part).empty())) continue;
+      const rt::Rect box = part->globalBounds();
+      EXPECT_FALSE(reach.intersects(box))
+          << "the stage's arrow, from " << reach.x << "," << reach.y << " to " << reach.right() << "," << reach.bottom()
+          << ", lies over the " << key << " at " << box.x << "," << box.y << " to " << box.right() << ","
+          << box.bottom() << (part->isWithin(*cell) ? " of its own card" : " beside");
+    }
+  }
+  // A press on the arrow, where the player follows it, takes the arrow, which fights the stage.
   const auto reached = rt::stage()->pointerTargetAt(search::middleOf(picture));
   EXPECT_TRUE(reached && (reached->isWithin(*button) || reached->isWithin(*arrow)))
       << "a press on the stage's arrow goes to " << search::pathOf(reached);
-  // It stands on its own card, and hides no control of another card: the layout check judges what it lies over, as on
-  // every window, where the list may still be fading in.
-  const auto cell = button->parent() ? button->parent()->parent().as<rt::Container>() : nullptr;
-  for (const auto& card : cell ? cell->children() : std::vector<rt::Ref<rt::Node>>{}) {
-    if (card->key() == "nameTxt") {
-      // Nor does it, or its label, hide the stage's name.
-      const rt::Rect name = card->globalBounds(), label = arrow->getChildAt(1)->globalBounds();
-      EXPECT_FALSE(drawn.intersects(name)) << "the stage's arrow lies over its name";
-      EXPECT_FALSE(label.intersects(name)) << "the stage's arrow's label lies over its name";
-    }
-    // Nor, as high as it sways, the stage's picture, where the screen is high enough for the taller card that leaves
-    // it the room; on the lowest screen it stands on the picture's foot.
-    if (card->key() == "head" && rt::stage()->stageHeight() >= kLowestTallCardScreen) {
-      // The arrow rests where the guide puts it on the cell, and sways up from there.
-      const rt::Rect portrait = card->globalBounds();
-      const double rest = PlotHelper::getInstance()->getGuiPoint(cell).point.y;
-      const double highest = drawn.y - arrow->localToGlobal({}).y + cell->localToGlobal({0, rest - kBob}).y;
-      EXPECT_GE(highest, portrait.bottom() - 1)
-          << "the stage's arrow reaches up to " << highest << " over its picture, which ends at " << portrait.bottom()
-          << "; its tip is at " << tip.y << ", the fight button's top at " << target.y;
-    }
-    if (card->key() != "roundFight") continue;
-    const rt::Rect own = card->globalBounds();
-    EXPECT_TRUE(drawn.x >= own.x && drawn.right() <= own.right() + kSway)
-        << "the stage's arrow at " << drawn.x << " to " << drawn.right() << " runs off its card at " << own.x << " to "
-        << own.right();
-  }
-  std::vector<layout::Finding> others;
-  for (layout::Finding& finding : layout::inspect()) {
-    if (finding.kind != layout::kUnderPointer) others.push_back(std::move(finding));
-  }
-  layout::check(others);
+  auto findings = layout::inspect();
+  layout::check(findings);
 }
 
 void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, const rt::Ref<rt::Node>& button) {
@@ -427,17 +424,19 @@ void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, co
   // The captain's marker goes on to the stage that the captain sails to next as the first stages of the chart clear.
   const auto captain = chart->getChildByName("1");
   if (!captain || !onScreen(captain) || !stage->parent()) return;
-  // The stage's cell also holds the guide's arrow, which reaches past its card: the card's fight button marks it.
-  const rt::Rect card = button->globalBounds();
+  // The stage's cell also holds the guide's arrow, which reaches past its card: the card's face marks it.
+  const auto card = button->parent() ? button->parent()->parent().as<rt::Container>() : nullptr;
+  const auto face = card ? card->getChildByName("roundFight") : nullptr;
+  const rt::Rect own = (face ? face : button)->globalBounds();
   int cardsBefore = 0;
   for (const auto& other : stage->parent()->children()) {
-    if (other != stage && onScreen(other) && other->globalBounds().right() <= card.x) ++cardsBefore;
+    if (other != stage && onScreen(other) && other->globalBounds().right() <= own.x) ++cardsBefore;
   }
   const rt::Rect marker = captain->globalBounds();
   const double middle = marker.x + marker.width / 2;
-  EXPECT_TRUE(middle >= card.x && middle <= card.right())
+  EXPECT_TRUE(middle >= own.x && middle <= own.right())
       << "the captain's marker at " << marker.x << "," << marker.y << " stands off the card of the stage "
-      << cardsBefore + 1 << " that the chart leads to, whose fight button spans " << card.x << " to " << card.right();
+      << cardsBefore + 1 << " that the chart leads to, which spans " << own.x << " to " << own.right();
 }
 
 rt::Ref<rt::Node> CaptainsRoad::guidedStage() {
@@ -541,7 +540,14 @@ void CaptainsRoad::enterStage(std::string_view title) {
   // The list's cells are reused as it pages, so the stage's button is found through its card's title.
   const auto card = search::byText(title)->parent();
   for (const auto& button : player_.findAll("goFight")) {
-    if (button->isWithin(*card)) return player_.click(button);
+    if (!button->isWithin(*card)) continue;
+    // The list glides to the stage's page as it opens, and the player presses the button once it has come to rest.
+    std::optional<rt::Rect> last;
+    player_.waitUntil("the stage's card to stand still", [&] {
+      const rt::Rect now = button->globalBounds();
+      return std::exchange(last, now) == now;
+    });
+    return player_.click(button);
   }
   ADD_FAILURE() << "no button on the card of " << title;
 }

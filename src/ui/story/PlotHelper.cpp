@@ -11,7 +11,6 @@
 #include "ui/story/ScriptEvent.h"
 #include "ui/story/StageArrow.h"
 #include "ui/tips/TipsVO.h"
-#include "ui/utils/ScreenClass.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra {
@@ -99,19 +98,22 @@ void PlotHelper::getPlotControls(const rt::Ref<rt::Container>& red, const rt::Re
 void PlotHelper::initBitmap(const rt::Ref<rt::Bitmap>& image) { guide = rt::make<StageArrow>(image); }
 
 PlotHelper::GuidePoint PlotHelper::getGuiPoint(const rt::Ref<rt::Node>& control, int type) const {
-  // The wide offsets reach a cell of the doubled art, which only the full-HD screen has, in either build, as the
-  // arrow's own label is doubled only there: on the screens between, they put the arrow below the cell, where the list
-  // cuts it away, and the mouse build's own offsets there put it beside the stage's picture.
-  const bool wide = FZObj::getInstance()->stageWidth > kNarrowStageWidth && isFullHdScreen();
-  const ArrowOffsets offsets = (wide ? kWideArrow : isWebBuild() ? kWebArrow : kNarrowArrow)[type == 0 ? 0 : 1];
+  const bool wide = FZObj::getInstance()->stageWidth > kNarrowStageWidth;
+  const ArrowOffsets offsets = (isWebBuild() ? kWebArrow : wide ? kWideArrow : kNarrowArrow)[type == 0 ? 0 : 1];
 
   const auto leftEdge = [](const rt::Ref<rt::Node>& node) { return node->localToGlobal({}).x; };
   const int side = leftEdge(control) - kRoomForArrow < leftEdge(control->parent()->parent()) ? GuidePoint::kRight
                                                                                              : GuidePoint::kLeft;
-  // Beside a list cell the offsets' x lie over the card before it or after it: the arrow stands on the cell's own card
-  // instead, at the offsets' height, and points down at its fight button from the middle of the card.
-  if (control.is<ListPanelItem>()) return {side, {control->width() / 2, offsets.y}};
-  return {side, {side == GuidePoint::kRight ? offsets.rightX : offsets.leftX, offsets.y}};
+  double x = side == GuidePoint::kRight ? offsets.rightX : offsets.leftX;
+  // A list cell is narrower than the offsets reach where its art is not doubled with them, or doubled where they are
+  // not: the arrow's tip would stand off its card, on a card beside, marking another stage. It stands beside its own
+  // card then, its tip on the card's edge that faces it.
+  if (guide && control.is<ListPanelItem>()) {
+    const double reach = guide->reach(), width = control->width();
+    const double tip = side == GuidePoint::kRight ? x - reach : x + reach;
+    if (tip < 0 || tip > width) x = side == GuidePoint::kRight ? width + reach : -reach;
+  }
+  return {side, {x, offsets.y}};
 }
 
 void PlotHelper::addGuide(const std::string& key, const rt::Ref<rt::Container>& control, rt::Point point, int side) {

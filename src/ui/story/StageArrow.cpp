@@ -1,7 +1,5 @@
 #include "ui/story/StageArrow.h"
 
-#include <algorithm>
-
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "runtime/display/Picture.h"
@@ -12,8 +10,16 @@
 namespace kesra {
 namespace {
 
-/// How large the arrow stands on a list cell, against its size beside a control.
-constexpr double kOnCardScale = 0.5;
+/// The first shown button in a group, depth first, in the order its layout gives them.
+rt::Ref<rt::Node> firstButtonIn(const rt::Container& group) {
+  for (const auto& child : group.children()) {
+    if (!child->visible()) continue;
+    if (child.is<Button>()) return child;
+    const auto inner = child.as<rt::Container>();
+    if (const auto found = inner ? firstButtonIn(*inner) : nullptr) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -34,8 +40,7 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   label_->setWidth(120 * HD);
   label_->setDefaultTextFormat({.size = 12 * HD, .color = 0xFFFFFF, .align = rt::TextAlign::Center});
   label_->setText("当前任务关卡");
-  // Its sway begins again where it is put, which is its rest: a sway taken up midway would carry it past the rest, onto
-  // the fight button's caption.
+  // Its sway begins again where it is put.
   cartoonIndex_ = 0;
   on(rt::EnterFrame, {this, &StageArrow::bob});
   setVisible(true);
@@ -43,29 +48,12 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   const bool inGraph = control->parent().is<Graph>();
   const bool onCell = !inGraph && control.is<ListPanelItem>();
   if (!inGraph && !onCell) return;
-  image_->setRotation(0);
-  image_->setScaleX(1);
-  image_->setScaleY(1);
-  if (onCell) {
-    // A list cell's card is narrower than the arrow, and an arrow beside it would lie over the card beside: a smaller
-    // one stands on its own card, below the stage's picture where the card leaves it the room, and points down at the
-    // fight button with its tip at its origin, its label just above the button.
-    const double length = image_->width() * kOnCardScale, thickness = image_->height() * kOnCardScale;
-    image_->setScaleX(kOnCardScale);
-    image_->setScaleY(kOnCardScale);
-    image_->setRotation(90);
-    image_->setPosition(thickness / 2, -length);
-    // The label is as wide as the card where that is narrower, so that the card stays as wide as the others.
-    label_->setWidth(std::min(label_->width(), control->width()));
-    label_->setPosition(-label_->width() / 2, -26 * HD);
-    // Its box ends above the button, so that the arrow's sway leaves the button's middle to the button's own press.
-    label_->setHeight(22 * HD);
-  } else {
-    image_->setPosition(0, 0);
-    image_->setScaleX(mirrored ? -1 : 1);
-    label_->setPosition(mirrored ? -125 * HD : 5, 15 * HD);
-    label_->setHeight(40);
-  }
+  // Beside a control in a Graph and on a list cell alike it lies level and points at the control: to the right from
+  // its left, or mirrored to the left from its right, its label over its shaft.
+  image_->setPosition(0, 0);
+  image_->setScaleX(mirrored ? -1 : 1);
+  label_->setPosition(mirrored ? (onCell ? -120 : -125) * HD : 5, (onCell ? 16 : 15) * HD);
+  label_->setHeight(40);
   // A list cell takes the size of what it holds, which would push the cells after it aside by the arrow's width.
   const double width = control->width(), height = control->height();
   control->addChild(this);
@@ -75,25 +63,27 @@ void StageArrow::showOn(const rt::Ref<rt::Container>& control, bool mirrored) {
   }
 }
 
+double StageArrow::reach() const { return image_->width(); }
+
 rt::Point StageArrow::tip() const {
   const rt::Rect drawn = image_->globalBounds();
-  if (pointsDown()) return {drawn.x + drawn.width / 2, drawn.bottom()};
   return {image_->scaleX() < 0 ? drawn.x : drawn.right(), drawn.y + drawn.height / 2};
 }
-
-bool StageArrow::pointsDown() const { return image_->rotation() != 0; }
 
 rt::Ref<rt::Node> StageArrow::pointedAt() {
   const auto control = parent();
   if (!control) return nullptr;
+  // On a list cell it marks the stage, whose card keeps its arrow's way clear of its buttons: the press fights it, by
+  // the card's first button.
+  if (control.is<ListPanelItem>()) return firstButtonIn(*control);
   // The way it points, from a little behind its tip on over the gap that it may leave before its control. A button
-  // there is what it points at, before the card's own face that takes presses beneath the buttons.
+  // there is what it points at, before the control's own face.
   constexpr double kBehind = 8, kBeyond = 24, kStep = 2;
   const rt::Point from = tip();
-  const rt::Point toward = pointsDown() ? rt::Point{0, 1} : rt::Point{image_->scaleX() < 0 ? -1.0 : 1.0, 0};
+  const double toward = image_->scaleX() < 0 ? -1.0 : 1.0;
   rt::Ref<rt::Node> first;
   for (double by = -kBehind; by <= kBeyond; by += kStep) {
-    const auto found = pressedInside(*control, {from.x + by * toward.x, from.y + by * toward.y}, *this);
+    const auto found = pressedInside(*control, {from.x + by * toward, from.y}, *this);
     if (!found || found == control) continue;
     if (found.is<Button>()) return found;
     if (!first) first = found;
@@ -102,14 +92,8 @@ rt::Ref<rt::Node> StageArrow::pointedAt() {
 }
 
 void StageArrow::bob() {
-  // It sways the way it points, to its control and back; pointing down on a card its tip rests on the fight button's
-  // top edge and sways up from it, so that it never lies over the button's caption.
-  const double by = cartoonIndex_ < 10 ? 1 : -1;
-  if (pointsDown()) {
-    setY(y() - by);
-  } else {
-    setX(x() + by);
-  }
+  // It sways sideways, 10 to the right and back.
+  setX(x() + (cartoonIndex_ < 10 ? 1 : -1));
   cartoonIndex_ = (cartoonIndex_ + 1) % 20;
 }
 

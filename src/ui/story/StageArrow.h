@@ -16,13 +16,14 @@ class StageArrow : public rt::Container {
  public:
   explicit StageArrow(const rt::Ref<rt::Bitmap>& image);
 
-  /// Becomes a child of a control that stands in a Graph or is a list cell. Beside a control in a Graph the image
-  /// points to the right unless it is `mirrored`; on a list cell it points down, its tip at the arrow's position.
+  /// Becomes a child of a control that stands in a Graph or is a list cell. Its image points to the right from the
+  /// arrow's position unless it is `mirrored`, and then to the left.
   void showOn(const rt::Ref<rt::Container>& control, bool mirrored);
 
+  /// How far its tip stands from its position.
+  double reach() const;
   /// Where the picture's tip stands on the screen.
   rt::Point tip() const;
-  bool pointsDown() const;
 
  private:
   void bob();

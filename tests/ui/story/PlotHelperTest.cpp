@@ -4,12 +4,16 @@
 #include "data/model/event/SceneEvent.h"
 #include "data/model/reward/BonusResult.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/FZObj.h"
 #include "engine/display/Graph.h"
+#include "engine/display/Sprite.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Picture.h"
 #include "support/AppTest.h"
 #include "support/Tables.h"
 #include "support/driver/ContentTest.h"
 #include "ui/UiHooks.h"
+#include "ui/list/ListPanelItem.h"
 #include "ui/win/UILayoutManager.h"
 
 namespace kesra::test {
@@ -90,6 +94,73 @@ TEST_F(PlotHelperTest, TheArrowBobsOnTheSideThatHasRoom) {
   EXPECT_EQ(arrow->parent(), second);
   plots->removeGuide("entranceTran");
   EXPECT_FALSE(arrow->parent());
+}
+
+// On a stage card the arrow lies level beside the card and sways sideways, as beside a control in a Graph, its label
+// over its shaft; its tip stands on the card's edge that faces it where the offsets, made for another size of art or
+// card, would put it on the card beside.
+TEST_F(PlotHelperTest, OnAStageCardTheArrowLiesLevelBesideItAndSwaysSideways) {
+  const auto map = rt::make<Graph>();
+  const auto list = rt::make<Sprite>();
+  map->addChild(list);
+  const auto cell = [&](double x) {
+    const auto item = rt::make<ListPanelItem>(list, rt::make<Sprite>(), ListPanelItem::Call{});
+    item->addChild(rt::make<rt::Picture>(rt::make<rt::Bitmap>(96, 280)));
+    item->setX(x);
+    list->addChild(item);
+    return item;
+  };
+  const auto first = cell(0), later = cell(400);
+  plots->initBitmap(rt::make<rt::Bitmap>(140, 52));
+  struct Case {
+    rt::Ref<ListPanelItem> card;
+    double stageWidth;
+    int side;
+    double x, labelX;
+  };
+  for (const Case& c : {Case{first, 960, PlotHelper::GuidePoint::kRight, 200, -120},
+                        Case{later, 960, PlotHelper::GuidePoint::kLeft, -130, 5},
+                        Case{first, 1136, PlotHelper::GuidePoint::kRight, 96 + 140, -120},
+                        Case{later, 1136, PlotHelper::GuidePoint::kLeft, -140, 5}}) {
+    SCOPED_TRACE(c.x);
+    FZObj::getInstance()->stageWidth = c.stageWidth;
+    const auto [side, point] = plots->getGuiPoint(c.card);
+    EXPECT_EQ(side, c.side);
+    EXPECT_EQ(point.x, c.x);
+    plots->addGuide("story", c.card, point, side);
+    const auto arrow = c.card->getChildAt(1).cast<rt::Container>();
+    const auto image = arrow->getChildAt(0), label = arrow->getChildAt(1);
+    EXPECT_EQ(image->rotation(), 0);
+    EXPECT_EQ(image->scaleX(), side == PlotHelper::GuidePoint::kRight ? -1 : 1);
+    EXPECT_EQ(label->position(), rt::Point(c.labelX, 16));
+    EXPECT_EQ(c.card->width(), 96) << "the arrow widens its cell";
+    frames(10);
+    EXPECT_EQ(arrow->position(), rt::Point(point.x + 10, point.y));
+    frames(10);
+    EXPECT_EQ(arrow->position(), point);
+    plots->removeGuide("story");
+  }
+}
+
+// The offsets' height: 168 below the control's top in the mouse build and on a touch stage up to 1000 wide, 340 on a
+// wider touch stage.
+TEST_F(PlotHelperTest, TheArrowsHeightFollowsTheBuildAndTheStagesWidth) {
+  const auto map = rt::make<Graph>(), list = rt::make<Graph>(), control = rt::make<Graph>();
+  map->addChild(list);
+  list->addChild(control);
+  struct Case {
+    int platform;
+    double stageWidth, y;
+  };
+  for (const Case& c :
+       {Case{Platform::kWeb, 960, 168}, Case{Platform::kWeb, 1250, 168}, Case{Platform::kWeb, 1920, 168},
+        Case{Platform::kAndroid, 1000, 168}, Case{Platform::kAndroid, 1024, 340}, Case{Platform::kAndroid, 1250, 340},
+        Case{Platform::kAndroid, 1920, 340}}) {
+    SCOPED_TRACE(c.stageWidth);
+    clientConfig()->platform = c.platform;
+    FZObj::getInstance()->stageWidth = c.stageWidth;
+    for (const int type : {0, 1}) EXPECT_EQ(plots->getGuiPoint(control, type).point.y, c.y);
+  }
 }
 
 using PlotTablesTest = ContentTest;
