@@ -48,6 +48,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
+#include "ui/show/PowerMCHelp.h"
 #include "ui/story/StageArrow.h"
 #include "ui/utils/NumHelper.h"
 #include "ui/utils/ScreenClass.h"
@@ -235,7 +236,13 @@ void collect(Scene& scene, const rt::Ref<rt::Node>& node, rt::Rect clip, rt::Rec
   }
 }
 
-/// The chat box, the task tracer, the main menu and the broadcast bar.
+/// Whether a layer takes no input, so that the presses meant for what lies beneath it reach that.
+bool takesNoInput(const rt::Node& layer) {
+  const auto* group = dynamic_cast<const rt::Container*>(&layer);
+  return !layer.mouseEnabled() && (!group || !group->mouseChildren());
+}
+
+/// The chat box, the task tracer, the main menu, the broadcast bar and the power show.
 std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
   if (!screen) return {};
   std::vector<Underlayer> layers{{screen->mainMenuCon, "the main menu"},
@@ -247,8 +254,12 @@ std::vector<Underlayer> underlayersOf(const rt::Ref<ScenePanel>& screen) {
   const auto host = screen->parent() ? screen->parent()->parent() : nullptr;
   if (host && !host->children().empty()) {
     const auto bar = host->children().back();
-    const auto group = bar.as<rt::Container>();
-    layers.push_back({bar, "the broadcast bar", !bar->mouseEnabled() && (!group || !group->mouseChildren())});
+    layers.push_back({bar, "the broadcast bar", takesNoInput(*bar)});
+  }
+  // The show of a rise of the fight power plays its ribbon on the stage itself, over the game and whatever window is
+  // open, and takes no input: it is found where it lies over what the player reads or presses.
+  for (const auto& child : rt::stage()->children()) {
+    if (child.as<PowerMCHelp>()) layers.push_back({child, "the power show", takesNoInput(*child)});
   }
   return layers;
 }
@@ -889,6 +900,43 @@ bool anyPartOverlaps(const Seen& seen, const std::vector<rt::Rect>& boxes) {
   });
 }
 
+/// Whether a piece of a layer that shows over the windows lies over this box of a window by what it draws: a picture
+/// by its pixels that are half solid or more, in an area of the least overlap's square at least, as a ribbon that
+/// bursts in from a frame the size of its rest, clear but for its middle; any other piece by its box.
+bool liesOverByWhatItDraws(const Seen& seen, const rt::Rect& box) {
+  constexpr std::uint32_t kHalfSolid = 128;
+  return std::ranges::any_of(backdropPartsOf(seen), [&](const rt::Rect& drawn) {
+    if (!overlaps(drawn, box)) return false;
+    const auto* picture = dynamic_cast<const rt::Picture*>(seen.node.get());
+    const rt::Ref<rt::Bitmap> bitmap = picture ? picture->bitmap() : nullptr;
+    const rt::Rect bounds = seen.node->globalBounds();
+    if (!bitmap || bounds.isEmpty()) return true;
+    const rt::Rect region = picture->region(), part = drawn.intersection(box);
+    const double toX = region.width / bounds.width, toY = region.height / bounds.height;
+    const int left = std::max(0, int(region.x + (part.x - bounds.x) * toX));
+    const int top = std::max(0, int(region.y + (part.y - bounds.y) * toY));
+    const int right = std::min(bitmap->width(), int(std::ceil(region.x + (part.right() - bounds.x) * toX)));
+    const int bottom = std::min(bitmap->height(), int(std::ceil(region.y + (part.bottom() - bounds.y) * toY)));
+    std::size_t solid = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) solid += (bitmap->getPixel32(x, y) >> 24) >= kHalfSolid;
+    }
+    return double(solid) / (toX * toY) >= kLeastOverlap * kLeastOverlap;
+  });
+}
+
+/// Whether what the window shows there lies hidden under another window drawn above it, below the layer's piece of
+/// this order, by what that window draws: as the head's buttons under a stage's result, which the player does not see.
+bool isHiddenByWindowsAbove(const Scene& scene, const Window& window, const rt::Rect& box, int before) {
+  for (int order = window.last + 1; order < before; ++order) {
+    const Seen& above = scene.nodes[size_t(order)];
+    if (above.window < 0 || scene.windows[size_t(above.window)].win == window.win || above.box.isEmpty()) continue;
+    if (!isPiece(*above.node) || above.node.as<rt::TextBox>() || !above.box.contains(box)) continue;
+    if (drawsOver(*above.node, above.box, box)) return true;
+  }
+  return false;
+}
+
 /// A layer beneath the windows that lies over a window's frame, or past it over its texts and controls, or shows bright
 /// above its modal shade, and the broadcast bar over what the player reads or presses on a window, the main screen's
 /// own bars and boards included.
@@ -901,8 +949,15 @@ void findCoveredWindows(const Scene& scene, const std::vector<Text>& texts, Find
         // The main screen's bars have no frame of their own; they are judged by their texts and controls alone.
         if (window.shaded || (!window.coverer && window.frame.isEmpty())) continue;
         const auto boxes = readOrPressedIn(scene, texts, int(index));
-        const auto over = std::ranges::find_if(pieces, [&](const Seen* seen) { return anyPartOverlaps(*seen, boxes); });
-        if (over != pieces.end()) addCovered(scene, window, layer, **over, "lies over its texts or controls", found);
+        for (const Seen* seen : pieces) {
+          const auto under = std::ranges::find_if(boxes, [&](const rt::Rect& box) {
+            return liesOverByWhatItDraws(*seen, box) && !isHiddenByWindowsAbove(scene, window, box, seen->order);
+          });
+          if (under == boxes.end()) continue;
+          addCovered(scene, window, layer, *seen,
+                     fmt::format("lies over its texts or controls at {}", describe(*under)), found);
+          break;
+        }
         continue;
       }
       if (window.coverer && (!layer.piece || window.win == layer.node)) continue;

@@ -120,6 +120,13 @@ constexpr Listed kOrdered[] = {
     {"off the screen", "passingthrough::PassingThroughWnd",
      "The page of stages that turns is drawn from a picture as tall as the first stage's y, clear below the stages, "
      "which slides 70 away as it fades and so reaches past the screen's foot for ten frames."},
+    {"covered", "equip::ETelmWin(ETelmWin) by the power show",
+     "A rise of the fight power plays its ribbon on the stage as its top child, over every window, bursting in at y 120 "
+     "centred 25 left of the middle and flying off from y 100 to the head, so a strengthening that raises the power "
+     "plays it over the workshop's names and buttons beneath."},
+    {"covered", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd) by the power show",
+     "A rise of the fight power plays its ribbon on the stage as its top child, bursting in at y 120 centred 25 left of "
+     "the middle and flying off from y 100 to the head, so it lies over the second row of the daily buttons beneath it."},
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?",
      "A sunk ship of the guild battle fades, 0.05 alpha a frame, with its level, name and guild above it, which so "
      "read paler each frame until they are gone."},

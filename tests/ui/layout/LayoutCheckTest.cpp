@@ -30,6 +30,7 @@
 #include "ui/list/ListPanel.h"
 #include "ui/overlay/TextBoxWnd2.h"
 #include "ui/picture/TFImage.h"
+#include "ui/show/PowerMCHelp.h"
 #include "ui/utils/NumHelper.h"
 #include "ui/widgets/WidgetTest.h"
 #include "world/scene/GameScene.h"
@@ -1175,6 +1176,44 @@ TEST_F(LayoutCheck, FindsTheBroadcastBarOverTheMainScreensOwnBars) {
   // Under a window's modal shade the bar is out of the player's attention.
   openWindow(screen->popCon)->setMode(true);
   EXPECT_THAT(found(), testing::IsEmpty());
+}
+
+TEST_F(LayoutCheck, FindsThePowerShowOverWhatTheWindowsAndTheMainScreensBarsShowToReadOrPress) {
+  // The ribbon of a rise of the fight power plays on the stage itself, over a window's title as over the bar of the
+  // main screen beneath it, and takes no input.
+  const auto win = openWindow(screen->popCon);
+  const auto title = addText(win, "title", "强化", {10, 10, 200, 30});
+  const auto show = rt::make<PowerMCHelp>(1000);
+  rt::stage()->addChild(show);
+  const auto plate = makeBlock(show, {80, 100, 300, 60}, 0xB8862B);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the power show"));
+  // A ribbon that bursts in from a frame the size of its rest, held there by faint specks at its corners, lies over
+  // only what its middle draws over.
+  plate->detach();
+  std::vector<std::uint32_t> pixels(300 * 60, 0);
+  pixels.front() = pixels.back() = 0x05FFFFFF;
+  for (int y = 10; y < 50; ++y) {
+    for (int x = 120; x < 300; ++x) pixels[size_t(y * 300 + x)] = 0xFFB8862B;
+  }
+  const auto burst = rt::make<Image>(Texture::fromBitmapData(rt::make<rt::Bitmap>(300, 60, std::move(pixels))));
+  burst->setPosition(80, 100);
+  show->addChild(burst);
+  EXPECT_THAT(found(), testing::IsEmpty()) << "its clear part over the title";
+  burst->setX(0);
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(probe) by the power show")) << "its middle";
+  title->setY(200);
+  EXPECT_THAT(found(), testing::IsEmpty()) << "over the window's bare parchment";
+  const auto bar = rt::make<BaseWin>("bar");
+  bar->init();
+  screen->mainMenuCon->addChild(bar);
+  addButton(bar, "head", {100, 110});
+  win->detach();
+  EXPECT_THAT(found(), testing::ElementsAre("covered at BaseWin(bar) by the power show"));
+  // A window that opens over the bar hides its button, as a stage's result hides the head's: the player sees only
+  // the window's parchment under the ribbon.
+  openWindow(screen->popCon);
+  EXPECT_THAT(found(), testing::IsEmpty()) << "over the bar under a window";
+  show->detach();
 }
 
 TEST_F(LayoutCheck, FindsALayerBeneathTheWindowsBrightAboveAModalShade) {
