@@ -425,7 +425,7 @@ void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, co
                                    << " stands on the frame's top bar, which ends at " << barBottom;
   }
   // The captain's marker goes on to the stage that the captain sails to next as the first stages of the chart clear.
-  const auto captain = chart->getChildByName("1");
+  const auto captain = chart->getChildByName("{1}");
   if (!captain || !onScreen(captain) || !stage->parent()) return;
   // The stage's cell also holds the guide's arrow, which reaches past its card: the card's fight button marks it.
   const rt::Rect card = button->globalBounds();

@@ -546,7 +546,7 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
       if (fight->isWithin(*cell)) button = fight;
     }
     ASSERT_TRUE(button);
-    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("1")) << "no marker";
+    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("{1}")) << "no marker";
     CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
     player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, cleared));
   }
