@@ -335,7 +335,7 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
        holder && holder->parent() ? holder->parent()->children() : std::vector<rt::Ref<rt::Node>>{}) {
     if (beside == holder || !onScreen(beside)) continue;
     for (const auto& node : search::shownFrom(beside)) {
-      if (typeid(*node) != typeid(*control) || inTheSmallGrid(control, node)) continue;
+      if (typeid(*node) != typeid(*control)) continue;
       const rt::Rect box = node->globalBounds();
       // A frame that holds the control and its neighbours all is the ground they stand on, not one beside it.
       if (box.contains(target)) continue;
