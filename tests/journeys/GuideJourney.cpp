@@ -552,6 +552,49 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
   }
 }
 
+// On the next island's chart the marker stands over that chapter's own stage, not where the last island's stood.
+TEST_P(ChartMarkerJourney, OnTheNextIslandTheCaptainsMarkerStandsOverItsOwnStage) {
+  constexpr int kFirstPlot = 401, kSkullReef = 2002;
+  constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469},
+                                                 {200104, 464}, {200105, 465}, {200106, 466},
+                                                 {200107, 467}, {200108, 468}, {200109, 470},
+                                                 {200201, 471}};
+  server.prepare([&](sandbox::Player& captain) {
+    auto& voyage = captain.state<sandbox::Voyage>();
+    auto& flags = captain.state<sandbox::Character>().flags;
+    flags.insert(kFirstPlot);
+    for (const auto& [stage, flag] : kClearances) {
+      voyage.clears[stage] = 1;
+      flags.insert(flag);
+    }
+    voyage.clears[200202] = 0;
+  });
+  player.logIn(Scenario::MouseNewAccount, GetParam());
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  // The chart sails to the island of the newest stage and opens its stories.
+  player.click("worldmap");
+  player.waitForText("暗礁迷阵");
+  player.wait(2s);  // the list glides to its newest stage
+  EXPECT_EQ(role()->mapID(), kSkullReef);
+  rt::Ref<rt::Node> cell = search::byText("暗礁迷阵");
+  while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
+  ASSERT_TRUE(cell);
+  rt::Ref<rt::Node> button;
+  for (const auto& fight : player.findAll("goFight")) {
+    if (fight->isWithin(*cell)) button = fight;
+  }
+  ASSERT_TRUE(button);
+  const auto marker = PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("{1}");
+  ASSERT_TRUE(marker) << "no marker";
+  const rt::Rect card = button->globalBounds(), drawn = marker->globalBounds();
+  const double middle = drawn.x + drawn.width / 2;
+  EXPECT_TRUE(middle >= card.x && middle <= card.right())
+      << "the marker at " << drawn.x << " stands off the card of 暗礁迷阵 from " << card.x << " to " << card.right();
+  player.screenshot(fmt::format("chart-marker-{}x{}-reef", GetParam().width, GetParam().height));
+}
+
 /// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own
 /// button, with no guide's arrow on it, and by the island's and its entrance's own presses.
 class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {
