@@ -504,7 +504,25 @@ TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's
 /// flag comes, wherever the chart's list lays that card at this size: before the list is full, once it is, and once
 /// the newest stage has pushed the first ones out of view.
-class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt::Size> {};
+class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt::Size> {
+ protected:
+  /// Once the list has glided to it, the captain's marker stands over the card of the stage of that title.
+  void expectTheMarkerOverTheStage(std::string_view title, std::string_view shot) {
+    player.waitForText(std::string(title));
+    player.wait(2s);  // the list glides to its newest stage
+    rt::Ref<rt::Node> cell = search::byText(title);
+    while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
+    ASSERT_TRUE(cell);
+    rt::Ref<rt::Node> button;
+    for (const auto& fight : player.findAll("goFight")) {
+      if (fight->isWithin(*cell)) button = fight;
+    }
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("{1}")) << "no marker";
+    CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
+    player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, shot));
+  }
+};
 
 INSTANTIATE_TEST_SUITE_P(Each, ChartMarkerJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
@@ -535,30 +553,16 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
     player.click("worldmap");
     player.waitUntil("the stories", [&] { return player.sees("goFight") || player.sees("storyMode.enter"); });
     if (!player.sees("goFight")) player.click("storyMode.enter");
-    const std::string title = fmt::format("【第{}话】", cleared + 1);
-    player.waitForText(title);
-    player.wait(2s);  // the list glides to its newest stage
-    rt::Ref<rt::Node> cell = search::byText(title);
-    while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
-    ASSERT_TRUE(cell);
-    rt::Ref<rt::Node> button;
-    for (const auto& fight : player.findAll("goFight")) {
-      if (fight->isWithin(*cell)) button = fight;
-    }
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("{1}")) << "no marker";
-    CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
-    player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, cleared));
+    expectTheMarkerOverTheStage(fmt::format("【第{}话】", cleared + 1), std::to_string(cleared));
   }
 }
 
 // On the next island's chart the marker stands over that chapter's own stage, not where the last island's stood.
 TEST_P(ChartMarkerJourney, OnTheNextIslandTheCaptainsMarkerStandsOverItsOwnStage) {
   constexpr int kFirstPlot = 401, kSkullReef = 2002;
-  constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469},
-                                                 {200104, 464}, {200105, 465}, {200106, 466},
-                                                 {200107, 467}, {200108, 468}, {200109, 470},
-                                                 {200201, 471}};
+  constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469}, {200104, 464},
+                                                 {200105, 465}, {200106, 466}, {200107, 467}, {200108, 468},
+                                                 {200109, 470}, {200201, 471}};
   server.prepare([&](sandbox::Player& captain) {
     auto& voyage = captain.state<sandbox::Voyage>();
     auto& flags = captain.state<sandbox::Character>().flags;
@@ -575,24 +579,8 @@ TEST_P(ChartMarkerJourney, OnTheNextIslandTheCaptainsMarkerStandsOverItsOwnStage
   player.waitForTown();
   // The chart sails to the island of the newest stage and opens its stories.
   player.click("worldmap");
-  player.waitForText("暗礁迷阵");
-  player.wait(2s);  // the list glides to its newest stage
+  expectTheMarkerOverTheStage("暗礁迷阵", "reef");
   EXPECT_EQ(role()->mapID(), kSkullReef);
-  rt::Ref<rt::Node> cell = search::byText("暗礁迷阵");
-  while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
-  ASSERT_TRUE(cell);
-  rt::Ref<rt::Node> button;
-  for (const auto& fight : player.findAll("goFight")) {
-    if (fight->isWithin(*cell)) button = fight;
-  }
-  ASSERT_TRUE(button);
-  const auto marker = PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("{1}");
-  ASSERT_TRUE(marker) << "no marker";
-  const rt::Rect card = button->globalBounds(), drawn = marker->globalBounds();
-  const double middle = drawn.x + drawn.width / 2;
-  EXPECT_TRUE(middle >= card.x && middle <= card.right())
-      << "the marker at " << drawn.x << " stands off the card of 暗礁迷阵 from " << card.x << " to " << card.right();
-  player.screenshot(fmt::format("chart-marker-{}x{}-reef", GetParam().width, GetParam().height));
 }
 
 /// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own
