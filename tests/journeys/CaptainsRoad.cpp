@@ -335,7 +335,7 @@ void CaptainsRoad::expectTheTipOn(const std::string& anchor, const rt::Ref<rt::N
        holder && holder->parent() ? holder->parent()->children() : std::vector<rt::Ref<rt::Node>>{}) {
     if (beside == holder || !onScreen(beside)) continue;
     for (const auto& node : search::shownFrom(beside)) {
-      if (typeid(*node) != typeid(*control) || inTheSmallGrid(control, node)) continue;
+      if (typeid(*node) != typeid(*control)) continue;
       const rt::Rect box = node->globalBounds();
       // A frame that holds the control and its neighbours all is the ground they stand on, not one beside it.
       if (box.contains(target)) continue;
@@ -422,7 +422,7 @@ void CaptainsRoad::expectTheMarkersOnTheChart(const rt::Ref<rt::Node>& stage, co
                                    << " stands on the frame's top bar, which ends at " << barBottom;
   }
   // The captain's marker goes on to the stage that the captain sails to next as the first stages of the chart clear.
-  const auto captain = chart->getChildByName("1");
+  const auto captain = chart->getChildByName("{1}");
   if (!captain || !onScreen(captain) || !stage->parent()) return;
   // The stage's cell also holds the guide's arrow, which reaches past its card: the card's face marks it.
   const auto card = button->parent() ? button->parent()->parent().as<rt::Container>() : nullptr;

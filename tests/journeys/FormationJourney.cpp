@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -20,6 +22,7 @@
 #include "sandbox/server/features/Character.h"
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
+#include "support/layout/LayoutCheck.h"
 #include "ui/list/ListPanel.h"
 #include "ui/tips/PersonTips.h"
 #include "world/scene/actor/BaseRole.h"
@@ -402,6 +405,62 @@ TEST_P(FormationJourney, SkillsFollowTheLockAndTheTypeRule) {
   const auto locked = player.find("setBehind.checkbox");
   EXPECT_TRUE(!locked || !locked->visible()) << "雷霆一击 asks for orange";
   EXPECT_TRUE(player.waitFor("setBehind.unopen")->visible());
+  closeFormation();
+}
+
+// The aid row's label reads on the parchment in every part of its letters, the lighter tops of its blue too.
+TEST_P(FormationJourney, TheAidRowsLabelReadsOnTheParchment) {
+  player.logIn(GetParam());
+  openFormation();
+  const rt::Rect label = player.waitFor("baseaid.tag")->globalBounds();
+  const auto luminance = [](std::uint32_t pixel) {
+    return layout::contrast(pixel & 0xFFFFFF, 0);  // grows with the pixel's luminance
+  };
+  std::vector<std::uint32_t> letters, ground;
+  for (const std::uint32_t pixel : player.pixelsIn(label)) {
+    const int red = int(pixel >> 16 & 0xFF), green = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
+    if (blue > red + 40) letters.push_back(pixel & 0xFFFFFF);
+    if (red > 200 && green > 180 && blue < red) ground.push_back(pixel & 0xFFFFFF);
+  }
+  ASSERT_GT(letters.size(), 50u);
+  ASSERT_FALSE(ground.empty());
+  std::ranges::sort(letters, {}, luminance);
+  std::ranges::sort(ground, {}, luminance);
+  const std::uint32_t light = letters[letters.size() * 9 / 10], parchment = ground[ground.size() / 2];
+  EXPECT_GE(layout::contrast(light, parchment), 3)
+      << fmt::format("援军's letters in #{:06X} on #{:06X}", light, parchment);
+  closeFormation();
+}
+
+// A new captain, white still, fights with the skill that its first quality opened: the mouse build's rows show it open
+// and ticked, as the touch builds' list does, not locked.
+TEST_P(FormationJourney, ANewCaptainsFirstSkillIsOpenToIt) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds list the captain's skills without locks";
+  int captain = 0;
+  server.prepare([&](sandbox::Player& peer) {
+    auto& character = peer.state<sandbox::Character>();
+    std::erase_if(character.partners, [&](const sandbox::Partner& partner) { return partner.slot != 1; });
+    auto& own = character.partners.at(0);
+    own.quality = 1;
+    own.skill = peer.sheet("MonsterSystem_PartnerTemp").row(own.templateId).number("Default_Skill");
+    captain = own.templateId;
+  });
+  player.logIn(GetParam());
+  openFormation();
+  pick(captain);
+  const std::string skill = player.find("centre.skillname").cast<rt::TextBox>()->text();
+  ASSERT_FALSE(skill.empty());
+  bool shown = false;
+  for (const char* row : {"setBefore", "setCentre", "setBehind", "setAid"}) {
+    const auto name = player.find(std::string(row) + ".skname");
+    if (!name || !name->visible() || name.cast<rt::TextBox>()->text() != skill) continue;
+    shown = true;
+    const auto lock = player.find(std::string(row) + ".unopen");
+    EXPECT_FALSE(lock && lock->visible()) << skill << " locked in " << row;
+    const auto box = player.waitFor(std::string(row) + ".checkbox").cast<ToggleButton>();
+    EXPECT_TRUE(box->visible() && box->isSelected()) << skill << " not ticked in " << row;
+  }
+  EXPECT_TRUE(shown) << "the captain's skill " << skill << " in no row";
   closeFormation();
 }
 

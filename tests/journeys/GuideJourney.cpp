@@ -504,7 +504,25 @@ TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's
 /// flag comes, wherever the chart's list lays that card at this size: before the list is full, once it is, and once
 /// the newest stage has pushed the first ones out of view.
-class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt::Size> {};
+class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt::Size> {
+ protected:
+  /// Once the list has glided to it, the captain's marker stands over the card of the stage of that title.
+  void expectTheMarkerOverTheStage(std::string_view title, std::string_view shot) {
+    player.waitForText(std::string(title));
+    player.wait(2s);  // the list glides to its newest stage
+    rt::Ref<rt::Node> cell = search::byText(title);
+    while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
+    ASSERT_TRUE(cell);
+    rt::Ref<rt::Node> button;
+    for (const auto& fight : player.findAll("goFight")) {
+      if (fight->isWithin(*cell)) button = fight;
+    }
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("{1}")) << "no marker";
+    CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
+    player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, shot));
+  }
+};
 
 INSTANTIATE_TEST_SUITE_P(Each, ChartMarkerJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
@@ -535,21 +553,34 @@ TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
     player.click("worldmap");
     player.waitUntil("the stories", [&] { return player.sees("goFight") || player.sees("storyMode.enter"); });
     if (!player.sees("goFight")) player.click("storyMode.enter");
-    const std::string title = fmt::format("【第{}话】", cleared + 1);
-    player.waitForText(title);
-    player.wait(2s);  // the list glides to its newest stage
-    rt::Ref<rt::Node> cell = search::byText(title);
-    while (cell && !cell.is<ListPanelItem>()) cell = cell->parent();
-    ASSERT_TRUE(cell);
-    rt::Ref<rt::Node> button;
-    for (const auto& fight : player.findAll("goFight")) {
-      if (fight->isWithin(*cell)) button = fight;
-    }
-    ASSERT_TRUE(button);
-    ASSERT_TRUE(PlotHelper::getInstance()->worldSenceGoods.parent.lock()->getChildByName("1")) << "no marker";
-    CaptainsRoad::expectTheMarkersOnTheChart(cell, button);
-    player.screenshot(fmt::format("chart-marker-{}x{}-{}", GetParam().width, GetParam().height, cleared));
+    expectTheMarkerOverTheStage(fmt::format("【第{}话】", cleared + 1), std::to_string(cleared));
   }
+}
+
+// On the next island's chart the marker stands over that chapter's own stage, not where the last island's stood.
+TEST_P(ChartMarkerJourney, OnTheNextIslandTheCaptainsMarkerStandsOverItsOwnStage) {
+  constexpr int kFirstPlot = 401, kSkullReef = 2002;
+  constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469}, {200104, 464},
+                                                 {200105, 465}, {200106, 466}, {200107, 467}, {200108, 468},
+                                                 {200109, 470}, {200201, 471}};
+  server.prepare([&](sandbox::Player& captain) {
+    auto& voyage = captain.state<sandbox::Voyage>();
+    auto& flags = captain.state<sandbox::Character>().flags;
+    flags.insert(kFirstPlot);
+    for (const auto& [stage, flag] : kClearances) {
+      voyage.clears[stage] = 1;
+      flags.insert(flag);
+    }
+    voyage.clears[200202] = 0;
+  });
+  player.logIn(Scenario::MouseNewAccount, GetParam());
+  player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  // The chart sails to the island of the newest stage and opens its stories.
+  player.click("worldmap");
+  expectTheMarkerOverTheStage("暗礁迷阵", "reef");
+  EXPECT_EQ(role()->mapID(), kSkullReef);
 }
 
 /// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own

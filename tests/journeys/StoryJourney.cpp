@@ -1395,8 +1395,8 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   playPlot();
   const auto& goods = PlotHelper::getInstance()->worldSenceGoods;
   ASSERT_TRUE(goods.parent.lock());
-  EXPECT_TRUE(goods.parent.lock()->getChildByName("1"));   // moved, and left where it went
-  EXPECT_FALSE(goods.parent.lock()->getChildByName("7"));  // hidden again
+  EXPECT_TRUE(goods.parent.lock()->getChildByName("{1}"));  // moved, and left where it went
+  EXPECT_FALSE(goods.parent.lock()->getChildByName("7"));   // hidden again
   ASSERT_TRUE(goods.bgComp.lock());
   EXPECT_EQ(goods.bgComp.lock()->numChildren(), 1);
   EXPECT_EQ(goods.bgComp.lock()->getChildAt(0)->name(), "bg");

@@ -1,14 +1,21 @@
+#include <cstdint>
+#include <vector>
+
 #include "data/model/ClientConfigVO.h"
 #include "data/model/ModelLocator.h"
 #include "data/model/event/EventHelper.h"
 #include "data/model/role/BitArray.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
+#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/text/TextField.h"
+#include "engine/textures/Texture.h"
 #include "modules/script/view/ScriptPlotWin.h"
 #include "runtime/codec/Xml.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Bitmap.h"
 #include "support/driver/ContentTest.h"
+#include "support/driver/StageSearch.h"
 #include "ui/story/PlotHelper.h"
 #include "ui/story/ScriptEvent.h"
 
@@ -119,6 +126,36 @@ TEST_F(PlotRunner, APlotStartedWhenTheLastOneEndsRunsToo) {
   play(node("setflag", "2", "Flagid=\"10\""));
   EXPECT_THAT(ended, testing::ElementsAre(10, 12));
   EXPECT_FALSE(runner->isPlaying());
+}
+
+// The captain's marker on the chart is the player's own character, drawn with the face of its own type, as the
+// speaker of that type would be.
+TEST_F(PlotRunner, ThePlayersOwnMarkerShowsTheFaceOfItsType) {
+  const int platform = std::exchange(clientConfig()->platform, Platform::kWeb);
+  const auto red = rt::make<Sprite>();
+  red->addChild(rt::make<Sprite>());
+  red->addChild(rt::make<Sprite>());
+  const auto faceOf = [&](const std::string& speaker) -> std::vector<std::uint32_t> {
+    const auto marker = runner->createIconComp(red, speaker);
+    root->addChild(marker);
+    player.wait(500ms);
+    const auto holder = marker->getChildAt(marker->numChildren() - 1).cast<rt::Container>();
+    for (const auto& piece : search::shownFrom(holder)) {
+      const auto image = piece.as<Image>();
+      const auto pixels = image && image->texture() ? image->texture()->bitmapData() : nullptr;
+      if (pixels) return {pixels->pixels().begin(), pixels->pixels().end()};
+    }
+    return {};
+  };
+  for (const int type : {1001, 1002, 1005}) {
+    SCOPED_TRACE(type);
+    role()->roleType = type;
+    const auto own = faceOf("{1}");
+    ASSERT_FALSE(own.empty()) << "no face on the player's own marker";
+    EXPECT_EQ(own, faceOf(std::to_string(type - 1000)));
+    EXPECT_NE(own, faceOf(type == 1001 ? "2" : "1")) << "the marker shows another character's face";
+  }
+  clientConfig()->platform = platform;
 }
 
 TEST_F(PlotRunner, MarkersShownTogetherAllArriveAndEachCompletes) {

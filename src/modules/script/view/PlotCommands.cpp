@@ -42,13 +42,6 @@ constexpr double kLetterboxAlpha = 0.7;
 
 const rt::GlowFilter kItemGlow{.color = 0xFFFF99, .alpha = 0.7, .blurX = 30, .blurY = 30, .strength = 1, .quality = 3};
 
-/// The `ScriptSystem_AvatarExpressions` row of a speaker; "{1}" is the player's own character.
-rt::Value speakerRow(const std::string& speaker) {
-  if (speaker != "{1}") return PlotHelper::getInstance()->getAvatar(rt::toInt(speaker));
-  const int type = role()->roleType();
-  return PlotHelper::getInstance()->getAvatar(type >= 1001 && type <= 1006 ? type - 1000 : type);
-}
-
 std::string speakerName(const std::string& speaker, const rt::Value& row) {
   return speaker == "{1}" ? role()->roleName() : rt::toText(row["Speaker_Name"]);
 }
@@ -90,6 +83,12 @@ class Mark : public rt::Object {
 };
 
 }  // namespace
+
+rt::Value ScriptPlotWin::speakerRow(const std::string& speaker) {
+  if (speaker != "{1}") return PlotHelper::getInstance()->getAvatar(rt::toInt(speaker));
+  const int type = role()->roleType();
+  return PlotHelper::getInstance()->getAvatar(type >= 1001 && type <= 1006 ? type - 1000 : type);
+}
 
 const std::vector<ScriptPlotWin::CommandRow>& ScriptPlotWin::commands() {
   using W = ScriptPlotWin;

@@ -362,7 +362,7 @@ rt::Ref<Sprite> ScriptPlotWin::createIconComp(const rt::Ref<rt::Container>& temp
   const auto portrait = rt::make<Graph>();
   if (templ->numChildren() > 1) portrait->setPosition(templ->getChildAt(1)->position());
   marker->addChild(portrait);
-  const rt::Value speaker = PlotHelper::getInstance()->getAvatar(rt::toInt(name));
+  const rt::Value speaker = speakerRow(name);
   if (!speaker.isNone()) {
     DisplayHelper::setPreLoad(
         PreloadVO::createVO(portrait, "images/story/icon/" + rt::toText(speaker["Icon"]), PreloadVO::kImage));

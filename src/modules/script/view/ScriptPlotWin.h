@@ -78,6 +78,8 @@ class ScriptPlotWin : public BaseWin {
     bool webOnly;
   };
   static const std::vector<CommandRow>& commands();
+  /// The `ScriptSystem_AvatarExpressions` row of a speaker; "{1}" is the player's own character.
+  static rt::Value speakerRow(const std::string& speaker);
 
   // The node loop
   void start(ScriptEvent& event);
