@@ -23,10 +23,12 @@
 #include "modules/worldmap/model/StageUtils.h"
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
+#include "modules/worldmap/view/WorldmapWin.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -1134,6 +1136,55 @@ TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
   rt::sendNotification("get_fight_repeat", "4294967301");
   player.waitForRequest(10277);
   EXPECT_THAT(server.received(10277), Words(0, 5, 1));
+}
+
+/// A captain of the tenth level, greeted by the seven seas, whose greeting leads to the palm island's stories: home
+/// again, the chart's own button opens the chart with its islands to sail to, not an empty list of the open sea.
+TEST_P(WorldMapJourney, HomeFromAGreetingTheChartsButtonOpensTheIslandsNotAnEmptyList) {
+  server.prepare([](sandbox::Player& captain) {
+    auto& character = captain.state<Character>();
+    character.seeTheStory(captain);
+    character.level = 10;
+    for (const int greeting : {431, 432, 461}) character.flags.erase(greeting);
+    auto& clears = captain.state<Voyage>().clears;
+    for (const int stage : {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108, 200109, 200201, 200202}) {
+      clears[stage] = 1;
+    }
+    clears.emplace(200203, 0);
+    auto& tasks = captain.state<sandbox::Tasks>().tasks;
+    for (int task = 1001; task < 1012; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+    tasks[1012] = {sandbox::Tasks::kInProgress, 0, 0};
+  });
+  const rt::Size screen = isTouch() ? rt::Size{1136, 640} : rt::Size{960, 640};
+  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, screen);
+  if (!isTouch()) player.hover("startMC");
+  player.click("startGame");
+  player.waitForTown();
+  player.waitForText("开始冒险");
+  player.wait(3s);  // the button has slid in
+  player.click("returnbtn");
+  player.waitUntilGone("welcomePanle");
+  player.wait(3s);
+  if (player.sees("leftLabel")) player.closeActivities();
+  const auto window = WorldmapUtils::state()->worldmapWin.lock();
+  player.waitUntil(
+      "the palm island's stages", [&] { return window->spp->visible(); }, 60s);
+  player.wait(2s);
+  player.click("gb");
+  player.waitUntil(
+      "the town", [&] { return !window->visible() && SceneUtils::mapType(role()->mapID()) == SceneUtils::kTownMap; },
+      60s);
+  player.wait(5s);  // the town's banner has gone
+  if (player.sees("leftLabel")) player.closeActivities();
+  if (player.sees("tiptitle")) player.click("closeBtn");
+
+  player.click("worldmap");
+  player.waitUntil(
+      "the islands", [this] { return island(kSkullReef)->visible(); }, 60s);
+  player.wait(6s);
+  player.screenshot(fmt::format("chart-button-at-ten-{}", isTouch() ? "touch" : "mouse"));
+  EXPECT_FALSE(window->spp->visible()) << "an empty stage list over the chart";
+  sailTo(kSkullReef);
 }
 
 PLAY_IN_BOTH_BUILDS(WorldMapJourney);
