@@ -1176,43 +1176,10 @@ TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
 /// A captain of the tenth level, greeted by the seven seas, whose greeting leads to the palm island's stories: home
 /// again, the chart's own button opens the chart with its islands to sail to, not an empty list of the open sea.
 TEST_P(WorldMapJourney, HomeFromAGreetingTheChartsButtonOpensTheIslandsNotAnEmptyList) {
-  server.prepare([](sandbox::Player& captain) {
-    auto& character = captain.state<Character>();
-    character.seeTheStory(captain);
-    character.level = 10;
-    for (const int greeting : {431, 432, 461}) character.flags.erase(greeting);
-    auto& clears = captain.state<Voyage>().clears;
-    for (const int stage : {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108, 200109, 200201, 200202}) {
-      clears[stage] = 1;
-    }
-    clears.emplace(200203, 0);
-    auto& tasks = captain.state<sandbox::Tasks>().tasks;
-    for (int task = 1001; task < 1012; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
-    tasks[1012] = {sandbox::Tasks::kInProgress, 0, 0};
-  });
-  const rt::Size screen = isTouch() ? rt::Size{1136, 640} : rt::Size{960, 640};
-  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, screen);
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
-  player.waitForText("开始冒险");
-  player.wait(3s);  // the button has slid in
-  player.click("returnbtn");
-  player.waitUntilGone("welcomePanle");
-  player.wait(3s);
-  if (player.sees("leftLabel")) player.closeActivities();
+  server.prepare(&CaptainsRoad::atTheTenthLevel);
+  CaptainsRoad road(player);
+  road.greetedAndHome(isTouch(), isTouch() ? rt::Size{1136, 640} : rt::Size{960, 640});
   const auto window = WorldmapUtils::state()->worldmapWin.lock();
-  player.waitUntil(
-      "the palm island's stages", [&] { return window->spp->visible(); }, 60s);
-  player.wait(2s);
-  player.click("gb");
-  player.waitUntil(
-      "the town", [&] { return !window->visible() && SceneUtils::mapType(role()->mapID()) == SceneUtils::kTownMap; },
-      60s);
-  player.wait(5s);  // the town's banner has gone
-  if (player.sees("leftLabel")) player.closeActivities();
-  if (player.sees("tiptitle")) player.click("closeBtn");
-
   player.click("worldmap");
   player.waitUntil(
       "the islands", [this] { return island(kSkullReef)->visible(); }, 60s);
