@@ -29,6 +29,8 @@
 #include "modules/script/view/ScriptPlotWin.h"
 #include "modules/script/view/ScriptUIWin.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
+#include "modules/worldmap/view/WorldmapWin.h"
+#include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/mvc/Facade.h"
 #include "ui/custom/BaseWin.h"
 
@@ -37,6 +39,9 @@
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
+#include "sandbox/server/features/WorldMap.h"
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
 #include "ui/story/GuidePress.h"
@@ -815,6 +820,45 @@ void CaptainsRoad::openTheBox() {
   // Or the chart opens on the island's stories again.
   player_.waitUntil(
       "the way on", [this] { return inTown() || player_.sees("goFight"); }, std::chrono::seconds(60));
+}
+
+void CaptainsRoad::atTheTenthLevel(sandbox::Player& captain) {
+  auto& character = captain.state<sandbox::Character>();
+  character.seeTheStory(captain);
+  character.level = 10;
+  for (const int greeting : {431, 432, 461}) character.flags.erase(greeting);
+  auto& clears = captain.state<sandbox::Voyage>().clears;
+  for (const int stage : {200101, 200102, 200103, 200104, 200105, 200106, 200107, 200108, 200109, 200201, 200202}) {
+    clears[stage] = 1;
+  }
+  clears.emplace(200203, 0);
+  auto& tasks = captain.state<sandbox::Tasks>().tasks;
+  for (int task = 1001; task < 1012; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
+  tasks[1012] = {sandbox::Tasks::kInProgress, 0, 0};
+}
+
+void CaptainsRoad::greetedAndHome(bool touch, rt::Size screen) {
+  player_.logIn(touch ? Scenario::NewAccount : Scenario::MouseNewAccount, screen);
+  if (!touch) player_.hover("startMC");
+  player_.click("startGame");
+  player_.waitForTown();
+  player_.waitForText("开始冒险");
+  player_.wait(3s);  // the button has slid in
+  player_.click("returnbtn");
+  player_.waitUntilGone("welcomePanle");
+  player_.wait(3s);
+  if (player_.sees("leftLabel")) player_.closeActivities();
+  const auto window = worldmap::WorldmapUtils::state()->worldmapWin.lock();
+  player_.waitUntil(
+      "the palm island's stages", [&] { return window->spp->visible(); }, 60s);
+  player_.wait(2s);
+  player_.click("gb");
+  player_.waitUntil(
+      "the town", [&] { return !window->visible() && SceneUtils::mapType(role()->mapID()) == SceneUtils::kTownMap; },
+      60s);
+  player_.wait(5s);  // the town's banner has gone
+  if (player_.sees("leftLabel")) player_.closeActivities();
+  if (player_.sees("tiptitle")) player_.click("closeBtn");
 }
 
 }  // namespace kesra::test

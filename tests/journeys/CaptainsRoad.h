@@ -10,6 +10,10 @@
 #include "support/Overheard.h"
 #include "support/driver/Driver.h"
 
+namespace sandbox {
+class Player;
+}
+
 namespace kesra::test {
 
 /// A new captain's way through the palm island's stages, by the presses that a player makes. Every wait is for a
@@ -45,6 +49,13 @@ class CaptainsRoad {
   /// the task window opens on, or plays the stage that its route opens the chart at and comes home. Says "claim", the
   /// stage's name, or empty where the button led nowhere. A stage that refuses the captain fails.
   std::string followTheNextTask();
+
+  /// A captain of the tenth level, the skull reef's third stage the present task's, the greeting of the seven seas and
+  /// the smith's guide still to come.
+  static void atTheTenthLevel(sandbox::Player& captain);
+  /// Creates the new captain of that level, presses the start of the greeting that meets him, on which the smith's
+  /// guide opens the palm island's stories, and comes home from the chart by its anchor, the town's banner gone.
+  void greetedAndHome(bool touch, rt::Size screen);
 
   /// Whether the town shows, with nothing in front of it.
   static bool inTown();

@@ -1179,6 +1179,21 @@ TEST_P(RealClockJourney, TheChainTrackerLeavesTheChartToItsStageListAndComesBack
   player.waitUntil("the tracker in the stage", [&] { return player.sees("RightBtnicon"); });
 }
 
+TEST_P(RealClockJourney, HomeFromTheGreetingTheChartsButtonOpensItsIslands) {
+  server.prepare(&CaptainsRoad::atTheTenthLevel);
+  CaptainsRoad road(player);
+  road.greetedAndHome(isTouch(), isTouch() ? rt::Size{1136, 640} : rt::Size{960, 640});
+  player.click("worldmap");
+  const auto islands = player.waitFor("wmapline").cast<rt::Container>();
+  player.waitUntil("the skull reef", [&] { return islands->getChildByName("2002")->visible(); });
+  player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
+  player.wait(3s);  // the pointer of the greeting's guide has come, if it shows
+  EXPECT_FALSE(player.seesText("当前任务关卡"));
+  player.click(islands->getChildByName("2002"));
+  player.click("storyMode.enter");
+  player.waitForText("颅岩洞口");
+}
+
 TEST_P(RealClockJourney, TheCaptureWindowWaitsForItsPortraitsAndCounts) {
   player.logIn(GetParam());
   player.clickAtUntil([this] { return search::middleOf(player.waitFor(isTouch() ? "zhengduo" : "scrambleSp")); },

@@ -23,10 +23,12 @@
 #include "modules/worldmap/model/StageUtils.h"
 #include "modules/worldmap/model/WorldmapNote.h"
 #include "modules/worldmap/model/WorldmapUtils.h"
+#include "modules/worldmap/view/WorldmapWin.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -69,6 +71,7 @@ constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano 
 constexpr int kFourthBeachStage = 200104;
 /// The story flags that the plots of the island's fifth stage and those after it set.
 constexpr int kFifthBeachStagesFlag = 464, kLastBeachStagesFlag = 468;
+constexpr int kFirstReefStage = 200201, kSecondReefStage = 200202;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -217,6 +220,19 @@ class WorldMapJourney : public BothBuildsJourney {
     }
   }
 
+  /// Has the chart's guide point at that stage: the card that its arrow stands on, and the card's fight button.
+  std::pair<rt::Ref<rt::Container>, rt::Ref<rt::Node>> guideToTheStage(int mapID, int stageID) {
+    WorldmapUtils::addGuideToStory(mapID, stageID);
+    player.waitForText("当前任务关卡");
+    player.wait(1500ms);
+    const auto cell = PlotHelper::getInstance()->guideCarrier("story");
+    rt::Ref<rt::Node> fight;
+    for (const auto& button : player.findAll("goFight")) {
+      if (cell && button->isWithin(*cell)) fight = button;
+    }
+    return {cell, fight};
+  }
+
   /// The play button of the stage that the list names so.
   rt::Ref<rt::Node> playButtonOf(std::string_view stageName) {
     for (const auto& name : player.findAll("nameTxt")) {
@@ -326,20 +342,41 @@ TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](const rt::Size screen) {
     player.logIn(GetParam(), screen);
     player.waitForTown();
-    WorldmapUtils::addGuideToStory(kPalmIsland, kFourthBeachStage);
-    player.waitForText("当前任务关卡");
-    player.wait(1500ms);
-    const auto cell = PlotHelper::getInstance()->guideCarrier("story");
-    ASSERT_TRUE(cell);
-    rt::Ref<rt::Node> fight;
-    for (const auto& button : player.findAll("goFight")) {
-      if (button->isWithin(*cell)) fight = button;
-    }
-    ASSERT_TRUE(fight);
+    const auto [cell, fight] = guideToTheStage(kPalmIsland, kFourthBeachStage);
+    ASSERT_TRUE(cell && fight);
     CaptainsRoad::expectTheStageArrowOn(fight);
     CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
     player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   });
+}
+
+// From the palm island's stories to the skull reef's, where the second stage is to play: the mouse build's captain
+// marker leaves the palm island's last card and stands over the reef's second.
+TEST_P(WorldMapJourney, TheCaptainsMarkerFollowsTheChartToTheSkullReef) {
+  server.prepare([](sandbox::Player& visitor) {
+    auto& clears = visitor.state<Voyage>().clears;
+    std::erase_if(clears, [](const auto& clear) { return clear.first > kSecondReefStage && clear.first < 200250; });
+    clears[kSecondReefStage] = 0;
+    // The reef's second stage has not sent the captain home yet, nor any after it.
+    std::erase_if(visitor.state<sandbox::Character>().flags, [](int flag) { return flag >= 472 && flag <= 474; });
+  });
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 960) restart();
+    player.logIn(GetParam(), screen);
+    player.waitForTown();
+    WorldmapUtils::addGuideToStory(kPalmIsland, 200109);
+    player.waitForText("独眼的悬赏");
+    WorldmapUtils::hide();
+    const auto [cell, fight] = guideToTheStage(kSkullReef, kSecondReefStage);
+    ASSERT_TRUE(cell && fight);
+    EXPECT_EQ(WorldmapUtils::getTGCount(kFirstReefStage), 1);
+    const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(static_cast<bool>(chart->getChildByName("1")), !isTouch()) << "the captain's marker";
+    CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
+    player.screenshot(fmt::format("reef-marker-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  }
 }
 
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
@@ -1134,6 +1171,22 @@ TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
   rt::sendNotification("get_fight_repeat", "4294967301");
   player.waitForRequest(10277);
   EXPECT_THAT(server.received(10277), Words(0, 5, 1));
+}
+
+/// A captain of the tenth level, greeted by the seven seas, whose greeting leads to the palm island's stories: home
+/// again, the chart's own button opens the chart with its islands to sail to, not an empty list of the open sea.
+TEST_P(WorldMapJourney, HomeFromAGreetingTheChartsButtonOpensTheIslandsNotAnEmptyList) {
+  server.prepare(&CaptainsRoad::atTheTenthLevel);
+  CaptainsRoad road(player);
+  road.greetedAndHome(isTouch(), isTouch() ? rt::Size{1136, 640} : rt::Size{960, 640});
+  const auto window = WorldmapUtils::state()->worldmapWin.lock();
+  player.click("worldmap");
+  player.waitUntil(
+      "the islands", [this] { return island(kSkullReef)->visible(); }, 60s);
+  player.wait(6s);
+  player.screenshot(fmt::format("chart-button-at-ten-{}", isTouch() ? "touch" : "mouse"));
+  EXPECT_FALSE(window->spp->visible()) << "an empty stage list over the chart";
+  sailTo(kSkullReef);
 }
 
 PLAY_IN_BOTH_BUILDS(WorldMapJourney);

@@ -133,6 +133,9 @@ void addGuideToStory(int mapID, int stageID, int sideType) {
   const Done point{list, [=] { StoryPanelProxy::getInstance()->guideTo(stageID, kStoryGuideRank, sideType); }};
   const Done showList{state(), [point] { window()->show(View::Story, point); }};
   if (window()->visible()) {
+    // On the open sea, or home again, no chapter is entered and the list would stand empty over the islands: the
+    // chart stays as it is, for the player to sail on.
+    if (!state()->chapterData) return;
     list->isShowGui = true;
     showList();
   } else {
