@@ -223,30 +223,45 @@ TEST_P(FightJourney, TheResultsShadeReachesBothEdgesOfEveryScreen) {
   }
 }
 
+/// The game's area is clipped to the screen and the shake moves the clip with it, so the strip that a shake uncovers
+/// is measured on the screen's pixels: there the crit's red shows as it does beside it, not the bare scene at rest.
 TEST_P(FightJourney, ACritsFlashCoversTheWholeScreenThroughTheShakeOfItsBlow) {
   for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1024, 768}, rt::Size{1920, 1080}}) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     startArenaFightAt(screen);
     player.waitUntil("the fighters on the field", [] { return view() && !fighters().empty(); });
+    // Past the curtain that opens the fight, which would lie over the flash.
+    player.wait(2s);
     auto& field = *view()->m_FightMapRoot;
     const auto flashes = field.getChildByName("critFlash").as<rt::Container>();
     ASSERT_TRUE(flashes);
+    // The edge rows at rest, which a bare strip would show again.
+    const double left = screen.width / 10.0;
+    const rt::Rect top{left, 1, 1, 1}, bottom{left, screen.height - 2.0, 1, 1};
+    const std::uint32_t skyAtRest = player.pixelsIn(top).front(), sandAtRest = player.pixelsIn(bottom).front();
+    const auto apart = [](std::uint32_t a, std::uint32_t b) {
+      int sum = 0;
+      for (const int shift : {0, 8, 16}) sum += std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF));
+      return sum;
+    };
     // The hardest blow: a crit that shakes the app at its strongest.
     field.m_QuackLevel = 3;
     field.starkCritMask();
     field.startQuack();
-    bool shaken = false;
-    for (int frame = 0; frame < 12; ++frame) {
+    int shaken = 0;
+    for (int frame = 0; frame < 24; ++frame) {
       player.wait(16ms);
       if (flashes->children().empty()) break;
-      const auto root = appRootOf(flashes);
-      shaken = shaken || root->y() != 0;
-      const rt::Rect flash = flashes->children().back()->globalBounds();
-      EXPECT_TRUE(flash.contains(rt::Rect{0, 0, screen.width, screen.height}))
-          << "the flash at " << flash.x << "," << flash.y << " " << flash.width << "x" << flash.height
-          << " with the app shaken to " << root->y();
+      const double y = appRootOf(flashes)->y();
+      if (std::abs(y) < 8) continue;
+      ++shaken;
+      const bool down = y > 0;
+      const std::uint32_t seen = player.pixelsIn(down ? top : bottom).front();
+      EXPECT_GE(apart(seen, down ? skyAtRest : sandAtRest), 12)
+          << "the strip at the " << (down ? "top" : "bottom") << " shows the scene bare ("
+          << fmt::format("{:06x}", seen) << ") with the app shaken to " << y;
     }
-    EXPECT_TRUE(shaken);
+    EXPECT_GE(shaken, 2);
   }
 }
 

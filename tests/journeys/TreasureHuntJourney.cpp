@@ -263,6 +263,50 @@ TEST_P(TreasureHuntJourney, ThePartnersFillTheirPanelWithTheirNamesBelowTheirPor
   });
 }
 
+/// In the teams' rows each member's name stands on its plate below the portrait, inside the team's cell, and the
+/// leader's mark covers no face, on the narrow screens, whose rows are lower, as on the wide ones.
+TEST_P(TreasureHuntJourney, TheTeamsNamesStandBelowTheirPortraitsAndTheLeadersMarkCoversNone) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 540}, {960, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](const rt::Size screen) {
+    openMap(screen);
+    player.click("seteam");
+    player.waitFor("teamSetting.close");
+    player.wait(1s);
+    std::vector<rt::Rect> faces;
+    int named = 0;
+    for (const auto& team : player.findAll("rightInfo.everyTeam")) {
+      const rt::Rect cell = team.cast<rt::Container>()->getChildByName("cellBg")->globalBounds();
+      for (const auto& seat : search::byKey("openTeam.headTeamer")) {
+        const auto box = seat.cast<rt::Container>();
+        if (!team.cast<rt::Container>()->contains(seat)) continue;
+        const auto holder = box->getChildByName("iconHead").cast<rt::Container>();
+        const auto icon = holder ? holder->getChildByName("icon") : nullptr;
+        const rt::Rect face = icon ? search::drawnBoxOf(icon) : rt::Rect{};
+        if (face.isEmpty()) continue;
+        faces.push_back(face);
+        const rt::Rect plate = search::drawnBoxOf(box->getChildByName("nameBack"));
+        ASSERT_FALSE(plate.isEmpty()) << "a member without his name at " << face.x << "," << face.y;
+        ++named;
+        EXPECT_GE(plate.y, face.bottom() - 1) << "a name's plate at " << plate.x << "," << plate.y
+                                              << " over its portrait to " << face.bottom() << " at " << screen.width;
+        EXPECT_LE(plate.bottom(), cell.bottom() + 1) << "a name's plate below its team's cell at " << screen.width;
+      }
+    }
+    EXPECT_GE(named, 2) << screen.width;
+    int marks = 0;
+    for (const auto& mark : player.findAll("openTeam.headTeamer.iconDZ")) {
+      const rt::Rect ink = search::drawnBoxOf(mark);
+      if (ink.isEmpty()) continue;
+      ++marks;
+      for (const rt::Rect& face : faces) {
+        EXPECT_FALSE(ink.intersects(face)) << "the leader's mark at " << ink.x << "," << ink.y << " over a portrait at "
+                                           << face.x << "," << face.y << " at " << screen.width;
+      }
+    }
+    EXPECT_GE(marks, 1) << screen.width;
+  });
+}
+
 TEST_P(TreasureHuntJourney, TheTeamMarksReadOverALightPortrait) {
   onEachScreen(kSmallestAndDrawnScreens, [&](const rt::Size screen) {
     openMap(screen);

@@ -108,6 +108,10 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
   /// Lays a picture of the screen at rest on the stage behind the root, where it shows in the strip that a shake
   /// uncovers at the screen's edge; the shake's end takes it away.
   void fillBehind(rt::Container& root);
+  /// The game's area is clipped to the screen, and a shake carries the clip with the root: a crit's flash, drawn in
+  /// the root, ends at the strip that the shake uncovers. Its twin on the stage, over the picture behind the root,
+  /// shows there what the flash would, frame by frame, placed and faded as the flash is.
+  void flashBehind(rt::Container& root);
   void clearBehind();
 
   BattleSlots slots_;
@@ -124,7 +128,7 @@ class FightContainer : public Sprite, public IBattlefield, public IReleasable {
     std::size_t content = 0;
   };
   std::vector<BackdropLayer> backdrop_;
-  rt::Ref<rt::Picture> behindTheRoot_;
+  rt::Ref<rt::Picture> behindTheRoot_, flashBehindTheRoot_;
   rt::Ref<Sprite> critMastContainer;
   rt::Ref<Curtain> m_WhiteBG, m_BlackBG;
   rt::Ref<SkillPlates> m_PlateLayer;

@@ -191,7 +191,8 @@ void FightContainer::earthQuackOnFrame() {
   // A flash whose picture has arrived since it was begun.
   for (const auto& flash : critMastContainer->children()) coverTheShake(*flash);
   root->setPosition(0, m_QuackQueue[m_QuackIndex++] * m_QuackLevel);
-  if (m_QuackIndex == std::ssize(m_QuackQueue)) clearBehind();
+  if (m_QuackIndex == std::ssize(m_QuackQueue)) return clearBehind();
+  flashBehind(*root);
 }
 
 void FightContainer::fillBehind(rt::Container& root) {
@@ -234,7 +235,34 @@ void FightContainer::fillBehind(rt::Container& root) {
   stage->addChildAt(behindTheRoot_, stage->getChildIndex(rt::Ref<rt::Node>(&root)));
 }
 
+void FightContainer::flashBehind(rt::Container& root) {
+  const auto stage = root.parent().as<rt::Stage>();
+  const auto flash = critMastContainer->numChildren() > 0 ? critMastContainer->children().back() : nullptr;
+  const auto clip = flash.as<rt::Container>();
+  const auto picture = clip ? clip->getChildByName(MovieClipLoader::kInstance).as<rt::Picture>() : nullptr;
+  const auto pixels = picture ? picture->bitmap() : nullptr;
+  if (!stage || !pixels || pixels->width() <= 0 || pixels->height() <= 0) {
+    if (flashBehindTheRoot_) flashBehindTheRoot_->setVisible(false);
+    return;
+  }
+  if (!flashBehindTheRoot_) {
+    flashBehindTheRoot_ = rt::make<rt::Picture>();
+    flashBehindTheRoot_->setMouseEnabled(false);
+    stage->addChildAt(flashBehindTheRoot_, stage->getChildIndex(rt::Ref<rt::Node>(&root)));
+  }
+  if (flashBehindTheRoot_->bitmap() != pixels) flashBehindTheRoot_->setBitmap(pixels);
+  flashBehindTheRoot_->setSmoothing(picture->smoothing());
+  const rt::Rect shown = picture->globalBounds();
+  flashBehindTheRoot_->setPosition(shown.x, shown.y);
+  flashBehindTheRoot_->setScaleX(shown.width / pixels->width());
+  flashBehindTheRoot_->setScaleY(shown.height / pixels->height());
+  flashBehindTheRoot_->setAlpha(flash->alpha() * critMastContainer->alpha());
+  flashBehindTheRoot_->setVisible(flash->visible());
+}
+
 void FightContainer::clearBehind() {
+  // The twin shares the flash's picture, which the flash keeps.
+  if (const auto twin = std::exchange(flashBehindTheRoot_, nullptr)) twin->detach();
   const auto shown = std::exchange(behindTheRoot_, nullptr);
   if (!shown) return;
   if (const auto picture = shown->bitmap()) picture->dispose();
