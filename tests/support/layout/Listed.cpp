@@ -124,9 +124,21 @@ constexpr Listed kOrdered[] = {
      "A rise of the fight power plays its ribbon on the stage as its top child, over every window, bursting in at y 120 "
      "centred 25 left of the middle and flying off from y 100 to the head, so a strengthening that raises the power "
      "plays it over the workshop's names and buttons beneath."},
+    {"covered", "gangjin::GangjinWin(GangjinWin) by the power show",
+     "A rise of the fight power plays its ribbon on the stage as its top child, over every window, flying off from y "
+     "100 on every screen, so a breakthrough of the aura that raises the power plays it over the aura's tabs beneath, "
+     "which stand there on the large screen."},
     {"covered", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd) by the power show",
      "A rise of the fight power plays its ribbon on the stage as its top child, bursting in at y 120 centred 25 left of "
      "the middle and flying off from y 100 to the head, so it lies over the second row of the daily buttons beneath it."},
+    {"covered", "treasure::TreasureWin(TreasureWin) by the power show",
+     "A rise of the fight power plays its ribbon on the stage as its top child, over every window, bursting in at y 120 "
+     "centred 25 left of the middle and flying off from y 100 to the head, so putting on or raising a treasure plays it "
+     "over the treasures' partner list and tabs beneath."},
+    {"covered", "treasure::AssistantWin(AssistantWin) by the power show",
+     "A rise of the fight power plays its ribbon on the stage as its top child, over every window, bursting in at y 120 "
+     "centred 25 left of the middle and flying off from y 100 to the head, so a raise in the treasures' workshop plays "
+     "it over the workshop's partner list beneath."},
     {"low contrast", "unionbattle::UnionBattleWnd(UnionBattleWnd):?.?.?.?",
      "A sunk ship of the guild battle fades, 0.05 alpha a frame, with its level, name and guild above it, which so "
      "read paler each frame until they are gone."},
