@@ -756,6 +756,49 @@ TEST_P(WorldMapJourney, InEveryWaveOfAnInstanceTheNextGroupStandsClearOfTheArrow
   }
 }
 
+/// Once a wave of an instance has fallen, the portal to the next one shows beside the go arrow, not under it.
+TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsClearOfTheArrow) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1136, 640}, {1920, 1080}};
+  bool first = true;
+  for (const rt::Size screen : kScreens) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (!std::exchange(first, false)) restart();
+    server.prepare([](sandbox::Player& visitor) {
+      visitor.state<Voyage>().runs[kPalmIsland] = {.stageId = kSeaCave, .beaten = 0};
+    });
+    const auto ends = rt::make<Overheard>();  // one for each app
+    ends->listen(fight::FightNote::PLAYBACK_END);
+    openChart(screen);
+    sailTo(kPalmIsland);
+    player.click("transcriptFB");
+    player.click("enter_repeat");
+    waitForStage();
+    fightNextOfThisApp(ends, screen);
+    const std::size_t fights = ends->count(fight::FightNote::PLAYBACK_END);
+    followTheArrowIntoTheNextGroup(fmt::format("instance-portal-{}x{}", screen.width, screen.height));
+    player.waitUntil(
+        "the fight's end", [&] { return ends->count(fight::FightNote::PLAYBACK_END) > fights; }, 60s);
+    player.wait(3s);
+    player.clickAt({screen.width / 2.0, screen.height * 0.3});
+    const auto scene = SceneUtils::gameSceneInstance();
+    player.waitUntil("the stage again", [&] { return !scene->isFightState; });
+    rt::Rect portal, arrow;
+    player.waitUntil("the portal and the arrow", [&] {
+      portal = search::drawnBoxOf(scene->transferMC);
+      arrow = search::drawnBoxOf(scene->go);
+      return !portal.isEmpty() && !arrow.isEmpty();
+    });
+    player.wait(1s);
+    portal = search::drawnBoxOf(scene->transferMC);
+    arrow = search::drawnBoxOf(scene->go);
+    player.screenshot(fmt::format("instance-portal-{}x{}", screen.width, screen.height));
+    EXPECT_FALSE(portal.intersects(arrow))
+        << "the portal at " << portal.x << "," << portal.y << " " << portal.width << "x" << portal.height
+        << " under the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
+    EXPECT_GE(portal.x, 0) << "the portal past the screen's left edge";
+  }
+}
+
 /// The stage that a task sends the player to is listed under the name of the task's link, and on it the player meets
 /// the monster of its card: the first in sight, the next beyond the right edge once the first has fallen, on every
 /// screen, where the captain comes in whole.
