@@ -1345,10 +1345,16 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
   // task tracer, whose rows low on the quay stand their signs below the right column and the grid as the player walks
   // along it; and on its screen 800x480 the tracer and the chat's row leave no open ground ahead of him once he has
   // passed the jeweller.
-  const auto stillOpen = [this](rt::Size screen, int npc) {
+  const auto stillOpen = [this](rt::Size screen, int npc, const rt::Rect& box) {
     if (isTouch()) return false;
-    return (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
-           (npc == kIceSeller && screen.height == 640);
+    const bool named = (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
+                       (npc == kIceSeller && screen.height == 640);
+    // Only where he stands under the pieces of the screen's right side, the column and the tracer; elsewhere he is
+    // found as any other.
+    return named && std::ranges::any_of(mainScreenPieces(), [&](const rt::Ref<rt::Node>& piece) {
+             const rt::Rect over = piece->globalBounds();
+             return over.right() > screen.width * 3 / 4 && over.intersects(box);
+           });
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1395,7 +1401,7 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
         // In sight: more than a sliver of him on the screen.
         const rt::Rect box = townsman->globalBounds();
         const rt::Rect shown = box.intersection({0, 0, double(screen.width), double(screen.height)});
-        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc)) continue;
+        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc, box)) continue;
         EXPECT_TRUE(search::openPointOf(townsman))
             << "the townsman " << npc << " " << boxText(box) << " lies under the main screen where " << at;
       }
