@@ -68,6 +68,10 @@ constexpr std::array kShopkeepers{kBarmaid, kSmith, kJeweller};
 /// Every townsman of the quay: the shopkeepers, the trader and the ice seller.
 constexpr std::array kTownsmen{kBarmaid, kSmith, kJeweller, kTrader, kIceSeller};
 
+std::string boxText(const rt::Rect& box) {
+  return fmt::format("({},{} to {},{})", box.x, box.y, box.right(), box.bottom());
+}
+
 class TownJourney : public BothBuildsJourney {
  protected:
   void enterQuietTown(std::optional<rt::Size> screen = {}) {
@@ -479,6 +483,23 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     player.wait(1s);
+    // Nor over a townsman in sight where the player comes in. Not yet on the touch builds' screen 800x480, where the
+    // chat's small view lies over the hostess's and the smith's feet: the rows that lift them clear of it put their
+    // signs under the head's plates; nor on their large screen, where the settings button lies over the jeweller's
+    // hat: the rows that stand him clear of it put his sign under the siege's button once the player has walked up to
+    // him. Nor in the mouse build, whose left column stands over the hostess and the smith on its screen 800x480, the
+    // chat's history over the hostess's edge on its screen 1250x650 and the task tracer over the jeweller's feet on
+    // its large screen.
+    for (const auto& [what, box] : sightsOfTheScene()) {
+      const bool open =
+          screen.width == 800 || (screen.width == 1920 && what == fmt::format("the townsman {}", kJeweller));
+      if (!isTouch() || open || !what.starts_with("the townsman")) continue;
+      for (const auto& piece : mainScreenPieces()) {
+        EXPECT_FALSE(piece->globalBounds().intersects(box))
+            << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over " << what << " " << boxText(box)
+            << " where he comes in at " << screen.width << "x" << screen.height;
+      }
+    }
     for (const int npc : kShopkeepers) {
       const std::string at = fmt::format("{} at {}x{}", npc, screen.width, screen.height);
       walkUpTo(npc);
@@ -592,10 +613,6 @@ TEST_P(TownJourney, TheCaptainStandsAFifthOfTheScreenTallWithHisNameOnHisHat) {
 }
 
 namespace {
-
-std::string boxText(const rt::Rect& box) {
-  return fmt::format("({},{} to {},{})", box.x, box.y, box.right(), box.bottom());
-}
 
 /// The scene's title that shows, on the screen; empty when none does.
 rt::Rect placesTitle() {
@@ -1328,10 +1345,16 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
   // task tracer, whose rows low on the quay stand their signs below the right column and the grid as the player walks
   // along it; and on its screen 800x480 the tracer and the chat's row leave no open ground ahead of him once he has
   // passed the jeweller.
-  const auto stillOpen = [this](rt::Size screen, int npc) {
+  const auto stillOpen = [this](rt::Size screen, int npc, const rt::Rect& box) {
     if (isTouch()) return false;
-    return (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
-           (npc == kIceSeller && screen.height == 640);
+    const bool named = (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
+                       (npc == kIceSeller && screen.height == 640);
+    // Only where he stands under the pieces of the screen's right side, the column and the tracer; elsewhere he is
+    // found as any other.
+    return named && std::ranges::any_of(mainScreenPieces(), [&](const rt::Ref<rt::Node>& piece) {
+             const rt::Rect over = piece->globalBounds();
+             return over.right() > screen.width * 3 / 4 && over.intersects(box);
+           });
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1378,7 +1401,7 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
         // In sight: more than a sliver of him on the screen.
         const rt::Rect box = townsman->globalBounds();
         const rt::Rect shown = box.intersection({0, 0, double(screen.width), double(screen.height)});
-        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc)) continue;
+        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc, box)) continue;
         EXPECT_TRUE(search::openPointOf(townsman))
             << "the townsman " << npc << " " << boxText(box) << " lies under the main screen where " << at;
       }
