@@ -59,6 +59,8 @@ using sandbox::Player;
 
 constexpr int kArenaFight = 10171, kBossFight = 10188, kCaptureFight = 10247, kStoredFight = 10277;
 constexpr rt::Point kOpenSky{60, 200};
+/// The squid and the world boss, who wears its look.
+constexpr std::array kSquidLooks{1203, 1207};
 constexpr rt::Millis kLongestFight{90'000};
 
 /// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
@@ -622,10 +624,12 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
         lines.emplace_back(label->text(), name);
         for (const auto& other : shown) {
           if (other == named) continue;
-          // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it.
+          // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it. A squid's
+          // eyes lie halfway down its body, under a tall crown.
           const rt::Rect body = other->partnerLayer()->globalBounds();
           const double feet = other->localToGlobal({0, 0}).x;
-          const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * 0.45};
+          const bool squid = std::ranges::count(kSquidLooks, other->m_Data.partnerID) > 0;
+          const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * (squid ? 0.62 : 0.45)};
           EXPECT_FALSE(name.intersects(head))
               << fight << ": " << label->text() << " at " << name.x << "," << name.y << " over the head of fighter "
               << other->fighterID() << " at " << head.x << "," << head.y;
