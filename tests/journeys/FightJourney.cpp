@@ -59,6 +59,8 @@ using sandbox::Player;
 
 constexpr int kArenaFight = 10171, kBossFight = 10188, kCaptureFight = 10247, kStoredFight = 10277;
 constexpr rt::Point kOpenSky{60, 200};
+/// The squid and the world boss, who wears its look.
+constexpr std::array kSquidLooks{1203, 1207};
 constexpr rt::Millis kLongestFight{90'000};
 
 /// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
@@ -616,7 +618,7 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   });
   // The figures are drawn larger on the large screen, so the rows stand twice as far apart and the staggered
   // places wider.
-  const auto expectNamesClear = [&](const char* fight) {
+  const auto expectNamesClear = [&](const char* fight, int least = 10) {
     const auto shown = fighters();
     std::vector<std::pair<std::string, rt::Rect>> lines;
     int names = 0;
@@ -637,10 +639,12 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
         lines.emplace_back(label->text(), name);
         for (const auto& other : shown) {
           if (other == named) continue;
-          // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it.
+          // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it. A squid's
+          // eyes lie halfway down its body, under a tall crown.
           const rt::Rect body = other->partnerLayer()->globalBounds();
           const double feet = other->localToGlobal({0, 0}).x;
-          const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * 0.45};
+          const bool squid = std::ranges::count(kSquidLooks, other->m_Data.partnerID) > 0;
+          const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * (squid ? 0.62 : 0.45)};
           EXPECT_FALSE(name.intersects(head))
               << fight << ": " << label->text() << " at " << name.x << "," << name.y << " over the head of fighter "
               << other->fighterID() << " at " << head.x << "," << head.y;
@@ -659,11 +663,10 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
           << fight << ": the health bar of fighter " << named->fighterID() << " at " << bar.x << ".." << bar.right()
           << " runs off the screen";
     }
-    EXPECT_GE(names, 10) << fight;
+    EXPECT_GE(names, least) << fight;
   };
 
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 540}, rt::Size{960, 640}, rt::Size{1024, 768},
-                                rt::Size{1136, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     startArenaFightAt(screen);
     player.wait(2s);
@@ -682,18 +685,30 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     expectNamesClear("a capture");
   }
 
-  // A stage's group of seven, of five kinds of monster, against the full line-up. It is started here from the town,
-  // where no player starts one, so the town that the fight leaves behind it is not judged.
+  // A stage's group of seven, of five kinds of monster, and the world boss, each against the full line-up. They are
+  // started here from the town, where no player starts them, so the town that the fight leaves behind it is not
+  // judged, nor the town's own figures behind the boss's.
   player.checksLayout = false;
-  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    logInAt(screen);
-    const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
-    rt::sendNotification(MainType::START_FIGHT_PVE, rt::ValueMap{{"stageID", 200204}, {"monsterFlag", 2}});
-    waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
-    player.wait(2s);
-    screenshot(fmt::format("stage-names-{}x{}", screen.width, screen.height));
-    expectNamesClear("a stage");
+  const std::pair<const char*, std::function<void()>> kMonsters[] = {
+      {"a stage",
+       [] {
+         rt::sendNotification(MainType::START_FIGHT_PVE, rt::ValueMap{{"stageID", 200204}, {"monsterFlag", 2}});
+       }},
+      {"the world boss's", [] { rt::sendNotification(MainType::START_FIGHT_BOSS); }},
+  };
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    for (const auto& [fight, start] : kMonsters) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", fight, screen.width, screen.height));
+      logInAt(screen);
+      const std::size_t loaded = heard->count(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE);
+      start();
+      waitToHear(FightNote::SEND_FIGHT_RESOURCE_LOAD_COMPLETE, loaded + 1);
+      player.wait(2s);
+      const bool stage = fight == kMonsters[0].first;
+      if (stage) screenshot(fmt::format("stage-names-{}x{}", screen.width, screen.height));
+      // The boss stands alone against the line-up.
+      expectNamesClear(fight, stage ? 10 : 8);
+    }
   }
 }
 
