@@ -837,7 +837,7 @@ void CaptainsRoad::atTheTenthLevel(sandbox::Player& captain) {
   tasks[1012] = {sandbox::Tasks::kInProgress, 0, 0};
 }
 
-void CaptainsRoad::greetedAndHome(bool touch, rt::Size screen) {
+void CaptainsRoad::greeted(bool touch, rt::Size screen) {
   player_.logIn(touch ? Scenario::NewAccount : Scenario::MouseNewAccount, screen);
   if (!touch) player_.hover("startMC");
   player_.click("startGame");
@@ -850,7 +850,12 @@ void CaptainsRoad::greetedAndHome(bool touch, rt::Size screen) {
   if (player_.sees("leftLabel")) player_.closeActivities();
   const auto window = worldmap::WorldmapUtils::state()->worldmapWin.lock();
   player_.waitUntil(
-      "the palm island's stages", [&] { return window->spp->visible(); }, 60s);
+      "the island's stages", [&] { return window->spp->visible(); }, 60s);
+}
+
+void CaptainsRoad::greetedAndHome(bool touch, rt::Size screen) {
+  greeted(touch, screen);
+  const auto window = worldmap::WorldmapUtils::state()->worldmapWin.lock();
   player_.wait(2s);
   player_.click("gb");
   player_.waitUntil(

@@ -53,8 +53,10 @@ class CaptainsRoad {
   /// A captain of the tenth level, the skull reef's third stage the present task's, the greeting of the seven seas and
   /// the smith's guide still to come.
   static void atTheTenthLevel(sandbox::Player& captain);
-  /// Creates the new captain of that level, presses the start of the greeting that meets him, on which the smith's
-  /// guide opens the palm island's stories, and comes home from the chart by its anchor, the town's banner gone.
+  /// Creates the new captain of that level and presses the start of the greeting that meets him, until the smith's
+  /// guide has opened the stories of an island.
+  void greeted(bool touch, rt::Size screen);
+  /// The same, then comes home from the chart by its anchor, the town's banner gone.
   void greetedAndHome(bool touch, rt::Size screen);
 
   /// Whether the town shows, with nothing in front of it.

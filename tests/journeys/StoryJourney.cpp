@@ -68,9 +68,9 @@ using script::ScriptUIWin;
 constexpr int kStoryFlagReport = 10145, kStoryFightRequest = 10000;
 constexpr int kPalmBeachPlot = 401, kTaskGuide = 430, kBeachRollBack = 460, kReefRollBack = 463;
 constexpr int kPalmBeachGuide = 433, kReefGuide = 434;
-constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kReefBeach = 200102, kSmithTask = 2002, kLogBookTask = 2003,
+constexpr int kSmithGuide = 432, kHelmsmanPlot = 402, kSkullCave = 200203, kSmithTask = 2002, kLogBookTask = 2003,
               kPalmBeach = 200101, kTidePools = 200103;
-constexpr int kStoryPalmIsland = 2001;
+constexpr int kStoryPalmIsland = 2001, kStorySkullReef = 2002;
 constexpr double kStoryPortalX = 2220;
 
 class StoryJourney : public Journey {
@@ -97,10 +97,11 @@ class StoryJourney : public Journey {
     return player.waitFor("wmapline").cast<rt::Container>()->getChildByName(std::to_string(mapID));
   }
 
-  void openPalmIsland() {
+  /// The stories of that island, from the town, at their first page.
+  void openIsland(int mapID = kStoryPalmIsland) {
     player.click("worldmap");
-    player.waitUntil("the islands", [this] { return island(kStoryPalmIsland)->visible(); });
-    player.click(island(kStoryPalmIsland));
+    player.waitUntil("the islands", [this, mapID] { return island(mapID)->visible(); });
+    player.click(island(mapID));
     player.waitFor("entrance");
     player.click("storyMode.enter");
     // The veteran's list opens at the last page.
@@ -170,7 +171,7 @@ class StoryJourney : public Journey {
   rt::Rect adviceOfALostFight(Scenario build, rt::Size screen) {
     server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
     player.logIn(build, screen);
-    openPalmIsland();
+    openIsland();
     fightFirstStage();
     waitForStage();
     expectTheTipsOfALostFirstFight();
@@ -492,7 +493,7 @@ class FirstPlotOverTheStageList : public StoryJourney,
     } else {
       unflag({kPalmBeachPlot});
       player.logIn(build, screen);
-      openPalmIsland();
+      openIsland();
     }
   }
 };
@@ -645,7 +646,7 @@ TEST_P(TownPlotJourney, TheCaptainAndTheHelmsmanStandOnTheTownsGround) {
   const auto [build, screen] = GetParam();
   unflag({kSmithGuide, kHelmsmanPlot});
   server.prepare([](sandbox::Player& visitor) {
-    visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+    visitor.state<sandbox::Voyage>().clears[kSkullCave] = 0;
     visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
   });
   player.logIn(build, screen);
@@ -690,11 +691,11 @@ class StoryInBothBuilds : public StoryJourney, public testing::WithParamInterfac
   static bool isTouch() { return GetParam() == Scenario::Veteran; }
   void screenshot(const std::string& name) { player.screenshot(name + (isTouch() ? "" : "-mouse")); }
 
-  /// The smith's guide and its plot unflagged, the reef's stage never cleared and the smith's task under way.
+  /// The smith's guide and its plot unflagged, the skull reef's cave never cleared and the smith's task under way.
   void logInBeforeTheSmithsGuide() {
     unflag({kSmithGuide, kHelmsmanPlot});
     server.prepare([](sandbox::Player& visitor) {
-      visitor.state<sandbox::Voyage>().clears[kReefBeach] = 0;
+      visitor.state<sandbox::Voyage>().clears[kSkullCave] = 0;
       visitor.state<sandbox::Tasks>().tasks[kSmithTask].state = sandbox::Tasks::kInProgress;
     });
     player.logIn(GetParam());
@@ -720,7 +721,7 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
     visitor.state<sandbox::Voyage>().defeatsToCome = 1;
   });
   player.logIn(GetParam());
-  openPalmIsland();
+  openIsland();
   fightFirstStage();
   waitForStage();
   EXPECT_FALSE(plotWin()->isPlaying());  // seen long ago
@@ -764,7 +765,7 @@ TEST_P(StoryInBothBuilds, ALostFightQueuesItsAdviceAndTheSkillTip) {
 TEST_P(StoryInBothBuilds, ALostFightSkippedShowsItsDefeat) {
   server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
   player.logIn(GetParam(), {800, 480});
-  openPalmIsland();
+  openIsland();
   fightFirstStage();
   waitForStage();
   player.waitForText("历练值已经够");
@@ -789,7 +790,7 @@ TEST_P(StoryInBothBuilds, ALostFightSkippedShowsItsDefeat) {
 TEST_P(StoryInBothBuilds, TheEveryWindowOptionLosesTheNextStageFightAndItsAdviceFollows) {
   server.prepare([](sandbox::Player& visitor) { visitor.announce("everyWindowOffered"); });
   player.logIn(GetParam());
-  openPalmIsland();
+  openIsland();
   fightFirstStage();
   waitForStage();
   expectTheTipsOfALostFirstFight();
@@ -1148,14 +1149,14 @@ TEST_P(StoryInBothBuilds, AboveTheFirstLevelTheFirstPlotWaitsForTheActivitiesToC
 
 TEST_P(StoryInBothBuilds, AGuideScriptPlaysItsPlotThenPointsTheWorldMapAtItsStage) {
   logInBeforeTheSmithsGuide();
-  openPalmIsland();
+  openIsland(kStorySkullReef);
   EXPECT_FALSE(plotWin()->isPlaying());
   reopenTheSmithsTask();
   EXPECT_TRUE(reported(kHelmsmanPlot));
 
   // Then the world map opens on the island's stories and points at the stage that was never cleared.
   player.waitForText("当前任务关卡");
-  EXPECT_EQ(role()->mapID(), kStoryPalmIsland);
+  EXPECT_EQ(role()->mapID(), kStorySkullReef);
   // The touch builds' wide-screen offsets put it below the cards at this size; the mouse build shows it on them.
   player.wait(1s);
   if (!isTouch()) screenshot("story-stage-arrow");
@@ -1169,7 +1170,7 @@ TEST_P(StoryInBothBuilds, AGuideScriptFromTheTownSailsToItsStageAndShowsThatIsla
 
   // The ship sails from the town; the island's stories, not the town's empty chapter, take the cards.
   player.waitForText("当前任务关卡");
-  EXPECT_EQ(role()->mapID(), kStoryPalmIsland);
+  EXPECT_EQ(role()->mapID(), kStorySkullReef);
   player.waitUntil("the island's stories", [this] { return player.seesText("话】"); });
 }
 
@@ -1237,7 +1238,7 @@ TEST_F(StoryJourney, TheChatsSmallViewFoldsAwayForAStageOfTheSmallScreens) {
     player.logIn(Scenario::Veteran, screen);
     player.waitForTown();
     player.waitFor("minchat.input.minBack");
-    openPalmIsland();
+    openIsland();
     fightFirstStage();
     waitForStage();
     EXPECT_EQ(player.sees("minchat.input.minBack"), !folds) << "as the stage starts";
@@ -1273,7 +1274,7 @@ TEST_P(MouseChatOnAStage, BelowSixHundredHighItFoldsToItsButtonForTheWholeStage)
   player.waitForTown();
   player.waitFor("input.inputBack");
   const bool openInTown = box()->maximised();
-  openPalmIsland();
+  openIsland();
   fightFirstStage();
   waitForStage();
   const bool folds = screen.height < 600;
@@ -1326,7 +1327,7 @@ TEST_F(StoryJourney, APlotWhoseFileIsMissingStillEntersTheStage) {
   server.failFile("xml/script/401.xml.dat");
   expectFault("xml/script/401.xml");
   player.logIn();
-  openPalmIsland();
+  openIsland();
   fightFirstStage();
   waitForStage();
   EXPECT_FALSE(plotWin()->isPlaying());
@@ -1387,7 +1388,7 @@ TEST_F(StoryJourney, TheMouseBuildMovesMarkersOnTheChapterAndGuidesToTheTasks) {
   player.waitFor("lqjl");
   player.click("close");
 
-  openPalmIsland();
+  openIsland();
   fightFirstStage();
   waitForPlot();
   player.wait(1s);

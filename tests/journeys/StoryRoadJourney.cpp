@@ -19,7 +19,17 @@ namespace kesra::test {
 namespace {
 
 /// A new captain who follows the task tracer from his first stage on, as far as the story goes.
-class StoryRoadJourney : public BothBuildsJourney {};
+class StoryRoadJourney : public BothBuildsJourney {
+ protected:
+  /// A new captain, past whom the story's guide has gone, comes into the town.
+  void startPastTheGuide(rt::Size screen = {1250, 650}) {
+    server.prepare([](sandbox::Player& captain) { captain.state<sandbox::Character>().seeTheStory(captain); });
+    player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, screen);
+    if (!isTouch()) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+  }
+};
 
 PLAY_IN_BOTH_BUILDS(StoryRoadJourney);
 
@@ -28,11 +38,7 @@ PLAY_IN_BOTH_BUILDS(StoryRoadJourney);
 // asked level 30 of a captain of 14 and no task came after it, the road stopped there; where no task came after the
 // third instance, it stopped at level 17 with the hard instance of the palm island never played.
 TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
-  server.prepare([](sandbox::Player& captain) { captain.state<sandbox::Character>().seeTheStory(captain); });
-  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  startPastTheGuide();
   CaptainsRoad road(player);
   road.clearStage("【第1话】");
 
@@ -54,14 +60,30 @@ TEST_P(StoryRoadJourney, TheTracerLeadsThroughEveryChapterAndPastTheCrater) {
   EXPECT_EQ(rt::faultCount(), 0);
 }
 
+// With no guide running, each of the chart's presses answers: its button shows the islands, the palm island its
+// entrance and the entrance its stories, none of which comes by itself.
+TEST_P(StoryRoadJourney, TheChartsOwnPressesOpenTheIslandsStories) {
+  startPastTheGuide();
+  player.click("worldmap");
+  // An island's key is a number, which the driver would take for an index.
+  const auto palmIsland = player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2001");
+  player.waitUntil("the palm island", [&] { return palmIsland && palmIsland->visible(); });
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("storyMode.enter")) << "the island's entrance before its press";
+  player.click(palmIsland);
+  player.waitFor("storyMode.enter");
+  player.wait(2s);
+  EXPECT_FALSE(player.sees("goFight")) << "the stories before the entrance's press";
+  EXPECT_FALSE(CaptainsRoad::guides());
+  player.click("storyMode.enter");
+  player.waitForText("【第1话】");
+  player.waitFor("goFight");
+}
+
 // Each stage comes in under a title that names it: the first stages of the palm island, one after the other, each
 // show their own, where each showed the island's beach, 椰影滩, whatever the stage.
 TEST_P(StoryRoadJourney, EachStageComesInUnderItsOwnTitle) {
-  server.prepare([](sandbox::Player& captain) { captain.state<sandbox::Character>().seeTheStory(captain); });
-  player.logIn(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount, {800, 480});
-  if (!isTouch()) player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
+  startPastTheGuide({800, 480});
   CaptainsRoad road(player);
   // The stage's own scene's title, its picture come.
   const auto titleShown = [] {

@@ -1216,7 +1216,7 @@ TEST_F(NewcomersVoyage, RewardsOpenStagesAndConditionsBarThem) {
   EXPECT_THAT(server.received(10277), Words(0, 5, 1));
 }
 
-/// A captain of the tenth level, greeted by the seven seas, whose greeting leads to the palm island's stories: home
+/// A captain of the tenth level, greeted by the seven seas, whose greeting leads to the skull reef's stories: home
 /// again, the chart's own button opens the chart with its islands to sail to, not an empty list of the open sea.
 TEST_P(WorldMapJourney, HomeFromAGreetingTheChartsButtonOpensTheIslandsNotAnEmptyList) {
   server.prepare(&CaptainsRoad::atTheTenthLevel);
@@ -1230,6 +1230,20 @@ TEST_P(WorldMapJourney, HomeFromAGreetingTheChartsButtonOpensTheIslandsNotAnEmpt
   player.screenshot(fmt::format("chart-button-at-ten-{}", isTouch() ? "touch" : "mouse"));
   EXPECT_FALSE(window->spp->visible()) << "an empty stage list over the chart";
   sailTo(kSkullReef);
+}
+
+/// A captain of the tenth level, greeted by the seven seas: the smith's guide opens the chart on the skull reef's
+/// stories, its arrow on the stage of the task under way, where it opened the palm island's, every stage there won and
+/// none marked.
+TEST_P(WorldMapJourney, TheGreetingsGuideOpensTheStoriesOfTheTaskUnderWay) {
+  server.prepare(&CaptainsRoad::atTheTenthLevel);
+  CaptainsRoad road(player);
+  road.greeted(isTouch(), isTouch() ? rt::Size{1136, 640} : rt::Size{960, 640});
+  player.waitUntil("the arrow on a stage", [] { return bool(CaptainsRoad::guidedStage()); });
+  EXPECT_EQ(role()->mapID(), kSkullReef);
+  EXPECT_THAT(search::textsIn(CaptainsRoad::guidedStage()), testing::Contains(testing::HasSubstr("颅岩洞口")));
+  player.wait(2s);  // the list has faded in
+  player.screenshot(fmt::format("greeting-guide-{}", isTouch() ? "touch" : "mouse"));
 }
 
 PLAY_IN_BOTH_BUILDS(WorldMapJourney);

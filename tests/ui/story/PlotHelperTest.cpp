@@ -103,14 +103,15 @@ TEST_F(PlotHelperTest, OnAStageCardTheArrowLiesLevelBesideItAndSwaysSideways) {
   const auto map = rt::make<Graph>();
   const auto list = rt::make<Sprite>();
   map->addChild(list);
-  const auto cell = [&](double x) {
+  const auto cell = [&](double x, int width = 96) {
     const auto item = rt::make<ListPanelItem>(list, rt::make<Sprite>(), ListPanelItem::Call{});
-    item->addChild(rt::make<rt::Picture>(rt::make<rt::Bitmap>(96, 280)));
+    item->addChild(rt::make<rt::Picture>(rt::make<rt::Bitmap>(width, 280)));
     item->setX(x);
     list->addChild(item);
     return item;
   };
-  const auto first = cell(0), later = cell(400);
+  // On a card wide enough for the offsets their tip falls on the half away from the arrow, and stays there.
+  const auto first = cell(0), later = cell(400), wide = cell(0, 200);
   plots->initBitmap(rt::make<rt::Bitmap>(140, 52));
   struct Case {
     rt::Ref<ListPanelItem> card;
@@ -121,7 +122,8 @@ TEST_F(PlotHelperTest, OnAStageCardTheArrowLiesLevelBesideItAndSwaysSideways) {
   for (const Case& c : {Case{first, 960, PlotHelper::GuidePoint::kRight, 200, -120},
                         Case{later, 960, PlotHelper::GuidePoint::kLeft, -130, 5},
                         Case{first, 1136, PlotHelper::GuidePoint::kRight, 96 + 140, -120},
-                        Case{later, 1136, PlotHelper::GuidePoint::kLeft, -140, 5}}) {
+                        Case{later, 1136, PlotHelper::GuidePoint::kLeft, -140, 5},
+                        Case{wide, 960, PlotHelper::GuidePoint::kRight, 200, -120}}) {
     SCOPED_TRACE(c.x);
     FZObj::getInstance()->stageWidth = c.stageWidth;
     const auto [side, point] = plots->getGuiPoint(c.card);
@@ -133,7 +135,7 @@ TEST_F(PlotHelperTest, OnAStageCardTheArrowLiesLevelBesideItAndSwaysSideways) {
     EXPECT_EQ(image->rotation(), 0);
     EXPECT_EQ(image->scaleX(), side == PlotHelper::GuidePoint::kRight ? -1 : 1);
     EXPECT_EQ(label->position(), rt::Point(c.labelX, 16));
-    EXPECT_EQ(c.card->width(), 96) << "the arrow widens its cell";
+    EXPECT_EQ(c.card->width(), c.card == wide ? 200 : 96) << "the arrow widens its cell";
     frames(10);
     EXPECT_EQ(arrow->position(), rt::Point(point.x + 10, point.y));
     frames(10);
