@@ -199,7 +199,8 @@ class WorldMapJourney : public BothBuildsJourney {
   void expectNoCaptainThroughTheClear(rt::Size screen);
 
   /// Before the player has walked on, every monster stands whole on the screen left of the arrow that urges the player
-  /// on, its name with it; after, the next ones wait beyond the screen's right edge, where the arrow points.
+  /// on, its name with it, wherever about its group's place it wanders; after, the next ones wait beyond the screen's
+  /// right edge, where the arrow points.
   void expectInSightLeftOfTheArrowOrBeyond(rt::Size screen, bool walkedOn) {
     const auto arrow = SceneUtils::gameSceneInstance()->go;
     ASSERT_TRUE(arrow->visible() && arrow->isOnStage());
@@ -213,7 +214,10 @@ class WorldMapJourney : public BothBuildsJourney {
         if (walkedOn && drawn.x >= screen.width) continue;  // beyond the edge, ahead of the player
         EXPECT_FALSE(walkedOn) << name << " shows at " << drawn.x << " before the player has walked on";
         EXPECT_GE(drawn.x, 0) << name;
-        EXPECT_LE(drawn.right(), urging.x) << name << " stands under the arrow at " << urging.x;
+        // A group that wanders walks its monster to the circle of its scope about the group's place.
+        const double wandersTo = group->moveScope >= 10 ? std::max(0.0, group->moveScope - monster->x()) : 0.0;
+        EXPECT_LE(drawn.right() + wandersTo, urging.x)
+            << name << " wanders under the arrow at " << urging.x << " (stands at " << drawn.right() << ")";
         EXPECT_GE(drawn.y, 0) << name;
         EXPECT_LE(drawn.bottom(), screen.height) << name;
       }
