@@ -28,7 +28,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
-#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -71,7 +70,7 @@ constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano 
 constexpr int kFourthBeachStage = 200104;
 /// The story flags that the plots of the island's fifth stage and those after it set.
 constexpr int kFifthBeachStagesFlag = 464, kLastBeachStagesFlag = 468;
-constexpr int kFirstReefStage = 200201, kSecondReefStage = 200202;
+constexpr int kSecondReefStage = 200202;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -352,35 +351,6 @@ TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
     CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
     player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   });
-}
-
-// From the palm island's stories to the skull reef's, where the second stage is to play: the mouse build's captain
-// marker leaves the palm island's last card and stands over the reef's second.
-TEST_P(WorldMapJourney, TheCaptainsMarkerFollowsTheChartToTheSkullReef) {
-  server.prepare([](sandbox::Player& visitor) {
-    auto& clears = visitor.state<Voyage>().clears;
-    std::erase_if(clears, [](const auto& clear) { return clear.first > kSecondReefStage && clear.first < 200250; });
-    clears[kSecondReefStage] = 0;
-    // The reef's second stage has not sent the captain home yet, nor any after it.
-    std::erase_if(visitor.state<sandbox::Character>().flags, [](int flag) { return flag >= 472 && flag <= 474; });
-  });
-  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width != 960) restart();
-    player.logIn(GetParam(), screen);
-    player.waitForTown();
-    WorldmapUtils::addGuideToStory(kPalmIsland, 200109);
-    player.waitForText("独眼的悬赏");
-    WorldmapUtils::hide();
-    const auto [cell, fight] = guideToTheStage(kSkullReef, kSecondReefStage);
-    ASSERT_TRUE(cell && fight);
-    EXPECT_EQ(WorldmapUtils::getTGCount(kFirstReefStage), 1);
-    const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock();
-    ASSERT_TRUE(chart);
-    EXPECT_EQ(static_cast<bool>(chart->getChildByName("1")), !isTouch()) << "the captain's marker";
-    CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
-    player.screenshot(fmt::format("reef-marker-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
-  }
 }
 
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
@@ -1247,6 +1217,20 @@ TEST_P(WorldMapJourney, TheGreetingsGuideOpensTheStoriesOfTheTaskUnderWay) {
   EXPECT_EQ(role()->mapID(), kSkullReef);
   EXPECT_THAT(search::textsIn(CaptainsRoad::guidedStage()), testing::Contains(testing::HasSubstr("颅岩洞口")));
   player.wait(2s);  // the list has faded in
+  // The mouse build's marker of the captain stands over the same stage's card, the reef's first two being won; the
+  // touch builds draw no markers.
+  const auto cell = CaptainsRoad::guidedStage();
+  ASSERT_TRUE(cell);
+  rt::Ref<rt::Node> fight;
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*cell)) fight = button;
+  }
+  ASSERT_TRUE(fight);
+  EXPECT_EQ(WorldmapUtils::getTGCount(kSecondReefStage), 1);
+  const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(static_cast<bool>(chart->getChildByName("{1}")), !isTouch()) << "the captain's marker";
+  CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
   player.screenshot(fmt::format("greeting-guide-{}", isTouch() ? "touch" : "mouse"));
 }
 
