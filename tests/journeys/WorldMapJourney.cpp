@@ -730,11 +730,11 @@ TEST_P(WorldMapJourney, InEveryWaveOfAnInstanceTheNextGroupStandsClearOfTheArrow
   }
 }
 
-/// Once a wave of an instance has fallen, the portal to the next one shows beside the go arrow, not under it.
-TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsClearOfTheArrow) {
-  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1136, 640}, {1920, 1080}};
+/// Once a wave of an instance has fallen, the portal to the next one shows between the captain and the go arrow, under
+/// neither.
+TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsBetweenTheCaptainAndTheArrow) {
   bool first = true;
-  for (const rt::Size screen : kScreens) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     server.prepare([](sandbox::Player& visitor) {
@@ -766,10 +766,14 @@ TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsClearOfTheArrow) {
     portal = search::drawnBoxOf(scene->transferMC);
     arrow = search::drawnBoxOf(scene->go);
     player.screenshot(fmt::format("instance-portal-{}x{}", screen.width, screen.height));
-    EXPECT_FALSE(portal.intersects(arrow))
-        << "the portal at " << portal.x << "," << portal.y << " " << portal.width << "x" << portal.height
-        << " under the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
-    EXPECT_GE(portal.x, 0) << "the portal past the screen's left edge";
+    const rt::Rect captain = search::drawnBoxOf(SceneUtils::currentPlayer()->character()->unitMC);
+    const std::string where =
+        fmt::format("the portal at {},{} {}x{}, the captain at {},{} {}x{}, the arrow at {},{} {}x{}", portal.x,
+                    portal.y, portal.width, portal.height, captain.x, captain.y, captain.width, captain.height, arrow.x,
+                    arrow.y, arrow.width, arrow.height);
+    EXPECT_FALSE(portal.intersects(arrow)) << where;
+    EXPECT_GE(portal.x, captain.right()) << "the portal under the captain: " << where;
+    EXPECT_LE(portal.right(), screen.width) << where;
   }
 }
 
