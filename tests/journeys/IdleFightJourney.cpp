@@ -8,6 +8,8 @@
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
 #include "engine/display/ScaleBitmap.h"
+#include "engine/display/StateImage.h"
+#include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
 #include "res/loading/StatusBarManager.h"
 #include "runtime/display/Bitmap.h"
@@ -21,6 +23,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
+#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -63,6 +66,34 @@ class IdleFightJourney : public BothBuildsJourney {
     player.click("auto");
     player.waitForText("怪物波数");
     player.wait(1s);
+  }
+
+  /// The strip of the status line, where the start-up has placed it for the screen.
+  static rt::Ref<rt::Node> statusLine() { return StatusBarManager::getInstance()->getChildAt(0); }
+
+  /// Expects the status line's plate to lie over none of the controls.
+  void expectTheStatusLineClearOf(const std::vector<rt::Ref<rt::Node>>& controls, std::string_view state) {
+    ASSERT_FALSE(controls.empty()) << state << ": no control to look at";
+    const rt::Rect line = statusLine()->globalBounds();
+    for (const auto& control : controls) {
+      const rt::Rect box = control->globalBounds();
+      EXPECT_FALSE(line.inflated(-2, -2).intersects(box))
+          << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
+          << line.bottom() << " over " << search::pathOf(control) << " from " << box.x << "," << box.y << " to "
+          << box.right() << "," << box.bottom();
+    }
+  }
+
+  /// The buttons that the main bar shows.
+  static std::vector<rt::Ref<rt::Node>> mainBarButtons() {
+    std::vector<rt::Ref<rt::Node>> buttons;
+    for (const auto& node : search::shownFrom(rt::stage())) {
+      if (!node.as<newmainmenu::NewMainButtonWnd>()) continue;
+      for (const auto& part : search::shownFrom(node)) {
+        if (part.as<StateImage>() || part.as<Button>()) buttons.push_back(part);
+      }
+    }
+    return buttons;
   }
 
   static rt::Ref<onhook::OnHookPublicProxy> logic() { return onhook::OnHookPublicProxy::getInstance(); }
@@ -233,37 +264,48 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   });
 }
 
-/// The status line that "开始通信中" shows on as the fight is asked for lies over neither 开始挂机 nor 返回 at any
-/// size, and on the large screen over none of the window's buttons while the rounds run either: its place is the one
-/// that the start-up gives it, just above its loading bar, and the lines of every other window stand there too.
+/// The status line that "开始通信中" shows on as the fight is asked for, and that fades for two seconds once it has
+/// come, lies over none of the window's buttons at any size: not while the fight is asked for, nor while the rounds
+/// run, nor once they are done. Nor, in the town before, over a button of the main bar, where a reconnect shows it.
 TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
-  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
-                                   {1136, 640}, {1250, 650}, {1920, 1080}};
-  onEachScreen(kScreens, [&](rt::Size screen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
     player.logIn(GetParam(), screen);
+    expectTheStatusLineClearOf(mainBarButtons(), "the town's main bar");
     openStage();
     const auto window = player.find("enterView.startBtn")->parent()->parent();
-    const auto strip = StatusBarManager::getInstance()->getChildAt(0);
-    const bool large = screen.width == 1920;
-    const auto expectClear = [&](std::string_view state) {
-      const rt::Rect line = strip->globalBounds();
+    const auto buttons = [&] {
+      std::vector<rt::Ref<rt::Node>> shown;
       for (const auto& node : search::shownFrom(window)) {
-        if (!node.as<Button>() || (!large && node->name() != "startBtn" && node->name() != "returnBtn")) continue;
-        const rt::Rect button = node->globalBounds();
-        EXPECT_FALSE(line.inflated(-2, -2).intersects(button))
-            << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
-            << line.bottom() << " over " << node->name() << " from " << button.x << "," << button.y;
+        if (node.as<Button>()) shown.push_back(node);
       }
+      return shown;
     };
-    expectClear("the choice");
+    expectTheStatusLineClearOf(buttons(), "the choice");
     isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
     player.click("enterView.startBtn");
-    EXPECT_TRUE(strip->visible()) << "no status line while the fight is asked for";
-    if (large) screenshot("idle-status-line-large");
+    EXPECT_TRUE(statusLine()->visible()) << "no status line while the fight is asked for";
+    if (screen.width == 1920) screenshot("idle-status-line-large");
     player.waitForText("停止挂机");
-    if (large) expectClear("while the rounds run");
+    expectTheStatusLineClearOf(buttons(), "while the rounds run");
     player.waitFor("enterView.returnBtn", 90s);
-    expectClear("once they are done");
+    expectTheStatusLineClearOf(buttons(), "once they are done");
+  });
+}
+
+/// At the start-up the status line shows "加载创建角色画面..." as a new captain's server is entered, and fades for two
+/// seconds once the creation is up: on every screen it lies over none of its name, 随机 and 开始冒险.
+TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheCreationsControlsOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    player.launch(screen);
+    player.openServerList();
+    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
+    player.waitFor("playerName");
+    EXPECT_TRUE(statusLine()->visible()) << "the status line fades as the creation comes up";
+    std::vector<rt::Ref<rt::Node>> creation;
+    for (const char* key : {"playerName", "rdmBtn", isTouch() ? "startGame" : "startMC"}) {
+      creation.push_back(player.find(key));
+    }
+    expectTheStatusLineClearOf(creation, "the creation");
   });
 }
 
