@@ -1,17 +1,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/PushButton.h"
+#include "engine/display/Scale9SimpleStateButton.h"
 #include "engine/display/ScaleBitmap.h"
 #include "engine/display/StateImage.h"
-#include "modules/newmainmenu/view/mainbutton/NewMainButtonWnd.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
 #include "res/loading/StatusBarManager.h"
+#include "runtime/art/ArtButton.h"
+#include "runtime/art/ArtClip.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -34,6 +40,65 @@ using testing::_;
 constexpr int kIdleStart = 10146, kIdleEnd = 10147, kIdlePoll = 10148;
 constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland = 2001;
 constexpr int kIdleGhostDock = 200251, kIdleSkullReef = 2002;
+
+/// Looks at the status line in every frame while it shows, fading too, and remembers each control on the screen that
+/// it lies over then: a button of a window, of the main screen or of a box, or a field to type in. It belongs to the
+/// app that made it.
+class StatusLineWatch : public rt::Object {
+ public:
+  void start() { rt::stage()->on(rt::EnterFrame, {this, &StatusLineWatch::look}); }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &StatusLineWatch::look}); }
+
+  /// Each control it lay over, with where both stood, once.
+  const std::set<std::string>& overlaps() const { return overlaps_; }
+  /// The frames in which it showed.
+  int framesShown() const { return framesShown_; }
+
+ private:
+  static bool isControl(const rt::Ref<rt::Node>& node) {
+    if (node.as<Button>() || node.as<ToggleButton>() || node.as<PushButton>() || node.as<Scale9SimpleStateButton>() ||
+        node.as<rt::ArtButton>()) {
+      return true;
+    }
+    if (const auto image = node.as<StateImage>()) return image->mouseEnabled();
+    // A picture that answers a press of its own, such as a card of the creation's strip.
+    if (node.as<rt::ArtClip>() && (node->hasListener(rt::Click) || node->hasListener(rt::Press))) return true;
+    const auto field = node.as<rt::TextBox>();
+    return field && field->type() == rt::TextType::Input;
+  }
+
+  void look() {
+    const auto shown = search::shownFrom(rt::stage());
+    rt::Ref<rt::Node> line;
+    for (const auto& node : shown) {
+      if (node.as<StatusBarManager>()) line = node.as<StatusBarManager>()->getChildAt(0);
+    }
+    if (!line || !line->visible() || line->alpha() < 0.1) return;
+    ++framesShown_;
+    const rt::Rect plate = line->globalBounds().inflated(-2, -2);
+    for (const auto& node : shown) {
+      if (!isControl(node) || node->isWithin(*line)) continue;
+      const rt::Rect box = node->globalBounds();
+      // What spans half the screen is the ground that a screen takes its presses on, not a control on it.
+      if (!plate.intersects(box) || box.width > rt::stage()->stageWidth() / 2) continue;
+      // Nor is a control beneath a window that covers it there.
+      const rt::Point middle = [&] {
+        const rt::Rect both = plate.intersection(box);
+        return rt::Point{both.x + both.width / 2, both.y + both.height / 2};
+      }();
+      line->setVisible(false);
+      const auto reached = rt::stage()->pointerTargetAt(middle);
+      line->setVisible(true);
+      if (!reached || !reached->isWithin(*node)) continue;
+      overlaps_.insert(fmt::format("{} from {},{} to {},{} under the line from {},{} to {},{}", search::pathOf(node),
+                                   box.x, box.y, box.right(), box.bottom(), plate.x, plate.y, plate.right(),
+                                   plate.bottom()));
+    }
+  }
+
+  std::set<std::string> overlaps_;
+  int framesShown_ = 0;
+};
 
 /// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
 /// while the player was away.
@@ -66,34 +131,6 @@ class IdleFightJourney : public BothBuildsJourney {
     player.click("auto");
     player.waitForText("怪物波数");
     player.wait(1s);
-  }
-
-  /// The strip of the status line, where the start-up has placed it for the screen.
-  static rt::Ref<rt::Node> statusLine() { return StatusBarManager::getInstance()->getChildAt(0); }
-
-  /// Expects the status line's plate to lie over none of the controls.
-  void expectTheStatusLineClearOf(const std::vector<rt::Ref<rt::Node>>& controls, std::string_view state) {
-    ASSERT_FALSE(controls.empty()) << state << ": no control to look at";
-    const rt::Rect line = statusLine()->globalBounds();
-    for (const auto& control : controls) {
-      const rt::Rect box = control->globalBounds();
-      EXPECT_FALSE(line.inflated(-2, -2).intersects(box))
-          << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
-          << line.bottom() << " over " << search::pathOf(control) << " from " << box.x << "," << box.y << " to "
-          << box.right() << "," << box.bottom();
-    }
-  }
-
-  /// The buttons that the main bar shows.
-  static std::vector<rt::Ref<rt::Node>> mainBarButtons() {
-    std::vector<rt::Ref<rt::Node>> buttons;
-    for (const auto& node : search::shownFrom(rt::stage())) {
-      if (!node.as<newmainmenu::NewMainButtonWnd>()) continue;
-      for (const auto& part : search::shownFrom(node)) {
-        if (part.as<StateImage>() || part.as<Button>()) buttons.push_back(part);
-      }
-    }
-    return buttons;
   }
 
   static rt::Ref<onhook::OnHookPublicProxy> logic() { return onhook::OnHookPublicProxy::getInstance(); }
@@ -264,48 +301,51 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   });
 }
 
-/// The status line that "开始通信中" shows on as the fight is asked for, and that fades for two seconds once it has
-/// come, lies over none of the window's buttons at any size: not while the fight is asked for, nor while the rounds
-/// run, nor once they are done. Nor, in the town before, over a button of the main bar, where a reconnect shows it.
+/// The status line shows as the veteran enters the game, and "开始通信中" as the idle fighting is asked for; after each
+/// it fades for two seconds, over the town's first windows and over the idle window. At no size does it lie over a
+/// control on the screen then, a button of the main bar, of a window or of a box, while it shows or fades.
 TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    const auto watch = rt::make<StatusLineWatch>();
+    watch->start();
     player.logIn(GetParam(), screen);
-    expectTheStatusLineClearOf(mainBarButtons(), "the town's main bar");
+    screenshot(fmt::format("status-line-entered-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
     openStage();
-    const auto window = player.find("enterView.startBtn")->parent()->parent();
-    const auto buttons = [&] {
-      std::vector<rt::Ref<rt::Node>> shown;
-      for (const auto& node : search::shownFrom(window)) {
-        if (node.as<Button>()) shown.push_back(node);
-      }
-      return shown;
-    };
-    expectTheStatusLineClearOf(buttons(), "the choice");
     isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    const int before = watch->framesShown();
     player.click("enterView.startBtn");
-    EXPECT_TRUE(statusLine()->visible()) << "no status line while the fight is asked for";
-    if (screen.width == 1920) screenshot("idle-status-line-large");
+    screenshot(fmt::format("status-line-idle-{}x{}", screen.width, screen.height));
     player.waitForText("停止挂机");
-    expectTheStatusLineClearOf(buttons(), "while the rounds run");
+    player.wait(2500ms);
+    EXPECT_GT(watch->framesShown(), before) << "no status line while the fight is asked for";
     player.waitFor("enterView.returnBtn", 90s);
-    expectTheStatusLineClearOf(buttons(), "once they are done");
+    watch->stop();
+    EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
   });
 }
 
 /// At the start-up the status line shows "加载创建角色画面..." as a new captain's server is entered, and fades for two
-/// seconds once the creation is up: on every screen it lies over none of its name, 随机 and 开始冒险.
+/// seconds once the creation is up; it shows again as the new captain enters the game, and fades over the town's
+/// first screen. On every screen it lies over no control of either, their name, 随机 and 开始冒险 first.
 TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheCreationsControlsOnEveryScreen) {
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    const auto watch = rt::make<StatusLineWatch>();
+    watch->start();
     player.launch(screen);
     player.openServerList();
     player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
     player.waitFor("playerName");
-    EXPECT_TRUE(statusLine()->visible()) << "the status line fades as the creation comes up";
-    std::vector<rt::Ref<rt::Node>> creation;
-    for (const char* key : {"playerName", "rdmBtn", isTouch() ? "startGame" : "startMC"}) {
-      creation.push_back(player.find(key));
-    }
-    expectTheStatusLineClearOf(creation, "the creation");
+    screenshot(fmt::format("status-line-creation-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
+    EXPECT_GT(watch->framesShown(), 0) << "the status line fades as the creation comes up";
+    if (!isTouch()) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+    screenshot(fmt::format("status-line-town-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
+    watch->stop();
+    EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
   });
 }
 
