@@ -1,15 +1,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/PushButton.h"
+#include "engine/display/Scale9SimpleStateButton.h"
 #include "engine/display/ScaleBitmap.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
 #include "res/loading/StatusBarManager.h"
+#include "runtime/art/ArtButton.h"
+#include "runtime/art/ArtClip.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -21,6 +29,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
+#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -31,6 +40,65 @@ using testing::_;
 constexpr int kIdleStart = 10146, kIdleEnd = 10147, kIdlePoll = 10148;
 constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland = 2001;
 constexpr int kIdleGhostDock = 200251, kIdleSkullReef = 2002;
+
+/// Looks at the status line in every frame while it shows, fading too, and remembers each control on the screen that
+/// it lies over then: a button of a window, of the main screen or of a box, or a field to type in. It belongs to the
+/// app that made it.
+class StatusLineWatch : public rt::Object {
+ public:
+  void start() { rt::stage()->on(rt::EnterFrame, {this, &StatusLineWatch::look}); }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &StatusLineWatch::look}); }
+
+  /// Each control it lay over, with where both stood, once.
+  const std::set<std::string>& overlaps() const { return overlaps_; }
+  /// The frames in which it showed.
+  int framesShown() const { return framesShown_; }
+
+ private:
+  static bool isControl(const rt::Ref<rt::Node>& node) {
+    if (node.as<Button>() || node.as<ToggleButton>() || node.as<PushButton>() || node.as<Scale9SimpleStateButton>() ||
+        node.as<rt::ArtButton>()) {
+      return true;
+    }
+    if (const auto image = node.as<StateImage>()) return image->mouseEnabled();
+    // A picture that answers a press of its own, such as a card of the creation's strip.
+    if (node.as<rt::ArtClip>() && (node->hasListener(rt::Click) || node->hasListener(rt::Press))) return true;
+    const auto field = node.as<rt::TextBox>();
+    return field && field->type() == rt::TextType::Input;
+  }
+
+  void look() {
+    const auto shown = search::shownFrom(rt::stage());
+    rt::Ref<rt::Node> line;
+    for (const auto& node : shown) {
+      if (node.as<StatusBarManager>()) line = node.as<StatusBarManager>()->getChildAt(0);
+    }
+    if (!line || !line->visible() || line->alpha() < 0.1) return;
+    ++framesShown_;
+    const rt::Rect plate = line->globalBounds().inflated(-2, -2);
+    for (const auto& node : shown) {
+      if (!isControl(node) || node->isWithin(*line)) continue;
+      const rt::Rect box = node->globalBounds();
+      // What spans half the screen is the ground that a screen takes its presses on, not a control on it.
+      if (!plate.intersects(box) || box.width > rt::stage()->stageWidth() / 2) continue;
+      // Nor is a control beneath a window that covers it there.
+      const rt::Point middle = [&] {
+        const rt::Rect both = plate.intersection(box);
+        return rt::Point{both.x + both.width / 2, both.y + both.height / 2};
+      }();
+      line->setVisible(false);
+      const auto reached = rt::stage()->pointerTargetAt(middle);
+      line->setVisible(true);
+      if (!reached || !reached->isWithin(*node)) continue;
+      overlaps_.insert(fmt::format("{} from {},{} to {},{} under the line from {},{} to {},{}", search::pathOf(node),
+                                   box.x, box.y, box.right(), box.bottom(), plate.x, plate.y, plate.right(),
+                                   plate.bottom()));
+    }
+  }
+
+  std::set<std::string> overlaps_;
+  int framesShown_ = 0;
+};
 
 /// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
 /// while the player was away.
@@ -233,37 +301,51 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   });
 }
 
-/// The status line that "开始通信中" shows on as the fight is asked for lies over neither 开始挂机 nor 返回 at any
-/// size, and on the large screen over none of the window's buttons while the rounds run either: its place is the one
-/// that the start-up gives it, just above its loading bar, and the lines of every other window stand there too.
+/// The status line shows as the veteran enters the game, and "开始通信中" as the idle fighting is asked for; after each
+/// it fades for two seconds, over the town's first windows and over the idle window. At no size does it lie over a
+/// control on the screen then, a button of the main bar, of a window or of a box, while it shows or fades.
 TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
-  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
-                                   {1136, 640}, {1250, 650}, {1920, 1080}};
-  onEachScreen(kScreens, [&](rt::Size screen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    const auto watch = rt::make<StatusLineWatch>();
+    watch->start();
     player.logIn(GetParam(), screen);
+    screenshot(fmt::format("status-line-entered-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
     openStage();
-    const auto window = player.find("enterView.startBtn")->parent()->parent();
-    const auto strip = StatusBarManager::getInstance()->getChildAt(0);
-    const bool large = screen.width == 1920;
-    const auto expectClear = [&](std::string_view state) {
-      const rt::Rect line = strip->globalBounds();
-      for (const auto& node : search::shownFrom(window)) {
-        if (!node.as<Button>() || (!large && node->name() != "startBtn" && node->name() != "returnBtn")) continue;
-        const rt::Rect button = node->globalBounds();
-        EXPECT_FALSE(line.inflated(-2, -2).intersects(button))
-            << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
-            << line.bottom() << " over " << node->name() << " from " << button.x << "," << button.y;
-      }
-    };
-    expectClear("the choice");
     isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    const int before = watch->framesShown();
     player.click("enterView.startBtn");
-    EXPECT_TRUE(strip->visible()) << "no status line while the fight is asked for";
-    if (large) screenshot("idle-status-line-large");
+    screenshot(fmt::format("status-line-idle-{}x{}", screen.width, screen.height));
     player.waitForText("停止挂机");
-    if (large) expectClear("while the rounds run");
+    player.wait(2500ms);
+    EXPECT_GT(watch->framesShown(), before) << "no status line while the fight is asked for";
     player.waitFor("enterView.returnBtn", 90s);
-    expectClear("once they are done");
+    watch->stop();
+    EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
+  });
+}
+
+/// At the start-up the status line shows "加载创建角色画面..." as a new captain's server is entered, and fades for two
+/// seconds once the creation is up; it shows again as the new captain enters the game, and fades over the town's
+/// first screen. On every screen it lies over no control of either, their name, 随机 and 开始冒险 first.
+TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheCreationsControlsOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    const auto watch = rt::make<StatusLineWatch>();
+    watch->start();
+    player.launch(screen);
+    player.openServerList();
+    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
+    player.waitFor("playerName");
+    screenshot(fmt::format("status-line-creation-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
+    EXPECT_GT(watch->framesShown(), 0) << "the status line fades as the creation comes up";
+    if (!isTouch()) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+    screenshot(fmt::format("status-line-town-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
+    watch->stop();
+    EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
   });
 }
 
