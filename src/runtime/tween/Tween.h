@@ -58,6 +58,7 @@ class Tween : public Object {
 
   bool isActive() const { return active_; }
   const Ref<Object>& target() const { return target_; }
+  const std::vector<Ref<Track>>& tracks() const { return tracks_; }
   /// Stops where it is, without completing.
   void kill();
   /// Jumps to the end and completes now.
@@ -95,6 +96,9 @@ Ref<Tween> delayedCall(Seconds delay, Callback<> call);
 TweenGoal currentValues(const Node& node, const TweenGoal& goal);
 
 bool isTweening(const Ref<Object>& target);
+/// Where a tween that runs or waits to run takes the node's alpha, the latest one's if several do; none if no tween
+/// fades it.
+std::optional<double> alphaGoalOf(const Ref<Node>& node);
 void killTweensOf(const Ref<Object>& target);
 void finishTweensOf(const Ref<Object>& target);
 /// Of everything below the node, at any depth.

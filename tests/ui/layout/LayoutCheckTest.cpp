@@ -563,6 +563,19 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"light letters on dark wood, faint as they stand",
        [](auto&, auto& win) { fadedDescription(win); },
        {"low contrast at BaseWin(probe):?.line"}},
+      {"light letters on dark wood, faint as they stand while a tween slides them",
+       [](auto&, auto& win) {
+         const auto description = fadedDescription(win);
+         rt::tween(description, rt::Seconds(1), {.x = 20});
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
+      {"light letters on dark wood, caught partway through a fade that leaves them faint",
+       [](auto&, auto& win) {
+         const auto description = fadedDescription(win);
+         description->setAlpha(1);
+         rt::tween(description, rt::Seconds(1), {.alpha = 0.2});
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
       {"white under a panel that hides it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
