@@ -112,6 +112,15 @@ struct Scene {
 
 bool isShown(const rt::Node& node) { return node.visible() && node.alpha() > 0; }
 
+/// Whether anything of the node shows: neither it nor anything that holds it is hidden or wholly faded, as a picture
+/// held where a fade that takes it out ends is.
+bool showsAtAll(const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node; step; step = step->parent()) {
+    if (!isShown(*step)) return false;
+  }
+  return true;
+}
+
 /// Whether the window lays a modal shade over the stage beneath it.
 bool isModal(const Window& window) {
   const auto win = window.win.as<BaseWin>();
@@ -2403,7 +2412,10 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     const rt::Ref<rt::Node>& keyed = picture->keyed;
     const auto image = piece.node->parent().as<Image>();
     const auto known = knownDrawnLettering().find({keyed->key(), picture->width, picture->height});
-    if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed)) continue;
+    // A picture that a fade takes out is seen on its way and shows nothing where the fade ends.
+    if (known == knownDrawnLettering().end() || !showsAtAll(piece.node) || isBlurred(*keyed) ||
+        isFadedByTheMainMenu(scene, *keyed))
+      continue;
     std::string path;
     if (piece.window >= 0) {
       if (!isReadablePicture(scene, covers, notes, piece) || isUnderPanel(piece, piece.box)) continue;

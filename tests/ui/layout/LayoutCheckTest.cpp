@@ -759,6 +759,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"a pale caption drawn into a button of dark red face",
        [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
        {}},
+      // Caught partway through a fade, a caption reads where the fade ends: faint where it leaves the button faint,
+      // nowhere where it takes the button out.
+      {"a pale caption drawn into a button of dark red face, caught partway through a fade that leaves it faint",
+       [](auto&, auto& win) {
+         rt::tween(addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B), rt::Seconds(1), {.alpha = 0.2});
+       },
+       {"low contrast at BaseWin(probe):button"}},
+      {"a pale caption drawn into a button of dark red face, caught partway through a fade that takes it out",
+       [](auto&, auto& win) {
+         rt::tween(addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B), rt::Seconds(1), {.alpha = 0});
+       },
+       {}},
       // A picture stretched in nine parts is listed by its source's size, and its caption reads where it draws.
       {"a pale caption drawn into a button of pale face stretched in nine parts",
        [](auto&, auto& win) { addNinePartCaption<ScaleBitmap>(win, 0xE8D2A2); },
