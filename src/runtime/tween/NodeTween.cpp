@@ -136,7 +136,7 @@ Ref<Tween> tween(const Ref<Node>& node, Seconds duration, const TweenGoal& goal,
 std::optional<double> alphaGoalOf(const Ref<Node>& node) {
   std::optional<double> goal;
   for (const auto& tween : instance<TweenClock>().of(node)) {
-    if (!tween->isActive()) continue;
+    if (!tween->isActive() || tween->isWaiting()) continue;
     for (const auto& track : tween->tracks()) {
       if (const auto* alpha = dynamic_cast<const PropertyTrack*>(track.get()); alpha && track->property == "alpha")
         goal = alpha->goal();

@@ -569,6 +569,11 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          rt::tween(description, rt::Seconds(1), {.x = 20});
        },
        {"low contrast at BaseWin(probe):?.line"}},
+      {"light letters on dark wood, faint as they stand before a fade that takes them out",
+       [](auto&, auto& win) {
+         rt::tween(fadedDescription(win), rt::Seconds(1), {.alpha = 0}, {.delay = rt::Seconds(4)});
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
       {"light letters on dark wood, caught partway through a fade that leaves them faint",
        [](auto&, auto& win) {
          const auto description = fadedDescription(win);
