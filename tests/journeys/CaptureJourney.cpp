@@ -1,5 +1,7 @@
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "runtime/tween/Tween.h"
 #include "sandbox/server/features/Capture.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
@@ -515,12 +518,29 @@ TEST_P(CaptureJourney, TheFightShowsNoPlacesTitleUnderItsPowerPlates) {
   }
 }
 
-// A skipped fight's result comes in over the bright shore: its line asking for a tap reads from the moment it shows,
-// on the dark panel that fades in under it.
+// A skipped fight's result comes in over the bright shore: its line asking for a tap shows whole at once and reads
+// on dark glass of its own from its first frame, while the panel under it has not yet come in, and once it has.
 TEST_P(CaptureJourney, ASkippedFightsResultReadsAsItComesIn) {
   openCapture("海鸥薇拉", {800, 480});
   player.click(captureButtonOf("海鸥薇拉"));
   player.click(player.waitFor("jumpFight", std::chrono::seconds(30)));
+  const rt::Ref<rt::Node> line = player.waitFor("goon");
+  EXPECT_EQ(line->alpha(), 1);
+  EXPECT_EQ(rt::alphaGoalOf(line), std::nullopt) << "the line fades in";
+  // The panel as its fade starts, where nothing of it shows yet.
+  const std::vector<rt::Ref<rt::Node>> panel = {player.find("blackFillHalf"), player.find("blackFillHalf2"),
+                                                player.find("redFillHalf")};
+  for (const auto& piece : panel) {
+    if (!piece) continue;
+    rt::killTweensOf(piece);
+    piece->setAlpha(0);
+  }
+  for (const layout::Finding& finding : layout::inspect()) {
+    EXPECT_NE(finding.kind, layout::kLowContrast) << finding.path << ": " << finding.detail << ", on the bare shore";
+  }
+  for (const auto& piece : panel) {
+    if (piece) piece->setAlpha(1);
+  }
   for (int look = 0; look < 6; ++look) {
     player.wait(std::chrono::milliseconds(120));
     for (const layout::Finding& finding : layout::inspect()) {
