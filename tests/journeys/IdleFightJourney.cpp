@@ -233,6 +233,38 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   });
 }
 
+/// The rounds' list stands inside the right-hand panel clear of its rim on every side, at every size; in the mouse
+/// build the panel ends below the list as far as it reaches beyond it across, so that its scroll bar runs the panel's
+/// height and no bare paper lies under the list.
+TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitForText("第 1 轮战斗", 90s);
+    rt::Ref<rt::Node> holder = search::byText("第 1 轮战斗");
+    while (holder && !holder.as<ListPanel>()) holder = holder->parent();
+    ASSERT_TRUE(holder) << "no list holds the round";
+    const auto list = holder.cast<ListPanel>();
+    const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), list->height()});
+    const rt::Rect panel = player.find("rightBg")->globalBounds();
+    const double left = start.x - panel.x, right = panel.right() - end.x;
+    const double top = start.y - panel.y, below = panel.bottom() - end.y;
+    const std::string at = fmt::format("{}x{}: margins {:.0f} {:.0f} {:.0f} {:.0f}", screen.width, screen.height, left,
+                                       top, right, below);
+    for (const double margin : {left, right, top, below}) {
+      EXPECT_GE(margin, 6) << at;
+    }
+    EXPECT_NEAR(left, right, 2) << at;
+    if (!isTouch()) {
+      EXPECT_LE(below, std::max(left, right) + 2) << "bare paper under the list at " << at;
+    }
+  });
+}
+
 /// The status line that "开始通信中" shows on as the fight is asked for lies over neither 开始挂机 nor 返回 at any
 /// size, and on the large screen over none of the window's buttons while the rounds run either: its place is the one
 /// that the start-up gives it, just above its loading bar, and the lines of every other window stand there too.
@@ -411,7 +443,7 @@ TEST_P(IdleFightJourney, OnTheSmallScreenTheStageClearOfTheLastWaveIsShownWhole)
   const auto group = player.find("onHooking0.infoFightOHK").cast<rt::Container>();
   // The list comes after the two templates of its entries.
   const auto list = group->getChildAt(group->numChildren() - 1).cast<ListPanel>();
-  const double viewBottom = list->globalBounds().y + (isTouch() ? 386 : 330);
+  const double viewBottom = list->localToGlobal({0, list->height()}).y;
   const auto lineBottom = [] {
     const auto clear = search::byText("副本通关").cast<rt::TextBox>();
     return clear->globalBounds().y + clear->textHeight();
