@@ -253,8 +253,8 @@ TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen
     const rt::Rect panel = player.find("rightBg")->globalBounds();
     const double left = start.x - panel.x, right = panel.right() - end.x;
     const double top = start.y - panel.y, below = panel.bottom() - end.y;
-    const std::string at = fmt::format("{}x{}: margins {:.0f} {:.0f} {:.0f} {:.0f}", screen.width, screen.height, left,
-                                       top, right, below);
+    const std::string at =
+        fmt::format("{}x{}: margins {:.0f} {:.0f} {:.0f} {:.0f}", screen.width, screen.height, left, top, right, below);
     for (const double margin : {left, right, top, below}) {
       EXPECT_GE(margin, 6) << at;
     }

@@ -80,7 +80,8 @@ struct Ranked {
 
 /// The two other players of the server's rankings, with what each has dealt.
 std::vector<Ranked> rivals(Player& player, int first = 12'345, int second = 1'000) {
-  return {{summary(200001, "海风", 5, 1), first}, {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), second}};
+  return {{summary(200001, "海风", 5, 1), first},
+          {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), second}};
 }
 
 /// The world boss's other fighters are the server's two other players: between them they have dealt all the boss has
