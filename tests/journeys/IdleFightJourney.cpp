@@ -65,6 +65,21 @@ class IdleFightJourney : public BothBuildsJourney {
     player.wait(1s);
   }
 
+  /// Logs in at that size and fights the stage idly once, until its round is listed.
+  void startOneRound(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitForText("第 1 轮战斗", 90s);
+  }
+
+  /// The list of rounds that holds a round's title.
+  static rt::Ref<ListPanel> listHolding(rt::Ref<rt::Node> title) {
+    while (title && !title.as<ListPanel>()) title = title->parent();
+    return title ? title.cast<ListPanel>() : nullptr;
+  }
+
   static rt::Ref<onhook::OnHookPublicProxy> logic() { return onhook::OnHookPublicProxy::getInstance(); }
   sandbox::Character& character() { return server.player().state<sandbox::Character>(); }
 };
@@ -160,10 +175,8 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
   // The list as a whole, the mouse build's scroll bar with it, stands in the middle of the panel.
-  rt::Ref<rt::Node> holder = title->parent();
-  while (holder && !holder.as<ListPanel>()) holder = holder->parent();
-  ASSERT_TRUE(holder) << "no list holds the round";
-  const auto list = holder.cast<ListPanel>();
+  const auto list = listHolding(title);
+  ASSERT_TRUE(list) << "no list holds the round";
   const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), 0});
   EXPECT_NEAR((start.x + end.x) / 2, panel.x + panel.width / 2, 2)
       << "a list " << end.x - start.x << " wide from " << start.x << " in a panel from " << panel.x;
@@ -178,11 +191,7 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
 TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   const rt::Size screens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(screens, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    openStage();
-    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
-    player.click("enterView.startBtn");
-    player.waitForText("第 1 轮战斗", 90s);
+    startOneRound(screen);
     player.wait(1s);
     const auto title = search::byText("第 1 轮战斗");
     ASSERT_TRUE(title);
@@ -240,15 +249,9 @@ TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen
   constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
                                    {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(kScreens, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    openStage();
-    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
-    player.click("enterView.startBtn");
-    player.waitForText("第 1 轮战斗", 90s);
-    rt::Ref<rt::Node> holder = search::byText("第 1 轮战斗");
-    while (holder && !holder.as<ListPanel>()) holder = holder->parent();
-    ASSERT_TRUE(holder) << "no list holds the round";
-    const auto list = holder.cast<ListPanel>();
+    startOneRound(screen);
+    const auto list = listHolding(search::byText("第 1 轮战斗"));
+    ASSERT_TRUE(list) << "no list holds the round";
     const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), list->height()});
     const rt::Rect panel = player.find("rightBg")->globalBounds();
     const double left = start.x - panel.x, right = panel.right() - end.x;
