@@ -81,6 +81,8 @@ std::vector<Sailor> listOf(Player& player, int type) {
 constexpr int kCaptureList = 1, kOwnCaptives = 3, kRescueList = 5;
 /// The records of a capture and of a rescue that the player made.
 constexpr int kCaptureRecord = 1, kRescueRecord = 3;
+/// The experience that an action other than a fight gains.
+constexpr int kActionGain = 100;
 /// How long a fresh captive stays one.
 constexpr std::int64_t kCaptivity = 24 * kHour;
 
@@ -194,7 +196,9 @@ void act(Player& player, Request& request) {
     if (action == 8) ++standing.counts[3];
     if (action == 10) ++standing.extractions;
     if (action == 11) ++standing.presses;
-    if (!fight) me.partners.front().experience += 100;
+    if (!fight) me.partners.front().experience += kActionGain;
+    // What a master collects, extracts or presses out of his captives is his standing's experience too.
+    if (action == 9 || action == 10 || action == 11) standing.exp += kActionGain;
   }
   request.reply(Player::head()
                     .u32(action, result)
