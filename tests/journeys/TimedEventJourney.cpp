@@ -654,6 +654,10 @@ TEST_P(TimedEventJourney, TheNamesOverThePlayerReadAgainstEachEventsSeaFromTheTi
 TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   openEvents(true, false, false);
   enterWorldBoss();
+  // The ranking's shares add up to what the boss has lost, the player's blows and the other players'.
+  const auto [lostAtFirst, rankedAtFirst] = lostAndRanked();
+  EXPECT_EQ(lostAtFirst, 1'877);
+  EXPECT_NEAR(rankedAtFirst, lostAtFirst, 3);
   const double experience = CompanionData::exItemBaseVOList().front()->experience;
   play().loseNext = true;
   const int polls = server.countReceived(10180);
@@ -685,7 +689,6 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   player.waitForText("你对世界BOSS造成的伤害9.20%");
   EXPECT_TRUE(player.sees("bossWin.collTime.getOut")) << "still at the boss";
   waitForTheMap();
-  // The ranking's shares add up to what the boss has lost, the player's blows and the other players'.
   const auto [lost, ranked] = lostAndRanked();
   EXPECT_EQ(lost, 2'177);
   EXPECT_NEAR(ranked, lost, 3);
