@@ -301,6 +301,10 @@ TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
 TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRecord) {
   openCapture();
   player.click(captureButtonOf("海鸥薇拉"));
+  // The fight meets her own crew, led by her captain at her level, not another player's.
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("黑帆莫莉"));
   fightUntil("抓捕成功");
   // Her row no longer offers a capture: she is the player's own captive, and the player her master.
   player.waitUntil("a row marked as captured", [&] { return !player.findAll("arrestOver").empty(); });

@@ -178,6 +178,21 @@ void sendRecords(Player& player, Request& request) {
   request.reply(reply);
 }
 
+/// The side of the sailor whom a fight of the capture game meets, as his row shows him; another player's crew for
+/// someone on no list.
+Team opponentSide(Player& player, int id) {
+  for (const int list : {1, 2, 3, 4, 5}) {
+    for (const Sailor& sailor : listOf(player, list)) {
+      if (sailor.id == id) {
+        return captainSide(
+            player,
+            {.id = id, .name = sailor.name, .look = sailor.look, .level = sailor.level, .quality = sailor.quality});
+      }
+    }
+  }
+  return rivalTeam(player);
+}
+
 void act(Player& player, Request& request) {
   request.skipHead();
   const int action = request.u32(), target = request.u32();
@@ -226,7 +241,8 @@ void act(Player& player, Request& request) {
     ++standing.counts[2];
     standing.identity = CaptureStanding::kFree;
   }
-  (won ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
+  Team foes = opponentSide(player, target);
+  (won ? shortWin(player, std::move(foes)) : loss(player, std::move(foes))).pushTo(player);
 }
 
 const Feature kCapture([](Routes& on) {
