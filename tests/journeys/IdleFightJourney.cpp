@@ -104,7 +104,7 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "3") : player.type("chooseMaxBtn.number_Acct", "3");
   EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "3");
   EXPECT_EQ(player.textOf("time_Number"), "0:03:00");
-  const double silver = role()->silver();
+  const double silver = role()->silver(), experience = role()->exp();
   player.click("enterView.startBtn");
   player.waitForText("停止挂机");
   EXPECT_EQ(server.countReceived(kIdleStart), 1);
@@ -125,6 +125,10 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
   EXPECT_TRUE(player.seesText("沙银：+1900")) << "600, 900 and 400";
   EXPECT_EQ(role()->silver(), silver + 1900);
+  // The server books the rounds' experience as the client credits it, so that a later reply's total gains nothing
+  // less than it brought.
+  EXPECT_GT(role()->exp(), experience);
+  EXPECT_EQ(role()->exp(), double(character().experience(server.player())));
   player.wait(1s);
   screenshot("idle-done");
   EXPECT_LE(player.find("settlementHoook.awardBg")->globalBounds().bottom(),
