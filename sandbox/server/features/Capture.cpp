@@ -211,15 +211,12 @@ void act(Player& player, Request& request) {
     if (action == 8) ++standing.counts[3];
     if (action == 10) ++standing.extractions;
     if (action == 11) ++standing.presses;
-    if (!fight) me.partners.front().experience += kActionGain;
+    if (!fight) me.gainExperience(player, kActionGain);
     // What a master collects, extracts or presses out of his captives is his standing's experience too.
     if (action == 9 || action == 10 || action == 11) standing.exp += kActionGain;
   }
-  request.reply(Player::head()
-                    .u32(action, result)
-                    .u64(me.silver, me.gold)
-                    .u32(me.level)
-                    .u64(experienceAt(player, me.level) + me.partners.front().experience, me.giftGold));
+  request.reply(
+      Player::head().u32(action, result).u64(me.silver, me.gold).u32(me.level).u64(me.experience(player), me.giftGold));
   if (!fight || result != 1) return;
   if (action == 1) ++standing.counts[0];
   const bool won = standing.beaten.contains(target);
