@@ -304,6 +304,10 @@ TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
 TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRecord) {
   openCapture();
   player.click(captureButtonOf("海鸥薇拉"));
+  // The fight meets her own crew, led by her captain at her level, not another player's.
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("黑帆莫莉"));
   fightUntil("抓捕成功");
   // Her row no longer offers a capture: she is the player's own captive, and the player her master.
   player.waitUntil("a row marked as captured", [&] { return !player.findAll("arrestOver").empty(); });
@@ -602,9 +606,14 @@ TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndR
 
   // The fifth press of the day is priced by its band; the sixth has none and takes the first band's price, and
   // the day's limit of five stops it once confirmed.
+  const int identities = server.countReceived(kCaptureIdentity);
   EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 6000 沙银压榨经验吗？", "压榨成功,获得"), 1);
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 11, 7401));
   EXPECT_EQ(stored()->pressCount, 5);
+  // The standing asked for again after the press keeps its gain.
+  player.waitUntil("the standing again", [&] { return server.countReceived(kCaptureIdentity) > identities; });
+  player.wait(1s);
+  EXPECT_EQ(stored()->exp(), 100) << "the press's experience lost from the standing";
   EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 3000 沙银压榨经验吗？", "压榨次数已达上限"), 0);
 
   // Extractions are paid in gold; cancelling sends nothing.

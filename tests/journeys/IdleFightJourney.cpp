@@ -133,6 +133,21 @@ class IdleFightJourney : public BothBuildsJourney {
     player.wait(1s);
   }
 
+  /// Logs in at that size and fights the stage idly once, until its round is listed.
+  void startOneRound(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitForText("第 1 轮战斗", 90s);
+  }
+
+  /// The list of rounds that holds a round's title.
+  static rt::Ref<ListPanel> listHolding(rt::Ref<rt::Node> title) {
+    while (title && !title.as<ListPanel>()) title = title->parent();
+    return title ? title.cast<ListPanel>() : nullptr;
+  }
+
   static rt::Ref<onhook::OnHookPublicProxy> logic() { return onhook::OnHookPublicProxy::getInstance(); }
   sandbox::Character& character() { return server.player().state<sandbox::Character>(); }
 };
@@ -157,7 +172,7 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "3") : player.type("chooseMaxBtn.number_Acct", "3");
   EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "3");
   EXPECT_EQ(player.textOf("time_Number"), "0:03:00");
-  const double silver = role()->silver();
+  const double silver = role()->silver(), experience = role()->exp();
   player.click("enterView.startBtn");
   player.waitForText("停止挂机");
   EXPECT_EQ(server.countReceived(kIdleStart), 1);
@@ -178,6 +193,10 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
   EXPECT_TRUE(player.seesText("沙银：+1900")) << "600, 900 and 400";
   EXPECT_EQ(role()->silver(), silver + 1900);
+  // The server books the rounds' experience as the client credits it, so that a later reply's total gains nothing
+  // less than it brought.
+  EXPECT_GT(role()->exp(), experience);
+  EXPECT_EQ(role()->exp(), double(character().experience(server.player())));
   player.wait(1s);
   screenshot("idle-done");
   EXPECT_LE(player.find("settlementHoook.awardBg")->globalBounds().bottom(),
@@ -228,10 +247,8 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
   // The list as a whole, the mouse build's scroll bar with it, stands in the middle of the panel.
-  rt::Ref<rt::Node> holder = title->parent();
-  while (holder && !holder.as<ListPanel>()) holder = holder->parent();
-  ASSERT_TRUE(holder) << "no list holds the round";
-  const auto list = holder.cast<ListPanel>();
+  const auto list = listHolding(title);
+  ASSERT_TRUE(list) << "no list holds the round";
   const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), 0});
   EXPECT_NEAR((start.x + end.x) / 2, panel.x + panel.width / 2, 2)
       << "a list " << end.x - start.x << " wide from " << start.x << " in a panel from " << panel.x;
@@ -246,11 +263,7 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
 TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   const rt::Size screens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(screens, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    openStage();
-    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
-    player.click("enterView.startBtn");
-    player.waitForText("第 1 轮战斗", 90s);
+    startOneRound(screen);
     player.wait(1s);
     const auto title = search::byText("第 1 轮战斗");
     ASSERT_TRUE(title);
@@ -298,6 +311,32 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
     EXPECT_LE(around.y + bottom + 1, box.y + (clothBottom + 1) * scale + 1) << "the title runs down across its rim";
     EXPECT_GE(around.x + left, box.x + clothLeft * scale) << "the title starts left of the cloth, on its tail";
     screenshot(fmt::format("idle-round-title-{}x{}", screen.width, screen.height));
+  });
+}
+
+/// The rounds' list stands inside the right-hand panel clear of its rim on every side, at every size; in the mouse
+/// build the panel ends below the list as far as it reaches beyond it across, so that its scroll bar runs the panel's
+/// height and no bare paper lies under the list.
+TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen) {
+  constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
+                                   {1136, 640}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    startOneRound(screen);
+    const auto list = listHolding(search::byText("第 1 轮战斗"));
+    ASSERT_TRUE(list) << "no list holds the round";
+    const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), list->height()});
+    const rt::Rect panel = player.find("rightBg")->globalBounds();
+    const double left = start.x - panel.x, right = panel.right() - end.x;
+    const double top = start.y - panel.y, below = panel.bottom() - end.y;
+    const std::string at =
+        fmt::format("{}x{}: margins {:.0f} {:.0f} {:.0f} {:.0f}", screen.width, screen.height, left, top, right, below);
+    for (const double margin : {left, right, top, below}) {
+      EXPECT_GE(margin, 6) << at;
+    }
+    EXPECT_NEAR(left, right, 2) << at;
+    if (!isTouch()) {
+      EXPECT_LE(below, std::max(left, right) + 2) << "bare paper under the list at " << at;
+    }
   });
 }
 
@@ -493,7 +532,7 @@ TEST_P(IdleFightJourney, OnTheSmallScreenTheStageClearOfTheLastWaveIsShownWhole)
   const auto group = player.find("onHooking0.infoFightOHK").cast<rt::Container>();
   // The list comes after the two templates of its entries.
   const auto list = group->getChildAt(group->numChildren() - 1).cast<ListPanel>();
-  const double viewBottom = list->globalBounds().y + (isTouch() ? 386 : 330);
+  const double viewBottom = list->localToGlobal({0, list->height()}).y;
   const auto lineBottom = [] {
     const auto clear = search::byText("副本通关").cast<rt::TextBox>();
     return clear->globalBounds().y + clear->textHeight();
