@@ -761,7 +761,8 @@ TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheC
       fightNextOfThisApp(ends, screen);
       const auto scene = SceneUtils::gameSceneInstance();
       const auto captain = SceneUtils::currentPlayer();
-      for (int tap = 1; tap <= 40 && !scene->isFightState; ++tap) {
+      bool clear = true;
+      for (int tap = 1; tap <= 40 && clear && !scene->isFightState; ++tap) {
         untilTheCaptainStands(player);
         std::vector<std::pair<std::string, rt::Rect>> edge{{"the arrow", search::drawnBoxOf(scene->go)}};
         for (const char* key : {"SetSp.Set", "current_MapName"}) {
@@ -786,26 +787,28 @@ TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheC
           // One that comes at him is on its way in.
           if (std::abs(drawn.x - before[n].second.x) > 2) continue;
           const bool beyond = drawn.x >= screen.width;
+          clear = clear && (beyond || drawn.right() <= screen.width);
           EXPECT_TRUE(beyond || drawn.right() <= screen.width)
               << name << " waits cut by the screen's edge at " << drawn.x << ".." << drawn.right()
               << ", the captain at " << captain->x() << " after tap " << tap;
           for (const auto& [what, box] : edge) {
             const rt::Rect both = drawn.intersection(box);
-            EXPECT_FALSE(!beyond && both.width >= 3 && both.height >= 3)
-                << name << " waits under " << what << " at " << drawn.x << "," << drawn.y << ", the captain at "
-                << captain->x() << " after tap " << tap;
+            const bool under = !beyond && both.width >= 3 && both.height >= 3;
+            clear = clear && !under;
+            EXPECT_FALSE(under) << name << " waits under " << what << " at " << drawn.x << "," << drawn.y
+                                << ", the captain at " << captain->x() << " after tap " << tap;
           }
         }
-        if (HasFailure()) {
+        if (!clear) {
           player.screenshot(
               fmt::format("next-group-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
-          return;
+          continue;
         }
         // Along the captain's own line, a tenth of the screen at a time.
         player.clickAt(groundAt(captain->x() + screen.width / 10, captain->y()));
         player.wait(100ms);
       }
-      EXPECT_TRUE(scene->isFightState) << "the captain never met the next group";
+      EXPECT_TRUE(scene->isFightState || !clear) << "the captain never met the next group";
     }
   });
 }
