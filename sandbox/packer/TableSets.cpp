@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "runtime/codec/Amf3.h"
@@ -12,6 +14,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kDataTablesUse = 1;
+/// Beside the sheets written for each size: names that each of them sees.
+constexpr const char* kSharedLets = "lets.txt";
 
 void addSheetAndIndex(rt::ValueMap& set, const Sheet& sheet) {
   rt::ValueMap rows, index;
@@ -99,13 +103,24 @@ void replaceCells(std::vector<Sheet>& sheets, std::vector<Sheet> more) {
 }
 
 /// The sheets of `screenFiles` as written for one design size, with {{W}} and {{H}}, and for one build, with {{mouse}}.
+/// The sheets of one folder also see the names that the `lets.txt` beside them binds.
 std::vector<Sheet> sheetsForScreen(Plan& plan, const std::vector<std::string>& screenFiles, const Screen& screen,
                                    bool mouse) {
   Variables variables = screen.variables();
   variables["mouse"] = mouse ? "1" : "0";
+  std::map<std::string, Variables> ofFolder;
+  const auto variablesFor = [&](const std::string& file) -> const Variables& {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    const auto [found, added] = ofFolder.try_emplace(folder, variables);
+    const std::string lets = folder + "/" + kSharedLets;
+    if (added && std::filesystem::exists(lets)) {
+      found->second = Template(readFile(lets), {lets}, Template::Escape::None).bind(variables);
+    }
+    return found->second;
+  };
   std::vector<Sheet> sheets;
   for (const std::string& file : screenFiles) {
-    const Expansion text = Template(readFile(file), {file}, Template::Escape::None).expand(variables);
+    const Expansion text = Template(readFile(file), {file}, Template::Escape::None).expand(variablesFor(file));
     sheetNamed(sheets, stemOf(file)).addCsv(text.text, file);
   }
   for (const Sheet& sheet : sheets) {

@@ -154,6 +154,12 @@ Expansion Template::expand(Variables variables, const Draw& draw) const {
   return out;
 }
 
+Variables Template::bind(Variables variables) const {
+  Expansion dropped;
+  for (const Piece& piece : pieces_) expand(piece, variables, {}, dropped);
+  return variables;
+}
+
 void Template::expand(const Piece& piece, Variables& variables, const Draw& draw, Expansion& out) const {
   const auto expandAll = [&](const std::vector<Piece>& pieces) {
     for (const Piece& inner : pieces) expand(inner, variables, draw, out);

@@ -42,6 +42,8 @@ class Template {
   Template(std::string_view source, const Place& place, Escape escape);
 
   Expansion expand(Variables variables, const Draw& draw = {}) const;
+  /// The variables as the template's lets leave them; what it writes is dropped.
+  Variables bind(Variables variables) const;
 
  private:
   struct Piece {

@@ -1026,6 +1026,10 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   player.waitForRequest(kArenaReplay);
   EXPECT_THAT(server.received(kArenaReplay), Words(0, 77, 1));
   EXPECT_EQ(kArenaBigFight & 0xffffffff, 77);
+  // The replay is the fight of the two whom the line names: the player's own crew is in neither side.
+  player.waitUntil("the replay's sides", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText(role()->roleName())) << "the player's own crew in another pair's fight";
   leaveFight();
   // Each showing allows one replay again.
   player.waitUntil("the log", [&] { return player.seesText("【查看】"); });

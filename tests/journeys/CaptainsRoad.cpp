@@ -832,6 +832,13 @@ void CaptainsRoad::atTheTenthLevel(sandbox::Player& captain) {
     clears[stage] = 1;
   }
   clears.emplace(200203, 0);
+  // Only the stages won have set their clearance's flag, which the chart's marker follows.
+  for (const auto& rollback : captain.sheet("ScriptSystem_StageRollback").rows()) {
+    const auto won = clears.find(rollback.number("Stage_ID"));
+    if (rollback.number("Stage_ID") > 0 && (won == clears.end() || won->second == 0)) {
+      character.flags.erase(rollback.number("FLAG_ID"));
+    }
+  }
   auto& tasks = captain.state<sandbox::Tasks>().tasks;
   for (int task = 1001; task < 1012; ++task) tasks[task] = {sandbox::Tasks::kClaimed, 0, 0};
   tasks[1012] = {sandbox::Tasks::kInProgress, 0, 0};

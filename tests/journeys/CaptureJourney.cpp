@@ -1,5 +1,7 @@
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
+#include "runtime/tween/Tween.h"
 #include "sandbox/server/features/Capture.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
@@ -301,6 +304,10 @@ TEST_P(CaptureJourney, AFreePlayerCapturesFromTheFirstPage) {
 TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRecord) {
   openCapture();
   player.click(captureButtonOf("海鸥薇拉"));
+  // The fight meets her own crew, led by her captain at her level, not another player's.
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_FALSE(player.seesText("黑帆莫莉"));
   fightUntil("抓捕成功");
   // Her row no longer offers a capture: she is the player's own captive, and the player her master.
   player.waitUntil("a row marked as captured", [&] { return !player.findAll("arrestOver").empty(); });
@@ -515,12 +522,29 @@ TEST_P(CaptureJourney, TheFightShowsNoPlacesTitleUnderItsPowerPlates) {
   }
 }
 
-// A skipped fight's result comes in over the bright shore: its line asking for a tap reads from the moment it shows,
-// on the dark panel that fades in under it.
+// A skipped fight's result comes in over the bright shore: its line asking for a tap shows whole at once and reads
+// on dark glass of its own from its first frame, while the panel under it has not yet come in, and once it has.
 TEST_P(CaptureJourney, ASkippedFightsResultReadsAsItComesIn) {
   openCapture("海鸥薇拉", {800, 480});
   player.click(captureButtonOf("海鸥薇拉"));
   player.click(player.waitFor("jumpFight", std::chrono::seconds(30)));
+  const rt::Ref<rt::Node> line = player.waitFor("goon");
+  EXPECT_EQ(line->alpha(), 1);
+  EXPECT_EQ(rt::alphaGoalOf(line), std::nullopt) << "the line fades in";
+  // The panel as its fade starts, where nothing of it shows yet.
+  const std::vector<rt::Ref<rt::Node>> panel = {player.find("blackFillHalf"), player.find("blackFillHalf2"),
+                                                player.find("redFillHalf")};
+  for (const auto& piece : panel) {
+    if (!piece) continue;
+    rt::killTweensOf(piece);
+    piece->setAlpha(0);
+  }
+  for (const layout::Finding& finding : layout::inspect()) {
+    EXPECT_NE(finding.kind, layout::kLowContrast) << finding.path << ": " << finding.detail << ", on the bare shore";
+  }
+  for (const auto& piece : panel) {
+    if (piece) piece->setAlpha(1);
+  }
   for (int look = 0; look < 6; ++look) {
     player.wait(std::chrono::milliseconds(120));
     for (const layout::Finding& finding : layout::inspect()) {
@@ -582,9 +606,14 @@ TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndR
 
   // The fifth press of the day is priced by its band; the sixth has none and takes the first band's price, and
   // the day's limit of five stops it once confirmed.
+  const int identities = server.countReceived(kCaptureIdentity);
   EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 6000 沙银压榨经验吗？", "压榨成功,获得"), 1);
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 11, 7401));
   EXPECT_EQ(stored()->pressCount, 5);
+  // The standing asked for again after the press keeps its gain.
+  player.waitUntil("the standing again", [&] { return server.countReceived(kCaptureIdentity) > identities; });
+  player.wait(1s);
+  EXPECT_EQ(stored()->exp(), 100) << "the press's experience lost from the standing";
   EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 3000 沙银压榨经验吗？", "压榨次数已达上限"), 0);
 
   // Extractions are paid in gold; cancelling sends nothing.

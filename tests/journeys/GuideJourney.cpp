@@ -502,8 +502,8 @@ TEST_P(GuideJourney, LeadsOnFromThePalmIslandsLastStageToTheNextIslandsStages) {
 }
 
 /// The mouse build's chart puts the captain's marker over the card of the stage to sail to next, as each clearance's
-/// flag comes, wherever the chart's list lays that card at this size: before the list is full, once it is, and once
-/// the newest stage has pushed the first ones out of view.
+/// flag comes, on each island, wherever the chart's list lays that card at this size: before the list is full, once
+/// it is, and once the newest stage has pushed the first ones out of view.
 class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt::Size> {
  protected:
   /// Once the list has glided to it, the captain's marker stands over the card of the stage of that title.
@@ -527,60 +527,50 @@ class ChartMarkerJourney : public Journey, public testing::WithParamInterface<rt
 INSTANTIATE_TEST_SUITE_P(Each, ChartMarkerJourney, testing::ValuesIn(RectangleUtil::kDesignSizes),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.width, size.param.height); });
 
-TEST_P(ChartMarkerJourney, TheCaptainsMarkerStandsOverTheNextStagesCard) {
-  // The palm island's stages, and the flag that each one's first clearance sets.
-  constexpr int kFirstPlot = 401;
+TEST_P(ChartMarkerJourney, OnEachIslandTheCaptainsMarkerStandsOverTheNextStagesCard) {
+  // The stages of the palm island and of the skull reef, in the order that the story plays them, and the flag that
+  // each one's first clearance sets.
+  constexpr int kFirstPlot = 401, kPalmIsland = 2001, kSkullReef = 2002;
   constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469}, {200104, 464},
-                                                 {200105, 465}, {200106, 466}, {200107, 467}, {200108, 468}};
-  for (const int cleared : {2, 6, 8}) {
-    SCOPED_TRACE(fmt::format("{} stages cleared", cleared));
-    if (cleared != 2) restart();
+                                                 {200105, 465}, {200106, 466}, {200107, 467}, {200108, 468},
+                                                 {200109, 470}, {200201, 471}, {200202, 472}, {200203, 473}};
+  struct Case {
+    int cleared;
+    std::string_view next;
+    int island;
+  };
+  // Before the palm island's list is full, once it is, once its newest stage has pushed the first ones out of view;
+  // then on the reef, whose own cards the marker leaves the palm island's last one for.
+  constexpr Case kCases[] = {{2, "【第3话】", kPalmIsland},
+                             {6, "【第7话】", kPalmIsland},
+                             {8, "【第9话】", kPalmIsland},
+                             {10, "暗礁迷阵", kSkullReef},
+                             {11, "颅岩洞口", kSkullReef}};
+  bool first = true;
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(fmt::format("{} stages cleared", each.cleared));
+    if (!std::exchange(first, false)) restart();
     server.prepare([&](sandbox::Player& captain) {
       auto& voyage = captain.state<sandbox::Voyage>();
       auto& flags = captain.state<sandbox::Character>().flags;
       flags.insert(kFirstPlot);
-      for (int stage = 0; stage < cleared; ++stage) {
+      for (int stage = 0; stage < each.cleared; ++stage) {
         voyage.clears[kClearances[stage].first] = 1;
         flags.insert(kClearances[stage].second);
       }
-      voyage.clears[kClearances[0].first + cleared] = 0;
+      voyage.clears[kClearances[each.cleared].first] = 0;
     });
     player.logIn(Scenario::MouseNewAccount, GetParam());
     player.hover("startMC");
     player.click("startGame");
     player.waitForTown();
-    // The chart sails to the island of the captain's map and opens its stories.
+    // The chart sails to the island of the newest stage and opens its stories.
     player.click("worldmap");
     player.waitUntil("the stories", [&] { return player.sees("goFight") || player.sees("storyMode.enter"); });
     if (!player.sees("goFight")) player.click("storyMode.enter");
-    expectTheMarkerOverTheStage(fmt::format("【第{}话】", cleared + 1), std::to_string(cleared));
+    expectTheMarkerOverTheStage(each.next, std::to_string(each.cleared));
+    EXPECT_EQ(role()->mapID(), each.island);
   }
-}
-
-// On the next island's chart the marker stands over that chapter's own stage, not where the last island's stood.
-TEST_P(ChartMarkerJourney, OnTheNextIslandTheCaptainsMarkerStandsOverItsOwnStage) {
-  constexpr int kFirstPlot = 401, kSkullReef = 2002;
-  constexpr std::pair<int, int> kClearances[] = {{200101, 460}, {200102, 463}, {200103, 469}, {200104, 464},
-                                                 {200105, 465}, {200106, 466}, {200107, 467}, {200108, 468},
-                                                 {200109, 470}, {200201, 471}};
-  server.prepare([&](sandbox::Player& captain) {
-    auto& voyage = captain.state<sandbox::Voyage>();
-    auto& flags = captain.state<sandbox::Character>().flags;
-    flags.insert(kFirstPlot);
-    for (const auto& [stage, flag] : kClearances) {
-      voyage.clears[stage] = 1;
-      flags.insert(flag);
-    }
-    voyage.clears[200202] = 0;
-  });
-  player.logIn(Scenario::MouseNewAccount, GetParam());
-  player.hover("startMC");
-  player.click("startGame");
-  player.waitForTown();
-  // The chart sails to the island of the newest stage and opens its stories.
-  player.click("worldmap");
-  expectTheMarkerOverTheStage("暗礁迷阵", "reef");
-  EXPECT_EQ(role()->mapID(), kSkullReef);
 }
 
 /// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own

@@ -1,15 +1,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
+#include "engine/display/PushButton.h"
+#include "engine/display/Scale9SimpleStateButton.h"
 #include "engine/display/ScaleBitmap.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "modules/onhook/model/OnHookPublicProxy.h"
 #include "res/loading/StatusBarManager.h"
+#include "runtime/art/ArtButton.h"
+#include "runtime/art/ArtClip.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/InputEvents.h"
@@ -21,6 +29,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "ui/list/ListPanel.h"
+#include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -31,6 +40,65 @@ using testing::_;
 constexpr int kIdleStart = 10146, kIdleEnd = 10147, kIdlePoll = 10148;
 constexpr int kIdleFirstStage = 200101, kIdleSeaCave = 200151, kIdlePalmIsland = 2001;
 constexpr int kIdleGhostDock = 200251, kIdleSkullReef = 2002;
+
+/// Looks at the status line in every frame while it shows, fading too, and remembers each control on the screen that
+/// it lies over then: a button of a window, of the main screen or of a box, or a field to type in. It belongs to the
+/// app that made it.
+class StatusLineWatch : public rt::Object {
+ public:
+  void start() { rt::stage()->on(rt::EnterFrame, {this, &StatusLineWatch::look}); }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &StatusLineWatch::look}); }
+
+  /// Each control it lay over, with where both stood, once.
+  const std::set<std::string>& overlaps() const { return overlaps_; }
+  /// The frames in which it showed.
+  int framesShown() const { return framesShown_; }
+
+ private:
+  static bool isControl(const rt::Ref<rt::Node>& node) {
+    if (node.as<Button>() || node.as<ToggleButton>() || node.as<PushButton>() || node.as<Scale9SimpleStateButton>() ||
+        node.as<rt::ArtButton>()) {
+      return true;
+    }
+    if (const auto image = node.as<StateImage>()) return image->mouseEnabled();
+    // A picture that answers a press of its own, such as a card of the creation's strip.
+    if (node.as<rt::ArtClip>() && (node->hasListener(rt::Click) || node->hasListener(rt::Press))) return true;
+    const auto field = node.as<rt::TextBox>();
+    return field && field->type() == rt::TextType::Input;
+  }
+
+  void look() {
+    const auto shown = search::shownFrom(rt::stage());
+    rt::Ref<rt::Node> line;
+    for (const auto& node : shown) {
+      if (node.as<StatusBarManager>()) line = node.as<StatusBarManager>()->getChildAt(0);
+    }
+    if (!line || !line->visible() || line->alpha() < 0.1) return;
+    ++framesShown_;
+    const rt::Rect plate = line->globalBounds().inflated(-2, -2);
+    for (const auto& node : shown) {
+      if (!isControl(node) || node->isWithin(*line)) continue;
+      const rt::Rect box = node->globalBounds();
+      // What spans half the screen is the ground that a screen takes its presses on, not a control on it.
+      if (!plate.intersects(box) || box.width > rt::stage()->stageWidth() / 2) continue;
+      // Nor is a control beneath a window that covers it there.
+      const rt::Point middle = [&] {
+        const rt::Rect both = plate.intersection(box);
+        return rt::Point{both.x + both.width / 2, both.y + both.height / 2};
+      }();
+      line->setVisible(false);
+      const auto reached = rt::stage()->pointerTargetAt(middle);
+      line->setVisible(true);
+      if (!reached || !reached->isWithin(*node)) continue;
+      overlaps_.insert(fmt::format("{} from {},{} to {},{} under the line from {},{} to {},{}", search::pathOf(node),
+                                   box.x, box.y, box.right(), box.bottom(), plate.x, plate.y, plate.right(),
+                                   plate.bottom()));
+    }
+  }
+
+  std::set<std::string> overlaps_;
+  int framesShown_ = 0;
+};
 
 /// The veteran fights idly: a stage from the stage list, an instance from its entrance, and a fight that ran on
 /// while the player was away.
@@ -65,6 +133,21 @@ class IdleFightJourney : public BothBuildsJourney {
     player.wait(1s);
   }
 
+  /// Logs in at that size and fights the stage idly once, until its round is listed.
+  void startOneRound(rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openStage();
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitForText("第 1 轮战斗", 90s);
+  }
+
+  /// The list of rounds that holds a round's title.
+  static rt::Ref<ListPanel> listHolding(rt::Ref<rt::Node> title) {
+    while (title && !title.as<ListPanel>()) title = title->parent();
+    return title ? title.cast<ListPanel>() : nullptr;
+  }
+
   static rt::Ref<onhook::OnHookPublicProxy> logic() { return onhook::OnHookPublicProxy::getInstance(); }
   sandbox::Character& character() { return server.player().state<sandbox::Character>(); }
 };
@@ -89,7 +172,7 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "3") : player.type("chooseMaxBtn.number_Acct", "3");
   EXPECT_EQ(player.textOf("chooseMaxBtn.number_Acct"), "3");
   EXPECT_EQ(player.textOf("time_Number"), "0:03:00");
-  const double silver = role()->silver();
+  const double silver = role()->silver(), experience = role()->exp();
   player.click("enterView.startBtn");
   player.waitForText("停止挂机");
   EXPECT_EQ(server.countReceived(kIdleStart), 1);
@@ -110,6 +193,10 @@ TEST_P(IdleFightJourney, AStageIsFoughtRoundByRoundAndItsRewardsArriveOnce) {
   EXPECT_EQ(player.textOf("noMaxBtn.number_Acct"), "3/3");
   EXPECT_TRUE(player.seesText("沙银：+1900")) << "600, 900 and 400";
   EXPECT_EQ(role()->silver(), silver + 1900);
+  // The server books the rounds' experience as the client credits it, so that a later reply's total gains nothing
+  // less than it brought.
+  EXPECT_GT(role()->exp(), experience);
+  EXPECT_EQ(role()->exp(), double(character().experience(server.player())));
   player.wait(1s);
   screenshot("idle-done");
   EXPECT_LE(player.find("settlementHoook.awardBg")->globalBounds().bottom(),
@@ -160,10 +247,8 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
   EXPECT_TRUE(panel.contains(row)) << "the round lies outside the panel";
   EXPECT_LT(std::abs((row.x + row.width / 2) - (panel.x + panel.width / 2)), 40) << "the round keeps to one side";
   // The list as a whole, the mouse build's scroll bar with it, stands in the middle of the panel.
-  rt::Ref<rt::Node> holder = title->parent();
-  while (holder && !holder.as<ListPanel>()) holder = holder->parent();
-  ASSERT_TRUE(holder) << "no list holds the round";
-  const auto list = holder.cast<ListPanel>();
+  const auto list = listHolding(title);
+  ASSERT_TRUE(list) << "no list holds the round";
   const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), 0});
   EXPECT_NEAR((start.x + end.x) / 2, panel.x + panel.width / 2, 2)
       << "a list " << end.x - start.x << " wide from " << start.x << " in a panel from " << panel.x;
@@ -178,11 +263,7 @@ TEST_P(IdleFightJourney, OnALargeScreenTheWindowIsDrawnLargerAndItsRoundsStandIn
 TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   const rt::Size screens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(screens, [&](rt::Size screen) {
-    player.logIn(GetParam(), screen);
-    openStage();
-    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
-    player.click("enterView.startBtn");
-    player.waitForText("第 1 轮战斗", 90s);
+    startOneRound(screen);
     player.wait(1s);
     const auto title = search::byText("第 1 轮战斗");
     ASSERT_TRUE(title);
@@ -233,37 +314,77 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   });
 }
 
-/// The status line that "开始通信中" shows on as the fight is asked for lies over neither 开始挂机 nor 返回 at any
-/// size, and on the large screen over none of the window's buttons while the rounds run either: its place is the one
-/// that the start-up gives it, just above its loading bar, and the lines of every other window stand there too.
-TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
+/// The rounds' list stands inside the right-hand panel clear of its rim on every side, at every size; in the mouse
+/// build the panel ends below the list as far as it reaches beyond it across, so that its scroll bar runs the panel's
+/// height and no bare paper lies under the list.
+TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen) {
   constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
                                    {1136, 640}, {1250, 650}, {1920, 1080}};
   onEachScreen(kScreens, [&](rt::Size screen) {
+    startOneRound(screen);
+    const auto list = listHolding(search::byText("第 1 轮战斗"));
+    ASSERT_TRUE(list) << "no list holds the round";
+    const rt::Point start = list->localToGlobal({0, 0}), end = list->localToGlobal({list->width(), list->height()});
+    const rt::Rect panel = player.find("rightBg")->globalBounds();
+    const double left = start.x - panel.x, right = panel.right() - end.x;
+    const double top = start.y - panel.y, below = panel.bottom() - end.y;
+    const std::string at =
+        fmt::format("{}x{}: margins {:.0f} {:.0f} {:.0f} {:.0f}", screen.width, screen.height, left, top, right, below);
+    for (const double margin : {left, right, top, below}) {
+      EXPECT_GE(margin, 6) << at;
+    }
+    EXPECT_NEAR(left, right, 2) << at;
+    if (!isTouch()) {
+      EXPECT_LE(below, std::max(left, right) + 2) << "bare paper under the list at " << at;
+    }
+  });
+}
+
+/// The status line shows as the veteran enters the game, and "开始通信中" as the idle fighting is asked for; after each
+/// it fades for two seconds, over the town's first windows and over the idle window. At no size does it lie over a
+/// control on the screen then, a button of the main bar, of a window or of a box, while it shows or fades.
+TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheButtonsOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    const auto watch = rt::make<StatusLineWatch>();
+    watch->start();
     player.logIn(GetParam(), screen);
+    screenshot(fmt::format("status-line-entered-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
     openStage();
-    const auto window = player.find("enterView.startBtn")->parent()->parent();
-    const auto strip = StatusBarManager::getInstance()->getChildAt(0);
-    const bool large = screen.width == 1920;
-    const auto expectClear = [&](std::string_view state) {
-      const rt::Rect line = strip->globalBounds();
-      for (const auto& node : search::shownFrom(window)) {
-        if (!node.as<Button>() || (!large && node->name() != "startBtn" && node->name() != "returnBtn")) continue;
-        const rt::Rect button = node->globalBounds();
-        EXPECT_FALSE(line.inflated(-2, -2).intersects(button))
-            << state << ": the status line from " << line.x << "," << line.y << " to " << line.right() << ","
-            << line.bottom() << " over " << node->name() << " from " << button.x << "," << button.y;
-      }
-    };
-    expectClear("the choice");
     isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    const int before = watch->framesShown();
     player.click("enterView.startBtn");
-    EXPECT_TRUE(strip->visible()) << "no status line while the fight is asked for";
-    if (large) screenshot("idle-status-line-large");
+    screenshot(fmt::format("status-line-idle-{}x{}", screen.width, screen.height));
     player.waitForText("停止挂机");
-    if (large) expectClear("while the rounds run");
+    player.wait(2500ms);
+    EXPECT_GT(watch->framesShown(), before) << "no status line while the fight is asked for";
     player.waitFor("enterView.returnBtn", 90s);
-    expectClear("once they are done");
+    watch->stop();
+    EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
+  });
+}
+
+/// At the start-up the status line shows "加载创建角色画面..." as a new captain's server is entered, and fades for two
+/// seconds once the creation is up; it shows again as the new captain enters the game, and fades over the town's
+/// first screen. On every screen it lies over no control of either, their name, 随机 and 开始冒险 first.
+TEST_P(IdleFightJourney, TheStatusLineLiesOverNoneOfTheCreationsControlsOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    const auto watch = rt::make<StatusLineWatch>();
+    watch->start();
+    player.launch(screen);
+    player.openServerList();
+    player.pickServer(isTouch() ? Scenario::NewAccount : Scenario::MouseNewAccount);
+    player.waitFor("playerName");
+    screenshot(fmt::format("status-line-creation-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
+    EXPECT_GT(watch->framesShown(), 0) << "the status line fades as the creation comes up";
+    if (!isTouch()) player.hover("startMC");
+    player.click("startGame");
+    player.waitForTown();
+    screenshot(fmt::format("status-line-town-{}x{}", screen.width, screen.height));
+    player.wait(2500ms);
+    watch->stop();
+    EXPECT_THAT(watch->overlaps(), testing::IsEmpty());
   });
 }
 
@@ -411,7 +532,7 @@ TEST_P(IdleFightJourney, OnTheSmallScreenTheStageClearOfTheLastWaveIsShownWhole)
   const auto group = player.find("onHooking0.infoFightOHK").cast<rt::Container>();
   // The list comes after the two templates of its entries.
   const auto list = group->getChildAt(group->numChildren() - 1).cast<ListPanel>();
-  const double viewBottom = list->globalBounds().y + (isTouch() ? 386 : 330);
+  const double viewBottom = list->localToGlobal({0, list->height()}).y;
   const auto lineBottom = [] {
     const auto clear = search::byText("副本通关").cast<rt::TextBox>();
     return clear->globalBounds().y + clear->textHeight();

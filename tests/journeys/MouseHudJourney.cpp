@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,31 @@ TEST_F(MouseHudJourney, ANewCaptainsSmallButtonsAnswerTheirPressOnEveryScreen) {
     player.waitForTown();
     player.wait(1s);
     pressEach(smallButtons(), screen);
+  });
+}
+
+/// The small buttons stand in the grid's 40 px steps on every screen, far enough apart that the guide's arrow, 5 px
+/// off the one it points at, points into the gap before it; the large screen, whose menus are doubled, draws them as
+/// large as that leaves room for.
+TEST_F(MouseHudJourney, TheSmallButtonsStandApartInTheirGridAndLargerOnTheLargeScreen) {
+  const rt::Size sizes[] = {{1250, 650}, {1920, 1080}};
+  onEachScreen(sizes, [&](rt::Size screen) {
+    player.logIn(Scenario::MouseVeteran, screen);
+    player.wait(1s);
+    std::vector<rt::Rect> faces;
+    for (const char* key : {"concealBtnSp.concealBtn", "taskPanelSp.taskPanel", "friendsBtnSp.friendsBtn",
+                            "homePageSp.homePage", "luntanSp.luntan", "gmButtonSp.gmButton"}) {
+      const rt::Rect face = player.waitFor(key)->globalBounds();
+      EXPECT_GE(face.width, screen.width == 1920 ? 33 : 30) << key;
+      faces.push_back(face);
+    }
+    for (const rt::Rect& one : faces) {
+      for (const rt::Rect& other : faces) {
+        if (other.x <= one.x || std::abs(other.y - one.y) > 1) continue;
+        EXPECT_GE(other.x - one.right(), 7)
+            << "two small buttons at " << one.x << " and " << other.x << ", " << one.y << " down";
+      }
+    }
   });
 }
 

@@ -1,5 +1,9 @@
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -1237,9 +1241,67 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
 }
 
-/// A note that comes as the veteran fights the world boss on the large screen runs across the strip with its letters,
-/// or waits under the fight's screens: a plate with no letter on it stands no longer than the strip takes to grow out
-/// before a note or to shrink away after the last, through the fight, its result and the way back to the scene.
+/// Follows the announcement strip's note in every frame: whether it was seen, seen near its end and then gone, and the
+/// longest stretch on the wall clock in which the plate stood between growing out and shrinking away with no letter
+/// of the note on it, the blank end of its cells passing alone.
+class BarePlateWatch : public rt::Object {
+ public:
+  explicit BarePlateWatch(std::string note) : note_(std::move(note)) {}
+  void start() { rt::stage()->on(rt::EnterFrame, {this, &BarePlateWatch::look}); }
+  void stop() { rt::stage()->off(rt::EnterFrame, {this, &BarePlateWatch::look}); }
+
+  bool seen() const { return seen_; }
+  bool nearItsEnd() const { return nearItsEnd_; }
+  bool gone() const { return gone_; }
+  std::chrono::milliseconds longestBare() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(longest_);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  /// Whether a letter of the note shows in the strip's window: the ink of its glyphs.
+  static bool letterShows() {
+    const auto text = PlateBesideItsNote::noticeText();
+    if (!text->parent() || !text->parent()->visible()) return false;
+    const rt::Rect window = text->parent()->globalBounds();
+    for (int line = 0; line < text->numLines(); ++line) {
+      const auto ink = text->getLineInkBounds(line);
+      if (!ink) continue;
+      const double from = text->localToGlobal({ink->x, 0}).x, to = text->localToGlobal({ink->right(), 0}).x;
+      if (to > window.x + 1 && from < window.right()) return true;
+    }
+    return false;
+  }
+
+  void look() {
+    const auto shown = PlateBesideItsNote::now();
+    seen_ = seen_ || (shown && shown->note.find(note_) != std::string::npos);
+    if (shown && seen_) {
+      const auto text = PlateBesideItsNote::noticeText();
+      nearItsEnd_ = nearItsEnd_ || text->globalBounds().x + text->textWidth() < text->parent()->globalBounds().x + 100;
+    }
+    gone_ = gone_ || (nearItsEnd_ && !PlateBesideItsNote::plate());
+    // Growing out and shrinking away, the plate stands with its window hidden, as it should.
+    const bool bare = PlateBesideItsNote::plate() && !PlateBesideItsNote::growing() && !letterShows();
+    if (!bare) {
+      bareSince_.reset();
+      return;
+    }
+    if (!bareSince_) bareSince_ = Clock::now();
+    longest_ = std::max(longest_, Clock::now() - *bareSince_);
+  }
+
+  std::string note_;
+  bool seen_ = false, nearItsEnd_ = false, gone_ = false;
+  std::optional<Clock::time_point> bareSince_;
+  Clock::duration longest_{};
+};
+
+/// A note that comes as the veteran fights the world boss on the large screen waits under the fight's screens, and
+/// runs across the strip once the scene is back; as soon as its last letter has left the strip's window, the strip
+/// shrinks away: between growing out and shrinking, the plate never stands with no letter on it for longer than a
+/// late frame or two, through the fight, its result and the way back to the scene, where the note is seen to its end.
 TEST_P(RealClockJourney, ANoteDuringTheWorldBossFightLeavesNoBarePlate) {
   server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
   player.logIn(GetParam(), {1920, 1080});
@@ -1250,31 +1312,29 @@ TEST_P(RealClockJourney, ANoteDuringTheWorldBossFightLeavesNoBarePlate) {
   player.clickAtUntil(
       [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
       [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  const auto watch = rt::make<BarePlateWatch>("深渊海怪");
+  watch->start();
   rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
                        std::string("<font color='#ffff00'>深渊海怪已被击退！</font>"));
-  using Clock = std::chrono::steady_clock;
-  std::optional<Clock::time_point> bareSince;
-  Clock::duration longest{};
-  const auto look = [&] {
-    const bool bare = PlateBesideItsNote::plate() && !PlateBesideItsNote::now();
-    if (!bare) {
-      bareSince.reset();
-    } else {
-      if (!bareSince) bareSince = Clock::now();
-      longest = std::max(longest, Clock::now() - *bareSince);
-    }
-  };
-  const auto end = Clock::now() + 40s;
   player.waitUntil(
-      "forty seconds of the fight and the scene",
-      [&] {
-        look();
-        if (player.seesText("点击任意位置继续")) player.clickAt({960, 700});
-        return Clock::now() > end;
-      },
-      60s);
-  EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count(), 1000)
-      << "a plate with no letter on it";
+      "the fight's result, or the note's end", [&] { return watch->gone() || player.sees("goon"); }, 120s);
+  if (!watch->gone()) {
+    // The result's "点击任意位置继续" takes a press anywhere once the result has come in.
+    player.wait(1100ms);
+    player.clickAtUntil(
+        [] {
+          return rt::Point{960, 700};
+        },
+        "the way back to the scene", [&] { return !player.seesText("点击任意位置继续"); });
+    player.waitUntil(
+        "the note seen to its end", [&] { return watch->gone(); }, 60s);
+  }
+  watch->stop();
+  EXPECT_TRUE(watch->seen()) << "the note never showed";
+  EXPECT_TRUE(watch->nearItsEnd()) << "the note was never seen near its end";
+  // Without the shrink at the last letter, the blank half of the "！" passes alone for about 300 ms; with it, the
+  // plate is never bare in a frame. Half of that stretch leaves a late frame room.
+  EXPECT_LE(watch->longestBare().count(), 150) << "milliseconds of a plate with no letter on it";
 }
 
 /// On the wall clock the island war runs to the end of its countdown, and then closes for everyone with the

@@ -654,6 +654,10 @@ TEST_P(TimedEventJourney, TheNamesOverThePlayerReadAgainstEachEventsSeaFromTheTi
 TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   openEvents(true, false, false);
   enterWorldBoss();
+  // The ranking's shares add up to what the boss has lost, the player's blows and the other players'.
+  const auto [lostAtFirst, rankedAtFirst] = lostAndRanked();
+  EXPECT_EQ(lostAtFirst, 1'877);
+  EXPECT_NEAR(rankedAtFirst, lostAtFirst, 3);
   const double experience = CompanionData::exItemBaseVOList().front()->experience;
   play().loseNext = true;
   const int polls = server.countReceived(10180);
@@ -685,6 +689,9 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
   player.waitForText("你对世界BOSS造成的伤害9.20%");
   EXPECT_TRUE(player.sees("bossWin.collTime.getOut")) << "still at the boss";
   waitForTheMap();
+  const auto [lost, ranked] = lostAndRanked();
+  EXPECT_EQ(lost, 2'177);
+  EXPECT_NEAR(ranked, lost, 3);
 
   // The blow that takes its last HP wins the fight, and the player goes home: the boss has ended, and everyone hears
   // who killed it and the three best with their shares and rewards.
@@ -698,7 +705,7 @@ TEST_P(TimedEventJourney, ABossFightLostGreysTheSceneAndOneWonGoesHome) {
               testing::AllOf(HasSubstr("强悍！"), HasSubstr(killer), HasSubstr("给予深渊海怪最后一击，获得")));
   EXPECT_THAT(lastHeard("System_Chat", "击杀了"),
               testing::AllOf(HasSubstr("【活动】奇迹！"), HasSubstr("击杀了深渊海怪获得"),
-                             HasSubstr("本次战斗伤害输出前3名：<br></br>第一名："), HasSubstr("伤害12.35%。获得"),
+                             HasSubstr("本次战斗伤害输出前3名：<br></br>第一名："), HasSubstr("伤害81.40%。获得"),
                              HasSubstr("第二名："), HasSubstr("伤害11.20%。获得"), HasSubstr("第三名：")));
   EXPECT_EQ(play().bossHp, 0);
   // The boss is gone: the state says so, and entering is refused.
@@ -732,7 +739,7 @@ TEST_P(TimedEventJourney, ThePlayerWhoDealsTheMostDamageHeadsTheRanking) {
   ASSERT_NE(third, std::string::npos) << told;
   EXPECT_THAT(told.substr(first, second - first), testing::AllOf(HasSubstr(me), HasSubstr("伤害87.43%。获得")));
   EXPECT_THAT(told.substr(first, second - first), HasSubstr("50000"));
-  EXPECT_THAT(told.substr(second, third - second), testing::AllOf(HasSubstr("海风"), HasSubstr("伤害12.35%。获得")));
+  EXPECT_THAT(told.substr(second, third - second), testing::AllOf(HasSubstr("海风"), HasSubstr("伤害11.52%。获得")));
 }
 
 TEST_P(TimedEventJourney, ARefusedBossFightShowsWhy) {

@@ -23,9 +23,14 @@
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -483,17 +488,29 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     if (!std::exchange(first, false)) restart();
     enterQuietTown(screen);
     player.wait(1s);
-    // Nor over a townsman in sight where the player comes in. Not yet on the touch builds' screen 800x480, where the
-    // chat's small view lies over the hostess's and the smith's feet: the rows that lift them clear of it put their
-    // signs under the head's plates; nor on their large screen, where the settings button lies over the jeweller's
-    // hat: the rows that stand him clear of it put his sign under the siege's button once the player has walked up to
-    // him. Nor in the mouse build, whose left column stands over the hostess and the smith on its screen 800x480, the
-    // chat's history over the hostess's edge on its screen 1250x650 and the task tracer over the jeweller's feet on
-    // its large screen.
+    // Nor over a townsman in sight where the player comes in. Not yet: on the touch builds' screen 800x480 the chat's
+    // small view lies over the hostess's and the smith's feet, and on their large screen the settings button over the
+    // jeweller's hat; on the mouse build's screen 800x480 its left column stands over the hostess and the smith, on its
+    // screen 1250x650 the chat's history over the hostess's edge, and on its large screen the task tracer over the
+    // jeweller's feet.
+    struct Open {
+      bool touch;
+      rt::Size screen;
+      int townsman;
+    };
+    constexpr rt::Size kLarge{1920, 1080}, kSmallest{800, 480};
+    constexpr std::array kStillOpen{
+        Open{true, kSmallest, kBarmaid},  Open{true, kSmallest, kSmith},  Open{true, kLarge, kJeweller},
+        Open{false, kSmallest, kBarmaid}, Open{false, kSmallest, kSmith}, Open{false, {1250, 650}, kBarmaid},
+        Open{false, kLarge, kJeweller},
+    };
     for (const auto& [what, box] : sightsOfTheScene()) {
-      const bool open =
-          screen.width == 800 || (screen.width == 1920 && what == fmt::format("the townsman {}", kJeweller));
-      if (!isTouch() || open || !what.starts_with("the townsman")) continue;
+      if (!what.starts_with("the townsman")) continue;
+      const bool open = std::ranges::any_of(kStillOpen, [&](const Open& entry) {
+        return entry.touch == isTouch() && entry.screen == screen &&
+               what == fmt::format("the townsman {}", entry.townsman);
+      });
+      if (open) continue;
       for (const auto& piece : mainScreenPieces()) {
         EXPECT_FALSE(piece->globalBounds().intersects(box))
             << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over " << what << " " << boxText(box)
@@ -790,6 +807,12 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
       enterQuietTown(screen);
     }
     player.wait(1s);
+    // The history holds its full width there, beside the townsmen; the screen 960x640 has it narrower.
+    if (screen.width == 1024) {
+      const auto chat =
+          rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+      EXPECT_EQ(chat->output(0)->width(), 250) << at;
+    }
     const auto sights = sightsOfTheScene();
     // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
     std::vector<std::pair<std::string, rt::Rect>> over;
@@ -1344,17 +1367,20 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
   // at the screen's right edge under its right column and, on those 640 high, the ice seller beside him under the
   // task tracer, whose rows low on the quay stand their signs below the right column and the grid as the player walks
   // along it; and on its screen 800x480 the tracer and the chat's row leave no open ground ahead of him once he has
-  // passed the jeweller.
+  // passed the jeweller, so that the trader and the ice seller never come into sight there.
   const auto stillOpen = [this](rt::Size screen, int npc, const rt::Rect& box) {
     if (isTouch()) return false;
     const bool named = (npc == kTrader && (screen.height == 640 || screen.height == 650)) ||
                        (npc == kIceSeller && screen.height == 640);
-    // Only where he stands under the pieces of the screen's right side, the column and the tracer; elsewhere he is
-    // found as any other.
+    // Only where he stands under a piece of the screen's right half, the column or the tracer; elsewhere he is found
+    // as any other.
     return named && std::ranges::any_of(mainScreenPieces(), [&](const rt::Ref<rt::Node>& piece) {
              const rt::Rect over = piece->globalBounds();
-             return over.right() > screen.width * 3 / 4 && over.intersects(box);
+             return over.x >= screen.width / 2.0 && over.intersects(box);
            });
+  };
+  const auto neverInSight = [this](rt::Size screen, int npc) {
+    return !isTouch() && screen.width == 800 && (npc == kTrader || npc == kIceSeller);
   };
   bool first = true;
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -1388,11 +1414,15 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
       }
       return std::nullopt;
     };
-    for (int stop = 0; stop < 8; ++stop) {
-      const auto press = ahead();
-      if (!press) break;
-      player.clickAt(*press);
-      player.wait(4s);
+    // Each townsman can be pressed at one stop at least, the home point among them, where he stands in sight.
+    std::map<int, int> pressable;
+    for (int stop = 0; stop <= 8; ++stop) {
+      if (stop > 0) {
+        const auto press = ahead();
+        if (!press) break;
+        player.clickAt(*press);
+        player.wait(4s);
+      }
       const std::string at = fmt::format("the player stopped at {},{} at {}x{}", me()->position().x, me()->position().y,
                                          screen.width, screen.height);
       for (const int npc : kTownsmen) {
@@ -1401,10 +1431,17 @@ TEST_P(TownJourney, WalkedRightAlongTheQuayThePlayerCanPressEveryTownsmanInSight
         // In sight: more than a sliver of him on the screen.
         const rt::Rect box = townsman->globalBounds();
         const rt::Rect shown = box.intersection({0, 0, double(screen.width), double(screen.height)});
-        if (shown.width < 10 || shown.height < 10 || stillOpen(screen, npc, box)) continue;
-        EXPECT_TRUE(search::openPointOf(townsman))
+        if (shown.width < 10 || shown.height < 10) continue;
+        const bool open = search::openPointOf(townsman).has_value();
+        pressable[npc] += open;
+        EXPECT_TRUE(open || stillOpen(screen, npc, box))
             << "the townsman " << npc << " " << boxText(box) << " lies under the main screen where " << at;
       }
+    }
+    for (const int npc : kTownsmen) {
+      if (neverInSight(screen, npc)) continue;
+      EXPECT_GT(pressable[npc], 0) << "the townsman " << npc << " could be pressed at no stop of the walk at "
+                                   << screen.width << "x" << screen.height;
     }
     if (isTouch() || screen.width > 800) {
       EXPECT_GT(me()->position().x, 1500)

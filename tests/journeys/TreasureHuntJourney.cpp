@@ -134,6 +134,29 @@ TEST_P(TreasureHuntJourney, TheMapShowsTheTeamsAndAHuntIsStartedClaimedAndBought
   player.waitForText("5/12");
 }
 
+// The large screen draws the map half as large again, its drops' cells and the team's heads with it: each stands to
+// the window as it does on the screen that draws it at its own size, and the strip's cells stay between its arrows.
+TEST_P(TreasureHuntJourney, OnTheLargeScreenTheDropsAndTheHeadsGrowWithTheMap) {
+  std::vector<double> shares;
+  for (const rt::Size screen : {rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
+    if (screen.width != 1250) restart();
+    openMap(screen);
+    player.waitUntil("the drops", [this] { return !player.findAll("recItem.iconItem.icon").empty(); });
+    const double window = player.find("tuanDuiTanBao.bg")->globalBounds().width;
+    const rt::Rect cell = player.findAll("recItem.cellBg").front()->globalBounds();
+    const rt::Rect head = player.findAll("headIcon.boxHead").front()->globalBounds();
+    shares.push_back(cell.width / window);
+    shares.push_back(head.width / window);
+    EXPECT_GT(cell.x, player.find("diaoLuo.backPage")->globalBounds().right()) << screen.width;
+    EXPECT_LT(player.findAll("recItem.cellBg").back()->globalBounds().right(),
+              player.find("diaoLuo.nextPage")->globalBounds().x)
+        << screen.width;
+    screenshot(fmt::format("hunt-map-{}x{}", screen.width, screen.height));
+  }
+  EXPECT_NEAR(shares[2], shares[0], 0.002) << "the drops' cells at the small screen's size";
+  EXPECT_NEAR(shares[3], shares[1], 0.002) << "the heads at the small screen's size";
+}
+
 TEST_P(TreasureHuntJourney, TheTeamWindowMovesPartnersAndSavesEachChange) {
   // Ten partners besides the captain: two pages of eight.
   server.prepare([](sandbox::Player& visitor) {

@@ -29,7 +29,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Facade.h"
 #include "sandbox/server/features/Character.h"
-#include "sandbox/server/features/Tasks.h"
 #include "sandbox/server/features/WorldMap.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -72,7 +71,7 @@ constexpr int kPalmIsland = 2001, kSkullReef = 2002, kMistyBay = 2003, kVolcano 
 constexpr int kFourthBeachStage = 200104;
 /// The story flags that the plots of the island's fifth stage and those after it set.
 constexpr int kFifthBeachStagesFlag = 464, kLastBeachStagesFlag = 468;
-constexpr int kFirstReefStage = 200201, kSecondReefStage = 200202;
+constexpr int kSecondReefStage = 200202;
 constexpr int kLavaPath = 200402, kSeaCave = 200151, kGhostDock = 200251;
 
 /// Keeps what the world map tells the modules that come after it.
@@ -208,7 +207,8 @@ class WorldMapJourney : public BothBuildsJourney {
   void expectNoCaptainThroughTheClear(rt::Size screen);
 
   /// Before the player has walked on, every monster stands whole on the screen left of the arrow that urges the player
-  /// on, its name with it; after, the next ones wait beyond the screen's right edge, where the arrow points.
+  /// on, its name with it, wherever about its group's place it wanders; after, the next ones wait beyond the screen's
+  /// right edge, where the arrow points.
   void expectInSightLeftOfTheArrowOrBeyond(rt::Size screen, bool walkedOn) {
     const auto arrow = SceneUtils::gameSceneInstance()->go;
     ASSERT_TRUE(arrow->visible() && arrow->isOnStage());
@@ -222,7 +222,10 @@ class WorldMapJourney : public BothBuildsJourney {
         if (walkedOn && drawn.x >= screen.width) continue;  // beyond the edge, ahead of the player
         EXPECT_FALSE(walkedOn) << name << " shows at " << drawn.x << " before the player has walked on";
         EXPECT_GE(drawn.x, 0) << name;
-        EXPECT_LE(drawn.right(), urging.x) << name << " stands under the arrow at " << urging.x;
+        // A group that wanders walks its monster to the circle of its scope about the group's place.
+        const double wandersTo = group->moveScope >= 10 ? std::max(0.0, group->moveScope - monster->x()) : 0.0;
+        EXPECT_LE(drawn.right() + wandersTo, urging.x)
+            << name << " wanders under the arrow at " << urging.x << " (stands at " << drawn.right() << ")";
         EXPECT_GE(drawn.y, 0) << name;
         EXPECT_LE(drawn.bottom(), screen.height) << name;
       }
@@ -357,35 +360,6 @@ TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
     CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
     player.screenshot(fmt::format("stage-arrow-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
   });
-}
-
-// From the palm island's stories to the skull reef's, where the second stage is to play: the mouse build's captain
-// marker leaves the palm island's last card and stands over the reef's second.
-TEST_P(WorldMapJourney, TheCaptainsMarkerFollowsTheChartToTheSkullReef) {
-  server.prepare([](sandbox::Player& visitor) {
-    auto& clears = visitor.state<Voyage>().clears;
-    std::erase_if(clears, [](const auto& clear) { return clear.first > kSecondReefStage && clear.first < 200250; });
-    clears[kSecondReefStage] = 0;
-    // The reef's second stage has not sent the captain home yet, nor any after it.
-    std::erase_if(visitor.state<sandbox::Character>().flags, [](int flag) { return flag >= 472 && flag <= 474; });
-  });
-  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-    if (screen.width != 960) restart();
-    player.logIn(GetParam(), screen);
-    player.waitForTown();
-    WorldmapUtils::addGuideToStory(kPalmIsland, 200109);
-    player.waitForText("独眼的悬赏");
-    WorldmapUtils::hide();
-    const auto [cell, fight] = guideToTheStage(kSkullReef, kSecondReefStage);
-    ASSERT_TRUE(cell && fight);
-    EXPECT_EQ(WorldmapUtils::getTGCount(kFirstReefStage), 1);
-    const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock();
-    ASSERT_TRUE(chart);
-    EXPECT_EQ(static_cast<bool>(chart->getChildByName("1")), !isTouch()) << "the captain's marker";
-    CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
-    player.screenshot(fmt::format("reef-marker-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
-  }
 }
 
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
@@ -843,11 +817,11 @@ TEST_P(WorldMapJourney, InEveryWaveOfAnInstanceTheNextGroupStandsClearOfTheArrow
   }
 }
 
-/// Once a wave of an instance has fallen, the portal to the next one shows beside the go arrow, not under it.
-TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsClearOfTheArrow) {
-  constexpr rt::Size kScreens[] = {{800, 480}, {960, 640}, {1136, 640}, {1920, 1080}};
+/// Once a wave of an instance has fallen, the portal to the next one shows between the captain and the go arrow, under
+/// neither.
+TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsBetweenTheCaptainAndTheArrow) {
   bool first = true;
-  for (const rt::Size screen : kScreens) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
     SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
     if (!std::exchange(first, false)) restart();
     server.prepare([](sandbox::Player& visitor) {
@@ -879,10 +853,14 @@ TEST_P(WorldMapJourney, AfterAnInstancesWaveThePortalStandsClearOfTheArrow) {
     portal = search::drawnBoxOf(scene->transferMC);
     arrow = search::drawnBoxOf(scene->go);
     player.screenshot(fmt::format("instance-portal-{}x{}", screen.width, screen.height));
-    EXPECT_FALSE(portal.intersects(arrow))
-        << "the portal at " << portal.x << "," << portal.y << " " << portal.width << "x" << portal.height
-        << " under the arrow at " << arrow.x << "," << arrow.y << " " << arrow.width << "x" << arrow.height;
-    EXPECT_GE(portal.x, 0) << "the portal past the screen's left edge";
+    const rt::Rect captain = search::drawnBoxOf(SceneUtils::currentPlayer()->character()->unitMC);
+    const std::string where =
+        fmt::format("the portal at {},{} {}x{}, the captain at {},{} {}x{}, the arrow at {},{} {}x{}", portal.x,
+                    portal.y, portal.width, portal.height, captain.x, captain.y, captain.width, captain.height, arrow.x,
+                    arrow.y, arrow.width, arrow.height);
+    EXPECT_FALSE(portal.intersects(arrow)) << where;
+    EXPECT_GE(portal.x, captain.right()) << "the portal under the captain: " << where;
+    EXPECT_LE(portal.right(), screen.width) << where;
   }
 }
 
@@ -1330,6 +1308,20 @@ TEST_P(WorldMapJourney, TheGreetingsGuideOpensTheStoriesOfTheTaskUnderWay) {
   EXPECT_EQ(role()->mapID(), kSkullReef);
   EXPECT_THAT(search::textsIn(CaptainsRoad::guidedStage()), testing::Contains(testing::HasSubstr("颅岩洞口")));
   player.wait(2s);  // the list has faded in
+  // The mouse build's marker of the captain stands over the same stage's card, the reef's first two being won; the
+  // touch builds draw no markers.
+  const auto cell = CaptainsRoad::guidedStage();
+  ASSERT_TRUE(cell);
+  rt::Ref<rt::Node> fight;
+  for (const auto& button : player.findAll("goFight")) {
+    if (button->isWithin(*cell)) fight = button;
+  }
+  ASSERT_TRUE(fight);
+  EXPECT_EQ(WorldmapUtils::getTGCount(kSecondReefStage), 1);
+  const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(static_cast<bool>(chart->getChildByName("{1}")), !isTouch()) << "the captain's marker";
+  CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
   player.screenshot(fmt::format("greeting-guide-{}", isTouch() ? "touch" : "mouse"));
 }
 

@@ -110,6 +110,21 @@ TEST_F(PackerTest, EachScreenGetsTheCellsWrittenForItsSize) {
   }
 }
 
+// The sheets written for each size see the names that the lets.txt of their folder binds, at each size.
+TEST_F(PackerTest, TheSheetsOfAScreensFolderShareTheNamesOfItsLets) {
+  content.write("a/screens/lets.txt", "# Half the screen.\n{{let half = W / 2}}{{let wide = W > 1000}}\n");
+  content.write("a/screens/Look.csv", "ID,Mark\n1,{{half}}\n");
+  content.write("a/screens/Place.csv", "# {{let more = half + 1}}\nID,Spot\n1,\"{{wide ? more : 0}},{{H}}\"\n");
+  EXPECT_THAT(pack().warnings, testing::IsEmpty());
+  for (const auto& [screen, mark, spot] :
+       {std::tuple<std::string, int, std::string>{"800x480", 400, "0,480"}, {"1920x1080", 960, "961,1080"}}) {
+    const rt::Value tables = LoadConfigDatHelper::decode(packed("screensize/" + screen + "/xml/tables.dat"));
+    EXPECT_EQ(rt::toInt(tables["Look"]["1"]["Mark"]), mark) << screen;
+    EXPECT_EQ(rt::toText(tables["Place"]["1"]["Spot"]), spot) << screen;
+    EXPECT_TRUE(tables["lets"].isNone()) << "the lets make no sheet";
+  }
+}
+
 // A sheet that speaks of {{mouse}} gives the mouse build its own table file, at the sizes where its cells differ; the
 // package then holds none, since the mouse build would take it, and the other builds take theirs from the asset server.
 TEST_F(PackerTest, ASheetOfEachBuildsOwnGivesTheMouseBuildItsOwnTablesAtTheSizesWhereTheyDiffer) {

@@ -89,6 +89,18 @@ struct LogEntry {
   }
 };
 
+/// The side of one of a fight's two, as the ladder shows him: the player's own line-up, or the rival's.
+Team sideOf(Player& player, int id);
+
+/// A fight of the log replays its own two sides, won by the one that it names; a draw is fought out.
+void keepReplay(Player& player, const LogEntry& fought) {
+  player.state<Replays>().byId[fought.fightId] = [attacker = fought.attacker, defender = fought.defender,
+                                                  result = fought.result](Player& p) {
+    if (result == kWon || result == kLost) return rout(sideOf(p, attacker), sideOf(p, defender), result == kWon);
+    return sideAgainstSide(p, sideOf(p, attacker), sideOf(p, defender));
+  };
+}
+
 /// Who stands where: the player's own id among the rivals', first place first.
 struct Ladder {
   explicit Ladder(Player& player) {
@@ -118,6 +130,8 @@ struct Ladder {
         entry(8002, 3, 1, 8004, 1, 3, 1, 9101),
         entry(8003, 4, 1, 8002, 1, 4, 1, 9102),
     };
+    for (const LogEntry& fought : ownLog) keepReplay(player, fought);
+    for (const LogEntry& fought : firstLog) keepReplay(player, fought);
   }
 
   /// 1 is first.
@@ -209,15 +223,18 @@ Team challengerSide(Player& player, const Rival& r) {
                      {.id = r.id, .name = nameOf(player, r), .look = r.look, .level = r.level, .quality = r.quality});
 }
 
+Team sideOf(Player& player, int id) {
+  const Rival* r = rivalById(id);
+  return r ? challengerSide(player, *r) : playerTeam(player);
+}
+
 /// A challenge is fought against the challenger's own side (another captain's, for someone off the ladder); the
-/// opening of the fight screen for a replay, with no opponent, shows the stored fight and pays nothing.
+/// opening of the fight screen for a replay, with no opponent, pays nothing and waits for the replay asked for after
+/// it.
 void challenge(Player& player, Request& request) {
   request.skipHead();
   const int opponent = request.u32();
-  if (opponent == 0) {
-    longFight(player).pushTo(player);
-    return;
-  }
+  if (opponent == 0) return;
   const Rival* r = rivalById(opponent);
   // Someone off the ladder is met in the stored three rounds, which show every kind of turn.
   FightRecord fight = r ? sideAgainstSide(player, challengerSide(player, *r)) : longFight(player, rivalTeam(player));
@@ -248,6 +265,7 @@ void challenged(Player& player) {
                                                beaten->id, beaten->quality, theirs, theirsAfter,
                                                nameOf(player, *beaten), challenge.won ? kWon : kLost, 9004});
   ladder.ownLog.resize(3);
+  keepReplay(player, ladder.ownLog.front());
 }
 
 /// Each minute of cooldown begun costs the table's price of a minute, as the window asks.

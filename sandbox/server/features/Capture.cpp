@@ -81,6 +81,8 @@ std::vector<Sailor> listOf(Player& player, int type) {
 constexpr int kCaptureList = 1, kOwnCaptives = 3, kRescueList = 5;
 /// The records of a capture and of a rescue that the player made.
 constexpr int kCaptureRecord = 1, kRescueRecord = 3;
+/// The experience that an action other than a fight gains.
+constexpr int kActionGain = 100;
 /// How long a fresh captive stays one.
 constexpr std::int64_t kCaptivity = 24 * kHour;
 
@@ -176,6 +178,21 @@ void sendRecords(Player& player, Request& request) {
   request.reply(reply);
 }
 
+/// The side of the sailor whom a fight of the capture game meets, as his row shows him; another player's crew for
+/// someone on no list.
+Team opponentSide(Player& player, int id) {
+  for (const int list : {1, 2, 3, 4, 5}) {
+    for (const Sailor& sailor : listOf(player, list)) {
+      if (sailor.id == id) {
+        return captainSide(
+            player,
+            {.id = id, .name = sailor.name, .look = sailor.look, .level = sailor.level, .quality = sailor.quality});
+      }
+    }
+  }
+  return rivalTeam(player);
+}
+
 void act(Player& player, Request& request) {
   request.skipHead();
   const int action = request.u32(), target = request.u32();
@@ -194,13 +211,12 @@ void act(Player& player, Request& request) {
     if (action == 8) ++standing.counts[3];
     if (action == 10) ++standing.extractions;
     if (action == 11) ++standing.presses;
-    if (!fight) me.partners.front().experience += 100;
+    if (!fight) me.gainExperience(player, kActionGain);
+    // What a master collects, extracts or presses out of his captives is his standing's experience too.
+    if (action == 9 || action == 10 || action == 11) standing.exp += kActionGain;
   }
-  request.reply(Player::head()
-                    .u32(action, result)
-                    .u64(me.silver, me.gold)
-                    .u32(me.level)
-                    .u64(experienceAt(player, me.level) + me.partners.front().experience, me.giftGold));
+  request.reply(
+      Player::head().u32(action, result).u64(me.silver, me.gold).u32(me.level).u64(me.experience(player), me.giftGold));
   if (!fight || result != 1) return;
   if (action == 1) ++standing.counts[0];
   const bool won = standing.beaten.contains(target);
@@ -222,7 +238,8 @@ void act(Player& player, Request& request) {
     ++standing.counts[2];
     standing.identity = CaptureStanding::kFree;
   }
-  (won ? shortWin(player, rivalTeam(player)) : loss(player, rivalTeam(player))).pushTo(player);
+  Team foes = opponentSide(player, target);
+  (won ? shortWin(player, std::move(foes)) : loss(player, std::move(foes))).pushTo(player);
 }
 
 const Feature kCapture([](Routes& on) {

@@ -78,10 +78,18 @@ struct Ranked {
   int damage;
 };
 
-/// The two other players of the server's rankings.
-std::vector<Ranked> rivals(Player& player) {
-  return {{summary(200001, "海风", 5, 1), 12'345},
-          {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), 1'000}};
+/// The two other players of the server's rankings, with what each has dealt.
+std::vector<Ranked> rivals(Player& player, int first = 12'345, int second = 1'000) {
+  return {{summary(200001, "海风", 5, 1), first},
+          {summary(200003, markedOr(player, "<b>潮</b>", "潮生"), 2, 0), second}};
+}
+
+/// The world boss's other fighters are the server's two other players: between them they have dealt all the boss has
+/// lost but the player's own blows, the first by far the larger share.
+std::vector<Ranked> worldBossRivals(Player& player) {
+  const EventPlay& play = player.state<EventPlay>();
+  const int dealt = std::max(0, kBossHp - play.bossHp - play.bossDamage);
+  return rivals(player, dealt - dealt / 12, dealt / 12);
 }
 
 /// The guild boss's other fighters are the guild's first two members, of the guild's faction: between them they have
@@ -140,7 +148,7 @@ void worldBossState(Player& player, Request& request) {
                     .u32(Player::kSerial, 1)
                     .u64(player.nowMs() + kHourMs)
                     .u32(kWorldBoss, kBossPartner, kBossLevel, kBossHp, player.state<EventPlay>().bossHp, 2001)
-                    .append(ranking(player, rivals(player), player.state<EventPlay>().bossDamage)));
+                    .append(ranking(player, worldBossRivals(player), player.state<EventPlay>().bossDamage)));
 }
 
 Body ownState(const EventPlay& play, bool worldBoss) {
@@ -411,7 +419,7 @@ void endWorldBoss(Player& player) {
   const EventPlay& play = player.state<EventPlay>();
   player.push(30231, Body()
                          .u32(Player::kSerial, kBossHp)
-                         .append(ranking(player, rivals(player), play.bossDamage, kRankRewards))
+                         .append(ranking(player, worldBossRivals(player), play.bossDamage, kRankRewards))
                          .u32(1)
                          .append(ownSummary(player))
                          .append(bossName(player, kWorldBoss))

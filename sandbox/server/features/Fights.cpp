@@ -57,8 +57,11 @@ void writeRout(FightRecord& fight, const Team& winners, const Team& losers) {
 
 void answerReplay(Player& player, Request& request) {
   request.skip(4);
-  FightRecord fight = longFight(player);
-  fight.id = request.u64();
+  const std::int64_t id = request.u64();
+  const auto& kept = player.state<Replays>().byId;
+  const auto found = kept.find(id);
+  FightRecord fight = found != kept.end() ? found->second(player) : longFight(player);
+  fight.id = id;
   fight.pushTo(player);
 }
 
@@ -139,6 +142,15 @@ Team captainSide(Player& player, const Captain& captain) {
 FightRecord shortWin(Player& player, Team foes) {
   FightRecord fight(playerTeam(player), std::move(foes));
   writeRout(fight, fight.attackers, fight.defenders);
+  return fight;
+}
+
+FightRecord rout(Team attackers, Team defenders, bool attackersWin) {
+  for (std::size_t i = 0; i < attackers.fighters.size(); ++i) attackers.fighters[i].id = 1 + int(i);
+  for (std::size_t i = 0; i < defenders.fighters.size(); ++i) defenders.fighters[i].id = kFirstFoe + int(i);
+  FightRecord fight(std::move(attackers), std::move(defenders));
+  attackersWin ? writeRout(fight, fight.attackers, fight.defenders)
+               : writeRout(fight, fight.defenders, fight.attackers);
   return fight;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "sandbox/server/features/FightRecord.h"
@@ -25,6 +28,12 @@ struct Captain {
 /// their rows give them.
 Team captainSide(Player& player, const Captain& captain);
 
+/// The fights that a feature's lists name, by fight id, as their replays show them: a replay asked for by an id that
+/// none keeps shows the stored three rounds.
+struct Replays {
+  std::map<std::int64_t, std::function<FightRecord(Player&)>> byId;
+};
+
 /// The rival whom the player challenged last in the arena: `player.state<ArenaChallenge>()`.
 struct ArenaChallenge {
   int rivalId = 0;
@@ -41,6 +50,9 @@ inline constexpr int kFirstFoe = 101;
 FightRecord shortWin(Player& player, Team foes);
 /// The foes fell the player's team.
 FightRecord loss(Player& player, Team foes);
+/// Two given sides, the winners felling the other in one round; the attackers' fighter ids count from 1, the
+/// defenders' from kFirstFoe.
+FightRecord rout(Team attackers, Team defenders, bool attackersWin);
 /// Three rounds against the rival, with every kind of turn and effect; the player's side wins. It has a line-up of its
 /// own.
 FightRecord longFight(Player& player);

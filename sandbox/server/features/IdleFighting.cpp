@@ -45,10 +45,16 @@ Body rewardsBody(Player& player, const Rewards& rewards) {
   Character& character = player.state<Character>();
   character.silver += rewards.silver;
   character.giftGold += rewards.gift;
+  const int levelBefore = character.level;
+  character.gainExperience(player, rewards.exp);
   Body body;
   int count = 0;
   if (rewards.silver > 0) body.u32(kSilverReward, rewards.silver).u64(character.silver), ++count;
-  if (rewards.exp > 0) body.u32(kExpReward, rewards.exp).u64(0).u32(0), ++count;
+  // With the total it brings, and the level that it reaches where it reaches a new one.
+  if (rewards.exp > 0) {
+    body.u32(kExpReward, rewards.exp).u64(character.experience(player));
+    body.u32(character.level > levelBefore ? character.level : 0), ++count;
+  }
   if (rewards.gift > 0) body.u32(kGiftReward, rewards.gift).u64(character.giftGold), ++count;
   if (rewards.item) {
     const Stack& rum = character.addItem(kRoundItem, 1);

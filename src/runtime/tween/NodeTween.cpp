@@ -35,6 +35,7 @@ class PropertyTrack : public Tween::Track {
       : Track(what.name), node_(std::move(node)), what_(what), to_(to) {}
   void begin() override { from_ = (*node_.*what_.get)(); }
   void apply(double share, bool last) override { (*node_.*what_.set)(last ? to_ : std::lerp(from_, to_, share)); }
+  double goal() const { return to_; }
 
  private:
   Ref<Node> node_;
@@ -130,6 +131,18 @@ Ref<Tween> tween(const Ref<Node>& node, Seconds duration, const TweenGoal& goal,
   if (goal.glow) tracks.push_back(make<FilterTrack<GlowFilter>>("glow", node, *goal.glow, goal.removeFilter));
   if (goal.blur) tracks.push_back(make<FilterTrack<BlurFilter>>("blur", node, *goal.blur, goal.removeFilter));
   return make<Tween>(node, duration, std::move(tracks), std::move(options));
+}
+
+std::optional<double> alphaGoalOf(const Ref<Node>& node) {
+  std::optional<double> goal;
+  for (const auto& tween : instance<TweenClock>().of(node)) {
+    if (!tween->isActive() || tween->isWaiting()) continue;
+    for (const auto& track : tween->tracks()) {
+      if (const auto* alpha = dynamic_cast<const PropertyTrack*>(track.get()); alpha && track->property == "alpha")
+        goal = alpha->goal();
+    }
+  }
+  return goal;
 }
 
 TweenGoal currentValues(const Node& node, const TweenGoal& goal) {

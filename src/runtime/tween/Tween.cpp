@@ -61,6 +61,8 @@ void Tween::finish() {
   options_.onComplete();
 }
 
+bool Tween::isWaiting() const { return active_ && elapsedMs() < startMs_; }
+
 void Tween::catchUp() {
   const double nowMs = elapsedMs();
   if (!active_ || nowMs < startMs_ || durationMs_ <= 0) return;

@@ -57,7 +57,10 @@ class Tween : public Object {
   Tween(Ref<Object> target, Seconds duration, std::vector<Ref<Track>> tracks, TweenOptions options);
 
   bool isActive() const { return active_; }
+  /// Whether it still waits out its delay, and so has not yet begun to move the target.
+  bool isWaiting() const;
   const Ref<Object>& target() const { return target_; }
+  const std::vector<Ref<Track>>& tracks() const { return tracks_; }
   /// Stops where it is, without completing.
   void kill();
   /// Jumps to the end and completes now.
@@ -95,6 +98,9 @@ Ref<Tween> delayedCall(Seconds delay, Callback<> call);
 TweenGoal currentValues(const Node& node, const TweenGoal& goal);
 
 bool isTweening(const Ref<Object>& target);
+/// Where a tween that runs takes the node's alpha, the latest one's if several do; none if no tween fades it now. A
+/// fade that still waits out its delay leaves the node at the alpha it shows until then.
+std::optional<double> alphaGoalOf(const Ref<Node>& node);
 void killTweensOf(const Ref<Object>& target);
 void finishTweensOf(const Ref<Object>& target);
 /// Of everything below the node, at any depth.

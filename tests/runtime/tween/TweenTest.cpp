@@ -65,6 +65,17 @@ TEST_F(TweenTest, FinishingChildrenSparesTheParent) {
   EXPECT_TRUE(isTweening(node));
 }
 
+TEST_F(TweenTest, AFadeTellsWhereItTakesTheAlphaFromItsStartUntilItEnds) {
+  tween(node, 1s, {.x = 9});
+  EXPECT_EQ(alphaGoalOf(node), std::nullopt);
+  tween(node, 1s, {.alpha = 0.3}, {.delay = 1s});
+  EXPECT_EQ(alphaGoalOf(node), std::nullopt) << "still waiting out its delay";
+  advance(1100ms);
+  EXPECT_EQ(alphaGoalOf(node), 0.3);
+  advance(1000ms);
+  EXPECT_EQ(alphaGoalOf(node), std::nullopt);
+}
+
 TEST_F(TweenTest, AFilterGrowsFromNothingAndTheTargetLivesUntilTheEnd) {
   tween(node, 1s, {.blur = BlurFilter{10, 0, 3}, .removeFilter = true}, counted());
   tween(node, 2s, {.x = 1});

@@ -112,6 +112,15 @@ struct Scene {
 
 bool isShown(const rt::Node& node) { return node.visible() && node.alpha() > 0; }
 
+/// Whether anything of the node shows: neither it nor anything that holds it is hidden or wholly faded, as a picture
+/// held where a fade that takes it out ends is.
+bool showsAtAll(const rt::Ref<rt::Node>& node) {
+  for (rt::Ref<rt::Node> step = node; step; step = step->parent()) {
+    if (!isShown(*step)) return false;
+  }
+  return true;
+}
+
 /// Whether the window lays a modal shade over the stage beneath it.
 bool isModal(const Window& window) {
   const auto win = window.win.as<BaseWin>();
@@ -2224,15 +2233,35 @@ bool isBlurred(const rt::Node& node) {
   return false;
 }
 
-/// Whether a tween fades the node or what holds it in its window, as a description that fades in when another
-/// character is picked, or a name that pulses as long as the creation shows: its letters are seen on their way and
-/// read where the fade ends, not partway through it.
-bool isFadingByTween(const rt::Ref<rt::Node>& node) {
-  for (rt::Ref<rt::Node> step = node; step && !step.is<BaseWin>(); step = step->parent()) {
-    if (step->alpha() < 1 && rt::isTweening(step)) return true;
+/// Holds each node of the scene that a tween fades, and what holds it in its window, at the alpha where its fade ends
+/// for as long as it lives, as a description that fades in when another character is picked or a fight's power plates
+/// that fade as its result comes in: their letters are read as they will stand, not partway through the fade. A node
+/// that a tween moves or lights but does not fade is read at the alpha it shows.
+class AtTheirFadesEnd {
+ public:
+  explicit AtTheirFadesEnd(const Scene& scene) {
+    for (const Seen& piece : scene.nodes) {
+      for (rt::Ref<rt::Node> step = piece.node; step && !step.is<BaseWin>(); step = step->parent()) {
+        const std::optional<double> goal = rt::alphaGoalOf(step);
+        if (!goal || std::ranges::any_of(held_, [&](const Held& held) { return held.node == step; })) continue;
+        held_.push_back({step, step->alpha()});
+        step->setAlpha(*goal);
+      }
+    }
   }
-  return false;
-}
+  ~AtTheirFadesEnd() {
+    for (const Held& held : held_) held.node->setAlpha(held.alpha);
+  }
+  AtTheirFadesEnd(const AtTheirFadesEnd&) = delete;
+  AtTheirFadesEnd& operator=(const AtTheirFadesEnd&) = delete;
+
+ private:
+  struct Held {
+    rt::Ref<rt::Node> node;
+    double alpha;
+  };
+  std::vector<Held> held_;
+};
 
 /// Whether the main menu fades the node by the opacity of a slot that holds it, as the touch builds' main bar does
 /// towards the ends of its row where it turns as a wheel: the buttons there are meant to show faint, with their
@@ -2383,10 +2412,9 @@ void findFaintDrawnCaptions(const Scene& scene, const Frame& seen, const std::ve
     const rt::Ref<rt::Node>& keyed = picture->keyed;
     const auto image = piece.node->parent().as<Image>();
     const auto known = knownDrawnLettering().find({keyed->key(), picture->width, picture->height});
-    // Lettering that a tween fades, as a fight's power plates fade as its result comes in, is read where the fade
-    // ends, as texts are.
-    if (known == knownDrawnLettering().end() || isBlurred(*keyed) || isFadedByTheMainMenu(scene, *keyed) ||
-        isFadingByTween(keyed))
+    // A picture that a fade takes out is seen on its way and shows nothing where the fade ends.
+    if (known == knownDrawnLettering().end() || !showsAtAll(piece.node) || isBlurred(*keyed) ||
+        isFadedByTheMainMenu(scene, *keyed))
       continue;
     std::string path;
     if (piece.window >= 0) {
@@ -2701,6 +2729,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
              (isDrawnBefore(*text.node, *piece.node) || poses.passes(*text.node));
     });
   });
+  const AtTheirFadesEnd faded(scene);
   if (measured.empty()) {
     if (!knownDrawnLettering().empty())
       findFaintDrawnCaptions(scene, Frame::drawn(), covers, notes, isUnderPanel, found);
@@ -2716,7 +2745,7 @@ void findFaintTexts(const Scene& scene, const std::vector<Text>& texts, Findings
     return Frame::drawn();
   }();
   for (const Measured& text : measured) {
-    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node) || isFadingByTween(text.node)) continue;
+    if (isBlurred(*text.node) || isFadedByTheMainMenu(scene, *text.node)) continue;
     auto behind = text.lettering ? groundBeside(without, with, text.ink) : std::nullopt;
     if (!behind) behind = backdropIn(without, text.ink, text.hiddenBy);
     const bool digits = text.lettering || (!text.node.as<rt::TextBox>() && digitsShownBy(*text.node));

@@ -563,6 +563,24 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
       {"light letters on dark wood, faint as they stand",
        [](auto&, auto& win) { fadedDescription(win); },
        {"low contrast at BaseWin(probe):?.line"}},
+      {"light letters on dark wood, faint as they stand while a tween slides them",
+       [](auto&, auto& win) {
+         const auto description = fadedDescription(win);
+         rt::tween(description, rt::Seconds(1), {.x = 20});
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
+      {"light letters on dark wood, faint as they stand before a fade that takes them out",
+       [](auto&, auto& win) {
+         rt::tween(fadedDescription(win), rt::Seconds(1), {.alpha = 0}, {.delay = rt::Seconds(4)});
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
+      {"light letters on dark wood, caught partway through a fade that leaves them faint",
+       [](auto&, auto& win) {
+         const auto description = fadedDescription(win);
+         description->setAlpha(1);
+         rt::tween(description, rt::Seconds(1), {.alpha = 0.2});
+       },
+       {"low contrast at BaseWin(probe):?.line"}},
       {"white under a panel that hides it",
        [](auto&, auto& win) {
          addText(win, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
@@ -745,6 +763,18 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
        {}},
       {"a pale caption drawn into a button of dark red face",
        [](auto&, auto& win) { addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B); },
+       {}},
+      // Caught partway through a fade, a caption reads where the fade ends: faint where it leaves the button faint,
+      // nowhere where it takes the button out.
+      {"a pale caption drawn into a button of dark red face, caught partway through a fade that leaves it faint",
+       [](auto&, auto& win) {
+         rt::tween(addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B), rt::Seconds(1), {.alpha = 0.2});
+       },
+       {"low contrast at BaseWin(probe):button"}},
+      {"a pale caption drawn into a button of dark red face, caught partway through a fade that takes it out",
+       [](auto&, auto& win) {
+         rt::tween(addDrawnCaption(win, 0x7A2418, 0xFFF3D0, 0x3A1D0B), rt::Seconds(1), {.alpha = 0});
+       },
        {}},
       // A picture stretched in nine parts is listed by its source's size, and its caption reads where it draws.
       {"a pale caption drawn into a button of pale face stretched in nine parts",

@@ -90,8 +90,6 @@ void FightScreen::showResult() {
     for (const auto& fill : {window->m_blackFillHalf, window->m_blackFillHalf2, window->m_redFillHalf}) {
       fadeFrom(fill, 0, 1, 0.5s);
     }
-    // The line that asks for a tap comes in with the panel under it: over the bright field it would not read.
-    fadeFrom(window->goOn(), 0, 1, 0.5s);
     for (const auto& power : {window->m_leftFighting, window->m_rightFighting}) fadeFrom(power, 1, 0, 1s);
   }
   showSkipButton(false);

@@ -38,8 +38,6 @@ class FightGUIWnd : public BaseWin, public IAutoBound {
   void updateGameResult(const rt::Ref<MsgGameData>& record);
   /// Shows or hides the result panel, and refreshes the power digits.
   void setUIVisible(bool shown);
-  /// The result's line that asks for a tap anywhere; empty until the window is built.
-  const rt::Ref<rt::Node>& goOn() const { return goon_; }
   /// Copies the address of the fight's replay page.
   void onClick_copyWeb();
   /// Unbinds the layout.
