@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "CaptainsRoad.h"
 #include "FoldedMenu.h"
@@ -62,6 +66,121 @@ constexpr rt::Point kOpenSky{60, 200};
 /// The squid and the world boss, who wears its look.
 constexpr std::array kSquidLooks{1203, 1207};
 constexpr rt::Millis kLongestFight{90'000};
+
+/// What a player sees of one fighter's figure: the screen pixels that change when the figure alone is hidden, with
+/// every fighter's name hidden, so that the figures in front of it hide what they hide and the names hide nothing.
+struct SeenFigure {
+  rt::Ref<fight::FighterDisplayer> fighter;
+  /// The figure's drawn pixels on the screen, in stage units.
+  rt::Rect drawn;
+  int left = 0, top = 0, width = 0, height = 0;  // in screen pixels
+  std::vector<bool> seen;
+
+  /// Whether any seen pixel of the figure lies in the region, counting only the figure's upper `share` of its height.
+  bool showsIn(const rt::Rect& region, double share) const {
+    const double ratio = rt::stage()->screen()->width() / rt::stage()->stageWidth();
+    const int rows = int(height * share);
+    // Arms and weapons reach out beside the head, which stands over the feet, its beard a little ahead of them.
+    const double feet = fighter->localToGlobal({0, 0}).x * ratio - left, reach = drawn.width * ratio * 0.35;
+    const int x0 = std::max({0, int(region.x * ratio) - left, int(feet - reach)});
+    const int x1 = std::min({width, int(region.right() * ratio) - left, int(feet + reach)});
+    const int y0 = std::max(0, int(region.y * ratio) - top), y1 = std::min(rows, int(region.bottom() * ratio) - top);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (seen[std::size_t(y * width + x)]) return true;
+      }
+    }
+    return false;
+  }
+};
+
+/// The names that float over the fighters, as shown now.
+std::vector<rt::Ref<TextField>> namesOf(const std::vector<rt::Ref<fight::FighterDisplayer>>& fighters) {
+  std::vector<rt::Ref<TextField>> names;
+  for (const auto& fighter : fighters) {
+    for (const auto& child : fighter->children()) {
+      const auto label = child.as<TextField>();
+      if (label && label->visible() && !label->text().empty()) names.push_back(label);
+    }
+  }
+  return names;
+}
+
+std::vector<SeenFigure> seenFigures(const std::vector<rt::Ref<fight::FighterDisplayer>>& fighters) {
+  const auto names = namesOf(fighters);
+  for (const auto& name : names) name->setVisible(false);
+  const auto pixels = [](const SeenFigure& figure) {
+    rt::stage()->render();
+    const rt::Ref<rt::Bitmap> screen = rt::stage()->screen();
+    std::vector<std::uint32_t> shown;
+    for (int y = figure.top; y < figure.top + figure.height; ++y) {
+      for (int x = figure.left; x < figure.left + figure.width; ++x) shown.push_back(screen->getPixel(x, y));
+    }
+    return shown;
+  };
+  std::vector<SeenFigure> figures;
+  const double ratio = rt::stage()->screen()->width() / rt::stage()->stageWidth();
+  for (const auto& fighter : fighters) {
+    const rt::Rect bounds = fighter->partnerLayer()->globalBounds();
+    SeenFigure figure{.fighter = fighter};
+    figure.left = std::max(0, int(bounds.x * ratio));
+    figure.top = std::max(0, int(bounds.y * ratio));
+    figure.width = std::min(rt::stage()->screen()->width(), int(bounds.right() * ratio)) - figure.left;
+    figure.height = std::min(rt::stage()->screen()->height(), int(bounds.bottom() * ratio)) - figure.top;
+    if (figure.width <= 0 || figure.height <= 0) continue;
+    const std::vector<std::uint32_t> with = pixels(figure);
+    fighter->partnerLayer()->setVisible(false);
+    const std::vector<std::uint32_t> without = pixels(figure);
+    fighter->partnerLayer()->setVisible(true);
+    int left = figure.width, top = figure.height, right = 0, bottom = 0;
+    for (std::size_t n = 0; n < with.size(); ++n) {
+      int most = 0;
+      for (const int shift : {0, 8, 16}) {
+        most = std::max(most, std::abs(int((with[n] >> shift) & 0xFF) - int((without[n] >> shift) & 0xFF)));
+      }
+      // The faint rim that blends a figure into the ground behind it is not yet the figure.
+      figure.seen.push_back(most > 24);
+      if (!figure.seen.back()) continue;
+      const int x = int(n) % figure.width, y = int(n) / figure.width;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+    if (right <= left) continue;
+    // Counted from the figure's own top, where its hat or crown begins.
+    figure.drawn = {(figure.left + left) / ratio, (figure.top + top) / ratio, (right - left) / ratio,
+                    (bottom - top) / ratio};
+    figure.seen.erase(figure.seen.begin(), figure.seen.begin() + std::ptrdiff_t(top) * figure.width);
+    figure.top += top, figure.height = bottom - top;
+    figures.push_back(std::move(figure));
+  }
+  for (const auto& name : names) name->setVisible(true);
+  return figures;
+}
+
+/// The looks whose head reaches furthest down: the squid's, whose eyes lie halfway down its body under a tall crown,
+/// and the gunner's, whose beard hangs nearly to his belt. The world boss wears the squid's.
+constexpr int kLongHeadedLooks[] = {1203, 1207, 1204};
+
+/// Each fighter's name lies over nothing that a player sees of another figure's head: the upper 45 % of its drawn
+/// height, 68 % for the long-headed looks, with a gap of two pixels, or the name touches the outline beside it. `at`
+/// names the fight in a failure.
+void expectNamesClearOfTheHeads(const std::vector<rt::Ref<fight::FighterDisplayer>>& fighters, const std::string& at) {
+  const auto figures = seenFigures(fighters);
+  for (const auto& named : fighters) {
+    for (const auto& label : namesOf({named})) {
+      const rt::Rect name = label->globalBounds();
+      const rt::Rect near{name.x - 2, name.y - 2, name.width + 4, name.height + 4};
+      for (const auto& figure : figures) {
+        if (figure.fighter == named || !near.intersects(figure.drawn)) continue;
+        const bool isLong = std::ranges::count(kLongHeadedLooks, figure.fighter->m_Data.partnerID) > 0;
+        EXPECT_FALSE(figure.showsIn(near, isLong ? 0.68 : 0.45))
+            << at << ": " << label->text() << " at " << name.x << "," << name.y << " " << name.width << "x"
+            << name.height << " over the figure of fighter " << figure.fighter->fighterID() << " drawn at "
+            << figure.drawn.x << "," << figure.drawn.y << " " << figure.drawn.width << "x" << figure.drawn.height;
+      }
+    }
+  }
+}
 
 /// Fights are asked for as a feature does it, by their start notification; from there on the player clicks.
 class FightJourney : public BothBuildsJourney {
@@ -620,6 +739,7 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
   // places wider.
   const auto expectNamesClear = [&](const char* fight, int least = 10) {
     const auto shown = fighters();
+    const bool large = rt::stage()->stageHeight() > 1000;
     std::vector<std::pair<std::string, rt::Rect>> lines;
     int names = 0;
     for (const auto& named : shown) {
@@ -640,12 +760,12 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
         for (const auto& other : shown) {
           if (other == named) continue;
           // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it. A squid's
-          // eyes lie halfway down its body, under a tall crown.
+          // eyes lie halfway down its body, under a tall crown. The large screen looks at the faces themselves.
           const rt::Rect body = other->partnerLayer()->globalBounds();
           const double feet = other->localToGlobal({0, 0}).x;
           const bool squid = std::ranges::count(kSquidLooks, other->m_Data.partnerID) > 0;
           const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * (squid ? 0.62 : 0.45)};
-          EXPECT_FALSE(name.intersects(head))
+          EXPECT_FALSE(!large && name.intersects(head))
               << fight << ": " << label->text() << " at " << name.x << "," << name.y << " over the head of fighter "
               << other->fighterID() << " at " << head.x << "," << head.y;
           // The health bars are drawn over every fighter.
@@ -664,6 +784,9 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
           << " runs off the screen";
     }
     EXPECT_GE(names, least) << fight;
+    // On the large screen, where the figures are drawn half as large again and a name passes nearest beside the
+    // faces of the row behind, the head is what the player sees of it, face and beard, pixel by pixel.
+    if (large) expectNamesClearOfTheHeads(shown, fight);
   };
 
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {

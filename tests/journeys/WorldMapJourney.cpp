@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <utility>
 
 #include "CaptainsRoad.h"
@@ -122,8 +123,8 @@ class WorldMapJourney : public BothBuildsJourney {
     ASSERT_TRUE(there()) << "never reached " << what;
   }
 
-  /// Presses the go arrow, walk after walk, until the captain meets the next group; before each press no monster nor
-  /// its name lies under the arrow or under the buttons at the right edge above it.
+  /// Presses the go arrow, walk after walk, until the captain meets the next group; before each press no monster that
+  /// stands waiting, nor its name, lies under the arrow or under the buttons at the right edge above it.
   void followTheArrowIntoTheNextGroup(const std::string& shots) {
     const auto scene = SceneUtils::gameSceneInstance();
     const auto captain = SceneUtils::currentPlayer();
@@ -136,8 +137,16 @@ class WorldMapJourney : public BothBuildsJourney {
       for (const char* key : {"SetSp.Set", "current_MapName"}) {
         if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
       }
+      const auto x = [](const rt::Ref<Monster>& monster) { return monster->character()->unitMC->globalBounds().x; };
+      std::map<const Monster*, double> resting;
+      for (const auto& group : monsters()) {
+        for (const auto& monster : group->getMonsterInstanceList()) resting[monster.get()] = x(monster);
+      }
+      player.wait(300ms);
       for (const auto& group : monsters()) {
         for (const auto& monster : group->getMonsterInstanceList()) {
+          // One that comes at him is on its way in, over the edge it comes from.
+          if (!resting.contains(monster.get()) || std::abs(x(monster) - resting[monster.get()]) > 2) continue;
           const auto figure = monster->character();
           const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
           for (const auto& [what, box] : edge) {
@@ -740,6 +749,84 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
     fightNextOfThisApp(ends, screen);
     SCOPED_TRACE(fmt::format("stage {}", StageUtils::stageID()));
     followTheArrowIntoTheNextGroup(fmt::format("skull-reef-{}x{}", screen.width, screen.height));
+  });
+}
+
+// Once the first group has fallen, wherever the captain comes to stand as he walks on, tap by tap along the beach,
+// the next group that stands waiting for him shows whole, clear of the arrow, the settings and the map's name, or
+// not at all: never cut by the screen's right edge. On the palm island and on the later islands' longer beach.
+TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheCaptainStands) {
+  struct Run {
+    int mapID;
+    const char* stage;
+  };
+  constexpr Run kRuns[] = {{kPalmIsland, "月下追击"}, {kSkullReef, "暗礁迷阵"}};
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    for (bool again = false; const Run& run : kRuns) {
+      SCOPED_TRACE(run.stage);
+      if (std::exchange(again, true)) restart();
+      const auto ends = rt::make<Overheard>();  // one for each app
+      ends->listen(fight::FightNote::PLAYBACK_END);
+      openChart(screen);
+      sailTo(run.mapID);
+      player.click("storyMode.enter");
+      player.waitUntil("the stage's card", [&] { return static_cast<bool>(playButtonOf(run.stage)); });
+      // The list glides to its last cards first.
+      player.wait(1500ms);
+      player.click(playButtonOf(run.stage));
+      waitForStage();
+      fightNextOfThisApp(ends, screen);
+      const auto scene = SceneUtils::gameSceneInstance();
+      const auto captain = SceneUtils::currentPlayer();
+      bool clear = true;
+      for (int tap = 1; tap <= 40 && clear && !scene->isFightState; ++tap) {
+        untilTheCaptainStands(player);
+        std::vector<std::pair<std::string, rt::Rect>> edge{{"the arrow", search::drawnBoxOf(scene->go)}};
+        for (const char* key : {"SetSp.Set", "current_MapName"}) {
+          if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
+        }
+        const auto drawnBoxes = [] {
+          std::vector<std::pair<std::string, rt::Rect>> drawn;
+          for (const auto& group : monsters()) {
+            for (const auto& monster : group->getMonsterInstanceList()) {
+              const auto figure = monster->character();
+              drawn.emplace_back(figure->playerName->text(),
+                                 figure->unitMC->globalBounds().united(figure->playerName->globalBounds()));
+            }
+          }
+          return drawn;
+        };
+        const auto before = drawnBoxes();
+        player.wait(300ms);
+        const auto now = drawnBoxes();
+        for (std::size_t n = 0; n < now.size() && n < before.size() && !scene->isFightState; ++n) {
+          const auto& [name, drawn] = now[n];
+          // One that comes at him is on its way in.
+          if (std::abs(drawn.x - before[n].second.x) > 2) continue;
+          const bool beyond = drawn.x >= screen.width;
+          clear = clear && (beyond || drawn.right() <= screen.width);
+          EXPECT_TRUE(beyond || drawn.right() <= screen.width)
+              << name << " waits cut by the screen's edge at " << drawn.x << ".." << drawn.right()
+              << ", the captain at " << captain->x() << " after tap " << tap;
+          for (const auto& [what, box] : edge) {
+            const rt::Rect both = drawn.intersection(box);
+            const bool under = !beyond && both.width >= 3 && both.height >= 3;
+            clear = clear && !under;
+            EXPECT_FALSE(under) << name << " waits under " << what << " at " << drawn.x << "," << drawn.y
+                                << ", the captain at " << captain->x() << " after tap " << tap;
+          }
+        }
+        if (!clear) {
+          player.screenshot(
+              fmt::format("next-group-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+          continue;
+        }
+        // Along the captain's own line, a tenth of the screen at a time.
+        player.clickAt(groundAt(captain->x() + screen.width / 10, captain->y()));
+        player.wait(100ms);
+      }
+      EXPECT_TRUE(scene->isFightState || !clear) << "the captain never met the next group";
+    }
   });
 }
 
