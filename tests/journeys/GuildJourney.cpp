@@ -226,6 +226,13 @@ TEST_P(GuildJourney, APlayerWithoutAGuildPagesSearchesAppliesAndCreates) {
   player.click("notguild.creatbtn");
   player.waitFor("notguild.creatGuild.consume");
   EXPECT_EQ(player.textOf("notguild.creatGuild.consume"), "创建公会需要花费100000沙银");
+  // The dialog takes the presses beside it: 申请 of a row beneath sends nothing.
+  const int applications = server.countReceived(10092);
+  const auto beneath = player.find("notguild.guiMemberList.mercenaryList.1.join");
+  ASSERT_FALSE(player.find("notguild.creatGuild.bg")->globalBounds().intersects(beneath->globalBounds()));
+  player.clickAt(search::middleOf(beneath));
+  player.wait(500ms);
+  EXPECT_EQ(server.countReceived(10092), applications) << "a press beside the dialog reached the list";
   player.type("notguild.creatGuild.guildText", "海盗王的船");
   player.click("notguild.creatGuild.confirm");
   player.waitForText("公会名称中包含屏蔽字”海盗王” 请更改");

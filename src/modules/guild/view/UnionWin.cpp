@@ -442,7 +442,16 @@ void UnionWin::initCreatUnionMoneyText(const std::string& text) {
 }
 
 void UnionWin::showCreateDialog() {
+  rt::Graphics& shade = createDialog_->graphics();
+  shade.clear();
   centreOnStage(createDialog_);
+  // Beneath the dialog a clear cover spans the stage and takes every press, so that none reaches the list while the
+  // new guild's name is asked for; the window beneath stays as bright as it was.
+  const rt::Point corner = createDialog_->globalToLocal({0, 0});
+  const rt::Point far = createDialog_->globalToLocal({rt::stage()->stageWidth(), rt::stage()->stageHeight()});
+  shade.beginFill(0, 0);
+  shade.drawRect(corner.x, corner.y, far.x - corner.x, far.y - corner.y);
+  shade.endFill();
   createDialog_->setVisible(true);
 }
 
