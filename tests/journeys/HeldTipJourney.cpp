@@ -58,6 +58,7 @@ const Held kWindows[] = {
     {"partners", "myxinfobg"},
     {"recharge-ranking", "chargeRank_rec"},
     {"rankings", "right", [](Driver& player) { player.waitFor("box"); }},
+    {"island-war"},
 };
 
 const gallery::Window* windowNamed(std::string_view name) {

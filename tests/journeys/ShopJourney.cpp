@@ -143,13 +143,16 @@ TEST_P(ShopJourney, RefusalsKeepTheDialogAndASecondShowClosesTheShop) {
 }
 
 /// A tab that cannot be pressed while its activity does not run is drawn out of use: washed-out grey, far lighter
-/// than the brown tabs beside it, so that its caption reads faint on it.
+/// than the brown tabs beside it, with its caption faint on it.
 TEST_P(ShopJourney, ATabThatCannotBePressedLooksDisabled) {
   openShop({1136, 640});
   const auto tabs = player.findAll("labelTeam.teamLabel");
   ASSERT_EQ(tabs.size(), 8u);
   ASSERT_TRUE(tabs[7].cast<ToggleButton>()->disabled()) << "the sandbox runs no offer of the last tab";
   ASSERT_FALSE(tabs[6].cast<ToggleButton>()->disabled());
+  const auto lightOf = [](std::uint32_t pixel) {
+    return (299 * int(pixel >> 16 & 0xFF) + 587 * int(pixel >> 8 & 0xFF) + 114 * int(pixel & 0xFF)) / 1000;
+  };
   // The median lightness and tint of the face strip below the caption.
   struct Face {
     int light, tint;
@@ -159,7 +162,7 @@ TEST_P(ShopJourney, ATabThatCannotBePressedLooksDisabled) {
     std::vector<int> light, tint;
     for (const std::uint32_t pixel : player.pixelsIn({box.x + 8, box.y + box.height - 9, box.width - 16, 4})) {
       const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
-      light.push_back((299 * r + 587 * g + 114 * b) / 1000);
+      light.push_back(lightOf(pixel));
       tint.push_back(std::max({r, g, b}) - std::min({r, g, b}));
     }
     const auto median = [](std::vector<int>& values) {
@@ -172,7 +175,34 @@ TEST_P(ShopJourney, ATabThatCannotBePressedLooksDisabled) {
   EXPECT_GT(enabled.tint, 40);
   EXPECT_LT(disabled.tint, 20);
   EXPECT_GT(disabled.light - enabled.light, 50) << "the disabled tab reads as one more tab of the row";
+  // Its caption reads faint: the darkest stroke of its letters stays near the stone, where a pressable tab's stands
+  // out, so that the tab does not read as a lighter kind of working tab.
+  const auto darkestOf = [&](const rt::Ref<rt::Node>& tab) {
+    const rt::Rect box = tab->globalBounds();
+    int darkest = 255;
+    for (const std::uint32_t pixel : player.pixelsIn({box.x + 10, box.y + 8, box.width - 20, box.height - 14})) {
+      darkest = std::min(darkest, lightOf(pixel));
+    }
+    return darkest;
+  };
+  EXPECT_LT(disabled.light - darkestOf(tabs[7]), 70) << "its caption reads as strongly as a working tab's";
   screenshot("shop-disabled-tab");
+}
+
+/// Every tab drawn as one to press answers a press: it is picked and the shelf shows its goods, or stands empty where
+/// the running activity sells nothing under it; a tab out of use stays as it was.
+TEST_P(ShopJourney, EveryTabThatLooksPressableAnswersAPress) {
+  openShop({800, 480});
+  const auto tabs = player.findAll("labelTeam.teamLabel");
+  ASSERT_EQ(tabs.size(), 8u);
+  screenshot("shop-tabs-small");
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    const auto tab = tabs[i].cast<ToggleButton>();
+    if (tab->disabled()) continue;
+    player.click(tabs[i]);
+    player.wait(std::chrono::milliseconds(200));
+    EXPECT_TRUE(tab->isSelected()) << "tab " << i + 1 << " looks pressable but answers nothing";
+  }
 }
 
 /// The item tip over the shelf hides the cards beneath it: their prices do not read through its lines.

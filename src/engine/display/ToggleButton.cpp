@@ -16,7 +16,10 @@ void ToggleButton::onMade() {
 
 // States
 
-void ToggleButton::showState(State state) { setTexture(looks_[textureIndexOf(stateList(), state)]); }
+void ToggleButton::showState(State state) {
+  setTexture(looks_[textureIndexOf(stateList(), state)]);
+  fadeCaption(state == kDisabled);
+}
 
 void ToggleButton::setSelected(bool selected) {
   isSelected_ = selected;
@@ -40,6 +43,7 @@ void ToggleButton::setDisabled(bool disabled) {
     showState(kDisabled);
   } else {
     setTexture(looks_[0]);
+    fadeCaption(false);
   }
 }
 
@@ -96,7 +100,16 @@ void ToggleButton::makeCaption() {
   caption_->setMouseEnabled(false);
   caption_->setSelectable(false);
   caption_->setDefaultTextFormat(textFormat());
+  fadeCaption(captionFaded_);
   addChild(caption_);
+}
+
+// On a face of its own for being out of use, a toggle's caption reads faint, so that the toggle does not pass for
+// one more working toggle in a lighter style. Art that shows its up face for the state keeps the caption as it is.
+void ToggleButton::fadeCaption(bool disabledFace) {
+  const int disabledLook = textureIndexOf(stateList(), kDisabled);
+  captionFaded_ = disabledFace && disabledLook != textureIndexOf(stateList(), kUp) && disabledLook < std::ssize(looks_);
+  if (caption_) caption_->setAlpha(captionFaded_ ? kDisabledCaptionAlpha : 1);
 }
 
 rt::TextFormat ToggleButton::textFormat() const {

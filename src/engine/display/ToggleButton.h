@@ -64,6 +64,7 @@ class ToggleButton : public Image {
   void showState(State state);
   void setSelected(bool selected);
   void makeCaption();
+  void fadeCaption(bool disabledFace);
   void fitCaption(std::string_view text);
   void overHandler();
   void onMouseOut();
@@ -72,6 +73,7 @@ class ToggleButton : public Image {
 
   static constexpr double kCaptionMargin = 2;
   static constexpr double kSmallestCaption = 9;
+  static constexpr double kDisabledCaptionAlpha = 0.45;
 
   TextureList looks_;
   rt::Ref<TextField> caption_;
@@ -79,6 +81,7 @@ class ToggleButton : public Image {
   rt::Ref<rt::Sound> sound_;
   bool isSelected_ = false;
   bool disabled_ = false;
+  bool captionFaded_ = false;
 };
 
 }  // namespace kesra
