@@ -2,6 +2,8 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "FoldedMenu.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "engine/display/Button.h"
@@ -200,6 +202,23 @@ TEST_P(ChargeRankJourney, OnALowScreenTheTouchWindowStandsInsideIt) {
     EXPECT_TRUE(frame.contains(player.find(key)->globalBounds())) << key;
   }
   screenshot("charge-rank-low");
+}
+
+// The touch builds' ranking holds four rows: they fill its shelf to the end, with no bare stretch below them where a
+// fifth would fit, on the low screen and on the usual ones.
+TEST_P(ChargeRankJourney, TheTouchRankingsFourRowsFillTheirShelf) {
+  if (!isTouch()) GTEST_SKIP() << "the mouse build's list holds six rows of its own height";
+  offerTiers();
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}}) {
+    const auto list = openListIn(screen, "海鸥薇拉1", "leftbotom_rec");
+    ASSERT_TRUE(list) << screen.width;
+    const rt::Rect shelf = player.find("leftbotom_rec.shelf")->globalBounds(), rows = list->getBounds(rt::stage());
+    EXPECT_TRUE(shelf.contains(rows)) << screen.width;
+    EXPECT_LE(shelf.bottom() - rows.bottom(), 16) << screen.width << ": a bare stretch below the rows";
+    player.checkLayout();
+    screenshot(fmt::format("charge-rank-rows-{}x{}", screen.width, screen.height));
+    restart();
+  }
 }
 
 TEST_P(ChargeRankJourney, TheTiersChestsStandClearOfTheScrollBar) {
