@@ -489,10 +489,8 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     enterQuietTown(screen);
     player.wait(1s);
     // Nor over a townsman in sight where the player comes in. Not yet: on the touch builds' screen 800x480 the chat's
-    // small view lies over the hostess's and the smith's feet, and on their large screen the settings button over the
-    // jeweller's hat; on the mouse build's screen 800x480 its left column stands over the hostess and the smith, on its
-    // screen 1250x650 the chat's history over the hostess's edge, and on its large screen the task tracer over the
-    // jeweller's feet.
+    // small view lies over the hostess's and the smith's feet; on the mouse build's screen 800x480 its left column
+    // stands over the hostess and the smith, and on its large screen the task tracer over the jeweller's feet.
     struct Open {
       bool touch;
       rt::Size screen;
@@ -500,9 +498,8 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     };
     constexpr rt::Size kLarge{1920, 1080}, kSmallest{800, 480};
     constexpr std::array kStillOpen{
-        Open{true, kSmallest, kBarmaid},  Open{true, kSmallest, kSmith},  Open{true, kLarge, kJeweller},
-        Open{false, kSmallest, kBarmaid}, Open{false, kSmallest, kSmith}, Open{false, {1250, 650}, kBarmaid},
-        Open{false, kLarge, kJeweller},
+        Open{true, kSmallest, kBarmaid}, Open{true, kSmallest, kSmith},  Open{false, kSmallest, kBarmaid},
+        Open{false, kSmallest, kSmith},  Open{false, kLarge, kJeweller},
     };
     for (const auto& [what, box] : sightsOfTheScene()) {
       if (!what.starts_with("the townsman")) continue;
@@ -710,6 +707,17 @@ TEST_P(TownJourney, TheEventButtonsTheShipAndTheCaptainStandApart) {
         const rt::Rect box = piece->globalBounds();
         EXPECT_FALSE(box.intersects(captain->second)) << search::pathOf(piece) << " " << boxText(box)
                                                       << " over the captain " << boxText(captain->second) << " " << at;
+      }
+      // Back at the home point on the screens from 1250 wide, the hostess and the smith at the quay's left end stand
+      // clear of the left column and the chat.
+      for (const auto& [what, box] : back&& screen.width >= 1250 ? sights : decltype(sights){}) {
+        if (what != fmt::format("the townsman {}", kBarmaid) && what != fmt::format("the townsman {}", kSmith))
+          continue;
+        for (const auto& piece : mainScreenPieces()) {
+          EXPECT_FALSE(piece->globalBounds().intersects(box))
+              << search::pathOf(piece) << " " << boxText(piece->globalBounds()) << " over " << what << " "
+              << boxText(box) << " " << at;
+        }
       }
       // Where the mouse build's grid stands in the sky above the quay, no button of it lies over a townsman.
       const auto bar = search::shownFrom(player.find("worldmap")->parent());
