@@ -325,6 +325,20 @@ TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRe
   screenshot("capture-first-catch");
 }
 
+/// A rescue fights the captive's master: his crew, led by him, not the crew of the one to be freed.
+TEST_P(CaptureJourney, ARescueMeetsTheCaptivesMastersCrew) {
+  openOnTab("helpLabelBtn", "浪里白条");
+  server.player().state<CaptureStanding>().beaten.insert(7201);
+  player.click(rowButton("浪里白条", "helpyBtn"));
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 3, 7201));
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("独眼杰克")) << "the master's crew";
+  EXPECT_FALSE(player.seesText("浪里白条")) << "the captive's own crew";
+  fightUntil("解救成功");
+}
+
 TEST_P(CaptureJourney, AMasterWithThreeCaptivesSendsNoCaptureForAFourth) {
   server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
   openCapture();

@@ -2,6 +2,7 @@
 #include "sandbox/server/features/Capture.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,8 @@ constexpr int kCaptureList = 1, kOwnCaptives = 3, kRescueList = 5;
 constexpr int kCaptureRecord = 1, kRescueRecord = 3;
 /// The experience that an action other than a fight gains.
 constexpr int kActionGain = 100;
+/// The captain's look of a master whom no list holds.
+constexpr int kMastersLook = 1003;
 /// How long a fresh captive stays one.
 constexpr std::int64_t kCaptivity = 24 * kHour;
 
@@ -178,19 +181,37 @@ void sendRecords(Player& player, Request& request) {
   request.reply(reply);
 }
 
+/// The sailor of that id as the lists show him, if one holds him.
+std::optional<Sailor> sailorOf(Player& player, int id) {
+  for (const int list : {1, 2, 3, 4, 5}) {
+    for (const Sailor& sailor : listOf(player, list)) {
+      if (sailor.id == id) return sailor;
+    }
+  }
+  return std::nullopt;
+}
+
 /// The side of the sailor whom a fight of the capture game meets, as his row shows him; another player's crew for
 /// someone on no list.
 Team opponentSide(Player& player, int id) {
-  for (const int list : {1, 2, 3, 4, 5}) {
-    for (const Sailor& sailor : listOf(player, list)) {
-      if (sailor.id == id) {
-        return captainSide(
-            player,
-            {.id = id, .name = sailor.name, .look = sailor.look, .level = sailor.level, .quality = sailor.quality});
-      }
-    }
-  }
-  return rivalTeam(player);
+  const std::optional<Sailor> sailor = sailorOf(player, id);
+  if (!sailor) return rivalTeam(player);
+  return captainSide(
+      player,
+      {.id = id, .name = sailor->name, .look = sailor->look, .level = sailor->level, .quality = sailor->quality});
+}
+
+/// The side that a rescue meets: the captive's master, as his own row shows him, or as the captive's row names him
+/// where no list holds him, at the captive's level.
+Team mastersSide(Player& player, int captiveId) {
+  const std::optional<Sailor> captive = sailorOf(player, captiveId);
+  if (!captive || captive->masterId == 0) return rivalTeam(player);
+  if (sailorOf(player, captive->masterId)) return opponentSide(player, captive->masterId);
+  return captainSide(player, {.id = captive->masterId,
+                              .name = captive->masterName,
+                              .look = kMastersLook,
+                              .level = captive->level,
+                              .quality = captive->quality});
 }
 
 void act(Player& player, Request& request) {
@@ -238,7 +259,8 @@ void act(Player& player, Request& request) {
     ++standing.counts[2];
     standing.identity = CaptureStanding::kFree;
   }
-  Team foes = opponentSide(player, target);
+  // A rescue fights the captive's master; the other fights, the sailor whom they were started on.
+  Team foes = action == 3 ? mastersSide(player, target) : opponentSide(player, target);
   (won ? shortWin(player, std::move(foes)) : loss(player, std::move(foes))).pushTo(player);
 }
 
