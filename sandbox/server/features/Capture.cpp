@@ -82,7 +82,7 @@ std::vector<Sailor> listOf(Player& player, int type) {
 constexpr int kCaptureList = 1, kOwnCaptives = 3, kRescueList = 5;
 /// The records of a capture and of a rescue that the player made.
 constexpr int kCaptureRecord = 1, kRescueRecord = 3;
-/// The experience that an action other than a fight gains.
+/// The experience that an interaction or a captive's work gains.
 constexpr int kActionGain = 100;
 /// The captain's look of a master whom no list holds.
 constexpr int kMastersLook = 1003;
@@ -232,9 +232,11 @@ void act(Player& player, Request& request) {
     if (action == 8) ++standing.counts[3];
     if (action == 10) ++standing.extractions;
     if (action == 11) ++standing.presses;
-    if (!fight) me.gainExperience(player, kActionGain);
-    // What a master collects, extracts or presses out of his captives is his standing's experience too.
-    if (action == 9 || action == 10 || action == 11) standing.exp += kActionGain;
+    // An interaction gains experience, and so does the work that a master collects, extracts or presses out of his
+    // captives, which is his standing's experience too; a release, a ransom, a call for help or a purchase gains none.
+    const bool work = action == 9 || action == 10 || action == 11;
+    if (work || action == 4) me.gainExperience(player, kActionGain);
+    if (work) standing.exp += kActionGain;
   }
   request.reply(
       Player::head().u32(action, result).u64(me.silver, me.gold).u32(me.level).u64(me.experience(player), me.giftGold));
