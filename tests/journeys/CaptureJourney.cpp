@@ -742,7 +742,9 @@ TEST_P(CaptureJourney, AMastersActionsThatTheServerRefusesSayWhy) {
 
 TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {
   openCapture();
-  const auto permit = [&](int result) { server.push(kCaptureSeizable, sandbox::Body().u32(0, 7102, result)); };
+  const auto permit = [&](int result, int master = 7102) {
+    server.push(kCaptureSeizable, sandbox::Body().u32(0, master, result));
+  };
   permit(1);
   player.waitForText("互动保护中");
   EXPECT_EQ(server.countReceived(kCaptureAction), 0);
@@ -752,13 +754,21 @@ TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 2, 7102));
   fightUntil("抢夺失败");
   player.waitFor("rightContent.theFirstContent");
+  // A master whom no list holds, but a captive's row names, leads his own crew.
+  server.player().state<CaptureStanding>().beaten.insert(7302);
+  permit(0, 7302);
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("红胡子")) << "the master's crew";
+  fightUntil("抢夺成功");
+  player.waitFor("rightContent.theFirstContent");
 
   // Without attempts left it offers to buy one instead.
   stored()->arrestCount = 9;
   permit(0);
   player.waitForText("抓捕次数已用完，请购买次数");
   player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
-  EXPECT_EQ(server.countReceived(kCaptureAction), 1);
+  EXPECT_EQ(server.countReceived(kCaptureAction), 2);
 }
 
 TEST_P(CaptureJourney, RefusedFightStartsSayWhyAndBringTheWindowBack) {

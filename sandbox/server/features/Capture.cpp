@@ -201,17 +201,27 @@ Team opponentSide(Player& player, int id) {
       {.id = id, .name = sailor->name, .look = sailor->look, .level = sailor->level, .quality = sailor->quality});
 }
 
-/// The side that a rescue meets: the captive's master, as his own row shows him, or as the captive's row names him
-/// where no list holds him, at the captive's level.
-Team mastersSide(Player& player, int captiveId) {
+/// The side of a master whom a seize or a rescue meets: his own row's where a list holds him, else his as a captive's
+/// row names him, at that captive's level.
+Team mastersSide(Player& player, int masterId) {
+  if (sailorOf(player, masterId)) return opponentSide(player, masterId);
+  for (const int list : {1, 2, 3, 4, 5}) {
+    for (const Sailor& captive : listOf(player, list)) {
+      if (captive.masterId != masterId) continue;
+      return captainSide(player, {.id = masterId,
+                                  .name = captive.masterName,
+                                  .look = kMastersLook,
+                                  .level = captive.level,
+                                  .quality = captive.quality});
+    }
+  }
+  return rivalTeam(player);
+}
+
+/// The side that a rescue meets: the captive's master.
+Team captorsSide(Player& player, int captiveId) {
   const std::optional<Sailor> captive = sailorOf(player, captiveId);
-  if (!captive || captive->masterId == 0) return rivalTeam(player);
-  if (sailorOf(player, captive->masterId)) return opponentSide(player, captive->masterId);
-  return captainSide(player, {.id = captive->masterId,
-                              .name = captive->masterName,
-                              .look = kMastersLook,
-                              .level = captive->level,
-                              .quality = captive->quality});
+  return captive && captive->masterId != 0 ? mastersSide(player, captive->masterId) : rivalTeam(player);
 }
 
 void act(Player& player, Request& request) {
@@ -261,8 +271,11 @@ void act(Player& player, Request& request) {
     ++standing.counts[2];
     standing.identity = CaptureStanding::kFree;
   }
-  // A rescue fights the captive's master; the other fights, the sailor whom they were started on.
-  Team foes = action == 3 ? mastersSide(player, target) : opponentSide(player, target);
+  // A seize fights the master whom it names, a rescue the captive's master; the other fights, the sailor whom they
+  // were started on.
+  Team foes = action == 2   ? mastersSide(player, target)
+              : action == 3 ? captorsSide(player, target)
+                            : opponentSide(player, target);
   (won ? shortWin(player, std::move(foes)) : loss(player, std::move(foes))).pushTo(player);
 }
 
