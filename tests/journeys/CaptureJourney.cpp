@@ -18,6 +18,7 @@
 #include "runtime/text/TextBox.h"
 #include "runtime/tween/Tween.h"
 #include "sandbox/server/features/Capture.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -67,6 +68,9 @@ class CaptureJourney : public BothBuildsJourney {
   }
 
   /// Opens the window on that tab, once the name shows in it.
+  /// The character's experience as the server holds it: only the work of captives adds to it.
+  std::int64_t experience() { return server.player().state<sandbox::Character>().experience(server.player()); }
+
   void openOnTab(std::string_view tab, std::string_view shown) {
     openCapture();
     player.click(tab);
@@ -325,6 +329,20 @@ TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRe
   screenshot("capture-first-catch");
 }
 
+/// A rescue fights the captive's master: his crew, led by him, not the crew of the one to be freed.
+TEST_P(CaptureJourney, ARescueMeetsTheCaptivesMastersCrew) {
+  openOnTab("helpLabelBtn", "浪里白条");
+  server.player().state<CaptureStanding>().beaten.insert(7201);
+  player.click(rowButton("浪里白条", "helpyBtn"));
+  player.waitForRequest(kCaptureAction);
+  EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 3, 7201));
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("独眼杰克")) << "the master's crew";
+  EXPECT_FALSE(player.seesText("浪里白条")) << "the captive's own crew";
+  fightUntil("解救成功");
+}
+
 TEST_P(CaptureJourney, AMasterWithThreeCaptivesSendsNoCaptureForAFourth) {
   server.prepare([](sandbox::Player& p) { p.state<CaptureStanding>().identity = CaptureStanding::kMaster; });
   openCapture();
@@ -341,11 +359,13 @@ TEST_P(CaptureJourney, AWonCaptureAndTheOffersOfAttemptsAndANewList) {
   openCapture();
   // Without attempts left, a capture offers to buy some.
   stored()->arrestCount = 9;
+  const std::int64_t before = experience();
   player.click(captureButtonOf("海鸥薇拉"));
   player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
   player.click("okBtn");
   player.waitForText("购买成功");
   EXPECT_EQ(stored()->captureCount(), 1);
+  EXPECT_EQ(experience(), before) << "a purchase gains no experience";
 
   // With attempts, the first of the list is won.
   stored()->arrestCount = 0;
@@ -425,8 +445,10 @@ TEST_P(CaptureJourney, ACaptiveSeesItsMasterAndCallsForHelp) {
   player.click("helpmeLabelBtn");
   player.waitForText("海歌");
   expectLabelledRows("theSeventhContent");
+  const std::int64_t before = experience();
   player.click("helpBTN");
   player.waitForText("发出求救成功");
+  EXPECT_EQ(experience(), before) << "a call for help gains no experience";
   player.waitForText("已求救");
   // Four members, three a page; the arrows show in every build, though the resist page hid them.
   turnToSecondPage("海歌", "瞭望手阿岚");
@@ -573,10 +595,12 @@ TEST_P(CaptureJourney, ACaptiveBuysItsFreedomAndTheWindowTurnsFree) {
   player.waitForText("您的货币不足");
   EXPECT_EQ(stored()->identity(), GetIdentityVO::kCaptive);
   server.player().state<CaptureStanding>().results.clear();
+  const std::int64_t before = experience();
   player.click("redeemButton");
   player.waitForText("你确定要花费 100 金币赎身吗？");
   player.click("okBtn");
   player.waitForText("赎身成功");
+  EXPECT_EQ(experience(), before) << "a ransom gains no experience";
   player.waitUntil("the free view", [] { return stored()->identity() == GetIdentityVO::kFree; });
   player.waitForText("海鸥薇拉");
   EXPECT_EQ(stored()->ransomCount(), 1);
@@ -607,7 +631,9 @@ TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndR
   // The fifth press of the day is priced by its band; the sixth has none and takes the first band's price, and
   // the day's limit of five stops it once confirmed.
   const int identities = server.countReceived(kCaptureIdentity);
+  std::int64_t before = experience();
   EXPECT_EQ(confirm("珊瑚", "squeezeBtn", "你确定要花费 6000 沙银压榨经验吗？", "压榨成功,获得"), 1);
+  EXPECT_EQ(experience(), before + 100) << "a press's work is the character's experience";
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 11, 7401));
   EXPECT_EQ(stored()->pressCount, 5);
   // The standing asked for again after the press keeps its gain.
@@ -623,16 +649,20 @@ TEST_P(CaptureJourney, AMasterPressesAndExtractsAtTheirPricesUpToTheirLimitsAndR
   player.click(AlertBox::instance()->okBtn()->parent()->getChildByName("cancelBtn"));
   player.waitUntil("the question gone", [&] { return !player.seesText("抽取经验吗"); });
   EXPECT_EQ(server.countReceived(kCaptureAction), sent);
+  before = experience();
   EXPECT_EQ(confirm("小满", "extractBtn", "你确定要花费 30 金币抽取经验吗？", "抽取成功,获得了"), 1);
+  EXPECT_EQ(experience(), before + 100) << "an extraction's work is the character's experience";
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 10, 7402));
   EXPECT_EQ(stored()->smokedryCount, 3);
   EXPECT_EQ(confirm("小满", "extractBtn", "你确定要花费 30 金币抽取经验吗？", "抽取次数已达上限"), 0);
 
-  // A release is confirmed through the spending question.
+  // A release is confirmed through the spending question, and gains nothing.
+  before = experience();
   player.click(rowButton("珊瑚", "releaseBtn"));
   player.waitForText("你确定要释放 珊瑚 吗？");
   player.click("okBtn");
   player.waitForText("释放成功");
+  EXPECT_EQ(experience(), before);
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 5, 7401));
 }
 
@@ -712,7 +742,9 @@ TEST_P(CaptureJourney, AMastersActionsThatTheServerRefusesSayWhy) {
 
 TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {
   openCapture();
-  const auto permit = [&](int result) { server.push(kCaptureSeizable, sandbox::Body().u32(0, 7102, result)); };
+  const auto permit = [&](int result, int master = 7102) {
+    server.push(kCaptureSeizable, sandbox::Body().u32(0, master, result));
+  };
   permit(1);
   player.waitForText("互动保护中");
   EXPECT_EQ(server.countReceived(kCaptureAction), 0);
@@ -722,13 +754,21 @@ TEST_P(CaptureJourney, ThePushedSeizurePermissionStartsTheFightOrSaysWhy) {
   EXPECT_THAT(server.received(kCaptureAction), Words(0, sandbox::Player::kCharacterId, 2, 7102));
   fightUntil("抢夺失败");
   player.waitFor("rightContent.theFirstContent");
+  // A master whom no list holds, but a captive's row names, leads his own crew.
+  server.player().state<CaptureStanding>().beaten.insert(7302);
+  permit(0, 7302);
+  player.waitUntil("the power plates", [&] { return player.sees("leftFighting") && player.sees("rightFighting"); });
+  player.wait(1s);
+  EXPECT_TRUE(player.seesText("红胡子")) << "the master's crew";
+  fightUntil("抢夺成功");
+  player.waitFor("rightContent.theFirstContent");
 
   // Without attempts left it offers to buy one instead.
   stored()->arrestCount = 9;
   permit(0);
   player.waitForText("抓捕次数已用完，请购买次数");
   player.waitForText("抓捕次数不足，你确定要花 10 金币购买抓捕次数吗？");
-  EXPECT_EQ(server.countReceived(kCaptureAction), 1);
+  EXPECT_EQ(server.countReceived(kCaptureAction), 2);
 }
 
 TEST_P(CaptureJourney, RefusedFightStartsSayWhyAndBringTheWindowBack) {

@@ -314,9 +314,9 @@ TEST_P(IdleFightJourney, EachRoundsTitleStandsOnTheClothOfItsBar) {
   });
 }
 
-/// The rounds' list stands inside the right-hand panel clear of its rim on every side, at every size; in the mouse
-/// build the panel ends below the list as far as it reaches beyond it across, so that its scroll bar runs the panel's
-/// height and no bare paper lies under the list.
+/// The rounds' list stands inside the right-hand panel clear of its rim on every side, at every size, and the two
+/// panels end level; in the mouse build, whose list is shorter than the panel, the list stands in its middle, so that
+/// no bare paper gathers under it.
 TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen) {
   constexpr rt::Size kScreens[] = {{800, 480},  {960, 540},  {960, 640},  {1024, 768},
                                    {1136, 640}, {1250, 650}, {1920, 1080}};
@@ -334,9 +334,11 @@ TEST_P(IdleFightJourney, TheRoundsListStandsInItsPanelClearOfTheRimOnEveryScreen
       EXPECT_GE(margin, 6) << at;
     }
     EXPECT_NEAR(left, right, 2) << at;
+    EXPECT_NEAR(player.find("leftBg")->globalBounds().bottom(), panel.bottom(), 1) << "the panels' feet at " << at;
     if (!isTouch()) {
-      EXPECT_LE(below, std::max(left, right) + 2) << "bare paper under the list at " << at;
+      EXPECT_NEAR(top, below, 2) << "bare paper under the list at " << at;
     }
+    screenshot(fmt::format("idle-rounds-{}x{}", screen.width, screen.height));
   });
 }
 

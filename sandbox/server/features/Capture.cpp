@@ -2,6 +2,7 @@
 #include "sandbox/server/features/Capture.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,8 +82,10 @@ std::vector<Sailor> listOf(Player& player, int type) {
 constexpr int kCaptureList = 1, kOwnCaptives = 3, kRescueList = 5;
 /// The records of a capture and of a rescue that the player made.
 constexpr int kCaptureRecord = 1, kRescueRecord = 3;
-/// The experience that an action other than a fight gains.
+/// The experience that an interaction or a captive's work gains.
 constexpr int kActionGain = 100;
+/// The captain's look of a master whom no list holds.
+constexpr int kMastersLook = 1003;
 /// How long a fresh captive stays one.
 constexpr std::int64_t kCaptivity = 24 * kHour;
 
@@ -178,19 +181,47 @@ void sendRecords(Player& player, Request& request) {
   request.reply(reply);
 }
 
+/// The sailor of that id as the lists show him, if one holds him.
+std::optional<Sailor> sailorOf(Player& player, int id) {
+  for (const int list : {1, 2, 3, 4, 5}) {
+    for (const Sailor& sailor : listOf(player, list)) {
+      if (sailor.id == id) return sailor;
+    }
+  }
+  return std::nullopt;
+}
+
 /// The side of the sailor whom a fight of the capture game meets, as his row shows him; another player's crew for
 /// someone on no list.
 Team opponentSide(Player& player, int id) {
+  const std::optional<Sailor> sailor = sailorOf(player, id);
+  if (!sailor) return rivalTeam(player);
+  return captainSide(
+      player,
+      {.id = id, .name = sailor->name, .look = sailor->look, .level = sailor->level, .quality = sailor->quality});
+}
+
+/// The side of a master whom a seize or a rescue meets: his own row's where a list holds him, else his as a captive's
+/// row names him, at that captive's level.
+Team mastersSide(Player& player, int masterId) {
+  if (sailorOf(player, masterId)) return opponentSide(player, masterId);
   for (const int list : {1, 2, 3, 4, 5}) {
-    for (const Sailor& sailor : listOf(player, list)) {
-      if (sailor.id == id) {
-        return captainSide(
-            player,
-            {.id = id, .name = sailor.name, .look = sailor.look, .level = sailor.level, .quality = sailor.quality});
-      }
+    for (const Sailor& captive : listOf(player, list)) {
+      if (captive.masterId != masterId) continue;
+      return captainSide(player, {.id = masterId,
+                                  .name = captive.masterName,
+                                  .look = kMastersLook,
+                                  .level = captive.level,
+                                  .quality = captive.quality});
     }
   }
   return rivalTeam(player);
+}
+
+/// The side that a rescue meets: the captive's master.
+Team captorsSide(Player& player, int captiveId) {
+  const std::optional<Sailor> captive = sailorOf(player, captiveId);
+  return captive && captive->masterId != 0 ? mastersSide(player, captive->masterId) : rivalTeam(player);
 }
 
 void act(Player& player, Request& request) {
@@ -211,9 +242,11 @@ void act(Player& player, Request& request) {
     if (action == 8) ++standing.counts[3];
     if (action == 10) ++standing.extractions;
     if (action == 11) ++standing.presses;
-    if (!fight) me.gainExperience(player, kActionGain);
-    // What a master collects, extracts or presses out of his captives is his standing's experience too.
-    if (action == 9 || action == 10 || action == 11) standing.exp += kActionGain;
+    // An interaction gains experience, and so does the work that a master collects, extracts or presses out of his
+    // captives, which is his standing's experience too; a release, a ransom, a call for help or a purchase gains none.
+    const bool work = action == 9 || action == 10 || action == 11;
+    if (work || action == 4) me.gainExperience(player, kActionGain);
+    if (work) standing.exp += kActionGain;
   }
   request.reply(
       Player::head().u32(action, result).u64(me.silver, me.gold).u32(me.level).u64(me.experience(player), me.giftGold));
@@ -238,7 +271,11 @@ void act(Player& player, Request& request) {
     ++standing.counts[2];
     standing.identity = CaptureStanding::kFree;
   }
-  Team foes = opponentSide(player, target);
+  // A seize fights the master whom it names, a rescue the captive's master; the other fights, the sailor whom they
+  // were started on.
+  Team foes = action == 2   ? mastersSide(player, target)
+              : action == 3 ? captorsSide(player, target)
+                            : opponentSide(player, target);
   (won ? shortWin(player, std::move(foes)) : loss(player, std::move(foes))).pushTo(player);
 }
 

@@ -129,10 +129,10 @@ constexpr Listed kOrdered[] = {
      "100 on every screen, so a breakthrough of the aura that raises the power plays it over the aura's tabs beneath, "
      "which stand there on the large screen."},
     {"covered", "newmainmenu::NewSecondaryButtonWnd(NewSecondaryButtonWnd) by the power show",
-     "A rise of the fight power plays its ribbon on the stage as its top child, bursting in at y 120 centred 25 left "
-     "of the middle and flying from y 100 centred 60 right of it down to the head at 60,140. Those places are the "
-     "show's, where the daily buttons stand is the layout's own: the ribbon is meant to cross only those of their rows "
-     "right of the head that reach down into its band."},
+     "A rise of the fight power plays its ribbon on the stage as its top child, over every window, bursting in at y "
+     "120 centred 25 left of the middle and flying from y 100 centred 60 right of it down to the head at 60,140, so "
+     "it crosses those of the daily buttons that stand in its band. This row names the window, not those places: it "
+     "passes the show over any of the daily buttons, wherever it covers them."},
     {"covered", "treasure::TreasureWin(TreasureWin) by the power show",
      "A rise of the fight power plays its ribbon on the stage as its top child, over every window, bursting in at y 120 "
      "centred 25 left of the middle and flying off from y 100 to the head, so putting on or raising a treasure plays it "
