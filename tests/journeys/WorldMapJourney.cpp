@@ -353,6 +353,49 @@ TEST_P(WorldMapJourney, TheArrowAtALaterStageHidesNoOtherStagesFight) {
   });
 }
 
+// The chapter's chart under the stage list runs its course under the chapter's cards only: on the skull reef's list of
+// four it stops under the fourth card, and no stop lies on the bare parchment beyond it.
+TEST_P(WorldMapJourney, TheChartsCourseStopsUnderTheChaptersLastCard) {
+  for (const rt::Size screen : {rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    if (screen.width != 960) restart();
+    openStageList(kSkullReef, screen);
+    player.wait(2s);  // the chart has come in
+    const auto holder = PlotHelper::getInstance()->worldSenceGoods.bgComp.lock();
+    ASSERT_TRUE(holder && holder->numChildren());
+    const rt::Rect chart = holder->getChildAt(0)->globalBounds();
+    double lastCard = 0, firstMiddle = chart.right();
+    for (const auto& card : player.findAll("roundFight")) {
+      if (!card->visible() || !card->isOnStage()) continue;
+      const rt::Rect box = card->globalBounds();
+      lastCard = std::max(lastCard, box.right());
+      firstMiddle = std::min(firstMiddle, box.x + box.width / 2);
+    }
+    ASSERT_GT(lastCard, 0);
+    // The course's red, faint over the parchment, and at its stops a dot of it.
+    const auto reddish = [&](double x, double y) {
+      const std::uint32_t pixel = player.pixelAt({x, y});
+      const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF;
+      return r - g > 26;
+    };
+    const auto stopsIn = [&](double from, double to) {
+      int stops = 0;
+      for (double x = from; x < to; x += 2) {
+        for (double y = chart.y + chart.height * 0.86; y < chart.y + chart.height * 0.91; y += 2) {
+          if (reddish(x, y)) {
+            ++stops;
+            break;
+          }
+        }
+      }
+      return stops;
+    };
+    EXPECT_GT(stopsIn(firstMiddle - 8, firstMiddle + 8), 0) << "no course under the first card";
+    EXPECT_EQ(stopsIn(lastCard + 10, chart.right() - 40), 0) << "the course runs on past the last card at " << lastCard;
+    player.screenshot(fmt::format("reef-course-{}-{}x{}", isTouch() ? "touch" : "mouse", screen.width, screen.height));
+  }
+}
+
 TEST_P(WorldMapJourney, AfterARefusalAndADefeatTheSameMonsterIsFoughtAgain) {
   openStageList(kVolcano);
   player.click("goFight.1");
