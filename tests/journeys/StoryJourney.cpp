@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <string_view>
@@ -500,7 +501,7 @@ class FirstPlotOverTheStageList : public StoryJourney,
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstPlotOverTheStageList,
                          testing::Combine(testing::Values(Scenario::NewAccount, Scenario::MouseVeteran),
-                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480},
+                                          testing::Values(rt::Size{1250, 650}, rt::Size{800, 480}, rt::Size{1024, 768},
                                                           rt::Size{1920, 1080})),
                          buildAndScreenName);
 
@@ -593,10 +594,41 @@ TEST_P(FirstPlotOverTheStageList, ItsBarsLieOverTheListAndItsPropsLeaveTheCardsC
     letters.emplace_back(text->text(), rt::Rect::fromEdges(from.x, from.y, to.x, to.y));
   }
   ASSERT_FALSE(letters.empty());
+  // The plot's markers stand where the chart's rows put them: on the picture below the frame's top bar, the captain's
+  // over the middle of the first card, where the first stage's row keeps it once the plot has ended.
+  rt::Ref<rt::Node> firstButton;
+  for (const auto& button : player.findAll("goFight")) {
+    if (!firstButton || button->globalBounds().x < firstButton->globalBounds().x) firstButton = button;
+  }
+  ASSERT_TRUE(firstButton);
+  const auto firstCard = firstButton->parent()->parent().as<rt::Container>();
+  const rt::Rect firstFace = firstCard->getChildByName("roundFight")->globalBounds();
+  bool markersShown = false;
+  const auto expectTheMarkersOverTheFirstCard = [&] {
+    const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock();
+    if (!chart) return;
+    const auto helmsman = chart->getChildByName("7");
+    markersShown = markersShown || (helmsman && helmsman->visible());
+    if (!markersShown) return;  // the chart still shows the markers of the flags before the plot
+    const double barBottom = chart->getChildByName("close")->globalBounds().bottom();
+    for (const char* name : {"{1}", "7"}) {
+      const auto marker = chart->getChildByName(name);
+      if (!marker || !marker->visible()) continue;
+      const rt::Rect box = marker->globalBounds();
+      EXPECT_GE(box.y, barBottom) << "the marker " << name << " at " << box.x << "," << box.y
+                                  << " stands on the frame's top bar, which ends at " << barBottom;
+      if (std::string_view(name) != "{1}") continue;
+      const double offMiddle = box.x + box.width / 2 - (firstFace.x + firstFace.width / 2);
+      EXPECT_LE(std::abs(offMiddle), firstFace.width / 10)
+          << "the captain's marker at " << box.x << "," << box.y << " stands " << offMiddle
+          << " off the middle of the first card, which spans " << firstFace.x << " to " << firstFace.right();
+    }
+  };
   std::set<std::string> propsSeen;
   for (int line = 0; line < 8 && plotWin()->isPlaying(); ++line) {
     player.clickAt(middle());
     player.wait(700ms);
+    if (build == Scenario::MouseVeteran) expectTheMarkersOverTheFirstCard();
     search::Nodes props;
     if (const auto chart = PlotHelper::getInstance()->worldSenceGoods.parent.lock()) {
       for (const auto& child : chart->children()) {
@@ -621,6 +653,7 @@ TEST_P(FirstPlotOverTheStageList, ItsBarsLieOverTheListAndItsPropsLeaveTheCardsC
   EXPECT_TRUE(propsSeen.contains("chart"));
   if (build == Scenario::MouseVeteran) {
     EXPECT_TRUE(propsSeen.contains("7")) << "no helmsman's marker";
+    EXPECT_TRUE(markersShown);
   }
   playPlot();
 }
