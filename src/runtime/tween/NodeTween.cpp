@@ -33,20 +33,14 @@ class PropertyTrack : public Tween::Track {
  public:
   PropertyTrack(Ref<Node> node, const NodeProperty& what, double to)
       : Track(what.name), node_(std::move(node)), what_(what), to_(to) {}
-  void begin() override {
-    from_ = (*node_.*what_.get)();
-    begun_ = true;
-  }
+  void begin() override { from_ = (*node_.*what_.get)(); }
   void apply(double share, bool last) override { (*node_.*what_.set)(last ? to_ : std::lerp(from_, to_, share)); }
   double goal() const { return to_; }
-  /// Until it begins, the value that the node shows now.
-  double start() const { return begun_ ? from_ : (*node_.*what_.get)(); }
 
  private:
   Ref<Node> node_;
   const NodeProperty& what_;
   double from_ = 0, to_;
-  bool begun_ = false;
 };
 
 // For each kind of filter: the form in which it shows nothing, and the mix of two.
@@ -139,22 +133,16 @@ Ref<Tween> tween(const Ref<Node>& node, Seconds duration, const TweenGoal& goal,
   return make<Tween>(node, duration, std::move(tracks), std::move(options));
 }
 
-std::optional<AlphaFade> alphaFadeOf(const Ref<Node>& node) {
-  std::optional<AlphaFade> running, waiting;
+std::optional<double> alphaGoalOf(const Ref<Node>& node) {
+  std::optional<double> goal;
   for (const auto& tween : instance<TweenClock>().of(node)) {
-    if (!tween->isActive()) continue;
+    if (!tween->isActive() || tween->isWaiting()) continue;
     for (const auto& track : tween->tracks()) {
-      if (const auto* alpha = dynamic_cast<const PropertyTrack*>(track.get()); alpha && track->property == "alpha") {
-        (tween->isWaiting() ? waiting : running) = AlphaFade{alpha->start(), alpha->goal(), tween->isWaiting()};
-      }
+      if (const auto* alpha = dynamic_cast<const PropertyTrack*>(track.get()); alpha && track->property == "alpha")
+        goal = alpha->goal();
     }
   }
-  return running ? running : waiting;
-}
-
-std::optional<double> alphaGoalOf(const Ref<Node>& node) {
-  const std::optional<AlphaFade> fade = alphaFadeOf(node);
-  return fade && !fade->waiting ? std::optional(fade->goal) : std::nullopt;
+  return goal;
 }
 
 TweenGoal currentValues(const Node& node, const TweenGoal& goal) {

@@ -98,16 +98,6 @@ Ref<Tween> delayedCall(Seconds delay, Callback<> call);
 TweenGoal currentValues(const Node& node, const TweenGoal& goal);
 
 bool isTweening(const Ref<Object>& target);
-/// A fade of a node's alpha: from where, to where, and whether it still waits out its delay, in which case it starts
-/// from the alpha that the node shows now.
-struct AlphaFade {
-  double from = 0, goal = 0;
-  bool waiting = false;
-};
-
-/// The fade that the latest tween that runs puts on the node's alpha, or that the latest one waiting out its delay will
-/// put; none if no tween fades it.
-std::optional<AlphaFade> alphaFadeOf(const Ref<Node>& node);
 /// Where a tween that runs takes the node's alpha, the latest one's if several do; none if no tween fades it now. A
 /// fade that still waits out its delay leaves the node at the alpha it shows until then.
 std::optional<double> alphaGoalOf(const Ref<Node>& node);

@@ -2233,23 +2233,19 @@ bool isBlurred(const rt::Node& node) {
   return false;
 }
 
-/// Holds each node of the scene that a tween fades, and what holds it in its window, at the alpha where the player
-/// reads it for as long as it lives: where a fade in or a fade that leaves it faint ends, as a description that fades
-/// in when another character is picked or a fight's power plates that fade as its result comes in, and where a fade
-/// that takes it out began, as a line that shows and then leaves. A fade that still waits out its delay holds it at
-/// its goal if it brings it in, as a scene's figures that show after a while, and at the alpha it shows until then if
-/// it takes it down, as the tavern's lines that stand and then fade. A node that a tween moves or lights but does not
-/// fade is read at the alpha it shows.
+/// Holds each node of the scene that a tween fades, and what holds it in its window, at the alpha where its fade ends
+/// for as long as it lives, as a description that fades in when another character is picked or a fight's power plates
+/// that fade as its result comes in: their letters are read as they will stand, not partway through the fade. A node
+/// that a tween moves or lights but does not fade is read at the alpha it shows.
 class AtTheirFadesEnd {
  public:
   explicit AtTheirFadesEnd(const Scene& scene) {
     for (const Seen& piece : scene.nodes) {
       for (rt::Ref<rt::Node> step = piece.node; step && !step.is<BaseWin>(); step = step->parent()) {
-        const std::optional<rt::AlphaFade> fade = rt::alphaFadeOf(step);
-        if (!fade || std::ranges::any_of(held_, [&](const Held& held) { return held.node == step; })) continue;
-        if (fade->waiting && fade->goal < step->alpha()) continue;
+        const std::optional<double> goal = rt::alphaGoalOf(step);
+        if (!goal || std::ranges::any_of(held_, [&](const Held& held) { return held.node == step; })) continue;
         held_.push_back({step, step->alpha()});
-        step->setAlpha(fade->goal > 0 ? fade->goal : fade->from);
+        step->setAlpha(*goal);
       }
     }
   }

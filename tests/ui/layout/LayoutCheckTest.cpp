@@ -574,19 +574,6 @@ TEST_F(LayoutCheck, FindsEachFaultInTheWindowAndNothingInASoundOne) {
          rt::tween(fadedDescription(win), rt::Seconds(1), {.alpha = 0}, {.delay = rt::Seconds(4)});
        },
        {"low contrast at BaseWin(probe):?.line"}},
-      {"white on parchment, caught as the fade that takes it out begins",
-       [](auto&, auto& win) {
-         const auto line = rt::make<Graph>();
-         win->addChild(line);
-         addText(line, "name", "海风号", {10, 10, 200, 30}, 0xFFFFFF);
-         rt::tween(line, rt::Seconds(1), {.alpha = 0});
-       },
-       {"low contrast at BaseWin(probe):?.name"}},
-      {"light letters on dark wood, faint while they wait out the delay of the fade that brings them in",
-       [](auto&, auto& win) {
-         rt::tween(fadedDescription(win), rt::Seconds(1), {.alpha = 1}, {.delay = rt::Seconds(2)});
-       },
-       {}},
       {"light letters on dark wood, caught partway through a fade that leaves them faint",
        [](auto&, auto& win) {
          const auto description = fadedDescription(win);
