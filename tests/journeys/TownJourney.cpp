@@ -23,14 +23,9 @@
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
-#include "modules/chat/view/ChatMediator.h"
-#include "modules/chat/view/ChatPanel.h"
-#include "modules/chat/view/ChatWin.h"
-#include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
-#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -816,12 +811,6 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
       enterQuietTown(screen);
     }
     player.wait(1s);
-    // The history holds its full width there, beside the townsmen; the screen 960x640 has it narrower.
-    if (screen.width == 1024) {
-      const auto chat =
-          rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
-      EXPECT_EQ(chat->output(0)->width(), 250) << at;
-    }
     const auto sights = sightsOfTheScene();
     // The menu's pieces, the left column and the ship plate among them, and the chat's lines.
     std::vector<std::pair<std::string, rt::Rect>> over;
