@@ -181,7 +181,8 @@ TEST_F(PlotTablesTest, TheRunnerFindsItsRowsInTheTables) {
 
   EXPECT_TRUE(plots->getBoxLevel(21).isNone()) << "most levels bring no tip";
   EXPECT_EQ(plots->getPlotMapPath(4), "images/scene/chaptermap/chapter2.jpg");
-  EXPECT_EQ(plots->getPlotMapPath(5), "") << "a map without a picture";
+  EXPECT_EQ(plots->getPlotMapPath(5), "images/scene/chaptermap/chapter3.jpg");
+  EXPECT_EQ(plots->getPlotMapPath(8), "") << "a map without a picture";
   EXPECT_THAT(plots->getMapInitialization(9), testing::IsEmpty());
   EXPECT_EQ(plots->getDialog(999), "") << "a plot may name a line that the table lacks";
 }
