@@ -100,6 +100,18 @@ class RealClockJourney : public BothBuildsJourney {
     player.click("storyMode.enter");
     player.waitFor("goFight");
     screenshot("real-5-stages");
+    pressTheFirstStageOnceTheListStandsStill();
+  }
+
+  /// The stage list glides to the newest stage's page as it opens; a press on a card still moving misses its button,
+  /// as a finger's would, so the player presses once the list has come to rest.
+  void pressTheFirstStageOnceTheListStandsStill() {
+    const auto button = player.waitFor("goFight");
+    std::optional<rt::Rect> last;
+    player.waitUntil("the stage list to stand still", [&] {
+      const rt::Rect now = button->globalBounds();
+      return std::exchange(last, now) == now;
+    });
     player.click("goFight");
   }
 
@@ -1179,7 +1191,7 @@ TEST_P(RealClockJourney, TheChainTrackerLeavesTheChartToItsStageListAndComesBack
   player.waitFor("goFight");
   player.waitUntilDrawn(wholeScreen(), kDrawnAtMostBlack);
   EXPECT_FALSE(player.sees("RightBtnicon")) << "over the chart and its stage list";
-  player.click("goFight");
+  pressTheFirstStageOnceTheListStandsStill();
   player.waitUntil("the tracker in the stage", [&] { return player.sees("RightBtnicon"); });
 }
 
