@@ -1039,6 +1039,75 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   leaveFight();
 }
 
+/// Each line of the player's own log replays its own fight: a challenge as it was fought, one of two challenges the one
+/// that the line names, and a draw with both sides standing and no winner.
+TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
+  openArena();
+  const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+  const auto record = [&] {
+    player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
+    return proxy->m_GameData.m_MsgGameData;
+  };
+  struct Fought {
+    int defender, result;
+    std::size_t rounds;
+    std::map<int, int> finalHp;
+  };
+  const auto seen = [](const rt::Ref<fight::MsgGameData>& fight) {
+    return Fought{fight->m_DefenderStartData->m_CharID, fight->m_GameResult, fight->m_RoundList.size(),
+                  fight->m_FighterFinalHPList};
+  };
+  /// The replay of the log line that names `name`, as the player asks for it.
+  const auto replay = [&](std::string_view name) {
+    player.waitUntil("the log", [&] { return player.seesText("【查看】"); });
+    const int asked = server.countReceived(kArenaReplay);
+    clickRun("wlTxt", "【查看】", name);
+    player.waitUntil("the replay", [&] { return server.countReceived(kArenaReplay) == asked + 1; });
+    const Fought fight = seen(record());
+    leaveFight();
+    return fight;
+  };
+  const auto expectTheSame = [](const Fought& replayed, const Fought& fought, std::string_view what) {
+    EXPECT_EQ(replayed.defender, fought.defender) << what;
+    EXPECT_EQ(replayed.result, fought.result) << what;
+    EXPECT_EQ(replayed.rounds, fought.rounds) << what << ": the fight rebuilt";
+    EXPECT_EQ(replayed.finalHp, fought.finalHp) << what;
+  };
+
+  // The mouse build shows the three latest: the oldest is a draw with 黑帆.
+  if (!isTouch()) {
+    const Fought drawn = replay("最终打平了");
+    EXPECT_EQ(drawn.defender, 7012);
+    EXPECT_EQ(drawn.result, 3) << "a draw names no winner";
+    EXPECT_TRUE(std::ranges::all_of(drawn.finalHp, [](const auto& hp) { return hp.second > 0; }))
+        << "a draw leaves both sides standing";
+  }
+
+  // Two challenges, the cooldown cleared between them.
+  player.click(threatOf("独眼杰克"));
+  player.waitForRequest(kArenaChallenge);
+  const Fought jack = seen(record());
+  ASSERT_EQ(jack.defender, 7014);
+  ASSERT_GT(jack.rounds, 1u) << "a challenge fought out";
+  leaveFight();
+  player.waitForText("排名升至第14位");
+  player.click(threatOf("灰鲸"));
+  player.waitForText("挑战冷却中");
+  clearTheCooldownAnsweringAtOnce();
+  player.waitForText("今日可挑战次数");
+  const int challenges = server.countReceived(kArenaChallenge);
+  player.click(threatOf("灰鲸"));
+  player.waitUntil("the second challenge", [&] { return server.countReceived(kArenaChallenge) > challenges; });
+  const Fought whale = seen(record());
+  ASSERT_EQ(whale.defender, 8010);
+  leaveFight();
+  player.waitForText("排名升至第10位");
+
+  // The touch builds show the latest line alone.
+  expectTheSame(replay("灰鲸"), whale, "the latest challenge");
+  if (!isTouch()) expectTheSame(replay("独眼杰克"), jack, "the challenge before it");
+}
+
 TEST_P(ArenaJourney, AFoughtFightAsksForItsLogAgain) {
   openArena();
   const auto fought = [](int attacker, int defender, int result) {

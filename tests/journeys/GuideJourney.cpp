@@ -573,6 +573,16 @@ TEST_P(ChartMarkerJourney, OnEachIslandTheCaptainsMarkerStandsOverTheNextStagesC
   }
 }
 
+/// The mouse build's veteran, whose voyage has taken him to the volcano's second stage and no further, finds the
+/// marker over that stage's card, not over the crater's that he has not reached.
+TEST_P(ChartMarkerJourney, TheVeteransMarkerStandsOverTheStageHeSailsToNext) {
+  player.logIn(Scenario::MouseVeteran, GetParam());
+  player.click("worldmap");
+  player.click(player.waitFor("wmapline").cast<rt::Container>()->getChildByName("2004"));
+  player.click("storyMode.enter");
+  expectTheMarkerOverTheStage("熔岩栈道", "veteran");
+}
+
 /// While the squids' task is under way, the chart leads to their stage however the captain opens it: here by its own
 /// button, with no guide's arrow on it, and by the island's and its entrance's own presses.
 class ChartPointerJourney : public Journey, public testing::WithParamInterface<std::tuple<Scenario, rt::Size>> {

@@ -215,6 +215,35 @@ TEST_P(GuildBattleJourney, OnTheClockTheOpenTabCountsWhatTheServerKeeps) {
   EXPECT_NEAR(shownSeconds("battleFighting"), serverSeconds(), 2) << "the war's start";
 }
 
+/// On the clock the guild has fighters for as long as the war runs: entered late in it, the live view shows them and
+/// waits for the next turn, and the war's end sends the player home with "本次遭遇战已结束", not the guild-lost image.
+TEST_P(GuildBattleJourney, OnTheClockTheGuildFightsToTheWarsEndWhichIsTold) {
+  server.prepare([](Player& p) { p.announce("guildWarOnTheClock"); });
+  logInAtPhase(1);
+  openEncounterTab();
+  player.click("joinguild.encounterWar.listRanking.bigRedBtn");
+  const auto& war = server.player().state<sandbox::GuildBattle>();
+  const auto fighting = [&] { return server.player().state<sandbox::Events>().guildBattle == 3; };
+  player.waitUntil("the war", fighting, 150s);
+  player.waitUntil(
+      "late in the war", [&] { return server.player().nowMs() - war.startMs >= 40'000; }, 60s);
+  enterFromTheTab();
+  bool guildLost = false, alwaysFighters = true;
+  player.waitUntil(
+      "the war's end told",
+      [&] {
+        if (window() && window()->m_guildLost && window()->m_guildLost->visible()) guildLost = true;
+        const auto turn = battle()->m_CurrBattleResult;
+        if (turn && turn->activityState == 3 && turn->fightPowerCount <= 0 && !turn->m_bPlayEnd) alwaysFighters = false;
+        return player.seesText("本次遭遇战已结束");
+      },
+      60s);
+  EXPECT_FALSE(fighting()) << "the war told over while it runs";
+  EXPECT_TRUE(alwaysFighters) << "a turn of the war without the guild's fighters";
+  EXPECT_FALSE(guildLost) << "the guild lost while the war went on";
+  waitUntilHome();
+}
+
 TEST_P(GuildBattleJourney, OnTheLargeScreenTheLanesBeginAtTheSea) {
   logInAtPhase(1, {1920, 1080});
   enterTheWar();

@@ -308,9 +308,9 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   EXPECT_TRUE(player.seesText("朗姆酒 X 2"));
   EXPECT_EQ(role()->giftGold(), giftGold);
 
-  player.waitForText("火山口决战");
-  player.wait(1200ms);
-  screenshot("worldmap-next-stage");
+  // The veteran's first win of the lava walk: its prompt sends him home, and the chart lists the crater next.
+  player.waitFor("returnbtn");
+  EXPECT_TRUE(player.seesText("熔岩栈道")) << "the prompt names the stage won";
   EXPECT_EQ(WorldmapUtils::getTGCount(kLavaPath), 1);
   EXPECT_EQ(server.countReceived(10164), chapterRequests);
   // Everything was applied, and once.
@@ -320,11 +320,17 @@ TEST_P(WorldMapJourney, AStoryStageEndsWithItsBoxAndOpensTheNext) {
   EXPECT_EQ(GoodsVO::getInstance()->numberById(2002), roasts + 2);
   EXPECT_EQ(GoodsVO::getInstance()->numberById(2001), rums + 2);
 
-  player.click("gb");
-  player.waitUntilGone("wmapline");
-  EXPECT_EQ(SceneUtils::gameScene()->sceneInfo()->Scene_ID, 1);
+  player.click("returnbtn");
+  player.waitUntil("the town", [] { return SceneUtils::gameScene()->sceneInfo()->Scene_ID == 1; });
   EXPECT_EQ(StageUtils::stageID(), 0);
-  player.waitFor("worldmap");
+  player.waitUntil("the town's transition", [] { return rt::stage()->mouseChildren(); });
+  player.wait(1s);
+  player.click("worldmap");
+  sailTo(kVolcano);
+  player.click("storyMode.enter");
+  player.waitForText("火山口决战");
+  player.wait(1200ms);
+  screenshot("worldmap-next-stage");
 }
 
 // The volcano's chapter has three stages, of which the veteran has opened two: the third's place shows its lock, and

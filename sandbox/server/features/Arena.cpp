@@ -92,12 +92,12 @@ struct LogEntry {
 /// The side of one of a fight's two, as the ladder shows him: the player's own line-up, or the rival's.
 Team sideOf(Player& player, int id);
 
-/// A fight of the log replays its own two sides, won by the one that it names; a draw is fought out.
+/// A fight of the log from before the login replays its own two sides, won by the one that it names, or drawn.
 void keepReplay(Player& player, const LogEntry& fought) {
   player.state<Replays>().byId[fought.fightId] = [attacker = fought.attacker, defender = fought.defender,
                                                   result = fought.result](Player& p) {
     if (result == kWon || result == kLost) return rout(sideOf(p, attacker), sideOf(p, defender), result == kWon);
-    return sideAgainstSide(p, sideOf(p, attacker), sideOf(p, defender));
+    return draw(sideOf(p, attacker), sideOf(p, defender));
   };
 }
 
@@ -141,6 +141,8 @@ struct Ladder {
 
   std::vector<int> order;
   int best = 9, skip = 1, left = 3, fought = 12;
+  /// The id of the fight kept last; each challenge is kept under the next.
+  std::int64_t lastFightId = 9003;
   std::int64_t cooldownEnd = 0;
   std::vector<LogEntry> ownLog, firstLog;
 };
@@ -238,7 +240,10 @@ void challenge(Player& player, Request& request) {
   const Rival* r = rivalById(opponent);
   // Someone off the ladder is met in the stored three rounds, which show every kind of turn.
   FightRecord fight = r ? sideAgainstSide(player, challengerSide(player, *r)) : longFight(player, rivalTeam(player));
-  player.state<ArenaChallenge>() = {.rivalId = opponent, .won = fight.attackersWon()};
+  fight.id = ++player.state<Ladder>().lastFightId;
+  // Its replay is the fight as it was fought, without what it won.
+  player.state<Replays>().byId[fight.id] = [kept = fight](Player&) { return kept; };
+  player.state<ArenaChallenge>() = {.rivalId = opponent, .won = fight.attackersWon(), .fightId = fight.id};
   if (fight.attackersWon()) {
     fight.grant(player, {.silver = 2400, .experience = 360, .items = {{2006, 3}, {2003, 1}}});
   } else {
@@ -261,11 +266,11 @@ void challenged(Player& player) {
   ladder.left = std::max(0, ladder.left - 1);
   ++ladder.fought;
   ladder.cooldownEnd = player.nowMs() + kCooldownMs;
-  ladder.ownLog.insert(ladder.ownLog.begin(), {Player::kCharacterId, 3, before, after, player.state<Character>().name,
-                                               beaten->id, beaten->quality, theirs, theirsAfter,
-                                               nameOf(player, *beaten), challenge.won ? kWon : kLost, 9004});
+  ladder.ownLog.insert(
+      ladder.ownLog.begin(),
+      {Player::kCharacterId, 3, before, after, player.state<Character>().name, beaten->id, beaten->quality, theirs,
+       theirsAfter, nameOf(player, *beaten), challenge.won ? kWon : kLost, challenge.fightId});
   ladder.ownLog.resize(3);
-  keepReplay(player, ladder.ownLog.front());
 }
 
 /// Each minute of cooldown begun costs the table's price of a minute, as the window asks.

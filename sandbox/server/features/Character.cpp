@@ -138,14 +138,23 @@ void Character::becomeVeteran(const Player& player) {
   addItem(2291, 25);   // snow cones of the snow activity, which the ice seller trades ten for a pack
   fishedToday = 3, huntDraws = 137;
   treasureToday = 1, treasureTotal = 12, treasureBoxes = {1};
-  seeTheStory(player);
+  seeTheStory(player, Voyage(player).clears);
 }
 
 void Character::seeTheStory(const Player& player) {
-  for (const auto& [sheet, column] : {std::pair{"ScriptSystem_StageScript", "Script_ID"},
-                                      {"ScriptSystem_ScriptTemp", "Script_ID"},
-                                      {"ScriptSystem_StageRollback", "FLAG_ID"}}) {
-    for (const Row& row : player.sheet(sheet).rows()) flags.insert(row.number(column));
+  seeTheStory(player, {});
+  for (const Row& prompt : player.sheet("ScriptSystem_StageRollback").rows()) flags.insert(prompt.number("FLAG_ID"));
+}
+
+void Character::seeTheStory(const Player& player, const std::map<int, int>& clears) {
+  for (const char* sheet : {"ScriptSystem_StageScript", "ScriptSystem_ScriptTemp"}) {
+    for (const Row& row : player.sheet(sheet).rows()) flags.insert(row.number("Script_ID"));
+  }
+  // A prompt of no stage is the guide's, shown when one of its steps names it.
+  for (const Row& prompt : player.sheet("ScriptSystem_StageRollback").rows()) {
+    const int stage = prompt.number("Stage_ID");
+    const auto cleared = clears.find(stage);
+    if (stage <= 0 || (cleared != clears.end() && cleared->second > 0)) flags.insert(prompt.number("FLAG_ID"));
   }
 }
 

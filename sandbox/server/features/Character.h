@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ struct Character {
   Body equipmentOf(const Partner& partner) const;
   /// Sets the flags of every plot, guide script and roll-back prompt, as if the character had been through them.
   void seeTheStory(const Player& player);
+  /// The same as far as a voyage has gone: the prompt of a stage's first clearance only where the voyage has cleared
+  /// that stage (stage ids with how often each was cleared), since the chart follows those flags.
+  void seeTheStory(const Player& player, const std::map<int, int>& clears);
 
   /// The main character's experience since level 1.
   std::int64_t experience(const Player& player) const { return partners.at(0).totalExperience(player); }

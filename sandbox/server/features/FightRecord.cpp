@@ -185,10 +185,15 @@ std::vector<Fighter> FightRecord::survivors(const Team& team) const {
   return fighters;
 }
 
+int FightRecord::result() const {
+  if (attackersWon()) return 1;
+  return bothStandingIsADraw && !survivors(attackers).empty() ? 3 : 2;
+}
+
 Body FightRecord::body() const {
   const Body nothingWon = Body().u64(0, 0, 0, 0).u32(0, 0);
   Body body = Player::head().u32(mode, spoils_ ? 3 : 1).u64(id);
-  body.u32(stageId_, stageKind_, monsterFlag_, attackersWon() ? 1 : 2);
+  body.u32(stageId_, stageKind_, monsterFlag_, result());
   body.append(teamBody(attackers)).append(teamBody(defenders)).u32(hp_.size());
   for (const auto& [fighterId, hp] : hp_) body.u32(fighterId, hp);
   body.u32(vigour_).append(spoils_.value_or(nothingWon));

@@ -98,6 +98,8 @@ class FightRecord {
   int hpOf(int fighterId) const { return hp_.at(fighterId); }
   std::vector<Fighter> survivors(const Team& team) const;
   bool attackersWon() const { return survivors(defenders).empty(); }
+  /// As the record names it: 1 the attackers won, 2 the defenders won or held out, 3 a draw.
+  int result() const;
 
   Body body() const;
   void pushTo(Player& player) const { player.push(kPush, body()); }
@@ -105,6 +107,8 @@ class FightRecord {
   const Team attackers, defenders;
   int mode = kArena;
   std::int64_t id = 1;
+  /// Both sides standing at the end is a draw, where otherwise the defenders hold out.
+  bool bothStandingIsADraw = false;
 
  private:
   /// A count, and then that many entries.

@@ -154,6 +154,28 @@ FightRecord rout(Team attackers, Team defenders, bool attackersWin) {
   return fight;
 }
 
+FightRecord draw(Team attackers, Team defenders) {
+  for (std::size_t i = 0; i < attackers.fighters.size(); ++i) attackers.fighters[i].id = 1 + int(i);
+  for (std::size_t i = 0; i < defenders.fighters.size(); ++i) defenders.fighters[i].id = kFirstFoe + int(i);
+  FightRecord fight(std::move(attackers), std::move(defenders));
+  fight.bothStandingIsADraw = true;
+  // Each fighter strikes the foe of its own rank in the other line, a tenth of that foe's hit points: between lines of
+  // like length three rounds leave every one standing.
+  const auto strikes = [&](const Team& side, const Team& foes, std::size_t i) {
+    if (i >= side.fighters.size() || foes.fighters.empty()) return;
+    const Fighter& target = foes.fighters[i % foes.fighters.size()];
+    fight.attack({.user = side.fighters[i].id, .angerLeft = 75}, {{target.id, target.hpMax / 10}});
+  };
+  for (int round = 0; round < 3; ++round) {
+    fight.round();
+    for (std::size_t i = 0; i < std::max(fight.attackers.fighters.size(), fight.defenders.fighters.size()); ++i) {
+      strikes(fight.attackers, fight.defenders, i);
+      strikes(fight.defenders, fight.attackers, i);
+    }
+  }
+  return fight;
+}
+
 FightRecord loss(Player& player, Team foes) {
   FightRecord fight(playerTeam(player), std::move(foes));
   writeRout(fight, fight.defenders, fight.attackers);

@@ -34,10 +34,12 @@ struct Replays {
   std::map<std::int64_t, std::function<FightRecord(Player&)>> byId;
 };
 
-/// The rival whom the player challenged last in the arena: `player.state<ArenaChallenge>()`.
+/// The rival whom the player challenged last in the arena, and the id under which that fight is kept:
+/// `player.state<ArenaChallenge>()`.
 struct ArenaChallenge {
   int rivalId = 0;
   bool won = false;
+  std::int64_t fightId = 0;
 };
 
 /// A fighter of a crew: its hit points, rage and skill as its row and level give them.
@@ -53,6 +55,8 @@ FightRecord loss(Player& player, Team foes);
 /// Two given sides, the winners felling the other in one round; the attackers' fighter ids count from 1, the
 /// defenders' from kFirstFoe.
 FightRecord rout(Team attackers, Team defenders, bool attackersWin);
+/// Two given sides that trade blows for three rounds, no blow felling anyone: a draw, numbered as a rout.
+FightRecord draw(Team attackers, Team defenders);
 /// Three rounds against the rival, with every kind of turn and effect; the player's side wins. It has a line-up of its
 /// own.
 FightRecord longFight(Player& player);

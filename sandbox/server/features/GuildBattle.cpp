@@ -25,6 +25,8 @@ constexpr int kPhaseMs = 10000;
 constexpr std::int64_t kSignUpMs = 600000, kBeforeTheWarMs = 300000;
 /// The last turn of the script: the guild has no fighter left.
 constexpr int kLastTurn = 4;
+/// On the clock the war ends with the last turn in which the guild still has fighters.
+constexpr int kLastTurnOnTheClock = kLastTurn - 1;
 /// The guilds that the player's guild meets.
 constexpr const char* kOtherGuilds[] = {"黑帆会", "怒涛帮", "金锚商会", "赤潮"};
 /// The guild ranking's place of the player's guild, from 0.
@@ -47,7 +49,15 @@ int& phaseOf(Player& player) { return player.state<Events>().guildBattle; }
 int turnOf(Player& player) {
   auto& battle = battleOf(player);
   if (battle.startMs == 0) battle.startMs = player.nowMs();
-  return std::min<int>(kLastTurn, 1 + static_cast<int>((player.nowMs() - battle.startMs) / kTurnMs));
+  const int last = battle.onTheClock ? kLastTurnOnTheClock : kLastTurn;
+  return std::min<int>(last, 1 + static_cast<int>((player.nowMs() - battle.startMs) / kTurnMs));
+}
+
+/// The time to the next turn, or to the war's end where the clock has set one before it.
+std::int64_t timeToTheNextTurn(Player& player) {
+  const auto& battle = battleOf(player);
+  const std::int64_t now = player.nowMs(), next = kTurnMs - (now - battle.startMs) % kTurnMs;
+  return battle.stateEndsMs > 0 ? std::clamp<std::int64_t>(battle.stateEndsMs - now, 0, next) : next;
 }
 
 Body summary(int id, std::string_view name, int quality, int camp) {
@@ -91,15 +101,14 @@ Body duel(Player& player, const Fighter& own, int turn, int lane, bool knockOut)
 }
 
 /// Turn 1: every fighter meets one, and a sixth duel without the player's guild fighter. Turn 2: a bye for all.
-/// Turn 3: the player is knocked out. Turn 4: nobody is left.
+/// Turn 3: the player is knocked out. Turn 4, which the war on the clock does not reach: nobody is left.
 void sendTurn(Player& player, Request& request) {
   const int phase = phaseOf(player);
   if (phase != kFighting) {
     return request.reply(Player::head().u32(3, phase, 0).u64(0));
   }
   const int turn = turnOf(player);
-  const std::int64_t rest = kTurnMs - (player.nowMs() - battleOf(player).startMs) % kTurnMs;
-  Body reply = Player::head().u32(1, phase, turn).u64(rest);
+  Body reply = Player::head().u32(1, phase, turn).u64(timeToTheNextTurn(player));
   const auto fighters = fightersBefore(player, turn);
   reply.u32(fighters.size());
   for (const auto& fighter : fighters) {
@@ -190,11 +199,12 @@ void nextPhase(Player& player) {
   phase = phase >= kOver ? 1 : phase + 1;
   auto& battle = battleOf(player);
   if (phase == kFighting) battle.startMs = player.nowMs();
-  battle.stateEndsMs = battle.onTheClock && phase == 2 ? player.nowMs() + kPhaseMs : 0;
+  // On the clock the war begins a little after the sign-up has closed, and is over as its last turn ends, the
+  // guild's last fighters still afloat.
+  const int lasts = phase == 2 ? kPhaseMs : phase == kFighting ? kLastTurnOnTheClock * kTurnMs : 0;
+  battle.stateEndsMs = battle.onTheClock && lasts > 0 ? player.nowMs() + lasts : 0;
   player.push(30216, Body().u32(Player::kSerial, phase));
-  if (phase == 2 && battle.onTheClock) player.after(kPhaseMs, nextPhase);
-  // The last turn leaves the guild without fighters; a little later the war is over.
-  if (phase == kFighting && battle.onTheClock) player.after(kLastTurn * kTurnMs + kPhaseMs, nextPhase);
+  if (battle.onTheClock && lasts > 0) player.after(lasts, nextPhase);
 }
 
 /// The veteran as a chief of 海狼帮 while the war takes sign-ups, and a war that then runs by the clock.
