@@ -420,6 +420,56 @@ TEST_P(BagJourney, TheMenuOfAStackInTheFirstRowCoversNoTabAndNoOtherCount) {
   }
 }
 
+/// A stack with stacks beside, above and below it, pressed anywhere on its icon, opens its menu over none of theirs:
+/// the button stands over the pointer, above the finger and the mouse build's tip, inside the width of one cell.
+TEST_P(BagJourney, TheMenuOfAStackAmongOthersCoversNoneOfTheirIcons) {
+  bool first = true;
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{960, 640}, rt::Size{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    if (std::exchange(first, false)) {
+      openBag(screen);
+    } else {
+      restart();
+      openBagAgain(screen);
+    }
+    tab(kProps);
+    // The second stack: of the first column on the touch builds, with stacks above, below and beside it; of the first
+    // row on the mouse build's rows of five, with stacks on either side and below it.
+    const int stack = 1;
+    const rt::Ref<rt::Node> pressed = cell(stack);
+    rt::Rect own;
+    std::vector<rt::Rect> others;
+    for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
+      const auto holder = node.as<Graph>();
+      if (!holder || !holder->obj().as<TipDataVO>()) continue;
+      (pressed->globalBounds().contains(holder->globalBounds()) ? own : others.emplace_back()) = holder->globalBounds();
+    }
+    ASSERT_GT(own.width, 0);
+    ASSERT_GE(others.size(), 3u);
+    for (const double across : {0.1, 0.5, 0.9}) {
+      const rt::Point at{own.x + own.width * across, own.y + own.height * 0.4};
+      if (!isTouch()) rt::stage()->pointerMove(at);
+      player.clickAt(at);
+      player.wait(300ms);
+      const rt::Rect menu = player.waitFor("menuLKBTN")->globalBounds();
+      for (const auto& node : search::shownFrom(player.find("mybag.gezi"))) {
+        const auto count = node.as<rt::TextBox>();
+        if (!count || count->text().empty() || pressed->globalBounds().contains(count->globalBounds())) continue;
+        EXPECT_FALSE(menu.intersects(count->globalBounds())) << "the count " << count->text() << " under the menu";
+      }
+      for (const rt::Rect& icon : others) {
+        EXPECT_FALSE(menu.intersects(icon))
+            << "pressed at " << across << " of the icon, the menu from " << menu.x << " to " << menu.right()
+            << " over the icon from " << icon.x << " to " << icon.right() << " at " << icon.y;
+      }
+      const auto tip = TipsVO::getInstance()->bagTipsWin;
+      if (tip->visible()) {
+        EXPECT_FALSE(menu.intersects(tip->globalBounds())) << "the tip covers the menu";
+      }
+    }
+  }
+}
+
 /// Each cell of the large screen is pressed in its middle, as a player does, and its icon fills it as it does on the
 /// small screens.
 TEST_P(BagJourney, ALargeScreensStackOpensItsMenuAndADoubledDialog) {

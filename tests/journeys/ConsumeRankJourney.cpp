@@ -5,6 +5,7 @@
 #include "runtime/mvc/Notification.h"
 #include "sandbox/server/features/Events.h"
 #include "support/driver/BothBuildsJourney.h"
+#include "ui/list/ListPanel.h"
 
 namespace kesra::test {
 namespace {
@@ -76,6 +77,40 @@ TEST_P(ConsumeRankJourney, TheRunningActivitysPlacesTheTimeAndTheShowcase) {
   const rt::Point again = player.find("close")->localToGlobal({0, 0});
   EXPECT_EQ(again.x, placed.x);
   EXPECT_EQ(again.y, placed.y);
+}
+
+/// The list ends on its last whole row, at rest and after a drag: the next row's rim, which overlaps it, shows no
+/// sliver along the view's foot.
+TEST_P(ConsumeRankJourney, TheListShowsOnlyWholeRows) {
+  openConsumption({960, 640});
+  player.waitForText("海鸥薇拉1");
+  player.wait(1s);
+  rt::Ref<ListPanel> list;
+  for (const auto& child : player.find("right.neirong").cast<rt::Container>()->children()) {
+    if (const auto found = child.as<ListPanel>()) list = found;
+  }
+  ASSERT_TRUE(list);
+  const auto expectWholeRows = [&](const std::string& when) {
+    const rt::Point corner = list->localToGlobal({0, 0});
+    const rt::Rect view{corner.x, corner.y, list->width(), list->height()};
+    int whole = 0;
+    for (const auto& cell : list->getCurrentShowItem()) {
+      if (!cell->visible()) continue;
+      const rt::Rect row = cell->globalBounds();
+      // A list rests a pixel into its rows, as every list does.
+      EXPECT_TRUE(row.y >= view.y - 1.5 && row.bottom() <= view.bottom() + 0.5)
+          << when << ": a row from " << row.y << " to " << row.bottom() << " in the view from " << view.y << " to "
+          << view.bottom();
+      ++whole;
+    }
+    EXPECT_EQ(whole, isTouch() ? 7 : 6) << when;
+  };
+  expectWholeRows("at rest");
+  if (!isTouch()) return;
+  const rt::Point middle = list->globalBounds().center();
+  player.dragFrom(middle, {middle.x, middle.y - 130});
+  player.wait(2s);
+  expectWholeRows("dragged");
 }
 
 /// The other two rankings have their own button, description, places, showcase and rewards in the same window.

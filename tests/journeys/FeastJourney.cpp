@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/model/menu/EatVO.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/role/FoodDataVO.h"
@@ -43,6 +45,16 @@ TEST_P(FeastJourney, TheLeverWinsOneFoodThatFliesToItsSlot) {
   EXPECT_THAT(server.received(kFeastSpin), Words(0, Player::kCharacterId, 0));
   EXPECT_FALSE(enabled("rocker"));
   player.wait(std::chrono::seconds(2));
+  // The reels spin: the foods roll past each reel's window, the blue shell among them within a turn of the reel.
+  ASSERT_TRUE(player.sees("foodMC"));
+  const rt::Rect reel = player.find("foodMC")->globalBounds();
+  const auto blue = [](std::uint32_t rgb) { return static_cast<int>(rgb & 0xFF) > static_cast<int>(rgb >> 16) + 60; };
+  bool shell = false;
+  for (int look = 0; look < 12 && !shell; ++look) {
+    shell = std::ranges::any_of(player.pixelsIn(reel), blue);
+    player.wait(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(shell) << "no food rolls past the spinning reel";
   screenshot("feast-spinning");
   player.waitForText("提升物攻   +  120", std::chrono::seconds(12));
   screenshot("feast-gain");

@@ -135,7 +135,11 @@ class FormationJourney : public BothBuildsJourney {
       const rt::Point corner = view->localToGlobal({0, 0});
       EXPECT_TRUE(list.contains(rt::Rect{corner.x, corner.y, view->width(), view->height()}))
           << "the touch list's view inside its panel";
-      EXPECT_LE(list.bottom() - (corner.y + view->height()), 20) << "its panel bare below the view's last row";
+      // The panel runs the column's height, level with the board beside it, and the view stands in its middle.
+      const rt::Rect board = player.find("mybag.deck")->globalBounds();
+      EXPECT_NEAR(list.bottom(), board.bottom(), 5 * frame.width / 940) << "the panel ends above the board";
+      EXPECT_NEAR(corner.y - list.y, list.bottom() - (corner.y + view->height()), 1)
+          << "the view off its panel's middle";
       // The panel is as wide as the view with a margin, so that no bare band beside it looks like a list and
       // takes drags that scroll nothing.
       EXPECT_LE(list.width - view->width(), 30) << "the panel " << list.width << " wide, the view " << view->width();
@@ -246,8 +250,10 @@ TEST_P(FormationJourney, ALargeScreenKeepsTheListTheFiguresAndTheSkillsInsideThe
   screenshot("formation-large");
 }
 
-TEST_P(FormationJourney, TheUsualScreenKeepsThemInsideTheWindow) {
+TEST_P(FormationJourney, TheUsualScreensKeepThemInsideTheWindow) {
   expectTheListTheFiguresAndTheSkillsInsideTheWindow({1250, 650});
+  restart();
+  expectTheListTheFiguresAndTheSkillsInsideTheWindow({960, 640});
 }
 
 TEST_P(FormationJourney, ASmallScreenKeepsThemInsideItsSmallerWindow) {

@@ -320,6 +320,9 @@ TEST_P(ShipJourney, TheLevelsAtEitherEndOfTheTable) {
   player.waitForText("海鸥号");
   EXPECT_EQ(player.findAll("shiftNumber").size(), 1u) << "the first digit hidden";
   EXPECT_EQ(player.findAll("starShip").size(), 10u) << "no star lit";
+  // Short of ten stars the touch builds' transform button, which only transforms there, looks and is disabled; the
+  // mouse build's opens the looks' board.
+  EXPECT_EQ(disabled("tpButton"), isTouch());
   player.wait(1s);
   screenshot("ship-level0");
   player.click("panelcorsair.close");

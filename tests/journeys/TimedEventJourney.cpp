@@ -1025,8 +1025,18 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
     EXPECT_FALSE(flame.intersects(player.waitFor(panel)->getBounds(rt::stage()))) << "the buff icon over " << panel;
   }
 
-  EXPECT_EQ(player.textOf("iminguild.maxView.infoCanChoice.1.scroText"), "600");
-  EXPECT_EQ(player.textOf("shipscornk.maxView.infoCanChoice.0.scroText"), "900");
+  // The guild at the head of the guilds' ranking, the player's, holds what its members in theirs won.
+  const auto points = [&](const std::string& row) { return rt::toInt(player.textOf(row + ".scroText")); };
+  EXPECT_EQ(points("iminguild.maxView.infoCanChoice.1"), 600);
+  EXPECT_EQ(points("shipscornk.maxView.infoCanChoice.0"),
+            points("iminguild.maxView.infoCanChoice.0") + points("iminguild.maxView.infoCanChoice.1"));
+
+  // Its close puts the list away; while the player waits at the band in the queue, the next asking brings it back.
+  const int asked = server.countReceived(10236);
+  player.click("fightMember.close");
+  EXPECT_FALSE(player.sees("fightMember"));
+  player.waitUntil("the queue asked again", [&] { return server.countReceived(10236) > asked; });
+  player.waitFor("fightMember.choiceList.everyChoice.0.daojian");
 
   // A won fight leaves the player at the band, with the list asked again: the defender beaten has left it, and the
   // win's 100 points stand in the player's row and in his guild's.
@@ -1046,7 +1056,7 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   EXPECT_EQ(nameInRow(1), "");
   player.waitUntil("the win's points", [&] {
     return player.textOf("iminguild.maxView.infoCanChoice.1.scroText") == "700" &&
-           player.textOf("shipscornk.maxView.infoCanChoice.0.scroText") == "1000";
+           player.textOf("shipscornk.maxView.infoCanChoice.0.scroText") == "1600";
   });
   screenshot("event-island-after-a-win");
 

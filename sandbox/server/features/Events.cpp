@@ -303,8 +303,9 @@ std::span<const Islander> otherSide(Player& player) {
   if (defends(player)) return kAttackers;
   return kDefenders;
 }
-/// What the player's guild mate and the player had won before this login; the player's guild leads the guilds.
-constexpr int kMatePoints = 900, kOwnPoints = 600, kOwnGuildPoints = 900;
+/// What the player's guild mate and the player had won before this login. A guild holds what its members won, so the
+/// player's guild leads the guilds with the two together.
+constexpr int kMatePoints = 900, kOwnPoints = 600, kOtherGuildPoints = 900;
 
 /// The players of the other side whom the player has not beaten yet, as a list of summaries.
 Body opponentsLeft(Player& player) {
@@ -521,11 +522,11 @@ void sendIslandRanking(Player& player, Request& request) {
   const std::string names[] = {own.name, guildName(kChallengers), markedOr(player, "<i>斜体</i>", "怒涛会"),
                                guildName(7)};
   // The own guild flies its members' faction, as the guild battle's ranking shows it; the others one each.
-  const int ownPoints = kOwnGuildPoints + player.state<EventPlay>().islandPoints;
+  const int ownPoints = kMatePoints + kOwnPoints + player.state<EventPlay>().islandPoints;
   const int ownFaction = player.state<Character>().faction;
   for (int i = 0; i < 4; ++i) {
     reply.u32(ids[i]).sized(Body().text(names[i]));
-    reply.u32(i + 1, i == 0 ? ownFaction : i, i == 0 ? ownPoints : kOwnGuildPoints - 100 * i);
+    reply.u32(i + 1, i == 0 ? ownFaction : i, i == 0 ? ownPoints : kOtherGuildPoints - 100 * i);
   }
   request.reply(reply);
 }

@@ -32,6 +32,8 @@ namespace {
 constexpr std::uint32_t kValueColour = 0xFFF799;
 constexpr int kTouchRows = 7, kWebRows = 6;
 constexpr double kOverlap = 3;
+/// The list rests at its scroll bar's first value, one pixel into its rows.
+constexpr double kRestOffset = 1;
 constexpr double kHourMs = 3'600'000;
 constexpr int kLastDay = -1;
 /// Partners whose showcase has a tip panel of its own.
@@ -88,6 +90,7 @@ void ConsumeRankWin::init() {
                                                     .ygap = -kOverlap,
                                                     .xNum = 1});
   list_->setScrollBarType(web ? 0 : 1);
+  list_->on(ListPanel::SHOW, {this, &ConsumeRankWin::leaveOutRims});
   list_->setPosition(row->position());
   row->parent()->addChild(list_);
   countDown_ = rt::make<CountDownHelp>();
@@ -187,6 +190,17 @@ void ConsumeRankWin::showTime() {
   if (!(end > now)) return text->setText("活动已结束");
   activityTimeNum = end - now;
   countDown_->countDownStartFun(text, activityTimeNum, {}, {}, true);
+}
+
+// The view ends on the last whole row, whose lower rim the next row's upper rim overlaps: a row of which no more than
+// that rim shows, and the pixel the list rests into its rows, is left out, so that no sliver of it lies along the
+// view's edge.
+void ConsumeRankWin::leaveOutRims() {
+  const double top = list_->updateScrollValue(), bottom = top + list_->height();
+  for (const auto& cell : list_->getCurrentShowItem()) {
+    const double start = cell->y(), end = start + cell->layoutSize().height;
+    cell->setVisible(std::min(end, bottom) - std::max(start, top) > kOverlap + kRestOffset);
+  }
 }
 
 void ConsumeRankWin::fillRow(const rt::Ref<ListPanelItem>& cell) {

@@ -45,6 +45,7 @@ class ConsumeRankWin : public BaseWin {
   void fillShowcase();
   void showTime();
   void fillRow(const rt::Ref<ListPanelItem>& cell);
+  void leaveOutRims();
   void askRanking();
   void onFocusLost();
 

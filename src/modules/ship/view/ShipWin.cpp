@@ -144,6 +144,9 @@ void ShipWin::init() {
   close_->on(rt::Click, {this, &ShipWin::onClose});
   AddTipsHelp::getInstance()->addTips(tpButton_, {"更换船体构造形象"});
   tpButton_->on(rt::Click, {this, &ShipWin::onTransform});
+  // The touch builds show every look at all times, so there the transform button only transforms: it comes disabled,
+  // and the ten stars that call for the transformation enable it. The mouse build's opens the looks' board too.
+  if (!isWebBuild()) tpButton_->setDisabled(true);
   ordinary_->on(rt::Click, {this, &ShipWin::onOrdinary});
   gold_->on(rt::Click, {this, &ShipWin::onGold});
   advanced_->on(rt::Click, {this, &ShipWin::onAdvanced});
