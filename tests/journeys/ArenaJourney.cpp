@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <tuple>
@@ -891,6 +892,12 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
     EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
   }
   EXPECT_EQ(fought, formation);
+  // Behind his captain the challenger sails with a crew of his own, not with the player's partners.
+  for (const auto& fighter : side->m_FighterList | std::views::drop(1)) {
+    EXPECT_FALSE(std::ranges::any_of(own->m_FighterList,
+                                     [&](const auto& mine) { return mine.m_PartnerID == fighter.m_PartnerID; }))
+        << "the challenger fields the player's own partner " << fighter.m_PartnerID;
+  }
   EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();
   // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
