@@ -968,10 +968,16 @@ TEST_P(ArenaJourney, ChallengesAreBoughtAndRankSkipSwitchesBothWays) {
   });
   player.waitFor("cancelSUP");
   EXPECT_FALSE(player.sees("surpass"));
+  // The leap offers the seven ranks above the usual seven: from 15, the first seven.
+  player.waitUntil("the ranks beyond", [&] { return hasChallenger("红胡子"); });
+  EXPECT_TRUE(hasChallenger("铁锚老汤"));
+  EXPECT_FALSE(hasChallenger("独眼杰克")) << "the rank next above offered while the leap is on";
   player.click("cancelSUP");
   player.waitForRequest(kArenaSkipOff);
   player.waitFor("surpass");
   EXPECT_FALSE(player.sees("cancelSUP"));
+  player.waitUntil("the ranks next above again", [&] { return hasChallenger("独眼杰克"); });
+  EXPECT_FALSE(hasChallenger("红胡子"));
 }
 
 TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
