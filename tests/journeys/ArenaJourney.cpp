@@ -18,6 +18,7 @@
 #include "mdata/DataStream.h"
 #include "modules/arena/model/ArenaMessages.h"
 #include "modules/fight/model/FightMsgAndDataProxy.h"
+#include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgBattleStartTeam.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/SceneLink.h"
@@ -1055,6 +1056,7 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
 /// Each line of the player's own log replays its own fight: a challenge as it was fought, one of two challenges the one
 /// that the line names, and a draw with both sides standing and no winner.
 TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
+  heard->listen(fight::FightNote::PLAYBACK_END);
   openArena();
   const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
   const auto record = [&] {
@@ -1070,13 +1072,20 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
     return Fought{fight->m_DefenderStartData->m_CharID, fight->m_GameResult, fight->m_RoundList.size(),
                   fight->m_FighterFinalHPList};
   };
-  /// The replay of the log line that names `name`, as the player asks for it.
-  const auto replay = [&](std::string_view name) {
+  /// The replay of the log line that names `name`, as the player asks for it; played to its end for a picture.
+  const auto replay = [&](std::string_view name, std::string_view shot = {}) {
     player.waitUntil("the log", [&] { return player.seesText("【查看】"); });
     const int asked = server.countReceived(kArenaReplay);
+    heard->clear();
     clickRun("wlTxt", "【查看】", name);
     player.waitUntil("the replay", [&] { return server.countReceived(kArenaReplay) == asked + 1; });
     const Fought fight = seen(record());
+    if (!shot.empty()) {
+      player.waitUntil(
+          "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 120s);
+      player.wait(1500ms);
+      screenshot(std::string(shot));
+    }
     leaveFight();
     return fight;
   };
@@ -1089,7 +1098,7 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
 
   // The mouse build shows the three latest: the oldest is a draw with 黑帆.
   if (!isTouch()) {
-    const Fought drawn = replay("最终打平了");
+    const Fought drawn = replay("最终打平了", "arena-draw-replay");
     EXPECT_EQ(drawn.defender, 7012);
     EXPECT_EQ(drawn.result, 3) << "a draw names no winner";
     EXPECT_TRUE(std::ranges::all_of(drawn.finalHp, [](const auto& hp) { return hp.second > 0; }))
