@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "mdata/DataStream.h"
 #include "modules/arena/model/ArenaMessages.h"
 #include "modules/fight/model/FightMsgAndDataProxy.h"
+#include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgBattleStartTeam.h"
 #include "modules/fight/model/MsgGameData.h"
 #include "modules/fight/view/SceneLink.h"
@@ -891,6 +893,12 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
     EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
   }
   EXPECT_EQ(fought, formation);
+  // Behind his captain the challenger sails with a crew of his own, not with the player's partners.
+  for (const auto& fighter : side->m_FighterList | std::views::drop(1)) {
+    EXPECT_FALSE(std::ranges::any_of(own->m_FighterList,
+                                     [&](const auto& mine) { return mine.m_PartnerID == fighter.m_PartnerID; }))
+        << "the challenger fields the player's own partner " << fighter.m_PartnerID;
+  }
   EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();
   // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
@@ -961,10 +969,16 @@ TEST_P(ArenaJourney, ChallengesAreBoughtAndRankSkipSwitchesBothWays) {
   });
   player.waitFor("cancelSUP");
   EXPECT_FALSE(player.sees("surpass"));
+  // The leap offers the seven ranks above the usual seven: from 15, the first seven.
+  player.waitUntil("the ranks beyond", [&] { return hasChallenger("红胡子"); });
+  EXPECT_TRUE(hasChallenger("铁锚老汤"));
+  EXPECT_FALSE(hasChallenger("独眼杰克")) << "the rank next above offered while the leap is on";
   player.click("cancelSUP");
   player.waitForRequest(kArenaSkipOff);
   player.waitFor("surpass");
   EXPECT_FALSE(player.sees("cancelSUP"));
+  player.waitUntil("the ranks next above again", [&] { return hasChallenger("独眼杰克"); });
+  EXPECT_FALSE(hasChallenger("红胡子"));
 }
 
 TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
@@ -1042,6 +1056,7 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
 /// Each line of the player's own log replays its own fight: a challenge as it was fought, one of two challenges the one
 /// that the line names, and a draw with both sides standing and no winner.
 TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
+  heard->listen(fight::FightNote::PLAYBACK_END);
   openArena();
   const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
   const auto record = [&] {
@@ -1057,13 +1072,20 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
     return Fought{fight->m_DefenderStartData->m_CharID, fight->m_GameResult, fight->m_RoundList.size(),
                   fight->m_FighterFinalHPList};
   };
-  /// The replay of the log line that names `name`, as the player asks for it.
-  const auto replay = [&](std::string_view name) {
+  /// The replay of the log line that names `name`, as the player asks for it; played to its end for a picture.
+  const auto replay = [&](std::string_view name, std::string_view shot = {}) {
     player.waitUntil("the log", [&] { return player.seesText("【查看】"); });
     const int asked = server.countReceived(kArenaReplay);
+    heard->clear();
     clickRun("wlTxt", "【查看】", name);
     player.waitUntil("the replay", [&] { return server.countReceived(kArenaReplay) == asked + 1; });
     const Fought fight = seen(record());
+    if (!shot.empty()) {
+      player.waitUntil(
+          "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 120s);
+      player.wait(1500ms);
+      screenshot(std::string(shot));
+    }
     leaveFight();
     return fight;
   };
@@ -1076,7 +1098,7 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
 
   // The mouse build shows the three latest: the oldest is a draw with 黑帆.
   if (!isTouch()) {
-    const Fought drawn = replay("最终打平了");
+    const Fought drawn = replay("最终打平了", "arena-draw-replay");
     EXPECT_EQ(drawn.defender, 7012);
     EXPECT_EQ(drawn.result, 3) << "a draw names no winner";
     EXPECT_TRUE(std::ranges::all_of(drawn.finalHp, [](const auto& hp) { return hp.second > 0; }))

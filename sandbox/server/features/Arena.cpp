@@ -25,6 +25,8 @@ constexpr std::int64_t kBigFightId = (std::int64_t{1} << 32) + 77;
 constexpr int kFirstRank = 15;
 /// The results of the fight log.
 constexpr int kWon = 1, kLost = 2;
+/// Rank skip, as the own state names it.
+constexpr int kSkipOff = 1, kSkipOn = 2;
 
 struct Rival {
   int id, look, quality, faction, level, title;
@@ -140,7 +142,7 @@ struct Ladder {
   int ranked() const { return int(order.size()); }
 
   std::vector<int> order;
-  int best = 9, skip = 1, left = 3, fought = 12;
+  int best = 9, skip = kSkipOff, left = 3, fought = 12;
   /// The id of the fight kept last; each challenge is kept under the next.
   std::int64_t lastFightId = 9003;
   std::int64_t cooldownEnd = 0;
@@ -176,10 +178,13 @@ Body money(Player& player) {
 
 void challengeList(Player& player, Request& request) {
   const Ladder& ladder = player.state<Ladder>();
-  // The ranks above the player's and the player, listed from the lowest rank up.
-  const int last = ladder.rank(), first = std::max(1, last - kChallengersShown);
-  Body reply = Player::head().u32(last - first + 1);
-  for (int ranking = last; ranking >= first; --ranking) reply.append(ranked(player, ranking));
+  // The player and the ranks above his, listed from the lowest rank up; with rank skip on, the ranks above those
+  // seven, as far as there are any.
+  const int own = ladder.rank();
+  const int nearest = std::min(own - 1, ladder.skip == kSkipOn ? std::max(1, own - kChallengersShown - 1) : own - 1);
+  const int first = std::max(1, nearest - kChallengersShown + 1);
+  Body reply = Player::head().u32(1 + std::max(0, nearest - first + 1)).append(ranked(player, own));
+  for (int ranking = nearest; ranking >= first; --ranking) reply.append(ranked(player, ranking));
   request.reply(reply);
 }
 
@@ -286,7 +291,7 @@ const Feature kArena([](Routes& on) {
   on.request(10169, challengeList);
   on.request(10171, challenge);
   on.request(10170, [](Player& player, Request& request) {
-    player.state<Ladder>().skip = 2;
+    player.state<Ladder>().skip = kSkipOn;
     pay(player, request, kSkipPrice);
   });
   on.request(10172, [](Player& player, Request& request) {
@@ -294,7 +299,7 @@ const Feature kArena([](Routes& on) {
     pay(player, request, kBuyPrice);
   });
   on.request(10173, [](Player& player, Request& request) {
-    player.state<Ladder>().skip = 1;
+    player.state<Ladder>().skip = kSkipOff;
     request.reply(Player::head().u32(1));
   });
   on.request(10174, heroPage);

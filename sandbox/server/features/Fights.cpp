@@ -1,6 +1,7 @@
 #include "sandbox/server/features/Fights.h"
 
 #include <algorithm>
+#include <set>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -122,14 +123,27 @@ Team rivalTeam(const Player& player) {
 }
 
 Team captainSide(Player& player, const Captain& captain) {
-  // The partners who sail beside another player's captain, the first four that are not his captain's look, and
-  // where the five stand: the front, two in the centre and two at the back.
-  static constexpr int kCrewPool[] = {1101, 1102, 1104, 1105, 1106, 1107};
+  // The partners who may sail beside another player's captain, and where the five stand: the front, two in the centre
+  // and two at the back.
+  static constexpr int kCrewPool[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1039, 1040};
   static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
+  // His own four, picked from the pool from a place that his id gives: partners whom the player's own line-up
+  // fields only where the others do not make four, so that the two sides do not meet the same sailors.
   Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
+  std::set<int> fielded;
+  std::vector<int> others, shared;
+  for (const Partner& partner : player.state<Character>().partners) {
+    if (partner.slot > 0) fielded.insert(partner.templateId);
+  }
+  const std::size_t from = std::size_t(std::max(captain.id, 0)) % std::size(kCrewPool);
+  for (std::size_t i = 0; i < std::size(kCrewPool); ++i) {
+    const int partner = kCrewPool[(from + i) % std::size(kCrewPool)];
+    if (partner != captain.look) (fielded.contains(partner) ? shared : others).push_back(partner);
+  }
+  others.insert(others.end(), shared.begin(), shared.end());
   std::vector<int> crew{captain.look};
-  for (const int partner : kCrewPool) {
-    if (crew.size() < std::size(kCrewPlaces) && partner != captain.look) crew.push_back(partner);
+  for (const int partner : others) {
+    if (crew.size() < std::size(kCrewPlaces)) crew.push_back(partner);
   }
   for (std::size_t i = 0; i < crew.size(); ++i) {
     side.fighters.push_back(
