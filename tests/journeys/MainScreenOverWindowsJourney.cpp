@@ -15,10 +15,14 @@
 #include "Places.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/story/MyMap.h"
+#include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/StateImage.h"
+#include "engine/display/ToggleButton.h"
 #include "gallery/GalleryWindows.h"
 #include "modules/fight/model/FightNote.h"
+#include "modules/script/model/ScriptVO.h"
 #include "modules/script/view/ScriptMediator.h"
 #include "modules/script/view/ScriptPanel.h"
 #include "modules/script/view/ScriptUIWin.h"
@@ -32,6 +36,7 @@
 #include "support/driver/StageSearch.h"
 #include "ui/custom/BaseWin.h"
 #include "ui/picture/TFImage.h"
+#include "ui/story/GuidePress.h"
 #include "ui/tips/BagTipsWin.h"
 #include "ui/tips/TipsVO.h"
 #include "ui/utils/RectangleUtil.h"
@@ -943,6 +948,91 @@ TEST_P(GuideTipJourney, ATipThatAWindowMeetsHidesWholeUntilTheWindowCloses) {
   ASSERT_TRUE(player.sees("poptip.closeBtn")) << "the tip stays hidden once the windows have closed";
   player.click("poptip.closeBtn");
   player.waitUntilGone("poptip");
+}
+
+// The mouse build's arrow beside the task button, masked for a new captain and open after every stage, points at the
+// button from its left, over the small buttons before it in their grid, which show through it: a press on one of them
+// is meant for it, and reaches it where the screen is open, or nothing where the guide's cover holds it back; never the
+// tasks. A press on the arrow where nothing shows through opens the tasks.
+TEST_P(GuideTipJourney, APressThroughTheTaskButtonsArrowReachesWhatShowsThroughItOrNothing) {
+  constexpr int kMaskedTaskArrow = 11, kTaskArrow = 67;
+  const auto [build, screen] = GetParam();
+  if (build != Scenario::MouseVeteran) GTEST_SKIP() << "the small buttons' grid is the mouse build's";
+  // A task waits for its reward, so that the tasks open on its claim.
+  server.prepare([](sandbox::Player& captain) {
+    captain.state<sandbox::Tasks>().tasks[sandbox::Tasks::kCrabTask].state = sandbox::Tasks::kClaimable;
+  });
+  player.logIn(build, screen);
+  const auto guide = rt::facade().retrieveMediator<script::ScriptMediator>()->panel()->guide;
+  const auto task = role()->displayList->get("0300").as<rt::Node>();
+  ASSERT_TRUE(task);
+  const auto show = [&](int act) {
+    const rt::Value row = XMLHelper::findData("ScriptSystem_UiScriptTemp", act);
+    const auto step = rt::make<script::ScriptActVO>();
+    step->actConditionID = 1;
+    step->actType = rt::toInt(row["Script_Type"]);
+    step->actText = rt::toText(row["Script_Text"]);
+    step->actVaule = rt::toText(row["Script_Value"]);
+    step->actDirec = rt::toInt(row["Script_LR"]);
+    step->actMask = rt::toInt(row["Mask"]);
+    ASSERT_EQ(step->actVaule, "0300");
+    guide->showGuide(step);
+    player.waitUntil("the arrow at the task button", [] { return CaptainsRoad::guidedAnchor() == "0300"; });
+    player.wait(500ms);
+  };
+  const auto closeWindows = [&] {
+    for (int shown = 0; shown < 3 && !shownWindowsIn(ScenePanel::instance()->popCon).empty(); ++shown) {
+      player.click("close");
+      player.wait(500ms);
+    }
+  };
+  for (const int act : {kMaskedTaskArrow, kTaskArrow}) {
+    SCOPED_TRACE(fmt::format("arrow {}", act));
+    show(act);
+    const bool masked = guide->arrowMasks();
+    EXPECT_EQ(masked, act == kMaskedTaskArrow);
+    const auto picture = guide->arrowPicture();
+    const rt::Rect tip = picture->globalBounds(), button = task->globalBounds();
+    EXPECT_TRUE(tip.right() <= button.x + 1 && tip.right() >= button.x - 12 && tip.y < button.bottom() &&
+                tip.bottom() > button.y)
+        << "the arrow at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom()
+        << " points past the task button at " << button.x << "," << button.y;
+    player.screenshot(fmt::format("guide-task-arrow-{}-mouse-{}x{}", act, screen.width, screen.height));
+    // The heart of the friends and the home page's anchor stand before it in the grid, under the arrow.
+    int under = 0;
+    for (const char* key : {"friendsBtnSp.friendsBtn", "homePageSp.homePage"}) {
+      const auto neighbour = player.find(key);
+      if (!neighbour || !neighbour->globalBounds().intersects(picture->globalBounds())) continue;
+      ++under;
+      const std::size_t browsed = host.browsed.size();
+      player.clickAt(search::middleOf(neighbour));
+      player.wait(1s);
+      EXPECT_FALSE(player.sees("lqjl")) << "a press on " << key << " through the arrow opened the tasks";
+      const bool answered = host.browsed.size() > browsed || !shownWindowsIn(ScenePanel::instance()->popCon).empty();
+      EXPECT_EQ(answered, !masked) << key
+                                   << (masked ? " answered a press under the guide's cover"
+                                              : " took no press through the arrow");
+      closeWindows();
+      if (CaptainsRoad::guidedAnchor() != "0300") show(act);
+    }
+    EXPECT_GT(under, 0) << "no small button before the task button under its arrow";
+    // Where nothing shows through it, from its tail along its body, it stands for the task button: a point that the
+    // arrow covers however it bobs.
+    auto& arrow = *picture->parent()->parent();
+    const rt::Rect now = picture->globalBounds();
+    const auto takenByTheArrow = [&](rt::Point point) {
+      const auto target = rt::stage()->pointerTargetAt(point);
+      return target && (target.get() == &arrow || target->isWithin(arrow));
+    };
+    rt::Point at{now.x + 14, now.y + now.height / 2};
+    for (; at.x < now.right() - 24 && (neighbourUnder(arrow, at, task) || !takenByTheArrow(at)); at.x += 4) {
+    }
+    ASSERT_TRUE(takenByTheArrow(at) && !neighbourUnder(arrow, at, task)) << "the arrow lies over other buttons only";
+    player.clickAt(at);
+    player.waitUntil("the tasks", [&] { return player.sees("lqjl"); });
+    closeWindows();
+    player.waitUntilGone("lqjl");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuideTipJourney,

@@ -367,7 +367,21 @@ rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure) {
   return box;
 }
 
-std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene() {
+namespace {
+
+/// The box that the monster's figure, drawn at `drawn`, sweeps as it wanders to any point of its group's circle.
+rt::Rect acrossItsWander(const rt::Ref<Monsters>& group, const rt::Ref<Monster>& monster, const rt::Rect& drawn) {
+  if (group->moveScope < 10 || drawn.isEmpty()) return drawn;
+  const rt::Point place = group->localToGlobal({0, 0}), now = monster->localToGlobal({0, 0});
+  const double scope = group->moveScope * (group->localToGlobal({1, 0}).x - place.x);
+  const double left = std::min(0.0, place.x - scope - now.x), right = std::max(0.0, place.x + scope - now.x);
+  const double up = std::min(0.0, place.y - scope - now.y), down = std::max(0.0, place.y + scope - now.y);
+  return {drawn.x + left, drawn.y + up, drawn.width + right - left, drawn.height + down - up};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene(Wander monsters) {
   std::vector<std::pair<std::string, rt::Rect>> sights;
   const rt::Rect screen{0, 0, rt::stage()->stageWidth(), rt::stage()->stageHeight()};
   const auto inSight = [&](const std::string& what, const rt::Rect& box) {
@@ -376,8 +390,10 @@ std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene() {
   if (const auto captain = SceneUtils::currentPlayer()) inSight("the captain", figureWithItsNames(captain));
   if (const auto roles = SceneUtils::sceneRole()) {
     for (const auto& group : roles->getAllMonster()) {
-      for (const auto& monster : group->getMonsterInstanceList())
-        inSight("a monster", figureWithItsNames(monster.cast<Figure>()));
+      for (const auto& monster : group->getMonsterInstanceList()) {
+        const rt::Rect drawn = figureWithItsNames(monster.cast<Figure>());
+        inSight("a monster", monsters == Wander::kAcrossIt ? acrossItsWander(group, monster, drawn) : drawn);
+      }
     }
     for (const auto& node : search::shownFrom(roles)) {
       const auto townsman = node.as<NPC>();

@@ -78,10 +78,13 @@ rt::Point groundAt(double x, double y);
 
 /// A figure's picture with every name and title that shows over it, on the screen.
 rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure);
+/// Where the monsters are measured: as drawn now, or across all that their wander may take them to, the circle of
+/// their group's scope about its place.
+enum class Wander { kAsDrawn, kAcrossIt };
 /// What of the scene a player must see around a piece of the main screen, each with what it is: every figure in sight
 /// (the captain, the monsters, the townsmen), its picture with the names and the titles over it, as one box; the sign
 /// of each townsman's trade over his head; and the chat's lines that show.
-std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene();
+std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene(Wander monsters = Wander::kAsDrawn);
 
 /// From the town, the arena's window, once its challengers show and it takes presses.
 void openArena(Driver& player, bool touch);

@@ -198,9 +198,10 @@ class StoryJourney : public Journey {
 
   /// Each monster in sight, with its name, stands clear of those pieces of the main screen, and the tip, the first of
   /// them, lies over no name or figure, townsman's sign or chat line either.
-  static void expectInSightBeside(const std::vector<std::pair<std::string, rt::Rect>>& pieces) {
+  static void expectInSightBeside(const std::vector<std::pair<std::string, rt::Rect>>& pieces,
+                                  Wander wander = Wander::kAsDrawn) {
     int monsters = 0;
-    for (const auto& [sight, figure] : sightsOfTheScene()) {
+    for (const auto& [sight, figure] : sightsOfTheScene(wander)) {
       const bool monster = sight == "a monster";
       monsters += monster ? 1 : 0;
       for (const auto& [what, box] : pieces) {
@@ -931,7 +932,8 @@ TEST_P(NextMonsterAfterALostFightInSight, TheMonsterStandsClearOfTheTipTheBarAnd
     }
   }
   EXPECT_TRUE(std::ranges::any_of(over, [](const auto& piece) { return piece.first == "mybagSp"; })) << "no bar";
-  expectInSightBeside(over);
+  // Wherever about its group's place it wanders.
+  expectInSightBeside(over, Wander::kAcrossIt);
   player.screenshot(fmt::format("next-monster-{}-{}x{}", build == Scenario::Veteran ? "touch" : "mouse", screen.width,
                                 screen.height));
 }

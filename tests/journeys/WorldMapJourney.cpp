@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <map>
 #include <utility>
 
 #include "CaptainsRoad.h"
@@ -137,18 +136,14 @@ class WorldMapJourney : public BothBuildsJourney {
       for (const char* key : {"SetSp.Set", "current_MapName"}) {
         if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
       }
-      const auto x = [](const rt::Ref<Monster>& monster) { return monster->character()->unitMC->globalBounds().x; };
-      std::map<const Monster*, double> resting;
-      for (const auto& group : monsters()) {
-        for (const auto& monster : group->getMonsterInstanceList()) resting[monster.get()] = x(monster);
-      }
-      player.wait(300ms);
       for (const auto& group : monsters()) {
         for (const auto& monster : group->getMonsterInstanceList()) {
-          // One that comes at him is on its way in, over the edge it comes from.
-          if (!resting.contains(monster.get()) || std::abs(x(monster) - resting[monster.get()]) > 2) continue;
+          // One that comes at him is on its way in, over the edge it comes from; one that wanders about its group's
+          // place waits there, and is measured at the far side of its wander.
+          if (comesAtTheCaptain(monster)) continue;
           const auto figure = monster->character();
-          const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+          rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+          drawn.width += wandersRightBy(group, monster);
           for (const auto& [what, box] : edge) {
             const rt::Rect both = drawn.intersection(box);
             EXPECT_FALSE(both.width >= 3 && both.height >= 3)
@@ -163,6 +158,19 @@ class WorldMapJourney : public BothBuildsJourney {
       player.waitUntil("the captain to walk on", [&] { return captain->x() > from + 20 || scene->isFightState; });
     }
     EXPECT_TRUE(scene->isFightState) << "the arrow never led into the next group";
+  }
+
+  /// Whether the monster runs at the captain, as one does once he has come within its enmity's reach and 100 more.
+  static bool comesAtTheCaptain(const rt::Ref<Monster>& monster) {
+    return monster->hitTestDistance(SceneUtils::currentPlayer(), monster->enmityScope + 100);
+  }
+
+  /// How far right of where it is drawn now the monster's wander may take it, on the screen: to the circle of its
+  /// group's scope about the group's place.
+  static double wandersRightBy(const rt::Ref<Monsters>& group, const rt::Ref<Monster>& monster) {
+    if (group->moveScope < 10) return 0;
+    const double scale = group->localToGlobal({1, 0}).x - group->localToGlobal({0, 0}).x;
+    return std::max(0.0, group->moveScope - monster->x()) * scale;
   }
 
   void touchMonster() {
@@ -223,7 +231,7 @@ class WorldMapJourney : public BothBuildsJourney {
         EXPECT_FALSE(walkedOn) << name << " shows at " << drawn.x << " before the player has walked on";
         EXPECT_GE(drawn.x, 0) << name;
         // A group that wanders walks its monster to the circle of its scope about the group's place.
-        const double wandersTo = group->moveScope >= 10 ? std::max(0.0, group->moveScope - monster->x()) : 0.0;
+        const double wandersTo = wandersRightBy(group, monster);
         EXPECT_LE(drawn.right() + wandersTo, urging.x)
             << name << " wanders under the arrow at " << urging.x << " (stands at " << drawn.right() << ")";
         EXPECT_GE(drawn.y, 0) << name;
@@ -791,35 +799,27 @@ TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheC
         for (const char* key : {"SetSp.Set", "current_MapName"}) {
           if (player.sees(key)) edge.emplace_back(key, search::drawnBoxOf(player.find(key)));
         }
-        const auto drawnBoxes = [] {
-          std::vector<std::pair<std::string, rt::Rect>> drawn;
-          for (const auto& group : monsters()) {
-            for (const auto& monster : group->getMonsterInstanceList()) {
-              const auto figure = monster->character();
-              drawn.emplace_back(figure->playerName->text(),
-                                 figure->unitMC->globalBounds().united(figure->playerName->globalBounds()));
-            }
-          }
-          return drawn;
-        };
-        const auto before = drawnBoxes();
         player.wait(300ms);
-        const auto now = drawnBoxes();
-        for (std::size_t n = 0; n < now.size() && n < before.size() && !scene->isFightState; ++n) {
-          const auto& [name, drawn] = now[n];
-          // One that comes at him is on its way in.
-          if (std::abs(drawn.x - before[n].second.x) > 2) continue;
-          const bool beyond = drawn.x >= screen.width;
-          clear = clear && (beyond || drawn.right() <= screen.width);
-          EXPECT_TRUE(beyond || drawn.right() <= screen.width)
-              << name << " waits cut by the screen's edge at " << drawn.x << ".." << drawn.right()
-              << ", the captain at " << captain->x() << " after tap " << tap;
-          for (const auto& [what, box] : edge) {
-            const rt::Rect both = drawn.intersection(box);
-            const bool under = !beyond && both.width >= 3 && both.height >= 3;
-            clear = clear && !under;
-            EXPECT_FALSE(under) << name << " waits under " << what << " at " << drawn.x << "," << drawn.y
-                                << ", the captain at " << captain->x() << " after tap " << tap;
+        for (const auto& group : monsters()) {
+          for (const auto& monster : group->getMonsterInstanceList()) {
+            // One that comes at him is on its way in; one that waits is measured at the far side of its wander.
+            if (scene->isFightState || comesAtTheCaptain(monster)) continue;
+            const auto figure = monster->character();
+            const std::string name = figure->playerName->text();
+            rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+            drawn.width += wandersRightBy(group, monster);
+            const bool beyond = drawn.x >= screen.width;
+            clear = clear && (beyond || drawn.right() <= screen.width);
+            EXPECT_TRUE(beyond || drawn.right() <= screen.width)
+                << name << " waits cut by the screen's edge at " << drawn.x << ".." << drawn.right()
+                << ", the captain at " << captain->x() << " after tap " << tap;
+            for (const auto& [what, box] : edge) {
+              const rt::Rect both = drawn.intersection(box);
+              const bool under = !beyond && both.width >= 3 && both.height >= 3;
+              clear = clear && !under;
+              EXPECT_FALSE(under) << name << " waits under " << what << " at " << drawn.x << "," << drawn.y
+                                  << ", the captain at " << captain->x() << " after tap " << tap;
+            }
           }
         }
         if (!clear) {

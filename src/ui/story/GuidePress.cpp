@@ -11,6 +11,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Picker.h"
 #include "runtime/display/Stage.h"
+#include "ui/overlay/MaskHelper.h"
 
 namespace kesra {
 namespace {
@@ -52,6 +53,14 @@ void handOn(const rt::Ref<rt::Node>& control) {
   press(inner ? inner : control);
 }
 
+/// Whether a press at that point of the screen, the arrow aside, reaches the node: the guide's cover over it holds it
+/// back.
+bool reaches(rt::Node& arrow, rt::Point global, const rt::Ref<rt::Node>& node) {
+  const auto stage = rt::stage();
+  const auto found = stage ? pressedInside(*stage, global, arrow) : nullptr;
+  return found && (found == node || found->isWithin(*node));
+}
+
 }  // namespace
 
 void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt, Beneath beneath) {
@@ -68,10 +77,14 @@ void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt,
                               const rt::Point at{event.stageX, event.stageY};
                               if (!over || !over->contains(at)) return;
                               const auto pointed = pointedAt();
-                              // A neighbour that shows through the arrow is pressed as the player sees it.
+                              // A neighbour that shows through the arrow is pressed as the player sees it; where
+                              // the guide's cover holds it back, as it holds back every press beside the control,
+                              // the press meant for it does nothing.
                               if (beneath == Beneath::kShowsThrough) {
-                                if (const auto neighbour = neighbourUnder(*arrow, at, pointed))
-                                  return handOn(neighbour);
+                                if (const auto neighbour = neighbourUnder(*arrow, at, pointed)) {
+                                  if (reaches(*arrow, at, neighbour)) handOn(neighbour);
+                                  return;
+                                }
                               }
                               handOn(pointed);
                             }});
@@ -91,7 +104,13 @@ rt::Ref<rt::Node> pressedInside(rt::Node& control, rt::Point global, rt::Node& a
 rt::Ref<rt::Node> neighbourUnder(rt::Node& arrow, rt::Point global, const rt::Ref<rt::Node>& pointed) {
   const auto stage = rt::stage();
   if (!stage) return nullptr;
-  for (auto node = pressedInside(*stage, global, arrow); node && node != stage; node = node->parent()) {
+  // The guide's cover draws nothing: what lies beneath it shows as if it were not there.
+  const auto cover = MaskHelper::instance()->m_Mask.lock();
+  const bool covers = cover && cover->mouseEnabled();
+  if (covers) cover->setMouseEnabled(false);
+  const auto shown = pressedInside(*stage, global, arrow);
+  if (covers) cover->setMouseEnabled(true);
+  for (auto node = shown; node && node != stage; node = node->parent()) {
     if (pointed && (node == pointed || node->isWithin(*pointed) || pointed->isWithin(*node))) return nullptr;
     if (node.is<Button>() || node.is<ToggleButton>() || node.is<StateImage>())
       return takesPresses(node) ? node : nullptr;

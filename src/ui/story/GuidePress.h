@@ -11,8 +11,9 @@ namespace kesra {
 /// press on that control itself would go, once the press is released where the arrow stood when it began. `pointedAt`
 /// names that control at the release; where it names none, or one that takes no presses now, the press on the arrow
 /// does nothing. Where the arrow's art is see-through (`kShowsThrough`), a press over a button beside that control,
-/// which shows through it, goes to that button, as the player who sees it means; an arrow that hides what lies beneath
-/// (`kHidden`) takes every press on it for its control.
+/// which shows through it, goes to that button, as the player who sees it means, or nowhere while the guide's cover
+/// holds that button's presses back; an arrow that hides what lies beneath (`kHidden`) takes every press on it for its
+/// control.
 enum class Beneath { kHidden, kShowsThrough };
 void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt, Beneath beneath = Beneath::kHidden);
 
@@ -20,8 +21,9 @@ void passPressesOn(rt::Node& arrow, rt::Callback<rt::Ref<rt::Node>()> pointedAt,
 /// where nothing of the control does.
 rt::Ref<rt::Node> pressedInside(rt::Node& control, rt::Point global, rt::Node& arrow);
 
-/// The button other than `pointed`, nor one that holds it or lies in it, that a press at that point of the screen
-/// would reach were the arrow not there; empty where there is none, as over a mask or a bar's gap.
+/// The button other than `pointed`, nor one that holds it or lies in it, that shows at that point of the screen
+/// beneath the arrow, and that a press there would reach were neither the arrow nor the guide's unseen cover there;
+/// empty where there is none, as over a bar's gap.
 rt::Ref<rt::Node> neighbourUnder(rt::Node& arrow, rt::Point global, const rt::Ref<rt::Node>& pointed);
 
 }  // namespace kesra
