@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -63,8 +62,6 @@ using sandbox::Player;
 
 constexpr int kArenaFight = 10171, kBossFight = 10188, kCaptureFight = 10247, kStoredFight = 10277;
 constexpr rt::Point kOpenSky{60, 200};
-/// The squid and the world boss, who wears its look.
-constexpr std::array kSquidLooks{1203, 1207};
 constexpr rt::Millis kLongestFight{90'000};
 
 /// What a player sees of one fighter's figure: the screen pixels that change when the figure alone is hidden, with
@@ -76,15 +73,11 @@ struct SeenFigure {
   int left = 0, top = 0, width = 0, height = 0;  // in screen pixels
   std::vector<bool> seen;
 
-  /// Whether any seen pixel of the figure lies in the region, counting only the figure's upper `share` of its height.
-  bool showsIn(const rt::Rect& region, double share) const {
+  /// Whether any seen pixel of the figure lies in the region.
+  bool showsIn(const rt::Rect& region) const {
     const double ratio = rt::stage()->screen()->width() / rt::stage()->stageWidth();
-    const int rows = int(height * share);
-    // Arms and weapons reach out beside the head, which stands over the feet, its beard a little ahead of them.
-    const double feet = fighter->localToGlobal({0, 0}).x * ratio - left, reach = drawn.width * ratio * 0.35;
-    const int x0 = std::max({0, int(region.x * ratio) - left, int(feet - reach)});
-    const int x1 = std::min({width, int(region.right() * ratio) - left, int(feet + reach)});
-    const int y0 = std::max(0, int(region.y * ratio) - top), y1 = std::min(rows, int(region.bottom() * ratio) - top);
+    const int x0 = std::max(0, int(region.x * ratio) - left), x1 = std::min(width, int(region.right() * ratio) - left);
+    const int y0 = std::max(0, int(region.y * ratio) - top), y1 = std::min(height, int(region.bottom() * ratio) - top);
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         if (seen[std::size_t(y * width + x)]) return true;
@@ -157,14 +150,10 @@ std::vector<SeenFigure> seenFigures(const std::vector<rt::Ref<fight::FighterDisp
   return figures;
 }
 
-/// The looks whose head reaches furthest down: the squid's, whose eyes lie halfway down its body under a tall crown,
-/// and the gunner's, whose beard hangs nearly to his belt. The world boss wears the squid's.
-constexpr int kLongHeadedLooks[] = {1203, 1207, 1204};
-
-/// Each fighter's name lies over nothing that a player sees of another figure's head: the upper 45 % of its drawn
-/// height, 68 % for the long-headed looks, with a gap of two pixels, or the name touches the outline beside it. `at`
-/// names the fight in a failure.
-void expectNamesClearOfTheHeads(const std::vector<rt::Ref<fight::FighterDisplayer>>& fighters, const std::string& at) {
+/// Each fighter's name lies over nothing that a player sees of another figure, its hat, its arms and weapons and its
+/// feet alike, with a gap of two pixels, or the name touches the outline beside it. `at` names the fight in a failure.
+void expectNamesClearOfTheFigures(const std::vector<rt::Ref<fight::FighterDisplayer>>& fighters,
+                                  const std::string& at) {
   const auto figures = seenFigures(fighters);
   for (const auto& named : fighters) {
     for (const auto& label : namesOf({named})) {
@@ -172,8 +161,7 @@ void expectNamesClearOfTheHeads(const std::vector<rt::Ref<fight::FighterDisplaye
       const rt::Rect near{name.x - 2, name.y - 2, name.width + 4, name.height + 4};
       for (const auto& figure : figures) {
         if (figure.fighter == named || !near.intersects(figure.drawn)) continue;
-        const bool isLong = std::ranges::count(kLongHeadedLooks, figure.fighter->m_Data.partnerID) > 0;
-        EXPECT_FALSE(figure.showsIn(near, isLong ? 0.68 : 0.45))
+        EXPECT_FALSE(figure.showsIn(near))
             << at << ": " << label->text() << " at " << name.x << "," << name.y << " " << name.width << "x"
             << name.height << " over the figure of fighter " << figure.fighter->fighterID() << " drawn at "
             << figure.drawn.x << "," << figure.drawn.y << " " << figure.drawn.width << "x" << figure.drawn.height;
@@ -727,7 +715,7 @@ TEST_P(FightJourney, NoNameShowsThroughAFightersTip) {
   EXPECT_GT(covered, 0) << "no tip stood over a name";
 }
 
-TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
+TEST_P(FightJourney, NoNameLiesOverAFigureBehindIt) {
   // The player's line-up fills all seven places, so that every place stands beside and before its neighbours: a
   // line-up with empty places only takes fighters away.
   server.prepare([](sandbox::Player& visitor) {
@@ -735,11 +723,8 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners)
       partner.slot = ++slot <= 7 ? slot : 0;
   });
-  // The figures are drawn larger on the large screen, so the rows stand twice as far apart and the staggered
-  // places wider.
   const auto expectNamesClear = [&](const char* fight, int least = 10) {
     const auto shown = fighters();
-    const bool large = rt::stage()->stageHeight() > 1000;
     std::vector<std::pair<std::string, rt::Rect>> lines;
     int names = 0;
     for (const auto& named : shown) {
@@ -759,15 +744,6 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
         lines.emplace_back(label->text(), name);
         for (const auto& other : shown) {
           if (other == named) continue;
-          // The head: the upper part of the figure, over its feet; arms and weapons reach out beside it. A squid's
-          // eyes lie halfway down its body, under a tall crown. The large screen looks at the faces themselves.
-          const rt::Rect body = other->partnerLayer()->globalBounds();
-          const double feet = other->localToGlobal({0, 0}).x;
-          const bool squid = std::ranges::count(kSquidLooks, other->m_Data.partnerID) > 0;
-          const rt::Rect head{feet - body.width / 4, body.y, body.width / 2, body.height * (squid ? 0.62 : 0.45)};
-          EXPECT_FALSE(!large && name.intersects(head))
-              << fight << ": " << label->text() << " at " << name.x << "," << name.y << " over the head of fighter "
-              << other->fighterID() << " at " << head.x << "," << head.y;
           // The health bars are drawn over every fighter.
           const rt::Rect bar = other->m_HPLayer->globalBounds();
           EXPECT_FALSE(name.intersects(bar)) << fight << ": " << label->text() << " under the health bar of fighter "
@@ -784,9 +760,9 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
           << " runs off the screen";
     }
     EXPECT_GE(names, least) << fight;
-    // On the large screen, where the figures are drawn half as large again and a name passes nearest beside the
-    // faces of the row behind, the head is what the player sees of it, face and beard, pixel by pixel.
-    if (large) expectNamesClearOfTheHeads(shown, fight);
+    // A name floats over its fighter's head, clear of every other figure: of what the player sees of it, pixel by
+    // pixel.
+    expectNamesClearOfTheFigures(shown, fight);
   };
 
   for (const rt::Size screen : RectangleUtil::kDesignSizes) {
@@ -795,6 +771,17 @@ TEST_P(FightJourney, NoNameLiesOverAHeadBehindIt) {
     player.wait(2s);
     screenshot(fmt::format("names-{}x{}", screen.width, screen.height));
     expectNamesClear("the arena");
+    // The skip button comes in at the screen's foot, between the two front fighters: it hides no health bar.
+    player.waitFor("jumpFight");
+    const rt::Rect skip = view()->m_FightGUI->m_jumpFight->globalBounds();
+    for (const auto& fighter : fighters()) {
+      const rt::Rect bar = fighter->m_HPLayer->globalBounds();
+      const rt::Point home = *view()->m_FightMapRoot->getPositionPoint(fighter->fighterID());
+      const rt::Rect atHome = bar.translated(home - fighter->position());
+      EXPECT_FALSE(atHome.intersects(skip))
+          << "the health bar of fighter " << fighter->fighterID() << " at " << atHome.x << "," << atHome.y
+          << " under the skip button at " << skip.x << "," << skip.y;
+    }
     player.click("jumpFight");
     player.waitFor("returnPlay");
     leaveResult();
@@ -985,7 +972,11 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
     int together = 0, neighbours = 0;
     for (int look = 0; look < 4000 && view(); ++look) {
       if (look == 50) {
-        const auto shown = fighters();
+        // Of the fighters on the field: a reinforcement waits beside it until he is called in.
+        std::vector<rt::Ref<FighterDisplayer>> shown;
+        for (const auto& fighter : fighters()) {
+          if (fighter->alpha() > 0 && onScreen.contains(fighter->position())) shown.push_back(fighter);
+        }
         const auto highest = *std::ranges::min_element(shown, {}, [](const auto& f) { return f->globalBounds().y; });
         for (int crit = 0; crit < 3; ++crit, player.wait(90ms)) highest->playBlood(8000 + crit, DigitStyle::Critical);
         screenshot(fmt::format("three-crits-{}-{}", fight, size));
