@@ -328,19 +328,27 @@ TEST_P(RosterJourney, AnExperienceItemRaisesThePartner) {
   screenshot("roster-experience");
 }
 
-TEST_P(RosterJourney, AnItemForPartnersWithoutExperienceIsRefusedAndKept) {
-  constexpr int kBookWithoutReward = 2109;
+/// The veteran's own 伙伴经验书: a use that the server refuses keeps it, and it can be tried again and raises the
+/// partner then.
+TEST_P(RosterJourney, AnExperienceBookRefusedIsKeptAndRaisesThePartnerWhenTriedAgain) {
+  constexpr int kBook = 2109;
   openRoster();
-  choose(5);
-  const int before = held(kBookWithoutReward);
-  ASSERT_GT(before, 0);
-  player.click(rosterItemIcon(kBookWithoutReward));
-  player.waitFor("trueBTN");
-  player.click("maxBTN");
-  player.click("trueBTN");
+  choose(1);  // 铁锚巴洛
+  ASSERT_EQ(held(kBook), 1);
+  server.replaceNextReply(kRosterUse, [](Player&, sandbox::Request& request) {
+    request.skipHead();
+    const int character = request.u32(), partner = request.u32(), record = request.u32(), item = request.u32();
+    request.reply(Player::head().u32(character, partner, record, item, 1));
+  });
+  player.click(rosterItemIcon(kBook));
+  player.click(player.waitFor("trueBTN"));
   player.wait(500ms);
-  EXPECT_FALSE(server.received(kRosterUse).bytes().empty()) << "the use was asked";
-  EXPECT_EQ(held(kBookWithoutReward), before);
+  EXPECT_EQ(server.countReceived(kRosterUse), 1);
+  EXPECT_EQ(held(kBook), 1) << "refused, and kept";
+  player.click(rosterItemIcon(kBook));
+  player.click(player.waitFor("trueBTN"));
+  player.waitForText("获得经验：1000");
+  EXPECT_EQ(held(kBook), 0);
 }
 
 TEST_P(RosterJourney, TheTopRankIsReadyWithOrangeFavourWhateverThePlainFavour) {

@@ -31,6 +31,7 @@ class ActivityMediator : public BasicMediator {
 
  private:
   void onShow(const rt::Notification& note);
+  void keepTrackerAway();
   void onHide(const rt::Notification& note);
   void onAction(ActivityEvent& event);
 
