@@ -143,8 +143,9 @@ struct Ladder {
 
   std::vector<int> order;
   int best = 9, skip = kSkipOff, left = 3, fought = 12;
-  /// The id of the fight kept last; each challenge is kept under the next.
-  std::int64_t lastFightId = 9003;
+  /// The id of the fight kept last; each challenge is kept under the next. The ids run past 32 bits, as the ones of
+  /// a server that has kept fights for years do, so that a copied replay link carries all of its digits.
+  std::int64_t lastFightId = 7'000'000'122;
   std::int64_t cooldownEnd = 0;
   std::vector<LogEntry> ownLog, firstLog;
 };
