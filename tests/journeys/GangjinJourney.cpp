@@ -56,6 +56,11 @@ TEST_P(GangjinJourney, PracticeFillsTheBarAndTheShiningPointRaisesTheLevel) {
   player.waitForText("历练转换成功！");
   EXPECT_THAT(server.received(kAuraPractice), Words(0, 0, firstPartner(), 3, 100));
   EXPECT_EQ(player.textOf("right.cysExp.exptxt"), "100/200");
+  // The figures read on the fill they stand on: its middle left of the bar's middle, under "100/".
+  player.wait(500ms);
+  const rt::Rect bar = player.find("right.cysExp.exp1")->globalBounds();
+  const std::uint32_t fill = player.pixelAt({bar.x + bar.width * 0.42, bar.y + bar.height * 0.55});
+  EXPECT_GE(layout::contrast(0xFFF3D0, fill), 3) << std::hex << "the fill " << fill;
 
   player.click("right.cysExp.rbtn.gangjin3");
   player.waitForText("是否消耗最大历练？");

@@ -166,6 +166,10 @@ TEST_P(TaskJourney, AClaimAsksForEveryListAndClosingAcknowledgesTheNewTasks) {
   EXPECT_NEAR(icon.x, slot.x, 1);
   EXPECT_NEAR(icon.y, slot.y, 1);
   EXPECT_NEAR(icon.height, slot.height, 1);
+  // The reward and the empty slots stand on one tray, the reward in the row's first place.
+  const rt::Rect tray = player.find("right.jiangli.rewardTray")->globalBounds();
+  EXPECT_TRUE(tray.contains(icon)) << "the reward off the slots' tray";
+  EXPECT_TRUE(tray.contains(emptySlot));
   screenshot("task-window");
 
   player.click("lqjl");

@@ -56,7 +56,9 @@
 #include "ui/picture/TFImage.h"
 #include "ui/utils/RectangleUtil.h"
 #include "ui/win/AlertBox.h"
+#include "world/effect/GO.h"
 #include "world/scene/GameScene.h"
+#include "world/scene/SceneMapWin.h"
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
 #include "world/scene/actor/RoleLife.h"
@@ -997,6 +999,8 @@ TEST_P(TimedEventJourney, TheListWithEveryDefenderBeatenReadsOnItsParchment) {
 
 TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
   openEvents(false, false, true);
+  // A stage's arrow that urges the player on, left showing by a stage played before, stays out of the event's scene.
+  SceneUtils::gameSceneInstance()->go->setVisible(true);
   rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
   player.waitForText("岛屿争夺战");
   EXPECT_TRUE(fight::islandWarSide().isAttack);
@@ -1010,6 +1014,7 @@ TEST_P(TimedEventJourney, AnAttackerReachesTheBarrierAndFightsFromTheList) {
       << "a guild name that looks like markup";
   waitForTheMap();
   screenshot("event-island-attacker");
+  EXPECT_FALSE(SceneUtils::gameSceneInstance()->go->visible()) << "the stage's arrow over the island";
   // The boss's plate stands under the player's head, off the place's banner at the top of the screen.
   EXPECT_GE(player.find("bossWin.headBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 

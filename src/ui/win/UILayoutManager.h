@@ -53,6 +53,7 @@ class UILayoutManager : public rt::Object {
   bool isListed(std::string_view key) const;
   void close(std::string key);
   void place();
+  void placeAlone(const Entry& entry);
 };
 
 }  // namespace kesra

@@ -9,6 +9,7 @@
 #include "ui/motion/LocalAndGlobal.h"
 #include "ui/utils/CountDownHelp.h"
 #include "world/effect/EffectHelper.h"
+#include "world/effect/GO.h"
 #include "world/effect/SceneEffect.h"
 #include "world/scene/GameScene.h"
 #include "world/scene/SceneMapWin.h"
@@ -26,6 +27,8 @@ void EventWin::enterScene(int sceneID) {
   scene->updateScene(sceneID);
   if (const auto figures = SceneUtils::sceneRole()) figures->clear();
   if (scene->transferMC) scene->transferMC->setVisible(false);
+  // A stage's arrow that urges the player on, left from a stage played before, has no place in the event's scene.
+  if (scene->go) scene->go->setVisible(false);
 }
 
 void EventWin::confine(std::optional<rt::Rect> strip) {
