@@ -510,6 +510,11 @@ TEST_P(ChatJourney, OnTheLargeScreenThePrivateWindowReadsAtTwiceItsSize) {
   const std::uint32_t backing = player.pixelAt(gap);
   EXPECT_LE(((backing >> 16) & 0xFF) + ((backing >> 8) & 0xFF) + (backing & 0xFF), 24)
       << fmt::format("#{:06X} shows at {},{}", backing, gap.x, gap.y);
+  // Nor does a press there reach the button beneath.
+  const auto asked = rt::make<Overheard>();
+  asked->listen("ADD_FRIEND");
+  player.clickAt(gap);
+  EXPECT_EQ(asked->count("ADD_FRIEND"), 0u) << "a press beside the faces added the player as a friend";
   expectTheInputRowSpansTheWindow();
   screenshot("chat-private-large");
 }
