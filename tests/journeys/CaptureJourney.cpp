@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "support/driver/BothBuildsJourney.h"
 #include "support/driver/StageSearch.h"
 #include "support/layout/LayoutCheck.h"
+#include "ui/overlay/TextBoxWnd2.h"
 #include "ui/win/AlertBox.h"
 
 namespace kesra::test {
@@ -316,6 +319,30 @@ TEST_P(CaptureJourney, AWonCaptureMakesTheCapturedThePlayersCaptiveAndTheFirstRe
   // Her row no longer offers a capture: she is the player's own captive, and the player her master.
   player.waitUntil("a row marked as captured", [&] { return !player.findAll("arrestOver").empty(); });
   EXPECT_TRUE(rowButton("海鸥薇拉", "arrestOver")->visible());
+  // The mark lies where the capture's own note floats: it reads on the row's parchment once the note has gone.
+  player.waitUntil("the note of the capture gone", [] { return TextBoxWnd2::instance()->lines().empty(); });
+  player.checkLayout();
+  // Its green letters pale upwards from their colour: their lighter strokes too, the upper quarter of their
+  // lightness, stand out from the parchment by 3:1, as the player reads them.
+  {
+    const rt::Rect box = rowButton("海鸥薇拉", "arrestOver")->globalBounds();
+    const std::vector<std::uint32_t> pixels = player.pixelsIn(box);
+    std::map<std::uint32_t, int> counts;
+    for (const std::uint32_t pixel : pixels) ++counts[pixel];
+    const std::uint32_t parchment =
+        std::ranges::max_element(counts, {}, [](const auto& seen) { return seen.second; })->first;
+    std::vector<std::uint32_t> green;
+    for (const std::uint32_t pixel : pixels) {
+      const int red = int(pixel >> 16 & 0xFF), middle = int(pixel >> 8 & 0xFF), blue = int(pixel & 0xFF);
+      if (middle > red + 20 && middle > blue) green.push_back(pixel);
+    }
+    ASSERT_FALSE(green.empty());
+    const auto lighter = green.begin() + std::ptrdiff_t(green.size() * 3 / 4);
+    std::ranges::nth_element(green, lighter, {}, [](std::uint32_t pixel) { return layout::contrast(pixel, 0); });
+    EXPECT_GE(layout::contrast(*lighter, parchment), 3.0)
+        << fmt::format("\"已是你的奴隶\" shows in #{:06X} on #{:06X}", *lighter, parchment);
+  }
+  screenshot("capture-marked");
   player.waitUntil("the new identity", [] { return stored()->identity() == GetIdentityVO::kMaster; });
   player.click("recordLabelBtn");
   player.waitForText("你成功抓捕了");

@@ -18,6 +18,7 @@
 #include "modules/chat/view/ChatMediator.h"
 #include "modules/chat/view/ChatPanel.h"
 #include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/FacePicker.h"
 #include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/chat/view/components/text/SpriteRenderer.h"
 #include "modules/chat/view/components/text/TextRenderer.h"
@@ -503,6 +504,17 @@ TEST_P(ChatJourney, OnTheLargeScreenThePrivateWindowReadsAtTwiceItsSize) {
   player.click("private.input.expression");
   player.wait(1s);
   EXPECT_GE(player.find("private.smilies.diashy")->globalBounds().width, 2 * 238 - 1) << "the faces grow too";
+  // The faces stand on a solid backing: where the last row ends, over the card's buttons, none of them shows through.
+  const rt::Point gap =
+      player.find("private.smilies")->localToGlobal({chat::FacePicker::kStep * 4.5, chat::FacePicker::kStep * 2.5});
+  const std::uint32_t backing = player.pixelAt(gap);
+  EXPECT_LE(((backing >> 16) & 0xFF) + ((backing >> 8) & 0xFF) + (backing & 0xFF), 24)
+      << fmt::format("#{:06X} shows at {},{}", backing, gap.x, gap.y);
+  // Nor does a press there reach the button beneath.
+  const auto asked = rt::make<Overheard>();
+  asked->listen("ADD_FRIEND");
+  player.clickAt(gap);
+  EXPECT_EQ(asked->count("ADD_FRIEND"), 0u) << "a press beside the faces added the player as a friend";
   expectTheInputRowSpansTheWindow();
   screenshot("chat-private-large");
 }
