@@ -23,9 +23,14 @@
 #include "engine/FZObj.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "modules/chat/view/ChatMediator.h"
+#include "modules/chat/view/ChatPanel.h"
+#include "modules/chat/view/ChatWin.h"
+#include "modules/chat/view/components/text/RichTextField.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/Stage.h"
+#include "runtime/mvc/Facade.h"
 #include "runtime/text/TextBox.h"
 #include "sandbox/server/features/Events.h"
 #include "sandbox/server/features/Tasks.h"
@@ -833,6 +838,31 @@ TEST_P(TownJourney, TheTownsmenAtTheQuaysLeftEndStandClearOfTheLeftColumnAndTheC
       }
     }
     player.screenshot(fmt::format("town-left-end-mouse-{}{}x{}", fresh ? "new-" : "", screen.width, screen.height));
+  }
+}
+
+/// Where the mouse build's veteran comes into the town, the chat's history stands 165 high on the screens whose bar
+/// turns back no second row under it, beside the hostess and the smith at the quay's left end: 250 wide, and on the
+/// screen 1024x768, where it stands at their height, narrower, so that the hostess stands right of it.
+TEST_P(TownJourney, TheChatsHistoryStandsItsFullHeightBesideTheQuaysLeftEnd) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' history opens over the whole screen";
+  constexpr std::array<std::tuple<rt::Size, double, double>, 4> kHistories{{
+      {{1024, 768}, 166, 165},
+      {{1136, 640}, 250, 165},
+      {{1250, 650}, 250, 165},
+      {{1920, 1080}, 250, 165},
+  }};
+  bool first = true;
+  for (const auto& [screen, width, height] : kHistories) {
+    if (!std::exchange(first, false)) restart();
+    enterQuietTown(screen);
+    player.wait(1s);
+    const auto chat =
+        rt::facade().retrieveMediator(chat::ChatMediator::NAME)->viewComponent().cast<chat::ChatPanel>()->chatWin();
+    ASSERT_TRUE(chat->maximised());
+    const rt::Rect history = chat->output(0)->globalBounds();
+    EXPECT_EQ(history.width, width) << screen.width << "x" << screen.height;
+    EXPECT_EQ(history.height, height) << screen.width << "x" << screen.height;
   }
 }
 
