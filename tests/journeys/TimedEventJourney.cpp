@@ -79,8 +79,6 @@ using testing::Not;
 
 constexpr rt::Point kEventOpenSky{60, 200};
 constexpr rt::Millis kEventLongestFight{60'000};
-/// The request for the task lists, which a fight's end asks again.
-constexpr int kTaskLists = 10057;
 /// The screens narrower than 1250, where the event's boxes and rankings reach towards the middle.
 constexpr rt::Size kNarrowScreens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}};
 
@@ -298,15 +296,15 @@ class TimedEventJourney : public BothBuildsJourney {
   }
 
   /// Once the fight is over and its chain tracker back, neither of the event window's panels touches the tracker.
-  /// Back from a fight, once the task lists that its end asks for have come, the chain tracker stays away from the
-  /// event's scene.
-  void expectTheTrackerAwayFromTheScene(const char* event, rt::Size size) {
-    const int asked = server.countReceived(kTaskLists);
+  void expectTheRankingClearOfTheTracker(const char* event, rt::Size size) {
     fightToItsEnd();
     player.waitFor("bossWin.collTime.getOut");
-    player.waitUntil("the task lists", [&] { return server.countReceived(kTaskLists) > asked; });
-    player.wait(1s);
-    EXPECT_FALSE(player.seesText("强化一次武器")) << "the tracker over " << event << " at " << size.width;
+    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
+    const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
+    for (const char* panel : {shownRanking(), "bossWin.collTime.bg"}) {
+      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker))
+          << event << " " << panel << " at " << size.width;
+    }
   }
 
   void fightToItsEnd() {
@@ -1918,29 +1916,19 @@ TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmal
   }
 }
 
-TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerStaysAwayFromTheScene) {
+TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
   for (const rt::Size size : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
     logInWithTheChain(size, [](sandbox::Events& events) { events.worldBoss = sandbox::Events::kOpen; });
     enterWorldBoss();
     touchAMonster();
-    expectTheTrackerAwayFromTheScene("the world boss", size);
+    expectTheRankingClearOfTheTracker("the world boss", size);
     restart();
 
-    // So it does from the siege's, after one of its fights.
+    // So does the siege's, after one of its fights.
     logInWithTheChain(size, [](sandbox::Events& events) { events.siege = sandbox::Events::kOpen; });
     enterTheSiege();
     touchAMonster();
-    expectTheTrackerAwayFromTheScene("the siege", size);
-    restart();
-
-    // And from the island war's, back at the band after a fight from the list.
-    logInWithTheChain(size, [](sandbox::Events& events) { events.islandWar = true; });
-    ASSERT_NO_FATAL_FAILURE(walkToTheBand(size));
-    player.click("fightMember.choiceList.everyChoice.0.daojian");
-    expectTheTrackerAwayFromTheScene("the island war", size);
-    // Back in the town it shows again.
-    player.click("bossWin.collTime.getOut");
-    player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
+    expectTheRankingClearOfTheTracker("the siege", size);
     restart();
   }
 }

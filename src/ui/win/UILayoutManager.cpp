@@ -117,19 +117,12 @@ void UILayoutManager::place() {
       return std::max(0.0, std::min(kPairTop, height - entry.item->height()));
     };
     shown[0].item->showWin(onScreen(shown[0], width / 2 - shown[0].item->width()), top(shown[0]));
-    // An older window that keeps itself hidden though still listed (the mouse build's roster after its close) leaves
-    // the newer one alone, and it stands in the middle as a single window does, not beside an empty place.
-    if (!shown[0].item->visible()) return placeAlone(shown[1]);
     shown[1].item->showWin(onScreen(shown[1], width / 2), top(shown[1]));
+  } else if (!shown.empty() && shown[0].rec) {
+    shown[0].item->showWin((width - shown[0].rec->width) / 2, (height - shown[0].rec->height) / 2);
   } else if (!shown.empty()) {
-    placeAlone(shown[0]);
+    centerOneWin(shown[0].item);
   }
-}
-
-void UILayoutManager::placeAlone(const Entry& entry) {
-  if (!entry.rec) return centerOneWin(entry.item);
-  const double width = FZObj::getInstance()->stageWidth, height = FZObj::getInstance()->stageHeight;
-  entry.item->showWin((width - entry.rec->width) / 2, (height - entry.rec->height) / 2);
 }
 
 }  // namespace kesra

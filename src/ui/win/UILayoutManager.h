@@ -53,7 +53,6 @@ class UILayoutManager : public rt::Object {
   bool isListed(std::string_view key) const;
   void close(std::string key);
   void place();
-  void placeAlone(const Entry& entry);
 };
 
 }  // namespace kesra

@@ -22,7 +22,6 @@
 #include "modules/timedevent/view/BossWin.h"
 #include "modules/timedevent/view/IslandWin.h"
 #include "modules/timedevent/view/SiegeWin.h"
-#include "runtime/core/Timer.h"
 #include "runtime/mvc/Notification.h"
 #include "ui/utils/ConstString.h"
 #include "ui/utils/InfoText.h"
@@ -126,23 +125,9 @@ ActivityMediator::ActivityMediator(const rt::Ref<ActivityPanel>& panel) : BasicM
 // Opening, closing and leaving
 
 void ActivityMediator::onShow(const rt::Notification& note) {
-  // The chain tracker, put away as the event opened and at each fight's result, would stand over the event's scene at
-  // the screen's edge: the task lists that a fight's end asks for leave it away while an event's window shows. Once
-  // the tracker has taken them, whichever of the two hears them first.
-  if (note.type == MainType::WARCRAFT_SMALL) {
-    rt::after(std::chrono::milliseconds(0), {this, &ActivityMediator::keepTrackerAway});
-    return;
-  }
   if (note.type != MainType::ACTIVITY) return;
   hideTracker();
   sendShow(rt::toInt(note.body));
-}
-
-void ActivityMediator::keepTrackerAway() {
-  const auto shows = [](const auto& window) { return window && window->dic && window->visible(); };
-  if (shows(panel_->builtBossWin()) || shows(panel_->builtSiegeWin()) || shows(panel_->builtIslandWin())) {
-    hideTracker();
-  }
 }
 
 void ActivityMediator::onHide(const rt::Notification& note) {
@@ -269,8 +254,6 @@ void ActivityMediator::backCity(int type) {
   if (const auto effect = EffectHelper::sceneEffect(); effect && SceneUtils::gameScene()) effect->grayScene(false);
   SceneUtils::goHome();
   rt::sendNotification(TimedEventNote::ROLE_BUFF);
-  // The chain tracker, kept away from the event's scene, stands at the town's edge again.
-  rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
 }
 
 void ActivityMediator::clearScene(bool shown, int screen) {

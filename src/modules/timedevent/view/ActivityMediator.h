@@ -31,7 +31,6 @@ class ActivityMediator : public BasicMediator {
 
  private:
   void onShow(const rt::Notification& note);
-  void keepTrackerAway();
   void onHide(const rt::Notification& note);
   void onAction(ActivityEvent& event);
 
