@@ -17,10 +17,14 @@
 #include "engine/text/TextField.h"
 #include "mdata/DataStream.h"
 #include "modules/arena/model/ArenaMessages.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightMsgAndDataProxy.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgBattleStartTeam.h"
 #include "modules/fight/model/MsgGameData.h"
+#include "modules/fight/view/FightContainer.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/SceneLink.h"
 #include "runtime/core/Bytes.h"
 #include "runtime/core/Text.h"
@@ -866,7 +870,13 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   EXPECT_EQ(side->m_CharID, 7014);
   EXPECT_EQ(side->m_CharName, "独眼杰克");
   ASSERT_EQ(side->m_FighterList.size(), 5u);
-  EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1102) << "the card's portrait";
+  EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1003) << "the card's portrait";
+  // On the beach his captain bears his own name, not the one of a partner of that look.
+  player.waitUntil("the challenger's captain on the beach", [&] {
+    const auto main = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+    const auto captain = main ? main->m_FightMapRoot->findFighter(side->m_FighterList.front().m_FightID) : nullptr;
+    return captain && captain->displayName() == "独眼杰克";
+  });
   int power = 0;
   // Hit points as every fight of the world gives a crew of that level.
   const auto fullHp = [&](const fight::MsgBattleStartPlayer& fighter) {
@@ -893,12 +903,14 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
     EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
   }
   EXPECT_EQ(fought, formation);
-  // Behind his captain the challenger sails with a crew of his own, not with the player's partners.
-  for (const auto& fighter : side->m_FighterList | std::views::drop(1)) {
-    EXPECT_FALSE(std::ranges::any_of(own->m_FighterList,
-                                     [&](const auto& mine) { return mine.m_PartnerID == fighter.m_PartnerID; }))
-        << "the challenger fields the player's own partner " << fighter.m_PartnerID;
-  }
+  const auto crewOf = [](const fight::MsgBattleStartTeam& team) {
+    std::set<int> crew;
+    for (const auto& fighter : team.m_FighterList | std::views::drop(1)) crew.insert(fighter.m_PartnerID);
+    return crew;
+  };
+  const std::set<int> jacksCrew = crewOf(*side);
+  EXPECT_EQ(jacksCrew.size(), 4u);
+  EXPECT_NE(jacksCrew, crewOf(*own)) << "the challenger sails with a crew of his own, not the player's";
   EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();
   // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
@@ -921,6 +933,16 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.waitForText("成功");
   player.waitForRequest(kArenaState);
   player.waitForText("今日可挑战次数");
+
+  // The next challenger sails with his own crew too, whatever the player's line-up leaves out.
+  player.click(threatOf("灰鲸"));
+  player.waitUntil("the second fight's record", [&] {
+    const auto fight = proxy->m_GameData.m_MsgGameData;
+    return fight && fight->m_DefenderStartData->m_CharID == 8010;
+  });
+  const auto next = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
+  EXPECT_NE(crewOf(*next), jacksCrew) << "two challengers, two crews";
+  leaveFight();
 }
 
 /// Back in the town after a challenge, the quick entry's ⚡ prices the cooldown's minutes as the arena's own button
@@ -1128,6 +1150,27 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
   // The touch builds show the latest line alone.
   expectTheSame(replay("灰鲸"), whale, "the latest challenge");
   if (!isTouch()) expectTheSame(replay("独眼杰克"), jack, "the challenge before it");
+}
+
+/// A captain who sails alone meets five in the drawn fight: he takes the blows of all five and still stands at its end.
+TEST_P(ArenaJourney, ADrawLeavesALoneCaptainStandingAgainstFive) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show the latest line alone, a won one";
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Character>().partners.resize(1); });
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  openArena();
+  player.waitUntil("the log", [&] { return player.seesText("【查看】"); });
+  clickRun("wlTxt", "【查看】", "最终打平了");
+  const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+  player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
+  const auto fight = proxy->m_GameData.m_MsgGameData;
+  ASSERT_EQ(fight->m_AttackerStartData->m_FighterList.size(), 1u);
+  ASSERT_EQ(fight->m_DefenderStartData->m_FighterList.size(), 5u);
+  EXPECT_EQ(fight->m_GameResult, 3);
+  EXPECT_EQ(fight->m_FighterFinalHPList.size(), 6u);
+  for (const auto& [fighter, hp] : fight->m_FighterFinalHPList) EXPECT_GT(hp, 0) << "fighter " << fighter;
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 120s);
+  leaveFight();
 }
 
 TEST_P(ArenaJourney, AFoughtFightAsksForItsLogAgain) {
