@@ -777,6 +777,49 @@ TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsS
   }
 }
 
+/// The hero ranking's ranks of two digits read as one number: on the large screen, which sets the digits twice as far
+/// apart, the blank between the digits' strokes stands no wider beside their height than on the other screens.
+TEST_P(ArenaJourney, TheRankingsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnTheOthers) {
+  /// The widest blank between two digits' strokes of a rank in the ranking, over the strokes' height.
+  const auto widestBlank = [&] {
+    double widest = 0;
+    int ranks = 0;
+    for (const auto& node : player.findAll("ranking")) {
+      const auto digits = node.as<rt::Container>();
+      if (!digits || digits->numChildren() < 2 || search::pathOf(node).find("heroRking") == std::string::npos) continue;
+      ++ranks;
+      for (int i = 0; i + 1 < digits->numChildren(); ++i) {
+        const rt::Rect digit = search::drawnBoxOf(digits->getChildAt(i));
+        const rt::Rect next = search::drawnBoxOf(digits->getChildAt(i + 1));
+        widest = std::max(widest, (next.x - digit.right()) / digit.height);
+      }
+      // The faction's flag stands after the rank, clear of its last digit.
+      const auto flag = digits->parent() ? digits->parent()->getChildByName("beforeNameIcon") : nullptr;
+      if (flag && flag->visible()) {
+        EXPECT_LE(search::drawnBoxOf(digits).right(), search::drawnBoxOf(flag).x) << "a rank on its flag";
+      }
+    }
+    EXPECT_GT(ranks, 0) << "no rank of two digits in the ranking";
+    return widest;
+  };
+  /// The ranking's first page, the touch list scrolled to its foot, where the ranks of two digits stand.
+  const auto openRanking = [&](rt::Size screen) {
+    openArena(screen);
+    player.click("lookRec");
+    player.waitForText("1/2");
+    for (const auto& node : search::shownFrom(player.find("heroRking"))) {
+      if (const auto list = node.as<ListPanel>()) list->endPage();
+    }
+    player.wait(1500ms);
+  };
+  openRanking({1250, 650});
+  const double usual = widestBlank();
+  restart();
+  openRanking({1920, 1080});
+  const double large = widestBlank();
+  EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
+}
+
 /// The large screen doubles the cards' labels and plates: the level and the rank stand on them as tall as the
 /// labels beside them, in the middle of their plates, in both builds, however far apart each build sets the digits.
 TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {
