@@ -17,10 +17,14 @@
 #include "engine/text/TextField.h"
 #include "mdata/DataStream.h"
 #include "modules/arena/model/ArenaMessages.h"
+#include "modules/fight/controller/FightMsgAndCompMediator.h"
 #include "modules/fight/model/FightMsgAndDataProxy.h"
 #include "modules/fight/model/FightNote.h"
 #include "modules/fight/model/MsgBattleStartTeam.h"
 #include "modules/fight/model/MsgGameData.h"
+#include "modules/fight/view/FightContainer.h"
+#include "modules/fight/view/FightMain.h"
+#include "modules/fight/view/FighterDisplayer.h"
 #include "modules/fight/view/SceneLink.h"
 #include "runtime/core/Bytes.h"
 #include "runtime/core/Text.h"
@@ -773,6 +777,49 @@ TEST_P(ArenaJourney, OnEveryScreenTheCardsPortraitsSitInTheirFramesAndTheDigitsS
   }
 }
 
+/// The hero ranking's ranks of two digits read as one number: on the large screen, which sets the digits twice as far
+/// apart, the blank between the digits' strokes stands no wider beside their height than on the other screens.
+TEST_P(ArenaJourney, TheRankingsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnTheOthers) {
+  /// The widest blank between two digits' strokes of a rank in the ranking, over the strokes' height.
+  const auto widestBlank = [&] {
+    double widest = 0;
+    int ranks = 0;
+    for (const auto& node : player.findAll("ranking")) {
+      const auto digits = node.as<rt::Container>();
+      if (!digits || digits->numChildren() < 2 || search::pathOf(node).find("heroRking") == std::string::npos) continue;
+      ++ranks;
+      for (int i = 0; i + 1 < digits->numChildren(); ++i) {
+        const rt::Rect digit = search::drawnBoxOf(digits->getChildAt(i));
+        const rt::Rect next = search::drawnBoxOf(digits->getChildAt(i + 1));
+        widest = std::max(widest, (next.x - digit.right()) / digit.height);
+      }
+      // The faction's flag stands after the rank, clear of its last digit.
+      const auto flag = digits->parent() ? digits->parent()->getChildByName("beforeNameIcon") : nullptr;
+      if (flag && flag->visible()) {
+        EXPECT_LE(search::drawnBoxOf(digits).right(), search::drawnBoxOf(flag).x) << "a rank on its flag";
+      }
+    }
+    EXPECT_GT(ranks, 0) << "no rank of two digits in the ranking";
+    return widest;
+  };
+  /// The ranking's first page, the touch list scrolled to its foot, where the ranks of two digits stand.
+  const auto openRanking = [&](rt::Size screen) {
+    openArena(screen);
+    player.click("lookRec");
+    player.waitForText("1/2");
+    for (const auto& node : search::shownFrom(player.find("heroRking"))) {
+      if (const auto list = node.as<ListPanel>()) list->endPage();
+    }
+    player.wait(1500ms);
+  };
+  openRanking({1250, 650});
+  const double usual = widestBlank();
+  restart();
+  openRanking({1920, 1080});
+  const double large = widestBlank();
+  EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
+}
+
 /// The large screen doubles the cards' labels and plates: the level and the rank stand on them as tall as the
 /// labels beside them, in the middle of their plates, in both builds, however far apart each build sets the digits.
 TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {
@@ -866,7 +913,13 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   EXPECT_EQ(side->m_CharID, 7014);
   EXPECT_EQ(side->m_CharName, "独眼杰克");
   ASSERT_EQ(side->m_FighterList.size(), 5u);
-  EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1102) << "the card's portrait";
+  EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1003) << "the card's portrait";
+  // On the beach his captain bears his own name, not the one of a partner of that look.
+  player.waitUntil("the challenger's captain on the beach", [&] {
+    const auto main = rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain();
+    const auto captain = main ? main->m_FightMapRoot->findFighter(side->m_FighterList.front().m_FightID) : nullptr;
+    return captain && captain->displayName() == "独眼杰克";
+  });
   int power = 0;
   // Hit points as every fight of the world gives a crew of that level.
   const auto fullHp = [&](const fight::MsgBattleStartPlayer& fighter) {
@@ -893,12 +946,14 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
     EXPECT_EQ(fighter.m_HPMax, fullHp(fighter)) << fighter.m_PartnerID;
   }
   EXPECT_EQ(fought, formation);
-  // Behind his captain the challenger sails with a crew of his own, not with the player's partners.
-  for (const auto& fighter : side->m_FighterList | std::views::drop(1)) {
-    EXPECT_FALSE(std::ranges::any_of(own->m_FighterList,
-                                     [&](const auto& mine) { return mine.m_PartnerID == fighter.m_PartnerID; }))
-        << "the challenger fields the player's own partner " << fighter.m_PartnerID;
-  }
+  const auto crewOf = [](const fight::MsgBattleStartTeam& team) {
+    std::set<int> crew;
+    for (const auto& fighter : team.m_FighterList | std::views::drop(1)) crew.insert(fighter.m_PartnerID);
+    return crew;
+  };
+  const std::set<int> jacksCrew = crewOf(*side);
+  EXPECT_EQ(jacksCrew.size(), 4u);
+  EXPECT_NE(jacksCrew, crewOf(*own)) << "the challenger sails with a crew of his own, not the player's";
   EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();
   // A rank falling from 15 to 14 is a rise: it flashes green before it is written.
@@ -921,6 +976,16 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   player.waitForText("成功");
   player.waitForRequest(kArenaState);
   player.waitForText("今日可挑战次数");
+
+  // The next challenger sails with his own crew too, whatever the player's line-up leaves out.
+  player.click(threatOf("灰鲸"));
+  player.waitUntil("the second fight's record", [&] {
+    const auto fight = proxy->m_GameData.m_MsgGameData;
+    return fight && fight->m_DefenderStartData->m_CharID == 8010;
+  });
+  const auto next = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
+  EXPECT_NE(crewOf(*next), jacksCrew) << "two challengers, two crews";
+  leaveFight();
 }
 
 /// Back in the town after a challenge, the quick entry's ⚡ prices the cooldown's minutes as the arena's own button
@@ -1128,6 +1193,27 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
   // The touch builds show the latest line alone.
   expectTheSame(replay("灰鲸"), whale, "the latest challenge");
   if (!isTouch()) expectTheSame(replay("独眼杰克"), jack, "the challenge before it");
+}
+
+/// A captain who sails alone meets five in the drawn fight: he takes the blows of all five and still stands at its end.
+TEST_P(ArenaJourney, ADrawLeavesALoneCaptainStandingAgainstFive) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds show the latest line alone, a won one";
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Character>().partners.resize(1); });
+  heard->listen(fight::FightNote::PLAYBACK_END);
+  openArena();
+  player.waitUntil("the log", [&] { return player.seesText("【查看】"); });
+  clickRun("wlTxt", "【查看】", "最终打平了");
+  const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
+  player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
+  const auto fight = proxy->m_GameData.m_MsgGameData;
+  ASSERT_EQ(fight->m_AttackerStartData->m_FighterList.size(), 1u);
+  ASSERT_EQ(fight->m_DefenderStartData->m_FighterList.size(), 5u);
+  EXPECT_EQ(fight->m_GameResult, 3);
+  EXPECT_EQ(fight->m_FighterFinalHPList.size(), 6u);
+  for (const auto& [fighter, hp] : fight->m_FighterFinalHPList) EXPECT_GT(hp, 0) << "fighter " << fighter;
+  player.waitUntil(
+      "the replay's end", [&] { return heard->count(fight::FightNote::PLAYBACK_END) > 0; }, 120s);
+  leaveFight();
 }
 
 TEST_P(ArenaJourney, AFoughtFightAsksForItsLogAgain) {

@@ -267,6 +267,24 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
   screenshot("capture-large-records");
 }
 
+/// A capture button's tip follows the pointer; over the far end of a button beside the screen's edge it stands whole
+/// on the screen, pulled back from the edge.
+TEST_P(CaptureJourney, AButtonsTipStandsWholeOnTheSmallScreen) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds give the capture buttons no hover tip";
+  openCapture("海鸥薇拉", {800, 480});
+  const auto buttons = player.findAll("graspBTN");
+  ASSERT_FALSE(buttons.empty());
+  for (const auto& button : buttons) {
+    player.hover(button);
+    const rt::Rect box = button->globalBounds();
+    rt::stage()->pointerMove({box.x + box.width - 2, box.y + box.height - 2});
+    player.wait(std::chrono::milliseconds(100));
+    const rt::Rect tip = player.find("tipsBox")->globalBounds();
+    EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(tip))
+        << "a tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
+  }
+}
+
 TEST_P(CaptureJourney, TheLevelsReadOnTheirPlatesOnASmallScreen) {
   openCapture("海鸥薇拉", {800, 480});
   expectTheLevelsRead();

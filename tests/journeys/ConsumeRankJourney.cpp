@@ -1,5 +1,6 @@
 #include "FoldedMenu.h"
 #include "data/model/MainType.h"
+#include "data/model/rank/RankRecords.h"
 #include "data/model/tips/TipDataVO.h"
 #include "engine/display/Graph.h"
 #include "runtime/mvc/Notification.h"
@@ -24,6 +25,14 @@ class ConsumeRankJourney : public BothBuildsJourney {
     });
     player.logIn(GetParam(), screen);
     clickInSecondBar(player, isTouch(), "CashRankSP.CashRank");
+  }
+
+  /// The scrolling list of the places.
+  rt::Ref<ListPanel> placesList() {
+    for (const auto& child : player.find("right.neirong").cast<rt::Container>()->children()) {
+      if (const auto found = child.as<ListPanel>()) return found;
+    }
+    return nullptr;
   }
 };
 
@@ -85,10 +94,7 @@ TEST_P(ConsumeRankJourney, TheListShowsOnlyWholeRows) {
   openConsumption({960, 640});
   player.waitForText("海鸥薇拉1");
   player.wait(1s);
-  rt::Ref<ListPanel> list;
-  for (const auto& child : player.find("right.neirong").cast<rt::Container>()->children()) {
-    if (const auto found = child.as<ListPanel>()) list = found;
-  }
+  const rt::Ref<ListPanel> list = placesList();
   ASSERT_TRUE(list);
   const auto expectWholeRows = [&](const std::string& when) {
     const rt::Point corner = list->localToGlobal({0, 0});
@@ -111,6 +117,22 @@ TEST_P(ConsumeRankJourney, TheListShowsOnlyWholeRows) {
   player.dragFrom(middle, {middle.x, middle.y - 130});
   player.wait(2s);
   expectWholeRows("dragged");
+}
+
+/// The list holds the places that the ranking rewards, the first twenty that its description names: each row's chest
+/// holds that place's reward, and no row below them shows a chest with nothing in it.
+TEST_P(ConsumeRankJourney, EveryListedPlaceHasItsReward) {
+  openConsumption();
+  player.waitForText("海鸥薇拉1");
+  EXPECT_TRUE(player.seesText("前二十名"));
+  const rt::Ref<ListPanel> list = placesList();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->length(), 20);
+  for (const auto& cell : list->getAllItem()) {
+    const auto row = cell->getData().as<RankRow>();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->bonus.empty()) << "the chest of place " << row->rank;
+  }
 }
 
 /// The other two rankings have their own button, description, places, showcase and rewards in the same window.

@@ -35,31 +35,31 @@ struct Rival {
   const char* marked = nullptr;
 };
 
-// The ladder from first place down, each sailor once; the player stands at the 15th place, between 独眼杰克 and
-// 白鲨, whom the own log shows him beating. Where markup names are on, names that look like log actions, a comma
-// and markup are names too.
+// The ladder from first place down, each sailor once, each a player whose captain wears a main character's look; the
+// player stands at the 15th place, between 独眼杰克 and 白鲨, whom the own log shows him beating. Where markup names
+// are on, names that look like log actions, a comma and markup are names too.
 const Rival kRivals[] = {
     {8003, 1001, 6, 2, 60, 9, "风暴", "<i>风暴</i>"},
     {8001, 1005, 6, 1, 58, 9, "红胡子"},
     {8004, 1004, 5, 0, 56, 8, "珊瑚", "look"},
     {8002, 1006, 5, 3, 55, 8, "浪里白条"},
     {8005, 1003, 5, 1, 53, 7, "小满", "<u>小满</u>"},
-    {8006, 1105, 5, 2, 51, 7, "铁锚老汤"},
-    {8007, 1107, 4, 0, 50, 6, "金牙索菲"},
+    {8006, 1004, 5, 2, 51, 7, "铁锚老汤"},
+    {8007, 1002, 4, 0, 50, 6, "金牙索菲"},
     {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"},
     {7009, 1003, 4, 2, 45, 5, "海蛇"},
     {8010, 1004, 4, 0, 44, 5, "灰鲸"},
     {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
     {7012, 1006, 3, 1, 41, 4, "黑帆"},
-    {7013, 1101, 2, 0, 40, 3, "铁钩", "copy"},
-    {7014, 1102, 2, 2, 38, 3, "独眼杰克"},
+    {7013, 1001, 2, 0, 40, 3, "铁钩", "copy"},
+    {7014, 1003, 2, 2, 38, 3, "独眼杰克"},
     {7010, 1004, 4, 0, 37, 3, "白鲨", "a,b"},
-    {8017, 1101, 3, 1, 36, 3, "海雾"},
+    {8017, 1006, 3, 1, 36, 3, "海雾"},
     {8018, 1003, 3, 3, 35, 2, "蓝鳍"},
-    {8019, 1105, 3, 0, 34, 2, "赤鳞"},
+    {8019, 1004, 3, 0, 34, 2, "赤鳞"},
     {8020, 1001, 2, 2, 33, 2, "夜枭"},
     {8021, 1006, 2, 1, 31, 2, "碎浪"},
-    {8022, 1102, 2, 0, 30, 1, "石斑"},
+    {8022, 1001, 2, 0, 30, 1, "石斑"},
     {8023, 1005, 2, 3, 28, 1, "铜铃"},
     {8024, 1002, 1, 0, 26, 1, "小锚"},
     {8025, 1003, 1, 2, 25, 1, "阿鲁"},

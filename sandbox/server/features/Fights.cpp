@@ -1,7 +1,8 @@
 #include "sandbox/server/features/Fights.h"
 
 #include <algorithm>
-#include <set>
+#include <cstdint>
+#include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
@@ -127,24 +128,27 @@ Team captainSide(Player& player, const Captain& captain) {
   // and two at the back.
   static constexpr int kCrewPool[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1039, 1040};
   static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
-  // His own four, picked from the pool from a place that his id gives: partners whom the player's own line-up
-  // fields only where the others do not make four, so that the two sides do not meet the same sailors.
+  // His own four, the same in every fight whoever meets him: the combination of the pool that his id numbers, the
+  // numbers spread by a step prime to their count, so that captains of nearby ids share few sailors and no two ids
+  // within the count share all four.
+  std::vector<int> pool;
+  for (const int partner : kCrewPool) {
+    if (partner != captain.look) pool.push_back(partner);
+  }
+  std::vector<std::vector<int>> crews;
+  for (std::size_t a = 0; a < pool.size(); ++a) {
+    for (std::size_t b = a + 1; b < pool.size(); ++b) {
+      for (std::size_t c = b + 1; c < pool.size(); ++c) {
+        for (std::size_t d = c + 1; d < pool.size(); ++d) crews.push_back({pool[a], pool[b], pool[c], pool[d]});
+      }
+    }
+  }
+  constexpr std::int64_t kSpread = 97;
+  const std::vector<int>& mates =
+      crews.at(std::size_t(std::int64_t(std::max(captain.id, 0)) * kSpread % std::int64_t(crews.size())));
   Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
-  std::set<int> fielded;
-  std::vector<int> others, shared;
-  for (const Partner& partner : player.state<Character>().partners) {
-    if (partner.slot > 0) fielded.insert(partner.templateId);
-  }
-  const std::size_t from = std::size_t(std::max(captain.id, 0)) % std::size(kCrewPool);
-  for (std::size_t i = 0; i < std::size(kCrewPool); ++i) {
-    const int partner = kCrewPool[(from + i) % std::size(kCrewPool)];
-    if (partner != captain.look) (fielded.contains(partner) ? shared : others).push_back(partner);
-  }
-  others.insert(others.end(), shared.begin(), shared.end());
   std::vector<int> crew{captain.look};
-  for (const int partner : others) {
-    if (crew.size() < std::size(kCrewPlaces)) crew.push_back(partner);
-  }
+  crew.insert(crew.end(), mates.begin(), mates.end());
   for (std::size_t i = 0; i < crew.size(); ++i) {
     side.fighters.push_back(
         crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], captain.level, captain.quality));
@@ -173,12 +177,16 @@ FightRecord draw(Team attackers, Team defenders) {
   for (std::size_t i = 0; i < defenders.fighters.size(); ++i) defenders.fighters[i].id = kFirstFoe + int(i);
   FightRecord fight(std::move(attackers), std::move(defenders));
   fight.bothStandingIsADraw = true;
-  // Each fighter strikes the foe of its own rank in the other line, a tenth of that foe's hit points: between lines of
-  // like length three rounds leave every one standing.
+  // Each fighter strikes the foe of its own rank in the other line, a tenth of that foe's hit points. A foe whom more
+  // strikers than his own rank's meet, as the one of a short line, dodges the blow that would leave him less than a
+  // tenth: however short either line, three rounds leave every one standing.
   const auto strikes = [&](const Team& side, const Team& foes, std::size_t i) {
     if (i >= side.fighters.size() || foes.fighters.empty()) return;
     const Fighter& target = foes.fighters[i % foes.fighters.size()];
-    fight.attack({.user = side.fighters[i].id, .angerLeft = 75}, {{target.id, target.hpMax / 10}});
+    const int tenth = target.hpMax / 10;
+    const bool dodged = fight.hpOf(target.id) - tenth < tenth;
+    fight.attack({.user = side.fighters[i].id, .angerLeft = 75},
+                 {{target.id, dodged ? 0 : tenth, dodged ? Blow::Dodged : Blow::Hit}});
   };
   for (int round = 0; round < 3; ++round) {
     fight.round();

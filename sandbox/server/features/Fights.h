@@ -24,8 +24,8 @@ struct Captain {
   std::string name;
   int look = 0, level = 1, quality = 1;
 };
-/// That player's side: his captain's look at his level and colour, four partners of his own at his level, none that
-/// the player's line-up fields while others are left, and the power that their rows give them.
+/// That player's side: his captain's look at his level and colour, four partners of his own at his level, which his
+/// id picks whoever meets him, other ids sailing with other crews, and the power that their rows give them.
 Team captainSide(Player& player, const Captain& captain);
 
 /// The fights that a feature's lists name, by fight id, as their replays show them: a replay asked for by an id that

@@ -13,6 +13,9 @@ constexpr int kPowerList = 139, kPartnerList = 140, kSecondConsumption = 211, kT
 /// The lists of the ranking window, which orders them itself.
 constexpr int kSortedByTheWindow[] = {138, 139, 140, 141, 142, 143, 144, 209, 210};
 constexpr int kTodaysPlaces = 24, kYesterdaysPlaces = 5;
+/// The consumption rankings list only the places that they reward, the first twenty, as their descriptions say.
+constexpr int kConsumptionRankings[] = {170, 175, 211, 212, 219};
+constexpr int kRewardedPlaces = 20;
 /// The other players of the lists: this id plus their place.
 constexpr int kFirstRanked = 7000;
 /// Where the player stands in each list of today.
@@ -92,7 +95,8 @@ void sendList(Player& player, Request& request) {
   request.skip(8);
   const int list = int(request.u64());
   const int day = request.u32();
-  const int places = day == 0 ? kTodaysPlaces : kYesterdaysPlaces;
+  const bool consumption = std::ranges::find(kConsumptionRankings, list) != std::end(kConsumptionRankings);
+  const int places = day != 0 ? kYesterdaysPlaces : consumption ? kRewardedPlaces : kTodaysPlaces;
   Body reply = Player::head().u32(list, 0, day, places);
   // The ranking window's lists come as the server keeps them, not by place; the others by place.
   const bool byPlace = std::ranges::find(kSortedByTheWindow, list) == std::end(kSortedByTheWindow);

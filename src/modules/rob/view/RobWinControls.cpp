@@ -11,6 +11,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextBox.h"
+#include "ui/tips/TipPlacement.h"
 #include "ui/utils/InfoText.h"
 
 namespace kesra::rob {
@@ -252,7 +253,10 @@ void RobWin::onMouseOver(rt::PointerEvent& event) {
 void RobWin::tipsMove(rt::PointerEvent& event) {
   if (!tipGraph_ || !tipGraph_->visible()) return;
   const rt::Point window = getWinPos();
-  tipGraph_->setPosition(event.stageX - window.x + 20, event.stageY - window.y + 5);
+  // Beside the pointer, pulled back from the screen's right and bottom edge where it would run past them.
+  const rt::Point onStage =
+      keptInView({event.stageX + 20, event.stageY + 5}, {tipGraph_->width(), tipGraph_->height()});
+  tipGraph_->setPosition(onStage.x - window.x, onStage.y - window.y);
 }
 
 void RobWin::onMouseOut(rt::PointerEvent& event) {
