@@ -536,6 +536,26 @@ TEST_P(RosterJourney, TheExperienceItemsCaptionReadsOnItsShelfToItsLighterStroke
   });
 }
 
+/// A partner one point short of the level above the captain's fills his experience bar to 99%: the figures on it
+/// read on the bar's fill as they do on its empty trough.
+TEST_P(RosterJourney, TheExperienceFiguresReadOnAnAlmostFullBar) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    server.prepare([](Player& p) {
+      for (auto& partner : p.state<sandbox::Character>().partners) {
+        if (partner.id == kRosterFirstPartner + 1) partner.level = 80, partner.experience = 15'999;
+      }
+    });
+    giveItems();
+    player.logIn(GetParam(), screen);
+    openRosterAgain();
+    choose(1);  // 铁锚巴洛
+    player.wait(500ms);
+    EXPECT_EQ(text("infopartner.cysExp.exptxt"), "99%");
+    player.checkLayout();
+  });
+}
+
 TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {
   openRoster();
   choose(1);
