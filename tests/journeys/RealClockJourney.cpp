@@ -103,6 +103,17 @@ class RealClockJourney : public BothBuildsJourney {
     pressTheFirstStageOnceTheListStandsStill();
   }
 
+  /// Into the world boss's scene from the second bar, and on at the boss until its fight has begun.
+  void fightTheWorldBoss() {
+    clickInSecondBar(player, isTouch(), "worldBoss");
+    player.waitForText("81234/100000");
+    player.waitUntil("the boss", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
+    const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
+    player.clickAtUntil(
+        [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
+        [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  }
+
   /// The stage list glides to the newest stage's page as it opens; a press on a card still moving misses its button,
   /// as a finger's would, so the player presses once the list has come to rest.
   void pressTheFirstStageOnceTheListStandsStill() {
@@ -1262,13 +1273,7 @@ TEST_P(RealClockJourney, AfterAWorldBossFightTheChainTrackerKeepsAwayUntilTheTow
   });
   player.logIn(GetParam());
   player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
-  clickInSecondBar(player, isTouch(), "worldBoss");
-  player.waitForText("81234/100000");
-  player.waitUntil("the boss", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
-  const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
-  player.clickAtUntil(
-      [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
-      [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  fightTheWorldBoss();
   const int asked = server.countReceived(10057);
   bool seen = false;
   const auto watch = [&] {
@@ -1357,13 +1362,7 @@ class BarePlateWatch : public rt::Object {
 TEST_P(RealClockJourney, ANoteDuringTheWorldBossFightLeavesNoBarePlate) {
   server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
   player.logIn(GetParam(), {1920, 1080});
-  clickInSecondBar(player, isTouch(), "worldBoss");
-  player.waitForText("81234/100000");
-  player.waitUntil("the boss", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
-  const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
-  player.clickAtUntil(
-      [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
-      [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  fightTheWorldBoss();
   const auto watch = rt::make<BarePlateWatch>("深渊海怪");
   watch->start();
   rt::sendNotification(newmainmenu::MenuNote::BROADCAST,
