@@ -373,6 +373,13 @@ TEST_P(GuildJourney, TheChiefRunsTheGuild) {
   player.waitForRequest(10094);
   EXPECT_THAT(server.received(10094), Words(0, 0, 9201, 0));
   player.waitForText("完成");
+  // The accepted applicant is a crew member of the guild now, not an applicant still.
+  {
+    const auto& members = server.player().state<GuildWorld>().members;
+    ASSERT_FALSE(members.empty());
+    EXPECT_EQ(members.back().name, "新水手");
+    EXPECT_EQ(members.back().post, GuildWorld::kMember);
+  }
   tab("message");
   player.waitFor("joinguild.condition.memberList.0.ignore");
   player.click("joinguild.condition.memberList.0.ignore");

@@ -103,6 +103,17 @@ class RealClockJourney : public BothBuildsJourney {
     pressTheFirstStageOnceTheListStandsStill();
   }
 
+  /// Into the world boss's scene from the second bar, and on at the boss until its fight has begun.
+  void fightTheWorldBoss() {
+    clickInSecondBar(player, isTouch(), "worldBoss");
+    player.waitForText("81234/100000");
+    player.waitUntil("the boss", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
+    const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
+    player.clickAtUntil(
+        [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
+        [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  }
+
   /// The stage list glides to the newest stage's page as it opens; a press on a card still moving misses its button,
   /// as a finger's would, so the player presses once the list has come to rest.
   void pressTheFirstStageOnceTheListStandsStill() {
@@ -1253,6 +1264,40 @@ TEST_P(RealClockJourney, TheWorldBossAndTheIslandWarOnTheWallClock) {
                       [this] { return !player.sees("bossWin.collTime.getOut"); });
 }
 
+/// Back on the world boss's scene from a fight, with the task lists that the fight's end asks for come as they come,
+/// the chain tracker stays away from the scene in every frame; the town shows it again.
+TEST_P(RealClockJourney, AfterAWorldBossFightTheChainTrackerKeepsAwayUntilTheTown) {
+  server.prepare([](sandbox::Player& p) {
+    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+    p.state<sandbox::Tasks>().putTheChainUnderWay();
+  });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  fightTheWorldBoss();
+  const int asked = server.countReceived(10057);
+  bool seen = false;
+  const auto watch = [&] {
+    seen = seen || player.seesText("强化一次武器");
+    return false;
+  };
+  player.waitUntil(
+      "the fight's result", [&] { return watch() || player.sees("goon"); }, 120s);
+  player.wait(1100ms);
+  player.clickAtUntil(
+      [] {
+        return rt::Point{625, 500};
+      },
+      "the way back to the scene", [&] { return !player.seesText("点击任意位置继续"); });
+  player.waitUntil(
+      "the task lists", [&] { return watch() || server.countReceived(10057) > asked; }, 30s);
+  const auto until = std::chrono::steady_clock::now() + 2s;
+  player.waitUntil("a while on the scene", [&] { return watch() || std::chrono::steady_clock::now() > until; });
+  EXPECT_FALSE(seen) << "the tracker over the world boss's scene";
+  player.clickAtUntil([this] { return search::middleOf(player.waitFor("bossWin.collTime.getOut")); }, "the way home",
+                      [this] { return !player.sees("bossWin.collTime.getOut"); });
+  player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
 /// Follows the announcement strip's note in every frame: whether it was seen, seen near its end and then gone, and the
 /// longest stretch on the wall clock in which the plate stood between growing out and shrinking away with no letter
 /// of the note on it, the blank end of its cells passing alone.
@@ -1317,13 +1362,7 @@ class BarePlateWatch : public rt::Object {
 TEST_P(RealClockJourney, ANoteDuringTheWorldBossFightLeavesNoBarePlate) {
   server.prepare([](sandbox::Player& p) { p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen; });
   player.logIn(GetParam(), {1920, 1080});
-  clickInSecondBar(player, isTouch(), "worldBoss");
-  player.waitForText("81234/100000");
-  player.waitUntil("the boss", [] { return !SceneUtils::sceneRole()->getAllMonster().empty(); });
-  const auto boss = SceneUtils::sceneRole()->getAllMonster().at(0)->getMonsterInstanceList().at(0);
-  player.clickAtUntil(
-      [&] { return search::openPointOf(boss).value_or(search::middleOf(boss)); }, "the fight",
-      [] { return rt::facade().retrieveMediator<fight::FightMsgAndCompMediator>()->fightMain() != nullptr; });
+  fightTheWorldBoss();
   const auto watch = rt::make<BarePlateWatch>("深渊海怪");
   watch->start();
   rt::sendNotification(newmainmenu::MenuNote::BROADCAST,

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <map>
+#include <vector>
 
 #include "Places.h"
 #include "data/model/MainType.h"
@@ -13,7 +15,10 @@
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/display/Graph.h"
+#include "engine/display/Image.h"
 #include "engine/display/MovieClip.h"
+#include "engine/textures/Texture.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
 #include "runtime/mvc/Notification.h"
@@ -494,6 +499,61 @@ TEST_P(RosterJourney, TheButtonsUnderThePartnerLeaveNoGapAmongThem) {
   if (isTouch()) player.click("infopartner.comDataBtn");
   expectSideBySide("the captain's figures", 2);
   screenshot("roster-captains-buttons");
+}
+
+/// The experience items' caption over their shelf pales upwards from its colour: its lighter strokes too, the lightest
+/// tenth of the fill as the picture draws it, stand out from the shelf beside it by 3:1.
+TEST_P(RosterJourney, TheExperienceItemsCaptionReadsOnItsShelfToItsLighterStrokes) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    giveItems();
+    player.logIn(GetParam(), screen);
+    openRosterAgain();
+    player.wait(500ms);
+    const auto caption = player.waitFor("itembox.caption").cast<Image>();
+    const auto drawn = caption->texture()->bitmapData();
+    // The fill lies inside the outline, solid: the outline's own colour and its soft rim towards the shelf are no part
+    // of it, and where the fill meets the outline it only darkens.
+    std::vector<std::uint32_t> fill;
+    for (int y = 0; y < drawn->height(); ++y) {
+      for (int x = 0; x < drawn->width(); ++x) {
+        const std::uint32_t pixel = drawn->getPixel32(x, y);
+        if (pixel >> 24 == 0xFF) fill.push_back(pixel & 0xFFFFFF);
+      }
+    }
+    const std::uint32_t outline =
+        *std::ranges::min_element(fill, {}, [](std::uint32_t pixel) { return layout::contrast(pixel, 0); });
+    std::erase_if(fill, [&](std::uint32_t pixel) { return layout::contrast(pixel, outline) < 1.05; });
+    ASSERT_FALSE(fill.empty());
+    const auto lighter = fill.begin() + std::ptrdiff_t(fill.size() * 9 / 10);
+    std::ranges::nth_element(fill, lighter, {}, [](std::uint32_t pixel) { return layout::contrast(pixel, 0); });
+    std::map<std::uint32_t, int> counts;
+    for (const std::uint32_t pixel : player.pixelsIn(caption->globalBounds())) ++counts[pixel];
+    const std::uint32_t shelf =
+        std::ranges::max_element(counts, {}, [](const auto& seen) { return seen.second; })->first;
+    EXPECT_GE(layout::contrast(*lighter, shelf), 3.0) << fmt::format(
+        "\"经验道具\" at {}x{} shows in #{:06X} on #{:06X}", screen.width, screen.height, *lighter, shelf);
+  });
+}
+
+/// A partner one point short of the level above the captain's fills his experience bar to 99%: the figures on it
+/// read on the bar's fill as they do on its empty trough.
+TEST_P(RosterJourney, TheExperienceFiguresReadOnAnAlmostFullBar) {
+  constexpr rt::Size kScreens[] = {{800, 480}, {1250, 650}, {1920, 1080}};
+  onEachScreen(kScreens, [&](rt::Size screen) {
+    server.prepare([](Player& p) {
+      for (auto& partner : p.state<sandbox::Character>().partners) {
+        if (partner.id == kRosterFirstPartner + 1) partner.level = 80, partner.experience = 15'999;
+      }
+    });
+    giveItems();
+    player.logIn(GetParam(), screen);
+    openRosterAgain();
+    choose(1);  // 铁锚巴洛
+    player.wait(500ms);
+    EXPECT_EQ(text("infopartner.cysExp.exptxt"), "99%");
+    player.checkLayout();
+  });
 }
 
 TEST_P(RosterJourney, TheButtonsLeadToTheOtherWindows) {

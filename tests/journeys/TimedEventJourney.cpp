@@ -36,6 +36,7 @@
 #include "modules/timedevent/view/ActivityPanel.h"
 #include "modules/timedevent/view/HitRectangle.h"
 #include "modules/timedevent/view/IslandWin.h"
+#include "modules/warcraft/view/WarcraftMediator.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
@@ -79,6 +80,8 @@ using testing::Not;
 
 constexpr rt::Point kEventOpenSky{60, 200};
 constexpr rt::Millis kEventLongestFight{60'000};
+/// The request for the task lists, which a fight's end asks again.
+constexpr int kTaskLists = 10057;
 /// The screens narrower than 1250, where the event's boxes and rankings reach towards the middle.
 constexpr rt::Size kNarrowScreens[] = {{800, 480}, {960, 540}, {960, 640}, {1024, 768}, {1136, 640}};
 
@@ -295,16 +298,24 @@ class TimedEventJourney : public BothBuildsJourney {
     return player.sees("bossWin.minDamgInfo.bg") ? "bossWin.minDamgInfo.bg" : "bossWin.damgInfo.bg";
   }
 
-  /// Once the fight is over and its chain tracker back, neither of the event window's panels touches the tracker.
-  void expectTheRankingClearOfTheTracker(const char* event, rt::Size size) {
+  /// Back from the event's fight, once the task lists that its end asks for have come, the chain tracker has not
+  /// stood over the event's scene for a single frame; leaving the event, the player finds it in the town again.
+  void expectTheTrackerAwayFromTheSceneAndBackInTheTown(const char* event, rt::Size size) {
+    const int asked = server.countReceived(kTaskLists);
     fightToItsEnd();
     player.waitFor("bossWin.collTime.getOut");
-    player.waitUntil("the tracker", [&] { return player.seesText("强化一次武器"); });
-    const rt::Rect tracker = player.find("RightBtnicon")->globalBounds();
-    for (const char* panel : {shownRanking(), "bossWin.collTime.bg"}) {
-      EXPECT_FALSE(player.find(panel)->globalBounds().intersects(tracker))
-          << event << " " << panel << " at " << size.width;
+    bool seen = false;
+    player.waitUntil("the task lists", [&] {
+      seen = seen || player.seesText("强化一次武器");
+      return server.countReceived(kTaskLists) > asked;
+    });
+    for (int frame = 0; frame < 60 && !seen; ++frame) {
+      player.wait(16ms);
+      seen = player.seesText("强化一次武器");
     }
+    EXPECT_FALSE(seen) << "the tracker over " << event << " at " << size.width;
+    player.click("bossWin.collTime.getOut");
+    player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
   }
 
   void fightToItsEnd() {
@@ -1916,21 +1927,49 @@ TEST_P(TimedEventJourney, TheSiegesRankingLeavesEveryMonsterToBePressedOnTheSmal
   }
 }
 
-TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerLeavesTheRankingClear) {
-  for (const rt::Size size : {rt::Size{800, 480}, rt::Size{1250, 650}, rt::Size{1920, 1080}}) {
-    logInWithTheChain(size, [](sandbox::Events& events) { events.worldBoss = sandbox::Events::kOpen; });
-    enterWorldBoss();
-    touchAMonster();
-    expectTheRankingClearOfTheTracker("the world boss", size);
-    restart();
+TEST_P(TimedEventJourney, AfterAnEventFightTheChainTrackerStaysAwayFromTheSceneUntilTheTown) {
+  logInWithTheChain({1250, 650}, [](sandbox::Events& events) { events.worldBoss = sandbox::Events::kOpen; });
+  enterWorldBoss();
+  touchAMonster();
+  expectTheTrackerAwayFromTheSceneAndBackInTheTown("the world boss", {1250, 650});
+  restart();
 
-    // So does the siege's, after one of its fights.
-    logInWithTheChain(size, [](sandbox::Events& events) { events.siege = sandbox::Events::kOpen; });
-    enterTheSiege();
-    touchAMonster();
-    expectTheRankingClearOfTheTracker("the siege", size);
-    restart();
-  }
+  logInWithTheChain({800, 480}, [](sandbox::Events& events) { events.siege = sandbox::Events::kOpen; });
+  enterTheSiege();
+  touchAMonster();
+  expectTheTrackerAwayFromTheSceneAndBackInTheTown("the siege", {800, 480});
+  restart();
+
+  logInWithTheChain({1250, 650}, [](sandbox::Events& events) { events.guildBoss = true; });
+  rt::sendNotification(MainType::SHOW, int{2}, MainType::ACTIVITY);
+  player.waitForText("公会BOSS活动");
+  waitForTheMap();
+  touchAMonster();
+  expectTheTrackerAwayFromTheSceneAndBackInTheTown("the guild boss", {1250, 650});
+  restart();
+
+  // The island war's fights come from its list at the band.
+  logInWithTheChain({1920, 1080}, [](sandbox::Events& events) { events.islandWar = true; });
+  ASSERT_NO_FATAL_FAILURE(walkToTheBand({1920, 1080}));
+  player.click("fightMember.choiceList.everyChoice.0.daojian");
+  expectTheTrackerAwayFromTheSceneAndBackInTheTown("the island war", {1920, 1080});
+}
+
+// The chain's first list may come while the player is in an event: the tracker it builds keeps away all the same.
+TEST_P(TimedEventJourney, AChainTrackerFirstBuiltInAnEventKeepsAwayFromItsScene) {
+  server.prepare([](Player& p) {
+    p.state<sandbox::Events>().worldBoss = sandbox::Events::kOpen;
+    p.state<sandbox::Tasks>().tasks.erase(6001);
+  });
+  player.logIn(GetParam(), {1250, 650});
+  heard = rt::make<Overheard>();
+  heard->listen({FightNote::PLAYBACK_END});
+  enterWorldBoss();
+  const auto chain = rt::facade().retrieveMediator<warcraft::WarcraftMediator>()->warcraftData;
+  ASSERT_TRUE(!chain || chain->empty()) << "no chain yet";
+  server.player().state<sandbox::Tasks>().putTheChainUnderWay();
+  touchAMonster();
+  expectTheTrackerAwayFromTheSceneAndBackInTheTown("the world boss", {1250, 650});
 }
 
 /// A note on the broadcast strip at the screen's foot covers none of the world boss's or the siege's panels and

@@ -201,7 +201,12 @@ void handleApplicant(Player& player, Request& request) {
     const auto found =
         std::find_if(applicants.begin(), applicants.end(), [&](const auto& member) { return member.id == applicant; });
     if (found == applicants.end()) return request.reply(Player::head().u32(applicant, answer, 4));
-    if (answer == 0) world(player).members.push_back(*found);
+    // An accepted applicant comes aboard as a crew member, with the post that the members' list then shows.
+    if (answer == 0) {
+      GuildWorld::Member joined = *found;
+      joined.post = GuildWorld::kMember;
+      world(player).members.push_back(joined);
+    }
     applicants.erase(found);
   }
   request.reply(Player::head().u32(applicant, answer, 0));

@@ -254,6 +254,8 @@ void ActivityMediator::backCity(int type) {
   if (const auto effect = EffectHelper::sceneEffect(); effect && SceneUtils::gameScene()) effect->grayScene(false);
   SceneUtils::goHome();
   rt::sendNotification(TimedEventNote::ROLE_BUFF);
+  // The chain tracker, which keeps away from the event's screens, stands in the town again with the chain it holds.
+  rt::sendNotification(MainType::SHOW, {}, MainType::WARCRAFT_SMALL);
 }
 
 void ActivityMediator::clearScene(bool shown, int screen) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "data/model/menu/MainMenuManage.h"
 #include "data/model/vo/sheetvo/MissionSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/text/TextField.h"
+#include "modules/timedevent/model/TimedEventNote.h"
 #include "modules/warcraft/model/WarcraftEvent.h"
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
@@ -28,6 +30,13 @@ void balanceLines(TextField& field, const rt::Rect& area) {
   }
   field.setWidth(width);
   field.setX(area.x + std::floor((area.width - width) / 2));
+}
+
+/// The main screen stands on one of the timed events' own screens: their scene, or one of their fights.
+bool onAnEventsScreen() {
+  using namespace timedevent::EventScreen;
+  const int screen = MainMenuManage::getInstance()->mode();
+  return screen == kBoss || screen == kSiege || screen == kIsland || screen == kFight;
 }
 
 }  // namespace
@@ -65,7 +74,9 @@ void WarcraftSmallWin::showModel(const task::TaskList& list) {
                      "</font>");
     balanceLines(*tip, tipArea_);
   }
-  setVisible(true);
+  // An event hides the card as it opens and at each fight's result, and the task lists that follow the fight bring
+  // the chain back: the card keeps away from the event's scene until the town's screen has come again.
+  setVisible(!onAnEventsScreen());
 }
 
 }  // namespace kesra::warcraft
