@@ -134,10 +134,10 @@ TEST_P(MainMenuJourney, OnTheLargeScreenTheNextTaskButtonTheDailyMenuAndTheSetti
     for (const auto& button : player.findAll(key)) EXPECT_FALSE(next.intersects(button->globalBounds())) << key;
   }
   if (!isTouch()) return;  // the mouse build has no daily menu, and lines its settings up with the event buttons
-  // The settings stand as far below the doubled menus as they do below the small ones, doubled: clear of the signs
-  // of the houses behind them.
+  // The settings stand below the doubled daily menu, clear of it, and right of it.
   const rt::Rect menu = player.find("riChangLei")->globalBounds(), set = player.find("SetSp.Set")->globalBounds();
-  EXPECT_GE(set.y, menu.y + menu.height + 60);
+  EXPECT_GT(set.y, menu.y + menu.height);
+  EXPECT_GT(set.x, menu.right());
 
   player.click("riChangLei");
   player.wait(1s);

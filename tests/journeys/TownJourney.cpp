@@ -489,9 +489,8 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     enterQuietTown(screen);
     player.wait(1s);
     // Nor over a townsman in sight where the player comes in. Not yet: on the touch builds' screen 800x480 the chat's
-    // small view lies over the hostess's and the smith's feet, and on their large screen the settings button over the
-    // jeweller's hat; on the mouse build's screen 800x480 its left column stands over the hostess and the smith, and on
-    // its large screen the task tracer over the jeweller's feet.
+    // small view lies over the hostess's and the smith's feet; on the mouse build's screen 800x480 its left column
+    // stands over the hostess and the smith, and on its large screen the task tracer over the jeweller's feet.
     struct Open {
       bool touch;
       rt::Size screen;
@@ -499,8 +498,8 @@ TEST_P(TownJourney, NoPieceOfTheMainScreenLiesOverATownsmanWalkedUpTo) {
     };
     constexpr rt::Size kLarge{1920, 1080}, kSmallest{800, 480};
     constexpr std::array kStillOpen{
-        Open{true, kSmallest, kBarmaid},  Open{true, kSmallest, kSmith},  Open{true, kLarge, kJeweller},
-        Open{false, kSmallest, kBarmaid}, Open{false, kSmallest, kSmith}, Open{false, kLarge, kJeweller},
+        Open{true, kSmallest, kBarmaid}, Open{true, kSmallest, kSmith},  Open{false, kSmallest, kBarmaid},
+        Open{false, kSmallest, kSmith},  Open{false, kLarge, kJeweller},
     };
     for (const auto& [what, box] : sightsOfTheScene()) {
       if (!what.starts_with("the townsman")) continue;
