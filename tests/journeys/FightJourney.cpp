@@ -1075,6 +1075,26 @@ TEST_P(FightJourney, TheTwoMastersMeetSideBySide) {
   }
 }
 
+// A fighter's health bar stands centred over its feet at every size, where the large screen draws the figures and
+// their bars at more than twice their size and the low screens at three quarters.
+TEST_P(FightJourney, EachHealthBarStandsOverItsFigure) {
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    startArenaFightAt(screen);
+    player.wait(2s);
+    int bars = 0;
+    for (const auto& fighter : fighters()) {
+      const rt::Rect bar = fighter->m_HPLayer->globalBounds();
+      const double feet = fighter->localToGlobal({0, 0}).x;
+      if (bar.width <= 0 || feet < 0 || feet > screen.width) continue;
+      ++bars;
+      EXPECT_NEAR(bar.x + bar.width / 2, feet, 2.0)
+          << "the health bar of fighter " << fighter->fighterID() << " at " << bar.x << ".." << bar.right();
+    }
+    EXPECT_GE(bars, 10);
+  }
+}
+
 // The touch builds' small chat view reaches over the left team's figures; it folds to its button while a fight is
 // shown, and comes back as it was when the fight ends, or when one does not take place. So does the mouse build's box,
 // whose input row and tabs reach the fighters, the skip button and the result's lines; its button stands clear of them
