@@ -760,26 +760,37 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
 
 // Once the first group has fallen, wherever the captain comes to stand as he walks on, tap by tap along the beach,
 // the next group that stands waiting for him shows whole, clear of the arrow, the settings and the map's name, or
-// not at all: never cut by the screen's right edge. On the palm island and on the later islands' longer beach.
+// not at all: never cut by the screen's right edge. On the palm island, on the later islands' longer beach, and in
+// an instance's wave on that beach.
 TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheCaptainStands) {
   struct Run {
     int mapID;
-    const char* stage;
+    const char* stage;  // a story stage's card, or none for the island's instance
   };
-  constexpr Run kRuns[] = {{kPalmIsland, "月下追击"}, {kSkullReef, "暗礁迷阵"}};
+  constexpr Run kRuns[] = {{kPalmIsland, "月下追击"}, {kSkullReef, "暗礁迷阵"}, {kSkullReef, nullptr}};
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
     for (bool again = false; const Run& run : kRuns) {
-      SCOPED_TRACE(run.stage);
+      SCOPED_TRACE(run.stage ? run.stage : "the instance");
       if (std::exchange(again, true)) restart();
+      if (!run.stage) {
+        server.prepare([run](sandbox::Player& visitor) {
+          visitor.state<Voyage>().runs[run.mapID] = {.stageId = kGhostDock, .beaten = 0};
+        });
+      }
       const auto ends = rt::make<Overheard>();  // one for each app
       ends->listen(fight::FightNote::PLAYBACK_END);
       openChart(screen);
       sailTo(run.mapID);
-      player.click("storyMode.enter");
-      player.waitUntil("the stage's card", [&] { return static_cast<bool>(playButtonOf(run.stage)); });
-      // The list glides to its last cards first.
-      player.wait(1500ms);
-      player.click(playButtonOf(run.stage));
+      if (run.stage) {
+        player.click("storyMode.enter");
+        player.waitUntil("the stage's card", [&] { return static_cast<bool>(playButtonOf(run.stage)); });
+        // The list glides to its last cards first.
+        player.wait(1500ms);
+        player.click(playButtonOf(run.stage));
+      } else {
+        player.click("transcriptFB");
+        player.click("enter_repeat");
+      }
       waitForStage();
       fightNextOfThisApp(ends, screen);
       const auto scene = SceneUtils::gameSceneInstance();
