@@ -998,6 +998,17 @@ TEST_P(GuideTipJourney, APressThroughTheTaskButtonsArrowReachesWhatShowsThroughI
         << "the arrow at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom()
         << " points past the task button at " << button.x << "," << button.y;
     player.screenshot(fmt::format("guide-task-arrow-{}-mouse-{}x{}", act, screen.width, screen.height));
+    // The ship's plate stands clear of the arrow, its caption and its tail, however the arrow bobs: beneath it the
+    // plate would take the press meant for the tasks, and hide its ship's name behind the caption.
+    rt::Rect swept = picture->parent()->parent()->globalBounds();
+    for (int frame = 0; frame < 20; ++frame) {
+      player.wait(34ms);
+      swept = swept.united(picture->parent()->parent()->globalBounds());
+    }
+    const rt::Rect ship = search::drawnBoxOf(player.find("seaship.gloomySor"));
+    EXPECT_FALSE(ship.intersects(swept)) << "the ship's plate at " << ship.x << "," << ship.y << " to " << ship.right()
+                                         << "," << ship.bottom() << " under the arrow from " << swept.x << ","
+                                         << swept.y << " to " << swept.right() << "," << swept.bottom();
     // The heart of the friends and the home page's anchor stand before it in the grid, under the arrow.
     int under = 0;
     for (const char* key : {"friendsBtnSp.friendsBtn", "homePageSp.homePage"}) {

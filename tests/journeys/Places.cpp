@@ -367,9 +367,6 @@ rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure) {
   return box;
 }
 
-namespace {
-
-/// The box that the monster's figure, drawn at `drawn`, sweeps as it wanders to any point of its group's circle.
 rt::Rect acrossItsWander(const rt::Ref<Monsters>& group, const rt::Ref<Monster>& monster, const rt::Rect& drawn) {
   if (group->moveScope < 10 || drawn.isEmpty()) return drawn;
   const rt::Point place = group->localToGlobal({0, 0}), now = monster->localToGlobal({0, 0});
@@ -378,8 +375,6 @@ rt::Rect acrossItsWander(const rt::Ref<Monsters>& group, const rt::Ref<Monster>&
   const double up = std::min(0.0, place.y - scope - now.y), down = std::max(0.0, place.y + scope - now.y);
   return {drawn.x + left, drawn.y + up, drawn.width + right - left, drawn.height + down - up};
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, rt::Rect>> sightsOfTheScene(Wander monsters) {
   std::vector<std::pair<std::string, rt::Rect>> sights;

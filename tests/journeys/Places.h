@@ -9,7 +9,9 @@
 
 namespace kesra {
 class Figure;
-}
+class Monster;
+class Monsters;
+}  // namespace kesra
 
 namespace kesra::test {
 
@@ -81,6 +83,9 @@ rt::Rect figureWithItsNames(const rt::Ref<Figure>& figure);
 /// Where the monsters are measured: as drawn now, or across all that their wander may take them to, the circle of
 /// their group's scope about its place.
 enum class Wander { kAsDrawn, kAcrossIt };
+/// The box that the monster's figure, drawn at `drawn` on the screen, sweeps as it wanders to any point of the circle
+/// of its group's scope about the group's place.
+rt::Rect acrossItsWander(const rt::Ref<Monsters>& group, const rt::Ref<Monster>& monster, const rt::Rect& drawn);
 /// What of the scene a player must see around a piece of the main screen, each with what it is: every figure in sight
 /// (the captain, the monsters, the townsmen), its picture with the names and the titles over it, as one box; the sign
 /// of each townsman's trade over his head; and the chat's lines that show.

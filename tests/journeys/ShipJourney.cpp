@@ -148,6 +148,12 @@ TEST_P(ShipJourney, TheBoardsCloseStandsApartFromTheWindowsClose) {
           << inside.y << ".." << inside.bottom();
     }
     EXPECT_LE(caption.right(), screen.width) << "the caption runs off the screen";
+    // Nor does the close lie on the corner of the looks' first cell below it.
+    for (const auto& cell : player.findAll("normalView.cellBg")) {
+      const rt::Rect box = search::drawnBoxOf(cell);
+      EXPECT_FALSE(box.intersects(close))
+          << "the board's close to " << close.bottom() << " on a look's cell from " << box.x << "," << box.y;
+    }
   });
 }
 

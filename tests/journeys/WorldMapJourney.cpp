@@ -139,11 +139,11 @@ class WorldMapJourney : public BothBuildsJourney {
       for (const auto& group : monsters()) {
         for (const auto& monster : group->getMonsterInstanceList()) {
           // One that comes at him is on its way in, over the edge it comes from; one that wanders about its group's
-          // place waits there, and is measured at the far side of its wander.
+          // place waits there, and is measured wherever its wander may take it.
           if (comesAtTheCaptain(monster)) continue;
           const auto figure = monster->character();
-          rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
-          drawn.width += wandersRightBy(group, monster);
+          const rt::Rect drawn = acrossItsWander(
+              group, monster, figure->unitMC->globalBounds().united(figure->playerName->globalBounds()));
           for (const auto& [what, box] : edge) {
             const rt::Rect both = drawn.intersection(box);
             EXPECT_FALSE(both.width >= 3 && both.height >= 3)
@@ -163,14 +163,6 @@ class WorldMapJourney : public BothBuildsJourney {
   /// Whether the monster runs at the captain, as one does once he has come within its enmity's reach and 100 more.
   static bool comesAtTheCaptain(const rt::Ref<Monster>& monster) {
     return monster->hitTestDistance(SceneUtils::currentPlayer(), monster->enmityScope + 100);
-  }
-
-  /// How far right of where it is drawn now the monster's wander may take it, on the screen: to the circle of its
-  /// group's scope about the group's place.
-  static double wandersRightBy(const rt::Ref<Monsters>& group, const rt::Ref<Monster>& monster) {
-    if (group->moveScope < 10) return 0;
-    const double scale = group->localToGlobal({1, 0}).x - group->localToGlobal({0, 0}).x;
-    return std::max(0.0, group->moveScope - monster->x()) * scale;
   }
 
   void touchMonster() {
@@ -225,15 +217,15 @@ class WorldMapJourney : public BothBuildsJourney {
       for (const auto& monster : group->getMonsterInstanceList()) {
         const auto figure = monster->character();
         ASSERT_TRUE(figure->playerName && figure->unitMC);
-        const rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
+        // A group that wanders walks its monster to the circle of its scope about the group's place.
+        const rt::Rect drawn =
+            acrossItsWander(group, monster, figure->unitMC->globalBounds().united(figure->playerName->globalBounds()));
         const std::string name = figure->playerName->text();
         if (walkedOn && drawn.x >= screen.width) continue;  // beyond the edge, ahead of the player
-        EXPECT_FALSE(walkedOn) << name << " shows at " << drawn.x << " before the player has walked on";
+        EXPECT_FALSE(walkedOn) << name << " may wander in to " << drawn.x << " before the player has walked on";
         EXPECT_GE(drawn.x, 0) << name;
-        // A group that wanders walks its monster to the circle of its scope about the group's place.
-        const double wandersTo = wandersRightBy(group, monster);
-        EXPECT_LE(drawn.right() + wandersTo, urging.x)
-            << name << " wanders under the arrow at " << urging.x << " (stands at " << drawn.right() << ")";
+        EXPECT_LE(drawn.right(), urging.x)
+            << name << " wanders under the arrow at " << urging.x << " (to " << drawn.right() << ")";
         EXPECT_GE(drawn.y, 0) << name;
         EXPECT_LE(drawn.bottom(), screen.height) << name;
       }
@@ -768,26 +760,37 @@ TEST_P(WorldMapJourney, OnTheSkullReefTheNextGroupStandsClearOfTheRightEdgesButt
 
 // Once the first group has fallen, wherever the captain comes to stand as he walks on, tap by tap along the beach,
 // the next group that stands waiting for him shows whole, clear of the arrow, the settings and the map's name, or
-// not at all: never cut by the screen's right edge. On the palm island and on the later islands' longer beach.
+// not at all: never cut by the screen's right edge. On the palm island, on the later islands' longer beach, and in
+// an instance's wave on that beach.
 TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheCaptainStands) {
   struct Run {
     int mapID;
-    const char* stage;
+    const char* stage;  // a story stage's card, or none for the island's instance
   };
-  constexpr Run kRuns[] = {{kPalmIsland, "月下追击"}, {kSkullReef, "暗礁迷阵"}};
+  constexpr Run kRuns[] = {{kPalmIsland, "月下追击"}, {kSkullReef, "暗礁迷阵"}, {kSkullReef, nullptr}};
   onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
     for (bool again = false; const Run& run : kRuns) {
-      SCOPED_TRACE(run.stage);
+      SCOPED_TRACE(run.stage ? run.stage : "the instance");
       if (std::exchange(again, true)) restart();
+      if (!run.stage) {
+        server.prepare([run](sandbox::Player& visitor) {
+          visitor.state<Voyage>().runs[run.mapID] = {.stageId = kGhostDock, .beaten = 0};
+        });
+      }
       const auto ends = rt::make<Overheard>();  // one for each app
       ends->listen(fight::FightNote::PLAYBACK_END);
       openChart(screen);
       sailTo(run.mapID);
-      player.click("storyMode.enter");
-      player.waitUntil("the stage's card", [&] { return static_cast<bool>(playButtonOf(run.stage)); });
-      // The list glides to its last cards first.
-      player.wait(1500ms);
-      player.click(playButtonOf(run.stage));
+      if (run.stage) {
+        player.click("storyMode.enter");
+        player.waitUntil("the stage's card", [&] { return static_cast<bool>(playButtonOf(run.stage)); });
+        // The list glides to its last cards first.
+        player.wait(1500ms);
+        player.click(playButtonOf(run.stage));
+      } else {
+        player.click("transcriptFB");
+        player.click("enter_repeat");
+      }
       waitForStage();
       fightNextOfThisApp(ends, screen);
       const auto scene = SceneUtils::gameSceneInstance();
@@ -802,12 +805,13 @@ TEST_P(WorldMapJourney, TheNextGroupWaitsWholeInSightOrBeyondTheEdgeWhereverTheC
         player.wait(300ms);
         for (const auto& group : monsters()) {
           for (const auto& monster : group->getMonsterInstanceList()) {
-            // One that comes at him is on its way in; one that waits is measured at the far side of its wander.
+            // One that comes at him is on its way in; one that waits is measured wherever its wander may take it,
+            // so that it waits beyond the edge only if even the near side of its wander lies there.
             if (scene->isFightState || comesAtTheCaptain(monster)) continue;
             const auto figure = monster->character();
             const std::string name = figure->playerName->text();
-            rt::Rect drawn = figure->unitMC->globalBounds().united(figure->playerName->globalBounds());
-            drawn.width += wandersRightBy(group, monster);
+            const rt::Rect drawn = acrossItsWander(
+                group, monster, figure->unitMC->globalBounds().united(figure->playerName->globalBounds()));
             const bool beyond = drawn.x >= screen.width;
             clear = clear && (beyond || drawn.right() <= screen.width);
             EXPECT_TRUE(beyond || drawn.right() <= screen.width)
