@@ -429,7 +429,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_TRUE(player.seesText("你对世界BOSS造成的伤害6.20%"));
   // The ranking's row of that share is the player's own, under the player's name.
   EXPECT_TRUE(player.seesText("2." + role()->roleName()));
-  EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
+  // A name that looks like markup reads as it stands: neither drawn as markup nor escaped twice.
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"), testing::AllOf(HasSubstr("3.<b>潮</b>"), Not(HasSubstr("&lt;"))));
   // The player's own row in the damage ranking goes by the character's name.
   EXPECT_THAT(player.textOf("bossWin.damgInfo"), HasSubstr("2." + role()->roleName()));
   // Under his own faction's flag, the one his head wears.
@@ -923,6 +924,10 @@ TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
   player.waitForText("你对BOSS造成的伤害6200");
   waitForTheMap();
   screenshot("event-siege");
+  // The damage ranking's rows: the rank, then the name as it stands, one that looks like markup too.
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"),
+              testing::AllOf(HasSubstr("1.海风"), HasSubstr("2." + role()->roleName()), HasSubstr("3.<b>潮</b>"),
+                             Not(HasSubstr("&lt;"))));
   // The factions' scores stand under the player's head, off the place's banner at the top of the screen.
   EXPECT_GE(player.find("bossWin.scoreBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 
