@@ -820,6 +820,37 @@ TEST_P(ArenaJourney, TheRankingsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnThe
   EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
 }
 
+/// The challenge cards' ranks of two digits read as one number too: on the large screen the blank between the digits'
+/// strokes stands no wider beside their height than on the other screens, and the digits stay on their plates.
+TEST_P(ArenaJourney, TheCardsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnTheOthers) {
+  const auto widestBlank = [&] {
+    double widest = 0;
+    int ranks = 0;
+    for (const auto& node : player.findAll("ranking")) {
+      const auto digits = node.as<rt::Container>();
+      const auto plate = node->parent() ? node->parent()->getChildByName("rankBg") : nullptr;
+      if (!digits || !plate || !node->visible() || digits->numChildren() < 2) continue;
+      ++ranks;
+      for (int i = 0; i + 1 < digits->numChildren(); ++i) {
+        const rt::Rect digit = search::drawnBoxOf(digits->getChildAt(i));
+        const rt::Rect next = search::drawnBoxOf(digits->getChildAt(i + 1));
+        widest = std::max(widest, (next.x - digit.right()) / digit.height);
+      }
+      const rt::Rect drawn = search::drawnBoxOf(digits), on = plate->globalBounds();
+      EXPECT_TRUE(on.contains(drawn)) << "a rank off its plate: " << drawn.x << "," << drawn.y << " " << drawn.width
+                                      << "x" << drawn.height;
+    }
+    EXPECT_GT(ranks, 0) << "no card with a rank of two digits";
+    return widest;
+  };
+  openArena({1250, 650});
+  const double usual = widestBlank();
+  restart();
+  openArena({1920, 1080});
+  const double large = widestBlank();
+  EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
+}
+
 /// The large screen doubles the cards' labels and plates: the level and the rank stand on them as tall as the
 /// labels beside them, in the middle of their plates, in both builds, however far apart each build sets the digits.
 TEST_P(ArenaJourney, OnTheLargeScreenTheCardsDigitsFillTheirPlates) {

@@ -440,7 +440,8 @@ TEST_P(TimedEventJourney, TheWorldBossIsEnteredBoostedAndLeft) {
   EXPECT_TRUE(player.seesText("你对世界BOSS造成的伤害6.20%"));
   // The ranking's row of that share is the player's own, under the player's name.
   EXPECT_TRUE(player.seesText("2." + role()->roleName()));
-  EXPECT_TRUE(player.seesText("&lt;b&gt;潮") || player.seesText("<b>潮</b>")) << "a name that looks like markup";
+  // A name that looks like markup reads as it stands: neither drawn as markup nor escaped twice.
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"), testing::AllOf(HasSubstr("3.<b>潮</b>"), Not(HasSubstr("&lt;"))));
   // The player's own row in the damage ranking goes by the character's name.
   EXPECT_THAT(player.textOf("bossWin.damgInfo"), HasSubstr("2." + role()->roleName()));
   // Under his own faction's flag, the one his head wears.
@@ -934,6 +935,10 @@ TEST_P(TimedEventJourney, TheSiegeIsFoughtWaveByWave) {
   player.waitForText("你对BOSS造成的伤害6200");
   waitForTheMap();
   screenshot("event-siege");
+  // The damage ranking's rows: the rank, then the name as it stands, one that looks like markup too.
+  EXPECT_THAT(player.textOf("bossWin.damgInfo"),
+              testing::AllOf(HasSubstr("1.海风"), HasSubstr("2." + role()->roleName()), HasSubstr("3.<b>潮</b>"),
+                             Not(HasSubstr("&lt;"))));
   // The factions' scores stand under the player's head, off the place's banner at the top of the screen.
   EXPECT_GE(player.find("bossWin.scoreBg")->globalBounds().y, player.find("playerHead.board")->globalBounds().bottom());
 
@@ -2141,6 +2146,31 @@ TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
     player.screenshot(fmt::format("event-island-{}x{}", size.width, size.height));
     restart();
   }
+}
+
+/// On the island war's map the boss's plate stands above the captain's title and name wherever he walks, the
+/// island's left end too, where the camera stops and lets him walk under the screen's left side.
+TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearAtTheIslandsLeftEnd) {
+  constexpr rt::Size kScreens[] = {{960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
+  atEachScreen(kScreens, Open::IslandWar, "event-island-left-end", [&](rt::Size size, const std::string& at) {
+    rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
+    player.waitForText("岛屿争夺战");
+    waitForTheMap();
+    const auto captain = SceneUtils::currentPlayer();
+    ASSERT_TRUE(captain) << at;
+    captain->setPoint({70, 760});
+    player.wait(1s);
+    const rt::Rect figure = figureWithItsNames(captain);
+    // On the large screen the buff icon beside the plate too.
+    for (const char* piece : {"bossWin.bossBlood.headBg", size.width > 1600 ? "leftIcon" : ""}) {
+      if (!*piece) continue;
+      ASSERT_TRUE(player.sees(piece)) << piece << " " << at;
+      const rt::Rect box = search::drawnBoxOf(player.find(piece));
+      EXPECT_FALSE(box.intersects(figure))
+          << piece << " " << box.x << "," << box.y << " " << box.width << "x" << box.height << " over the captain "
+          << figure.x << "," << figure.y << " " << figure.width << "x" << figure.height << " " << at;
+    }
+  });
 }
 
 }  // namespace
