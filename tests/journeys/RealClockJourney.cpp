@@ -1142,6 +1142,39 @@ TEST_P(RealClockJourney, TheArenaWaitsForItsSceneAndPortraitsAndPlaysAChallenge)
       "the arena again", [&] { return server.countReceived(10169) > lists && player.seesText("竞技场冷却："); });
 }
 
+/// Back in the arena from a challenge, with the task lists that the challenge's end asks for come as they come, the
+/// chain tracker stays away from the arena's figures in every frame; leaving the arena shows it again.
+TEST_P(RealClockJourney, BackFromAChallengeTheChainTrackerKeepsOutOfTheArena) {
+  server.prepare([](sandbox::Player& p) { p.state<sandbox::Tasks>().putTheChainUnderWay(); });
+  player.logIn(GetParam());
+  player.waitUntil("the chain tracker", [&] { return player.seesText("强化一次武器"); });
+  player.click("jingji");
+  player.waitForText("今日可挑战次数");
+  player.waitUntil("the scene's transition", [] { return rt::stage()->mouseChildren(); });
+  EXPECT_FALSE(player.seesText("强化一次武器")) << "on entering";
+  const int lists = server.countReceived(10169), asked = server.countReceived(10057);
+  player.clickAtUntil([this] { return search::middleOf(player.findAll("threat").at(2)); }, "the challenge",
+                      [this] { return server.countReceived(10171) > 0; });
+  bool seen = false;
+  const auto watch = [&] {
+    seen = seen || (player.seesText("竞技场冷却：") && player.seesText("强化一次武器"));
+    return false;
+  };
+  player.clickAtUntil(
+      [] {
+        return rt::Point{60, 200};
+      },
+      "the arena again",
+      [&] { return watch() || (server.countReceived(10169) > lists && player.seesText("竞技场冷却：")); });
+  player.waitUntil(
+      "the task lists", [&] { return watch() || server.countReceived(10057) > asked; }, 30s);
+  const auto until = std::chrono::steady_clock::now() + 2s;
+  player.waitUntil("a while in the arena", [&] { return watch() || std::chrono::steady_clock::now() > until; });
+  EXPECT_FALSE(seen) << "the tracker over the arena";
+  player.click("getBack");
+  player.waitUntil("the tracker in the town", [&] { return player.seesText("强化一次武器"); });
+}
+
 /// A war report's replay on a machine slow to draw its pictures: while the fight's files come, the loading window
 /// covers the switch to the battle scene with its busy circle; once they are in, the fight plays over that scene, whose
 /// tiles have come meanwhile.

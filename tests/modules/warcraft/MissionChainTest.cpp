@@ -3,18 +3,21 @@
 #include <vector>
 
 #include "data/model/ModelLocator.h"
+#include "data/model/menu/MainMenuManage.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
 #include "data/model/vo/sheetvo/MissionSheets.h"
 #include "data/utils/XMLHelper.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "modules/task/model/TaskListVO.h"
+#include "modules/timedevent/model/TimedEventNote.h"
 #include "modules/warcraft/model/WarcraftEvent.h"
 #include "modules/warcraft/view/WarcraftSmallWin.h"
 #include "modules/warcraft/view/WarcraftWin.h"
 #include "support/driver/ContentTest.h"
 #include "ui/list/ListPanel.h"
 #include "ui/list/ListPanelItem.h"
+#include "ui/utils/MenuManageVO.h"
 
 namespace kesra::test {
 namespace {
@@ -155,6 +158,40 @@ TEST_F(MissionChain, TheTrackersTipFollowsTheFieldOfALayoutBuiltAgain) {
   EXPECT_LE(field->x() + field->width(), area.right()) << "from " << field->x();
   // Centred in it.
   EXPECT_NEAR(field->x() - area.x, area.right() - field->x() - field->width(), 1);
+}
+
+// The card would cover the figures of the arena, the chart's compass and the events' scenes at the screen's edge: a
+// chain that comes while the main screen stands on one of them leaves it away, and the town and a stage show it.
+TEST_F(MissionChain, TheTrackerStaysAwayFromTheScreensItWouldCover) {
+  const auto tracker = rt::make<WarcraftSmallWin>();
+  root->addChild(tracker);
+  tracker->requestLayout(WarcraftSmallWin::kLayout);
+  player.waitUntil("the tracker", [&] { return bool(tracker->dic); });
+  const task::TaskList weapon{rt::make<task::TaskListVO>(XMLHelper::getMissionVo(5903), task::kInProgress,
+                                                         std::vector<CharacterMissionItemVO>{}, 0)};
+  const auto screens = MainMenuManage::getInstance();
+  screens->setCallback([](std::string_view, rt::Value, std::string_view) {});
+  const struct {
+    int screen;
+    const char* name;
+    bool shown;
+  } cases[] = {
+      {MenuType::kTown, "the town", true},
+      {MenuType::kStage, "a stage", true},
+      {MenuType::kTavern, "the tavern", true},
+      {MenuType::kArena, "the arena", false},
+      {MenuType::kWorldMap, "the chart", false},
+      {MenuType::kIdleFighting, "the idle fights", false},
+      {timedevent::EventScreen::kBoss, "the world boss's scene", false},
+      {timedevent::EventScreen::kFight, "an event's fight", false},
+  };
+  for (const auto& c : cases) {
+    screens->menuManage(c.screen);
+    tracker->setVisible(!c.shown);
+    tracker->showModel(weapon);
+    EXPECT_EQ(tracker->visible(), c.shown) << c.name;
+  }
+  screens->menuManage(MenuType::kTown);
 }
 
 }  // namespace

@@ -105,12 +105,6 @@ int minuteOfDayNow() {
 ArenaMediators::ArenaMediators(std::string_view name, const rt::Ref<ArenaPanel>& panel) : ViewMediator(name, panel) {
   listen(MainType::SHOW, {this, [this](const rt::Notification& note) {
                             if (note.type == MainType::ARENA) show();
-                            // The chain tracker, put away as the arena opened, would stand over its own figures at
-                            // the screen's edge: the task lists that a challenge's end asks for leave it away while
-                            // the arena shows, and the town brings it back. Once the tracker has taken them, whichever
-                            // of the two hears them first.
-                            if (note.type == MainType::WARCRAFT_SMALL)
-                              rt::after(0ms, {this, &ArenaMediators::keepTrackerAway});
                           }});
   listen(ArenaNote::DAILY_ACTIVITY_JINGJI, {this, [this](const rt::Notification&) { show(); }});
   listen(MainType::HIDE, {this, [this](const rt::Notification& note) {
@@ -201,10 +195,6 @@ void ArenaMediators::show() {
   request(Request::kFirstPlaceLog);
   request(Request::kOwnLog);
   rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
-}
-
-void ArenaMediators::keepTrackerAway() {
-  if (window()->dic && window()->visible()) rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
 }
 
 void ArenaMediators::onBuilt() {

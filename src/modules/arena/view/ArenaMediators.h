@@ -33,8 +33,6 @@ class ArenaMediators : public ViewMediator<ArenaMediators, ArenaPanel> {
   void subscribe();
   void show();
   void onBuilt();
-  /// Puts the chain tracker away again while the arena shows.
-  void keepTrackerAway();
   void arenaScene();
   void refresh();
 

@@ -11,6 +11,7 @@
 #include "runtime/display/InputEvents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/Markup.h"
+#include "ui/utils/MenuManageVO.h"
 
 namespace kesra::warcraft {
 namespace {
@@ -32,11 +33,14 @@ void balanceLines(TextField& field, const rt::Rect& area) {
   field.setX(area.x + std::floor((area.width - width) / 2));
 }
 
-/// The main screen stands on one of the timed events' own screens: their scene, or one of their fights.
-bool onAnEventsScreen() {
+/// The main screen stands on a screen that the card would cover at its edge: one of the timed events' own screens
+/// (their scene, or one of their fights), the arena, whose figures it would stand over, or the sea chart, whose compass
+/// it would stand over, with the idle fights opened from it.
+bool onAScreenWithoutTheCard() {
   using namespace timedevent::EventScreen;
   const int screen = MainMenuManage::getInstance()->mode();
-  return screen == kBoss || screen == kSiege || screen == kIsland || screen == kFight;
+  return screen == kBoss || screen == kSiege || screen == kIsland || screen == kFight || screen == MenuType::kArena ||
+         screen == MenuType::kWorldMap || screen == MenuType::kIdleFighting;
 }
 
 }  // namespace
@@ -74,9 +78,10 @@ void WarcraftSmallWin::showModel(const task::TaskList& list) {
                      "</font>");
     balanceLines(*tip, tipArea_);
   }
-  // An event hides the card as it opens and at each fight's result, and the task lists that follow the fight bring
-  // the chain back: the card keeps away from the event's scene until the town's screen has come again.
-  setVisible(!onAnEventsScreen());
+  // These screens hide the card as they open, and the task lists that come while they show (after an event's fight,
+  // an arena's challenge or the idle fights) bring the chain back: the card keeps away until the screen is left, and
+  // each of them shows it again on leaving.
+  setVisible(!onAScreenWithoutTheCard());
 }
 
 }  // namespace kesra::warcraft

@@ -18,7 +18,6 @@
 #include "modules/worldmap/view/StageFightLoop.h"
 #include "modules/worldmap/view/WorldmapWin.h"
 #include "modules/worldmap/view/panels/StoryPanelProxy.h"
-#include "runtime/core/Timer.h"
 #include "runtime/mvc/Facade.h"
 #include "ui/utils/MenuManageVO.h"
 #include "world/scene/SceneMapWin.h"
@@ -78,13 +77,6 @@ void WorldmapMediator::onRegister() {
 }
 
 void WorldmapMediator::onShow(const rt::Notification& note) {
-  // The chain tracker, put away as the chart showed, would stand over its compass at the screen's edge: the task lists
-  // that come while the chart shows, as the idle fights' end asks for them, leave it away. Once the tracker has taken
-  // them, whichever of the two hears them first.
-  if (note.type == MainType::WARCRAFT_SMALL) {
-    rt::after(rt::Millis(0), {this, &WorldmapMediator::keepTrackerAway});
-    return;
-  }
   if (note.type != MainType::WORLD_MAP) return;
   if (note.body.isNone()) {
     WorldmapUtils::enterMap(SceneUtils::kSeaChartMap);
@@ -93,10 +85,6 @@ void WorldmapMediator::onShow(const rt::Notification& note) {
     WorldmapUtils::enterMap(rt::toInt(note.body["mapID"]), entranceTo(rt::toInt(note.body["type"])));
   }
   MenuManageVO::sendMenuManageAndPushToHistory(MenuType::kWorldMap);
-}
-
-void WorldmapMediator::keepTrackerAway() {
-  if (window_->visible()) rt::sendNotification(MainType::HIDE, {}, MainType::WARCRAFT_SMALL);
 }
 
 void WorldmapMediator::onHide(const rt::Notification& note) {

@@ -22,7 +22,6 @@ class WorldmapMediator : public rt::Mediator {
  private:
   void onShow(const rt::Notification& note);
   void onHide(const rt::Notification& note);
-  void keepTrackerAway();
   void onStageOpened();
   void SendCurrentStageTg();
 
