@@ -38,6 +38,7 @@
 #include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/MarkupNames.h"
 #include "sandbox/server/features/Power.h"
+#include "sandbox/server/features/Roster.h"
 #include "sandbox/server/features/Tasks.h"
 #include "support/Overheard.h"
 #include "support/driver/BothBuildsJourney.h"
@@ -984,6 +985,12 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   };
   const std::set<int> jacksCrew = crewOf(*side);
   EXPECT_EQ(jacksCrew.size(), 4u);
+  // His captain and crew are the ones that his partner list shows in the player menu, filled up to five.
+  const std::vector<sandbox::Partner> listed = sandbox::partnersOf(7014);
+  EXPECT_EQ(listed.front().templateId, 1003) << "the partner list's captain wears the card's look";
+  for (const auto& partner : listed | std::views::drop(1)) {
+    EXPECT_TRUE(jacksCrew.contains(partner.templateId)) << partner.templateId << " of his partner list";
+  }
   EXPECT_NE(jacksCrew, crewOf(*own)) << "the challenger sails with a crew of his own, not the player's";
   EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();

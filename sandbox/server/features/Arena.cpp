@@ -70,6 +70,15 @@ const Rival* rivalById(int id) {
   return found == std::end(kRivals) ? nullptr : &*found;
 }
 
+}  // namespace
+
+std::optional<int> ladderLook(int characterId) {
+  const Rival* r = rivalById(characterId);
+  return r ? std::optional(r->look) : std::nullopt;
+}
+
+namespace {
+
 std::string nameOf(Player& player, const Rival& r) { return r.marked ? markedOr(player, r.marked, r.name) : r.name; }
 
 struct LogEntry {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <vector>
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Power.h"
+#include "sandbox/server/features/Roster.h"
 
 namespace sandbox {
 namespace {
@@ -124,31 +126,22 @@ Team rivalTeam(const Player& player) {
 }
 
 Team captainSide(Player& player, const Captain& captain) {
-  // The partners who may sail beside another player's captain, and where the five stand: the front, two in the centre
-  // and two at the back.
+  // The partners who may fill a crew beside another player's own, and where the five stand: the front, two in the
+  // centre and two at the back.
   static constexpr int kCrewPool[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1039, 1040};
   static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
-  // His own four, the same in every fight whoever meets him: the combination of the pool that his id numbers, the
-  // numbers spread by a step prime to their count, so that captains of nearby ids share few sailors and no two ids
-  // within the count share all four.
-  std::vector<int> pool;
-  for (const int partner : kCrewPool) {
-    if (partner != captain.look) pool.push_back(partner);
-  }
-  std::vector<std::vector<int>> crews;
-  for (std::size_t a = 0; a < pool.size(); ++a) {
-    for (std::size_t b = a + 1; b < pool.size(); ++b) {
-      for (std::size_t c = b + 1; c < pool.size(); ++c) {
-        for (std::size_t d = c + 1; d < pool.size(); ++d) crews.push_back({pool[a], pool[b], pool[c], pool[d]});
-      }
-    }
-  }
-  constexpr std::int64_t kSpread = 97;
-  const std::vector<int>& mates =
-      crews.at(std::size_t(std::int64_t(std::max(captain.id, 0)) * kSpread % std::int64_t(crews.size())));
-  Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
+  // His captain and the partners whom his partner list shows, then sailors of the pool up to five: the same ones in
+  // every fight whoever meets him, taken from a place in the pool that his id gives.
   std::vector<int> crew{captain.look};
-  crew.insert(crew.end(), mates.begin(), mates.end());
+  const auto takes = [&](int partner) {
+    if (std::ranges::find(crew, partner) == crew.end() && crew.size() < std::size(kCrewPlaces)) {
+      crew.push_back(partner);
+    }
+  };
+  for (const Partner& partner : partnersOf(captain.id) | std::views::drop(1)) takes(partner.templateId);
+  const auto from = std::size_t(std::max(captain.id, 0)) % std::size(kCrewPool);
+  for (std::size_t i = 0; i < std::size(kCrewPool); ++i) takes(kCrewPool[(from + i) % std::size(kCrewPool)]);
+  Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
   for (std::size_t i = 0; i < crew.size(); ++i) {
     side.fighters.push_back(
         crewFighter(player, kFirstFoe + int(i), crew[i], kCrewPlaces[i], captain.level, captain.quality));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "sandbox/server/features/FightRecord.h"
@@ -24,8 +25,8 @@ struct Captain {
   std::string name;
   int look = 0, level = 1, quality = 1;
 };
-/// That player's side: his captain's look at his level and colour, four partners of his own at his level, which his
-/// id picks whoever meets him, other ids sailing with other crews, and the power that their rows give them.
+/// That player's side: his captain's look at his level and colour, and at his level the partners whom his partner list
+/// shows with others that his id picks to make five, whoever meets him, and the power that their rows give them.
 Team captainSide(Player& player, const Captain& captain);
 
 /// The fights that a feature's lists name, by fight id, as their replays show them: a replay asked for by an id that
@@ -41,6 +42,8 @@ struct ArenaChallenge {
   bool won = false;
   std::int64_t fightId = 0;
 };
+/// The captain's look on the card of that sailor of the arena's ladder; none for anyone else.
+std::optional<int> ladderLook(int characterId);
 
 /// A fighter of a crew: its hit points, rage and skill as its row and level give them.
 Fighter crewFighter(const Player& player, int id, int partnerId, int position, int level = 76, int quality = 4);

@@ -7,6 +7,7 @@
 
 #include "sandbox/server/Feature.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Friends.h"
 
 namespace sandbox {
@@ -27,7 +28,8 @@ constexpr int kThirdOfCrew[] = {1106, 1106, 1106, 1106, 1039, 1107};
 
 /// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
 /// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
-/// lists know leads with the figure that he shows there and in town, at the level that they show.
+/// lists know leads with the figure that he shows there and in town, at the level that they show; a sailor of the
+/// arena's ladder leads with the look of his card there.
 std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked) {
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   const Sailor* sailor = findSailor(characterId);
@@ -35,7 +37,7 @@ std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked) {
   const int level = ranked ? *ranked : sailor ? sailor->level : 40 + 3 * n;
   std::vector<Partner> partners{
       {.id = characterId * 10,
-       .templateId = sailor ? sailor->look : 1001 + n % 6,
+       .templateId = sailor ? sailor->look : ladderLook(characterId).value_or(1001 + n % 6),
        .level = level,
        .quality = 1 + n % 6,
        .skill = 2001},
