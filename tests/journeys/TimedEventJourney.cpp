@@ -1821,9 +1821,9 @@ TEST_P(TimedEventJourney, TheSiegesMonstersStandUnderNoneOfTheMainScreensPiecesO
 
 // The large screen draws the figures larger than the places of a group's line-up stand apart: there each of the
 // wave's monsters stands where its bar and name lie below the place's title and over no other figure, all of its
-// figure on the screen and little of it behind another's, its name apart from the others' (two names side by side
-// on one line read as one), a press on it its own, and none of their bars and names over the captain where he
-// arrives.
+// figure on the screen above the broadcast bar and little of it behind another's, its name apart from the others' (two
+// names side by side on one line read as one), a press on it its own, and none of their bars and names over the captain
+// where he arrives.
 TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePlacesTitle) {
   enterTheSiegeOn({1920, 1080});
   const std::vector<rt::Rect> titles = placeTitles();
@@ -1836,6 +1836,11 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
   const auto captain = SceneUtils::currentPlayer()->character();
   ASSERT_TRUE(captain && captain->unitMC);
   const rt::Rect me = captain->unitMC->globalBounds();
+  rt::sendNotification(newmainmenu::MenuNote::BROADCAST, std::string("焚城令活动已开启，各位船长快去参加吧！"));
+  player.wait(1500ms);
+  const auto strip = PlateBesideItsNote::plate();
+  ASSERT_TRUE(strip);
+  const rt::Rect broadcast = *strip;
   struct Drawn {
     rt::Rect figure, name;
     std::vector<rt::Rect> labels;  // its name and its bar
@@ -1861,6 +1866,9 @@ TEST_P(TimedEventJourney, OnTheLargeScreenTheSiegesMonstersStandApartBelowThePla
       drawn.figure =
           rt::Rect::fromEdges(std::min(box.x, box.right()), box.y, std::max(box.x, box.right()), box.bottom());
       EXPECT_TRUE(screen.contains(drawn.figure)) << "a figure at " << describe(drawn.figure) << " runs off the screen";
+      // The broadcast bar at the screen's foot shows its notes over whatever stands there.
+      EXPECT_LE(drawn.figure.bottom(), broadcast.y)
+          << "a figure at " << describe(drawn.figure) << " under the broadcast bar at " << describe(broadcast);
       const auto press = search::openPointOf(member);
       EXPECT_TRUE(press && drawn.figure.contains(*press))
           << "a figure at " << describe(drawn.figure) << " out of reach";
