@@ -450,6 +450,19 @@ TEST_P(FactionWarJourney, ASecondEndOfTheRoundLeavesTheStarsOpen) {
   player.waitUntilGone("InfluenceStar.close");
 }
 
+/// The stars that the first round's end opens close at a press on their close, and stay closed while the round's
+/// losses and ranking show, on the wall clock, where the round and the stars' lists come when they come.
+TEST_P(FactionWarJourney, ThePressOnTheStarsCloseClosesThemForTheRound) {
+  runOnWallClock();
+  enterTheFirstRound({800, 480});
+  player.waitFor("InfluenceStar.close", std::chrono::seconds(60));
+  player.wait(std::chrono::milliseconds(300));
+  player.click("InfluenceStar.close");
+  player.waitUntilGone("InfluenceStar.close");
+  player.wait(std::chrono::seconds(14));
+  EXPECT_FALSE(player.sees("InfluenceStar.close")) << "the stars showed again in the round";
+}
+
 TEST_P(FactionWarJourney, OnTheLargeScreenTheKillRankingStandsInItsPanel) {
   enterInState(1, {1920, 1080});
   openEntry();

@@ -632,10 +632,16 @@ TEST_P(TavernJourney, ABanquetsLinesStandOnADarkPlateOverThePortraits) {
 }
 
 // A screen 540 high has no room either for the bout's usual frame between the money row and the foot, which stood 6
-// above the screen's top there: it draws the bout as the screen 480 high does.
+// above the screen's top there: it draws the bout as the screen 480 high does, and so the tavern's shelf, which
+// reached up over the money row's lower rim.
 TEST_P(TavernJourney, OnAScreen540HighTheBoutStandsOnItAboveTheFoot) {
   const rt::Rect stage{0, 0, 960, 540};
   enterTavern({960, 540});
+  const rt::Rect money = inWindow<guy::GuyListWin>("moneyBar")->globalBounds();
+  EXPECT_GE(inWindow<guy::GuyListWin>("shelf")->globalBounds().y, money.bottom()) << "the shelf over the money row";
+  for (const char* button : {"odyBtn", "oKeyBtn", "muwBtn"}) {
+    EXPECT_LE(inWindow<guy::GuyListWin>(button)->globalBounds().bottom(), stage.height - 46) << button;
+  }
   player.click("odyBtn");
   player.waitFor("cuiwanBtn");
   player.wait(1s);
