@@ -794,7 +794,13 @@ TEST_P(ArenaJourney, TheRankingsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnThe
         const rt::Rect next = search::drawnBoxOf(digits->getChildAt(i + 1));
         widest = std::max(widest, (next.x - digit.right()) / digit.height);
       }
-      // The faction's flag stands after the rank, clear of its last digit.
+      // The faction's flag stands after the rank, clear of its last digit, and the name's box ends where the title's
+      // begins.
+      const auto name = digits->parent() ? digits->parent()->getChildByName("plName") : nullptr;
+      const auto title = digits->parent() ? digits->parent()->getChildByName("junxian") : nullptr;
+      if (name && title) {
+        EXPECT_LE(name->globalBounds().right(), title->globalBounds().x) << "a name over its title";
+      }
       const auto flag = digits->parent() ? digits->parent()->getChildByName("beforeNameIcon") : nullptr;
       if (flag && flag->visible()) {
         EXPECT_LE(search::drawnBoxOf(digits).right(), search::drawnBoxOf(flag).x) << "a rank on its flag";

@@ -2181,5 +2181,22 @@ TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearA
   });
 }
 
+/// Back from a fight at 1250x650 the list of defenders opens again under the place's title, which shows again: the
+/// list's title ribbon stands clear below the place's, not against it.
+TEST_P(TimedEventJourney, BackFromAFightTheListsRibbonStandsClearBelowThePlacesTitle) {
+  heard = rt::make<Overheard>();
+  fightTheFirstDefender({1250, 650});
+  fightToItsEnd();
+  player.waitFor("fightMember");
+  player.wait(1s);
+  screenshot("event-island-list-after-a-fight");
+  const auto list = player.find("fightMember");
+  const rt::Rect frame = search::drawnBoxOf(list.as<rt::Container>()->getChildByName("bg"));
+  const std::vector<rt::Rect> titles = placeTitles();
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_GE(frame.y - titles.front().bottom(), 16)
+      << "the list's ribbon at " << frame.y << " under the title ending at " << titles.front().bottom();
+}
+
 }  // namespace
 }  // namespace kesra::test
