@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(, MainScreenOverWindowsJourney,
 /// Windows that the chain tracker's card stood over at the right edge of the small screens: the screens that take the
 /// scene's place, the chat's full view with its shade, and its private talk, whose 加好友 ends by the edge.
 constexpr std::string_view kWindowsByTheCard[] = {"stage-list", "idle-fighting", "chat", "private-chat"};
-/// Of those, the ones that open over the sea chart, which puts the card away until the next chain list comes.
+/// The request for the task lists, whose chain list shows the card where its screen allows it.
+constexpr int kTaskListRequest = 10057;
+/// Of those, the ones that open over the sea chart, which keeps the card away whatever chain lists come.
 constexpr std::string_view kWindowsOverTheChart[] = {"stage-list", "idle-fighting"};
 
 class ChainCardUnderWindowsJourney : public MainScreenOverWindowsJourney {};
@@ -184,9 +186,14 @@ TEST_P(ChainCardUnderWindowsJourney, TheCardLiesBeneathTheWindow) {
   };
   if (std::ranges::find(kWindowsOverTheChart, name) != std::end(kWindowsOverTheChart)) {
     EXPECT_FALSE(card->isOnStage() && shown(card)) << "over the chart";
-    // A fight's end asks for the task lists, and the chain's list shows the card again.
+    // A fight's end asks for the task lists; the chain's list leaves the card away while the chart shows.
+    const auto lists = server.countReceived(kTaskListRequest);
     rt::sendNotification(fight::FightNote::REFRESH_QUICK_TASK_BOARD);
-    player.waitUntil("the card again", [&] { return card->isOnStage() && shown(card); });
+    player.waitUntil("the lists", [&] { return server.countReceived(kTaskListRequest) > lists; });
+    player.wait(1s);
+    EXPECT_FALSE(card->isOnStage() && shown(card)) << "the chain's list brought the card over the chart";
+    checkAndKeep("card-away");
+    return;
   }
   // The window leaves the card where it stood, beneath it: the check judges the card against the window.
   EXPECT_TRUE(card->isOnStage() && shown(card)) << "the window put the card away";

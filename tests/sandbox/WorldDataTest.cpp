@@ -6,6 +6,7 @@
 #include "runtime/core/Text.h"
 #include "sandbox/server/Player.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fights.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Roster.h"
 #include "support/driver/ContentTest.h"
@@ -43,6 +44,27 @@ TEST_F(WorldDataTest, AGuildMateIsOnlineExactlyWhenTheOfflineTableCallsHimSo) {
       EXPECT_EQ(mate.online == 1, said == "在线") << mate.name << " is shown " << said;
     }
   }
+}
+
+// The arena's ladder lists each sailor once, and each sails with a crew of his own: the rank skip offers fourteen
+// ranks in one list, where two rivals fielding the same five would be one rival under two names.
+TEST_F(WorldDataTest, EachSailorOfTheArenasLadderSailsWithACrewOfHisOwn) {
+  std::map<std::vector<int>, int> crews;
+  int ladder = 0;
+  for (int id = 7000; id < 9000; ++id) {
+    const auto look = sandbox::ladderLook(id);
+    if (!look) continue;
+    ++ladder;
+    std::vector<int> crew;
+    for (const auto& fighter :
+         sandbox::captainSide(peer(), {.id = id, .name = "x", .look = *look, .level = 30, .quality = 3}).fighters) {
+      crew.push_back(fighter.partnerId);
+    }
+    EXPECT_EQ(crew.size(), 5u) << id;
+    const auto [met, fresh] = crews.emplace(crew, id);
+    EXPECT_TRUE(fresh) << id << " fields the crew of " << met->second;
+  }
+  EXPECT_GE(ladder, 20);
 }
 
 TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {

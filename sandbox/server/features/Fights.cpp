@@ -131,16 +131,35 @@ Team captainSide(Player& player, const Captain& captain) {
   static constexpr int kCrewPool[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1039, 1040};
   static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
   // His captain and the partners whom his partner list shows, then sailors of the pool up to five: the same ones in
-  // every fight whoever meets him, taken from a place in the pool that his id gives.
+  // every fight whoever meets him. Of the pool's sailors not yet aboard, the pairs are numbered and his id picks one
+  // by a step prime to their count, so that captains whose lists show the same partners still sail with crews of
+  // their own.
   std::vector<int> crew{captain.look};
-  const auto takes = [&](int partner) {
-    if (std::ranges::find(crew, partner) == crew.end() && crew.size() < std::size(kCrewPlaces)) {
-      crew.push_back(partner);
+  const auto aboard = [&](int partner) { return std::ranges::find(crew, partner) != crew.end(); };
+  for (const Partner& partner : partnersOf(captain.id) | std::views::drop(1)) {
+    if (!aboard(partner.templateId) && crew.size() < std::size(kCrewPlaces)) crew.push_back(partner.templateId);
+  }
+  std::vector<int> free;
+  for (const int partner : kCrewPool) {
+    if (!aboard(partner)) free.push_back(partner);
+  }
+  std::vector<std::vector<int>> fills{{}};
+  for (std::size_t missing = std::size(kCrewPlaces) - crew.size(); missing > 0; --missing) {
+    std::vector<std::vector<int>> longer;
+    for (const auto& fill : fills) {
+      for (std::size_t i = fill.empty() ? 0 : std::size_t(std::ranges::find(free, fill.back()) - free.begin()) + 1;
+           i < free.size(); ++i) {
+        longer.push_back(fill);
+        longer.back().push_back(free[i]);
+      }
     }
-  };
-  for (const Partner& partner : partnersOf(captain.id) | std::views::drop(1)) takes(partner.templateId);
-  const auto from = std::size_t(std::max(captain.id, 0)) % std::size(kCrewPool);
-  for (std::size_t i = 0; i < std::size(kCrewPool); ++i) takes(kCrewPool[(from + i) % std::size(kCrewPool)]);
+    if (longer.empty()) break;
+    fills = std::move(longer);
+  }
+  constexpr std::int64_t kSpread = 97;
+  const auto& fill =
+      fills.at(std::size_t(std::int64_t(std::max(captain.id, 0)) * kSpread % std::int64_t(fills.size())));
+  crew.insert(crew.end(), fill.begin(), fill.end());
   Team side{.characterId = captain.id, .name = captain.name, .vipLevel = 3};
   for (std::size_t i = 0; i < crew.size(); ++i) {
     side.fighters.push_back(
