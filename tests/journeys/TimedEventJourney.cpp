@@ -13,6 +13,7 @@
 
 #include "BroadcastPlate.h"
 #include "FoldedMenu.h"
+#include "Places.h"
 #include "data/model/MainType.h"
 #include "data/model/partner/CompanionData.h"
 #include "data/model/role/CMD_MSG_ROLE_DATA.h"
