@@ -74,6 +74,29 @@ class ArenaJourney : public BothBuildsJourney {
     waitForArena();
   }
 
+  /// The widest blank between two neighbouring digits' strokes of a rank drawn in art digits, over their height.
+  static double widestBlankBetween(const rt::Container& digits) {
+    double widest = 0;
+    for (int i = 0; i + 1 < digits.numChildren(); ++i) {
+      const rt::Rect digit = search::drawnBoxOf(digits.getChildAt(i));
+      const rt::Rect next = search::drawnBoxOf(digits.getChildAt(i + 1));
+      widest = std::max(widest, (next.x - digit.right()) / digit.height);
+    }
+    return widest;
+  }
+
+  /// Ranks of two digits read as one number: on the large screen, which sets the digits twice as far apart, the
+  /// widest blank that `widestBlank` measures once `open` has shown the ranks stands no wider than at 1250x650.
+  template <class Open, class Measure>
+  void expectRanksAsCloseOnTheLargeScreen(Open open, Measure widestBlank) {
+    open(rt::Size{1250, 650});
+    const double usual = widestBlank();
+    restart();
+    open(rt::Size{1920, 1080});
+    const double large = widestBlank();
+    EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
+  }
+
   void waitForArena() {
     player.waitForText("今日可挑战次数");
     player.waitUntil("the challengers", [&] { return hasChallenger("独眼杰克"); });
@@ -789,11 +812,7 @@ TEST_P(ArenaJourney, TheRankingsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnThe
       const auto digits = node.as<rt::Container>();
       if (!digits || digits->numChildren() < 2 || search::pathOf(node).find("heroRking") == std::string::npos) continue;
       ++ranks;
-      for (int i = 0; i + 1 < digits->numChildren(); ++i) {
-        const rt::Rect digit = search::drawnBoxOf(digits->getChildAt(i));
-        const rt::Rect next = search::drawnBoxOf(digits->getChildAt(i + 1));
-        widest = std::max(widest, (next.x - digit.right()) / digit.height);
-      }
+      widest = std::max(widest, widestBlankBetween(*digits));
       // The faction's flag stands after the rank, clear of its last digit, and the name's box ends where the title's
       // begins.
       const auto name = digits->parent() ? digits->parent()->getChildByName("plName") : nullptr;
@@ -819,12 +838,7 @@ TEST_P(ArenaJourney, TheRankingsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnThe
     }
     player.wait(1500ms);
   };
-  openRanking({1250, 650});
-  const double usual = widestBlank();
-  restart();
-  openRanking({1920, 1080});
-  const double large = widestBlank();
-  EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
+  expectRanksAsCloseOnTheLargeScreen(openRanking, widestBlank);
 }
 
 /// The challenge cards' ranks of two digits read as one number too: on the large screen the blank between the digits'
@@ -838,11 +852,7 @@ TEST_P(ArenaJourney, TheCardsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnTheOth
       const auto plate = node->parent() ? node->parent()->getChildByName("rankBg") : nullptr;
       if (!digits || !plate || !node->visible() || digits->numChildren() < 2) continue;
       ++ranks;
-      for (int i = 0; i + 1 < digits->numChildren(); ++i) {
-        const rt::Rect digit = search::drawnBoxOf(digits->getChildAt(i));
-        const rt::Rect next = search::drawnBoxOf(digits->getChildAt(i + 1));
-        widest = std::max(widest, (next.x - digit.right()) / digit.height);
-      }
+      widest = std::max(widest, widestBlankBetween(*digits));
       const rt::Rect drawn = search::drawnBoxOf(digits), on = plate->globalBounds();
       EXPECT_TRUE(on.contains(drawn)) << "a rank off its plate: " << drawn.x << "," << drawn.y << " " << drawn.width
                                       << "x" << drawn.height;
@@ -850,12 +860,7 @@ TEST_P(ArenaJourney, TheCardsTwoDigitRanksStandAsCloseOnTheLargeScreenAsOnTheOth
     EXPECT_GT(ranks, 0) << "no card with a rank of two digits";
     return widest;
   };
-  openArena({1250, 650});
-  const double usual = widestBlank();
-  restart();
-  openArena({1920, 1080});
-  const double large = widestBlank();
-  EXPECT_LE(large, usual * 1.15) << "a blank of " << large << " of the digits' height, elsewhere " << usual;
+  expectRanksAsCloseOnTheLargeScreen([&](rt::Size screen) { openArena(screen); }, widestBlank);
 }
 
 /// The large screen doubles the cards' labels and plates: the level and the rank stand on them as tall as the
