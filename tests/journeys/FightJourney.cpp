@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1031,7 +1032,9 @@ TEST_P(FightJourney, TheNumbersOfQuickHitsReadApartAndOnTheScreen) {
             screenshot(fmt::format("quick-hits-{}-{}", fight, size));
           const rt::Rect over = showing[a].number->globalBounds().intersection(showing[b].number->globalBounds());
           ASSERT_LT(std::min(over.width, over.height), 1)
-              << "the numbers of fighters " << showing[a].fighter << " and " << showing[b].fighter;
+              << "the numbers of fighters " << showing[a].fighter << " and " << showing[b].fighter << " at "
+              << showing[a].number->globalBounds().x << "," << showing[a].number->globalBounds().y << " and "
+              << showing[b].number->globalBounds().x << "," << showing[b].number->globalBounds().y;
         }
       }
       lastSeen = std::move(seen);
@@ -1072,6 +1075,47 @@ TEST_P(FightJourney, TheTwoMastersMeetSideBySide) {
     // Arms and weapons may touch across; the bodies, the middle half of each figure, stand apart.
     EXPECT_LE(left.x + left.width * 0.75, right.x + right.width * 0.25)
         << "the figures at " << left.x << ".." << left.right() << " and " << right.x << ".." << right.right();
+  }
+}
+
+// A fighter that runs in to strike stands on the line of the fighter it strikes, wherever that one stands in its
+// group: the blow lands on the struck figure, not a line before or behind it. Both sides field seven, and each fighter
+// strikes the foe of its own place, so that every place of both sides is struck.
+TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
+  server.prepare([](sandbox::Player& visitor) {
+    int slot = 0;
+    for (sandbox::Partner& partner : visitor.state<sandbox::Character>().partners)
+      partner.slot = ++slot <= 7 ? slot : 0;
+  });
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+    logInAt(screen);
+    arrange([](Player& p) { return sandbox::draw(sandbox::playerTeam(p), sandbox::playerTeam(p)).body(); });
+    startArenaFight();
+    const auto field = view()->m_FightMapRoot;
+    std::set<int> struck;
+    std::set<double> lines;
+    const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
+    for (int frame = 0; frame < 3000 && heard->count(FightNote::PLAYBACK_END) == ended; ++frame) {
+      player.wait(33ms);
+      for (const auto& striker : fighters()) {
+        const rt::Point at = striker->position();
+        for (const auto& target : fighters()) {
+          const auto before = field->getAtkPositionPoint(target->fighterID());
+          if (field->isLeft(target->fighterID()) == field->isLeft(striker->fighterID()) || !before ||
+              std::abs(before->x - at.x) > 0.5 || std::abs(before->y - at.y) > 0.5)
+            continue;
+          const rt::Point home = *field->getPositionPoint(target->fighterID());
+          if (!struck.insert(target->fighterID()).second) continue;
+          lines.insert(home.y);
+          EXPECT_LE(std::abs(home.y - at.y), 2.0)
+              << "fighter " << striker->fighterID() << " strikes fighter " << target->fighterID() << " standing at y "
+              << at.y << ", the struck figure's feet at " << home.y;
+        }
+      }
+    }
+    EXPECT_GE(struck.size(), 14u) << "the blows reached " << struck.size() << " fighters";
+    EXPECT_GE(lines.size(), 2u) << "the blows reached only one line";
   }
 }
 
