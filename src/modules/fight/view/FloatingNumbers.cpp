@@ -111,10 +111,22 @@ const std::vector<rt::Point>& asidePlaces() {
   return places;
 }
 
-/// How many boxes a new number may weigh itself against while it looks for a clear place, and then for the least
-/// covered one where none is clear, so that a crowd costs no more than a small part of a frame.
-constexpr std::size_t kBoxesToWeighInACrowd = 60'000,
-                      kBoxesToWeigh = FloatingNumbers::kMostBoxesToWeigh - kBoxesToWeighInACrowd;
+/// How many boxes a new number may weigh itself against while it looks for a clear place, near its own and then in a
+/// gap between the others anywhere on the screen, and then for the least covered one where none is clear, so that a
+/// crowd costs no more than a small part of a frame.
+constexpr std::size_t kBoxesToWeighInACrowd = 60'000, kBoxesToWeighForAGap = 120'000,
+                      kBoxesToWeigh = FloatingNumbers::kMostBoxesToWeigh - kBoxesToWeighForAGap - kBoxesToWeighInACrowd;
+/// The most places in gaps between the others that a new number gathers to weigh.
+constexpr std::size_t kMostGapsToWeigh = 20'000;
+
+/// The values from `values` between `low` and `high`, once each, the nearest to 0 first.
+std::vector<double> nearestFirst(std::vector<double> values, double low, double high) {
+  std::erase_if(values, [&](double value) { return value < low || value > high; });
+  std::ranges::sort(values);
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  std::ranges::stable_sort(values, {}, [](double value) { return std::abs(value); });
+  return values;
+}
 
 }  // namespace
 
@@ -320,6 +332,51 @@ FloatingNumbers::Placing FloatingNumbers::clearPlaceFor(const Number& fresh, int
     }
     if (spent) break;
   }
+  // Where the places near its own are all covered, a gap between the others may still be open elsewhere on the
+  // screen, narrower than the steps between the places weighed. Each other box covers the new number over a band of
+  // ways to move it; a number in a clear place can slide left until it meets a band's edge or the screen's, and then
+  // up until it meets the edge of a band across its way: so if any place is clear, one of those edges' meeting points
+  // is, and those are weighed, nearest first and on its own fighter's side before the other.
+  budget = weighed + kBoxesToWeighForAGap;
+  spent = false;
+  struct Band {
+    double left, right, top, bottom;
+  };
+  std::vector<Band> bands;
+  for (const Moment& moment : course) {
+    for (const rt::Rect& other : moment.others) {
+      bands.push_back({other.x - moment.roomy.right(), other.right() - moment.roomy.x, other.y - moment.roomy.bottom(),
+                       other.bottom() - moment.roomy.y});
+    }
+  }
+  double lowX = -farthest, highX = farthest, lowY = -farthest, highY = farthest;
+  if (screen) {
+    // On the screen the gap may lie anywhere on it, beyond the reach of the places weighed before.
+    const rt::Rect life = reach.inflated(-farthest, -farthest);
+    lowX = screen->x - life.x, highX = screen->right() - life.right();
+    lowY = screen->y - life.y, highY = screen->bottom() - life.bottom();
+  }
+  std::vector<double> xs{0, lowX, highX};
+  for (const Band& band : bands) xs.insert(xs.end(), {band.left, band.right});
+  std::vector<rt::Point> edges;
+  for (const double x : nearestFirst(std::move(xs), lowX, highX)) {
+    std::vector<double> ys{0, lowY, highY};
+    for (const Band& band : bands) {
+      if (band.left < x && x < band.right) ys.insert(ys.end(), {band.top, band.bottom});
+    }
+    for (const double y : nearestFirst(std::move(ys), lowY, highY)) edges.push_back({x, y});
+    if (edges.size() >= kMostGapsToWeigh) break;
+  }
+  std::ranges::stable_sort(edges, {}, [](rt::Point p) { return p.x * p.x + p.y * p.y; });
+  for (const bool ownSide : {true, false}) {
+    for (const rt::Point by : edges) {
+      if (staysOwn(by) != ownSide) continue;
+      if (isClear(by)) return {by, weighed};
+      if (spent) break;
+    }
+    if (spent) break;
+  }
+
   budget = weighed + kBoxesToWeighInACrowd;
   spent = false;
   rt::Point best;

@@ -327,6 +327,48 @@ TEST_F(BattlefieldTest, TheNumbersOfARowHitByOneBlowReadApart) {
   }
 }
 
+// On the screen 800 wide a fighter who runs in to strike stands a hundred pixels before the one he strikes, on his
+// line, beside a third: each takes a quick blow at the same moments, a skill's numbers over the striker and critical
+// hits over his neighbours, at the screen's right edge. By the third blow every place near the plain one is covered,
+// and each new number still finds a clear place on the screen, however tight the gap between the others.
+TEST_F(BattlefieldTest, TheQuickHitsOfAStrikerAndHisNeighboursReadApartOnTheSmallScreen) {
+  rt::stage()->resize({800, 480});
+  takeTheField();
+  const rt::Rect screen{0, 0, 800, 480};
+  const auto beside = fighter(2), striker = fighter(1), struck = fighter(3);
+  beside->setVisible(true);
+  const std::vector<rt::Ref<FighterDisplayer>> row{beside, striker, struck};
+  for (std::size_t n = 0; n < row.size(); ++n) row[n]->setPosition({550 + 100.0 * n, 412});
+  const auto expectApart = [&](const std::string& when) {
+    std::vector<rt::Ref<rt::Node>> numbers;
+    for (const auto& hit : row) {
+      for (const auto& number : hit->m_BloodLayer->children())
+        if (number->alpha() > 0) numbers.push_back(number);
+    }
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+      const rt::Rect box = numbers[a]->globalBounds();
+      EXPECT_TRUE(screen.contains(box)) << "number " << a << " off the screen, " << when;
+      for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+        const rt::Rect over = box.intersection(numbers[b]->globalBounds());
+        EXPECT_LT(std::min(over.width, over.height), 0.5) << "numbers " << a << " and " << b << ", " << when;
+      }
+    }
+  };
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    for (int blow = 0; blow < 3; ++blow) {
+      striker->playBlood(43210, DigitStyle::Skill);
+      beside->playBlood(88888, DigitStyle::Critical);
+      struck->playBlood(8888, DigitStyle::Critical);
+      for (int frame = 0; frame < (blow == 0 ? 3 : blow == 1 ? 2 : 20); ++frame) {
+        advance(33ms);
+        expectApart(fmt::format("blow {}, frame {}", blow, frame));
+      }
+    }
+    advance(1s);
+  }
+}
+
 // A number set aside for room goes no further than its own fighter's side while that has room: nearer another
 // fighter than its own, a player would take it for the other's. In a row hit by quick blows, each new number starts
 // on its fighter's side of the line halfway to each neighbour.
