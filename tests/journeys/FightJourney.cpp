@@ -1096,7 +1096,8 @@ TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
     std::set<int> struck;
     std::set<double> lines;
     const std::size_t ended = heard->count(FightNote::PLAYBACK_END);
-    for (int frame = 0; frame < 3000 && heard->count(FightNote::PLAYBACK_END) == ended; ++frame) {
+    // Until every fighter of both sides has been struck, or the fight ends.
+    for (int frame = 0; frame < 3000 && struck.size() < 14 && heard->count(FightNote::PLAYBACK_END) == ended; ++frame) {
       player.wait(33ms);
       for (const auto& striker : fighters()) {
         const rt::Point at = striker->position();
@@ -1107,7 +1108,8 @@ TEST_P(FightJourney, ABlowLandsOnTheLineOfTheFighterItStrikes) {
             continue;
           const rt::Point home = *field->getPositionPoint(target->fighterID());
           if (!struck.insert(target->fighterID()).second) continue;
-          lines.insert(home.y);
+          if (lines.insert(home.y).second && lines.size() == 2)
+            screenshot(fmt::format("blow-on-the-second-line-{}x{}", screen.width, screen.height));
           EXPECT_LE(std::abs(home.y - at.y), 2.0)
               << "fighter " << striker->fighterID() << " strikes fighter " << target->fighterID() << " standing at y "
               << at.y << ", the struck figure's feet at " << home.y;
