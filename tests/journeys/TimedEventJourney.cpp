@@ -2157,11 +2157,11 @@ TEST_F(TimedEventScreens, TheIslandWarFitsTheSmallestAndTheLargestScreen) {
   }
 }
 
-/// On the island war's map the boss's plate stands above the captain's title and name wherever he walks, the
-/// island's left end too, where the camera stops and lets him walk under the screen's left side.
+/// On the island war's map the boss's plate and the buff icon stand clear of the captain's title and name wherever he
+/// walks, the island's left end too, where the camera stops and lets him walk under the screen's left side.
 TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearAtTheIslandsLeftEnd) {
-  constexpr rt::Size kScreens[] = {{960, 640}, {1024, 768}, {1136, 640}, {1250, 650}, {1920, 1080}};
-  atEachScreen(kScreens, Open::IslandWar, "event-island-left-end", [&](rt::Size size, const std::string& at) {
+  constexpr auto& kScreens = RectangleUtil::kDesignSizes;
+  atEachScreen(kScreens, Open::IslandWar, "event-island-left-end", [&](rt::Size, const std::string& at) {
     rt::sendNotification(MainType::SHOW, int{4}, MainType::ACTIVITY);
     player.waitForText("岛屿争夺战");
     waitForTheMap();
@@ -2170,9 +2170,7 @@ TEST_P(TimedEventJourney, TheIslandsBossPlateLeavesTheCaptainsTitleAndNameClearA
     captain->setPoint({70, 760});
     player.wait(1s);
     const rt::Rect figure = figureWithItsNames(captain);
-    // On the large screen the buff icon beside the plate too.
-    for (const char* piece : {"bossWin.bossBlood.headBg", size.width > 1600 ? "leftIcon" : ""}) {
-      if (!*piece) continue;
+    for (const char* piece : {"bossWin.bossBlood.headBg", "leftIcon"}) {
       ASSERT_TRUE(player.sees(piece)) << piece << " " << at;
       const rt::Rect box = search::drawnBoxOf(player.find(piece));
       EXPECT_FALSE(box.intersects(figure))
