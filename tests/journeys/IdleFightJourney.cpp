@@ -583,6 +583,39 @@ TEST_P(IdleFightJourney, AFightThatRanAtLoginIsTakenUpWithItsRounds) {
   screenshot("idle-restored");
 }
 
+/// The last stage of the palm island's list fields five kinds of enemy: after a round of it the list of the enemies
+/// left shows four of them in whole rows, and draws no part of the fifth, which its scroll bar reaches, on every
+/// screen; the rows end above the ribbon of the rewards below them.
+TEST_P(IdleFightJourney, TheEnemiesLeftShowInWholeRowsAboveTheRewardsOnEveryScreen) {
+  onEachScreen(RectangleUtil::kDesignSizes, [&](rt::Size screen) {
+    player.logIn(GetParam(), screen);
+    openThePalmIslandsStages(player);
+    player.waitForText("【第9话】");
+    player.wait(1500ms);
+    player.click("autoFight.6");
+    player.waitFor("enterView.startBtn");
+    player.wait(1s);
+    isTouch() ? player.tapAndType("chooseMaxBtn.number_Acct", "1") : player.type("chooseMaxBtn.number_Acct", "1");
+    player.click("enterView.startBtn");
+    player.waitFor("enterView.returnBtn", 200s);
+    player.wait(1s);
+    const auto list = player.find("settlementHoook.info_Enemy").cast<rt::TextBox>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->numLines(), 5) << list->text();
+    // The rows stand from the field's top margin down, and a row is drawn once its letters' baseline lies in it.
+    constexpr double kMargin = 2;
+    double foot = kMargin;
+    for (int row = 0; row < list->bottomScrollV(); ++row) foot += list->getLineMetrics(row).height;
+    EXPECT_GE(list->bottomScrollV(), 4) << "whole rows";
+    const int next = list->bottomScrollV();
+    EXPECT_GT(foot + list->getLineMetrics(next).ascent, list->height()) << "row " << next + 1 << " drawn cut";
+    const double rowsEnd = list->localToGlobal({0, foot}).y;
+    const double ribbon = player.find("settlementHoook.awardLabel")->globalBounds().y;
+    EXPECT_LE(rowsEnd, ribbon) << "the rows end at " << rowsEnd << ", under the ribbon from " << ribbon;
+    screenshot(fmt::format("idle-enemies-left-{}x{}", screen.width, screen.height));
+  });
+}
+
 PLAY_IN_BOTH_BUILDS(IdleFightJourney);
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "world/scene/SceneUtils.h"
 #include "world/scene/actor/ActorGraph.h"
 #include "world/scene/layer/SceneRole.h"
+#include "world/scene/layer/SceneTitle.h"
 #include "world/scene/role/CurrentPlayer.h"
 #include "world/scene/role/Monster.h"
 #include "world/scene/role/Monsters.h"
@@ -1376,6 +1377,47 @@ TEST_P(WorldMapJourney, TheGreetingsGuideOpensTheStoriesOfTheTaskUnderWay) {
   EXPECT_EQ(static_cast<bool>(chart->getChildByName("{1}")), !isTouch()) << "the captain's marker";
   CaptainsRoad::expectTheMarkersOnTheChart(cell, fight);
   player.screenshot(fmt::format("greeting-guide-{}", isTouch() ? "touch" : "mouse"));
+}
+
+/// The training tip that the guide shows as the veteran enters the game stays open into an instance: as each comes in,
+/// the tip leaves its place's title clear, and the captain and the first monster with their names, wherever the
+/// monster wanders, on the mouse build's screens from 540 high.
+TEST_P(WorldMapJourney, TheTrainingTipLeavesAnInstancesTitleAndItsFiguresClear) {
+  if (isTouch()) GTEST_SKIP() << "the touch builds' low screens stand the tip at the top, over the title: still open";
+  bool first = true;
+  for (const rt::Size screen : RectangleUtil::kDesignSizes) {
+    if (screen.height < 540) continue;
+    for (const auto& [map, stage] : {std::pair{kPalmIsland, kSeaCave}, std::pair{kSkullReef, kGhostDock}}) {
+      SCOPED_TRACE(fmt::format("{}x{}, stage {}", screen.width, screen.height, stage));
+      if (!std::exchange(first, false)) restart();
+      server.prepare([map, stage](sandbox::Player& visitor) {
+        visitor.state<sandbox::Character>().flags.insert({302, 304, 308});
+        visitor.state<Voyage>().runs[map] = {.stageId = stage, .beaten = 0};
+      });
+      openChart(screen);
+      sailTo(map);
+      player.click("transcriptFB");
+      player.click("enter_repeat");
+      waitForStage();
+      player.waitForText("历练值已经够点亮下一个历练点了，去点亮它吧。");
+      const rt::Rect tip = search::drawnBoxOf(player.find("poptipbg"));
+      std::vector<std::pair<std::string, rt::Rect>> sights;
+      for (const auto& node : search::shownFrom(SceneUtils::gameScene())) {
+        if (node.is<SceneTitle>() && node->globalBounds().width > 0)
+          sights.emplace_back("the title", node->globalBounds());
+      }
+      ASSERT_EQ(sights.size(), 1U) << "no place's title";
+      for (const auto& sight : sightsOfTheScene(Wander::kAcrossIt)) {
+        if (sight.first == "a monster" || sight.first == "the captain") sights.push_back(sight);
+      }
+      for (const auto& [what, box] : sights) {
+        EXPECT_FALSE(tip.intersects(box))
+            << what << " at " << box.x << "," << box.y << " to " << box.right() << "," << box.bottom()
+            << " under the tip at " << tip.x << "," << tip.y << " to " << tip.right() << "," << tip.bottom();
+      }
+      player.screenshot(fmt::format("training-tip-{}-{}x{}", stage, screen.width, screen.height));
+    }
+  }
 }
 
 PLAY_IN_BOTH_BUILDS(WorldMapJourney);
