@@ -947,13 +947,13 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   // The challenger at 14 is beaten, and the player takes his rank.
   player.click(threatOf("独眼杰克"));
   player.waitForRequest(kArenaChallenge);
-  EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 7014));
+  EXPECT_THAT(server.received(kArenaChallenge), Words(0, sandbox::Player::kCharacterId, 8014));
   // The fight is against the challenger as his card shows him: his name, his portrait's captain in front, every
   // fighter at his level, and the power of those fighters.
   const auto proxy = rt::facade().retrieveProxy<fight::FightMsgAndDataProxy>();
   player.waitUntil("the fight's record", [&] { return proxy->m_GameData.m_MsgGameData != nullptr; });
   const auto side = proxy->m_GameData.m_MsgGameData->m_DefenderStartData;
-  EXPECT_EQ(side->m_CharID, 7014);
+  EXPECT_EQ(side->m_CharID, 8014);
   EXPECT_EQ(side->m_CharName, "独眼杰克");
   ASSERT_EQ(side->m_FighterList.size(), 5u);
   EXPECT_EQ(side->m_FighterList.front().m_PartnerID, 1003) << "the card's portrait";
@@ -996,12 +996,12 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
   };
   const std::set<int> jacksCrew = crewOf(*side);
   EXPECT_EQ(jacksCrew.size(), 4u);
-  // His captain and crew are the ones that his partner list shows in the player menu, filled up to five.
-  const std::vector<sandbox::Partner> listed = sandbox::partnersOf(7014);
+  // His captain and crew are the ones that his partner list shows in the player menu.
+  const std::vector<sandbox::Partner> listed = sandbox::partnersOf(8014);
   EXPECT_EQ(listed.front().templateId, 1003) << "the partner list's captain wears the card's look";
-  for (const auto& partner : listed | std::views::drop(1)) {
-    EXPECT_TRUE(jacksCrew.contains(partner.templateId)) << partner.templateId << " of his partner list";
-  }
+  std::set<int> listedCrew;
+  for (const auto& partner : listed | std::views::drop(1)) listedCrew.insert(partner.templateId);
+  EXPECT_EQ(listedCrew, jacksCrew) << "his partner list";
   EXPECT_NE(jacksCrew, crewOf(*own)) << "the challenger sails with a crew of his own, not the player's";
   EXPECT_EQ(proxy->m_GameData.m_MsgGameData->m_GameResult, 1) << "the veteran outfights a lower challenger";
   leaveFight();
@@ -1039,6 +1039,37 @@ TEST_P(ArenaJourney, AChallengeReopensWithTheNewRankAndItsCooldownWhichGoldClear
 
 /// Back in the town after a challenge, the quick entry's ⚡ prices the cooldown's minutes as the arena's own button
 /// does, and clearing takes what it asked, after a stall of the app past a minute too.
+/// A ladder captain's name in the ranking opens his player menu, whose partner list shows his card's captain at the
+/// card's level and the four partners whom he fields, as no other captain of the ladder does.
+TEST_P(ArenaJourney, ACaptainsPartnerListShowsHisCardsCaptainAndTheCrewHeFields) {
+  for (const rt::Size screen : {rt::Size{800, 480}, rt::Size{1250, 650}}) {
+    const std::string at = fmt::format("{}x{}", screen.width, screen.height);
+    SCOPED_TRACE(at);
+    if (screen.width != 800) restart();
+    openArena(screen);
+    player.click("lookRec");
+    player.waitForText("1/2");
+    clickRun("plName", "海蛇");
+    player.click(player.waitFor("playbox.lookinfo"));
+    player.waitFor("otherPLBG.close");
+    const auto sailor = sandbox::ladderSailor(8009);
+    ASSERT_TRUE(sailor);
+    player.waitUntil("the captain at his card's level", [&] {
+      const auto level = player.find("infopartner.level");
+      return level && level.cast<TextField>()->text() == std::to_string(sailor->level);
+    });
+    player.wait(600ms);
+    for (const int partner : sailor->crew) {
+      const std::string name = server.player().sheet("MonsterSystem_PartnerTemp").row(partner).text("Partner_Name");
+      EXPECT_TRUE(player.seesText(name)) << name << " of his crew";
+    }
+    player.checkLayout();
+    screenshot("arena-captains-partners-" + at);
+    player.click("otherPLBG.close");
+    player.waitUntilGone("otherPLBG.close");
+  }
+}
+
 TEST_P(ArenaJourney, TheTownsQuickEntryClearsTheCooldownForWhatItAsks) {
   if (isTouch()) GTEST_SKIP() << "only the mouse build's town has the column of quick entries";
   openArena({800, 480});
@@ -1135,7 +1166,7 @@ TEST_P(ArenaJourney, TheRankingPagesToTwoAndTheLogReplaysOncePerShowing) {
   player.click("heroRking.close");
 
   // A name is a player, even one that reads like an action; the own name opens nothing.
-  const std::tuple<const char*, int> kArenaLogNames[] = {{"a,b", 7010}, {"<i>风暴</i>", 8003}};
+  const std::tuple<const char*, int> kArenaLogNames[] = {{"a,b", 8016}, {"<i>风暴</i>", 8003}};
   for (const auto& [name, id] : kArenaLogNames) {
     const rt::Value menu = menuAfterClicking("wlTxt", name);
     EXPECT_EQ(rt::toInt(menu["id"]), id) << name;
@@ -1213,7 +1244,7 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
   // The mouse build shows the three latest: the oldest is a draw with 黑帆.
   if (!isTouch()) {
     const Fought drawn = replay("最终打平了", "arena-draw-replay");
-    EXPECT_EQ(drawn.defender, 7012);
+    EXPECT_EQ(drawn.defender, 8012);
     EXPECT_EQ(drawn.result, 3) << "a draw names no winner";
     EXPECT_TRUE(std::ranges::all_of(drawn.finalHp, [](const auto& hp) { return hp.second > 0; }))
         << "a draw leaves both sides standing";
@@ -1223,7 +1254,7 @@ TEST_P(ArenaJourney, EachOwnLogLineReplaysItsOwnFightWithItsResult) {
   player.click(threatOf("独眼杰克"));
   player.waitForRequest(kArenaChallenge);
   const Fought jack = seen(record());
-  ASSERT_EQ(jack.defender, 7014);
+  ASSERT_EQ(jack.defender, 8014);
   ASSERT_GT(jack.rounds, 1u) << "a challenge fought out";
   leaveFight();
   player.waitForText("排名升至第14位");
@@ -1278,12 +1309,12 @@ TEST_P(ArenaJourney, AFoughtFightAsksForItsLogAgain) {
   };
   const int own = server.countReceived(kArenaOwnLog), first = server.countReceived(kArenaFirstLog);
   // Others' losses and draws are not the log's; the player's own fights are, and others' wins for first place.
-  server.push(30038, fought(7008, 7009, 2));
-  server.push(30038, fought(7008, 7009, 3));
-  server.push(30038, fought(7009, sandbox::Player::kCharacterId, 2));
+  server.push(30038, fought(8008, 8009, 2));
+  server.push(30038, fought(8008, 8009, 3));
+  server.push(30038, fought(8009, sandbox::Player::kCharacterId, 2));
   player.waitUntil("the own log", [&] { return server.countReceived(kArenaOwnLog) == own + 1; });
   EXPECT_EQ(server.countReceived(kArenaFirstLog), first);
-  server.push(30038, fought(7008, 7009, 1));
+  server.push(30038, fought(8008, 8009, 1));
   player.waitUntil("the first-place log", [&] { return server.countReceived(kArenaFirstLog) == first + 1; });
   EXPECT_EQ(server.countReceived(kArenaOwnLog), own + 1);
   player.waitForText("排名升至第15位");
@@ -1297,12 +1328,12 @@ TEST_P(ArenaJourney, PushesAreAnnouncedAndLeavingStartsAfreshWithOneReminder) {
     return sandbox::Body().u32(id, 1002).sized(sandbox::Body().text(name)).u32(40, 2, 3, 4, faction, 0, 0);
   };
   const int states = server.countReceived(kArenaState);
-  server.push(30233, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 2)).append(summary(8001, "红胡子", 0)));
+  server.push(30233, sandbox::Body().u32(0).append(summary(8008, "海鸥薇拉", 2)).append(summary(8001, "红胡子", 0)));
   player.waitUntil("a refresh", [&] { return server.countReceived(kArenaState) > states; });
-  server.push(30235, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)).u32(10));
+  server.push(30235, sandbox::Body().u32(0).append(summary(8008, "海鸥薇拉", 0)).u32(10));
   server.push(30236,
-              sandbox::Body().u32(0).append(summary(8001, "红胡子", 0)).append(summary(7008, "海鸥薇拉", 0)).u32(55));
-  server.push(30234, sandbox::Body().u32(0).append(summary(7008, "海鸥薇拉", 0)));
+              sandbox::Body().u32(0).append(summary(8001, "红胡子", 0)).append(summary(8008, "海鸥薇拉", 0)).u32(55));
+  server.push(30234, sandbox::Body().u32(0).append(summary(8008, "海鸥薇拉", 0)));
   player.waitUntil("the announcements", [&] { return heard->count("BroadCastNoteShow") >= 4; });
   EXPECT_THAT(rt::toText(heard->last("BroadCastNoteShow")), testing::HasSubstr("获得了竞技场第一名奖励"));
   // In the mouse build the log's lines run under the strip's place, and the notes wait for the town.

@@ -267,8 +267,8 @@ TEST_P(CaptureJourney, ALargeScreenKeepsTheHeaderAndTheRowsInsideTheWindow) {
   screenshot("capture-large-records");
 }
 
-/// A capture button's tip follows the pointer; over the far end of a button beside the screen's edge it stands whole
-/// on the screen, pulled back from the edge.
+/// A capture button's tip follows the pointer; over the far end of a button beside the screen's edge it shows, its
+/// words whole, and stands whole on the screen beside the pointer, pulled back from the edge.
 TEST_P(CaptureJourney, AButtonsTipStandsWholeOnTheSmallScreen) {
   if (isTouch()) GTEST_SKIP() << "the touch builds give the capture buttons no hover tip";
   openCapture("海鸥薇拉", {800, 480});
@@ -277,11 +277,18 @@ TEST_P(CaptureJourney, AButtonsTipStandsWholeOnTheSmallScreen) {
   for (const auto& button : buttons) {
     player.hover(button);
     const rt::Rect box = button->globalBounds();
-    rt::stage()->pointerMove({box.x + box.width - 2, box.y + box.height - 2});
+    const rt::Point pointer{box.x + box.width - 2, box.y + box.height - 2};
+    rt::stage()->pointerMove(pointer);
     player.wait(std::chrono::milliseconds(100));
-    const rt::Rect tip = player.find("tipsBox")->globalBounds();
+    const auto shown = player.find("tipsBox");
+    ASSERT_TRUE(shown) << "no tip over the button at " << box.x << "," << box.y;
+    const rt::Rect tip = shown->globalBounds();
     EXPECT_TRUE(rt::Rect(0, 0, 800, 480).contains(tip))
         << "a tip at " << tip.x << "," << tip.y << " " << tip.width << "x" << tip.height;
+    // Where it was shown last, or where a hidden tip waits, is not beside the pointer.
+    EXPECT_TRUE(tip.inflated(30, 30).contains(pointer))
+        << "a tip at " << tip.x << "," << tip.y << " for the pointer at " << pointer.x << "," << pointer.y;
+    EXPECT_TRUE(player.seesText("战胜后将会成为自己的奴隶，持续获得经验"));
   }
 }
 

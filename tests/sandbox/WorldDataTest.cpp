@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 
@@ -47,24 +48,45 @@ TEST_F(WorldDataTest, AGuildMateIsOnlineExactlyWhenTheOfflineTableCallsHimSo) {
 }
 
 // The arena's ladder lists each sailor once, and each sails with a crew of his own: the rank skip offers fourteen
-// ranks in one list, where two rivals fielding the same five would be one rival under two names.
-TEST_F(WorldDataTest, EachSailorOfTheArenasLadderSailsWithACrewOfHisOwn) {
-  std::map<std::vector<int>, int> crews;
+// ranks in one list, where two rivals fielding the same partners behind their captains would be one crew under two
+// names. His partner list in the player menu shows his card's captain and the very partners whom he fields.
+TEST_F(WorldDataTest, EachSailorOfTheArenasLadderSailsWithACrewOfHisOwnWhichHisPartnerListShows) {
+  std::map<std::set<int>, int> crews;
   int ladder = 0;
-  for (int id = 7000; id < 9000; ++id) {
-    const auto look = sandbox::ladderLook(id);
-    if (!look) continue;
+  for (int id = 1000; id < 10000; ++id) {
+    const auto sailor = sandbox::ladderSailor(id);
+    if (!sailor) continue;
     ++ladder;
-    std::vector<int> crew;
-    for (const auto& fighter :
-         sandbox::captainSide(peer(), {.id = id, .name = "x", .look = *look, .level = 30, .quality = 3}).fighters) {
-      crew.push_back(fighter.partnerId);
-    }
-    EXPECT_EQ(crew.size(), 5u) << id;
-    const auto [met, fresh] = crews.emplace(crew, id);
-    EXPECT_TRUE(fresh) << id << " fields the crew of " << met->second;
+    const auto side = sandbox::captainSide(
+        peer(), {.id = id, .name = "x", .look = sailor->look, .level = sailor->level, .quality = sailor->quality});
+    ASSERT_EQ(side.fighters.size(), 5u) << id;
+    EXPECT_EQ(side.fighters.front().partnerId, sailor->look) << id;
+    std::set<int> behind;
+    for (const auto& fighter : side.fighters | std::views::drop(1)) behind.insert(fighter.partnerId);
+    EXPECT_EQ(behind.size(), 4u) << id;
+    const auto [met, fresh] = crews.emplace(behind, id);
+    EXPECT_TRUE(fresh) << id << " fields the partners of " << met->second;
+
+    const std::vector<sandbox::Partner> listed = sandbox::partnersOf(id);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front().templateId, sailor->look) << id;
+    EXPECT_EQ(listed.front().level, sailor->level) << id << "'s captain at the card's level";
+    EXPECT_EQ(listed.front().quality, sailor->quality) << id << "'s captain in the card's colour";
+    std::set<int> shown;
+    for (const auto& partner : listed | std::views::drop(1)) shown.insert(partner.templateId);
+    EXPECT_EQ(shown, behind) << id << "'s partner list";
   }
   EXPECT_GE(ladder, 20);
+}
+
+// An id names one player: no sailor of the arena's ladder is also a player of the ranking lists, who has a name,
+// a level and partners of his own.
+TEST_F(WorldDataTest, NoSailorOfTheArenasLadderIsAlsoARankedPlayer) {
+  for (int id = 1000; id < 10000; ++id) {
+    if (sandbox::ladderSailor(id)) {
+      EXPECT_FALSE(sandbox::rankedLevel(peer(), id)) << id;
+    }
+  }
 }
 
 TEST_F(WorldDataTest, EveryChapterOffersPartnersToRecruitEachUnderItsOwnName) {

@@ -1,5 +1,6 @@
 // The arena ladder: the player's rank among challengers, the hero ranking, the two fight logs and the pushes.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -36,8 +37,9 @@ struct Rival {
 };
 
 // The ladder from first place down, each sailor once, each a player whose captain wears a main character's look; the
-// player stands at the 15th place, between 独眼杰克 and 白鲨, whom the own log shows him beating. Where markup names
-// are on, names that look like log actions, a comma and markup are names too.
+// player stands at the 15th place, between 独眼杰克 and 白鲨, whom the own log shows him beating. Their ids lie in
+// the 8000s, apart from those of the ranking lists' players. Where markup names are on, names that look like log
+// actions, a comma and markup are names too.
 const Rival kRivals[] = {
     {8003, 1001, 6, 2, 60, 9, "风暴", "<i>风暴</i>"},
     {8001, 1005, 6, 1, 58, 9, "红胡子"},
@@ -46,14 +48,14 @@ const Rival kRivals[] = {
     {8005, 1003, 5, 1, 53, 7, "小满", "<u>小满</u>"},
     {8006, 1004, 5, 2, 51, 7, "铁锚老汤"},
     {8007, 1002, 4, 0, 50, 6, "金牙索菲"},
-    {7008, 1002, 5, 1, 48, 6, "海鸥薇拉"},
-    {7009, 1003, 4, 2, 45, 5, "海蛇"},
+    {8008, 1002, 5, 1, 48, 6, "海鸥薇拉"},
+    {8009, 1003, 4, 2, 45, 5, "海蛇"},
     {8010, 1004, 4, 0, 44, 5, "灰鲸"},
-    {7011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
-    {7012, 1006, 3, 1, 41, 4, "黑帆"},
-    {7013, 1001, 2, 0, 40, 3, "铁钩", "copy"},
-    {7014, 1003, 2, 2, 38, 3, "独眼杰克"},
-    {7010, 1004, 4, 0, 37, 3, "白鲨", "a,b"},
+    {8011, 1005, 3, 3, 43, 4, "铁锚", "<b>铁锚</b>"},
+    {8012, 1006, 3, 1, 41, 4, "黑帆"},
+    {8013, 1001, 2, 0, 40, 3, "铁钩", "copy"},
+    {8014, 1003, 2, 2, 38, 3, "独眼杰克"},
+    {8016, 1004, 4, 0, 37, 3, "白鲨", "a,b"},
     {8017, 1006, 3, 1, 36, 3, "海雾"},
     {8018, 1003, 3, 3, 35, 2, "蓝鳍"},
     {8019, 1004, 3, 0, 34, 2, "赤鳞"},
@@ -72,9 +74,24 @@ const Rival* rivalById(int id) {
 
 }  // namespace
 
-std::optional<int> ladderLook(int characterId) {
+std::optional<LadderSailor> ladderSailor(int characterId) {
   const Rival* r = rivalById(characterId);
-  return r ? std::optional(r->look) : std::nullopt;
+  if (!r) return std::nullopt;
+  // The fours of the pool, in order; the sailor at each place takes the one a step prime to their count further on,
+  // so that no two sailors of the ladder sail with the same four.
+  std::vector<std::array<int, 4>> fours;
+  const int pool = int(std::size(kCrewPool));
+  for (int a = 0; a < pool; ++a) {
+    for (int b = a + 1; b < pool; ++b) {
+      for (int c = b + 1; c < pool; ++c) {
+        for (int d = c + 1; d < pool; ++d) fours.push_back({kCrewPool[a], kCrewPool[b], kCrewPool[c], kCrewPool[d]});
+      }
+    }
+  }
+  constexpr std::size_t kStep = 53;
+  const auto place = std::size_t(r - std::begin(kRivals));
+  return LadderSailor{
+      .look = r->look, .level = r->level, .quality = r->quality, .crew = fours.at(place * kStep % fours.size())};
 }
 
 namespace {
@@ -132,9 +149,9 @@ struct Ladder {
     };
     // The latest first. The winner of a challenge from below takes the beaten one's place, who takes his.
     ownLog = {
-        entry(id, 16, 15, 7010, 15, 16, 1, 9001),
-        entry(7009, 9, 9, id, 16, 16, 1, 9002),
-        entry(id, 17, 17, 7012, 12, 12, 3, 9003),
+        entry(id, 16, 15, 8016, 15, 16, 1, 9001),
+        entry(8009, 9, 9, id, 16, 16, 1, 9002),
+        entry(id, 17, 17, 8012, 12, 12, 3, 9003),
     };
     firstLog = {
         entry(8004, 2, 1, 8001, 1, 2, 1, kBigFightId),

@@ -126,9 +126,7 @@ Team rivalTeam(const Player& player) {
 }
 
 Team captainSide(Player& player, const Captain& captain) {
-  // The partners who may fill a crew beside another player's own, and where the five stand: the front, two in the
-  // centre and two at the back.
-  static constexpr int kCrewPool[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1039, 1040};
+  // Where the five stand: the front, two in the centre and two at the back.
   static constexpr int kCrewPlaces[] = {1, 2, 4, 5, 7};
   // His captain and the partners whom his partner list shows, then sailors of the pool up to five: the same ones in
   // every fight whoever meets him. Of the pool's sailors not yet aboard, the pairs are numbered and his id picks one

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,8 +43,16 @@ struct ArenaChallenge {
   bool won = false;
   std::int64_t fightId = 0;
 };
-/// The captain's look on the card of that sailor of the arena's ladder; none for anyone else.
-std::optional<int> ladderLook(int characterId);
+/// The partners who may sail in another player's crew beside his captain.
+inline constexpr int kCrewPool[] = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1039, 1040};
+/// A sailor of the arena's ladder as his card shows him: his captain's look, level and colour, and the four partners
+/// of the pool who sail behind his captain, four that no other sailor of the ladder has.
+struct LadderSailor {
+  int look = 0, level = 1, quality = 1;
+  std::array<int, 4> crew{};
+};
+/// That sailor of the arena's ladder; none for anyone else.
+std::optional<LadderSailor> ladderSailor(int characterId);
 
 /// A fighter of a crew: its hit points, rage and skill as its row and level give them.
 Fighter crewFighter(const Player& player, int id, int partnerId, int position, int level = 76, int quality = 4);

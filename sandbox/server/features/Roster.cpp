@@ -24,20 +24,55 @@ constexpr int kFavourPerQuality = 50, kReturnedItem = 2201;
 constexpr int kSecondOfCrew[] = {1101, 1102, 1103, 1104, 1105, 1106};
 constexpr int kThirdOfCrew[] = {1106, 1106, 1106, 1106, 1039, 1107};
 
+/// The pieces that each of another player's partners wears, by its level and colour; their captains wear three
+/// treasures too, for the treasure ranking's view.
+void dress(std::vector<Partner>& partners) {
+  for (Partner& partner : partners) {
+    for (int part = 0; part < std::ssize(partner.pieces); ++part) {
+      partner.pieces[part] = {partner.id * 10 + part, 3001 + part, partner.quality, partner.level / 2};
+    }
+  }
+  partners.front().treasures = {{1, 9121}, {3, 9320}, {4, 9411}};
+}
+
+/// A sailor of the arena's ladder: his card's captain, and behind him his four in the line-up's other places, each a
+/// level or two below the one before.
+std::vector<Partner> ladderPartners(int characterId, const LadderSailor& sailor) {
+  static constexpr int kPlaces[] = {2, 4, 5, 7};
+  static constexpr int kSkills[] = {2004, 2002, 2003, 2005};
+  std::vector<Partner> partners{{.id = characterId * 10,
+                                 .templateId = sailor.look,
+                                 .level = sailor.level,
+                                 .quality = sailor.quality,
+                                 .skill = 2001}};
+  for (std::size_t i = 0; i < sailor.crew.size(); ++i) {
+    partners.push_back({.id = characterId * 10 + 1 + int(i),
+                        .templateId = sailor.crew[i],
+                        .level = std::max(1, sailor.level - 2 - 2 * int(i)),
+                        .quality = std::max(1, sailor.quality - int(i % 2)),
+                        .skill = kSkills[i],
+                        .slot = kPlaces[i]});
+  }
+  dress(partners);
+  return partners;
+}
+
 }  // namespace
 
-/// Another player's main character and two partners; their record ids are the player's id, times ten, plus 0 to 2.
+/// Another player's main character and his partners; their record ids are the player's id, times ten, plus their
+/// place in the list.
 /// The strollers come first, each with a crew of its own; the others share the six crews. A sailor whom the friend
-/// lists know leads with the figure that he shows there and in town, at the level that they show; a sailor of the
-/// arena's ladder leads with the look of his card there.
+/// lists know leads with the figure that he shows there and in town, at the level that they show. A sailor of the
+/// arena's ladder leads with the captain of his card, at its level and colour, and four partners of his own follow.
 std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked) {
+  if (const auto laddered = ladderSailor(characterId)) return ladderPartners(characterId, *laddered);
   const int n = ((characterId - kFirstStroller) % 6 + 6) % 6;
   const Sailor* sailor = findSailor(characterId);
   // The captain is at the level that the friend lists or the rankings give him; his partners follow a little below.
   const int level = ranked ? *ranked : sailor ? sailor->level : 40 + 3 * n;
   std::vector<Partner> partners{
       {.id = characterId * 10,
-       .templateId = sailor ? sailor->look : ladderLook(characterId).value_or(1001 + n % 6),
+       .templateId = sailor ? sailor->look : 1001 + n % 6,
        .level = level,
        .quality = 1 + n % 6,
        .skill = 2001},
@@ -54,13 +89,7 @@ std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked) {
        .skill = 2002,
        .slot = 5},
   };
-  for (Partner& partner : partners) {
-    for (int part = 0; part < std::ssize(partner.pieces); ++part) {
-      partner.pieces[part] = {partner.id * 10 + part, 3001 + part, partner.quality, partner.level / 2};
-    }
-  }
-  // Their captains wear three treasures, for the treasure ranking's view.
-  partners.front().treasures = {{1, 9121}, {3, 9320}, {4, 9411}};
+  dress(partners);
   return partners;
 }
 

@@ -13,7 +13,8 @@ struct Partner;
 /// ranked players), made up from their character ids, for the partner list, the details and the equipment that the
 /// other features answer for whoever is asked.
 bool isOtherPlayer(int characterId);
-/// Another player's captain and his two partners, at the level that the rankings give him where they do.
+/// Another player's captain and his partners, two, or four for a sailor of the arena's ladder, at the level that the
+/// rankings give him where they do.
 std::vector<Partner> partnersOf(int characterId, std::optional<int> ranked = std::nullopt);
 /// The partner list reply's body after its head: result, skills, partners and the total power.
 Body strollerPartners(Player& player, int characterId);
